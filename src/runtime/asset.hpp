@@ -14,7 +14,7 @@ enum class AssetKind : std::uint8_t { sprite, sound, music, font, room, count };
 /// The interned names of every kind. Ids are dense and start at 0 within a kind.
 namespace asset_names {
 int intern(AssetKind kind, std::string_view name);
-int find(AssetKind kind, std::string_view name);  // -1 when the name was never interned
+int find(AssetKind kind, std::string_view name); // -1 when the name was never interned
 const std::string& name(AssetKind kind, int id);
 int count(AssetKind kind);
 /// Names that game code declared as constants; each must have an asset.

@@ -28,17 +28,18 @@ constexpr Ink black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, br
 
 /// The 16 colours, in index order.
 constexpr std::array<Colour, 16> palette_colours = {
-    make_colour(0, 0, 0),      make_colour(0, 0, 170),     make_colour(0, 170, 0),    make_colour(0, 170, 170),
-    make_colour(170, 0, 0),    make_colour(170, 0, 170),   make_colour(170, 85, 0),   make_colour(170, 170, 170),
-    make_colour(85, 85, 85),   make_colour(85, 85, 255),   make_colour(85, 255, 85),  make_colour(85, 255, 255),
-    make_colour(255, 85, 85),  make_colour(255, 85, 255),  make_colour(255, 255, 85), make_colour(255, 255, 255)};
+    make_colour(0, 0, 0),     make_colour(0, 0, 170),    make_colour(0, 170, 0),    make_colour(0, 170, 170),
+    make_colour(170, 0, 0),   make_colour(170, 0, 170),  make_colour(170, 85, 0),   make_colour(170, 170, 170),
+    make_colour(85, 85, 85),  make_colour(85, 85, 255),  make_colour(85, 255, 85),  make_colour(85, 255, 255),
+    make_colour(255, 85, 85), make_colour(255, 85, 255), make_colour(255, 255, 85), make_colour(255, 255, 255)};
 
 /// The nearest of the 16 colours to any 24-bit colour (exact for the palette's own).
 constexpr Ink nearest_ink(Colour c)
 {
     int best = 0, best_distance = 1 << 30;
     for (int i = 0; i < 16; ++i) {
-        int dr = colour_red(c) - colour_red(palette_colours[i]), dg = colour_green(c) - colour_green(palette_colours[i]),
+        int dr = colour_red(c) - colour_red(palette_colours[i]),
+            dg = colour_green(c) - colour_green(palette_colours[i]),
             db = colour_blue(c) - colour_blue(palette_colours[i]);
         int d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
         if (d < best_distance) best = i, best_distance = d;
