@@ -32,5 +32,5 @@ struct GlobalRegistration {
 } // namespace rt
 
 #define MK_GLOBAL(type_, name_, ...)                                                                                   \
-    inline type_ name_{__VA_ARGS__};                                                                                   \
+    inline type_ name_ = type_(__VA_ARGS__);                                                                           \
     inline const ::rt::GlobalRegistration name_##_saved_ { name_ }

@@ -214,7 +214,8 @@ public:
     void motion_set(double direction, double speed);
     void motion_add(double direction, double speed);
 
-    // ---- Look. `image` is the frame (wrapping), `image_speed` multiplies the sprite's own rate.
+    // ---- Look. `image` is the frame (wrapping), `image_speed` multiplies the sprite's own rate. A class sets its
+    // usual sprite in its constructor, so that a placed instance has its shape before any creation hook runs.
     Sprite sprite;
     Sprite mask; // shape used for collisions; the sprite's when empty
     double image = 0;

@@ -460,17 +460,18 @@ std::vector<Instance*> World::all_touching(const Instance& self, Class c)
     return out;
 }
 
-void World::rebuild_grid()
+void World::rebuild_grid(bool fresh)
 {
     grid_->reset(room_width_, room_height_);
     for (Instance* p : order_) {
+        if (fresh) p->in_grid_ = false;
         if (!p->active() || !p->info_->indexed) continue;
         if (p->mobile) {
             grid_->mobile.push_back(p);
             continue;
         }
         Box b = p->box();
-        if (p->in_grid_ && b != p->grid_box_) {
+        if (p->in_grid_ && b != p->grid_box_ && !p->grid_box_.empty()) {
             // Terrain that moves on its own is tested directly from now on.
             p->mobile = true;
             grid_->mobile.push_back(p);
@@ -879,7 +880,7 @@ void World::enter_room(Room r)
         if (it != preset_table.end() && pl.who->info_->is_a(&it->second.cls())) it->second.run(*pl.who);
     }
     if (auto code = all.code.find(entry.name); code != all.code.end()) code->second();
-    rebuild_grid();
+    rebuild_grid(true);
     for (std::size_t i = 0; i < order_.size(); ++i)
         if (order_[i]->active()) order_[i]->on_room_start();
 }
@@ -947,7 +948,7 @@ void World::do_restore_data(const SnapshotData& d)
         order_.push_back(p);
         for (const ClassInfo* c = p->info_; c; c = c->parent) members_[static_cast<std::size_t>(c->index)].push_back(p);
     }
-    rebuild_grid();
+    rebuild_grid(true);
 }
 
 void World::clear()

@@ -211,7 +211,7 @@ private:
     void touch_partners(Instance& self, std::size_t born_from, std::size_t born_to);
     void do_restore_data(const struct SnapshotData& d);
     void draw();
-    void rebuild_grid();
+    void rebuild_grid(bool fresh = false);
     bool query_uses_grid(Class c) const;
     template <class Test> Instance* first_match(Class c, const Box& region, const Instance* except, Test&& test);
 
