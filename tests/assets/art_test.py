@@ -33,6 +33,18 @@ RULES = [
 ]
 
 
+def png_chunks(path):
+    """The chunks of a PNG file by type, as a reader of the file sees them."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    chunks, at = {}, 8
+    while at < len(data):
+        n = int.from_bytes(data[at:at + 4], 'big')
+        chunks.setdefault(data[at + 4:at + 8], data[at + 8:at + 8 + n])
+        at += 12 + n
+    return chunks
+
+
 def load_sheets():
     sheets = []
     for path in sorted(glob.glob(os.path.join(SPRITE_DIR, '*.json'))):
@@ -50,13 +62,14 @@ class Sheets(unittest.TestCase):
         names = {}
         for path, doc in self.sheets:
             with self.subTest(sheet=os.path.basename(path)):
-                image = Image.open(os.path.join(os.path.dirname(path), doc['image']))
+                file = os.path.join(os.path.dirname(path), doc['image'])
+                image = Image.open(file)
                 self.assertEqual(image.mode, 'P')
-                self.assertEqual(image.getpalette()[:48], list(EGA), 'palette entries 0..15 are the EGA colours in order')
-                trns = image.info.get('transparency')
-                self.assertIsInstance(trns, bytes, 'the sheet has a tRNS chunk')
+                chunks = png_chunks(file)
+                self.assertEqual(chunks[b'PLTE'][:48], EGA, 'palette entries 0..15 are the EGA colours in order')
+                trns = chunks.get(b'tRNS', b'')
                 self.assertEqual(trns[255:256], b'\0', 'index 255 is transparent')
-                self.assertTrue(all(a == 255 for a in trns[:16]), 'the 16 colours are opaque')
+                self.assertEqual(trns[:16], b'\xff' * 16, 'the 16 colours are opaque')
                 px = np.asarray(image)
                 self.assertTrue(np.isin(px, list(range(16)) + [255]).all(), 'opaque pixels are one of the 16 colours')
                 self.assertTrue(doc['sprites'])

@@ -1,4 +1,6 @@
 """A contact sheet: every sprite of a source enlarged, labelled, with its origin and box drawn."""
+import re
+
 import numpy as np
 from PIL import Image, ImageDraw
 
@@ -21,8 +23,11 @@ def _rgb(frame, zoom):
     return Image.fromarray(colours[frame].repeat(zoom, 0).repeat(zoom, 1), 'RGB')
 
 
-def contact(source, zoom=4, width=1600):
-    baked = [Baked(s) for s in load(source)]
+def contact(source, zoom=4, width=1600, only=None):
+    """only: a regular expression; the sheet shows just the sprites whose names it finds."""
+    baked = [Baked(s) for s in load(source) if not only or re.search(only, s.name)]
+    if not baked:
+        raise ValueError(f'no sprite matches {only!r}')
     rows, y = [], GAP
     for b in baked:  # lay out: a label line, then the frames, wrapping at the sheet's width
         fw, fh = b.width * zoom, b.height * zoom
