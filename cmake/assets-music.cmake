@@ -14,6 +14,7 @@ if(NOT EXISTS ${MK_SOUND_FONT})
 endif()
 
 file(GLOB _mk_music_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.abc)
+set(MK_SOUND_TOOL ${CMAKE_SOURCE_DIR}/tools/sound)
 set(_mk_music_baker ${MK_SOUND_TOOL}/bake_music.py ${MK_SOUND_TOOL}/bakelib.py ${MK_SOUND_TOOL}/loudness.py)
 foreach(source IN LISTS _mk_music_sources)
   get_filename_component(name ${source} NAME_WE)
