@@ -22,7 +22,7 @@ def tick():
 SOUND_CASES = [
     ('syntax', "from mksound import *\n\n@sound('snd_a')\ndef a(:\n    return noise(0.1)\n", 4, 'SyntaxError'),
     ('recipe raises', "from mksound import *\n\n\n@sound('snd_a')\ndef a():\n    x = noise(0.1)\n"
-                      "    return x / 0 + lowpass(x, 'high')\n", 7, 'TypeError'),
+                      "    return x + lowpass(x, 'high')\n", 7, 'ValueError'),
     ('not finite', "from mksound import *\nimport numpy as np\n\n@sound('snd_a')\ndef a():\n"
                    "    return noise(0.1) * np.inf\n", 4, 'NaN or infinite'),
     ('silent', "from mksound import *\n\n@sound('snd_a')\ndef a():\n    return noise(0.1) * 0\n", 3, 'silent'),
