@@ -15,10 +15,10 @@ LOUDEST_FLOOR = -30   # the loudest 20 ms of an effect reach at least this RMS (
 
 def profile(x, rate):
     """A sound's rough fingerprint: energy in 24 log-spaced bands, in dB."""
-    spec = np.abs(np.fft.rfft(x[:, 0] * np.hanning(len(x)))) ** 2
+    spectrum = np.abs(np.fft.rfft(x[:, 0] * np.hanning(len(x)))) ** 2
     f = np.fft.rfftfreq(len(x), 1 / rate)
     edges = np.geomspace(40, 16000, 25)
-    bands = [spec[(f >= a) & (f < b)].sum() + 1e-12 for a, b in zip(edges, edges[1:])]
+    bands = [spectrum[(f >= a) & (f < b)].sum() + 1e-12 for a, b in zip(edges, edges[1:])]
     return 10 * np.log10(np.array(bands) / sum(bands))
 
 

@@ -28,8 +28,8 @@ def integrated_loudness(x, rate):
     if x.ndim == 1:
         x = x[:, None]
     n = len(x)
-    spec = np.fft.rfft(x, axis=0) * k_weighting(np.fft.rfftfreq(n, 1 / rate), rate)[:, None]
-    y = np.fft.irfft(spec, n, axis=0)
+    spectrum = np.fft.rfft(x, axis=0) * k_weighting(np.fft.rfftfreq(n, 1 / rate), rate)[:, None]
+    y = np.fft.irfft(spectrum, n, axis=0)
     block, hop = int(0.4 * rate), int(0.1 * rate)
     if n < block:
         power = [np.mean(y ** 2, axis=0).sum()]

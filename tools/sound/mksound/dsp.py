@@ -71,12 +71,12 @@ def noise(seconds, color='white'):
     if color == 'white':
         x = w
     else:
-        spec = np.fft.rfft(w)
+        spectrum = np.fft.rfft(w)
         f = np.fft.rfftfreq(n, 1 / RATE)
         f[0] = f[1] if n > 1 else 1.0
         tilt = {'pink': 0.5, 'brown': 1.0}[color]
-        spec *= (20.0 / np.maximum(f, 20.0)) ** tilt
-        x = np.fft.irfft(spec, n)
+        spectrum *= (20.0 / np.maximum(f, 20.0)) ** tilt
+        x = np.fft.irfft(spectrum, n)
     return x / (np.max(np.abs(x)) + 1e-12)
 
 
@@ -230,12 +230,12 @@ def bandpass(x, centre, q=2.0):
 def eq(x, bands):
     """A fixed spectral shape: bands are (Hz, dB) points, interpolated on a log scale. Fast for long sounds."""
     n = len(x)
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.maximum(np.fft.rfftfreq(n, 1 / RATE), 1.0)
     hz = np.log([b[0] for b in bands])
     db = [b[1] for b in bands]
-    spec *= 10 ** (np.interp(np.log(f), hz, db) / 20)
-    return np.fft.irfft(spec, n)
+    spectrum *= 10 ** (np.interp(np.log(f), hz, db) / 20)
+    return np.fft.irfft(spectrum, n)
 
 
 # --- shaping and space ---------------------------------------------------------------------------------
