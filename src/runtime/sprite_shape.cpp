@@ -4,20 +4,7 @@
 
 namespace rt {
 namespace {
-std::vector<SpriteShape>& shapes()
-{
-    static std::vector<SpriteShape> table;
-    return table;
-}
-std::vector<bool>& known()
-{
-    static std::vector<bool> table;
-    return table;
-}
-bool has_shape(int id)
-{
-    return id >= 0 && id < static_cast<int>(known().size()) && known()[static_cast<std::size_t>(id)];
-}
+bool has_shape(int id) { return sprite_shape(Sprite::from_id(id)) != nullptr; }
 } // namespace
 
 bool SpriteShape::solid_at(int frame, int u, int v) const
@@ -27,24 +14,18 @@ bool SpriteShape::solid_at(int frame, int u, int v) const
     return bits[static_cast<std::size_t>(v * width + u)] != 0;
 }
 
-const SpriteShape* sprite_shape(Sprite s)
-{
-    int id = s.id();
-    if (id < 0 || id >= static_cast<int>(known().size()) || !known()[static_cast<std::size_t>(id)]) return nullptr;
-    return &shapes()[static_cast<std::size_t>(id)];
-}
-
 void set_sprite_shape(Sprite s, SpriteShape shape)
 {
     int id = s.id();
     if (id < 0) return;
     set_asset_presence(AssetKind::sprite, &has_shape); // a sprite exists when its shape is known
-    if (id >= static_cast<int>(shapes().size())) {
-        shapes().resize(static_cast<std::size_t>(id) + 1);
-        known().resize(static_cast<std::size_t>(id) + 1, false);
+    auto index = static_cast<std::size_t>(id);
+    if (index >= detail::shape_table.size()) {
+        detail::shape_table.resize(index + 1);
+        detail::shape_known.resize(index + 1, 0);
     }
-    shapes()[static_cast<std::size_t>(id)] = std::move(shape);
-    known()[static_cast<std::size_t>(id)] = true;
+    detail::shape_table[index] = std::move(shape);
+    detail::shape_known[index] = 1;
 }
 
 } // namespace rt

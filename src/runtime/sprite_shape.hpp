@@ -24,8 +24,17 @@ struct SpriteShape {
     bool solid_at(int frame, int u, int v) const;
 };
 
+namespace detail {
+inline std::vector<SpriteShape> shape_table;
+inline std::vector<std::uint8_t> shape_known;
+} // namespace detail
+
 /// The shape of a sprite, or null when it has none.
-const SpriteShape* sprite_shape(Sprite s);
+inline const SpriteShape* sprite_shape(Sprite s)
+{
+    auto id = static_cast<std::size_t>(s.id());
+    return id < detail::shape_known.size() && detail::shape_known[id] ? &detail::shape_table[id] : nullptr;
+}
 void set_sprite_shape(Sprite s, SpriteShape shape);
 
 } // namespace rt
