@@ -171,7 +171,7 @@ class Room:
         """Link two doors: each leads to just inside the other (its left + 8, its bottom - 16)."""
         for door, partner in ((a, b), (b, a)):
             left, _, _, bottom = partner.box
-            door.fields['dest_x'], door.fields['dest_y'] = left + 8, bottom - 16
+            door.fields['dest_x'], door.fields['dest_y'] = round(left) + 8, round(bottom) - 16
 
     def _set_bounds(self, door, bounds):
         try:
