@@ -1,0 +1,217 @@
+#include "runtime/room_file.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace rt {
+namespace {
+
+using nlohmann::json;
+
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void damaged(const std::string& what) { throw Damage(what); }
+
+const json& member(const json& node, const char* key, const std::string& where)
+{
+    auto it = node.find(key);
+    if (it == node.end()) damaged(fmt::format("{} has no \"{}\"", where, key));
+    return *it;
+}
+
+int whole(const json& node, const char* key, const std::string& where)
+{
+    const json& v = member(node, key, where);
+    if (!v.is_number_integer()) damaged(fmt::format("{}: \"{}\" is not a whole number", where, key));
+    return v.get<int>();
+}
+
+double number_or(const json& node, const char* key, double fallback, const std::string& where)
+{
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (!it->is_number()) damaged(fmt::format("{}: \"{}\" is not a number", where, key));
+    return it->get<double>();
+}
+
+/// Tiled's custom properties as name -> value; a value written as JSON text comes back as JSON.
+std::map<std::string, json> properties(const json& node, const std::string& where)
+{
+    std::map<std::string, json> out;
+    auto it = node.find("properties");
+    if (it == node.end()) return out;
+    if (!it->is_array()) damaged(where + ": \"properties\" is not a list");
+    for (const json& p : *it) {
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
+            damaged(where + ": a property without a name or a value");
+        json value = p["value"];
+        if (p.value("propertytype", "") == "json") {
+            if (!value.is_string())
+                damaged(fmt::format("{}: property {} is not JSON text", where, p["name"].get<std::string>()));
+            value = json::parse(value.get<std::string>(), nullptr, false);
+            if (value.is_discarded())
+                damaged(fmt::format("{}: property {} holds broken JSON", where, p["name"].get<std::string>()));
+        }
+        out[p["name"].get<std::string>()] = std::move(value);
+    }
+    return out;
+}
+
+template <class T> T take(std::map<std::string, json>& props, const char* key, T fallback, const std::string& where)
+{
+    auto it = props.find(key);
+    if (it == props.end()) return fallback;
+    T value;
+    try {
+        value = it->second.get<T>();
+    } catch (const json::exception&) {
+        damaged(fmt::format("{}: property {} has the wrong type", where, key));
+    }
+    props.erase(it);
+    return value;
+}
+
+RoomLayerKind kind_of(const std::string& kind, const std::string& type, const std::string& where)
+{
+    if (kind == "tiles" || (kind.empty() && type == "tilelayer")) return RoomLayerKind::tiles;
+    if (kind == "instances" || (kind.empty() && type == "objectgroup")) return RoomLayerKind::instances;
+    if (kind == "sprites") return RoomLayerKind::sprites;
+    if (kind == "backdrop" || (kind.empty() && type == "imagelayer")) return RoomLayerKind::backdrop;
+    damaged(fmt::format("{}: unknown layer kind \"{}\"", where, kind.empty() ? type : kind));
+}
+
+void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const RoomFile& room,
+                int tile_w, int tile_h, const std::string& where)
+{
+    if (node.value("type", "") != "tilelayer") damaged(where + ": a tile layer must be a Tiled tile layer");
+    RoomTiles& t = layer.tiles;
+    t.tileset = take<std::string>(props, "tileset", "", where);
+    if (t.tileset.empty()) damaged(where + ": a tile layer names no tile set");
+    t.tile_width = tile_w;
+    t.tile_height = tile_h;
+    t.columns = whole(node, "width", where);
+    t.rows = whole(node, "height", where);
+    if (t.columns * tile_w != room.width || t.rows * tile_h != room.height)
+        damaged(fmt::format("{}: {} x {} tiles do not cover the room", where, t.columns, t.rows));
+    const json& data = member(node, "data", where);
+    if (!data.is_array() || data.size() != static_cast<std::size_t>(t.columns) * static_cast<std::size_t>(t.rows))
+        damaged(fmt::format("{}: \"data\" must list {} cells", where, t.columns * t.rows));
+    t.cells.reserve(data.size());
+    for (const json& cell : data) {
+        if (!cell.is_number_unsigned() || cell.get<std::uint64_t>() > 0x0fffffffu)
+            damaged(where + ": a cell is not a tile number");
+        t.cells.push_back(static_cast<int>(cell.get<std::uint64_t>()) - 1);
+    }
+}
+
+void read_backdrop(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const std::string& where)
+{
+    RoomBackdrop& b = layer.backdrop;
+    b.sprite = take<std::string>(props, "sprite", "", where);
+    if (b.sprite.empty()) damaged(where + ": a backdrop names no sprite");
+    b.x = number_or(node, "offsetx", 0, where);
+    b.y = number_or(node, "offsety", 0, where);
+    b.parallax_x = number_or(node, "parallaxx", 1, where);
+    b.parallax_y = number_or(node, "parallaxy", 1, where);
+    b.tile_x = node.value("repeatx", false);
+    b.tile_y = node.value("repeaty", false);
+}
+
+void read_objects(RoomLayer& layer, const json& node, const std::string& where)
+{
+    if (node.value("type", "") != "objectgroup") damaged(where + ": instances and pictures must be in an object layer");
+    const json& objects = member(node, "objects", where);
+    if (!objects.is_array()) damaged(where + ": \"objects\" is not a list");
+    for (const json& o : objects) {
+        std::string at = fmt::format("{}, object {}", where, o.value("id", 0));
+        auto props = properties(o, at);
+        double x = number_or(o, "x", 0, at), y = number_or(o, "y", 0, at);
+        double angle = -number_or(o, "rotation", 0, at); // Tiled turns clockwise
+        double sx = take<double>(props, "scale_x", 1, at), sy = take<double>(props, "scale_y", 1, at);
+        props.erase("source_line");
+        if (layer.kind == RoomLayerKind::sprites) {
+            RoomStill s{
+                take<std::string>(props, "sprite", "", at), take<int>(props, "frame", 0, at), x, y, sx, sy, angle};
+            if (s.sprite.empty()) damaged(at + ": a still picture names no sprite");
+            layer.stills.push_back(std::move(s));
+            continue;
+        }
+        RoomInstance inst;
+        inst.class_name = o.value("type", "");
+        if (inst.class_name.empty()) inst.class_name = o.value("class", "");
+        if (inst.class_name.empty()) damaged(at + ": an instance without a class");
+        inst.name = o.value("name", "");
+        inst.x = x;
+        inst.y = y;
+        inst.scale_x = sx;
+        inst.scale_y = sy;
+        inst.angle = angle;
+        inst.fields = std::move(props);
+        layer.instances.push_back(std::move(inst));
+    }
+}
+
+RoomFile read(const json& doc)
+{
+    if (!doc.is_object() || doc.value("type", "") != "map") damaged("not a Tiled map");
+    if (doc.value("orientation", "") != "orthogonal") damaged("not an orthogonal map");
+    RoomFile room;
+    const std::string top = "the map";
+    int tile_w = whole(doc, "tilewidth", top), tile_h = whole(doc, "tileheight", top);
+    int cols = whole(doc, "width", top), rows = whole(doc, "height", top);
+    if (tile_w <= 0 || tile_h <= 0 || cols <= 0 || rows <= 0 || cols > 4096 || rows > 4096)
+        damaged(fmt::format("a room of {} x {} tiles of {} x {} px", cols, rows, tile_w, tile_h));
+    room.width = cols * tile_w;
+    room.height = rows * tile_h;
+    auto props = properties(doc, top);
+    room.name = take<std::string>(props, "room", "", top);
+    room.view_l = take<int>(props, "view_l", 0, top);
+    room.view_top = take<int>(props, "view_top", 0, top);
+    room.view_r = take<int>(props, "view_r", room.width, top);
+    room.view_bot = take<int>(props, "view_bot", room.height, top);
+    const json& layers = member(doc, "layers", top);
+    if (!layers.is_array()) damaged("\"layers\" is not a list");
+    for (const json& node : layers) {
+        if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) damaged("a layer without a name");
+        RoomLayer layer;
+        layer.name = node["name"].get<std::string>();
+        std::string where = fmt::format("layer \"{}\"", layer.name);
+        auto lp = properties(node, where);
+        layer.depth = take<int>(lp, "depth", 0, where);
+        layer.visible = node.value("visible", true);
+        layer.kind = kind_of(take<std::string>(lp, "kind", "", where), node.value("type", ""), where);
+        switch (layer.kind) {
+        case RoomLayerKind::tiles: read_tiles(layer, node, lp, room, tile_w, tile_h, where); break;
+        case RoomLayerKind::backdrop: read_backdrop(layer, node, lp, where); break;
+        case RoomLayerKind::instances:
+        case RoomLayerKind::sprites: read_objects(layer, node, where); break;
+        }
+        room.layers.push_back(std::move(layer));
+    }
+    return room;
+}
+
+} // namespace
+
+RoomFile load_room_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded()) throw std::runtime_error(fmt::format("{}: broken JSON", path.string()));
+    try {
+        RoomFile room = read(doc);
+        if (room.name.empty()) room.name = path.stem().string();
+        return room;
+    } catch (const Damage& e) {
+        throw std::runtime_error(fmt::format("{}: {}", path.string(), e.what()));
+    } catch (const json::exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}", path.string(), e.what()));
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""The room baker and the room check on faulty rooms: each fault is reported by file and line, a faulty
+source leaves no output behind, and the check finds every misplaced hero, walker and loot number."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+FAULTS = os.path.join(HERE, 'rooms', 'faults')
+BAKE = os.path.join(ROOT, 'tools', 'rooms', 'bake.py')
+CHECK = os.path.join(ROOT, 'tools', 'rooms', 'check.py')
+
+
+def run(*args):
+    return subprocess.run([sys.executable, *args], capture_output=True, text=True)
+
+
+class Bake(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.out = self.tmp.name
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def bake(self, stem):
+        return run(BAKE, os.path.join(FAULTS, f'{stem}.py'), self.out, '--depfile', os.path.join(self.out, 'd'))
+
+    def test_faulty_sources_name_file_and_line_and_leave_nothing(self):
+        cases = [  # room, line, words of the reason
+            ('room_fault_grid', 4, 'off the 16-px grid'),
+            ('room_fault_syntax', 4, 'SyntaxError'),
+            ('room_fault_misnamed', 3, "its file is room_fault_misnamed.py"),
+            ('room_fault_theme', 3, "unknown theme 'no_such_theme'"),
+        ]
+        for stem, line, words in cases:
+            with self.subTest(stem):
+                stale = os.path.join(self.out, f'{stem}.json')
+                with open(stale, 'w') as f:
+                    f.write('{"from": "an earlier bake"}')
+                r = self.bake(stem)
+                self.assertEqual(r.returncode, 1, r.stderr)
+                self.assertIn(f'tests/assets/rooms/faults/{stem}.py:{line}: error:', r.stderr)
+                self.assertIn(words, r.stderr)
+                self.assertFalse(os.path.exists(stale), 'a faulty source left an output')
+                self.assertEqual([n for n in os.listdir(self.out) if 'tmp' in n], [])
+
+    def test_same_source_bakes_to_same_bytes_with_depfile(self):
+        self.assertEqual(self.bake('room_fault_good').returncode, 0)
+        with open(os.path.join(self.out, 'room_fault_good.json'), 'rb') as f:
+            first = f.read()
+        self.assertEqual(self.bake('room_fault_good').returncode, 0)
+        with open(os.path.join(self.out, 'room_fault_good.json'), 'rb') as f:
+            self.assertEqual(f.read(), first)
+        with open(os.path.join(self.out, 'd')) as f:
+            deps = f.read()
+        self.assertIn('room_fault_good.py', deps)
+        self.assertIn('courtyard.py', deps)
+
+    def test_terrain_merges_into_long_boxes(self):
+        self.assertEqual(self.bake('room_fault_good').returncode, 0)
+        with open(os.path.join(self.out, 'room_fault_good.json')) as f:
+            doc = json.load(f)
+        walls = next(lay for lay in doc['layers'] if lay['name'] == 'Walls')['objects']
+        boxes = sorted((o['type'], o['x'], o['y'], o['width'], o['height']) for o in walls)
+        # one floor of 24 x 2 tiles and one ledge of 4 tiles, 2 px thick
+        self.assertEqual(boxes, [('platform_stable', 160, 144, 64, 2), ('wall_stable', 0, 192, 384, 32)])
+        names = [lay['name'] for lay in doc['layers']]
+        for need in ('Monsters', 'Players', 'Aftereffects', 'Terrain', 'Backdrop sky'):
+            self.assertIn(need, names)
+        depths = [next(p['value'] for p in lay['properties'] if p['name'] == 'depth') for lay in doc['layers']]
+        self.assertEqual(depths, sorted(depths, reverse=True), 'layers run back to front')
+
+
+class Check(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.out = cls.tmp.name
+        for stem in ('room_fault_places', 'room_fault_loot', 'room_fault_good'):
+            r = run(BAKE, os.path.join(FAULTS, f'{stem}.py'), cls.out)
+            assert r.returncode == 0, r.stderr
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def check(self, *paths, classes=True):
+        extra = ['--classes', os.path.join(FAULTS, 'classes.txt'), '--src', self.out] if classes else []
+        return run(CHECK, *paths, *extra)
+
+    def test_finds_each_fault_on_its_line(self):
+        r = self.check(self.out)
+        self.assertEqual(r.returncode, 1)
+        src = 'tests/assets/rooms/faults/room_fault_places.py'
+        expected = [
+            (8, 'the start player_position_1 puts the hero in a wall'),
+            (9, 'the checkpoint checkpoint_inactive1_1 puts the hero over nothing'),
+            (10, 'the door fault_door1_1 puts the hero at 648,176, outside its view bounds 0,0 to 384,224'),
+            (13, 'the walker cultist1_1 is off the floor: its feet are at 187, the nearest floor is at 192'),
+            (18, "unknown class 'zombie_walker'"),
+        ]
+        for line, words in expected:
+            self.assertIn(f'{src}:{line}: room_fault_places: {words}', r.stderr)
+        self.assertIn('silver spot 3 of faults is used twice', r.stderr)
+        self.assertIn('silver spots of faults miss the number 2', r.stderr)
+        self.assertNotIn('item chest', r.stderr)
+        self.assertNotIn('fault_door1_2', r.stderr)
+        self.assertNotIn('cultist1_appear0', r.stderr)
+        self.assertNotIn('room_fault_good', r.stderr)
+        self.assertEqual(r.stderr.count(src), len(expected) + 1, r.stderr)
+
+    def test_good_room_passes_and_unknown_layers_fail(self):
+        good = os.path.join(self.out, 'room_fault_good.json')
+        self.assertEqual(self.check(good).returncode, 0, self.check(good).stderr)
+        with open(good) as f:
+            doc = json.load(f)
+        next(lay for lay in doc['layers'] if lay['name'] == 'Players')['name'] = 'Heroes'
+        bad = os.path.join(self.out, 'sub')
+        os.makedirs(bad, exist_ok=True)
+        with open(os.path.join(bad, 'room_fault_good.json'), 'w') as f:
+            json.dump(doc, f)
+        r = self.check(bad)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("unknown layer 'Heroes'", r.stderr)
+        self.assertIn("a level room needs the layer 'Players'", r.stderr)
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Checks every baked room: check.py [ROOM.json or folder ...] [--classes FILE] [--src DIR].
+
+- every class is one the game registers (MK_CLASS(name, parent) in the C++ sources, or listed in --classes)
+- every layer is a known one, and a level room has "Monsters", "Players" and "Aftereffects"
+- a door's arrival, the start marker and the checkpoint restart put the hero (14 x 30, feet 16 px below the
+  origin) neither in a wall, nor over nothing, nor outside the view bounds he arrives in
+- a walker stands on a floor
+- the loot numbers of an area are neither repeated nor missing
+Prints file:line: reason for each fault and fails when there is one."""
+import argparse
+import glob
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mkroom import bakery  # noqa: E402
+from mkroom.layers import LEVEL_LAYERS, known_layer  # noqa: E402
+from mkroom.mapfile import RoomMap  # noqa: E402
+
+HERO_HALF, HERO_UP, HERO_DOWN = 7, 14, 16  # the hero's box: x - 7 to x + 7, y - 14 to y + 16
+# How far above the floor a walker's origin stands, by kind (content design): spawn markers of a kind count too.
+WALKERS = {'cultist': 17, 'mage': 18, 'imp': 14, 'specimen': 14, 'maggot': 7}
+MK_CLASS = re.compile(r'MK_CLASS\(\s*([a-z_][a-z0-9_]*)\s*(?:,\s*([a-z_][a-z0-9_]*)\s*)?\)')
+
+
+def registered_classes(src_dir, extra=None):
+    """{class: parent or None} from the game's sources and an optional file of 'name [parent]' lines."""
+    classes = {}
+    for path in glob.glob(os.path.join(src_dir, '**', '*.cpp'), recursive=True):
+        with open(path, encoding='utf-8', errors='replace') as f:
+            for name, parent in MK_CLASS.findall(f.read()):
+                classes[name] = parent or None
+    if extra:
+        with open(extra, encoding='utf-8') as f:
+            for line in f:
+                words = line.split('#')[0].split()
+                if words:
+                    classes[words[0]] = words[1] if len(words) > 1 else None
+    return classes
+
+
+class Checker:
+    def __init__(self, classes):
+        self.classes, self.faults = classes, []
+
+    def is_a(self, cls, root):
+        seen = set()
+        while cls and cls not in seen:
+            if cls == root:
+                return True
+            seen.add(cls)
+            cls = self.classes.get(cls)
+        return False
+
+    def kind(self, cls):
+        """What a class is, by its ancestry when the game registers it, else by the naming rules."""
+        for root in ('wall', 'platform', 'exit_door'):
+            if cls in self.classes and self.is_a(cls, root):
+                return root
+        if cls.startswith('wall'):
+            return 'wall'
+        if cls.startswith('platform') or cls == 'ladder':
+            return 'platform'
+        if cls == 'exit_door' or re.search(r'_door\d*_\d+$', cls) or cls.endswith('_door') or cls == 'door_exit1':
+            return 'exit_door'
+        return None
+
+    def fault(self, room, line, reason):
+        self.faults.append(f'{room.source}:{line or 1}: {room.name}: {reason}')
+
+    def check_room(self, room):
+        insts = room.instances()
+        if self.classes:
+            for o in insts:
+                if o.cls not in self.classes:
+                    self.fault(room, o.line, f'unknown class {o.cls!r} ({o.name})')
+        for lay in room.layers:
+            if not known_layer(lay['name']):
+                self.fault(room, 1, f'unknown layer {lay["name"]!r}')
+        if room.props.get('level', True):
+            names = {lay['name'] for lay in room.layers}
+            for need in LEVEL_LAYERS:
+                if need not in names:
+                    self.fault(room, 1, f'a level room needs the layer {need!r}')
+        walls = [o.box for o in insts if self.kind(o.cls) == 'wall']
+        floors = walls + [(o.box[0], o.box[1], o.box[2], o.box[1] + 2) for o in insts if self.kind(o.cls) == 'platform']
+        whole = (0, 0, room.width, room.height)
+        view = room.view if all(v is not None for v in room.view) else whole
+
+        def hero_at(x, y, bounds, what, line):
+            box = (x - HERO_HALF, y - HERO_UP, x + HERO_HALF, y + HERO_DOWN)
+            if any(overlap(box, w) for w in walls):
+                self.fault(room, line, f'{what} puts the hero in a wall at {x},{y}')
+            elif floor_under(box, floors, room.height) is None:
+                self.fault(room, line, f'{what} puts the hero over nothing at {x},{y}')
+            l, t, r, b = bounds
+            if not (l <= box[0] and box[2] <= r and t <= box[1] and box[3] <= b):
+                self.fault(room, line, f'{what} puts the hero at {x},{y}, outside its view bounds {l},{t} to {r},{b}')
+
+        for o in insts:
+            k = self.kind(o.cls)
+            f = o.fields
+            if k == 'exit_door':
+                dx, dy = f.get('dest_x', -1), f.get('dest_y', -1)
+                if isinstance(dx, (int, float)) and dx >= 0:
+                    bounds = (f.get('camera_view_l', 0), f.get('camera_view_top', 0),
+                              f.get('camera_view_r', room.width), f.get('camera_view_bot', room.height))
+                    hero_at(dx, dy, bounds, f'the door {o.name}', o.line)
+            elif o.cls == 'player_position':
+                hero_at(o.x, o.y, view, f'the start {o.name}', o.line)
+            elif o.cls.startswith('checkpoint_inactive'):
+                hero_at(o.x, o.y + 16, view, f'the checkpoint {o.name}', o.line)
+            else:
+                fam = re.sub(r'\d+$', '', re.sub(r'_appear\d*$', '', o.cls))
+                if fam in WALKERS:
+                    feet = o.y + WALKERS[fam]
+                    body = (o.x - 4, feet - 12, o.x + 4, feet)
+                    if any(overlap(body, w) for w in walls):
+                        self.fault(room, o.line, f'the walker {o.name} stands in a wall at {o.x},{o.y}')
+                    elif not any(b[1] == feet and b[0] <= o.x < b[2] for b in floors):
+                        below = floor_under((o.x, feet - 1, o.x + 1, feet), floors, room.height)
+                        where = f'the nearest floor is at {below}' if below is not None else 'there is no floor below'
+                        self.fault(room, o.line, f'the walker {o.name} is off the floor: its feet are at {feet}, {where}')
+
+    def check_loot(self, rooms):
+        """Per area and kind of loot, the spot numbers run 1..n with none twice."""
+        spots = {}
+        for room in rooms:
+            for o in room.instances():
+                n = o.fields.get('spot_number')
+                if isinstance(n, (int, float)) and not isinstance(n, bool) and n > 0:
+                    kind = 'silver' if 'silver' in o.cls or 'loot' in o.cls else 'item chest' if 'item' in o.cls else o.cls
+                    spots.setdefault((room.area, kind), []).append((int(n), room, o))
+        for (area, kind), found in sorted(spots.items(), key=lambda kv: kv[0]):
+            seen = {}
+            for n, room, o in found:
+                if n in seen:
+                    self.fault(room, o.line, f'{kind} spot {n} of {area} is used twice ({seen[n]} and {o.name})')
+                seen.setdefault(n, o.name)
+            missing = sorted(set(range(1, max(seen) + 1)) - set(seen))
+            if missing:
+                room = found[0][1]
+                self.fault(room, found[0][2].line,
+                           f'{kind} spots of {area} miss the number{"s" if len(missing) > 1 else ""} '
+                           f'{", ".join(map(str, missing))}')
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def floor_under(box, floors, bottom):
+    """The highest floor top at or below the box's bottom that lies under its columns, or None."""
+    tops = [f[1] for f in floors if f[0] < box[2] and box[0] < f[2] and f[1] >= box[3]]
+    return min(tops) if tops else None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument('rooms', nargs='*', help='baked rooms or folders of them (default: build/data/rooms)')
+    ap.add_argument('--classes', help="a file of known classes, one 'name [parent]' a line")
+    ap.add_argument('--src', default=os.path.join(bakery.ROOT, 'src'), help='where the game registers its classes')
+    args = ap.parse_args()
+    paths = []
+    for p in args.rooms or [os.path.join(bakery.ROOT, 'build', 'data', 'rooms')]:
+        paths += sorted(glob.glob(os.path.join(p, '*.json'))) if os.path.isdir(p) else [p]
+    if not paths:
+        print('check: no baked rooms found', file=sys.stderr)
+        return 1
+    classes = registered_classes(args.src, args.classes)
+    if not classes:
+        print('check: the game registers no classes yet; class names are not checked', file=sys.stderr)
+    checker = Checker(classes)
+    rooms = []
+    for path in paths:
+        try:
+            room = RoomMap(path)
+        except (OSError, ValueError, KeyError) as exc:
+            checker.faults.append(f'{path}: unreadable room: {exc}')
+            continue
+        rooms.append(room)
+        checker.check_room(room)
+    checker.check_loot(rooms)
+    for f in checker.faults:
+        print(f, file=sys.stderr)
+    print(f'check: {len(rooms)} room{"s" if len(rooms) != 1 else ""}, {len(checker.faults)} fault'
+          f'{"s" if len(checker.faults) != 1 else ""}')
+    return 1 if checker.faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

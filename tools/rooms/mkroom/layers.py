@@ -1,0 +1,28 @@
+"""The layers a room may have, back to front. A larger depth is drawn first (further away)."""
+
+TILE = 16
+
+# name: (depth, kind). Backdrop layers are named "Backdrop <what>" and take depths 1000 down to 901.
+LAYERS = {
+    'Backwall': (600, 'tiles'),
+    'Decor': (550, 'sprites'),      # still pictures behind the terrain: windows, statues, ivy
+    'Props': (520, 'sprites'),      # still pictures standing on the floor: fences, lamps, graves, crates
+    'Terrain': (500, 'tiles'),
+    'Walls': (400, 'instances'),    # the merged wall and platform boxes and the ladder rungs
+    'Doors': (300, 'instances'),
+    'Triggers': (250, 'instances'),
+    'Bonuses': (220, 'instances'),
+    'Monsters': (200, 'instances'),
+    'Players': (100, 'instances'),
+    'Foreground': (50, 'sprites'),  # still pictures in front of the figures
+    'Aftereffects': (20, 'instances'),
+}
+
+# Every level room has these, even when empty: events and spawners create instances on them by name.
+LEVEL_LAYERS = ('Monsters', 'Players', 'Aftereffects')
+
+BACKDROP_PREFIX = 'Backdrop '
+
+
+def known_layer(name):
+    return name in LAYERS or (name.startswith(BACKDROP_PREFIX) and len(name) > len(BACKDROP_PREFIX))

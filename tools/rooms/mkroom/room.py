@@ -1,0 +1,244 @@
+"""The vocabulary of a room source. Everything is in absolute room pixels; terrain lies on the 16-px grid."""
+import json
+import re
+
+import numpy as np
+
+from .errors import caller_line, fail
+from .layers import BACKDROP_PREFIX, LAYERS, LEVEL_LAYERS, TILE, known_layer
+
+NAME = re.compile(r'[a-z_][a-z0-9_]*\Z')
+
+# Classes whose instances go to a layer of their own unless the source says otherwise.
+DEFAULT_LAYERS = (
+    (re.compile(r'(wall|platform)_|ladder\Z'), 'Walls'),
+    (re.compile(r'player_position\Z|game_controller\Z|checkpoint_|mid_'), 'Players'),
+)
+
+_rooms = []
+
+
+def made_rooms():
+    return list(_rooms)
+
+
+def forget_rooms():
+    _rooms.clear()
+
+
+def _check_int(value, what):
+    if isinstance(value, bool) or not isinstance(value, (int, np.integer)):
+        fail(f'{what} must be a whole number of pixels, not {value!r}')
+    return int(value)
+
+
+class Instance:
+    """A placed instance: its class, name, origin, scale, angle, layer and field values."""
+
+    def __init__(self, cls, name, x, y, layer, scale, angle, fields, line):
+        self.cls, self.name, self.x, self.y, self.layer = cls, name, x, y, layer
+        self.scale_x, self.scale_y = scale
+        self.angle, self.fields, self.line = angle, fields, line
+
+    @property
+    def box(self):
+        """Left, top, right, bottom of a 16-px base box with its origin top-left, scaled."""
+        x2, y2 = self.x + TILE * self.scale_x, self.y + TILE * self.scale_y
+        return min(self.x, x2), min(self.y, y2), max(self.x, x2), max(self.y, y2)
+
+
+class Room:
+    """One room. Make it, then carve, fill, lay ledges and ladders, place classes and dress it."""
+
+    def __init__(self, name, width, height, theme, level=True):
+        self.line = caller_line()
+        if not isinstance(name, str) or not NAME.match(name) or not name.startswith('room_'):
+            fail(f'a room name is lower case, starts with "room_" and has only letters, digits and _: {name!r}')
+        for value, what in ((width, 'width'), (height, 'height')):
+            _check_int(value, f'the room {what}')
+            if value <= 0 or value % TILE:
+                fail(f'the room {what} {value} is not a positive multiple of {TILE}')
+        from .themes import load_theme
+        try:
+            self.theme = load_theme(theme)
+        except KeyError:
+            fail(f'unknown theme {theme!r}')
+        self.name, self.width, self.height, self.level = name, width, height, level
+        self.cols, self.rows = width // TILE, height // TILE
+        self.solid = np.zeros((self.rows, self.cols), bool)
+        self.platform = np.zeros_like(self.solid)
+        self.rungs = np.zeros_like(self.solid)
+        self.backwall = np.zeros_like(self.solid)
+        self.instances, self.sprites, self.backdrops = [], [], []
+        self.view = None
+        self.dressed = False
+        _rooms.append(self)
+
+    # Terrain -------------------------------------------------------------------------------------------
+
+    def _cells(self, x, y, w, h, what):
+        for value, name in ((x, 'x'), (y, 'y'), (w, 'width'), (h, 'height')):
+            _check_int(value, f'the {what} {name}')
+            if value % TILE:
+                fail(f'the {what} {name} {value} is off the {TILE}-px grid')
+        if w <= 0 or h <= 0:
+            fail(f'the {what} is empty ({w} x {h})')
+        if x < 0 or y < 0 or x + w > self.width or y + h > self.height:
+            fail(f'the {what} {x},{y} {w}x{h} reaches outside the room ({self.width} x {self.height})')
+        return slice(y // TILE, (y + h) // TILE), slice(x // TILE, (x + w) // TILE)
+
+    def fill(self, x, y, w, h):
+        """Solid rock over a rectangle."""
+        self.solid[self._cells(x, y, w, h, 'fill')] = True
+
+    def carve(self, x, y, w, h):
+        """Open air over a rectangle: takes away rock, ledges and ladders."""
+        cells = self._cells(x, y, w, h, 'carved area')
+        for grid in (self.solid, self.platform, self.rungs):
+            grid[cells] = False
+
+    def floor(self, x, y, w, to=None):
+        """Solid ground whose top is y, down to `to` (the bottom of the room by default)."""
+        bottom = self.height if to is None else to
+        self.solid[self._cells(x, y, w, bottom - y, 'floor')] = True
+
+    def ledge(self, x, y, w):
+        """A one-way wooden floor whose top is y: the hero jumps up through it and stands on it."""
+        rows, cols = self._cells(x, y, w, TILE, 'ledge')
+        if self.solid[rows, cols].any():
+            fail(f'the ledge at {x},{y} runs into rock')
+        self.platform[rows, cols] = True
+
+    def ladder(self, x, top, bottom):
+        """A ladder: one rung every 16 px from `top` down to `bottom` (exclusive), each a one-way floor."""
+        rows, cols = self._cells(x, top, TILE, bottom - top, 'ladder')
+        if self.solid[rows, cols].any():
+            fail(f'the ladder at x {x} from {top} to {bottom} runs into rock')
+        self.rungs[rows, cols] = True
+
+    def wall_behind(self, x, y, w, h):
+        """A ruined wall behind the play, drawn only: it blocks nothing."""
+        self.backwall[self._cells(x, y, w, h, 'back wall')] = True
+
+    # Placed instances ----------------------------------------------------------------------------------
+
+    def place(self, cls, x, y, name=None, layer=None, scale=(1, 1), angle=0, **fields):
+        """An instance of a class by name, at its origin. Fields are values its presets and creation read."""
+        line = caller_line()
+        if not isinstance(cls, str) or not NAME.match(cls):
+            fail(f'a class name is lower case with letters, digits and _: {cls!r}')
+        x, y = _check_int(x, f'the x of {cls}'), _check_int(y, f'the y of {cls}')
+        if name is None:
+            name = f'{cls}_{sum(1 for i in self.instances if i.cls == cls) + 1}'
+        if not isinstance(name, str) or not NAME.match(name):
+            fail(f'an instance name is lower case with letters, digits and _: {name!r}')
+        if any(i.name == name for i in self.instances):
+            fail(f'the instance name {name!r} is used twice')
+        if layer is None:
+            layer = next((lay for rule, lay in DEFAULT_LAYERS if rule.match(cls)), 'Monsters')
+        if not known_layer(layer) or LAYERS.get(layer, (0, 'instances'))[1] != 'instances':
+            fail(f'{layer!r} is not a layer that holds instances')
+        try:
+            sx, sy = (float(s) for s in scale)
+        except (TypeError, ValueError):
+            fail(f'the scale of {name} must be two numbers, not {scale!r}')
+        if sx == 0 or sy == 0:
+            fail(f'the scale of {name} is zero')
+        for key, value in fields.items():
+            try:
+                json.dumps(value)
+            except (TypeError, ValueError):
+                fail(f'the field {key} of {name} is not a plain value (number, text, true/false or a list of them)')
+        inst = Instance(cls, name, x, y, layer, (sx, sy), float(angle), dict(fields), line)
+        self.instances.append(inst)
+        return inst
+
+    def box(self, cls, x, y, w, h, name=None, layer='Triggers', **fields):
+        """An invisible 16-px class stretched over a rectangle: triggers, camera zones, hazards, retreat zones."""
+        for value, what in ((w, 'width'), (h, 'height')):
+            _check_int(value, f'the {what} of {cls}')
+        return self.place(cls, x, y, name=name, layer=layer, scale=(w / TILE, h / TILE), **fields)
+
+    def door(self, cls, x, y, w=32, h=48, name=None, open=True, bounds=None, **fields):
+        """A door whose box is w x h with its top-left at x, y. Link a pair with `doors`."""
+        door = self.box(cls, x, y, w, h, name=name, layer='Doors', **fields)
+        door.fields.setdefault('active', bool(open))
+        if bounds is not None:
+            self._set_bounds(door, bounds)
+        return door
+
+    def doors(self, a, b):
+        """Link two doors: each leads to just inside the other (its left + 8, its bottom - 16)."""
+        for door, partner in ((a, b), (b, a)):
+            left, _, _, bottom = partner.box
+            door.fields['dest_x'], door.fields['dest_y'] = round(left) + 8, round(bottom) - 16
+
+    def _set_bounds(self, door, bounds):
+        try:
+            left, top, right, bottom = (int(v) for v in bounds)
+        except (TypeError, ValueError):
+            fail(f'camera bounds are left, top, right, bottom: {bounds!r}')
+        door.fields.update(camera_view_l=left, camera_view_top=top, camera_view_r=right, camera_view_bot=bottom)
+
+    def bounds(self, left, top, right, bottom):
+        """The view bounds at the room's start (the whole room when not given)."""
+        for value in (left, top, right, bottom):
+            _check_int(value, 'a view bound')
+        if not (0 <= left < right <= self.width and 0 <= top < bottom <= self.height):
+            fail(f'the view bounds {left},{top} to {right},{bottom} are not inside the room')
+        self.view = (left, top, right, bottom)
+
+    # Dressing ------------------------------------------------------------------------------------------
+
+    def prop(self, what, x, y, flip=False, frame=0, layer='Props'):
+        """One of the theme's props, standing with its base at x, y."""
+        line = caller_line()
+        sprite = self.theme.prop_sprite(what)
+        if sprite is None:
+            fail(f'the theme {self.theme.name} has no prop {what!r} (it has: {", ".join(self.theme.prop_names())})')
+        if layer not in LAYERS or LAYERS[layer][1] != 'sprites':
+            fail(f'{layer!r} is not a layer of still pictures')
+        x, y = _check_int(x, f'the x of the {what}'), _check_int(y, f'the y of the {what}')
+        self.sprites.append(dict(sprite=sprite, frame=int(frame), x=x, y=y, scale_x=-1.0 if flip else 1.0,
+                                 layer=layer, line=line))
+
+    def backdrop(self, sprite, depth, x=0, y=0, parallax=(0, 0), repeat=(True, False), name=None):
+        """A picture behind the room that moves with the view at a share of its speed (0 fixed, 1 with the room)."""
+        line = caller_line()
+        _check_int(depth, 'a backdrop depth')
+        if not 900 < depth <= 1000:
+            fail(f'a backdrop depth lies above 900 and at most 1000, not {depth}')
+        name = BACKDROP_PREFIX + (name or sprite)
+        if any(b['name'] == name for b in self.backdrops):
+            fail(f'the backdrop layer {name!r} is made twice')
+        self.backdrops.append(dict(name=name, sprite=sprite, depth=depth, x=int(x), y=int(y),
+                                   parallax=[float(parallax[0]), float(parallax[1])],
+                                   repeat=[bool(repeat[0]), bool(repeat[1])], line=line))
+
+    def dress(self, **options):
+        """The theme's backdrop and its own dressing; call once, after the terrain is laid."""
+        if self.dressed:
+            fail('the room is dressed twice')
+        self.dressed = True
+        self.theme.dress(self, **options)
+
+    # Questions the sources and the theme ask -----------------------------------------------------------
+
+    def solid_at(self, x, y):
+        c, r = x // TILE, y // TILE
+        return not (0 <= c < self.cols and 0 <= r < self.rows) or bool(self.solid[r, c])
+
+    def floor_below(self, x, y):
+        """The top of the first rock or ledge at or below y in column x, or None."""
+        c = x // TILE
+        for r in range(max(y, 0) // TILE, self.rows):
+            if self.solid[r, c] or self.platform[r, c]:
+                return r * TILE
+        return None
+
+    def layer_names(self):
+        names = {i.layer for i in self.instances} | {s['layer'] for s in self.sprites}
+        if self.level:
+            names |= set(LEVEL_LAYERS)
+        return names
+
