@@ -80,9 +80,9 @@ class Sheets(unittest.TestCase):
 
     def check_sprite(self, s, px):
         name, w, h = s['name'], s['width'], s['height']
-        self.assertRegex(name, r'^spr_[a-z0-9_]+$')
+        self.assertRegex(name, r'^(spr|tls|bg)_[a-z0-9_]+$')  # sprites, tile sets, backdrops
         self.assertIn(s['mask'], ('box', 'ellipse', 'precise'), name)
-        self.assertGreater(s['rate'], 0, name)
+        self.assertGreaterEqual(s['rate'], 0, name)  # stills and tiles do not animate
         self.assertTrue(s['frames'], f'{name} has no frames')
         l, t, r, b = s['box']
         self.assertTrue(0 <= l < r <= w and 0 <= t < b <= h, f'{name}: box {s["box"]} lies inside its {w}x{h} canvas')

@@ -68,7 +68,8 @@ def write_sheet(outdir, stem, sprites):
     sheet, places = pack(sprites)
     doc = {'image': f'{stem}.png', 'sprites': [
         {'name': s.name, 'width': s.width, 'height': s.height, 'origin': list(s.origin), 'box': s.box,
-         'mask': 'box', 'rate': s.rate, 'frames': [list(p) for p in spots]}
+         'mask': 'box', 'rate': s.rate, 'frames': [list(p) for p in spots],
+         'bleed': True}  # tiles, backdrops and dressing are cut to fit their canvas
         for s, spots in zip(sprites, places)]}
     png, js = os.path.join(outdir, f'{stem}.png'), os.path.join(outdir, f'{stem}.json')
     write_atomic(png, png_bytes(sheet))
