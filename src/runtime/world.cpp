@@ -70,7 +70,18 @@ std::vector<DepthItemSource>& depth_sources()
 
 constexpr int cell_size = 64;
 
+const Placement* current_placement = nullptr;
+
 } // namespace
+
+const Placement* placement() { return current_placement; }
+
+const PlacedField* Placement::field(std::string_view field_name) const
+{
+    for (const PlacedField& f : fields)
+        if (f.name == field_name) return &f;
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Rooms, presets, services
@@ -874,10 +885,14 @@ void World::enter_room(Room r)
     auto& preset_table = presets();
     for (const Placed& pl : placed) {
         if (!pl.who->exists()) continue;
+        current_placement = pl.plan;
         pl.who->on_create();
-        if (!pl.who->exists() || pl.plan->name.empty()) continue;
-        auto it = preset_table.find(pl.plan->name);
-        if (it != preset_table.end() && pl.who->info_->is_a(&it->second.cls())) it->second.run(*pl.who);
+        if (pl.who->exists() && !pl.plan->name.empty()) {
+            auto it = preset_table.find(pl.plan->name);
+            if (it != preset_table.end() && pl.who->info_->is_a(&it->second.cls())) it->second.run(*pl.who);
+        }
+        current_placement = nullptr;
+        index_new(pl.who);
     }
     if (auto code = all.code.find(entry.name); code != all.code.end()) code->second();
     rebuild_grid(true);

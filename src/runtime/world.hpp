@@ -25,6 +25,13 @@ struct View {
     double bottom() const { return y + height; }
 };
 
+/// A value the room's author gave a placed instance.
+struct PlacedField {
+    std::string name;
+    double number = 0; // booleans are 1 and 0
+    std::string text;
+};
+
 /// A placed instance in a room's plan; its name ties it to preset code.
 struct Placement {
     std::string class_name;
@@ -33,7 +40,12 @@ struct Placement {
     double xscale = 1, yscale = 1, angle = 0;
     double image = 0;
     Colour blend = c_white;
+    std::vector<PlacedField> fields;
+    const PlacedField* field(std::string_view field_name) const;
 };
+
+/// While a placed instance runs its creation hook and preset: its placement (null otherwise).
+const Placement* placement();
 
 struct LayerPlan {
     LayerData data;
@@ -44,6 +56,7 @@ struct LayerPlan {
 struct RoomPlan {
     std::string name;
     int width = 384, height = 216;
+    int view_l = 0, view_top = 0, view_r = 384, view_bot = 216; // the camera's bounds as the room starts
     Colour background = c_black;
     std::vector<LayerPlan> layers;
 };
