@@ -11,6 +11,9 @@ namespace particle_store {
 namespace {
 
 constexpr std::uint8_t bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+// The colour dither reads the same matrix with its bits reversed: opacity keeps pixels by the high bits and
+// colour picks by the low ones, so a half-faded particle half-way between two inks still shows both.
+constexpr std::uint8_t reversed(std::uint8_t v) { return (v & 1) << 3 | (v & 2) << 1 | (v & 4) >> 1 | (v & 8) >> 3; }
 
 // Where a particle is in its life, 0 at birth and 1 on its last drawn step.
 float life_fraction(int age, int life) { return life > 1 ? std::min(1.0f, float(age) / float(life - 1)) : 0.0f; }
@@ -35,8 +38,7 @@ struct Plotter {
     void plot(int x, int y) const
     {
         if (bayer[y & 3][x & 3] >= alpha16) return;
-        // The colour dither walks the matrix another way so that it does not follow the opacity dither.
-        canvas.put_pixel(x, y, bayer[(x + 2) & 3][(y + 1) & 3] < mix16 ? next_ink : ink);
+        canvas.put_pixel(x, y, reversed(bayer[y & 3][x & 3]) < mix16 ? next_ink : ink);
     }
     void line(double x0, double y0, double x1, double y1) const
     {

@@ -42,8 +42,9 @@ void region_point(const Emitter& e, double& x, double& y)
     }
     case RegionShape::ellipse: {
         double angle = 2 * std::numbers::pi * random01();
-        double r =
-            e.distribution == RegionDistribution::linear ? std::sqrt(random01()) : std::abs(offset(e.distribution));
+        // The radius as a share of the area, so that linear fills it evenly; the bell stays a radius, to cluster.
+        double o = std::abs(offset(e.distribution));
+        double r = e.distribution == RegionDistribution::gaussian ? o : std::sqrt(o);
         x = cx + hw * r * std::cos(angle), y = cy + hh * r * std::sin(angle);
         return;
     }
