@@ -15,6 +15,14 @@ constexpr std::uint8_t bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 
 // colour picks by the low ones, so a half-faded particle half-way between two inks still shows both.
 constexpr std::uint8_t reversed(std::uint8_t v) { return (v & 1) << 3 | (v & 2) << 1 | (v & 4) >> 1 | (v & 8) >> 3; }
 
+// Far away or not a number: a place no picture has.
+int floor_int(double v)
+{
+    if (!(v > -1e9 && v < 1e9)) return -(1 << 30);
+    int i = static_cast<int>(v);
+    return i - (v < i);
+}
+
 // Where a particle is in its life, 0 at birth and 1 on its last drawn step.
 float life_fraction(int age, int life) { return life > 1 ? std::min(1.0f, float(age) / float(life - 1)) : 0.0f; }
 
@@ -45,7 +53,7 @@ struct Plotter {
         int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0)))));
         for (int k = 0; k <= steps; ++k) {
             double f = double(k) / steps;
-            plot(static_cast<int>(std::floor(x0 + (x1 - x0) * f)), static_cast<int>(std::floor(y0 + (y1 - y0) * f)));
+            plot(floor_int(x0 + (x1 - x0) * f), floor_int(y0 + (y1 - y0) * f));
         }
     }
 };
@@ -53,7 +61,7 @@ struct Plotter {
 void draw_shape(const Plotter& p, ParticleShape shape, double x, double y, double scale, double angle)
 {
     scale = std::abs(scale);
-    int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
+    int cx = floor_int(x), cy = floor_int(y);
     switch (shape) {
     case ParticleShape::pixel:
     case ParticleShape::square: {
@@ -120,12 +128,17 @@ void particles_draw(PartSystem s, ParticleCanvas& canvas)
     Store& st = store();
     ++st.draw_serial;
     const Pool& p = sys->pool;
-    const float ox = static_cast<float>(sys->offset_x), oy = static_cast<float>(sys->offset_y);
+    const double ox = sys->offset_x, oy = sys->offset_y;
+    const std::uint32_t* traits = p.traits.data();
+    const std::int32_t *ages = p.age.data(), *lives = p.life.data();
+    std::uint32_t last = ~0u;
+    Traits* tp = nullptr;
     for (std::size_t i = 0; i < p.n; ++i) {
-        Traits& t = *st.traits[p.traits[i]];
+        if (traits[i] != last) last = traits[i], tp = st.traits[last].get();
+        Traits& t = *tp;
         const ParticleTraits& v = t.values;
-        int age = p.age[i];
-        float lived = life_fraction(age, p.life[i]);
+        int age = ages[i];
+        float lived = life_fraction(age, lives[i]);
 
         int key;
         float mix;
@@ -151,6 +164,12 @@ void particles_draw(PartSystem s, ParticleCanvas& canvas)
         if (scale == 0) continue;
         if (ink == clear) ink = ega::white;
         if (next_ink == clear) next_ink = ink;
+        if (v.shape == ParticleShape::pixel && scale < 1.5 && scale > -1.5) { // the common spark, without ceremony
+            int px = floor_int(x), py = floor_int(y), b = bayer[py & 3][px & 3];
+            if (b < static_cast<int>(std::min(1.0f, alpha) * 16 + 0.5f))
+                canvas.put_pixel(px, py, reversed(static_cast<std::uint8_t>(b)) < mix * 16 + 0.5f ? next_ink : ink);
+            continue;
+        }
         Plotter plotter{canvas, ink, next_ink, static_cast<int>(mix * 16 + 0.5f),
                         static_cast<int>(std::min(1.0f, alpha) * 16 + 0.5f)};
         draw_shape(plotter, v.shape, x, y, scale, angle);

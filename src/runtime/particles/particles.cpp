@@ -178,13 +178,6 @@ std::size_t Pool::grow(std::size_t k)
     return first;
 }
 
-void Pool::move(std::size_t to, std::size_t from)
-{
-    x[to] = x[from], y[to] = y[from], speed[to] = speed[from], hx[to] = hx[from], hy[to] = hy[from];
-    angle[to] = angle[from], scale[to] = scale[from], age[to] = age[from], life[to] = life[from];
-    traits[to] = traits[from], frame0[to] = frame0[from], phase[to] = phase[from];
-}
-
 void Pool::take(Pool& o)
 {
     if (o.n == 0) return;
@@ -218,17 +211,24 @@ void update(System& sys)
     st.updating = true;
     st.nursery.n = 0;
     const std::size_t n = p.n;
+    // Children go to the nursery, so these arrays stay put for the whole pass.
+    float *px = p.x.data(), *py = p.y.data(), *pspeed = p.speed.data(), *phx = p.hx.data(), *phy = p.hy.data();
+    float *pangle = p.angle.data(), *pscale = p.scale.data();
+    std::int32_t *page = p.age.data(), *plife = p.life.data();
+    std::uint32_t* ptraits = p.traits.data();
+    std::uint16_t* pframe0 = p.frame0.data();
+    std::uint8_t* pphase = p.phase.data();
     std::size_t w = 0;
     std::uint32_t last = ~0u;
     Traits* t = nullptr;
     for (std::size_t i = 0; i < n; ++i) {
-        if (p.traits[i] != last) last = p.traits[i], t = st.traits[last].get();
-        float x = p.x[i], y = p.y[i], s = p.speed[i], hx = p.hx[i], hy = p.hy[i];
-        int age = p.age[i];
+        if (ptraits[i] != last) last = ptraits[i], t = st.traits[last].get();
+        float x = px[i], y = py[i], s = pspeed[i], hx = phx[i], hy = phy[i];
+        int age = page[i];
 
         // Move: the wiggles ride on top of the speed and direction without changing them.
         if (t->any_wiggle) {
-            int k = (age + p.phase[i]) & (wiggle_period - 1);
+            int k = (age + pphase[i]) & (wiggle_period - 1);
             float ms = t->wiggles_speed ? std::max(0.0f, s + t->speed_wiggle * wave[k]) : s;
             float c = t->wiggle_cos[k], sn = t->wiggle_sin[k];
             x += ms * (hx * c + hy * sn);
@@ -249,16 +249,18 @@ void update(System& sys)
             s = std::sqrt(vx * vx + vy * vy);
             if (s > 1e-9f) hx = vx / s, hy = vy / s;
         }
-        if (t->changes_look) p.angle[i] += t->orient_incr, p.scale[i] += t->size_incr;
+        float angle = pangle[i], scale = pscale[i];
+        if (t->changes_look) angle += t->orient_incr, scale += t->size_incr;
 
         if (t->values.step_count != 0) make_children(t->values.step_count, t->values.step_type, x, y, n);
-        if (++age >= p.life[i]) {
+        if (++age >= plife[i]) {
             if (t->values.death_count != 0) make_children(t->values.death_count, t->values.death_type, x, y, n);
             release(last); // `t` stays allocated; no later particle of this pass holds it if it was freed
             continue;
         }
-        p.x[i] = x, p.y[i] = y, p.speed[i] = s, p.hx[i] = hx, p.hy[i] = hy, p.age[i] = age;
-        if (w != i) p.move(w, i);
+        // Survivors close ranks, oldest first.
+        px[w] = x, py[w] = y, pspeed[w] = s, phx[w] = hx, phy[w] = hy, pangle[w] = angle, pscale[w] = scale;
+        page[w] = age, plife[w] = plife[i], ptraits[w] = ptraits[i], pframe0[w] = pframe0[i], pphase[w] = pphase[i];
         ++w;
     }
     p.n = w;

@@ -47,7 +47,6 @@ struct Pool {
 
     /// Room for k more; returns the index of the first.
     std::size_t grow(std::size_t k);
-    void move(std::size_t to, std::size_t from);
     /// Appends all of `other` and empties it.
     void take(Pool& other);
 };
