@@ -24,6 +24,14 @@ double offset(RegionDistribution d)
     return 0;
 }
 
+// How far out from the centre of a round region, as a share of the way to the rim. Linear takes the root so
+// that the area fills evenly; the bell stays a radius, to cluster.
+double radius(RegionDistribution d)
+{
+    double o = std::abs(offset(d));
+    return d == RegionDistribution::gaussian ? o : std::sqrt(o);
+}
+
 } // namespace
 
 void region_point(const Emitter& e, double& x, double& y)
@@ -42,15 +50,19 @@ void region_point(const Emitter& e, double& x, double& y)
     }
     case RegionShape::ellipse: {
         double angle = 2 * std::numbers::pi * random01();
-        // The radius as a share of the area, so that linear fills it evenly; the bell stays a radius, to cluster.
-        double o = std::abs(offset(e.distribution));
-        double r = e.distribution == RegionDistribution::gaussian ? o : std::sqrt(o);
+        double r = radius(e.distribution);
         x = cx + hw * r * std::cos(angle), y = cy + hh * r * std::sin(angle);
         return;
     }
     case RegionShape::diamond: {
-        double a = offset(e.distribution), b = offset(e.distribution);
-        x = cx + hw * (a + b) / 2, y = cy + hh * (a - b) / 2;
+        // A point on the rim, corner to corner, then in toward the centre as for the ellipse.
+        static constexpr double corners[5][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+        double along = 4 * random01();
+        int k = std::min(3, static_cast<int>(along));
+        double f = along - k, r = radius(e.distribution);
+        double rim_x = corners[k][0] + (corners[k + 1][0] - corners[k][0]) * f;
+        double rim_y = corners[k][1] + (corners[k + 1][1] - corners[k][1]) * f;
+        x = cx + hw * r * rim_x, y = cy + hh * r * rim_y;
         return;
     }
     case RegionShape::line: {
