@@ -243,6 +243,18 @@ TEST_F(Particles, StaleHandlesDoNothing)
     EXPECT_FALSE(particle_emitter_exists(second));
 }
 
+TEST_F(Particles, RunawayChildrenAreCapped)
+{
+    PartType greedy = mover(0, 0, 1000);
+    greedy->set_step(3, greedy); // quadruples every step
+    particles_burst(sys, 0, 0, greedy, 1);
+    steps(12);
+    EXPECT_GT(particle_count(sys), 100000);
+    EXPECT_LE(particle_count(sys), 1 << 18);
+    particles_burst(sys, 0, 0, greedy, 1e12);
+    EXPECT_LE(particle_count(sys), 1 << 18);
+}
+
 // A scene that touches every random choice: ranges, frames, wiggles, all regions and children.
 std::vector<RecordingCanvas::SpriteDraw> play_scene(RecordingCanvas& canvas)
 {

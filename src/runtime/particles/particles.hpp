@@ -76,7 +76,8 @@ struct SystemAtDepth {
     double depth;
     PartSystem system;
 };
-/// Every live system, deepest first (the order to draw in); equal depths keep creation order.
+/// Every live system, deepest first (the order to draw in); equal depths keep creation order. The list is
+/// rebuilt by the next call.
 const std::vector<SystemAtDepth>& particle_systems_by_depth();
 
 /// Forgets every type, system and emitter. Old system and emitter handles go stale; old type handles may name
