@@ -89,7 +89,7 @@ struct OpenalOutput::Impl {
 
     void apply(ALuint s, const rt::VoiceMix& mix)
     {
-        double angle = std::clamp(mix.pan, -1.0, 1.0) * std::numbers::pi / 2;
+        double angle = std::clamp(mix.pan, -1.0, 1.0) * std::numbers::pi / 6;
         alSource3f(s, AL_POSITION, static_cast<float>(std::sin(angle)), 0, static_cast<float>(-std::cos(angle)));
         alSourcef(s, AL_GAIN, static_cast<float>(std::min<double>(mix.gain, max_gain)));
         alSourcef(s, AL_PITCH, static_cast<float>(mix.pitch));
@@ -319,10 +319,12 @@ void OpenalOutput::set_mix(std::uint64_t voice, const rt::VoiceMix& mix)
     m.apply(src.source, mix);
     if (mix.paused != src.paused) {
         src.paused = mix.paused;
+        ALint state = 0;
+        alGetSourcei(src.source, AL_SOURCE_STATE, &state);
         if (mix.paused)
             alSourcePause(src.source);
-        else
-            alSourcePlay(src.source);
+        else if (state == AL_PAUSED || state == AL_INITIAL)
+            alSourcePlay(src.source); // one that ran out meanwhile is not started again from its beginning
     }
 }
 

@@ -61,7 +61,7 @@ struct VoiceMix {
 /// `spread`. Distances for the falloff stay the true ones in the plane.
 struct Panning {
     double depth = 192;
-    double spread = 0.6;
+    double spread = 0.75;
 };
 
 inline constexpr double audio_step_seconds = 1.0 / 60.0;
