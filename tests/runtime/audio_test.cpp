@@ -73,6 +73,7 @@ TEST_F(Audio, PlayingStateIsCountedInStepsAndScaledByPitch)
     rt::resume(v);
     EXPECT_EQ(steps_playing(v), 15);
     EXPECT_FALSE(rt::play_sound(half, {.offset = 0.5})) << "nothing left to play";
+    EXPECT_EQ(steps_playing(rt::play_sound(half, {.pitch = std::nan("")})), 30) << "a broken pitch must still end";
 }
 
 TEST_F(Audio, LoopsBetweenLoopPointsUntilStopped)

@@ -22,6 +22,10 @@ constexpr double min_pitch = 1.0 / 256, max_pitch = 16;
 /// A voice has ended when it is this close to its end, so that 30 steps of 1/60 s end a sound of 0.5 s.
 constexpr double end_tolerance = 1e-7;
 
+/// Game code computes pitches and gains; a NaN or an infinity must not stop a voice from ever ending.
+double sane_pitch(double p) { return std::isfinite(p) ? std::clamp(p, min_pitch, max_pitch) : 1.0; }
+double sane_gain(double g) { return std::isfinite(g) ? std::max(0.0, g) : 0.0; }
+
 /// Where a voice is heard from.
 enum class Place : std::uint8_t { plain, emitter, point };
 
@@ -128,7 +132,7 @@ VoiceMix mix_of(const VoiceState& v)
     const Asset* a = asset_of(v);
     VoiceMix mix;
     mix.paused = v.paused;
-    mix.pitch = std::clamp(v.pitch * (a ? a->pitch : 1), min_pitch, max_pitch);
+    mix.pitch = sane_pitch(v.pitch * (a ? a->pitch : 1));
     double g = v.gain.value * (a ? a->gain.value : 1) * m.groups[static_cast<std::size_t>(group_of(v))].value;
     if (v.place != Place::plain) {
         double x = v.x, y = v.y;
@@ -256,8 +260,8 @@ Voice start_voice(AssetKind kind, int asset_id, const PlayOptions& o, Place plac
     v.position = offset;
     if (v.loop && v.position >= loop_end_of(v))
         v.position = v.loop_start + std::fmod(v.position - v.loop_start, loop_end_of(v) - v.loop_start);
-    v.pitch = o.pitch;
-    v.gain.set(o.gain, 0);
+    v.pitch = sane_pitch(o.pitch);
+    v.gain.set(sane_gain(o.gain), 0);
     v.place = place;
     v.emitter = emitter;
     v.x = x;
@@ -279,13 +283,13 @@ void set_asset_gain(AssetKind kind, int id, double g, double seconds)
 {
     Asset* a = audio_store::find(kind, id);
     if (!a) return;
-    a->gain.set(g, seconds);
+    a->gain.set(sane_gain(g), seconds);
     if (a->gain.steps > 0) track_ramp(kind, id);
 }
 
 void set_asset_pitch(AssetKind kind, int id, double p)
 {
-    if (Asset* a = audio_store::find(kind, id)) a->pitch = p;
+    if (Asset* a = audio_store::find(kind, id)) a->pitch = sane_pitch(p);
 }
 
 bool asset_playing(AssetKind kind, int id)
@@ -311,7 +315,7 @@ bool advance(VoiceState& v)
     v.gain.advance();
     if (v.paused) return true;
     const Asset* a = asset_of(v);
-    double pitch = std::clamp(v.pitch * (a ? a->pitch : 1), min_pitch, max_pitch);
+    double pitch = sane_pitch(v.pitch * (a ? a->pitch : 1));
     v.position += pitch * audio_step_seconds;
     if (v.loop) {
         double end = loop_end_of(v);
@@ -403,7 +407,7 @@ void stop_all()
 
 void set_gain(Voice voice, double g, double seconds)
 {
-    if (VoiceState* v = find_voice(voice)) v->gain.set(g, seconds);
+    if (VoiceState* v = find_voice(voice)) v->gain.set(sane_gain(g), seconds);
 }
 void set_gain(Sound sound, double g, double seconds) { set_asset_gain(AssetKind::sound, sound.id(), g, seconds); }
 void set_gain(Music music, double g, double seconds) { set_asset_gain(AssetKind::music, music.id(), g, seconds); }
@@ -411,7 +415,7 @@ void set_gain(Music music, double g, double seconds) { set_asset_gain(AssetKind:
 void set_group_gain(AudioGroup group, double g, double seconds)
 {
     if (group == AudioGroup::count) return;
-    model().groups[static_cast<std::size_t>(group)].set(g, seconds);
+    model().groups[static_cast<std::size_t>(group)].set(sane_gain(g), seconds);
 }
 
 double gain(Voice voice)
@@ -429,7 +433,7 @@ double group_gain(AudioGroup group)
 
 void set_pitch(Voice voice, double p)
 {
-    if (VoiceState* v = find_voice(voice)) v->pitch = p;
+    if (VoiceState* v = find_voice(voice)) v->pitch = sane_pitch(p);
 }
 void set_pitch(Sound sound, double p) { set_asset_pitch(AssetKind::sound, sound.id(), p); }
 void set_pitch(Music music, double p) { set_asset_pitch(AssetKind::music, music.id(), p); }
@@ -587,7 +591,7 @@ void set_emitter_falloff(SoundEmitter emitter, const Falloff& falloff)
 
 void set_emitter_gain(SoundEmitter emitter, double g)
 {
-    if (EmitterState* e = find_emitter(emitter.id)) e->gain = g;
+    if (EmitterState* e = find_emitter(emitter.id)) e->gain = sane_gain(g);
 }
 
 void set_listener(double x, double y)
