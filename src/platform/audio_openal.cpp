@@ -87,6 +87,8 @@ struct OpenalOutput::Impl {
         return b;
     }
 
+    /// OpenAL Soft's stereo output puts its speakers at 30 degrees either side: a source there is already hard
+    /// over, so the model's full pan is 30 degrees and its narrowed pans stay inside them.
     void apply(ALuint s, const rt::VoiceMix& mix)
     {
         double angle = std::clamp(mix.pan, -1.0, 1.0) * std::numbers::pi / 6;

@@ -121,12 +121,13 @@ TEST_F(Loopback, DistanceAndPanningAreHeard)
     EXPECT_NEAR(half_way.left / near.left, 0.5, 0.03);
     EXPECT_LT(beyond.peak, 1e-4);
 
-    // Far to the right: louder on the right, but the left still hears it.
+    // To the right: louder on the right, and even far over the left still hears it.
     Levels right = heard_at(100, 0);
     EXPECT_GT(right.right, 1.3 * right.left);
-    EXPECT_GT(right.left, 0.25 * right.right) << "panned hard over";
     Levels left = heard_at(-100, 0);
     EXPECT_NEAR(left.left, right.right, 0.02 * right.right);
+    Levels far_right = heard_at(300, 0);
+    EXPECT_GT(far_right.left, 0.3 * far_right.right) << "panned hard over";
 }
 
 TEST_F(Loopback, StreamedLoopsPlayOnPastTheirEnd)
