@@ -105,4 +105,3 @@ BENCHMARK(room_restore)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
