@@ -1,0 +1,19 @@
+// Starting the runtime: the data is loaded and the step's services are wired in. The game and the headless
+// driver both come through here, so that they run the same world.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+
+namespace rt {
+
+struct RuntimeOptions {
+    std::filesystem::path data_dir; // empty: found beside the program
+    std::uint64_t seed = 0;         // 0: from the clock (the game); tests and scripts give one
+};
+
+/// Loads every sprite, font, sound, track and room map; throws DataError naming the file and the cause.
+void start_runtime(const RuntimeOptions& options);
+/// Stops sounds and forgets particles; the world is left to its owner.
+void stop_runtime();
+
+} // namespace rt
