@@ -301,7 +301,7 @@ def check(root):
             if "\n" in t and (k[0] in NAME_TABLES or k[0] == "menu_text" or (k[0] == "char_text" and k[1] not in ("0.4", "0.6", "0.8"))):
                 faults.add(where, "names and menu labels hold no line break")
             if code in NON_LATIN:
-                for run in re.findall(r"[A-Za-z]+", t):
+                for run in re.findall(r"[A-Za-z]+", PLACEHOLDER.sub("", t)):
                     if run not in LATIN_ALLOWED and not (k == ("menu_text", "30")):
                         faults.add(where, f"Latin letters {run!r} in a text of another script")
                         break
