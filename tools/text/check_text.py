@@ -21,6 +21,8 @@ SAME_AS_ENGLISH = {
     ("menu_text", "17"): {"de", "it", "pt-BR"},  # Audio
     ("menu_text", "15"): {"de", "it"},  # Video
     ("menu_text", "23"): {"de", "pl"},  # Gameplay
+    ("menu_text", "65"): {"de"},  # Filter
+    ("mission_levels", "3.5"): {"de"},  # Mausoleum
     ("char_text", "1.1"): {"de"},  # Veteran
     ("char_text", "1.2"): {"de"},  # VETERAN
     ("char_text", "2.1"): {"de", "pl"},  # Ranger
