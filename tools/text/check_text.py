@@ -22,6 +22,7 @@ SAME_AS_ENGLISH = {
     ("menu_text", "15"): {"de", "it"},  # Video
     ("menu_text", "23"): {"de", "pl"},  # Gameplay
     ("menu_text", "65"): {"de"},  # Filter
+    ("menu_text", "13"): {"es-ES", "es-MX", "it"},  # No
     ("menu_text", "2"): {"fr"},  # OPTIONS
     ("menu_text", "49"): {"fr"},  # Options
     ("char_text", "0.7"): {"fr"},  # Mage
