@@ -19,7 +19,8 @@ SAME_AS_ENGLISH = {
     ("menu_text", "70"): "*",  # Curator Animarum, the secret shop's Latin name
     ("message_text", "24"): {"fr"},  # Score
     ("menu_text", "17"): {"de", "it", "pt-BR"},  # Audio
-    ("menu_text", "15"): {"de", "it"},  # Video
+    ("menu_text", "15"): {"de", "it", "es-MX"},  # Video
+    ("menu_text", "14"): {"es-MX"},  # VIDEO
     ("menu_text", "23"): {"de", "pl"},  # Gameplay
     ("menu_text", "65"): {"de"},  # Filter
     ("menu_text", "13"): {"es-ES", "es-MX", "it"},  # No
