@@ -20,7 +20,8 @@ SAME_AS_ENGLISH = {
     ("message_text", "24"): {"fr"},  # Score
     ("menu_text", "17"): {"de", "it", "pt-BR"},  # Audio
     ("menu_text", "15"): {"de", "it", "es-MX"},  # Video
-    ("menu_text", "14"): {"es-MX"},  # VIDEO
+    ("menu_text", "14"): {"es-MX", "it"},  # VIDEO
+    ("menu_text", "16"): {"it"},  # AUDIO
     ("menu_text", "23"): {"de", "pl"},  # Gameplay
     ("menu_text", "65"): {"de"},  # Filter
     ("menu_text", "13"): {"es-ES", "es-MX", "it"},  # No
@@ -312,7 +313,9 @@ def check(root):
                     if run not in LATIN_ALLOWED and not (k == ("menu_text", "30")):
                         faults.add(where, f"Latin letters {run!r} in a text of another script")
                         break
-            elif code != "en":
+            elif re.search(r"[\u0400-\u04ff\u3000-\u9fff\uac00-\ud7af]", t) and k != ("menu_text", "30"):
+                faults.add(where, "letters of another script in a text of a Latin-script language")
+            if code not in NON_LATIN and code != "en":
                 tri = english_trigrams(e) & english_trigrams(t)
                 if tri and not allowed_same(k, code):
                     faults.add(where, f"English words left standing: {' '.join(sorted(tri)[0])!r}")
