@@ -325,6 +325,8 @@ def check(root):
                         faults.add(where, f"French wants a no-break space before {m.group(2)!r}")
                     elif m.group(1) != NBSP and m.group(1) not in "?!":
                         faults.add(where, f"French wants a no-break space before {m.group(2)!r}")
+            if t.endswith("\n") or t.startswith("\n"):
+                faults.add(where, "text begins or ends with a line break")
             if t != t.strip(" ") and k not in (("message_text", "40"), ("tutorial_text", "4")):
                 faults.add(where, "text begins or ends with a blank")
             fit(faults, where, code, k, t)
