@@ -57,22 +57,15 @@ void blit_unit(const raster::Target& t, const Source& src, double X, double Y, i
     int px1 = px0 + src.width, py1 = py0 + src.height;
     px0 = std::max(px0, 0), py0 = std::max(py0, 0);
     px1 = std::min(px1, dst.width), py1 = std::min(py1, dst.height);
-    int n = px1 - px0;
-    if (n <= 0 || py0 >= py1) return;
-    std::uint8_t cells[16];
-    Ink* reversed = xdir < 0 ? row_buffer(n).data() : nullptr;
-    for (int py = py0; py < py1; ++py) {
-        int v = ydir > 0 ? py + cy : cy - py;
-        const Ink* s = src.pixels + static_cast<std::size_t>(v) * src.stride;
-        if (xdir > 0) {
-            s += px0 + cx;
-        } else {
-            for (int i = 0; i < n; ++i) reversed[i] = s[cx - px0 - i];
-            s = reversed;
-        }
-        if (level < 16) raster::dither_row(cells, level, px0, py);
-        raster::blend_row(dst.row(py) + px0, s, n, map, level < 16 ? cells : nullptr, nullptr);
-    }
+    if (px0 >= px1 || py0 >= py1) return;
+    raster::Rows job;
+    job.d = dst.row(py0) + px0, job.d_stride = dst.width;
+    int u = xdir > 0 ? px0 + cx : cx - px0, v = ydir > 0 ? py0 + cy : cy - py0;
+    job.s = src.pixels + static_cast<std::ptrdiff_t>(v) * src.stride + u;
+    job.s_stride = ydir > 0 ? src.stride : -static_cast<std::ptrdiff_t>(src.stride);
+    job.n = px1 - px0, job.rows = py1 - py0, job.xdir = xdir;
+    job.level = level, job.x0 = px0, job.y0 = py0;
+    raster::blend_rows(job, map);
 }
 
 /// Any scale and angle: each target pixel takes the source pixel under its centre.
@@ -167,11 +160,19 @@ void recolour_rows(const InkMap& ink_map, int x0, int y0, int x1, int y1, const 
         x1 = std::min(x1, mask_x + mask->width), y1 = std::min(y1, mask_y + mask->height);
     }
     if (x0 >= x1 || y0 >= y1) return;
-    Map map = to_map(ink_map);
-    for (int y = y0; y < y1; ++y) {
-        Ink* row = dst.row(y) + x0;
-        raster::blend_row(row, row, x1 - x0, map, nullptr, mask ? mask->row(y - mask_y) + (x0 - mask_x) : nullptr);
+    raster::Rows job;
+    job.d = dst.row(y0) + x0, job.d_stride = dst.width;
+    job.s = job.d, job.s_stride = dst.width;
+    job.n = x1 - x0, job.rows = y1 - y0;
+    if (mask) {
+        job.mask = mask->row(y0 - mask_y) + (x0 - mask_x), job.mask_stride = mask->width;
+    } else {
+        // Whole rows lie end to end.
+        if (job.n == dst.width) job.n *= job.rows, job.rows = 1;
+        for (int r = 0; r < job.rows; ++r) raster::recolour_in_place(job.d + r * job.d_stride, job.n, to_map(ink_map));
+        return;
     }
+    raster::blend_rows(job, to_map(ink_map));
 }
 
 } // namespace

@@ -47,6 +47,24 @@ struct Source {
 /// Draws a source into the current target at (x, y), scaled and rotated (degrees counter-clockwise) about its origin.
 void blit(const Source& src, double x, double y, double xscale, double yscale, double angle, const Map& map, int level);
 
+/// A block of rows for `blend_rows`: n pixels wide, `rows` high, the target's top-left pixel at (x0, y0) for the
+/// dither. With xdir -1 each source row is read leftwards from s (mirrored drawing).
+struct Rows {
+    Ink* d = nullptr;
+    std::ptrdiff_t d_stride = 0;
+    const Ink* s = nullptr;
+    std::ptrdiff_t s_stride = 0;
+    int n = 0, rows = 0, xdir = 1;
+    int level = 16, x0 = 0, y0 = 0;
+    const Ink* mask = nullptr; // optional: where it is clear, nothing is drawn
+    std::ptrdiff_t mask_stride = 0;
+};
+/// blend_row over a block, with the dither of each target row.
+void blend_rows(const Rows& job, const Map& map);
+
+/// Every pixel of the row but clear ones through the map.
+void recolour_in_place(Ink* d, int n, const Map& map);
+
 /// Fills pixels x0..x1-1 of row y, dithered at the level; the span is clipped to the image.
 void fill_span(Image& image, int y, int x0, int x1, Ink ink, int level);
 

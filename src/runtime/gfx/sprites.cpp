@@ -104,6 +104,7 @@ std::unique_ptr<SpriteData> read_sprite(const nlohmann::json& j, const Image& sh
 int SpriteData::frame_index(double image) const
 {
     if (frame_count <= 0) return 0;
+    if (image >= 0 && image < frame_count) return static_cast<int>(image);
     double f = std::floor(image);
     if (!std::isfinite(f)) return 0;
     double wrapped = std::fmod(f, static_cast<double>(frame_count));
