@@ -130,7 +130,10 @@ __attribute__((target("ssse3"))) void recolour_ssse3(Ink* d, int n, const Map& m
         if (d[i] <= 15) d[i] = map[d[i]];
 }
 
-const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+const bool has_ssse3 = [] {
+    __builtin_cpu_init(); // this may run before the library's own detection
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
 #endif
 
 } // namespace
