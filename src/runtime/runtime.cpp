@@ -2,6 +2,8 @@
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/data.hpp"
+#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/text.hpp"
 #include "runtime/particles/particles.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
@@ -47,6 +49,8 @@ void start_runtime(const RuntimeOptions& options)
     rng().reseed(seed);
     std::filesystem::path data = options.data_dir.empty() ? find_data_dir() : options.data_dir;
     try {
+        load_sprites(data);
+        load_fonts(data);
         load_audio(data);
     } catch (const DataError&) {
         throw;

@@ -1,8 +1,8 @@
 #include "runtime/world.hpp"
 
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/render_hooks.hpp"
-#include "runtime/sprite_shape.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -656,10 +656,10 @@ void World::run_motion()
         p->y += p->vspeed;
 
         if (p->image_speed != 0) {
-            const SpriteShape* shape = sprite_shape(p->sprite);
-            if (shape && shape->frames > 0) {
+            const SpriteData* shape = sprite_data(p->sprite);
+            if (shape && shape->frame_count > 0) {
                 p->image += p->image_speed * shape->rate / 60.0;
-                double frames = shape->frames;
+                double frames = shape->frame_count;
                 if (p->image >= frames || p->image < 0) {
                     p->image = std::fmod(p->image, frames);
                     if (p->image < 0) p->image += frames;

@@ -12,11 +12,7 @@
 namespace rt {
 namespace {
 
-std::vector<std::unique_ptr<SpriteData>>& store()
-{
-    static std::vector<std::unique_ptr<SpriteData>> sprites;
-    return sprites;
-}
+std::vector<std::unique_ptr<SpriteData>>& store() { return detail::sprite_table; }
 
 bool sprite_present(int id) { return sprite_data(Sprite::from_id(id)) != nullptr; }
 
@@ -166,14 +162,6 @@ Sprite add_sprite(SpriteData data)
     int id = asset_names::intern(AssetKind::sprite, owned->name);
     put(std::move(owned));
     return Sprite::from_id(id);
-}
-
-const SpriteData* sprite_data(Sprite sprite)
-{
-    const auto& sprites = store();
-    int id = sprite.id();
-    if (id < 0 || id >= static_cast<int>(sprites.size())) return nullptr;
-    return sprites[static_cast<std::size_t>(id)].get();
 }
 
 InkMap palette_map(PaletteRow row)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,16 @@ struct SpriteData {
 void load_sprites(const std::filesystem::path& data_dir);
 /// Adds or replaces one sprite by its name (tools and tests make sprites in code).
 Sprite add_sprite(SpriteData data);
-/// Nullptr for a name without data.
-const SpriteData* sprite_data(Sprite sprite);
+namespace detail {
+inline std::vector<std::unique_ptr<SpriteData>> sprite_table;
+}
+
+/// Nullptr for a name without data. Collision tests ask this hundreds of times a step, so it is inline.
+inline const SpriteData* sprite_data(Sprite sprite)
+{
+    auto id = static_cast<std::size_t>(sprite.id());
+    return id < detail::sprite_table.size() ? detail::sprite_table[id].get() : nullptr;
+}
 
 /// How a palette row recolours: entry i is the ink that colour i becomes.
 using InkMap = std::array<Ink, 16>;
