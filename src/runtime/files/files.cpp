@@ -63,7 +63,7 @@ std::optional<fs::path> user_path(std::string_view name)
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
     for (const fs::path& part : relative)
         if (part == "..") return std::nullopt;
-    if (!relative.has_filename()) return std::nullopt;
+    if (!relative.has_filename() || relative.filename() == ".") return std::nullopt;
     return folder() / relative;
 }
 
@@ -87,7 +87,8 @@ bool delete_file(std::string_view name)
 std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view name)
 {
     auto path = user_path(name);
-    if (!path) return std::nullopt;
+    std::error_code error;
+    if (!path || !fs::is_regular_file(*path, error)) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
