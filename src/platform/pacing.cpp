@@ -3,49 +3,68 @@
 namespace platform {
 
 namespace {
-constexpr Nanoseconds half_step = FramePacer::second / FramePacer::steps_per_second / 2;
-// No display refreshes faster than this; frames quicker on average mean the present did not wait.
-constexpr double fastest_display_frame = FramePacer::second / 330.0;
-constexpr int frames_to_judge = 8;
+// No display refreshes faster than this; a run of quicker frames means the present did not wait. (A driver
+// that queues frames may return at once a few times in a row even when it syncs.)
+constexpr Nanoseconds fastest_display_frame = FramePacer::second / 330;
+constexpr int fast_frames_to_judge = 16;
+// Longer gaps are stalls whatever their length; keeps the arithmetic far from overflowing.
+constexpr Nanoseconds longest_gap = 3600 * FramePacer::second;
 } // namespace
 
 void FramePacer::start(Nanoseconds now)
 {
-    origin_ = now - half_step;
-    next_ = 0;
+    last_ = now;
+    owed_ = step;
+    spread_ = 0;
 }
 
+// Each frame's time is split into whole steps, nearest to it, and a remainder. On a display near 60 Hz every
+// frame brings exactly one step, however much the frames jitter, and the remainders gather until they make a
+// step of their own: a display at 59.94 Hz runs two steps in one frame every 1000 frames, once, instead of
+// flickering between none and two while the jitter straddles a step. Nothing is lost, so the long-run rate is
+// exactly 60 a second on every display.
 int FramePacer::steps_due(Nanoseconds now)
 {
+    Nanoseconds gap = now - last_;
+    last_ = now;
+    if (gap < 0) gap = 0;
+    if (gap > longest_gap) gap = longest_gap;
+    Ticks time = gap * steps_per_second;
+    Ticks whole = (time + step / 2) / step;
+    owed_ += whole * step;
+    spread_ += time - whole * step;
+    if (spread_ >= step) spread_ -= step, owed_ += step;
+    if (spread_ <= -step) spread_ += step, owed_ -= step;
+
     int n = 0;
-    while (n < max_catch_up_ && due(next_) <= now) ++next_, ++n;
-    if (due(next_) <= now) {
-        // A stall: the steps beyond the cap are not run, and the schedule starts again from this frame.
-        dropped_ += (now - due(next_)) * steps_per_second / second + 1;
-        origin_ = now - half_step;
-        next_ = 1;
-    }
-    // Keep the step count small so the schedule stays exact for any length of play.
-    if (next_ > 1'000'000) {
-        origin_ = due(next_);
-        next_ = 0;
+    while (n < max_catch_up_ && owed_ >= step) owed_ -= step, ++n;
+    if (owed_ >= step) {
+        // A stall: the steps beyond the cap are not run, and the rhythm starts again from this frame.
+        dropped_ += owed_ / step;
+        owed_ = 0;
+        spread_ = 0;
     }
     run_ += n;
     return n;
 }
 
+Nanoseconds FramePacer::next_step_at() const
+{
+    Ticks left = step - owed_ - spread_;
+    if (left <= 0) return last_;
+    return last_ + (left + steps_per_second - 1) / steps_per_second;
+}
+
 void FramePacer::frame_unslept(Nanoseconds interval)
 {
-    if (!present_waits_) return;
-    unslept_average_ = unslept_ == 0 ? static_cast<double>(interval) : unslept_average_ * 0.75 + interval * 0.25;
-    if (++unslept_ >= frames_to_judge && unslept_average_ < fastest_display_frame) present_waits_ = false;
+    fast_frames_ = interval < fastest_display_frame ? fast_frames_ + 1 : 0;
+    if (fast_frames_ >= fast_frames_to_judge) present_waits_ = false;
 }
 
 void FramePacer::relearn_present()
 {
     present_waits_ = true;
-    unslept_ = 0;
-    unslept_average_ = 0;
+    fast_frames_ = 0;
 }
 
 } // namespace platform

@@ -16,13 +16,12 @@ public:
     /// After a stall, at most this many steps catch up in one frame; the rest of the backlog is dropped.
     explicit FramePacer(int max_catch_up = 5) : max_catch_up_(max_catch_up < 1 ? 1 : max_catch_up) {}
 
-    /// The first frame runs one step at once. Steps fall due half a step away from the frames of a display
-    /// that runs at 60 Hz, so the jitter of its frames never doubles or drops one.
+    /// The first frame, at `now`, runs one step at once.
     void start(Nanoseconds now);
-    /// The steps to run in a frame that begins at `now`.
+    /// The steps to run in a frame that begins at `now` (not before the previous frame).
     int steps_due(Nanoseconds now);
     /// When the next step falls due: the time to sleep until when nothing else waits.
-    Nanoseconds next_step_at() const { return due(next_); }
+    Nanoseconds next_step_at() const;
 
     /// A frame that presented and did not sleep took `interval` from the previous one. With vertical sync on,
     /// the present should wait for the display; when frames come far faster than any display (some drivers and
@@ -36,15 +35,17 @@ public:
     std::int64_t steps_dropped() const { return dropped_; }
 
 private:
-    Nanoseconds due(std::int64_t k) const { return origin_ + k * second / steps_per_second; }
+    // Time is counted in sixtieths of a nanosecond, so a step is a whole number of them.
+    using Ticks = std::int64_t;
+    static constexpr Ticks step = second;
 
     int max_catch_up_;
-    Nanoseconds origin_ = 0;
-    std::int64_t next_ = 0; // index of the next step since `origin_`
+    Nanoseconds last_ = 0;
+    Ticks owed_ = 0;   // whole steps' worth of time the frames have brought, not yet run
+    Ticks spread_ = 0; // the rest of the frames' time, always within one step either way
     std::int64_t run_ = 0, dropped_ = 0;
     bool present_waits_ = true;
-    int unslept_ = 0;
-    double unslept_average_ = 0;
+    int fast_frames_ = 0;
 };
 
 } // namespace platform
