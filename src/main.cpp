@@ -90,7 +90,7 @@ int main()
     std::string error;
     auto desk = platform::Platform::start({.zoom = 2, .fullscreen = false, .vsync = false}, error);
     if (!desk) {
-        rt::log_line("Mirkhold cannot start: {}", error);
+        rt::log_line("cannot start: {}", error);
         return 1;
     }
     platform::Window& window = desk->window();

@@ -27,12 +27,33 @@ Rect letterbox(Size output)
     return r;
 }
 
+namespace {
+// The video system falls back to drawing nowhere when no display answers; a game nobody can see must say so
+// and stop instead. Those drivers are used only when asked for by name.
+bool start_video(std::string& error)
+{
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error = fmt::format("no display is available to open the window on ({}: {})", asked, SDL_GetError());
+        return false;
+    }
+    std::string tried;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        tried += fmt::format("{}{}: {}", tried.empty() ? "" : "; ", name, SDL_GetError());
+    }
+    error = fmt::format("no display is available to open the window on ({})", tried.empty() ? "no video driver" : tried);
+    return false;
+}
+} // namespace
+
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = fmt::format("no display is available to open the window on ({})", SDL_GetError());
-        return nullptr;
-    }
+    if (!start_video(error)) return nullptr;
     std::unique_ptr<Window> w(new Window);
     w->zoom_ = std::clamp(settings.zoom, 1, 20);
     w->vsync_ = settings.vsync;
@@ -57,6 +78,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         error = fmt::format("the picture cannot be made ({})", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    rt::log_line("drawing with {} on the {} video driver", info.name ? info.name : "?", SDL_GetCurrentVideoDriver());
     if (settings.fullscreen) w->set_fullscreen(true);
     SDL_ShowWindow(w->window_);
     SDL_RaiseWindow(w->window_);
