@@ -54,17 +54,27 @@ void draw(Picture& p, const Walker& walker)
         for (int x = 0; x < W; ++x) {
             int band = y * 4 / ground;
             bool dot = (x + y) % 2 == 0;
-            p[y * W + x] = band == 0 ? ega::black : band == 1 ? (dot && y % 4 == 0 ? ega::blue : ega::black) : band == 2 ? (dot ? ega::blue : ega::black) : ega::blue;
+            p[y * W + x] = band == 0   ? ega::black
+                           : band == 1 ? (dot && y % 4 == 0 ? ega::blue : ega::black)
+                           : band == 2 ? (dot ? ega::blue : ega::black)
+                                       : ega::blue;
         }
     for (int y = -12; y <= 12; ++y)
         for (int x = -12; x <= 12; ++x)
-            if (x * x + y * y <= 144) put(p, 300 + x, 40 + y, x * x + y * y > 100 || (x - 3) * (x - 3) + (y + 2) * (y + 2) < 9 ? ega::light_grey : ega::white);
+            if (x * x + y * y <= 144)
+                put(p, 300 + x, 40 + y,
+                    x * x + y * y > 100 || (x - 3) * (x - 3) + (y + 2) * (y + 2) < 9 ? ega::light_grey : ega::white);
     for (int x = 0; x < W; ++x) {
         int far = ground - 38 + static_cast<int>(10 * std::sin(x * 0.021) + 6 * std::sin(x * 0.057));
         int near = ground - 18 + static_cast<int>(7 * std::sin(x * 0.035 + 1.3) + 3 * std::sin(x * 0.11));
         for (int y = far; y < ground; ++y) put(p, x, y, ega::dark_grey);
         for (int y = near; y < ground; ++y) put(p, x, y, (x + y) % 2 ? ega::green : ega::dark_grey);
-        for (int y = ground; y < H; ++y) put(p, x, y, y == ground ? ega::light_green : y < ground + 3 ? ega::green : (x * 7 + y * 3) % 11 == 0 ? ega::black : ega::brown);
+        for (int y = ground; y < H; ++y)
+            put(p, x, y,
+                y == ground                 ? ega::light_green
+                : y < ground + 3            ? ega::green
+                : (x * 7 + y * 3) % 11 == 0 ? ega::black
+                                            : ega::brown);
     }
     for (int i = 0; i < 40; ++i) put(p, (i * 97 + 13) % W, (i * 53 + 7) % 80, i % 3 ? ega::light_grey : ega::white);
 
@@ -75,7 +85,13 @@ void draw(Picture& p, const Walker& walker)
     for (int row = 0; row < 14; ++row)
         for (int col = 0; col < 7; ++col) {
             char c = figure[row][walker.facing > 0 ? col : 6 - col];
-            std::uint8_t ink = c == 'b' ? ega::brown : c == 's' ? ega::light_red : c == 'k' ? ega::black : c == 'r' ? ega::red : c == 'g' ? ega::dark_grey : c == 'd' ? ega::black : rt::clear;
+            std::uint8_t ink = c == 'b'   ? ega::brown
+                               : c == 's' ? ega::light_red
+                               : c == 'k' ? ega::black
+                               : c == 'r' ? ega::red
+                               : c == 'g' ? ega::dark_grey
+                               : c == 'd' ? ega::black
+                                          : rt::clear;
             if (ink != rt::clear) put(p, left + col, top + row, ink);
         }
 }
@@ -111,15 +127,17 @@ int main()
             if (walker.steps % 300 == 0) {
                 platform::FrameFigures now = desk->figures();
                 double seconds = now.seconds - last.seconds;
-                rt::log_line("{:.2f} steps and {:.2f} pictures a second, vertical sync {}", (now.steps - last.steps) / seconds,
-                             (now.pictures - last.pictures) / seconds, window.vsync() ? "on" : "off");
+                rt::log_line("{:.2f} steps and {:.2f} pictures a second, vertical sync {}",
+                             (now.steps - last.steps) / seconds, (now.pictures - last.pictures) / seconds,
+                             window.vsync() ? "on" : "off");
                 last = now;
             }
         },
         [&] { window.present(picture.data()); });
 
     platform::FrameFigures f = desk->figures();
-    rt::log_line("closed after {} steps in {:.2f} s ({:.2f} a second, {} dropped, {} pictures); the walker went from x {} to {}",
-                 f.steps, f.seconds, f.steps / f.seconds, f.dropped_steps, f.pictures, start_x, walker.x);
+    rt::log_line(
+        "closed after {} steps in {:.2f} s ({:.2f} a second, {} dropped, {} pictures); the walker went from x {} to {}",
+        f.steps, f.seconds, f.steps / f.seconds, f.dropped_steps, f.pictures, start_x, walker.x);
     return 0;
 }

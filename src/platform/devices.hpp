@@ -16,7 +16,7 @@ public:
     Devices& operator=(const Devices&) = delete;
 
     struct Happenings {
-        bool quit = false;          // the window was closed or the system asked the game to end
+        bool quit = false;           // the window was closed or the system asked the game to end
         bool window_changed = false; // shown, restored, moved to another display, or focus came back
     };
     /// Takes every waiting event into `input`.

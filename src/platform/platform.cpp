@@ -63,8 +63,9 @@ void Platform::run_frames(const std::function<void()>& step_once, const std::fun
             ++pictures_;
         }
         slept = !sync;
-        if (!sync) std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
-                       std::chrono::nanoseconds(pacer_.next_step_at())));
+        if (!sync)
+            std::this_thread::sleep_until(
+                std::chrono::steady_clock::time_point(std::chrono::nanoseconds(pacer_.next_step_at())));
     }
     ended_ = steady_now();
 }

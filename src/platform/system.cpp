@@ -14,7 +14,9 @@ std::string two_letters(const char* code, bool upper)
         !std::isalpha(static_cast<unsigned char>(code[1])) || code[2] != '\0')
         return {};
     std::string out(code, 2);
-    for (char& c : out) c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                    : std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 

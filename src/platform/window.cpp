@@ -46,7 +46,8 @@ bool start_video(std::string& error)
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
         tried += fmt::format("{}{}: {}", tried.empty() ? "" : "; ", name, SDL_GetError());
     }
-    error = fmt::format("no display is available to open the window on ({})", tried.empty() ? "no video driver" : tried);
+    error =
+        fmt::format("no display is available to open the window on ({})", tried.empty() ? "no video driver" : tried);
     return false;
 }
 } // namespace
@@ -115,7 +116,8 @@ void Window::set_fullscreen(bool on)
 
 void Window::set_vsync(bool on)
 {
-    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) rt::log_line("vertical sync cannot be changed: {}", SDL_GetError());
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+        rt::log_line("vertical sync cannot be changed: {}", SDL_GetError());
     vsync_ = on;
     changed_ = true;
 }
@@ -148,7 +150,8 @@ void Window::present(const std::uint8_t* picture, const std::array<rt::Colour, 1
     argb.fill(0xff000000);
     for (int i = 0; i < 16; ++i)
         argb[i] = 0xff000000u | static_cast<Uint32>(rt::colour_red(colours[i])) << 16 |
-                  static_cast<Uint32>(rt::colour_green(colours[i])) << 8 | static_cast<Uint32>(rt::colour_blue(colours[i]));
+                  static_cast<Uint32>(rt::colour_green(colours[i])) << 8 |
+                  static_cast<Uint32>(rt::colour_blue(colours[i]));
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {

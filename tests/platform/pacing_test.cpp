@@ -100,7 +100,8 @@ TEST(FramePacer, StallsCatchUpAtMostFiveStepsThenDropTheRest)
         int steps_after, dropped;
     };
     // After a stall the rhythm is one step a frame again at once: the schedule restarts from the late frame.
-    const Case cases[] = {{50 * ms, 3, 0}, {83 * ms, 5, 0}, {100 * ms, 5, 1}, {1000 * ms, 5, 55}, {60 * second, 5, 3595}};
+    const Case cases[] = {
+        {50 * ms, 3, 0}, {83 * ms, 5, 0}, {100 * ms, 5, 1}, {1000 * ms, 5, 55}, {60 * second, 5, 3595}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stall);
         FramePacer pacer;
@@ -123,7 +124,7 @@ TEST(FramePacer, LearnsWhenTheSyncDoesNotWait)
     for (int i = 0; i < 100; ++i) pacer.frame_unslept(second / 60);
     EXPECT_TRUE(pacer.present_waits());
     for (int i = 0; i < 100; ++i) pacer.frame_unslept(second / 240);
-    EXPECT_TRUE(pacer.present_waits()); // a 240 Hz display does wait
+    EXPECT_TRUE(pacer.present_waits());       // a 240 Hz display does wait
     for (int round = 0; round < 3; ++round) { // a few quick frames in a row happen with queued presents
         for (int i = 0; i < 10; ++i) pacer.frame_unslept(ms / 3);
         pacer.frame_unslept(second / 60);

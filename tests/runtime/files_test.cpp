@@ -20,8 +20,8 @@ class UserFolder : public testing::Test {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() /
-                fmt::format("mk_files_{}_{}", ::getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / fmt::format("mk_files_{}_{}", ::getpid(),
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         ASSERT_TRUE(rt::set_user_folder(root_ / "user"));
     }
@@ -79,7 +79,7 @@ TEST_F(UserFolder, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(rt::write_text("mk_save2.sav", "old"));
 
     // A write that fails half-way (the file-size limit stands in for a full disk).
-    struct rlimit before{};
+    struct rlimit before {};
     ::getrlimit(RLIMIT_FSIZE, &before);
     auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = before;
@@ -134,9 +134,14 @@ TEST_F(UserFolder, IniValuesRoundTripAndForeignKeysStay)
 
 TEST(Base64, KnownTextsAndEveryByte)
 {
-    const std::pair<std::string_view, std::string_view> known[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {std::string_view("\xff\xfe\x00", 3), "//4A"}};
+    const std::pair<std::string_view, std::string_view> known[] = {{"", ""},
+                                                                   {"f", "Zg=="},
+                                                                   {"fo", "Zm8="},
+                                                                   {"foo", "Zm9v"},
+                                                                   {"foob", "Zm9vYg=="},
+                                                                   {"fooba", "Zm9vYmE="},
+                                                                   {"foobar", "Zm9vYmFy"},
+                                                                   {std::string_view("\xff\xfe\x00", 3), "//4A"}};
     for (auto [plain, coded] : known) {
         EXPECT_EQ(rt::base64_encode(plain), coded);
         EXPECT_EQ(rt::base64_decode(coded), plain);

@@ -121,8 +121,8 @@ TEST(Input, PadButtonsAxesAndDeadZone)
     EXPECT_FALSE(in.button_pressed(2, pad::face2));
     EXPECT_EQ(in.axis(2, pad::Axis::left_x), 0); // inside the dead zone of 0.15
     in.move_axis(2, pad::Axis::left_x, -0.4);
-    in.move_axis(2, pad::Axis::left_y, 3.0);      // out of range: clamped
-    in.move_axis(2, pad::Axis::right_x, -0.15);   // on the edge of the dead zone still reads 0
+    in.move_axis(2, pad::Axis::left_y, 3.0);    // out of range: clamped
+    in.move_axis(2, pad::Axis::right_x, -0.15); // on the edge of the dead zone still reads 0
     in.begin_step();
     EXPECT_DOUBLE_EQ(in.axis(2, pad::Axis::left_x), -0.4);
     EXPECT_DOUBLE_EQ(in.axis(2, pad::Axis::left_y), 1.0);

@@ -10,7 +10,7 @@ constexpr int backspace = 8, tab = 9, enter = 13, shift = 16, control = 17, alt 
 constexpr int escape = 27, space = 32, page_up = 33, page_down = 34, end = 35, home = 36;
 constexpr int left = 37, up = 38, right = 39, down = 40;
 constexpr int print_screen = 44, insert = 45, delete_ = 46;
-constexpr int digit_0 = 48; // '0' to '9' are 48 to 57
+constexpr int digit_0 = 48;  // '0' to '9' are 48 to 57
 constexpr int letter_a = 65; // 'A' to 'Z' are 65 to 90
 constexpr int left_super = 91, right_super = 92, menu = 93;
 constexpr int numpad_0 = 96; // numpad 0 to 9 are 96 to 105

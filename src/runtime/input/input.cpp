@@ -51,12 +51,14 @@ void Input::disconnect_pad(int slot)
 void Input::press_button(int slot, int button)
 {
     int b = button_index(button);
-    if (valid_slot(slot) && b >= 0) push({Kind::button_down, static_cast<std::int8_t>(slot), static_cast<std::int16_t>(b), 0, {}});
+    if (valid_slot(slot) && b >= 0)
+        push({Kind::button_down, static_cast<std::int8_t>(slot), static_cast<std::int16_t>(b), 0, {}});
 }
 void Input::release_button(int slot, int button)
 {
     int b = button_index(button);
-    if (valid_slot(slot) && b >= 0) push({Kind::button_up, static_cast<std::int8_t>(slot), static_cast<std::int16_t>(b), 0, {}});
+    if (valid_slot(slot) && b >= 0)
+        push({Kind::button_up, static_cast<std::int8_t>(slot), static_cast<std::int16_t>(b), 0, {}});
 }
 void Input::move_axis(int slot, pad::Axis axis, double value)
 {
@@ -106,9 +108,10 @@ void Input::begin_step()
     std::vector<Change> later;
 
     for (Change& c : queue_) {
-        Pad* p = c.kind == Kind::key_down || c.kind == Kind::key_up || c.kind == Kind::focus_off || c.kind == Kind::focus_on
-                     ? nullptr
-                     : &pads_[c.slot];
+        Pad* p =
+            c.kind == Kind::key_down || c.kind == Kind::key_up || c.kind == Kind::focus_off || c.kind == Kind::focus_on
+                ? nullptr
+                : &pads_[c.slot];
         switch (c.kind) {
         case Kind::key_down:
         case Kind::key_up: {

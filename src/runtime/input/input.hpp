@@ -64,7 +64,17 @@ public:
     std::size_t waiting() const { return queue_.size(); }
 
 private:
-    enum class Kind : std::uint8_t { key_down, key_up, pad_on, pad_off, button_down, button_up, axis, focus_off, focus_on };
+    enum class Kind : std::uint8_t {
+        key_down,
+        key_up,
+        pad_on,
+        pad_off,
+        button_down,
+        button_up,
+        axis,
+        focus_off,
+        focus_on
+    };
     struct Change {
         Kind kind;
         std::int8_t slot;
