@@ -119,6 +119,7 @@ int main()
     platform::FrameFigures last{};
     desk->run_frames(
         [&] {
+            rt::input().begin_step();
             const rt::Input& in = rt::input();
             if (in.key_pressed(rt::vk::letter('v'))) window.set_vsync(!window.vsync());
             if (in.key_pressed(rt::vk::letter('f'))) window.set_fullscreen(!window.fullscreen());

@@ -53,10 +53,7 @@ void Platform::run_frames(const std::function<void()>& step_once, const std::fun
         last_frame = now;
 
         int steps = pacer_.steps_due(now);
-        for (int i = 0; i < steps && !quit_; ++i) {
-            input.begin_step();
-            step_once();
-        }
+        for (int i = 0; i < steps && !quit_; ++i) step_once(); // each world step takes the input's changes first
         bool sync = window_->vsync() && pacer_.present_waits();
         if (steps > 0 || sync) {
             present();

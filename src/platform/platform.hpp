@@ -24,7 +24,8 @@ public:
     Window& window() { return *window_; }
 
     /// Runs until the window is closed or `quit` is called: each display frame takes the input, runs the steps
-    /// that are due (each one `step_once`, preceded by the input's step) and shows the picture with `present`.
+    /// that are due (each one `step_once`, which begins by taking the input's changes for that step: the world
+    /// does so when the runtime is started) and shows the picture with `present`.
     /// With vertical sync the present waits for the display; otherwise, or when the sync does not wait, the
     /// loop sleeps until the next step is due.
     void run_frames(const std::function<void()>& step_once, const std::function<void()>& present);

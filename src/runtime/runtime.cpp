@@ -4,6 +4,7 @@
 #include "runtime/data.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/gfx/text.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/particles/particles.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
@@ -30,8 +31,11 @@ void particle_depth_items(std::vector<DepthItem>& into)
 
 double world_random(void*) { return rng().unit(); }
 
+void input_step() { input().begin_step(); }
+
 void wire_services()
 {
+    add_service(Phase::before_step, &input_step);
     add_service(Phase::after_motion, &particles_step);
     add_service(Phase::after_motion, &audio_step);
     add_depth_items(&particle_depth_items);

@@ -58,7 +58,7 @@ std::unordered_map<std::string, PresetEntry>& presets()
 
 std::vector<Service>& services(Phase p)
 {
-    static std::vector<Service> lists[2];
+    static std::vector<Service> lists[3];
     return lists[static_cast<int>(p)];
 }
 
@@ -575,6 +575,7 @@ void World::step()
 {
     stepping_ = true;
     ++step_index_;
+    for (Service s : services(Phase::before_step)) s();
     rebuild_grid();
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
