@@ -109,7 +109,8 @@ void breakable::touch_breakable(breakable& other)
 {
     const bool lower = other.box().bottom > box().bottom;
     const bool level_or_lower = other.box().bottom >= box().bottom;
-    if ((!in_background && !other.in_background && lower) || (in_background && !other.in_background && level_or_lower)) {
+    if ((!in_background && !other.in_background && lower) ||
+        (in_background && !other.in_background && level_or_lower)) {
         set_depth(other.depth() + 1);
         timers[back_to_layer] = 1;
     }

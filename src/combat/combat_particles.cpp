@@ -36,7 +36,10 @@ combat_types build()
     t.ash1 = make(e::dark_grey, e::black, 30, 60, 0.1, 0.6, -0.01);
     t.ash2 = make(e::light_grey, e::dark_grey, 40, 80, 0.1, 0.4, -0.005);
     // Elite auras and bursts: each kind its own colours, so an elite is told by its sparks too.
-    struct { rt::PartType *aura, *start, *big; rt::Ink a, b; } kinds[] = {
+    struct {
+        rt::PartType *aura, *start, *big;
+        rt::Ink a, b;
+    } kinds[] = {
         {&t.elite_fire_particle, &t.elite_fire_start, &t.elite_fire_big, e::yellow, e::red},
         {&t.elite_armor, &t.elite_shield_start, &t.elite_shield_big, e::white, e::light_grey},
         {&t.elite_shock_particle, &t.elite_shock_start, &t.elite_ball_shock, e::light_cyan, e::light_blue},

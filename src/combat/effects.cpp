@@ -18,7 +18,8 @@ void blood_gibs(monster& m, int pieces, double dir_lo, double dir_hi)
     if (!gib) return;
     const rt::Box b = m.box();
     for (int i = 0; i < pieces; ++i) {
-        rt::Instance* p = gib.create(rt::random_range(b.left, b.right), rt::random_range(b.top, b.bottom), m.layer_start);
+        rt::Instance* p =
+            gib.create(rt::random_range(b.left, b.right), rt::random_range(b.top, b.bottom), m.layer_start);
         if (p) p->set_direction(rt::wrap_degrees(rt::irandom_range(dir_lo, dir_hi)));
     }
 }

@@ -17,7 +17,21 @@
 namespace {
 
 namespace kind {
-enum { fire = 1, armour, lightning, spike, bomb, phantom, blood, stone, vampire_lord, spike2, stink, clone, elementalist };
+enum {
+    fire = 1,
+    armour,
+    lightning,
+    spike,
+    bomb,
+    phantom,
+    blood,
+    stone,
+    vampire_lord,
+    spike2,
+    stink,
+    clone,
+    elementalist
+};
 }
 
 struct kind_row {
@@ -112,7 +126,8 @@ void monster::elite_step()
     if (elite_type <= 0 || g::monster_pause) return;
     elite_sign_i = (elite_sign_i + 1) % 60;
     aura_region(*this);
-    if (elite_particle_amount >= 1) rt::particle_emitter_burst(elite_se1, elite_particle, elite_particle_amount);
+    if (elite_particle_amount >= 1)
+        rt::particle_emitter_burst(elite_se1, elite_particle, elite_particle_amount);
     else if (elite_particle_amount < 0 && rt::one_in(-elite_particle_amount))
         rt::particle_emitter_burst(elite_se1, elite_particle, 1);
 
@@ -257,7 +272,8 @@ void monster::elite_step()
         if (!rt::exists<monster_hitbox>()) break;
         if (attack_se_cd == 0) {
             attack_se_cd = attack_se_cd_max;
-            rt::each<monster_hitbox>([](monster_hitbox& b) { combat::circle_wave(b.x, b.y, 8, 2, 15, rt::ega::light_green); });
+            rt::each<monster_hitbox>(
+                [](monster_hitbox& b) { combat::circle_wave(b.x, b.y, 8, 2, 15, rt::ega::light_green); });
         }
         if (rt::exists<combat_wave>()) {
             const bool grow = rt::first<monster_hitbox>()->xscale < 3;
@@ -289,15 +305,19 @@ void monster::elite_step()
             const std::vector<rt::Instance*> all = plat ? plat.list() : std::vector<rt::Instance*>{};
             if (all.empty()) continue;
             const rt::View& v = rt::view();
-            auto in_view = [&](double px, double py) { return px >= v.x && px < v.right() && py >= v.y && py < v.bottom(); };
+            auto in_view = [&](double px, double py) {
+                return px >= v.x && px < v.right() && py >= v.y && py < v.bottom();
+            };
             const std::size_t start = static_cast<std::size_t>(rt::irandom(static_cast<double>(all.size()) - 1));
             double sx = 0, sy = 0;
             bool found = false;
             for (std::size_t k = 0; k < all.size() && !found; ++k) {
                 const rt::Instance& p = *all[(start + k) % all.size()];
                 const rt::Box pb = p.box();
-                if (in_view(pb.left, p.y)) sx = pb.left + 16, sy = p.y, found = true;
-                else if (in_view(pb.right, p.y)) sx = pb.right - 16, sy = p.y, found = true;
+                if (in_view(pb.left, p.y))
+                    sx = pb.left + 16, sy = p.y, found = true;
+                else if (in_view(pb.right, p.y))
+                    sx = pb.right - 16, sy = p.y, found = true;
             }
             if (!found) continue;
             rt::Instance* c = clone_spawn.create(sx, sy, rt::layer_or_create("Monsters", 100));

@@ -13,7 +13,7 @@ void elite_fantom_control::on_step()
     auto* t = static_cast<monster*>(target.get());
     if (!t || !t->is<monster>()) return destroy();
     if (g::monster_pause) return;
-    t->on_step(); // the phantom acts twice a step...
+    t->on_step();                          // the phantom acts twice a step...
     if (t->exists()) t->elite_sign_i -= 1; // ...while its sign keeps time
 }
 

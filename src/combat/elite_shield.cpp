@@ -110,7 +110,8 @@ void elite_shield::take_damage()
 
 void elite_shield::on_destroy()
 {
-    if (auto* t = static_cast<breakable*>(target.get()); t && t->is<breakable>() && t->armor > 10) t->armor = armor_buffer;
+    if (auto* t = static_cast<breakable*>(target.get()); t && t->is<breakable>() && t->armor > 10)
+        t->armor = armor_buffer;
 }
 
 void elite_shield::on_clean_up() { rt::particle_emitter_destroy(emitter); }

@@ -114,8 +114,10 @@ void elite_spike_control::on_step()
     }
     if (rt::Instance* h = combat::hero()) {
         const double want = std::clamp(rt::point_distance(x, y, h->x, h->y), spike_distance_min, spike_distance_max);
-        if (spike_distance < want) spike_distance = std::min(want, spike_distance + spike_distance_delta);
-        else if (spike_distance > want) spike_distance = std::max(want, spike_distance - spike_distance_delta);
+        if (spike_distance < want)
+            spike_distance = std::min(want, spike_distance + spike_distance_delta);
+        else if (spike_distance > want)
+            spike_distance = std::max(want, spike_distance - spike_distance_delta);
     }
     if (first->retracted() && !first->in && !first->active)
         for (slot& s : spike)
@@ -149,15 +151,14 @@ void elite_spike::on_step()
         if (rt::Instance* h = combat::hero(); h && visible && overlaps(*h)) combat::hurt_hero(*h);
     } else if (sprite == look.loop || out) {
         // Retract: the appear animation backward to its first frame.
-        if (!out) out = true, sprite = look.appear, frame = 0, image = frame_count() - 1;
-        else if (frame % frame_speed == 0 && image > 0) image -= 1;
+        if (!out)
+            out = true, sprite = look.appear, frame = 0, image = frame_count() - 1;
+        else if (frame % frame_speed == 0 && image > 0)
+            image -= 1;
         if (image <= 0) out = false, image = 0;
     }
 }
 
-void elite_spike::on_destroy()
-{
-    rt::particles_burst(g::se_system1, x, y, combat::types().elite_spike_particle, 6);
-}
+void elite_spike::on_destroy() { rt::particles_burst(g::se_system1, x, y, combat::types().elite_spike_particle, 6); }
 
 void elite_spike::on_clean_up() { rt::particle_emitter_destroy(emitter); }

@@ -62,8 +62,10 @@ void fireball::on_end_step()
 
 void fireball::on_timer(int n)
 {
-    if (n == burn_out) impact();
-    else monster_projectile::on_timer(n);
+    if (n == burn_out)
+        impact();
+    else
+        monster_projectile::on_timer(n);
 }
 
 void fireball::on_user(int n)
@@ -168,7 +170,8 @@ void monster_teleport::on_step()
 void monster_teleport::on_draw()
 {
     rt::draw_sprite(sprite, image, x, y,
-                    {.xscale = xscale, .yscale = yscale,
+                    {.xscale = xscale,
+                     .yscale = yscale,
                      .palette = elite_type > 0 ? rt::PaletteRow{spr_elite_palette, elite_type} : rt::PaletteRow{}});
 }
 

@@ -27,8 +27,10 @@ void melee_confirm::on_create()
     const double side = -rt::sign(f.attack_dir);
     const int dir = std::abs(f.attack_dir);
     double push_x = 1.2, push_y = -1.2; // a downward strike throws the hero up
-    if (dir < 2) push_x = 2.2, push_y = 0;
-    else if (dir < 5) push_y = 0.6;
+    if (dir < 2)
+        push_x = 2.2, push_y = 0;
+    else if (dir < 5)
+        push_y = 0.6;
     const double heavy = 1 + artifact(combat::heavy_confirm);
     if (combat::hero_bridge.recoil) combat::hero_bridge.recoil(*h, push_x * side * heavy, push_y * heavy);
 }

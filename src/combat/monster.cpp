@@ -115,14 +115,20 @@ void monster::take_damage()
     const bool level = std::abs(y - hy) < 16;
     if (x > hx) {
         enemy_push_x(4);
-        if (level) lo = -30, hi = 60;
-        else if (y < hy) lo = 0, hi = 90, enemy_push_y(-3);
-        else lo = 270, hi = 359, enemy_push_y(3);
+        if (level)
+            lo = -30, hi = 60;
+        else if (y < hy)
+            lo = 0, hi = 90, enemy_push_y(-3);
+        else
+            lo = 270, hi = 359, enemy_push_y(3);
     } else {
         enemy_push_x(-4);
-        if (level) lo = 120, hi = 210;
-        else if (y < hy) lo = 90, hi = 180, enemy_push_y(-3);
-        else lo = 180, hi = 270, enemy_push_y(3);
+        if (level)
+            lo = 120, hi = 210;
+        else if (y < hy)
+            lo = 90, hi = 180, enemy_push_y(-3);
+        else
+            lo = 180, hi = 270, enemy_push_y(3);
     }
 
     if (damage > armor) {
@@ -202,9 +208,9 @@ rt::PaletteRow monster::enemy_hit_palette_swap() const
 
 void monster::on_draw()
 {
-    rt::draw_sprite(sprite, image, x, y,
-                    {.xscale = xscale, .yscale = yscale, .angle = angle, .alpha = alpha,
-                     .palette = enemy_hit_palette_swap()});
+    rt::draw_sprite(
+        sprite, image, x, y,
+        {.xscale = xscale, .yscale = yscale, .angle = angle, .alpha = alpha, .palette = enemy_hit_palette_swap()});
     if (elite_type > 0) {
         const int i = elite_sign_i;
         rt::draw_sprite(spr_elite_sign, (i / 4) % 2, x, box().top - 12 + i / 31);

@@ -21,7 +21,14 @@ inline const rt::Sound snd_monster_scream_2{"snd_monster_scream_2"};
 
 struct monster : breakable, elite_fields {
     /// States the shared routines know; the others are each kind's own.
-    enum SharedState { moving_state = 1, turning = 2, moving_up = 3, moving_down = 4, attacking = 5, second_attack = 6 };
+    enum SharedState {
+        moving_state = 1,
+        turning = 2,
+        moving_up = 3,
+        moving_down = 4,
+        attacking = 5,
+        second_attack = 6
+    };
     enum Timers { wake_up = 6, fall_asleep = 8 };
     enum Operations { become_grab_dummy_op = 1, restore_sound_emitter_op = 2 };
     enum Looks { normal_look = 0, wounded_look = 1 };

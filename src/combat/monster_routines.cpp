@@ -53,17 +53,16 @@ void monster::enemy_turn_check(bool random_turn)
             return turn();
     }
     if (f > 0) {
-        if (wall_meets(*this, x + 2, y) || (!wall_at(b.right - 1, b.bottom + 1) && !platform_at(b.right - 1, b.bottom))) {
+        if (wall_meets(*this, x + 2, y) ||
+            (!wall_at(b.right - 1, b.bottom + 1) && !platform_at(b.right - 1, b.bottom))) {
             x -= 1, float_x -= 1;
             return turn();
         }
-    } else if (wall_meets(*this, x - 2, y) ||
-               (!wall_at(b.left, b.bottom + 1) && !platform_at(b.left, b.bottom))) {
+    } else if (wall_meets(*this, x - 2, y) || (!wall_at(b.left, b.bottom + 1) && !platform_at(b.left, b.bottom))) {
         x += 1, float_x += 1;
         return turn();
     }
-    if (h && random_turn && std::abs(x - h->x) <= 120 && (float_ || std::abs(y - h->y) <= 20) &&
-        !facing_player_check())
+    if (h && random_turn && std::abs(x - h->x) <= 120 && (float_ || std::abs(y - h->y) <= 20) && !facing_player_check())
         turn();
 }
 
@@ -83,10 +82,7 @@ bool monster::facing_player_check() const
 
 namespace {
 
-bool stair_at(double px, double py, bool ladder)
-{
-    return ladder ? combat::ladder_at(px, py) : platform_at(px, py);
-}
+bool stair_at(double px, double py, bool ladder) { return ladder ? combat::ladder_at(px, py) : platform_at(px, py); }
 
 } // namespace
 
@@ -99,8 +95,9 @@ void monster::enemy_up_check(int steps, bool use_ladder)
     if (!(b.bottom > hb.bottom || far)) return;
     for (int i = 1; i <= steps; ++i) {
         const int off = 16 * i;
-        const bool fits = stair_at(b.left, b.bottom - off, use_ladder) && stair_at(b.right - 1, b.bottom - off, use_ladder) &&
-                          !wall_meets(*this, x, y - off) && (b.bottom - off >= hb.bottom || far);
+        const bool fits = stair_at(b.left, b.bottom - off, use_ladder) &&
+                          stair_at(b.right - 1, b.bottom - off, use_ladder) && !wall_meets(*this, x, y - off) &&
+                          (b.bottom - off >= hb.bottom || far);
         if (fits) {
             state = moving_up;
             destination = y - off;
