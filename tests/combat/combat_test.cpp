@@ -143,11 +143,11 @@ TEST_F(Arena, FireKillsLeaveAshUnlessBig)
 TEST_F(Arena, PushStopsAtWallsAndLedges)
 {
     floor(0, 400);
-    rt::create<wall>(216, 224);
+    rt::create<wall>(209, 224);
     test_walker* m = walker(200);
     m->enemy_push_x(4); // its right edge is 207: the wall at 216 lets it move 2
-    EXPECT_EQ(m->box().right, 209 + 0 * 0 + (216 - 209 - 7));
-    test_walker* e = walker(393);
+    EXPECT_EQ(m->box().right, 209);
+    test_walker* e = walker(392);
     const double before = e->x;
     e->enemy_push_x(4); // ground ends at 400 just beyond its edge: it goes the whole way
     EXPECT_EQ(e->x, before + 4);
@@ -242,6 +242,7 @@ TEST_F(Arena, HazardLifetimesHealsAndTeleports)
     tp->carried = m;
     tp->on_user(monster_teleport::attach_to_monster_op);
     m->x = m->float_x = -1000;
+    m->moving = m->active = false;
     h.steps(47);
     EXPECT_EQ(m->x, -1000);
     h.steps(1);

@@ -66,6 +66,7 @@ struct platform : rt::Instance {
 /// A plain walker: walks, turns at walls and ledges, and swings when the hero is close ahead.
 struct test_walker : monster {
     enum State { walking = 1, swinging = 5 };
+    test_walker() { sprite = rt::Sprite::find("spr_cultist1_walk"); }
     void on_create() override;
     void act() override;
 };
