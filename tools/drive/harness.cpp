@@ -1,0 +1,152 @@
+#include "harness.hpp"
+
+#include "runtime/data.hpp"
+#include "runtime/runtime.hpp"
+#include "runtime/world.hpp"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace drive {
+namespace {
+
+std::map<std::string, Harness::Command>& commands()
+{
+    static std::map<std::string, Harness::Command> table;
+    return table;
+}
+
+double number(const std::vector<std::string>& words, std::size_t i, double fallback)
+{
+    if (i >= words.size()) return fallback;
+    std::size_t used = 0;
+    double v = std::stod(words[i], &used);
+    if (used != words[i].size()) throw std::invalid_argument("not a number: " + words[i]);
+    return v;
+}
+
+void need(const std::vector<std::string>& words, std::size_t n, const char* usage)
+{
+    if (words.size() < n) throw std::invalid_argument(std::string("usage: ") + usage);
+}
+
+} // namespace
+
+Harness::Harness(const Options& options)
+{
+    save_dir_ = options.save_dir;
+    if (save_dir_.empty()) {
+        std::random_device device;
+        save_dir_ = std::filesystem::temp_directory_path() / fmt::format("mirkhold-drive-{:08x}", device());
+        own_save_dir_ = true;
+    }
+    std::filesystem::create_directories(save_dir_);
+    rt::world().clear();
+    rt::start_runtime({options.data_dir, options.seed == 0 ? 1 : options.seed});
+}
+
+Harness::~Harness()
+{
+    rt::world().clear();
+    rt::stop_runtime();
+    if (own_save_dir_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(save_dir_, ignored);
+    }
+}
+
+void Harness::room(const std::string& name)
+{
+    rt::Room r = rt::Room::find(name);
+    if (!r) throw std::invalid_argument("no room called " + name);
+    rt::world().goto_room(r);
+}
+
+rt::Instance* Harness::spawn(const std::string& class_name, double x, double y, const std::string& layer)
+{
+    rt::Class c = rt::Class::find(class_name);
+    if (!c) throw std::invalid_argument("no class called " + class_name);
+    rt::Layer l = layer.empty() ? rt::Layer() : rt::layer_or_create(layer, 0);
+    return c.create(x, y, l);
+}
+
+void Harness::steps(int n)
+{
+    for (int i = 0; i < n && !rt::world().ended(); ++i) rt::world().step();
+}
+
+std::string Harness::list() const
+{
+    std::string out;
+    for (const rt::ClassInfo* info : rt::Class::all()) {
+        (void)info;
+    }
+    rt::world().each(rt::Class::of<rt::Instance>(), [&](rt::Instance& i) {
+        out += fmt::format("{} {} {:g} {:g}\n", i.id(), i.cls().name(), i.x, i.y);
+    });
+    return out;
+}
+
+void Harness::add_command(const std::string& name, Command command) { commands()[name] = std::move(command); }
+
+void Harness::run_line(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') return;
+    const std::string& verb = words[0];
+    if (verb == "seed") {
+        need(words, 2, "seed N");
+        rt::rng().reseed(static_cast<std::uint64_t>(number(words, 1, 1)));
+    } else if (verb == "room") {
+        need(words, 2, "room NAME");
+        room(words[1]);
+    } else if (verb == "spawn") {
+        need(words, 4, "spawn CLASS X Y [LAYER]");
+        spawn(words[1], number(words, 2, 0), number(words, 3, 0), words.size() > 4 ? words[4] : "");
+    } else if (verb == "step") {
+        steps(static_cast<int>(number(words, 1, 1)));
+    } else if (verb == "hold") {
+        need(words, 2, "hold KEY");
+        hold(words[1]);
+    } else if (verb == "release") {
+        need(words, 2, "release KEY");
+        release(words[1]);
+    } else if (verb == "press") {
+        need(words, 2, "press KEY");
+        press(words[1]);
+    } else if (verb == "screenshot") {
+        need(words, 2, "screenshot FILE [ZOOM]");
+        screenshot(words[1], static_cast<int>(number(words, 2, 1)));
+    } else if (verb == "film") {
+        need(words, 4, "film FILE FRAMES EVERY [ZOOM]");
+        film(words[1], static_cast<int>(number(words, 2, 1)), static_cast<int>(number(words, 3, 1)),
+             static_cast<int>(number(words, 4, 1)));
+    } else if (verb == "list") {
+        fmt::print("{}", list());
+    } else if (auto it = commands().find(verb); it != commands().end()) {
+        it->second(*this, words);
+    } else {
+        throw std::invalid_argument("unknown command " + verb);
+    }
+}
+
+void Harness::run(std::istream& script, const std::string& source_name)
+{
+    int number_of_line = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number_of_line;
+        try {
+            run_line(line);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(fmt::format("{}:{}: {}", source_name, number_of_line, e.what()));
+        }
+    }
+}
+
+} // namespace drive

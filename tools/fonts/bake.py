@@ -251,6 +251,11 @@ def bake(name, out_dir, text_paths):
         pad = 2 if style == 'nib' else 0  # feet and flags reach past the plain face
         ascent = f.ascent + (1 if style == 'nib' else 0)
         line_height = f.ascent + f.descent + pad
+        # Some faces draw a few glyphs above their own ascent: the line grows to hold them.
+        above = max((top - ascent for c, bm, xoff, top, adv in glyphs if bm.size), default=0)
+        if above > 0:
+            ascent += above
+            line_height += above
     img, places = pack(glyphs)
     table = {}
     for c, bm, xoff, top, adv in glyphs:

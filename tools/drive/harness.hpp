@@ -1,0 +1,69 @@
+// The headless driver: runs the real game without a window or a sound device, from C++ or from a short script.
+//
+//     seed 7                     the world's generator
+//     save out/slot              the save folder (made when missing)
+//     room room_test             enter a room
+//     spawn cultist1 200 223     make an instance (optionally on a layer: spawn imp 50 60 Monsters)
+//     hold right | release right | press z     keys by name, or pad buttons (pad_face1 ... pad_right)
+//     step 60                    run steps
+//     screenshot shot.png        the last finished picture, enlarged by an optional zoom
+//     film strip.png 8 5         8 pictures, one every 5 steps, side by side
+//     list                       the live instances: id, class, position
+//
+// The game adds its own commands (hero, artifacts, language, texts) through add_command.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Instance;
+}
+
+namespace drive {
+
+struct Options {
+    std::uint64_t seed = 1;
+    std::filesystem::path save_dir; // empty: a fresh temporary folder
+    std::filesystem::path data_dir; // empty: found beside the program
+};
+
+class Harness {
+public:
+    using Command = std::function<void(Harness&, const std::vector<std::string>& words)>;
+
+    explicit Harness(const Options& options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    void room(const std::string& name);
+    rt::Instance* spawn(const std::string& class_name, double x, double y, const std::string& layer = {});
+    void hold(const std::string& key);
+    void release(const std::string& key);
+    /// Down for one step, then up.
+    void press(const std::string& key);
+    void steps(int n);
+    void screenshot(const std::filesystem::path& file, int zoom = 1) const;
+    void film(const std::filesystem::path& file, int frames, int every, int zoom = 1);
+    std::string list() const;
+    const std::filesystem::path& save_dir() const { return save_dir_; }
+
+    /// Runs a script; a line that cannot be run stops it with an error naming the line.
+    void run(std::istream& script, const std::string& source_name = "script");
+    void run_line(const std::string& line);
+    static void add_command(const std::string& name, Command command);
+
+    /// The key or pad button code of a name: "left", "z", "enter", "pad_face1"; -1 when unknown.
+    static int key_code(const std::string& name);
+
+private:
+    std::filesystem::path save_dir_;
+    bool own_save_dir_ = false;
+};
+
+} // namespace drive
