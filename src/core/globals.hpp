@@ -13,9 +13,8 @@ namespace g {
 
 // ---- Fixed at start-up
 MK_GLOBAL(bool, easy_mode, true);
-MK_GLOBAL(bool, on_steam, false);
-MK_GLOBAL(bool, on_gog, false);
-MK_GLOBAL(bool, on_epic, false);
+// Which storefront takes achievements. Not saved: a quick-load must not undo a login made since its snapshot.
+inline bool on_steam = false, on_gog = false, on_epic = false;
 MK_GLOBAL(int, translations, 15);
 
 // ---- Bindings: key codes by action slot (0 left, 1 right, 2 up, 3 down, 4 jump, 5 attack, 6 evade, 7 utility,
