@@ -1,1 +1,182 @@
+#include "platform/window.hpp"
+#include "runtime/files/log.hpp"
 
+#include <SDL.h>
+#include <algorithm>
+#include <fmt/format.h>
+#include <utility>
+
+namespace platform {
+
+Rect letterbox(Size output)
+{
+    int scale = std::min(output.width / view_width, output.height / view_height);
+    Rect r;
+    if (scale >= 1) {
+        r.width = view_width * scale;
+        r.height = view_height * scale;
+    } else if (output.width * view_height < output.height * view_width) {
+        r.width = std::max(output.width, 1);
+        r.height = std::max(output.width * view_height / view_width, 1);
+    } else {
+        r.height = std::max(output.height, 1);
+        r.width = std::max(output.height * view_width / view_height, 1);
+    }
+    r.x = (output.width - r.width) / 2;
+    r.y = (output.height - r.height) / 2;
+    return r;
+}
+
+namespace {
+// The video system falls back to drawing nowhere when no display answers; a game nobody can see must say so
+// and stop instead. Those drivers are used only when asked for by name.
+bool start_video(std::string& error)
+{
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error = fmt::format("no display is available to open the window on ({}: {})", asked, SDL_GetError());
+        return false;
+    }
+    std::string tried;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        tried += fmt::format("{}{}: {}", tried.empty() ? "" : "; ", name, SDL_GetError());
+    }
+    error =
+        fmt::format("no display is available to open the window on ({})", tried.empty() ? "no video driver" : tried);
+    return false;
+}
+} // namespace
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error)
+{
+    if (!start_video(error)) return nullptr;
+    std::unique_ptr<Window> w(new Window);
+    w->zoom_ = std::clamp(settings.zoom, 1, 20);
+    w->vsync_ = settings.vsync;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    w->window_ = SDL_CreateWindow("Mirkhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view_width * w->zoom_,
+                                  view_height * w->zoom_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!w->window_) {
+        error = fmt::format("the window cannot be opened ({})", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 sync = w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!w->renderer_) {
+        error = fmt::format("nothing can draw into the window ({})", SDL_GetError());
+        return nullptr;
+    }
+    w->texture_ =
+        SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view_width, view_height);
+    if (!w->texture_) {
+        error = fmt::format("the picture cannot be made ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    rt::log_line("drawing with {} on the {} video driver", info.name ? info.name : "?", SDL_GetCurrentVideoDriver());
+    if (settings.fullscreen) w->set_fullscreen(true);
+    SDL_ShowWindow(w->window_);
+    SDL_RaiseWindow(w->window_);
+    return w;
+}
+
+Window::~Window()
+{
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::set_zoom(int zoom)
+{
+    zoom_ = std::clamp(zoom, 1, 20);
+    if (!fullscreen_) SDL_SetWindowSize(window_, view_width * zoom_, view_height * zoom_);
+    changed_ = true;
+}
+
+void Window::set_fullscreen(bool on)
+{
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        rt::log_line("full screen cannot be {}: {}", on ? "entered" : "left", SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    if (!on) SDL_SetWindowSize(window_, view_width * zoom_, view_height * zoom_);
+    changed_ = true;
+}
+
+void Window::set_vsync(bool on)
+{
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+        rt::log_line("vertical sync cannot be changed: {}", SDL_GetError());
+    vsync_ = on;
+    changed_ = true;
+}
+
+void Window::centre()
+{
+    int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+Size Window::display_size() const
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+Size Window::window_size() const
+{
+    Size s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+bool Window::take_changed() { return std::exchange(changed_, false); }
+
+void Window::present(const std::uint8_t* picture, const std::array<rt::Colour, 16>& colours)
+{
+    std::array<Uint32, 256> argb{};
+    argb.fill(0xff000000);
+    for (int i = 0; i < 16; ++i)
+        argb[i] = 0xff000000u | static_cast<Uint32>(rt::colour_red(colours[i])) << 16 |
+                  static_cast<Uint32>(rt::colour_green(colours[i])) << 8 |
+                  static_cast<Uint32>(rt::colour_blue(colours[i]));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < view_height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+            const std::uint8_t* in = picture + y * view_width;
+            for (int x = 0; x < view_width; ++x) row[x] = argb[in[x]];
+        }
+        SDL_UnlockTexture(texture_);
+    }
+    show();
+}
+
+void Window::present_again() { show(); }
+
+void Window::show()
+{
+    Size output;
+    SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+    Rect r = letterbox(output);
+    SDL_Rect target{r.x, r.y, r.width, r.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+} // namespace platform

@@ -49,8 +49,7 @@ RoomPlan room_plan_from_file(const RoomFile& file)
             t.tile_height = layer.tiles.tile_height;
             t.columns = layer.tiles.columns;
             t.rows = layer.tiles.rows;
-            t.cells.reserve(layer.tiles.cells.size());
-            for (int cell : layer.tiles.cells) t.cells.push_back(static_cast<std::uint16_t>(cell < 0 ? 0 : cell + 1));
+            t.cells = layer.tiles.cells;
             lp.data.tiles = std::move(t);
             break;
         }
@@ -86,9 +85,12 @@ RoomPlan room_plan_from_file(const RoomFile& file)
                 p.angle = in.angle;
                 for (const auto& [key, value] : in.fields) {
                     PlacedField f{key, 0, {}};
-                    if (value.is_number()) f.number = value.get<double>();
-                    else if (value.is_boolean()) f.number = value.get<bool>() ? 1 : 0;
-                    else if (value.is_string()) f.text = value.get<std::string>();
+                    if (value.is_number())
+                        f.number = value.get<double>();
+                    else if (value.is_boolean())
+                        f.number = value.get<bool>() ? 1 : 0;
+                    else if (value.is_string())
+                        f.text = value.get<std::string>();
                     p.fields.push_back(std::move(f));
                 }
                 lp.instances.push_back(std::move(p));

@@ -1,8 +1,8 @@
 #include "runtime/instance.hpp"
 
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/render_hooks.hpp"
-#include "runtime/sprite_shape.hpp"
 #include "runtime/world.hpp"
 
 #include <cmath>
@@ -91,8 +91,8 @@ void Instance::motion_add(double d, double s)
 
 int Instance::frame_count() const
 {
-    const SpriteShape* s = sprite_shape(sprite);
-    return s ? s->frames : 0;
+    const SpriteData* s = sprite_data(sprite);
+    return s ? s->frame_count : 0;
 }
 
 void Instance::draw_self() const { render::draw_instance_sprite(*this); }
@@ -122,18 +122,18 @@ void Instance::set_depth(double d)
 
 namespace {
 
-const SpriteShape* shape_of(const Instance& i)
+const SpriteData* shape_of(const Instance& i)
 {
-    const SpriteShape* s = sprite_shape(i.mask ? i.mask : i.sprite);
-    return s && !s->box.empty() ? s : nullptr;
+    const SpriteData* s = sprite_data(i.mask.id() >= 0 ? i.mask : i.sprite);
+    return s && s->box_right > s->box_left && s->box_bottom > s->box_top ? s : nullptr;
 }
 
-bool simple(const Instance& i, const SpriteShape& s) { return s.mask == MaskKind::box && i.angle == 0; }
+bool simple(const Instance& i, const SpriteData& s) { return s.mask == MaskKind::box && i.angle == 0; }
 
 int edge(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 /// A point of the room in the sprite's own pixels.
-void to_local(const Instance& i, const SpriteShape& s, double px, double py, double& u, double& v)
+void to_local(const Instance& i, const SpriteData& s, double px, double py, double& u, double& v)
 {
     double dx = px - i.x, dy = py - i.y;
     if (i.angle != 0) {
@@ -145,12 +145,12 @@ void to_local(const Instance& i, const SpriteShape& s, double px, double py, dou
     v = (i.yscale != 0 ? dy / i.yscale : 0) + s.origin_y;
 }
 
-bool local_contains(const Instance& i, const SpriteShape& s, double px, double py)
+bool local_contains(const Instance& i, const SpriteData& s, double px, double py)
 {
     if (i.xscale == 0 || i.yscale == 0) return false;
     double u, v;
     to_local(i, s, px, py, u, v);
-    const Box& b = s.box;
+    const Box b{s.box_left, s.box_top, s.box_right, s.box_bottom};
     if (u < b.left || u >= b.right || v < b.top || v >= b.bottom) return false;
     switch (s.mask) {
     case MaskKind::box: return true;
@@ -161,8 +161,7 @@ bool local_contains(const Instance& i, const SpriteShape& s, double px, double p
         return nx * nx + ny * ny <= 1.0;
     }
     case MaskKind::precise:
-        return s.solid_at(wrap_frame(i.image, s.frames), static_cast<int>(std::floor(u)),
-                          static_cast<int>(std::floor(v)));
+        return s.solid(s.frame_index(i.image), static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
     }
     return false;
 }
@@ -171,10 +170,10 @@ bool local_contains(const Instance& i, const SpriteShape& s, double px, double p
 
 Box Instance::box() const
 {
-    const SpriteShape* s = shape_of(*this);
+    const SpriteData* s = shape_of(*this);
     if (!s) return {};
-    double l = (s->box.left - s->origin_x) * xscale, r = (s->box.right - s->origin_x) * xscale;
-    double t = (s->box.top - s->origin_y) * yscale, b = (s->box.bottom - s->origin_y) * yscale;
+    double l = (s->box_left - s->origin_x) * xscale, r = (s->box_right - s->origin_x) * xscale;
+    double t = (s->box_top - s->origin_y) * yscale, b = (s->box_bottom - s->origin_y) * yscale;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     if (angle == 0) return {edge(x + l), edge(y + t), edge(x + r), edge(y + b)};
@@ -192,7 +191,7 @@ Box Instance::box() const
 
 bool Instance::contains_point(double px, double py) const
 {
-    const SpriteShape* s = shape_of(*this);
+    const SpriteData* s = shape_of(*this);
     if (!s) return false;
     Box b = box();
     if (px < b.left || px >= b.right || py < b.top || py >= b.bottom) return false;
@@ -201,7 +200,7 @@ bool Instance::contains_point(double px, double py) const
 
 bool Instance::meets_rectangle(double x1, double y1, double x2, double y2) const
 {
-    const SpriteShape* s = shape_of(*this);
+    const SpriteData* s = shape_of(*this);
     if (!s) return false;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -221,7 +220,7 @@ bool Instance::meets_rectangle(double x1, double y1, double x2, double y2) const
 
 bool Instance::meets_line(double x1, double y1, double x2, double y2) const
 {
-    const SpriteShape* s = shape_of(*this);
+    const SpriteData* s = shape_of(*this);
     if (!s) return false;
     Box b = box();
     if (std::max(x1, x2) < b.left || std::min(x1, x2) >= b.right || std::max(y1, y2) < b.top ||
@@ -257,7 +256,7 @@ bool Instance::meets_line(double x1, double y1, double x2, double y2) const
 
 bool Instance::meets_circle(double cx, double cy, double r) const
 {
-    const SpriteShape* s = shape_of(*this);
+    const SpriteData* s = shape_of(*this);
     if (!s) return false;
     Box b = box();
     double nx = std::clamp(cx, static_cast<double>(b.left), static_cast<double>(b.right) - 1e-9);
@@ -279,8 +278,8 @@ bool Instance::meets_circle(double cx, double cy, double r) const
 
 bool Instance::overlaps(const Instance& other) const
 {
-    const SpriteShape* a = shape_of(*this);
-    const SpriteShape* b = shape_of(other);
+    const SpriteData* a = shape_of(*this);
+    const SpriteData* b = shape_of(other);
     if (!a || !b) return false;
     Box p = box(), q = other.box();
     int left = std::max(p.left, q.left), right = std::min(p.right, q.right);

@@ -30,15 +30,17 @@ private:
     std::int32_t id_ = -1;
 };
 
-/// A grid of tiles drawn from a tile-set sprite whose frames are the tiles; 0 is an empty cell, n is frame n - 1.
+/// A grid of tiles drawn from a tile-set sprite whose frames are the tiles; a negative cell is empty.
 struct Tilemap {
     Sprite tileset;
     int tile_width = 16, tile_height = 16;
     int columns = 0, rows = 0;
-    std::vector<std::uint16_t> cells;
-    std::uint16_t at(int column, int row) const
+    std::vector<int> cells;
+    int at(int column, int row) const
     {
-        return column < 0 || row < 0 || column >= columns || row >= rows ? 0 : cells[row * columns + column];
+        return column < 0 || row < 0 || column >= columns || row >= rows
+                   ? -1
+                   : cells[static_cast<std::size_t>(row * columns + column)];
     }
 };
 

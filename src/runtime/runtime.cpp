@@ -2,6 +2,9 @@
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/data.hpp"
+#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/text.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/particles/particles.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
@@ -28,8 +31,11 @@ void particle_depth_items(std::vector<DepthItem>& into)
 
 double world_random(void*) { return rng().unit(); }
 
+void input_step() { input().begin_step(); }
+
 void wire_services()
 {
+    add_service(Phase::before_step, &input_step);
     add_service(Phase::after_motion, &particles_step);
     add_service(Phase::after_motion, &audio_step);
     add_depth_items(&particle_depth_items);
@@ -47,6 +53,8 @@ void start_runtime(const RuntimeOptions& options)
     rng().reseed(seed);
     std::filesystem::path data = options.data_dir.empty() ? find_data_dir() : options.data_dir;
     try {
+        load_sprites(data);
+        load_fonts(data);
         load_audio(data);
     } catch (const DataError&) {
         throw;

@@ -1,8 +1,8 @@
 #include "runtime/world.hpp"
 
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/render_hooks.hpp"
-#include "runtime/sprite_shape.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -58,7 +58,7 @@ std::unordered_map<std::string, PresetEntry>& presets()
 
 std::vector<Service>& services(Phase p)
 {
-    static std::vector<Service> lists[2];
+    static std::vector<Service> lists[3];
     return lists[static_cast<int>(p)];
 }
 
@@ -575,6 +575,7 @@ void World::step()
 {
     stepping_ = true;
     ++step_index_;
+    for (Service s : services(Phase::before_step)) s();
     rebuild_grid();
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -656,10 +657,10 @@ void World::run_motion()
         p->y += p->vspeed;
 
         if (p->image_speed != 0) {
-            const SpriteShape* shape = sprite_shape(p->sprite);
-            if (shape && shape->frames > 0) {
+            const SpriteData* shape = sprite_data(p->sprite);
+            if (shape && shape->frame_count > 0) {
                 p->image += p->image_speed * shape->rate / 60.0;
-                double frames = shape->frames;
+                double frames = shape->frame_count;
                 if (p->image >= frames || p->image < 0) {
                     p->image = std::fmod(p->image, frames);
                     if (p->image < 0) p->image += frames;

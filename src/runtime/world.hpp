@@ -121,8 +121,9 @@ private:
     std::shared_ptr<const SnapshotData> data_;
 };
 
-/// Services that run inside the step at fixed places (particles and sound after built-in motion).
-enum class Phase { after_motion, after_draw };
+/// Services that run inside the step at fixed places: the input's step before anything, particles and sound
+/// after built-in motion.
+enum class Phase { before_step, after_motion, after_draw };
 using Service = void (*)();
 void add_service(Phase phase, Service service);
 

@@ -1,6 +1,6 @@
 // Small classes and shapes for the runtime's own tests.
 #pragma once
-#include "runtime/sprite_shape.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/world.hpp"
 
 #include <gtest/gtest.h>
@@ -10,33 +10,25 @@ namespace fixture {
 /// A 16 x 16 box with its origin at the top-left, like a wall.
 inline rt::Sprite square()
 {
-    static rt::Sprite s = [] {
-        rt::Sprite sprite = rt::Sprite::from_id(rt::asset_names::intern(rt::AssetKind::sprite, "test_square"));
-        rt::SpriteShape shape;
-        shape.width = shape.height = 16;
-        shape.box = {0, 0, 16, 16};
-        shape.frames = 4;
-        shape.rate = 15;
-        rt::set_sprite_shape(sprite, shape);
-        return sprite;
-    }();
-    return s;
+    rt::SpriteData shape;
+    shape.name = "test_square";
+    shape.width = shape.height = 16;
+    shape.box_right = shape.box_bottom = 16;
+    shape.frame_count = 4;
+    shape.rate = 15;
+    return rt::add_sprite(shape);
 }
 
 /// A 16-px disc centred on its origin.
 inline rt::Sprite disc()
 {
-    static rt::Sprite s = [] {
-        rt::Sprite sprite = rt::Sprite::from_id(rt::asset_names::intern(rt::AssetKind::sprite, "test_disc"));
-        rt::SpriteShape shape;
-        shape.width = shape.height = 16;
-        shape.origin_x = shape.origin_y = 8;
-        shape.box = {0, 0, 16, 16};
-        shape.mask = rt::MaskKind::ellipse;
-        rt::set_sprite_shape(sprite, shape);
-        return sprite;
-    }();
-    return s;
+    rt::SpriteData shape;
+    shape.name = "test_disc";
+    shape.width = shape.height = 16;
+    shape.origin_x = shape.origin_y = 8;
+    shape.box_right = shape.box_bottom = 16;
+    shape.mask = rt::MaskKind::ellipse;
+    return rt::add_sprite(shape);
 }
 
 /// Every test starts from an empty world.

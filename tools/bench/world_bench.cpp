@@ -1,5 +1,5 @@
 // The runtime under load: a room of 3,000 instances, 100 of them moving and colliding.
-#include "runtime/sprite_shape.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/world.hpp"
 
 #include <benchmark/benchmark.h>
@@ -9,12 +9,12 @@ namespace {
 rt::Sprite bench_square()
 {
     static rt::Sprite s = [] {
-        rt::Sprite sprite = rt::Sprite::from_id(rt::asset_names::intern(rt::AssetKind::sprite, "bench_square"));
-        rt::SpriteShape shape;
+        rt::SpriteData shape;
+        shape.name = "bench_square";
         shape.width = shape.height = 16;
-        shape.box = {0, 0, 16, 16};
-        rt::set_sprite_shape(sprite, shape);
-        return sprite;
+        shape.box_right = shape.box_bottom = 16;
+        shape.pixels.assign(16 * 16, rt::ega::dark_grey);
+        return rt::add_sprite(shape);
     }();
     return s;
 }
@@ -104,4 +104,3 @@ void room_restore(benchmark::State& state)
 BENCHMARK(room_restore)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

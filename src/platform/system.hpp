@@ -1,0 +1,21 @@
+// What the desktop tells about the player, and the web links the menus open.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The player's first preferred language as two lower-case letters ("de"), or "" when it is not known.
+std::string system_language();
+/// The player's region as two upper-case letters ("AT"), or "" when it is not known.
+std::string system_region();
+
+/// Only http and https links are opened; an empty link opens nothing.
+bool is_web_link(std::string_view link);
+/// Opens a web link in the player's browser; false when nothing was opened.
+bool open_link(std::string_view link);
+
+/// The per-user folder for settings and saves, created when missing; "" when the desktop offers none.
+std::string user_folder_path();
+
+} // namespace platform

@@ -1,0 +1,83 @@
+// The game's window: 384 x 216 times a whole-number zoom, or borderless full screen, showing the picture at the
+// largest whole-number scale that fits, centred between black bars.
+#pragma once
+#include "runtime/colour.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+constexpr int view_width = 384, view_height = 216;
+
+struct Size {
+    int width = 0, height = 0;
+};
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct WindowSettings {
+    int zoom = 1;
+    bool fullscreen = false;
+    bool vsync = false;
+};
+
+/// Where a picture of the view's size lands in an output of `output` pixels: the largest whole-number scale
+/// that fits (an output smaller than the view gets the view shrunk to fit), centred.
+Rect letterbox(Size output);
+
+class Window {
+public:
+    /// Starts the video system and opens the window; empty, with the cause in `error`, when there is no display.
+    static std::unique_ptr<Window> open(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The size of the window when it is not full screen: 384 * zoom by 216 * zoom (zoom 1 to 20).
+    void set_zoom(int zoom);
+    int zoom() const { return zoom_; }
+    /// Full screen is always borderless, at the display's own resolution.
+    void set_fullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    void set_vsync(bool on);
+    bool vsync() const { return vsync_; }
+    void centre();
+    /// The size of the display the window is on.
+    Size display_size() const;
+    Size window_size() const;
+    /// Kept for the game's interface layer, which draws into the same picture; the picture itself is always
+    /// scaled by whole numbers.
+    void set_interface_scale(double x, double y) { interface_x_ = x, interface_y_ = y; }
+    double interface_scale_x() const { return interface_x_; }
+    double interface_scale_y() const { return interface_y_; }
+
+    /// Shows a picture of 384 * 216 palette indices through the 16 colours (indices above 15 show black).
+    void present(const std::uint8_t* picture, const std::array<rt::Colour, 16>& colours = rt::palette_colours);
+    /// Shows the last picture again (a display frame that ran no step).
+    void present_again();
+    /// Set when the window's size, mode or sync changed since the last call.
+    bool take_changed();
+
+    SDL_Window* sdl_window() const { return window_; }
+
+private:
+    Window() = default;
+    void show();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int zoom_ = 1;
+    bool fullscreen_ = false, vsync_ = false, changed_ = false;
+    double interface_x_ = 1, interface_y_ = 1;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// Files of the per-user folder: the settings, the save slots and their side files. Every name is relative to
+// that folder and can never leave it. Every write replaces the old file whole or not at all: a failed write
+// keeps the old file, logs the cause and returns false.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+/// Set once at start (a test sets its own); the folder is created when missing. False when it cannot be.
+bool set_user_folder(const std::filesystem::path& folder);
+const std::filesystem::path& user_folder();
+
+/// The full path of a name in the user folder; empty for a name that is empty, absolute, or climbs out with "..".
+std::optional<std::filesystem::path> user_path(std::string_view name);
+
+bool file_exists(std::string_view name);
+/// True when the file is gone afterwards (also when it never existed).
+bool delete_file(std::string_view name);
+
+std::optional<std::string> read_text(std::string_view name);
+std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view name);
+bool write_text(std::string_view name, std::string_view text);
+bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes);
+
+} // namespace rt

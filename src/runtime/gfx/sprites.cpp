@@ -1,0 +1,191 @@
+#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/png.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace rt {
+namespace {
+
+std::vector<std::unique_ptr<SpriteData>>& store() { return detail::sprite_table; }
+
+bool sprite_present(int id) { return sprite_data(Sprite::from_id(id)) != nullptr; }
+
+void put(std::unique_ptr<SpriteData> data)
+{
+    int id = asset_names::intern(AssetKind::sprite, data->name);
+    auto& sprites = store();
+    if (static_cast<int>(sprites.size()) <= id) sprites.resize(static_cast<std::size_t>(id) + 1);
+    sprites[static_cast<std::size_t>(id)] = std::move(data);
+    set_asset_presence(AssetKind::sprite, sprite_present);
+}
+
+[[noreturn]] void fail(const std::filesystem::path& file, const std::string& reason)
+{
+    throw std::runtime_error(file.string() + ": " + reason);
+}
+
+int whole(const nlohmann::json& v, const std::filesystem::path& file, const std::string& what)
+{
+    if (!v.is_number_integer()) fail(file, what + " is not a whole number");
+    return v.get<int>();
+}
+
+std::unique_ptr<SpriteData> read_sprite(const nlohmann::json& j, const Image& sheet, const std::filesystem::path& file,
+                                        const std::filesystem::path& image_file)
+{
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) fail(file, "a sprite has no name");
+    auto data = std::make_unique<SpriteData>();
+    data->name = j["name"].get<std::string>();
+    const std::string who = "sprite \"" + data->name + "\"";
+    auto field = [&](const char* key) -> const nlohmann::json& {
+        if (!j.contains(key)) fail(file, who + " has no \"" + key + "\"");
+        return j[key];
+    };
+    auto pair = [&](const char* key, int& a, int& b) {
+        const auto& v = field(key);
+        if (!v.is_array() || v.size() != 2) fail(file, who + ": \"" + key + "\" is not a pair");
+        a = whole(v[0], file, who + " " + key);
+        b = whole(v[1], file, who + " " + key);
+    };
+    data->width = whole(field("width"), file, who + " width");
+    data->height = whole(field("height"), file, who + " height");
+    if (data->width < 1 || data->height < 1) fail(file, who + " has no size");
+    pair("origin", data->origin_x, data->origin_y);
+    const auto& box = field("box");
+    if (!box.is_array() || box.size() != 4) fail(file, who + ": \"box\" is not [left, top, right, bottom]");
+    data->box_left = whole(box[0], file, who + " box");
+    data->box_top = whole(box[1], file, who + " box");
+    data->box_right = whole(box[2], file, who + " box");
+    data->box_bottom = whole(box[3], file, who + " box");
+    const auto& mask = field("mask");
+    if (mask == "box")
+        data->mask = MaskKind::box;
+    else if (mask == "ellipse")
+        data->mask = MaskKind::ellipse;
+    else if (mask == "precise")
+        data->mask = MaskKind::precise;
+    else
+        fail(file, who + ": mask is not \"box\", \"ellipse\" or \"precise\"");
+    if (!field("rate").is_number()) fail(file, who + ": rate is not a number");
+    data->rate = j["rate"].get<double>();
+    data->palette = j.value("palette", false);
+    const auto& frames = field("frames");
+    if (!frames.is_array() || frames.empty()) fail(file, who + " has no frames");
+    data->frame_count = static_cast<int>(frames.size());
+    const std::size_t frame_size = static_cast<std::size_t>(data->width) * data->height;
+    data->pixels.resize(frame_size * frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        if (!frames[f].is_array() || frames[f].size() != 2)
+            fail(file, who + ": frame " + std::to_string(f) + " is not [x, y]");
+        int x = whole(frames[f][0], file, who + " frame"), y = whole(frames[f][1], file, who + " frame");
+        if (x < 0 || y < 0 || x + data->width > sheet.width || y + data->height > sheet.height)
+            fail(file, who + ": frame " + std::to_string(f) + " lies outside " + image_file.filename().string() + " (" +
+                           std::to_string(sheet.width) + " x " + std::to_string(sheet.height) + ")");
+        Ink* out = data->pixels.data() + f * frame_size;
+        for (int row = 0; row < data->height; ++row)
+            std::memcpy(out + static_cast<std::size_t>(row) * data->width, sheet.row(y + row) + x,
+                        static_cast<std::size_t>(data->width));
+    }
+    return data;
+}
+
+} // namespace
+
+int SpriteData::frame_index(double image) const
+{
+    if (frame_count <= 0) return 0;
+    if (image >= 0 && image < frame_count) return static_cast<int>(image);
+    double f = std::floor(image);
+    if (!std::isfinite(f)) return 0;
+    double wrapped = std::fmod(f, static_cast<double>(frame_count));
+    if (wrapped < 0) wrapped += frame_count;
+    return std::clamp(static_cast<int>(wrapped), 0, frame_count - 1);
+}
+
+const Ink* SpriteData::frame(int index) const
+{
+    return pixels.data() + static_cast<std::size_t>(frame_index(index)) * width * height;
+}
+
+bool SpriteData::solid(int index, int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    return frame(index)[static_cast<std::size_t>(y) * width + x] != clear;
+}
+
+void load_sprites(const std::filesystem::path& data_dir)
+{
+    const auto dir = data_dir / "sprites";
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) fail(dir, "the sprite folder is missing");
+    std::vector<std::filesystem::path> sheets;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".json") sheets.push_back(entry.path());
+    std::sort(sheets.begin(), sheets.end());
+
+    std::vector<std::unique_ptr<SpriteData>> loaded;
+    for (const auto& file : sheets) {
+        std::ifstream in(file);
+        if (!in) fail(file, "cannot be opened");
+        nlohmann::json sheet = nlohmann::json::parse(in, nullptr, false);
+        if (sheet.is_discarded()) fail(file, "is not valid JSON");
+        if (!sheet.is_object() || !sheet.contains("image") || !sheet["image"].is_string())
+            fail(file, "names no \"image\"");
+        if (!sheet.contains("sprites") || !sheet["sprites"].is_array()) fail(file, "has no \"sprites\" list");
+        const auto image_file = dir / sheet["image"].get<std::string>();
+        if (!std::filesystem::exists(image_file, error))
+            fail(file, "its image " + image_file.filename().string() + " is missing");
+        Image image = read_indexed_png(image_file);
+        for (const auto& j : sheet["sprites"]) {
+            auto data = read_sprite(j, image, file, image_file);
+            for (const auto& other : loaded)
+                if (other->name == data->name) fail(file, "sprite \"" + data->name + "\" is defined twice");
+            loaded.push_back(std::move(data));
+        }
+    }
+    store().clear();
+    for (auto& data : loaded) put(std::move(data));
+    set_asset_presence(AssetKind::sprite, sprite_present);
+}
+
+Sprite add_sprite(SpriteData data)
+{
+    data.frame_count = std::max(data.frame_count, 1);
+    data.pixels.resize(static_cast<std::size_t>(data.width) * data.height * data.frame_count, clear);
+    auto owned = std::make_unique<SpriteData>(std::move(data));
+    int id = asset_names::intern(AssetKind::sprite, owned->name);
+    put(std::move(owned));
+    return Sprite::from_id(id);
+}
+
+InkMap palette_map(PaletteRow row)
+{
+    InkMap map = identity_map();
+    const SpriteData* palette = sprite_data(row.palette);
+    if (!palette || row.row <= 0 || row.row >= palette->width) return map;
+    const Ink* pixels = palette->frame(0);
+    // Later entries do not undo earlier ones: the first listing of a colour counts.
+    std::array<bool, 16> listed{};
+    for (int y = 0; y < palette->height; ++y) {
+        Ink source = pixels[static_cast<std::size_t>(y) * palette->width];
+        Ink replacement = pixels[static_cast<std::size_t>(y) * palette->width + row.row];
+        if (source > 15 || listed[source]) continue;
+        listed[source] = true;
+        if (replacement <= 15) map[source] = replacement;
+    }
+    return map;
+}
+
+int palette_rows(Sprite palette)
+{
+    const SpriteData* data = sprite_data(palette);
+    return data ? data->width : 0;
+}
+
+} // namespace rt

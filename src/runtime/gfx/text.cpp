@@ -1,0 +1,268 @@
+#include "runtime/gfx/text.hpp"
+#include "runtime/gfx/png.hpp"
+#include "runtime/gfx/raster.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace rt {
+namespace {
+
+constexpr char32_t tab = U'\t', space = U' ', no_break_space = U'\u00A0', replacement = U'\uFFFD';
+
+std::vector<std::unique_ptr<FontData>>& store()
+{
+    static std::vector<std::unique_ptr<FontData>> fonts;
+    return fonts;
+}
+
+bool font_present(int id) { return font_data(Font::from_id(id)) != nullptr; }
+
+void put(std::unique_ptr<FontData> data)
+{
+    int id = asset_names::intern(AssetKind::font, data->name);
+    auto& fonts = store();
+    if (static_cast<int>(fonts.size()) <= id) fonts.resize(static_cast<std::size_t>(id) + 1);
+    fonts[static_cast<std::size_t>(id)] = std::move(data);
+    set_asset_presence(AssetKind::font, font_present);
+}
+
+[[noreturn]] void fail(const std::filesystem::path& file, const std::string& reason)
+{
+    throw std::runtime_error(file.string() + ": " + reason);
+}
+
+std::unique_ptr<FontData> read_font(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) fail(file, "cannot be opened");
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) fail(file, "is not valid JSON");
+    if (!j.is_object()) fail(file, "is not a font");
+    auto data = std::make_unique<FontData>();
+    for (const char* key : {"name", "line_height", "ascent", "glyphs"})
+        if (!j.contains(key)) fail(file, std::string("has no \"") + key + "\"");
+    if (!j["name"].is_string()) fail(file, "\"name\" is not a text");
+    if (!j["line_height"].is_number_integer() || !j["ascent"].is_number_integer())
+        fail(file, "\"line_height\" or \"ascent\" is not a whole number");
+    if (!j["glyphs"].is_object()) fail(file, "\"glyphs\" is not a map");
+    data->name = j["name"].get<std::string>();
+    data->line_height = j["line_height"].get<int>();
+    data->ascent = j["ascent"].get<int>();
+    auto image_file = file;
+    image_file.replace_extension(".png");
+    std::error_code error;
+    if (!std::filesystem::exists(image_file, error))
+        fail(file, "its image " + image_file.filename().string() + " is missing");
+    data->image = read_indexed_png(image_file);
+    for (const auto& [key, v] : j["glyphs"].items()) {
+        char* end = nullptr;
+        unsigned long code = std::strtoul(key.c_str(), &end, 10);
+        if (key.empty() || *end != '\0' || code > 0x10FFFF) fail(file, "glyph key \"" + key + "\" is not a code point");
+        if (!v.is_array() || v.size() != 7 ||
+            !std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_number_integer(); }))
+            fail(file, "glyph " + key + " is not [x, y, w, h, xoffset, yoffset, advance]");
+        Glyph g{v[0].get<int>(), v[1].get<int>(), v[2].get<int>(), v[3].get<int>(),
+                v[4].get<int>(), v[5].get<int>(), v[6].get<int>()};
+        if (g.x < 0 || g.y < 0 || g.width < 0 || g.height < 0 || g.x + g.width > data->image.width ||
+            g.y + g.height > data->image.height)
+            fail(file, "glyph " + key + " lies outside " + image_file.filename().string());
+        data->glyphs[static_cast<char32_t>(code)] = g;
+    }
+    return data;
+}
+
+bool is_break(char32_t c) { return c == U'\n' || c == U'\r'; }
+
+int width_of(const FontData& font, std::u32string_view line)
+{
+    int width = 0;
+    for (char32_t c : line) {
+        if (c == tab) continue;
+        if (const Glyph* g = font.glyph(c == no_break_space ? space : c)) width += g->advance;
+    }
+    return width;
+}
+
+/// Paragraphs at the breaks (CR LF is one break), then each wrapped at spaces.
+std::vector<std::u32string> lines_of(const FontData& font, std::u32string_view text, double width)
+{
+    std::vector<std::u32string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = start;
+        while (end < text.size() && !is_break(text[end])) ++end;
+        std::u32string_view paragraph = text.substr(start, end - start);
+        if (width < 0) {
+            lines.emplace_back(paragraph);
+        } else {
+            std::u32string line;
+            bool first = true;
+            std::size_t word_start = 0;
+            for (;;) {
+                std::size_t word_end = paragraph.find(space, word_start);
+                if (word_end == std::u32string_view::npos) word_end = paragraph.size();
+                std::u32string_view word = paragraph.substr(word_start, word_end - word_start);
+                if (first) {
+                    line = word;
+                    first = false;
+                } else {
+                    std::u32string candidate = line + space;
+                    candidate += word;
+                    if (width_of(font, candidate) <= width) {
+                        line = std::move(candidate);
+                    } else {
+                        lines.push_back(std::move(line));
+                        line = word;
+                    }
+                }
+                if (word_end >= paragraph.size()) break;
+                word_start = word_end + 1;
+            }
+            lines.push_back(std::move(line));
+        }
+        if (end >= text.size()) break;
+        start = end + (text[end] == U'\r' && end + 1 < text.size() && text[end + 1] == U'\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+double separation_of(const FontData& font, const TextLayout& layout)
+{
+    return layout.separation >= 0 ? layout.separation : font.line_height;
+}
+
+} // namespace
+
+const Glyph* FontData::glyph(char32_t c) const
+{
+    auto it = glyphs.find(c);
+    if (it != glyphs.end()) return &it->second;
+    it = glyphs.find(U'?');
+    return it != glyphs.end() ? &it->second : nullptr;
+}
+
+std::u32string decode_utf8(std::string_view text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t c = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
+        bool ok = length > 0 && i + length <= text.size();
+        for (int k = 1; ok && k < length; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + k]);
+            ok = (next & 0xC0) == 0x80;
+            c = c << 6 | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last code point are broken too.
+        constexpr char32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (ok && (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
+        out.push_back(ok ? c : replacement);
+        i += ok ? length : 1;
+    }
+    return out;
+}
+
+void load_fonts(const std::filesystem::path& data_dir)
+{
+    const auto dir = data_dir / "fonts";
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) fail(dir, "the font folder is missing");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::unique_ptr<FontData>> loaded;
+    for (const auto& file : files) {
+        auto data = read_font(file);
+        for (const auto& other : loaded)
+            if (other->name == data->name) fail(file, "font \"" + data->name + "\" is defined twice");
+        loaded.push_back(std::move(data));
+    }
+    store().clear();
+    for (auto& data : loaded) put(std::move(data));
+    set_asset_presence(AssetKind::font, font_present);
+}
+
+Font add_font(FontData data)
+{
+    auto owned = std::make_unique<FontData>(std::move(data));
+    int id = asset_names::intern(AssetKind::font, owned->name);
+    put(std::move(owned));
+    return Font::from_id(id);
+}
+
+const FontData* font_data(Font font)
+{
+    const auto& fonts = store();
+    int id = font.id();
+    if (id < 0 || id >= static_cast<int>(fonts.size())) return nullptr;
+    return fonts[static_cast<std::size_t>(id)].get();
+}
+
+std::vector<std::u32string> text_lines(Font font, std::string_view text, const TextLayout& layout)
+{
+    const FontData* data = font_data(font);
+    if (!data) return {};
+    return lines_of(*data, decode_utf8(text), layout.width);
+}
+
+int text_width(Font font, std::string_view text, const TextLayout& layout)
+{
+    const FontData* data = font_data(font);
+    if (!data) return 0;
+    int widest = 0;
+    for (const auto& line : lines_of(*data, decode_utf8(text), layout.width))
+        widest = std::max(widest, width_of(*data, line));
+    return widest;
+}
+
+int text_height(Font font, std::string_view text, const TextLayout& layout)
+{
+    const FontData* data = font_data(font);
+    if (!data) return 0;
+    auto lines = lines_of(*data, decode_utf8(text), layout.width);
+    return static_cast<int>(std::lround(static_cast<double>(lines.size()) * separation_of(*data, layout)));
+}
+
+void draw_text(Font font, double x, double y, std::string_view text, Paint paint, const TextLayout& layout,
+               double alpha)
+{
+    const FontData* data = font_data(font);
+    int level = raster::dither_level(alpha);
+    if (!data || level == 0 || !std::isfinite(x) || !std::isfinite(y)) return;
+    raster::Map map;
+    map.fill(raster::skip);
+    map[15] = paint.ink;
+    auto lines = lines_of(*data, decode_utf8(text), layout.width);
+    double separation = separation_of(*data, layout), height = static_cast<double>(lines.size()) * separation;
+    double top = layout.valign == VAlign::top      ? y
+                 : layout.valign == VAlign::middle ? y - std::floor(height / 2)
+                                                   : y - height;
+    const Image& image = data->image;
+    for (const auto& line : lines) {
+        int width = width_of(*data, line);
+        double pen = layout.halign == HAlign::left     ? x
+                     : layout.halign == HAlign::centre ? x - std::floor(width / 2.0)
+                                                       : x - width;
+        for (char32_t c : line) {
+            if (c == tab) continue;
+            const Glyph* g = data->glyph(c == no_break_space ? space : c);
+            if (!g) continue;
+            if (g->width > 0 && g->height > 0) {
+                raster::Source src{image.row(g->y) + g->x, g->width, g->height, image.width, 0, 0};
+                raster::blit(src, pen + g->xoffset, top + g->yoffset, 1, 1, 0, map, level);
+            }
+            pen += g->advance;
+        }
+        top += separation;
+    }
+}
+
+} // namespace rt
