@@ -47,6 +47,7 @@ enum Stat : int {
 };
 
 constexpr int stat_count = 120;
+using HubChests = std::array<int, 3>;
 
 /// The table itself. Numbers are read and written by index; the two text entries have their own fields.
 struct GlobalStats {
@@ -68,5 +69,5 @@ void clear_run();
 namespace g {
 MK_GLOBAL(core::GlobalStats, global_stats);
 MK_GLOBAL(int, game_version, 53);
-MK_GLOBAL(std::array<int, 3>, hub_chest, std::array<int, 3>{4, 11, 17});
+MK_GLOBAL(core::HubChests, hub_chest, core::HubChests{4, 11, 17});
 } // namespace g

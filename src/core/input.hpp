@@ -5,9 +5,9 @@
 
 namespace core {
 
-constexpr int key_enter = 13, key_escape = 27, key_left = 37, key_up = 38, key_right = 39, key_down = 40;
+constexpr int key_enter = 13, key_escape = 27, arrow_left = 37, arrow_up = 38, arrow_right = 39, arrow_down = 40;
 constexpr int pad_face1 = 32769, pad_face2 = 32770, pad_start = 32778;
-constexpr int pad_up = 32781, pad_down = 32782, pad_left = 32783, pad_right = 32784;
+constexpr int dpad_up = 32781, dpad_down = 32782, dpad_left = 32783, dpad_right = 32784;
 constexpr int pad_first = 32769, pad_last = 32784;
 enum Stick { left_x, left_y, right_x, right_y };
 

@@ -13,7 +13,7 @@ namespace core {
 /// A class of another part, found by name when first asked for.
 class NamedClass {
 public:
-    explicit constexpr NamedClass(const char* name) : name_(name) {}
+    constexpr NamedClass(const char* name) : name_(name) {}
     rt::Class get() const;
     operator rt::Class() const { return get(); }
     bool exists() const { return get().exists(); }

@@ -1,9 +1,7 @@
 #include "core/storefront/achievements.hpp"
 
-#include <cstdio>
-#include <string>
+#include "runtime/files/log.hpp"
 
 namespace core {
-// Waits for the runtime's log.
-void debug_log(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
+void debug_log(std::string_view line) { rt::log_line(line); }
 } // namespace core
