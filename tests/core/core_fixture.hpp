@@ -88,3 +88,5 @@ private:
 };
 
 } // namespace fixture
+
+struct player_pause_marker : rt::Instance {};

@@ -77,6 +77,10 @@ TEST_F(RunTimer, CountsPlayTimeOnlyWhileTheHeroIsFree)
     EXPECT_EQ(t->timer_seconds, 1);
     EXPECT_LT(t->timer_ms, 0.01);
     EXPECT_EQ(g::global_stats[core::run_seconds], 1);
+    auto* marker = rt::create<player_pause_marker>(0, 0);
+    steps(200);
+    EXPECT_EQ(t->timer_seconds, 1);
+    marker->destroy();
     t->timer_hours = 10;
     t->timer_minutes = 59;
     t->timer_seconds = 59;
