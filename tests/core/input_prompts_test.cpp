@@ -92,8 +92,9 @@ TEST_F(Input, TheModeFollowsTheDeviceAndAnUnpluggedPadRaisesTheFlag)
 
 TEST_F(Prompts, KeyNames)
 {
-    const std::pair<int, const char*> cases[] = {{34, "PgD"}, {161, "RShift"}, {65, "A"}, {50, "2"}, {220, "\\"},
-                                                 {112, "F1"}, {123, "F12"}, {96, "Num 0"}, {111, "Num /"}, {13, "Enter"}};
+    const std::pair<int, const char*> cases[] = {{34, "PgD"},    {161, "RShift"}, {65, "A"},    {50, "2"},
+                                                 {220, "\\"},    {112, "F1"},     {123, "F12"}, {96, "Num 0"},
+                                                 {111, "Num /"}, {13, "Enter"}};
     for (const auto& [key, name] : cases) EXPECT_EQ(core::control_button_get(key), name) << key;
 }
 

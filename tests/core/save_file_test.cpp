@@ -14,10 +14,7 @@ namespace {
 
 using SaveFiles = fixture::Core;
 
-std::string file_bytes(const std::string& name)
-{
-    return rt::read_text(name).value_or("");
-}
+std::string file_bytes(const std::string& name) { return rt::read_text(name).value_or(""); }
 void write_raw(const std::string& name, const std::string& bytes)
 {
     std::ofstream(*rt::user_path(name), std::ios::binary) << bytes;
@@ -72,16 +69,17 @@ TEST_F(SaveFiles, AnotherProgramReadsOursAndWritesOneWeLoad)
     ASSERT_TRUE(core::save());
     const std::string dir = drive().save_dir().string();
     const std::string script = dir + "/other.py";
-    std::ofstream(script) << "import base64, json, sys\n"
-                             "d = sys.argv[1]\n"
-                             "raw = open(d + '/mk_save1.sav', 'rb').read()\n"
-                             "assert raw.endswith(b'\\0') and raw.count(b'\\0') == 1\n"
-                             "ours = json.loads(base64.b64decode(raw[:-1]))\n"
-                             "assert ours['version'] == 53 and ours['global'][8] == 77 and ours['ranger'][2] == 9\n"
-                             "assert len(ours['global']) == 120 and len(ours['mission7']) == 91\n"
-                             "g = [0] * 120; g[0] = 1; g[20] = 555; g[31] = 'room_level_b'; g[32] = ''; g[30] = 1\n"
-                             "doc = {'version': 53, 'global': g, 'warlock': [5, -1, 68], 'mission4': [0, 1]}\n"
-                             "open(d + '/mk_save3.sav', 'wb').write(base64.b64encode(json.dumps(doc).encode()) + b'\\0')\n";
+    std::ofstream(script)
+        << "import base64, json, sys\n"
+           "d = sys.argv[1]\n"
+           "raw = open(d + '/mk_save1.sav', 'rb').read()\n"
+           "assert raw.endswith(b'\\0') and raw.count(b'\\0') == 1\n"
+           "ours = json.loads(base64.b64decode(raw[:-1]))\n"
+           "assert ours['version'] == 53 and ours['global'][8] == 77 and ours['ranger'][2] == 9\n"
+           "assert len(ours['global']) == 120 and len(ours['mission7']) == 91\n"
+           "g = [0] * 120; g[0] = 1; g[20] = 555; g[31] = 'room_level_b'; g[32] = ''; g[30] = 1\n"
+           "doc = {'version': 53, 'global': g, 'warlock': [5, -1, 68], 'mission4': [0, 1]}\n"
+           "open(d + '/mk_save3.sav', 'wb').write(base64.b64encode(json.dumps(doc).encode()) + b'\\0')\n";
     ASSERT_EQ(std::system(("/usr/bin/python3 " + script + " " + dir).c_str()), 0);
     g::current_save = 3;
     ASSERT_TRUE(core::load());
@@ -98,7 +96,7 @@ TEST_F(SaveFiles, ShortMissingSurplusAndWrongTypedListsFillOnlyWhatTheyHold)
 {
     rt::Json doc = {{"global", rt::Json::array()}, {"item", rt::Json::array()}, {"version", 40}};
     for (int i = 0; i < 100; ++i) doc["global"].push_back(i == 31 ? rt::Json(5) : rt::Json(i == 20 ? 9 : 0));
-    doc["global"][8] = "many";       // wrong type: kept at its default
+    doc["global"][8] = "many";                              // wrong type: kept at its default
     for (int i = 0; i < 500; ++i) doc["item"].push_back(0); // surplus entries are passed over
     doc["sshop"] = {1, 1};
     write_raw("mk_save1.sav", encoded(doc));
@@ -119,7 +117,7 @@ TEST_F(SaveFiles, ValuesUsedAsIndicesOrNamesFallBackWhenOutOfRange)
 {
     rt::Json doc = {{"global", rt::Json::array()}, {"veteran", {70, -1, 3.5, 12}}};
     for (int i = 0; i < 120; ++i) doc["global"].push_back(0);
-    doc["global"][30] = 9;   // no such mission
+    doc["global"][30] = 9; // no such mission
     doc["global"][31] = "room_that_is_not";
     doc["global"][33] = 17;  // no such hero
     doc["global"][11] = 1e9; // an inventory that size

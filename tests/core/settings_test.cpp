@@ -93,7 +93,7 @@ TEST_F(Settings, TrainingHidesTheCountersWithoutSavingThemAsOff)
 TEST_F(Settings, ZoomRule)
 {
     const std::pair<core::DisplaySize, int> cases[] = {
-        {{1024, 600}, 1}, {{300, 200}, 1}, {{1152, 648}, 2}, {{1920, 1080}, 4}, {{2560, 1440}, 5},
+        {{1024, 600}, 1},  {{300, 200}, 1},    {{1152, 648}, 2},   {{1920, 1080}, 4},  {{2560, 1440}, 5},
         {{3840, 2160}, 5}, {{4224, 2376}, 10}, {{5760, 3240}, 10}, {{6144, 3456}, 15}, {{7680, 4320}, 15}};
     for (const auto& [size, zoom] : cases) EXPECT_EQ(core::zoom_for_display(size), zoom) << size.width;
 }
