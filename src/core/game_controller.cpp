@@ -54,8 +54,8 @@ bool mid_start_here() { return g::mid_start && g::mid_start.exists(); }
 
 void stop_sound_effects()
 {
-    rt::stop_group(rt::AudioGroup::effects);
-    rt::stop_group(rt::AudioGroup::voices);
+    rt::stop_group(core::sound_group1);
+    rt::stop_group(core::sound_group2);
 }
 
 } // namespace

@@ -77,6 +77,10 @@ MK_GLOBAL(int, current_save, 0); // the save slot in use, 1 to 3; 0 until one is
 } // namespace g
 
 namespace core {
+/// The three audio groups: the first two hold the sound effects and follow the sound volume; the third keeps
+/// the gain it was given.
+inline constexpr rt::AudioGroup sound_group1 = rt::AudioGroup::effects, sound_group2 = rt::AudioGroup::voices,
+                                sound_group3 = rt::AudioGroup::interface;
 /// Level types, room types and hero indices by name.
 enum LevelType { hub_rooms = 0, training = 1, single_room = 2, mission_level = 3 };
 enum RoomType { ordinary_room = 0, boss_approach = 1, boss_arena = 2 };
