@@ -62,8 +62,17 @@ struct Scale {
     double min = 1, max = 1, incr = 0, wiggle = 0;
 };
 
+/// A row's type: the global that holds its handle, and its name. `MK_PART(blood1)` names `pt::blood1`.
+struct Type {
+    rt::PartType* handle;
+    const char* name;
+    rt::PartType& operator*() const { return *handle; }
+};
+#define MK_PART(name_)                                                                                                 \
+    ::fx::Type { &::pt::name_, #name_ }
+
 struct Row {
-    rt::PartType* type;
+    Type type;
     rt::Sprite sprite;
     Frames frames = still;
     Life life;
