@@ -44,7 +44,7 @@ def ember(name, ramp, size=2.2, n=5):
         r = size * (1 - .55 * t)
         d = np.hypot(pic.x, pic.y) / r
         hot = len(ramp) - 1 - t * (len(ramp) - 1)
-        level = (hot - d * 1.6 + (pic.bayer - .5) * .8).clip(0, len(ramp) - 1).round().astype(int)
+        level = (hot - d * 2.4 + (pic.bayer - .5) * .8).clip(0, len(ramp) - 1).round().astype(int)
         mask = d <= 1
         pic.px[mask] = np.array([ink(c) for c in ramp])[level][mask]
         frames.append(pic)
@@ -184,11 +184,11 @@ def sprites():
     yield speck('spr_magenta_particle', 'mMM')
     yield speck('spr_dk_magenta_particle', 'mmM', DROP)
     # Embers that cool as they die.
-    yield ember('spr_red3_particle', 'rRYW')
-    yield ember('spr_green3_particle', 'gGYW')
-    yield ember('spr_silver3_particle', 'dsW')
+    yield ember('spr_red3_particle', 'rRRY')
+    yield ember('spr_green3_particle', 'gGGW')
+    yield ember('spr_silver3_particle', 'dssW')
     yield ember('spr_carrier_particle', 'mrRM', size=2.6)
-    yield ember('spr_caco_se', 'mMRW', size=1.8)
+    yield ember('spr_caco_se', 'mMMW', size=1.8)
     # Glints.
     yield star('spr_silver_particle', 'sWW')
     yield star('spr_gold_particle', 'nYW', arm=1)
