@@ -1,5 +1,5 @@
 // The particle types as the game builds them at start-up, and the five systems they go into.
-#include "effects/particle_systems.hpp"
+#include "core/particle_systems.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/builders.hpp"
 #include "effects/particles/damage_types.hpp"
@@ -198,7 +198,7 @@ TEST_F(Effects, SystemsSitOnTheirLayersAndKeepTheirDepthAcrossRooms)
 
     // The hero's Retribution moves its system off its layer; putting the systems back makes the layers anew.
     rt::particle_system_depth(g::se_system2, 51);
-    place_particle_systems();
+    core::place_particle_systems();
     for (const Place& p : places) {
         SCOPED_TRACE(p.layer);
         EXPECT_EQ(rt::layer_depth(rt::find_layer(p.layer)), p.depth);
@@ -214,7 +214,7 @@ TEST_F(Effects, LeavingARoomClearsTheFourRoomSystemsButNotTheMenus)
     for (rt::PartSystem s : {g::blood_system1, g::se_system1, g::se_system2, g::bg_system1, g::menu_system1})
         rt::particles_burst(s, 50, 50, pt::blood1, 4);
 
-    clear_level_particles_and_emitters();
+    core::clear_level_particles_and_emitters();
     for (rt::PartSystem s : {g::blood_system1, g::se_system1, g::se_system2, g::bg_system1})
         EXPECT_EQ(rt::particle_count(s), 0);
     EXPECT_GT(rt::particle_count(g::menu_system1), 0);
@@ -232,7 +232,7 @@ TEST_F(Effects, LeavingARoomClearsTheFourRoomSystemsButNotTheMenus)
     rt::PartEmitter rain = rt::particle_emitter_create(g::bg_system1);
     rt::particle_emitter_stream(rain, pt::rain_light_se, 2);
     harness.steps(2);
-    clear_level_particles();
+    core::clear_level_particles();
     EXPECT_EQ(rt::particle_count(g::bg_system1), 0);
     harness.steps(1);
     EXPECT_EQ(rt::particle_count(g::bg_system1), 2);
@@ -270,7 +270,7 @@ TEST_F(Effects, EveryTypeShowsInThePicture)
     for (std::span<const fx::Row> family : fx::particle_families()) {
         for (const fx::Row& row : family) {
             SCOPED_TRACE(row.type.name);
-            clear_level_particles_and_emitters();
+            core::clear_level_particles_and_emitters();
             rt::particles_burst(g::se_system1, 192, 108, *row.type, 12);
             harness.steps(1);
             const rt::Image& shot = rt::last_picture();

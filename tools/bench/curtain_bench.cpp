@@ -1,6 +1,6 @@
 // The game-over blood curtain with the game's own particle types and pictures, drawn by the real renderer: a whole
 // world step (particles, drawing) with a given number of curtain particles alive, give or take a tenth.
-#include "effects/particle_systems.hpp"
+#include "core/particle_systems.hpp"
 #include "effects/particles/builders.hpp"
 #include "effects/particles/damage_types.hpp"
 

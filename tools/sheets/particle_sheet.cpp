@@ -3,7 +3,7 @@
 // The types are laid out in builder order on pages of 4 x 4 cells, each labelled with its name. Each cell bursts
 // six particles of its type at its centre and one more every step after, and each page is filmed at four moments
 // (2, 8, 20 and 40 steps), the four pictures side by side, doubled in size: OUT_DIR/particles_NN.png.
-#include "effects/particle_systems.hpp"
+#include "core/particle_systems.hpp"
 #include "effects/particles/builders.hpp"
 #include "effects/particles/particle_table.hpp"
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
 
     const int per_page = columns * rows;
     for (std::size_t first = 0, page = 1; first < all.size(); first += per_page, ++page) {
-        clear_level_particles_and_emitters();
+        core::clear_level_particles_and_emitters();
         page_cells().assign(all.begin() + long(first), all.begin() + long(std::min(all.size(), first + per_page)));
         auto burst = [](double count) {
             for (std::size_t i = 0; i < page_cells().size(); ++i) {

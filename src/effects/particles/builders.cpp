@@ -1,6 +1,6 @@
 #include "effects/particles/builders.hpp"
 
-#include "effects/particle_systems.hpp"
+#include "core/particle_systems.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/elite_types.hpp"
@@ -36,14 +36,10 @@ void effects_create_particles()
 {
     // A handle left from an earlier run would pass for a made child; start every family empty.
     for (std::span<const fx::Row> family : fx::particle_families()) fx::forget(family);
-    std::span<const fx::SystemPlace> places = fx::particle_system_places();
-    fx::create_particle_system(places[0]); // menu
-    fx::create_particle_system(places[1]); // blood
+    core::create_menu_and_blood_systems();
     damage_particles_create();
     game_over_particles_create();
-    fx::create_particle_system(places[2]); // monster
-    fx::create_particle_system(places[3]); // player
-    fx::create_particle_system(places[4]); // background
+    core::create_level_systems();
     enemy_particles_create();
     elite_particles_create();
     player_particles_create();
