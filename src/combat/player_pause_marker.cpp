@@ -7,8 +7,11 @@ void player_pause_marker::on_create() { g::player_pause = true; }
 
 void player_pause_marker::on_destroy()
 {
-    // This marker no longer counts once it is being destroyed.
-    if (rt::count<player_pause_marker>() == 0) g::player_pause = false;
+    int others = 0;
+    rt::world().each(rt::Class::of<player_pause_marker>(), [&](rt::Instance& m) {
+        if (&m != this && m.exists()) ++others;
+    });
+    if (others == 0) g::player_pause = false;
 }
 
 MK_CLASS(player_pause_marker, rt::Instance);

@@ -13,6 +13,8 @@ struct text_got_it_window : text_info {
     rt::Ref<> button;
     void on_timer(int n) override;
     void on_draw() override;
+    /// A button never outlives its window, whichever way the window goes.
+    void on_clean_up() override { button.destroy(); }
     virtual int button_offset() const { return 32; }
     /// The owner's next step, armed on every shrink step so that it follows the window's end.
     virtual void on_shrink_step() {}

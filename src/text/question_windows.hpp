@@ -11,6 +11,11 @@ struct text_question : text_info {
     void on_timer(int n) override;
     void on_step() override;
     void on_draw() override;
+    void on_clean_up() override
+    {
+        button1.destroy();
+        button2.destroy();
+    }
     virtual int yes_offset() const { return 20; }
     virtual int no_offset() const { return 42; }
     virtual bool yes_first() const { return false; }
