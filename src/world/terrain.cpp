@@ -1,0 +1,14 @@
+#include "world/terrain.hpp"
+
+MK_CLASS(wall, rt::Instance)
+MK_CLASS(wall_stable, wall)
+MK_CLASS(wall_unstable, wall)
+MK_CLASS(wall_moving, wall)
+MK_CLASS(wall_pushable, wall)
+MK_CLASS(platform, rt::Instance)
+MK_CLASS(platform_stable, platform)
+MK_CLASS(platform_unstable, platform)
+MK_CLASS(platform_moving, platform)
+MK_CLASS(ladder, platform)
+MK_CLASS(hazard, rt::Instance)
+MK_CLASS(monster_inactive, rt::Instance)
