@@ -1,5 +1,29 @@
 #include "world/terrain.hpp"
 
+namespace {
+const rt::Sprite spr_wall{"spr_wall"};
+const rt::Sprite spr_platform{"spr_platform"};
+const rt::Sprite spr_hazard{"spr_hazard"};
+} // namespace
+
+wall::wall()
+{
+    sprite = spr_wall;
+    visible = false;
+}
+
+platform::platform()
+{
+    sprite = spr_platform;
+    visible = false;
+}
+
+hazard::hazard()
+{
+    sprite = spr_hazard;
+    visible = false;
+}
+
 MK_CLASS(wall, rt::Instance)
 MK_CLASS(wall_stable, wall)
 MK_CLASS(wall_unstable, wall)

@@ -1,61 +1,44 @@
-// The terrain every room is made of. These classes have no behaviour: their meaning is in how movement, shots,
-// gibs and level pieces test against their boxes. Walls and hazards are 16 x 16 with the origin top-left,
-// platforms and ladder rungs 16 x 2; makers scale them over whole tiles.
+// The terrain every room is made of. These classes have no behaviour of their own: what they mean lies in how
+// bodies, shots and searches test against their boxes. They are invisible; the room's tile layers show them.
 #pragma once
-#include "runtime/instance.hpp"
 #include "runtime/world.hpp"
 
-inline const rt::Sprite spr_wall{"spr_wall"};
-inline const rt::Sprite spr_platform{"spr_platform"};
-inline const rt::Sprite spr_hazard{"spr_hazard"};
-
-/// Solid from every side; bears whoever stands on it.
+/// Solid terrain: blocks from every side and bears what stands on it. Never placed itself.
 struct wall : rt::Instance {
-    wall()
-    {
-        sprite = spr_wall;
-        visible = false;
-    }
+    wall();
     static void setup(rt::ClassSetup& c) { c.indexed(); }
 };
-/// Permanent terrain: the only walls that take stains and count as firm ground.
+/// Permanent terrain, the only kind that searches for firm ground count, and where gibs and blood leave splats.
 struct wall_stable : wall {};
-/// A temporary block kept and destroyed by its owner (gates, wood walls, arena locks).
+/// A temporary block kept and destroyed by its owner (gates, wood walls, arena events).
 struct wall_unstable : wall {};
+/// A solid that moves (lifts, moving walls); tested directly rather than through the terrain index.
 struct wall_moving : wall {
-    void on_create() override { mobile = true; }
+    wall_moving() { mobile = true; }
 };
-/// Shoves the hero out as it moves.
+/// A solid that shoves the hero out of its way.
 struct wall_pushable : wall {
-    void on_create() override { mobile = true; }
+    wall_pushable() { mobile = true; }
 };
 
-/// A one-way floor: solid only for a body coming down onto its top. Its box is 2 px deep, so that a hero who
-/// drops through has left it after his first 2-px step.
+/// A one-way floor: solid only for a body falling onto its top. Its box is one 16 x 2 strip, so that a body can
+/// always drop through it.
 struct platform : rt::Instance {
-    platform()
-    {
-        sprite = spr_platform;
-        visible = false;
-    }
+    platform();
     static void setup(rt::ClassSetup& c) { c.indexed(); }
 };
 struct platform_stable : platform {};
 struct platform_unstable : platform {};
 struct platform_moving : platform {
-    void on_create() override { mobile = true; }
+    platform_moving() { mobile = true; }
 };
-/// One rung of a ladder; a ladder is a column of them, one every 16 px.
+/// One 16-px ladder rung; a ladder is a column of them, one every 16 px.
 struct ladder : platform {};
 
 /// Anything whose touch costs the hero a hit.
 struct hazard : rt::Instance {
-    hazard()
-    {
-        sprite = spr_hazard;
-        visible = false;
-    }
+    hazard();
 };
 
-/// A monster not yet awake: counted with the enemies still to be fought.
+/// A monster not yet awake: counted with the monsters when an area is judged clear.
 struct monster_inactive : rt::Instance {};
