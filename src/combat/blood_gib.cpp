@@ -51,10 +51,14 @@ void blood_gib::strike()
     auto free_at = [&](double dx, double dy) { return !rt::collision_point<wall_stable>(x + dx, y + dy); };
     bool falling = vspeed > 0, right = hspeed > 0;
     rt::Layer l = gib_piece::stains();
-    if (!falling && free_at(0, 8)) effects::blood_splatter_create(0, -1, x, b.bottom, 180, l);
-    else if (falling && free_at(0, -8)) effects::blood_splatter_create(0, 1, x, b.top, 0, l);
-    else if (!right && free_at(8, 0)) effects::blood_splatter_create(-1, 0, b.right, y, 270, l);
-    else if (right && free_at(-8, 0)) effects::blood_splatter_create(1, 0, b.left, y, 90, l);
+    if (!falling && free_at(0, 8))
+        effects::blood_splatter_create(0, -1, x, b.bottom, 180, l);
+    else if (falling && free_at(0, -8))
+        effects::blood_splatter_create(0, 1, x, b.top, 0, l);
+    else if (!right && free_at(8, 0))
+        effects::blood_splatter_create(-1, 0, b.right, y, 270, l);
+    else if (right && free_at(-8, 0))
+        effects::blood_splatter_create(1, 0, b.left, y, 90, l);
     destroy();
 }
 

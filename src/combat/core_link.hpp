@@ -35,7 +35,8 @@ namespace combat {
 /// 1 when the hero in play has artifact n equipped, else 0: used as a multiplier.
 inline int artifact(int n)
 {
-    return n >= 0 && static_cast<std::size_t>(n) < g::item_active.size() && g::item_active[static_cast<std::size_t>(n)] != 0
+    return n >= 0 && static_cast<std::size_t>(n) < g::item_active.size() &&
+                   g::item_active[static_cast<std::size_t>(n)] != 0
                ? 1
                : 0;
 }

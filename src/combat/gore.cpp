@@ -1,5 +1,5 @@
-#include "combat/core_link.hpp"
 #include "combat/gore.hpp"
+#include "combat/core_link.hpp"
 #include "effects/blood_particles.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
@@ -26,7 +26,8 @@ void gib_piece::stain(rt::Sprite s, double image, double x, double y, double xsc
 
 void gib_piece::random_stain(rt::Sprite s, double x, double y)
 {
-    stain(s, rt::irandom(std::max(0, (rt::sprite_data(s) ? rt::sprite_data(s)->frame_count : 1) - 1)), x, y, rt::choose({-1.0, 1.0}));
+    stain(s, rt::irandom(std::max(0, (rt::sprite_data(s) ? rt::sprite_data(s)->frame_count : 1) - 1)), x, y,
+          rt::choose({-1.0, 1.0}));
 }
 
 void gib_piece::trail(int count, bool dark)
@@ -95,9 +96,12 @@ void meat_gib::on_step()
     }
     if (v_move < 3.2) v_move += std::max(0.05, 0.1 * std::abs(v_move));
     int turn = static_cast<int>(rt::div(frame % 8, 4));
-    if (v_move > 1) turn += h_move > 1 ? 8 : h_move < -1 ? 4 : 6;
-    else if (v_move < -1) turn += h_move > 1 ? 12 : h_move >= -1 ? 14 : 0;
-    else turn += h_move > 1 ? 10 : h_move < -1 ? 2 : 0;
+    if (v_move > 1)
+        turn += h_move > 1 ? 8 : h_move < -1 ? 4 : 6;
+    else if (v_move < -1)
+        turn += h_move > 1 ? 12 : h_move >= -1 ? 14 : 0;
+    else
+        turn += h_move > 1 ? 10 : h_move < -1 ? 2 : 0;
     image = turn;
     if (place_meeting<wall_stable>(x + h_move, y)) {
         if (rt::one_in(2)) {
@@ -116,8 +120,10 @@ void meat_gib::on_step()
         rt::Box s = under->box();
         if (v_move > 0) {
             y += s.top - box().bottom;
-            if (rt::one_in(2)) random_stain(spr_meat_splat1, rt::clamp(x, s.left + 4, s.right - 4), s.top);
-            else splash(270, 80, 100);
+            if (rt::one_in(2))
+                random_stain(spr_meat_splat1, rt::clamp(x, s.left + 4, s.right - 4), s.top);
+            else
+                splash(270, 80, 100);
             destroy();
         } else {
             y += s.bottom - box().top;

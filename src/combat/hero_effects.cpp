@@ -13,12 +13,18 @@ namespace {
 const rt::Sprite spr_player_hit_shatter{"spr_player_hit_shatter"};
 const rt::Sprite spr_damage_palette{"spr_damage_palette"};
 const rt::Sprite spr_darken_palette{"spr_darken_palette"};
-const rt::Sound snd_player_hit{"snd_player_hit"};
-const rt::Sound snd_beast_hit_reptile{"snd_beast_hit_reptile"};
-const rt::Sound snd_beast_hit_ww{"snd_beast_hit_ww"};
-const rt::Sound snd_empower{"snd_empower"};
-const rt::Sound snd_ult_charged{"snd_ult_charged"};
-const rt::Sound snd_ult_pause{"snd_ult_pause"};
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_player_hit() { return rt::Sound::find("snd_player_hit"); }
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_beast_hit_reptile() { return rt::Sound::find("snd_beast_hit_reptile"); }
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_beast_hit_ww() { return rt::Sound::find("snd_beast_hit_ww"); }
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_empower() { return rt::Sound::find("snd_empower"); }
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_ult_charged() { return rt::Sound::find("snd_ult_charged"); }
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_ult_pause() { return rt::Sound::find("snd_ult_pause"); }
 
 void play(rt::Sound s, int priority) { rt::play_sound(s, {.priority = priority}); }
 } // namespace
@@ -32,7 +38,7 @@ void player_hit_shatter::on_create()
     timers[strike] = 3;
     timers[flash_end] = 8;
     image_speed = 0.5 / std::max(1.0, rt::sprite_data(sprite) ? rt::sprite_data(sprite)->rate / 60.0 : 1.0);
-    play(snd_player_hit, 50);
+    play(snd_player_hit(), 50);
     se = rt::particle_emitter_create(g::se_system2);
 }
 
@@ -41,7 +47,8 @@ void player_hit_shatter::on_timer(int n)
     if (n == strike) {
         // The damage area is the hit-box family's own class.
         if (rt::Class area = rt::Class::find("shatter_hitbox")) {
-            if (rt::Instance* box = area.create(x, y, layer())) box->xscale = box->yscale = combat::artifact(9) ? 14 : 4;
+            if (rt::Instance* box = area.create(x, y, layer()))
+                box->xscale = box->yscale = combat::artifact(9) ? 14 : 4;
         }
         rt::particle_emitter_region(se, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::ellipse,
                                     rt::RegionDistribution::linear);
@@ -74,7 +81,7 @@ void player_beast_hit::on_create()
 {
     player* hero = the_hero();
     bool wolf = hero && hero->cls().name() == "werewolf";
-    play(wolf ? snd_beast_hit_ww : snd_beast_hit_reptile, 70);
+    play(wolf ? snd_beast_hit_ww() : snd_beast_hit_reptile(), 70);
     blood = rt::particle_emitter_create(g::blood_system1);
     rt::Box b = hero ? hero->box() : rt::Box{int(x) - 7, int(y) - 14, int(x) + 7, int(y) + 16};
     rt::particle_emitter_region(blood, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
@@ -94,7 +101,8 @@ void player_beast_hit::on_clean_up() { rt::particle_emitter_destroy(blood); }
 void player_empower::on_create()
 {
     se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, x - 8, x + 8, y - 14, y + 14, rt::RegionShape::ellipse, rt::RegionDistribution::linear);
+    rt::particle_emitter_region(se, x - 8, x + 8, y - 14, y + 14, rt::RegionShape::ellipse,
+                                rt::RegionDistribution::linear);
     pt::empower->set_direction(0, 0, 0, 5);
     rt::particle_emitter_burst(se, pt::empower, 30);
     pt::empower->set_direction(180, 180, 0, 5);
@@ -102,7 +110,7 @@ void player_empower::on_create()
     pt::empower->set_direction(0, 180, 0, 5);
     rt::particle_emitter_burst(se, pt::empower, 80);
     pt::empower->set_direction(90, 90, 0, 5);
-    play(snd_empower, 20);
+    play(snd_empower(), 20);
 }
 
 void player_empower::on_step()
@@ -113,7 +121,8 @@ void player_empower::on_step()
         return;
     }
     x = hero->x, y = hero->y;
-    rt::particle_emitter_region(se, x - 8, x + 8, y - 14, y + 14, rt::RegionShape::ellipse, rt::RegionDistribution::linear);
+    rt::particle_emitter_region(se, x - 8, x + 8, y - 14, y + 14, rt::RegionShape::ellipse,
+                                rt::RegionDistribution::linear);
     rt::particle_emitter_burst(se, pt::empower, 2);
 }
 
@@ -145,7 +154,7 @@ void player_ult_charged::on_create()
     se = rt::particle_emitter_create(g::se_system2);
     if (player* hero = the_hero()) follow(*hero);
     rt::particle_emitter_burst(se, pt::cow_ult, 50);
-    play(snd_ult_charged, 20);
+    play(snd_ult_charged(), 20);
     timers[blink] = 10;
 }
 
@@ -190,7 +199,7 @@ void ult_pause::on_create()
         hero->set_depth(depth() - 2);
     }
     rt::particle_system_depth(g::se_system2, depth() - 1);
-    play(snd_ult_pause, 50);
+    play(snd_ult_pause(), 50);
 }
 
 void ult_pause::on_step()

@@ -2,11 +2,11 @@
 
 #include "combat/core_link.hpp"
 #include "combat/player.hpp"
+#include "effects/blood_particles.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/world.hpp"
 #include "world/terrain.hpp"
-#include "effects/blood_particles.hpp"
-#include "runtime/gfx/draw.hpp"
 
 #include <array>
 #include <string>
@@ -38,9 +38,10 @@ rt::Sprite hero_pose(const player& hero, Pose pose)
     std::string_view kind = hero.pose_kind();
     for (const PoseNames& n : pose_table) {
         if (kind != n.hero) continue;
-        const char* name = pose == Pose::behold ? n.behold : pose == Pose::behold_ult ? n.behold_ult
-                           : pose == Pose::use  ? n.use
-                                                : n.death;
+        const char* name = pose == Pose::behold       ? n.behold
+                           : pose == Pose::behold_ult ? n.behold_ult
+                           : pose == Pose::use        ? n.use
+                                                      : n.death;
         return rt::Sprite::find(name);
     }
     return {};

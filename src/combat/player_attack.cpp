@@ -13,8 +13,9 @@
 #include <cmath>
 
 namespace {
-const rt::Sound snd_ult_revolver{"snd_ult_revolver"};
-}
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_ult_revolver() { return rt::Sound::find("snd_ult_revolver"); }
+} // namespace
 
 using namespace combat;
 
@@ -57,8 +58,10 @@ void player::player_instant_empower()
         attack_release = true;
         empower = 1;
         action_timer = attack_charge_time;
-        if (chunk) ult_charge -= ult_charge_chunk;
-        else hp -= 1;
+        if (chunk)
+            ult_charge -= ult_charge_chunk;
+        else
+            hp -= 1;
     }
 }
 
@@ -68,7 +71,7 @@ void player::player_ult_check()
     if (!ult_on && ult_charge >= ult_charge_max) ult_start = true;
     if (artifact(20) && ult_on && ult_charge >= ult_charge_chunk) {
         ult_charge -= ult_charge_chunk;
-        rt::play_sound_on(player_emitter, snd_ult_revolver);
+        rt::play_sound_on(player_emitter, snd_ult_revolver());
         rt::create_at_depth<player_glow>(x, y, depth() + 1);
         refill_retribution();
     }

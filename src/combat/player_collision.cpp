@@ -7,7 +7,8 @@
 #include "world/terrain.hpp"
 
 namespace {
-const rt::Sound snd_jump_down{"snd_jump_down"};
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_jump_down() { return rt::Sound::find("snd_jump_down"); }
 // Every walk-until-free loop has a bound.
 constexpr int walk_limit = 64;
 } // namespace
@@ -36,7 +37,7 @@ void player::player_horizontal_collision()
 void player::player_vertical_collision()
 {
     auto land = [&] {
-        if (!(held(act_jump) && held(act_down))) rt::play_sound_on(player_emitter, snd_jump_down);
+        if (!(held(act_jump) && held(act_down))) rt::play_sound_on(player_emitter, snd_jump_down());
     };
     if (rooted) v_move = 0;
     if (v_move != 0 && wall_at(x, rt::round(real_y + v_move))) {
@@ -46,7 +47,7 @@ void player::player_vertical_collision()
         real_y = y;
         rt::Box b = box();
         if (v_move > 0 || rt::collision_rectangle<platform>(b.left, b.bottom, b.right - 1, b.bottom)) {
-            rt::play_sound_on(player_emitter, snd_jump_down);
+            rt::play_sound_on(player_emitter, snd_jump_down());
             v_move = 0;
         } else if (grounded == in_air) {
             v_move = std::max(v_move, -0.5); // a held rise keeps pressing on against the ceiling
@@ -56,7 +57,8 @@ void player::player_vertical_collision()
     }
     if (v_move > 0) {
         rt::Box b = box();
-        if (platform* p = rt::collision_rectangle<platform>(b.left, b.bottom, b.right - 1, b.bottom + std::max(1.0, v_move))) {
+        if (platform* p =
+                rt::collision_rectangle<platform>(b.left, b.bottom, b.right - 1, b.bottom + std::max(1.0, v_move))) {
             y += p->y - b.bottom;
             real_y = y;
             v_move = 0;
@@ -87,14 +89,21 @@ void player::player_unstuck()
         stuck = true;
         switch (sum) {
         case 0:
-            if (rt::collision_line<wall>(b.left, b.top, b.left, b.bottom - 1)) x += 1;
-            else if (rt::collision_line<wall>(b.right - 1, b.top, b.right - 1, b.bottom - 1)) x -= 1;
-            else stuck = false;
+            if (rt::collision_line<wall>(b.left, b.top, b.left, b.bottom - 1))
+                x += 1;
+            else if (rt::collision_line<wall>(b.right - 1, b.top, b.right - 1, b.bottom - 1))
+                x -= 1;
+            else
+                stuck = false;
             break;
-        case 1: case 7: x += 1, y += 1; break;
-        case 2: case 11: x -= 1, y += 1; break;
-        case 4: case 13: x += 1, y -= 1; break;
-        case 8: case 14: x -= 1, y -= 1; break;
+        case 1:
+        case 7: x += 1, y += 1; break;
+        case 2:
+        case 11: x -= 1, y += 1; break;
+        case 4:
+        case 13: x += 1, y -= 1; break;
+        case 8:
+        case 14: x -= 1, y -= 1; break;
         case 3: y += 1; break;
         case 5: x += 1; break;
         case 10: x -= 1; break;

@@ -8,15 +8,18 @@
 #include "world/terrain.hpp"
 
 namespace {
-const rt::Sound snd_dodge_roll{"snd_dodge_roll"};
-}
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_dodge_roll() { return rt::Sound::find("snd_dodge_roll"); }
+} // namespace
 
 using namespace combat;
 
 void player::player_evade_check()
 {
-    if (paused() || rooted) evade_buffer = 0;
-    else if (held(act_evade)) evade_buffer = buffer_max; // holding Evade rolls again as soon as the cool-down allows
+    if (paused() || rooted)
+        evade_buffer = 0;
+    else if (held(act_evade))
+        evade_buffer = buffer_max;                   // holding Evade rolls again as soon as the cool-down allows
     bool in_attack = attacking && action_timer >= 0; // a recovery may be cut by an evade
     if (evade_buffer > 0 && can_pay_evade() && (grounded > in_air || air_evade > 0) && evade_cd == 0 && !in_attack) {
         evade = true;
@@ -39,7 +42,7 @@ void player::player_evade_roll(rt::Sprite roll)
         sprite = roll;
         image = action_timer / 4 < frames ? action_timer / 4 : 0;
         if (action_timer == 4) {
-            rt::play_sound_on(player_emitter, snd_dodge_roll);
+            rt::play_sound_on(player_emitter, snd_dodge_roll());
             evade_side = static_cast<int>(facing()); // the direction held at the fifth step decides the rest
         }
         xscale = evade_side;
@@ -48,7 +51,8 @@ void player::player_evade_roll(rt::Sprite roll)
         h_move = evade_side * (fast ? 1.5 : 0.5) * move_speed_limit;
         ++action_timer;
         rt::Box b = box();
-        if (rt::collision_rectangle<wall>(b.left, b.top - 15, b.right, b.top)) {
+        // The probe stays within the body: one column further, a wall beside the hero would hold him forever.
+        if (rt::collision_rectangle<wall>(b.left, b.top - 15, b.right - 1, b.top)) {
             // Under a low ceiling the hero keeps rolling at full speed until he is out.
             wall_evade = true;
             if (action_timer >= last) action_timer = 4;

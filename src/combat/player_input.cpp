@@ -21,7 +21,9 @@ bool button(int code, Edge e)
     if (slot < 0 || !rt::pad::is_button(code)) return false;
     const rt::Input& in = rt::input();
     int b = code - rt::pad::first;
-    return e == Edge::held ? in.button_down(slot, b) : e == Edge::pressed ? in.button_pressed(slot, b) : in.button_released(slot, b);
+    return e == Edge::held      ? in.button_down(slot, b)
+           : e == Edge::pressed ? in.button_pressed(slot, b)
+                                : in.button_released(slot, b);
 }
 
 int dpad(Action a)

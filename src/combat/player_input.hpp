@@ -5,7 +5,18 @@
 namespace combat {
 
 /// Action slots of the bindings.
-enum Action : int { act_left, act_right, act_up, act_down, act_jump, act_attack, act_evade, act_utility, act_retribution, act_wrath };
+enum Action : int {
+    act_left,
+    act_right,
+    act_up,
+    act_down,
+    act_jump,
+    act_attack,
+    act_evade,
+    act_utility,
+    act_retribution,
+    act_wrath
+};
 
 bool held(Action a);
 bool pressed(Action a);

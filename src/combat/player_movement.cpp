@@ -8,8 +8,9 @@
 #include "world/terrain.hpp"
 
 namespace {
-const rt::Sound snd_jump_up{"snd_jump_up"};
-}
+// Found when played: the hero's sounds come with the heroes.
+rt::Sound snd_jump_up() { return rt::Sound::find("snd_jump_up"); }
+} // namespace
 
 using namespace combat;
 
@@ -24,7 +25,8 @@ void player::player_grounded_check()
     rt::Box b = box();
     grounded = in_air;
     if (rt::collision_rectangle<wall>(b.left, b.bottom, b.right - 1, b.bottom)) grounded += on_wall;
-    if (v_move == 0 && rt::collision_rectangle<platform>(b.left, b.bottom, b.right - 1, b.bottom)) grounded += on_platform;
+    if (v_move == 0 && rt::collision_rectangle<platform>(b.left, b.bottom, b.right - 1, b.bottom))
+        grounded += on_platform;
     if (grounded > in_air) {
         grounded_buffer = 5;
         air_jump = air_jump_max;
@@ -123,8 +125,8 @@ void player::player_fall_start()
 void player::player_action_on_jump_start()
 {
     if (grounded_buffer > 0 && v_move < 0) {
-        rt::stop(snd_jump_up);
-        rt::play_sound_on(player_emitter, snd_jump_up);
+        rt::stop(snd_jump_up());
+        rt::play_sound_on(player_emitter, snd_jump_up());
         grounded_buffer = 0;
         jump_puff();
         if (air_jump > 0) --air_jump;
