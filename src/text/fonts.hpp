@@ -3,7 +3,7 @@
 // language when it draws.
 #pragma once
 #include "runtime/asset.hpp"
-#include "text/shared_state.hpp"
+#include "core/globals.hpp"
 
 #include <vector>
 

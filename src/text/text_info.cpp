@@ -5,7 +5,7 @@
 #include "runtime/world.hpp"
 #include "text/draw_text.hpp"
 #include "text/neighbours.hpp"
-#include "text/shared_state.hpp"
+#include "core/globals.hpp"
 
 namespace txt {
 

@@ -2,7 +2,7 @@
 // windows, the shopkeepers, the menus and the hero choice, and the two credits lists (one language only).
 // Row 0 of the four row tables holds no text, nor does the spare row after the last of three of them.
 #pragma once
-#include "text/shared_state.hpp"
+#include "core/globals.hpp"
 
 #include <string>
 #include <vector>

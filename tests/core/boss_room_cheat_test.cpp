@@ -2,9 +2,6 @@
 
 #include "core/cheat_code.hpp"
 
-struct player_playable : player {};
-MK_CLASS(player_playable, player)
-
 namespace {
 
 using BossRoom = fixture::Core;

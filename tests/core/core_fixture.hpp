@@ -1,6 +1,8 @@
 // A world with the game core in it: the real runtime through the headless driver, a save folder of its own,
 // and small stand-ins, under the names the core looks for, for the hero, the checkpoint and the pause menu.
 #pragma once
+#include "combat/hero_poses.hpp"
+#include "combat/player_playable.hpp"
 #include "core/controller_start.hpp"
 #include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
@@ -23,14 +25,16 @@
 
 // ---- Stand-ins of other parts of the game, found by the core by name.
 
-struct player : rt::Instance {
+/// The hunter as far as the core's tests need him: a playable hero that counts its respawn resets. (Stands in
+/// for the hunter until the heroes are built.)
+struct hunter : player_playable {
     int resets = 0;
     void on_user(int n) override
     {
         if (n == 0) ++resets;
+        player_playable::on_user(n);
     }
 };
-struct hunter : player {};
 struct checkpoint_inactive1 : rt::Instance {
     bool play_sound = true;
 };
@@ -88,5 +92,3 @@ private:
 };
 
 } // namespace fixture
-
-struct player_pause_marker : rt::Instance {};

@@ -2,7 +2,7 @@
 #include "runtime/gfx/text.hpp"
 #include "text/draw_text.hpp"
 #include "text/language_files.hpp"
-#include "text/shared_state.hpp"
+#include "core/globals.hpp"
 #include "text/upper_case.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // shrink, the seen flag, the questions' choice; and pictures of them in five languages.
 #include "fixture.hpp"
 
-#include "combat/player_pause_marker.hpp"
+#include "combat/hero_poses.hpp"
 #include "drive/harness.hpp"
 #include "text/arrow_up_text.hpp"
 #include "text/got_it_windows.hpp"

@@ -19,20 +19,7 @@ NUMERALS = {1: '.W.\nWW.\n.W.\n.W.\nWWW', 2: 'WW.\n..W\n.W.\nW..\nWWW', 3: 'WW.\
             4: 'W.W\nW.W\nWWW\n..W\n..W'}
 
 
-def glyph(n, style):
-    p = Picture(16, 16, (8, 8))
-    if style == 0:
-        p.ball((0, 0), 6, 6, 'dsW')
-        p.stamp(NUMERALS[n].replace('W', 'k'), -1, -2)
-    else:
-        p.ball((0, 0), 6, 6, 'kd', edge=False)
-        for k, (dx, dy) in PLACES.items():
-            p.ball((dx, dy), 1.6, 1.6, 'RY' if k == n else 'ds', edge=False)
-    return p.outline()
-
-
 def sprites():
     for k, width in ((1, 150), (2, 136), (3, 96), (4, 72)):
         yield Sprite(f'spr_menu_button_bg{k}', [plate(width)])
-    for n in range(1, 5):
-        yield Sprite(f'spr_gamepad_{n}', [glyph(n, 0), glyph(n, 1)])
+    # The pad's face-button icons are the prompts' own (assets/art/core/prompts.py).
