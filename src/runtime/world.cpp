@@ -584,15 +584,13 @@ void World::step()
     }
 
     phase_ = "begin step";
-    for (std::size_t i = 0; i < n; ++i)
-        if (Instance* p = order_[i]; p->active() && (p->info_->hooks & hook_begin_step)) p->on_begin_step();
+    run_hook(hook_begin_step, &Instance::on_begin_step);
 
     phase_ = "timers";
     run_timers();
 
     phase_ = "step";
-    for (std::size_t i = 0, m = order_.size(); i < m; ++i)
-        if (Instance* p = order_[i]; p->active() && (p->info_->hooks & hook_step)) p->on_step();
+    run_hook(hook_step, &Instance::on_step);
 
     phase_ = "motion";
     run_motion();
@@ -602,8 +600,7 @@ void World::step()
     run_collisions();
 
     phase_ = "end step";
-    for (std::size_t i = 0, m = order_.size(); i < m; ++i)
-        if (Instance* p = order_[i]; p->active() && (p->info_->hooks & hook_end_step)) p->on_end_step();
+    run_hook(hook_end_step, &Instance::on_end_step);
 
     phase_ = "draw";
     draw();
@@ -624,6 +621,13 @@ void World::step()
     remove_dead();
     stepping_ = false;
     phase_ = "idle";
+}
+
+void World::run_hook(unsigned hook, void (Instance::*run)())
+{
+    // Instances made during the phase wait for the next step.
+    for (std::size_t i = 0, n = order_.size(); i < n; ++i)
+        if (Instance* p = order_[i]; p->active() && (p->info_->hooks & hook)) (p->*run)();
 }
 
 void World::run_timers()

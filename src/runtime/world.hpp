@@ -219,6 +219,7 @@ private:
     void index_new(Instance* p);
     void remove_dead();
     void enter_room(Room r);
+    void run_hook(unsigned hook, void (Instance::*run)());
     void run_timers();
     void run_motion();
     void run_collisions();

@@ -86,14 +86,32 @@ TEST_F(Rooms, LoadPlacesEveryoneBeforeAnyCreationThenPresetsCodeAndStart)
     EXPECT_FALSE(rt::find_layer("Instances")); // the old room's layers are gone
 }
 
+/// Leaves for another room from its step hook, and goes on working there.
+struct leaver : rt::Instance {
+    rt::Room to;
+    bool ran_on = false;
+    void on_step() override
+    {
+        if (!to) return;
+        rt::world().goto_room(to);
+        ran_on = rt::world().room() != to; // still in the old room until the step ends
+        to = rt::Room();
+    }
+};
+MK_CLASS(leaver, rt::Instance)
+
 TEST_F(Rooms, RoomChangeRequestedInAStepHappensAtItsEnd)
 {
-    struct leaver : rt::Instance {};
     rt::Room next = plan_room();
-    auto* k = rt::create<keeper>(0, 0);
-    rt::world().goto_room(next); // outside a step: at once
-    EXPECT_FALSE(k->exists() && rt::Ref<keeper>(k));
+    auto* l = rt::create<leaver>(0, 0);
+    l->to = next;
+    l->persistent = true;
+    rt::Ref<keeper> local = rt::create<keeper>(0, 0);
+    fixture::World::steps(1);
     EXPECT_EQ(rt::world().room(), next);
+    EXPECT_TRUE(l->ran_on);
+    EXPECT_FALSE(local); // left behind with the old room
+    EXPECT_EQ(rt::count<leaver>(), 1);
 }
 
 TEST_F(Rooms, LayersAreFoundMadeMovedAndHidden)

@@ -127,6 +127,10 @@ void Harness::run_line(const std::string& line)
         need(words, 4, "film FILE FRAMES EVERY [ZOOM]");
         film(words[1], static_cast<int>(number(words, 2, 1)), static_cast<int>(number(words, 3, 1)),
              static_cast<int>(number(words, 4, 1)));
+    } else if (verb == "view") {
+        need(words, 3, "view X Y");
+        rt::view().x = number(words, 1, 0);
+        rt::view().y = number(words, 2, 0);
     } else if (verb == "list") {
         fmt::print("{}", list());
     } else if (auto it = commands().find(verb); it != commands().end()) {

@@ -8,6 +8,7 @@
 //     step 60                    run steps
 //     screenshot shot.png        the last finished picture, enlarged by an optional zoom
 //     film strip.png 8 5         8 pictures, one every 5 steps, side by side
+//     view 0 72                  move the camera (until something in the game moves it)
 //     list                       the live instances: id, class, position
 //
 // The game adds its own commands (hero, artifacts, language, texts) through add_command.

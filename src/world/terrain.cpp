@@ -1,0 +1,38 @@
+#include "world/terrain.hpp"
+
+namespace {
+const rt::Sprite spr_wall{"spr_wall"};
+const rt::Sprite spr_platform{"spr_platform"};
+const rt::Sprite spr_hazard{"spr_hazard"};
+} // namespace
+
+wall::wall()
+{
+    sprite = spr_wall;
+    visible = false;
+}
+
+platform::platform()
+{
+    sprite = spr_platform;
+    visible = false;
+}
+
+hazard::hazard()
+{
+    sprite = spr_hazard;
+    visible = false;
+}
+
+MK_CLASS(wall, rt::Instance)
+MK_CLASS(wall_stable, wall)
+MK_CLASS(wall_unstable, wall)
+MK_CLASS(wall_moving, wall)
+MK_CLASS(wall_pushable, wall)
+MK_CLASS(platform, rt::Instance)
+MK_CLASS(platform_stable, platform)
+MK_CLASS(platform_unstable, platform)
+MK_CLASS(platform_moving, platform)
+MK_CLASS(ladder, platform)
+MK_CLASS(hazard, rt::Instance)
+MK_CLASS(monster_inactive, rt::Instance)
