@@ -2,7 +2,7 @@
 // window with the screen filter off, on the graphics card or on the processor, timing each way.
 //
 //     mirkhold-fxshow films OUT_DIR            one strip per effect, enlarged
-//     mirkhold-fxshow window off|gl|cpu SECONDS [WIDTH HEIGHT]   full screen; prints the cost of a shown frame
+//     mirkhold-fxshow window off|gl|cpu SECONDS     a 1920 x 1080 window; prints the cost of a shown frame
 #include "core/particle_systems.hpp"
 #include "drive/harness.hpp"
 #include "effects/blood_splatter.hpp"
@@ -132,7 +132,7 @@ int window(const std::string& mode, double seconds, int width, int height)
 {
     std::vector<std::uint8_t> picture = scene_picture();
     std::string error;
-    auto desk = platform::Platform::start({.zoom = 1, .fullscreen = true, .vsync = false}, error);
+    auto desk = platform::Platform::start({.zoom = 5, .fullscreen = false, .vsync = false}, error);
     if (!desk) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
