@@ -101,11 +101,11 @@ TEST_F(EffectObjects, SparkleBurstAimsTheSharedTypeAndCutsTheZapBeforeIt)
 
     rt::create<sparkle_burst>(240, 100);
     steps(2);
-    std::set<double> aims{pt::electric_sparkle->dir_min};
+    const double last_aim = pt::electric_sparkle->dir_min;
     EXPECT_LE(rt::voice_count(), 1) << "the second zap cut the first off";
     steps(6);
     EXPECT_FALSE(first->exists()) << "ends 10 steps after it was made";
-    EXPECT_EQ(pt::electric_sparkle->dir_min, *aims.begin()) << "the type keeps the last burst's aim";
+    EXPECT_EQ(pt::electric_sparkle->dir_min, last_aim) << "the type keeps the last burst's aim";
 
     auto* quiet = rt::create<sparkle_burst>(300, 100);
     quiet->timers[sparkle_burst::crackle] = 12; // ends first: no burst
