@@ -41,7 +41,7 @@ void blood_gib::strike()
         return;
     }
     if (auto* p = place<platform_stable>(x, y)) {
-        effects::blood_splatter_create(0, 1, x, p->box().top, 0, gib_piece::stains());
+        blood_splatter_create(*this, 0, 1, x, p->box().top, 0, gib_piece::stains());
         destroy();
         return;
     }
@@ -52,13 +52,13 @@ void blood_gib::strike()
     bool falling = vspeed > 0, right = hspeed > 0;
     rt::Layer l = gib_piece::stains();
     if (!falling && free_at(0, 8))
-        effects::blood_splatter_create(0, -1, x, b.bottom, 180, l);
+        blood_splatter_create(*this, 0, -1, x, b.bottom, 180, l);
     else if (falling && free_at(0, -8))
-        effects::blood_splatter_create(0, 1, x, b.top, 0, l);
+        blood_splatter_create(*this, 0, 1, x, b.top, 0, l);
     else if (!right && free_at(8, 0))
-        effects::blood_splatter_create(-1, 0, b.right, y, 270, l);
+        blood_splatter_create(*this, -1, 0, b.right, y, 270, l);
     else if (right && free_at(-8, 0))
-        effects::blood_splatter_create(1, 0, b.left, y, 90, l);
+        blood_splatter_create(*this, 1, 0, b.left, y, 90, l);
     destroy();
 }
 

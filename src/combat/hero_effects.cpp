@@ -2,8 +2,10 @@
 
 #include "combat/core_link.hpp"
 #include "combat/player.hpp"
-#include "effects/blood_particles.hpp"
-#include "effects/hero_particles.hpp"
+#include "effects/particles/damage_types.hpp"
+#include "effects/particles/level_types.hpp"
+#include "effects/particles/player_types.hpp"
+
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/layer.hpp"

@@ -10,7 +10,9 @@
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
 
-#include "effects/blood_particles.hpp"
+#include "effects/particles/damage_types.hpp"
+#include "effects/particles/level_types.hpp"
+#include "effects/particles/player_types.hpp"
 
 namespace {
 bool pet_forbidden(rt::Room r)

@@ -4,8 +4,11 @@
 #include "combat/core_link.hpp"
 #include "combat/player.hpp"
 #include "drive/harness.hpp"
-#include "effects/blood_particles.hpp"
-#include "effects/hero_particles.hpp"
+#include "effects/particles/damage_types.hpp"
+#include "effects/particles/level_types.hpp"
+#include "effects/particles/player_types.hpp"
+#include "effects/particles/builders.hpp"
+
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 #include "test_hero.hpp"
@@ -18,11 +21,7 @@ class Yard : public ::testing::Test {
 public:
     void SetUp() override
     {
-        for (rt::PartSystem* s : {&g::menu_system1, &g::blood_system1, &g::se_system1, &g::se_system2, &g::bg_system1})
-            *s = rt::particle_system_create(50);
-        effects::damage_particles_create();
-        effects::game_over_particles_create();
-        effects::player_particles_create();
+        effects_create_particles();
         g::player_pause = g::monster_pause = false;
         g::character = rt::Class::of<test_hero>();
         rt::input().release_all();

@@ -91,7 +91,10 @@ TEST(TextTables, TheBossBannerIsInCapitalsOfTheCurrentLanguage)
 // A copy of the baked files with one fault in it stops the reading with the file and the row or line.
 class FaultyFiles : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "mirkhold-text-faults";
+    // A folder of each test's own: ctest runs the cases side by side.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                (std::string("mirkhold-text-faults-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override
     {
         std::filesystem::remove_all(dir);

@@ -64,13 +64,7 @@ def zap_charge():
     return lowpass(buzz, 2000) * curve([(0, 0), (d, 1)], d) + crackle
 
 
-@sound('snd_zap_attack_3', peak=-1.5)
-def zap_strike():
-    # The bolt: a sharp crack and a rolling rumble.
-    d = 0.9
-    crack = highpass(noise(0.05), 1200) * decay(0.05, 0.012, attack=0.0005)
-    rumble = lowpass(noise(d, 'brown'), 300, q=1.5) * decay(d, 0.35)
-    return mix(crack, (0.01, drive(rumble, 2.0) * 0.9))
+# The bolt's crack, snd_zap_attack_3, is the sparkle burst's own (assets/sound/effects/sparks.py).
 
 
 @sound('snd_medium_impact_1', peak=-1.5)
