@@ -311,7 +311,7 @@ def sprites():
         yield sprite(f'spr_hunter_stand_{gun}', [stand(gun=gun), replace(stand(gun=gun), hip=(-.5, 1.1), wave=.5)])
         yield sprite(f'spr_hunter_stand_{gun}_up', [stand(UP, gun)])
         yield sprite(f'spr_hunter_stand_{gun}_down', [stand(DOWN, gun)])
-        yield sprite(f'spr_hunter_jump_{gun}', [air(r, gun) for r in (1, .5, 0, -.5, -1)])
+        yield sprite(f'spr_hunter_jump_{gun}', [air(r, gun) for r in (1, 0, -1)])
         yield sprite(f'spr_hunter_walk_{gun}', loop(8, lambda t: walk(t, gun=gun)), rate=15)
         for aim, suffix in ((SIDE, ''), (UP, '_up'), (DOWN, '_down')):
             yield sprite(f'spr_hunter_melee_{gun}{suffix}', strike(aim, gun))
