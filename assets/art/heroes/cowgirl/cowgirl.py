@@ -11,7 +11,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mix, polar, replace, stride, turned
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mix, polar, replace, settle, stride, turned
 
 BOX = (-7, -14, 7, 16)
 ROLL_BOX = (-7, 1, 7, 16)
@@ -105,7 +105,7 @@ def carbine(pic, butt, muzzle, p):
 def tucked(p: Pose):
     """Rolling: tucked tight about the middle of the short box, hat held on, braid whipping behind."""
     pic = Picture(48, 48, (24, 28))
-    c = (0.0, 8.5)
+    c = (0.0, 8.0)
     a = math.radians(p.spin)
     at = lambda x, y: (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
     tail = [at(-1, -4)] + [(c[0] - 3 - i * 2.3, c[1] - 3 + math.sin(p.spin / 50 + i) * 1.2 + i * .5) for i in range(5)]
@@ -402,7 +402,7 @@ def sprites():
         yield sprite(f'spr_cow_behold{suffix}', keys((0, s), (2, replace(s, free=(4, -9), hat=1.5, nod=-6) if gun == 'rifle'
                                                              else replace(s, aim=170, spread=30, lean=-6)), (5, replace(s, lean=6))))
     yield sprite('spr_cow_exit', [replace(stand(gun='none'), lean=10, nod=12, free=(7, 2))])
-    yield Sprite('spr_cow_game_over', dying(), box=BOX, rate=6)
+    yield Sprite('spr_cow_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     for kind in 'hvd':
         yield Sprite(f'spr_colt_shot_{kind}', [muzzle_flash(i / 4, kind) for i in range(4)], rate=30)
     yield Sprite('spr_cow_ult_aim', [crosshair(i / 3) for i in range(4)], rate=15)

@@ -12,11 +12,11 @@ from dataclasses import dataclass
 import numpy as np
 
 from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, fire, keys, mix, noise, polar, replace,
-                   stride, turned)
+                   settle, stride, turned)
 
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=5.2, shin=5.4, spine=8.5, neck=3.0, upper_arm=4.6, forearm=5.0, shoulder_width=2.0)
-SOLE = 13.2           # the soles of the toes on the box's last row
+SOLE = 13.9           # the soles of the toes on the box's last row
 ANKLE = 3.2           # the heel is lifted this far above the toes
 HOT = {'k': 'k', 'd': 'r', 's': 'R', 'Y': 'W', 'n': 'Y', 'R': 'Y'}   # the Retribution's red heat, by colour
 
@@ -45,7 +45,7 @@ def tail_points(hip, p):
     for i in range(1, 8):
         a = math.radians(195 - 12 * p.tail_lift * i / 7 + 10 * math.sin(p.tail * math.tau + i * .7) * i / 7 + 4 * i * p.curl)
         x, y = x + 2.2 * math.cos(a), y - 2.2 * math.sin(a) + .5 * (1 - p.tail_lift) * (i > 2)
-        y = min(y, SOLE + 1.2)
+        y = min(y, SOLE + .5)
         pts.append((x, y))
     return pts
 
@@ -55,7 +55,7 @@ def wing(pic, shoulder, p, far):
     up = -p.wings
     root = (shoulder[0] - 2, shoulder[1] + 1)
     elbow = (root[0] - 4, root[1] - 5 - 3 * up)
-    tips = [(elbow[0] - 9 + k * 4 - (2 if far else 0), elbow[1] - 6 * up + k * 5 + 2) for k in range(3)]
+    tips = [(elbow[0] - 9 + k * 4 - (2 if far else 0), min(SOLE - 1, elbow[1] - 6 * up + k * 5 + 2)) for k in range(3)]
     pts = [root, elbow] + tips[::-1] + [(root[0] - 2, root[1] + 5)]
     pic.cloth(pts, 'rrR' if far else 'rRY', folds=2, dither=.4)
     for t in tips:
@@ -391,7 +391,7 @@ def sprites():
     rest = idle_opening()[-1]
     yield sprite('spr_reptile_idle2', [replace(rest, nod=-30 - 10 * k, jaw=(0, .6, 1, .4)[k]) for k in range(4)])
     yield sprite('spr_reptile_exit', [replace(stand(), lean=30, hands=((8, 2), (10, 1)), nod=-10)])
-    yield Sprite('spr_reptile_game_over', dying(), box=BOX, rate=6)
+    yield Sprite('spr_reptile_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     # Swing effects. The origin is the hero's; the plain side swipe covers its hit box (x - 2 .. x + 38,
     # y - 16 .. y + 16), the diagonal ones (drawn for down) x - 9 .. x + 23, y - 6 .. y + 34.
     yield Sprite('spr_reptile_attack_se1', [slash(i / 6, 40, 0, 'YWR') for i in range(6)], rate=30)

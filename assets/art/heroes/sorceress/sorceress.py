@@ -9,7 +9,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, bolt, cycle, keys, mix, noise, polar, replace, stride, turned
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, bolt, cycle, keys, mix, noise, polar, replace, settle, stride, turned
 
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=7.0, shin=7.0, spine=9.0, neck=2.2, upper_arm=4.6, forearm=4.6, shoulder_width=2.0)
@@ -204,7 +204,7 @@ def shield(i, n):
     p = replace(stand(), hands=((6, -2), (7, -3)), lean=-2, nod=-6, spark=.4 + .6 * t, far_spark=.4, phase=t, eyes='shut', hair=.3 * t)
     pic = sorceress(p)
     ring = np.abs(np.hypot(pic.x / 1.0, (pic.y - 1) / 1.5) - (8 + 4 * (1 - t))) < .6
-    pic.fill(ring & (pic.bayer < .3 + .7 * t) & ~pic.solid(), 'C')
+    pic.fill(ring & (pic.bayer < .3 + .7 * t) & ~pic.solid() & (pic.y < 15.5), 'C')
     return pic
 
 
@@ -390,7 +390,7 @@ def sprites():
     yield sprite('spr_sorc_behold', keys((0, stand()), (2, replace(stand(1), spark=1, phase=.3)), (4, replace(stand(1), spark=.6, phase=.8)),
                                          (5, stand())), rate=3)
     yield sprite('spr_sorc_out', [replace(stand(), hands=((1, 8), (8, 1)), lean=6, nod=10)])
-    yield Sprite('spr_sorc_game_over', dying(), box=BOX, rate=6)
+    yield Sprite('spr_sorc_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     # Spells and their leavings.
     yield Sprite('spr_sorc_attack', [bolt_sprite(1, i / 4) for i in range(4)], mask='ellipse', rate=15)
     for c in (2, 3, 4):

@@ -10,7 +10,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, fire, keys, mix, noise, polar, replace, smoke,
-                   stride, turned)
+                   settle, stride, turned)
 
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=7.4, shin=7.4, spine=9.5, neck=1.6, upper_arm=5.0, forearm=5.0, shoulder_width=2.2)
@@ -209,7 +209,7 @@ def shield(i, n):
     t = i / (n - 1)
     pic = warlock(replace(STAND, hands=((7, -2), (6, 2)), staff=60, glow=.5 + .5 * t, lean=-2, cape=.3 * t, flame=.3, phase=t))
     ring = np.abs(np.hypot(pic.x, (pic.y - 1) / 1.5) - (8 + 4 * (1 - t))) < .6
-    pic.fill(ring & (pic.bayer < .3 + .7 * t) & ~pic.solid(), 'C')
+    pic.fill(ring & (pic.bayer < .3 + .7 * t) & ~pic.solid() & (pic.y < 15.5), 'C')
     return pic
 
 
@@ -376,7 +376,7 @@ def sprites():
     yield sprite('spr_war_unlock', rising(), rate=8)
     yield sprite('spr_war_behold', keys((0, STAND), (2, replace(stand(1), glow=1, cape=.5)), (5, STAND)), rate=3)
     yield sprite('spr_war_out', [replace(STAND, hands=((5, 2), (8, 1)), lean=8, nod=12)])
-    yield Sprite('spr_war_game_over', dying(), box=BOX, rate=12)
+    yield Sprite('spr_war_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=12)
     # Spells. Spirits fly right (_h) or straight up (_v); the game turns them.
     for name, size, seed in (('spr_war_spirit1', 0, 1), ('spr_war_spirit2', .5, 2), ('spr_war_spirit4', 1, 4)):
         yield Sprite(f'{name}_h', [spirit(i / 4, size, False, seed) for i in range(4)], mask='ellipse', rate=15)

@@ -11,11 +11,11 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BeastBody, BeastPose, Picture, Sprite, beast, cycle, gait, keys, mix, noise, polar, replace, turned
+from mkart import BeastBody, BeastPose, Picture, Sprite, beast, cycle, gait, keys, mix, noise, polar, replace, settle, turned
 
 BOX = (-7, -14, 7, 16)
 BODY = BeastBody(thigh=6.4, shank=6.6, neck_length=4.5, tail_length=11.0, tail_bones=6)
-SOLE = 14.4
+SOLE = 13.6
 FUR, DARK, MANE = 'rnnY', 'krn', 'dss'
 
 
@@ -85,7 +85,8 @@ def muzzle(pic, head, p):
 
 def werewolf(p: Pose):
     pic = Picture(100, 84, (46, 52))
-    b = beast(p, BODY)
+    # A hand on the ground stands on its knuckles, so that the claws stay above the floor.
+    b = beast(replace(p, feet=p.feet[:2] + tuple((x, min(y, SOLE - 2.6)) for x, y in p.feet[2:])), BODY)
     hips, withers = b.hips, b.withers
     back = math.degrees(math.atan2(withers[0] - hips[0], withers[1] - hips[1]))   # the spine's heading
     tail = b.tail
@@ -323,7 +324,7 @@ def sprites():
     yield sprite('spr_ww_behold', keys((0, stand()), (2, replace(stand(), jaw=1, ears=-1, withers=(3, -4), neck=-5)),
                                        (5, replace(stand(), jaw=.3))), rate=3)
     yield sprite('spr_ww_exit', [replace(stand(), withers=(3, -5), neck=0, feet=((-6, SOLE), (-1, SOLE), (8, 0), (9, 1)))])
-    yield Sprite('spr_ww_game_over', dying(), box=BOX, rate=6)
+    yield Sprite('spr_ww_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     # Swipes. Plain side: its box is x .. x + 32, y - 16 .. y + 16; diagonals drawn for down (y - 2 .. y + 30).
     yield Sprite('spr_ww_attack_se1', [rake(i / 6, 34, 0, 1) for i in range(6)], rate=30)
     yield Sprite('spr_ww_attack_se2', [rake(i / 6, 24, 24, 2) for i in range(6)], rate=30)
