@@ -1,5 +1,5 @@
-"""The sorceress: a slender storm-caller in a long blue gown with a white sash and wide sleeves, silver
-hair to her waist under a circlet with a cyan stone. She glides more than walks, and lightning gathers in
+"""The sorceress: a slender storm-caller in a long pale-grey gown with a blue sash and wide sleeves, a
+mane of violet hair to her waist under a gold circlet with a cyan stone. She glides more than walks, and lightning gathers in
 her open hands. Her idle toy is a puzzle of three brass rings that she spins in the air above her palm.
 
 Every frame is sorceress(pose). The box is 14 x 30 with the feet 16 px below the origin in every pose.
@@ -14,7 +14,7 @@ from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, bolt, cyc
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=7.0, shin=7.0, spine=9.0, neck=2.2, upper_arm=4.6, forearm=4.6, shoulder_width=2.0)
 SOLE = 13.3
-GOWN = 'bbB'
+GOWN = 'ddsW'
 
 
 @dataclass(frozen=True)
@@ -37,16 +37,16 @@ class Pose(BipedPose):
 
 
 HEAD = '''
-....sWWWW....
-...sWWWWWW...
-..sWWWWWWWW..
-..sYYYCYYYs..
-.ssWWsWRRRk..
-.ssWsRRRkR...
-.ssWsRRRRRR..
-.sssWsRRRrR..
-.ss.s.sRRR...
-.s.....RR....'''
+....mMMMM....
+...mMMMMMM...
+..mMMMMMMMM..
+..mYYYCYYYm..
+.mmMMmMRRRk..
+.mmMmRRRkR...
+.mmMmRRRRRR..
+.mmmMmRRRrR..
+.mm.m.mRRR...
+.m.....RR....'''
 SHUT = '.... .... .... .... .... .......kkR'
 LOOK_UP = '.... .... .... .... .........k'
 
@@ -57,7 +57,7 @@ def hair(pic, neck, p):
     for i in range(1, 6):
         pts.append((base[0] - i * (.4 + 1.1 * p.hair) - .3 * i * p.seat,
                     base[1] + i * (2.3 - 1.1 * p.hair) + math.sin(p.wave * math.tau + i) * i * .3))
-    pic.limb(pts, [2.4, 2.6, 2.5, 2.2, 1.7, 1.0], 'dsW')
+    pic.limb(pts, [2.4, 2.6, 2.5, 2.2, 1.7, 1.0], 'mmM')
 
 
 def gown(pic, r, p):
@@ -70,16 +70,16 @@ def gown(pic, r, p):
            (front, floor - 1), (front - 2.5, floor), (hip[0] + .5, floor - .5), (back + 2, floor), (back, floor - 1.5),
            (hip[0] - 3.8, hip[1] + 1)]
     pic.cloth(pts, GOWN, folds=3, phase=p.hem)
-    pic.line((hip[0] + 2.5, hip[1] + 2), (front - 1.5, floor - 1.5), 'B')   # the open front of the overskirt
-    pic.line((back + 1, floor - .5), (front - 1, floor - .5), 'W')       # the white hem
-    pic.line((hip[0] - 3.5, hip[1] - .5), (hip[0] + 3.5, hip[1] - .5), 'W')            # the sash
-    pic.line((hip[0] - 2, hip[1]), (hip[0] - 3 - p.hem, hip[1] + 5), 'W')
-    pic.limb([(hip[0], hip[1] - .5), chest], [2.8, 3.3], GOWN)                         # the bodice
+    pic.line((hip[0] + 2.5, hip[1] + 2), (front - 1.5, floor - 1.5), 'd')   # the open front of the overskirt
+    pic.line((back + 1, floor - .5), (front - 1, floor - .5), 'B')       # the blue hem
+    pic.line((hip[0] - 3.5, hip[1] - .5), (hip[0] + 3.5, hip[1] - .5), 'B')            # the sash
+    pic.line((hip[0] - 2, hip[1]), (hip[0] - 3 - p.hem, hip[1] + 5), 'B')
+    pic.limb([(hip[0], hip[1] - .5), chest], [2.8, 3.3], 'bBB')                        # the blue bodice
 
 
 def arm(pic, shoulder, elbow, hand, ramp, spark, phase, seed):
-    pic.limb([shoulder, elbow], [1.6, 1.4], 'RR' if ramp == 'skin' else 'bB')
-    pic.limb([elbow, mix(elbow, hand, .55)], [1.9, 2.3], 'bBB')                         # a wide sleeve
+    pic.limb([shoulder, elbow], [1.6, 1.4], 'dss')
+    pic.limb([elbow, mix(elbow, hand, .55)], [1.9, 2.3], 'dsW')                         # a wide sleeve
     pic.limb([mix(elbow, hand, .5), hand], [1.0, 1.1], 'RR')
     if spark > 0:
         for k in range(3):
@@ -335,13 +335,14 @@ def portrait():
     pic = Picture(48, 48, (0, 0))
     pic.box(0, 0, 48, 48, 'k')
     pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.limb([(14, 10), (10, 26), (9, 40), (12, 48)], [6, 6, 5, 4], 'dsW')              # the hair behind
+    pic.limb([(14, 10), (10, 26), (9, 40), (12, 48)], [6, 6, 5, 4], 'mmM')              # the hair behind
     pic.cloth([(8, 48), (13, 36), (20, 33), (30, 33), (38, 37), (44, 48)], GOWN, folds=2)
-    pic.line((14, 40), (40, 40), 'W')
+    pic.limb([(18, 34), (25, 37), (32, 34)], [2.5, 3, 2.5], 'kbB')
+    pic.line((14, 41), (40, 41), 'B')
     pic.limb([(25, 30), (25, 35)], [2.5, 2.5], 'rR')
     pic.ball((25, 23), 7, 9, 'nRRR')
-    pic.limb([(17, 11), (25, 10), (33, 12)], [3.5, 4, 3], 'sWW')                         # the fringe
-    pic.limb([(17, 13), (15, 24), (17, 31)], [2.6, 2.4, 2], 'dsW')
+    pic.limb([(17, 11), (25, 10), (33, 12)], [3.5, 4, 3], 'mMM')                         # the fringe
+    pic.limb([(17, 13), (15, 24), (17, 31)], [2.6, 2.4, 2], 'mmM')
     pic.line((17, 15), (33, 15), 'Y')                                                   # the circlet
     pic.stamp('.W. WCW .W.', 24, 13)
     pic.stamp('kk.....kk. CWb...CWb.', 20, 20)
