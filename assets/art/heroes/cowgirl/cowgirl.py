@@ -41,6 +41,7 @@ class Pose(BipedPose):
     wince: bool = False
     free: tuple = None         # the far hand's place when it lets go of the guns (a hat tip, a stretch)
     twirl: float = -1.0        # a revolver spun on the near finger: its angle in turns, -1 none
+    shift: tuple = (0.0, 0.0)  # the gun hand moved so that the muzzle lies where the game fires from
 
 
 HEAD = '''
@@ -127,14 +128,15 @@ def cowgirl(p: Pose):
     chest = biped(replace(p, hands=((0, 0), (0, 0))), BODY).chest
     shoulder = (chest[0], chest[1] + .5)
     if p.gun == 'rifle':
-        hand = (chest[0] + 3 + 2 * p.reach * math.sin(math.radians(p.aim)), chest[1] + 2.5 - 2 * math.cos(math.radians(p.aim)) * p.reach)
+        hand = (chest[0] + 3 + 2 * p.reach * math.sin(math.radians(p.aim)) + p.shift[0],
+                chest[1] + 2.5 - 2 * math.cos(math.radians(p.aim)) * p.reach + p.shift[1])
         butt = polar(hand, p.aim, -CARBINE * .3)
         muzzle = polar(butt, p.aim, CARBINE)
         fore = mix(butt, muzzle, .62)
         hands = (fore, hand)
     elif p.gun == 'colt':
-        near = polar(shoulder, p.aim, 4 + 5.5 * p.reach)
-        far = polar((shoulder[0] - 1.5, shoulder[1] + 1), p.aim - p.spread, 3.5 + 5 * p.reach)
+        near = polar((shoulder[0] + p.shift[0], shoulder[1] + p.shift[1]), p.aim, 4 + 5.5 * p.reach)
+        far = polar((shoulder[0] - 1.5 + p.shift[0], shoulder[1] + 1 + p.shift[1]), p.aim - p.spread, 3.5 + 5 * p.reach)
         hands = (far, near)
     else:
         hands = ((chest[0] + 1, chest[1] + 8), (chest[0] + 2.5, chest[1] + 8))
@@ -197,9 +199,22 @@ def cowgirl(p: Pose):
 STAND = Pose()
 
 
+def muzzle_of(p):
+    chest = biped(replace(p, hands=((0, 0), (0, 0))), BODY).chest
+    if p.gun == 'rifle':
+        hand = (chest[0] + 3 + 2 * p.reach * math.sin(math.radians(p.aim)), chest[1] + 2.5 - 2 * math.cos(math.radians(p.aim)) * p.reach)
+        return polar(hand, p.aim, CARBINE * .7)
+    return polar(polar((chest[0], chest[1] + .5), p.aim, 4 + 5.5 * p.reach), p.aim, 6.5)
+
+
 def stand(aim=SIDE, gun='rifle', **more):
+    """Standing with the carbine or the revolvers levelled at an aim, the muzzle where the game fires from."""
     lean = {SIDE: 2, UP: -5, DOWN: 8}.get(aim, 2)
-    return replace(STAND, aim=aim, gun=gun, lean=lean, spread=6 if gun == 'colt' else 0, **more)
+    pose = replace(STAND, aim=aim, gun=gun, lean=lean, spread=6 if gun == 'colt' else 0)
+    if (gun, aim) in MUZZLE:
+        at = muzzle_of(pose)
+        pose = replace(pose, shift=(MUZZLE[gun, aim][0] - at[0], MUZZLE[gun, aim][1] - at[1]))
+    return replace(pose, **more)
 
 
 def breathe(t, aim=SIDE, gun='rifle', **more):

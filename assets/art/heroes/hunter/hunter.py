@@ -165,10 +165,18 @@ def hunter(p: Pose):
 STAND = Pose()
 
 
+MUZZLE = {SIDE: (18, -6), UP: (10, -17), DOWN: (10, 4)}   # where the game puts the rifle's flash
+
+
 def stand(aim=SIDE, gun='rifle', **more):
-    """Standing with the gun levelled at an aim: the hands and lean follow the aim."""
+    """Standing with the gun levelled at an aim: the hands and lean follow the aim. The rifle's muzzle
+    lies where the game makes the shot."""
     lean = {SIDE: 4, UP: -4, DOWN: 10}.get(aim, 4)
     grip = {SIDE: (3.5, 2.5), UP: (3.0, 1.0), DOWN: (3.0, 3.0)}.get(aim, (3.5, 2.5))
+    if gun == 'rifle' and aim in MUZZLE:
+        chest = biped(replace(STAND, lean=lean), BODY).chest
+        ahead = polar((0, 0), aim, RIFLE * (1 - STAND.hold))
+        grip = (MUZZLE[aim][0] - chest[0] - ahead[0], MUZZLE[aim][1] - chest[1] - ahead[1])
     return replace(STAND, aim=aim, gun=gun, lean=lean, grip=grip, **more)
 
 
