@@ -2,7 +2,7 @@
 
 A source file imports what it needs from here and defines sprites(), returning Sprite values.
 """
-from .paint import CLEAR, INK, RGB, Picture, grow, ink, joint, mix, noise, polar, reach, settle, turned  # noqa: F401
+from .paint import CLEAR, INK, RGB, Picture, grow, ink, joint, mirrored, mix, noise, polar, reach, settle, turned  # noqa: F401
 from .pose import blend, cycle, ease, keys, replace, stride  # noqa: F401
 from .rigs import (Beast, BeastBody, BeastPose, Biped, BipedBody, BipedPose, Flier, FlierBody,  # noqa: F401
                    FlierPose, beast, biped, flier, gait)

@@ -11,7 +11,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mix, polar, replace, settle, stride, turned
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mirrored, mix, polar, replace, settle, stride, turned
 
 BOX = (-7, -14, 7, 16)
 ROLL_BOX = (-7, 1, 7, 16)
@@ -379,6 +379,24 @@ def portrait():
     return pic
 
 
+def caged():
+    """Her unlock scene, facing left as the game shows it: a fidget (0-24: she paces, checks a revolver and
+    spins its cylinder, tips her hat back), a breathing pose (25-26, held on 27-29 as well), then the draw
+    and the aim at the wall that bars her way (30-39, the shot leaving from 11 px ahead and 5 px up) and the
+    smoking gun after it (40)."""
+    rest = replace(stand(gun='none'), lean=0, nod=4)
+    fidget = keys((0, rest), (4, replace(rest, feet=((-5, SOLE), (2, SOLE)), nod=-8)), (8, replace(rest, feet=((-2, SOLE), (5, SOLE)), nod=-6)),
+                  (10, replace(rest, twirl=.25, nod=10)), (16, replace(rest, twirl=.25 + 2, nod=12)), (20, replace(rest, free=(4, -9), hat=1.5, nod=-4)),
+                  (24, rest))
+    breath = [replace(rest, hip=(0, .6 + .5 * k)) for k in (0, 1)]
+    draw = stand(gun='colt', spread=0)
+    at = muzzle_of(replace(draw, shift=(0, 0)))
+    aim = replace(draw, shift=(11 - at[0], -5 - at[1]))
+    shot = keys((0, rest), (4, replace(aim, reach=.3, aim=20)), (9, aim))
+    after = replace(aim, flash=.4, aim=100, lean=-2, hat=.5)
+    return [mirrored(cowgirl(p)) for p in fidget + breath + breath[1:] * 3 + shot + [after]]
+
+
 def sprite(name, poses, box=BOX, rate=10):
     return Sprite(name, [cowgirl(p) for p in poses], box=box, rate=rate)
 
@@ -422,3 +440,4 @@ def sprites():
         yield Sprite(f'spr_colt_shot_{kind}', [muzzle_flash(i / 4, kind) for i in range(4)], rate=30)
     yield Sprite('spr_cow_ult_aim', [crosshair(i / 3) for i in range(4)], rate=15)
     yield Sprite('spr_character_portrait_cowgirl0', [portrait()], bleed=True)
+    yield Sprite('spr_cow_unlock', caged(), box=(-7, -14, 7, 16))

@@ -347,6 +347,34 @@ def portrait():
     return pic
 
 
+def cage(i):
+    """The iron cage it is found in, the salamander crouched inside, yellow eyes in the dark; its idle play
+    (frames 1-7) is the beast throwing itself at the bars, which shudder."""
+    pic = Picture(48, 54, (24, 32))
+    shake = (0, 1, -1, 1, 0, -1, 0, 0)[i]
+    inside = reptile(replace(idle_opening()[-1], jaw=.6 * (i in (2, 3)), nod=-6 - 10 * (i in (2, 3))))
+    pic.put(inside, shake, 0)
+    pic.px[(np.abs(pic.x) > 12.5) | (pic.y < -15) | (pic.y > 15)] = 255                # what does not fit stays in the dark
+    pic.recolour({'s': 'd', 'n': 'r', 'W': 's'})                                    # in the cage's shadow
+    for x in range(-12, 13, 6):
+        pic.limb([(x + shake * .5, -15), (x + shake * .5, 15)], [.7, .7], 'dds', edge=False)
+    for y in (-15, 15):
+        pic.limb([(-13 + shake * .5, y), (13 + shake * .5, y)], [1.2, 1.2], 'kds')
+    pic.limb([(-2, -15), (0, -20), (2, -15)], [.8, .8, .8], 'kds')                 # the ring it hangs from
+    pic.ball((0, 2), 1.8, 2.2, 'nY')                                                # the padlock
+    return pic.outline()
+
+
+def stumble():
+    """Out of the broken cage: it staggers, falls onto its hands, heaves itself up (0-7); the last two
+    frames are its breathing while it gathers its strength."""
+    s = stand()
+    weak = replace(s, hip=(-1, 3), lean=40, nod=10, hands=((3, 7), (5, 6)), jaw=.5, tail_lift=-1)
+    down = replace(s, hip=(-1, 6), lean=70, nod=20, hands=((6, 3), (8, 3)), feet=((-6, SOLE), (2, SOLE)), jaw=.3, tail_lift=-1, wince=True)
+    frames = keys((0, weak), (2, replace(weak, hip=(1, 3), feet=((-3, SOLE), (6, SOLE)))), (4, down), (7, replace(s, lean=24, nod=-20, jaw=.8)))
+    return frames + [replace(s, hip=(-1, 2.5), lean=30, jaw=.5), replace(s, hip=(-1, 1.5), lean=20, jaw=.2)]
+
+
 def sprite(name, poses, rate=10):
     return Sprite(name, [reptile(p) for p in poses], box=BOX, rate=rate)
 
@@ -402,3 +430,5 @@ def sprites():
     yield Sprite('spr_reptile_dash_se', [streak(i / 4) for i in range(4)], box=(-4, -12, 20, 14), rate=30)
     yield Sprite('spr_reptile_ult_fire', [flame(i / 11) for i in range(12)], mask='ellipse', rate=30)
     yield Sprite('spr_character_portrait_reptile0', [portrait()], bleed=True)
+    yield Sprite('spr_reptile_unlock0', [cage(i) for i in range(8)], box=(-13, -20, 14, 16), rate=12)
+    yield sprite('spr_reptile_unlock1', stumble())

@@ -347,6 +347,30 @@ def portrait():
     return pic
 
 
+def jar(i):
+    """A burial urn of blue glaze, sealed with wax, a ghost-flame trapped in it glowing through a window:
+    0-1 whole (the flame flickers), 2-3 cracked."""
+    pic = Picture(24, 28, (12, 14))
+    pic.ball((0, 2), 5.5, 5.5, 'bBBC')
+    pic.limb([(0, -3), (0, -6)], [3, 2.4], 'bBC')
+    pic.limb([(-3, -7), (3, -7)], [1.2, 1.2], 'rR')                                   # the wax seal
+    pic.limb([(-2.5, 7), (2.5, 7)], [1.5, 1.5], 'kb')
+    pic.ball((.5, 2), 2.4, 2.8, 'k', edge=False)                                      # the window onto the flame
+    pic.ball((.5, 2.5), 1.5, 2.0, 'CW' if i % 2 == 0 else 'BC', edge=False)
+    if i >= 2:
+        pic.line((-3, -2), (-1, 1), 'k'), pic.line((-1, 1), (-2, 4), 'k'), pic.line((2, 4), (4, 0), 'k')
+        pic.dot(-4, -1, 'C')
+    return pic.outline()
+
+
+def loose_flame(i):
+    """A freed flame: 0 flying, 1-2 hovering where it waits."""
+    pic = Picture(32, 32, (16, 18))
+    f = fire((i * .37) % 1, 6, 12 if i else 9, GHOST, seed=11 + i)
+    pic.put(turned(f, 1) if i == 0 else f, 2 if i == 0 else 0, 4 if i == 0 else 6)
+    return pic.outline()
+
+
 def sprite(name, poses, rate=10):
     return Sprite(name, [p if isinstance(p, Picture) else warlock(p) for p in poses], box=BOX, rate=rate)
 
@@ -392,3 +416,5 @@ def sprites():
     for state in (1, 2, 3):
         yield Sprite(f'spr_war_familiar{state}', [familiar(state, i / 4) for i in range(4)], rate=12)
     yield Sprite('spr_character_portrait_warlock0', [portrait()], bleed=True)
+    yield Sprite('spr_war_unlock_jar', [jar(i) for i in range(4)], box=(-6, -9, 7, 9), rate=1.5)
+    yield Sprite('spr_war_unlock_flame', [loose_flame(i) for i in range(3)], mask='ellipse', rate=1.5)
