@@ -354,11 +354,11 @@ def cage(i):
     shake = (0, 1, -1, 1, 0, -1, 0, 0)[i]
     inside = reptile(replace(idle_opening()[-1], jaw=.6 * (i in (2, 3)), nod=-6 - 10 * (i in (2, 3))))
     pic.put(inside, shake, 0)
-    pic.px[(np.abs(pic.x) > 12.5) | (pic.y < -15) | (pic.y > 15)] = 255                # what does not fit stays in the dark
+    pic.px[(np.abs(pic.x) > 12.5) | (pic.y < -15) | (pic.y > 14)] = 255                # what does not fit stays in the dark
     pic.recolour({'s': 'd', 'n': 'r', 'W': 's'})                                    # in the cage's shadow
     for x in range(-12, 13, 6):
-        pic.limb([(x + shake * .5, -15), (x + shake * .5, 15)], [.7, .7], 'dds', edge=False)
-    for y in (-15, 15):
+        pic.limb([(x + shake * .5, -15), (x + shake * .5, 14)], [.7, .7], 'dds', edge=False)
+    for y in (-15, 14):
         pic.limb([(-13 + shake * .5, y), (13 + shake * .5, y)], [1.2, 1.2], 'kds')
     pic.limb([(-2, -15), (0, -20), (2, -15)], [.8, .8, .8], 'kds')                 # the ring it hangs from
     pic.ball((0, 2), 1.8, 2.2, 'nY')                                                # the padlock
