@@ -214,10 +214,63 @@ def shield(i, n):
 
 
 def summon():
-    """Eight frames of six steps: he lifts the staff high and tears the spectre out of its cage."""
+    """Ten frames of six steps: he lifts the staff high (0-4), tears the spectre out of its cage while the
+    flame roars (5-8, which the game repeats until the spectre has formed), and lowers it (9)."""
     s = STAND
     high = replace(s, hands=((4, -9), (2, 5)), staff=0, glow=1, lean=-6, nod=-10, cape=.6)
-    return keys((0, s), (3, high)) + [replace(high, glow=1, flame=.8, flame_at=(0, -4), phase=k / 4, cape=.8) for k in range(3)] + [s]
+    roar = [replace(high, flame=.5 + .3 * math.sin(k / 4 * math.tau), flame_at=(0, -3), phase=k / 4, cape=.7 + .2 * math.sin(k / 4 * math.tau),
+                    hands=((4, -9 - .6 * math.sin(k / 4 * math.tau)), (2, 5))) for k in range(4)]
+    return keys((0, s), (4, high)) + roar + [replace(s, glow=.5)]
+
+
+def spectre(p_glow=1.0, claw=0.0, lean=0.0, phase=0.0, fade=0.0, reach=0.0, turn=0.0):
+    """The spectre he calls: a hunched wraith of ghost-fire taller than a man, a peaked cowl over a bare
+    skull with burning eyes, two long arms of claws, its robe tearing into flame below."""
+    pic = Picture(72, 72, (30, 40))
+    w = 1 - abs(turn) * .6
+    sway = math.sin(phase * math.tau)
+    # The far arm, reaching a little behind the near one.
+    far_hand = (4 + 10 * reach + lean, -2 + 3 * claw)
+    pic.limb([(-2 * w + lean, -9), (2 + 5 * reach, -3), far_hand], [2.2, 1.7, 1.4], 'bbB')
+    # The robe: wide at the shoulders, ragged and flaring into tongues of fire.
+    hem = []
+    for k in range(7):
+        x = 8 * w - k * (17 * w / 6)
+        hem.append((x + sway * (k % 2), 10 + 5 * (k % 2) + 2 * math.sin(phase * math.tau + k)))
+    pic.cloth([(-7 * w + lean, -15), (6 * w + lean, -16), (9 * w + lean * .5, -4)] + hem + [(-11 * w, 2)], 'bBBC', folds=3,
+              phase=phase * 6, dither=.4)
+    for k, (x, y) in enumerate(hem[::2]):   # the tongues of flame off the hem
+        pic.limb([(x, y - 2), (x - 1 - sway, y + 4), (x - 2, y + 8 + (k % 2) * 2)], [1.6, 1.0, .3], 'BCW', edge=False)
+    # The cowl, peaked forward, and the skull in its dark.
+    hood = (2 * w + lean * 1.2, -18)
+    pic.cloth([(hood[0] - 7 * w, hood[1] + 7), (hood[0] - 6 * w, hood[1] - 3), (hood[0] + 1, hood[1] - 7), (hood[0] + 9 * w, hood[1] - 4),
+               (hood[0] + 7 * w, hood[1] + 6)], 'kbbB', folds=1)
+    pic.ball((hood[0] + 2 * w, hood[1] + 1), 4 * w + .6, 4.4, 'k', edge=False)
+    pic.stamp('.WWW. WWWWW CkWCk .WWWW ..W.W', hood[0] + 2 * w - 2, hood[1] - 2)
+    # The near arm and its claws.
+    hand = (8 + 16 * reach + lean, -6 + 4 * claw)
+    pic.limb([(4 * w + lean, -10), (6 + 8 * reach, -5), hand], [2.6, 2.0, 1.6], 'bBC')
+    for k in (-35, 0, 35):
+        pic.line(hand, polar(hand, 90 + k + 40 * claw, 5), 'W')
+    if claw > 0:
+        for k in range(3):
+            start = (hand[0] + 2, hand[1] - 6 + k * 4)
+            pic.line(start, (start[0] + 8 * claw, start[1] + 10 * claw), 'W' if k == 1 else 'C')
+    pic.outline()
+    if fade > 0:
+        pic.px[pic.solid() & (noise(pic.px.shape, 'spectre') * .6 + pic.bayer * .4 < fade)] = 255
+    return pic
+
+
+def blur(angle, full):
+    """The spectre blinking across the screen, its form smeared back along its heading."""
+    pic = Picture(128, 128, (64, 64))
+    a = math.radians(angle)
+    for k in range(4 if full else 2, 0, -1):
+        ghost = spectre(phase=k / 4, fade=.45 + .12 * k)
+        pic.put(ghost, -math.cos(a) * k * 6, math.sin(a) * k * 6)
+    pic.put(spectre(phase=.5, fade=.3 if full else .1), 0, 0)
+    return pic
 
 
 def idle_frames():
@@ -396,6 +449,18 @@ def sprites():
     yield sprite('spr_war_charge_moving', loop(4, lambda t: charging(t, 0, True)), rate=12)
     yield sprite('spr_war_shield', [shield(i, 8) for i in range(8)])
     yield sprite('spr_war_ult_start', summon())
+    # The spectre of his Retribution. Its strike falls on frames 5 and 10 of the attack.
+    yield Sprite('spr_war_ghost', [spectre(fade=1 - i / 7, phase=i / 8) for i in range(8)], box=(-10, -16, 10, 16), rate=12)
+    yield Sprite('spr_war_ghost_idle', [spectre(phase=i / 2) for i in range(2)], box=(-10, -16, 10, 16), rate=2)
+    yield Sprite('spr_war_ghost_turn', [spectre(turn=t, phase=t) for t in (1, .5)], box=(-10, -16, 10, 16), rate=15)
+    yield Sprite('spr_war_ghost_move', [spectre(lean=3, phase=.25)], box=(-10, -16, 10, 16))
+    # Blur pairs by heading: pair k (frames 2k, 2k + 1) flies at 90 - 22.5k degrees, counter-clockwise from
+    # ahead; the first of a pair is the spectre setting off, the second the full streak.
+    yield Sprite('spr_war_ghost_blur', [blur(90 - 22.5 * k, j) for k in range(8) for j in (0, 1)], box=(-10, -16, 10, 16), rate=30)
+    attack = [(0, 0), (-.25, .1), (-.5, .15), (-.75, .2), (-1, .3), (1, 1), (0, .4), (-.3, .2), (-.6, .2), (-1, .3), (1, 1), (0, .3)]
+    yield Sprite('spr_war_ghost_attack', [spectre(reach=max(0, r), claw=c, lean=-2 * (r < 0), phase=i / 6) for i, (r, c) in enumerate(attack)],
+                 box=(-10, -16, 10, 16), rate=10)
+    yield Sprite('spr_war_ghost_out', [spectre(fade=i / 6, phase=i / 6) for i in range(7)], box=(-10, -16, 10, 16), rate=12)
     yield sprite('spr_war_idle', idle_frames())
     yield sprite('spr_war_unlock', rising(), rate=8)
     yield sprite('spr_war_behold', keys((0, STAND), (2, replace(stand(1), glow=1, cape=.5)), (5, STAND)), rate=3)
