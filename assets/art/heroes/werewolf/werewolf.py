@@ -292,6 +292,84 @@ def portrait():
     return pic
 
 
+SPIRIT = 'bBCW'
+
+
+def wolf(t, leap, arc, seed):
+    """A wolf of the spirit pack, a four-legged ghost of light: it crouches, springs (the game carries it
+    across to its prey), snaps its jaws shut and is gone. `leap` sets how far it stretches, `arc` how high
+    it bounds. The origin is on the floor under it; t runs 0..1 over eight frames."""
+    pic = Picture(64, 64, (28, 44))
+    spring = min(1, max(0, (t - .2) / .5))
+    x = 0
+    leap = min(leap, 30) / 30
+    y = -arc * 4 * spring * (1 - spring)
+    crouch = 1 - min(1, t / .2)
+    stretch = math.sin(spring * math.pi) * (.4 + .6 * leap)
+    g = gait(.25 + .5 * spring, 'gallop', reach_px=2 + 5 * stretch, lift=2, floor=10)
+    pose = BeastPose(hips=(x - 8, y - 6 + 3 * crouch), withers=(x + 6, y - 8 + 2 * crouch - 2 * stretch),
+                     feet=tuple((fx + (x - 8 if k < 2 else x + 6) - 5 * stretch * (1 if k < 2 else -1), fy + y - 6) for k, (fx, fy) in enumerate(g)),
+                     neck=20 - 20 * stretch, jaw=1 if t < .8 else .1, tail=t, tail_lift=.6 * stretch)
+    b = beast(pose, BeastBody(thigh=4.5, shank=4.5, neck_length=5, tail_length=9, tail_bones=5))
+    pic.limb(b.tail, [2, 1.8, 1.5, 1.2, .9, .5], 'bB', edge=False, dither=.5)
+    for k in (0, 2):
+        top = b.hips if k < 2 else b.withers
+        pic.limb([top, b.knees[k], b.feet[k]], [1.6, 1.1, .9], 'bB')
+    pic.limb([b.hips, b.belly, b.withers], [3.2, 3.0, 3.6], SPIRIT, dither=.3)
+    for k in (1, 3):
+        top = b.hips if k < 2 else b.withers
+        pic.limb([top, b.knees[k], b.feet[k]], [1.7, 1.2, 1.0], 'BC')
+    head = b.head
+    snout = polar(head, 90 - 10 + 20 * stretch, 5)
+    pic.limb([b.withers, head], [2.6, 2.2], 'BCW')
+    pic.limb([head, snout], [2.2, 1.0], 'CWW')
+    if b.jaw > .5:
+        pic.limb([head, polar(head, 40, 4.5)], [1.4, .7], 'BC')
+        pic.dot(*polar(head, 70, 3), 'W')
+    pic.limb([polar(head, 200, 1), polar(head, 170, 4)], [1.2, .3], 'CW')        # an ear laid back
+    pic.dot(*polar(head, 120, 1.5), 'k')
+    pic.outline()
+    if t > .8:
+        pic.px[pic.solid() & (noise(pic.px.shape, (seed, 'wolf')) < (t - .8) * 5)] = 255
+    return pic
+
+
+def bite(i):
+    """Where a spirit wolf bit: two rows of fangs snapping together and a spray of light."""
+    pic = Picture(32, 32, (16, 16))
+    gap = (6, 3, 0, 1)[i]
+    for side in (-1, 1):
+        pts = [(-7, side * (gap + 2)), (0, side * (gap + .5)), (7, side * (gap + 2))]
+        pic.limb(pts, [1, 1.2, 1], 'BC', edge=False)
+        for x in (-5, -2, 1, 4):
+            pic.line((x, side * (gap + 1)), (x + .5, side * (gap + 1 - 2.5)), 'W')
+    if i >= 2:
+        for k in range(5):
+            pic.dot(*polar((0, 0), k * 72 + 20, 6 + 2 * i), 'C')
+    return pic.outline()
+
+
+def pack(i, n, closing=False):
+    """The Spirit Pack called up behind the werewolf: a great wolf's head of pale light rearing out of the
+    ground and howling; the last six frames of the call loop. Closing, it sinks away."""
+    pic = Picture(96, 104, (48, 70))
+    rise = min(1, i / 5) if not closing else 1 - i / (n - 1)
+    flick = math.sin(i * 1.7)
+    base = (0, 8 - 26 * rise)
+    pic.limb([(-4, 14), (-1, 4 - 12 * rise), base], [6, 8, 9], 'bbB', edge=False, dither=.6)
+    head = (base[0] + 2, base[1] - 10)
+    for side, ramp in ((-1, 'bB'), (1, 'BC')):                                                # the ears, laid back
+        pic.limb([(head[0] - 3 + side, head[1] - 5), (head[0] - 10 + side * 2, head[1] - 13)], [3.2, .6], ramp)
+    pic.ball(head, 8, 7, 'bBC', dither=.4)
+    pic.limb([(head[0] + 3, head[1] + 3), (head[0] + 12, head[1] - 2 + flick)], [3, 1.2], 'bB')   # the lower jaw, dropped
+    pic.limb([(head[0] + 2, head[1] - 3), (head[0] + 12, head[1] - 13)], [4.5, 2], 'BCW', dither=.3)  # the muzzle, thrown up
+    pic.dot(head[0] + 12.5, head[1] - 14, 'k')
+    pic.line((head[0] + 6, head[1] - 1), (head[0] + 11, head[1] - 6), 'k')                      # the howling mouth
+    pic.stamp('kW', head[0] + 1, head[1] - 5)
+    pic.px[pic.solid() & (noise(pic.px.shape, ('pack', i % 3)) < .15 + .6 * (1 - rise))] = 255
+    return pic
+
+
 def sprite(name, poses, rate=10):
     return Sprite(name, [werewolf(p) for p in poses], box=BOX, rate=rate)
 
@@ -332,3 +410,10 @@ def sprites():
     yield Sprite('spr_ww_attack_wrath_se1', [triple(i / 8, 136, 4) for i in range(8)], rate=30)
     yield Sprite('spr_ww_attack_wrath_se2', [diagonal(triple(i / 8, 136, 5)) for i in range(8)], rate=30)
     yield Sprite('spr_character_portrait_werewolf0', [portrait()], bleed=True)
+    # The Spirit Pack: the call, its end, four wolves (3 snaps from close by, 2 springs a little way,
+    # 1 and 4 leap from far, low and high) and the mark of a bite.
+    yield Sprite('spr_werewolf_ult_start', [pack(i, 12) for i in range(12)], rate=7.5)
+    yield Sprite('spr_werewolf_ult_end', [pack(i, 6, closing=True) for i in range(6)], rate=12)
+    for k, (span, arc) in enumerate(((56, 10), (20, 6), (8, 2), (56, 22)), 1):
+        yield Sprite(f'spr_werewolf_ult_wolf{k}', [wolf(i / 7, span, arc, k) for i in range(8)], rate=30)
+    yield Sprite('spr_werewolf_ult_bite', [bite(i) for i in range(4)], rate=20)
