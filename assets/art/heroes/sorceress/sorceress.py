@@ -331,6 +331,21 @@ def familiar(state, t):
     return pic.outline()
 
 
+def cloud(i):
+    """A storm cloud of her Retribution: it boils up out of nothing (0-5), rests dark (6), and flashes from
+    within when it strikes (7-10, back to 6 after)."""
+    pic = Picture(76, 48, (38, 20))
+    grow = min(1, (i + 1) / 6)
+    lit = (0, 0, 0, 0, 0, 0, 0, 1, .7, .4, .15)[i]
+    for k, (x, y, r) in enumerate(((-16, 2, 9), (-4, -3, 12), (10, 0, 10), (22, 4, 7), (2, 6, 9))):
+        rr = r * (.3 + .7 * grow)
+        pic.ball((x * (.5 + .5 * grow), y), rr * 1.2, rr * .8, 'kkbB' if not lit else ('bBCW' if lit > .5 else 'kbBC'), edge=False, dither=.6)
+    pic.px[pic.solid() & (noise(pic.px.shape, ('cloud', i % 3)) < .2 * (1 - grow))] = 255
+    if lit > .3:
+        bolt(pic, (-2, 4), (4, 18), seed=i, jag=2, core='W', glow='C')
+    return pic.outline()
+
+
 def portrait():
     pic = Picture(48, 48, (0, 0))
     pic.box(0, 0, 48, 48, 'k')
@@ -408,3 +423,4 @@ def sprites():
     for state in (1, 2, 3):
         yield Sprite(f'spr_sorc_familiar{state}', [familiar(state, i / 4) for i in range(4)], rate=12)
     yield Sprite('spr_character_portrait_sorceress0', [portrait()], bleed=True)
+    yield Sprite('spr_sorc_ult_cloud', [cloud(i) for i in range(11)], rate=15)
