@@ -9,7 +9,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, fire, keys, mix, noise, polar, replace, smoke,
+from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, fire, keys, mix, noise, polar, replace,
                    settle, stride, turned)
 
 BOX = (-7, -14, 7, 16)
