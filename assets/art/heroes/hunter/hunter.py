@@ -296,7 +296,8 @@ def portrait():
     pic.stamp('..n. .nRn .nRR', 23, 21)                                                    # the nose
     pic.line((16, 22), (17, 26), 'r')                                                      # an old scar
     pic.limb([(5, 15), (25, 13), (45, 14)], [2.2, 2.8, 2.0], 'kdds')                        # the brim
-    pic.ball((25, 8), 10, 6.5, 'kdds')                                                     # the crown
+    pic.cloth([(14, 14), (16, 5), (21, 2), (29, 2), (34, 5), (36, 14)], 'kdds', folds=1)   # the crown, dented on top
+    pic.line((21, 3), (29, 3), 'k')
     pic.line((16, 11), (34, 11), 'r')                                                      # the hatband
     pic.dot(30, 11, 'Y')
     pic.outline()

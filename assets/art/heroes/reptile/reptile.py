@@ -338,7 +338,8 @@ def portrait():
     pic.stamp('kYYk. YYRkk .kk..', 22, 18)                                               # the eye
     pic.dot(42, 24, 'k')
     for k in range(6):                                                                    # the crest
-        pic.limb([(12 + k * 3.5, 14 - k * .4), (8 + k * 3.5, 6 - k * .3)], [1.5, .4], 'nY')
+        base = (8 + k * 3.6, 15.5 - k * .1 + abs(k - 2.5) * .5)
+        pic.limb([base, (base[0] - 4, base[1] - 4 + k * .2)], [1.4, .3], 'rn')
     for x, y in ((14, 24), (30, 22), (34, 26)):
         pic.ball((x, y), 1.8, 1.3, 'nY', edge=False)
     pic.outline()
