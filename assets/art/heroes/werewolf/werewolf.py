@@ -11,7 +11,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BeastBody, BeastPose, Picture, Sprite, beast, cycle, gait, keys, mix, noise, polar, replace, settle, turned
+from mkart import BeastBody, BeastPose, Palette, Picture, Sprite, beast, cycle, gait, keys, mix, noise, polar, replace, settle, turned
 
 BOX = (-7, -14, 7, 16)
 BODY = BeastBody(thigh=6.4, shank=6.6, neck_length=4.5, tail_length=11.0, tail_bones=6)
@@ -417,3 +417,5 @@ def sprites():
     for k, (span, arc) in enumerate(((56, 10), (20, 6), (8, 2), (56, 22)), 1):
         yield Sprite(f'spr_werewolf_ult_wolf{k}', [wolf(i / 7, span, arc, k) for i in range(8)], rate=30)
     yield Sprite('spr_werewolf_ult_bite', [bite(i) for i in range(4)], rate=20)
+    # Row 1 turns whatever the pack covers into cold spirit-light: darks to deep blue, the rest to pale blues.
+    yield Palette('spr_werewolf_ult_palette', 'kbgcrmndsBGCRMYW', ['kbbBbbbbBBCCBCWW'])
