@@ -29,7 +29,7 @@ RULES = [
     (r'spr_cow_(?!roll$|gui_|ult_aim$).*', 14, 30, 16, None),
     (r'spr_reptile_(?!gui_|attack_se|dash_se$|ult_fire$|unlock0$).*', 14, 30, 16, None),
     (r'spr_ww_(?!gui_|attack_se|attack_wrath_se).*', 14, 30, 16, None),
-    (r'spr_sorc_(?!gui_|attack(_se\d?|_hit_se|_empowered)?$|trail_se|tetris$|(blink|jump|move)_se$|familiar).*', 14, 30, 16, None),
+    (r'spr_sorc_(?!gui_|attack(_se\d?|_hit_se|_empowered)?$|trail_se|tetris$|(blink|jump|move)_se$|familiar|ult_cloud$).*', 14, 30, 16, None),
     (r'spr_war_(?!gui_|spirit|(blink|jump|move|attack_hit)_se$|familiar|ghost|unlock_).*', 14, 30, 16, None),
     (r'spr_cultist1_(?!corpse|splat).*', None, None, 17, None),
     (r'spr_(wall|hazard|monster_hitbox|charged_hitbox)$', 16, 16, 16, (0, 0)),
