@@ -69,7 +69,7 @@ HEAD = '''
 .dddsYkddds...
 .ddssssssssdd.
 ..ddddddddddsk
-..drWrWrWrWrd.
+..dkWdWdWdWkd.
 ...dddddddddd.
 ....ddddddd...'''
 GAPE = '''

@@ -63,7 +63,7 @@ def hair(pic, neck, p):
 def gown(pic, r, p):
     """From the sash to the floor, wide at the hem, swinging with the stride."""
     hip, chest = r.hip, r.chest
-    floor = SOLE + 1.2 - 3 * p.seat
+    floor = max(r.feet[0][1], r.feet[1][1]) + 1.2 - 3 * p.seat
     front = max(r.feet[1][0], r.feet[0][0], hip[0]) + 4.5 + p.hem * 1.5
     back = min(r.feet[1][0], r.feet[0][0], hip[0]) - 4.5 + p.hem * .8 - 2 * p.seat
     pts = [(chest[0] - 3.5, chest[1] + 1), (chest[0] + 3, chest[1] + 1), (hip[0] + 3.5, hip[1] + 1),
