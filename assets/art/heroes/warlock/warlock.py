@@ -223,7 +223,7 @@ def summon():
     return keys((0, s), (4, high)) + roar + [replace(s, glow=.5)]
 
 
-def spectre(p_glow=1.0, claw=0.0, lean=0.0, phase=0.0, fade=0.0, reach=0.0, turn=0.0):
+def spectre(claw=0.0, lean=0.0, phase=0.0, fade=0.0, reach=0.0, turn=0.0):
     """The spectre he calls: a hunched wraith of ghost-fire taller than a man, a peaked cowl over a bare
     skull with burning eyes, two long arms of claws, its robe tearing into flame below."""
     pic = Picture(72, 72, (30, 40))
