@@ -249,8 +249,9 @@ def strike(aim, gun):
                   aim=aim + (180 if gun == 'rifle' else 0))
     if gun == 'rifle':  # the butt leads: the carbine is held reversed for the jab
         hit = replace(hit, reach=2.6)
+    turn = 360 if gun == 'rifle' else 0    # the carbine comes round low, not overhead
     return keys((0, back), (1, hit, 'out'), (2, replace(hit, smear=.4)), (3, replace(hit, smear=0, lean=lean, hip=(0, 1), reach=1)),
-                (5, replace(stand(aim, gun), feet=((-4, SOLE), (3.5, SOLE)))))
+                (5, replace(stand(aim, gun), aim=aim + turn, feet=((-4, SOLE), (3.5, SOLE)))))
 
 
 def shoot(aim):

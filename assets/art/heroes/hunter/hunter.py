@@ -213,7 +213,7 @@ def strike(aim, gun='rifle'):
                   hip=(1, 1.4), flap=.8)
     return keys((0, back), (1, hit, 'out'), (2, replace(hit, smear=.4, grip=polar((1, 1.5), aim, 8.5))),
                 (3, replace(hit, smear=0, grip=polar((1, 1.5), aim, 5), lean=lean, hip=(0, 1))),
-                (5, replace(stand(aim, gun), feet=((-4.5, SOLE), (3.5, SOLE)))))
+                (5, replace(stand(aim, gun), aim=aim + 360, feet=((-4.5, SOLE), (3.5, SOLE)))))   # swung round low, not overhead
 
 
 def shoot(aim):
