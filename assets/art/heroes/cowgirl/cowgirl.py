@@ -40,6 +40,7 @@ class Pose(BipedPose):
     hat: float = 0.0           # hat lifted off (a hit, a greeting)
     wince: bool = False
     free: tuple = None         # the far hand's place when it lets go of the guns (a hat tip, a stretch)
+    free_near: tuple = None    # the near hand's, when it has no gun
     twirl: float = -1.0        # a revolver spun on the near finger: its angle in turns, -1 none
     shift: tuple = (0.0, 0.0)  # the gun hand moved so that the muzzle lies where the game fires from
 
@@ -142,10 +143,15 @@ def cowgirl(p: Pose):
         hands = ((chest[0] + 1, chest[1] + 8), (chest[0] + 2.5, chest[1] + 8))
     if p.free is not None:
         hands = ((chest[0] + p.free[0], chest[1] + p.free[1]), hands[1])
+    if p.free_near is not None and p.gun == 'none':
+        hands = (hands[0], (chest[0] + p.free_near[0], chest[1] + p.free_near[1]))
     rel = lambda q: (q[0] - chest[0], q[1] - chest[1])
     r = biped(replace(p, hands=(rel(hands[0]), rel(hands[1]))), BODY)
     hip = r.hip
 
+    if p.gun != 'rifle':   # the carbine slung across her back
+        sling = replace(p, aim=160, flash=0, glow=0)
+        carbine(pic, (hip[0] + 1, hip[1] + 3), (r.neck[0] - 5, r.neck[1] - 9), sling)
     braid(pic, r.neck, p)
     # The far arm and far revolver behind the body.
     pic.limb([r.shoulders[0], r.elbows[0], r.hands[0]], [1.7, 1.5, 1.3], 'bc')
@@ -423,11 +429,11 @@ def sprites():
     yield sprite('spr_cow_walk_reload', loop(8, lambda t: reloading(walk(t), .25)), rate=15)
     yield sprite('spr_cow_ult_start', ult_start())
     yield sprite('spr_cow_ult_end', keys((0, stand(gun='colt')), (2, replace(stand(gun='none'), nod=8)), (5, stand())))
-    # Idles: settling (0), breathing (1), a stretch held while she looks about (2), back (3), the twirl (4).
+    # Idles: settling (0), breathing (1), leaning back, hat pushed up, to watch the sky (2), back (3), the twirl (4).
     yield sprite('spr_cow_idle0', keys((0, stand()), (2, replace(stand(DOWN), aim=30, lean=2))))
     rest = replace(stand(DOWN), aim=30, lean=2)
     yield sprite('spr_cow_idle1', [replace(breathe(t, DOWN), aim=30, lean=2) for t in (0, .5)])
-    stretch = replace(stand(gun='none'), lean=-8, nod=-16, free=(-1, -12), hip=(0, .2))
+    stretch = replace(stand(gun='none'), lean=-9, nod=-20, free=(-1, 6), free_near=(1.5, 6.5), hip=(.5, .4), hat=1, feet=((-5, SOLE), (4.5, SOLE)))
     yield sprite('spr_cow_idle2', keys((0, rest), (3, replace(stretch, nod=0)), (5, stretch)))
     yield sprite('spr_cow_idle3', keys((0, stretch), (2, rest)))
     yield sprite('spr_cow_idle4', idle_twirl(), rate=5)
