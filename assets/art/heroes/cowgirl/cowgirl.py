@@ -360,32 +360,6 @@ def crosshair(t):
     return pic.outline()
 
 
-def portrait():
-    pic = Picture(48, 48, (0, 0))
-    pic.box(0, 0, 48, 48, 'k')
-    pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.limb([(13, 20), (9, 30), (8, 40), (11, 47)], [4, 3.6, 3.2, 3], 'nYY')               # the braid
-    pic.cloth([(5, 48), (10, 35), (19, 32), (31, 32), (40, 36), (45, 48)], 'bcC', folds=2)   # the jacket
-    for x in range(8, 44, 3):
-        pic.line((x, 36 + abs(x - 25) * .15), (x - 1, 39 + abs(x - 25) * .15), 'C')        # its fringe
-    pic.limb([(24, 30), (25, 35)], [3, 3], 'rR')                                           # the neck
-    pic.ball((25, 22), 8, 10, 'nRRR')                                                       # the face
-    pic.limb([(17, 14), (15, 24), (16, 30)], [3.4, 2.8, 2], 'nYY')                          # hair at the temple
-    pic.limb([(19, 15), (27, 16), (33, 15)], [1.6, 1.4, 1.2], 'nY', edge=False)              # the fringe
-    pic.stamp('.kk.....kk. kWc....kWc.', 19, 20)
-    pic.stamp('..n. ..Rn', 24, 23)
-    pic.stamp('.rrr. ..r..', 23, 27)
-    pic.limb([(4, 15), (25, 12), (46, 16)], [1.8, 2.4, 1.8], 'kdd')                          # the brim, curled
-    pic.limb([(3, 12), (5, 15)], [1.4, 1.6], 'kdd'), pic.limb([(45, 16), (47, 13)], [1.6, 1.3], 'kdd')
-    pic.cloth([(15, 12), (17, 1), (25, 3), (33, 1), (35, 12)], 'kdds', folds=1)             # the tall crown
-    pic.line((15, 10), (35, 10), 's')
-    pic.dot(31, 10, 'W')
-    pic.outline()
-    pic.px[[0, -1], :] = 8
-    pic.px[:, [0, -1]] = 8
-    return pic
-
-
 def caged():
     """Her unlock scene, facing left as the game shows it: a fidget (0-24: she paces, checks a revolver and
     spins its cylinder, tips her hat back), a breathing pose (25-26, held on 27-29 as well), then the draw
@@ -446,5 +420,4 @@ def sprites():
     for kind in 'hvd':
         yield Sprite(f'spr_colt_shot_{kind}', [muzzle_flash(i / 4, kind) for i in range(4)], rate=30)
     yield Sprite('spr_cow_ult_aim', [crosshair(i / 3) for i in range(4)], rate=15)
-    yield Sprite('spr_character_portrait_cowgirl0', [portrait()], bleed=True)
     yield Sprite('spr_cow_unlock', caged(), box=(-7, -14, 7, 16))

@@ -280,32 +280,6 @@ def explosion(t):
     return pic
 
 
-def portrait():
-    """The hunter's bust for the menus: the wide hat, grey beard, a weathered face and the red scarf."""
-    pic = Picture(48, 48, (0, 0))
-    pic.box(0, 0, 48, 48, 'k')
-    pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.cloth([(4, 48), (8, 34), (18, 30), (32, 31), (42, 37), (46, 48)], 'krnn', folds=2)   # the coat's shoulders
-    pic.limb([(17, 33), (25, 37), (34, 34)], [3.5, 4, 3.5], 'rRR')                           # the scarf
-    pic.limb([(31, 35), (36, 42), (35, 47)], [2.5, 2.2, 2], 'rR')
-    pic.ball((25, 22), 9, 10.5, 'rnnR')                                                    # the face
-    pic.ball((24.5, 31), 8, 5.5, 'dds', dither=.4)                                         # the beard
-    pic.limb([(19, 26), (25, 25.5), (31, 26)], [1.6, 2, 1.6], 'dsW')                        # the moustache
-    pic.line((22, 29), (27, 29), 'k')                                                      # a grim mouth
-    pic.stamp('kkkk....kkkk .kWk.....kWk.', 17, 19)                                        # eyes under heavy brows
-    pic.stamp('..n. .nRn .nRR', 23, 21)                                                    # the nose
-    pic.line((16, 22), (17, 26), 'r')                                                      # an old scar
-    pic.limb([(5, 15), (25, 13), (45, 14)], [2.2, 2.8, 2.0], 'kdds')                        # the brim
-    pic.cloth([(14, 14), (16, 5), (21, 2), (29, 2), (34, 5), (36, 14)], 'kdds', folds=1)   # the crown, dented on top
-    pic.line((21, 3), (29, 3), 'k')
-    pic.line((16, 11), (34, 11), 'r')                                                      # the hatband
-    pic.dot(30, 11, 'Y')
-    pic.outline()
-    pic.px[[0, -1], :] = 8
-    pic.px[:, [0, -1]] = 8
-    return pic
-
-
 def sprite(name, poses, box=BOX, rate=10):
     return Sprite(name, [hunter(p) for p in poses], box=box, rate=rate)
 
@@ -348,4 +322,3 @@ def sprites():
     yield Sprite('spr_hunter_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     yield Sprite('spr_grenade', [grenade(i / 8) for i in range(8)], box=(-3, -3, 3, 3), mask='ellipse', rate=20)
     yield Sprite('spr_grenade_explosion', [explosion(i / 8) for i in range(9)], box=(-16, -16, 16, 16), mask='ellipse', rate=20)
-    yield Sprite('spr_character_portrait_hunter0', [portrait()], bleed=True)

@@ -323,31 +323,6 @@ def flame(t):
     return pic
 
 
-def portrait():
-    pic = Picture(48, 48, (0, 0))
-    pic.box(0, 0, 48, 48, 'k')
-    pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.limb([(2, 48), (14, 34), (30, 31), (46, 40)], [10, 8, 6, 5], 'kdds')             # neck and shoulders
-    for x, y in ((10, 40), (18, 36), (28, 38), (36, 42), (22, 44)):
-        pic.ball((x, y), 2, 1.6, 'nY', edge=False)
-    pic.limb([(15, 22), (28, 24), (42, 27)], [9, 7.5, 5], 'kdds')                         # skull and snout
-    pic.limb([(17, 30), (30, 32), (41, 31)], [5, 4, 2.6], 'kdd')                          # the jaw
-    pic.limb([(20, 31), (38, 30)], [1.6, 1], 'rR', edge=False)                            # the mouth line
-    for x in range(22, 41, 4):
-        pic.stamp('W W', x, 28.5)
-    pic.stamp('kYYk. YYRkk .kk..', 22, 18)                                               # the eye
-    pic.dot(42, 24, 'k')
-    for k in range(6):                                                                    # the crest
-        base = (8 + k * 3.6, 15.5 - k * .1 + abs(k - 2.5) * .5)
-        pic.limb([base, (base[0] - 4, base[1] - 4 + k * .2)], [1.4, .3], 'rn')
-    for x, y in ((14, 24), (30, 22), (34, 26)):
-        pic.ball((x, y), 1.8, 1.3, 'nY', edge=False)
-    pic.outline()
-    pic.px[[0, -1], :] = 8
-    pic.px[:, [0, -1]] = 8
-    return pic
-
-
 def cage(i):
     """The iron cage it is found in, the salamander crouched inside, yellow eyes in the dark; its idle play
     (frames 1-7) is the beast throwing itself at the bars, which shudder."""
@@ -430,6 +405,5 @@ def sprites():
     yield Sprite('spr_reptile_attack_se2_power', [power(i / 8, 60, 56, 'rRYW', 4) for i in range(8)], rate=30)
     yield Sprite('spr_reptile_dash_se', [streak(i / 4) for i in range(4)], box=(-4, -12, 20, 14), rate=30)
     yield Sprite('spr_reptile_ult_fire', [flame(i / 11) for i in range(12)], mask='ellipse', rate=30)
-    yield Sprite('spr_character_portrait_reptile0', [portrait()], bleed=True)
     yield Sprite('spr_reptile_unlock0', [cage(i) for i in range(8)], box=(-13, -20, 14, 16), rate=12)
     yield sprite('spr_reptile_unlock1', stumble())

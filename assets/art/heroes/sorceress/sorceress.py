@@ -346,30 +346,6 @@ def cloud(i):
     return pic.outline()
 
 
-def portrait():
-    pic = Picture(48, 48, (0, 0))
-    pic.box(0, 0, 48, 48, 'k')
-    pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.ball((23, 21), 11, 12.5, 'mmM')                                                 # the mane behind her head
-    pic.limb([(14, 20), (10, 32), (9, 42), (12, 48)], [7, 6.5, 5, 4], 'mmM')
-    pic.cloth([(8, 48), (13, 36), (20, 33), (30, 33), (38, 37), (44, 48)], GOWN, folds=2)
-    pic.limb([(18, 34), (25, 37), (32, 34)], [2.5, 3, 2.5], 'bBB')
-    pic.line((14, 41), (40, 41), 'B')
-    pic.limb([(25, 30), (25, 35)], [2.5, 2.5], 'rR')
-    pic.ball((26, 24), 7, 9, 'nRRR')                                                    # the face
-    pic.limb([(18, 14), (25, 13), (33, 15)], [2.6, 3, 2.2], 'mMM')                       # the fringe
-    pic.limb([(18, 16), (17, 24), (18, 31)], [2.4, 2.2, 1.8], 'mmM')                     # a lock by the cheek
-    pic.line((18, 17), (34, 17), 'Y')                                                   # the circlet
-    pic.stamp('.W. WCW', 25, 15)
-    pic.stamp('kk.....kk. CWb...CWb.', 21, 21)
-    pic.stamp('.r ..', 26, 25)
-    pic.stamp('.rRr.', 24, 28)
-    pic.outline()
-    pic.px[[0, -1], :] = 8
-    pic.px[:, [0, -1]] = 8
-    return pic
-
-
 def sprite(name, poses, rate=10):
     return Sprite(name, [p if isinstance(p, Picture) else sorceress(p) for p in poses], box=BOX, rate=rate)
 
@@ -423,5 +399,4 @@ def sprites():
     yield Sprite('spr_sorc_gui_charge', [bolt_sprite(1, i / 4) for i in range(4)], rate=15)
     for state in (1, 2, 3):
         yield Sprite(f'spr_sorc_familiar{state}', [familiar(state, i / 4) for i in range(4)], rate=12)
-    yield Sprite('spr_character_portrait_sorceress0', [portrait()], bleed=True)
     yield Sprite('spr_sorc_ult_cloud', [cloud(i) for i in range(11)], rate=15)

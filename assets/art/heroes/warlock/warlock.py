@@ -380,26 +380,6 @@ def familiar(state, t):
     return pic.outline()
 
 
-def portrait():
-    pic = Picture(48, 48, (0, 0))
-    pic.box(0, 0, 48, 48, 'k')
-    pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.cloth([(4, 48), (10, 34), (20, 32), (32, 32), (40, 36), (46, 48)], COAT, folds=2)
-    pic.limb([(14, 33), (24, 30), (34, 32)], [3, 3.5, 3], 'kgG')                      # the collar
-    pic.dot(24, 40, 'Y'), pic.dot(24, 44, 'Y')
-    pic.ball((24, 21), 9, 10, 'dsWW')                                                 # the skull helm
-    pic.stamp('kkkk..kkkk kkkk..kkkk .kCk..kCk. ..k....k..', 15, 18)                  # its eye-holes and lights
-    pic.stamp('.kk. kkkk', 22, 24)
-    pic.stamp('W.W.W.W W.W.W.W', 20, 28)
-    for side in (-1, 1):                                                               # the ram's horns
-        pts = [(24 + side * 7, 12), (24 + side * 15, 8), (24 + side * 19, 14), (24 + side * 16, 21), (24 + side * 12, 18)]
-        pic.limb(pts, [3.2, 3, 2.6, 1.8, 1], 'ndsW')
-    pic.outline()
-    pic.px[[0, -1], :] = 8
-    pic.px[:, [0, -1]] = 8
-    return pic
-
-
 def jar(i):
     """A burial urn of blue glaze, sealed with wax, a ghost-flame trapped in it glowing through a window:
     0-1 whole (the flame flickers), 2-3 cracked."""
@@ -480,6 +460,5 @@ def sprites():
     yield Sprite('spr_war_attack_hit_se', [burst(i / 9) for i in range(10)], mask='ellipse', rate=30)
     for state in (1, 2, 3):
         yield Sprite(f'spr_war_familiar{state}', [familiar(state, i / 4) for i in range(4)], rate=12)
-    yield Sprite('spr_character_portrait_warlock0', [portrait()], bleed=True)
     yield Sprite('spr_war_unlock_jar', [jar(i) for i in range(4)], box=(-6, -9, 7, 9), rate=1.5)
     yield Sprite('spr_war_unlock_flame', [loose_flame(i) for i in range(3)], mask='ellipse', rate=1.5)

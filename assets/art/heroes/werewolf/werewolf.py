@@ -272,26 +272,6 @@ def diagonal(pic_h):
     return out
 
 
-def portrait():
-    pic = Picture(48, 48, (0, 0))
-    pic.box(0, 0, 48, 48, 'k')
-    pic.fill(np.hypot(pic.x - 24, pic.y - 22) > 22, 'b', .3)
-    pic.limb([(4, 48), (14, 36), (30, 34), (44, 44)], [11, 9, 8, 6], MANE, dither=.6)       # the mane
-    pic.limb([(14, 22), (26, 24), (42, 30)], [9, 7, 3.4], FUR)                               # skull and muzzle
-    pic.limb([(18, 31), (38, 35)], [4, 2.4], 'kr')                                            # the jaw
-    pic.limb([(20, 30), (38, 32)], [1.6, .9], 'rR', edge=False)
-    for x in range(23, 38, 4):
-        pic.stamp('W. .W', x, 29.5)
-    pic.ball((42, 29.5), 2, 1.7, 'kd')                                                        # the nose
-    pic.stamp('kYYk YYWk .kk.', 22, 19)                                                      # the eye
-    pic.limb([(10, 14), (6, 2)], [4, 1], FUR), pic.limb([(18, 12), (17, 1)], [3.5, .8], 'kr')  # the ears
-    pic.line((23, 17), (29, 18.5), 'k')
-    pic.outline()
-    pic.px[[0, -1], :] = 8
-    pic.px[:, [0, -1]] = 8
-    return pic
-
-
 SPIRIT = 'bBCW'
 
 
@@ -409,7 +389,6 @@ def sprites():
     yield Sprite('spr_ww_attack_se3', [rake(i / 6, 22, 28, 3) for i in range(6)], rate=30)
     yield Sprite('spr_ww_attack_wrath_se1', [triple(i / 8, 136, 4) for i in range(8)], rate=30)
     yield Sprite('spr_ww_attack_wrath_se2', [diagonal(triple(i / 8, 136, 5)) for i in range(8)], rate=30)
-    yield Sprite('spr_character_portrait_werewolf0', [portrait()], bleed=True)
     # The Spirit Pack: the call, its end, four wolves (3 snaps from close by, 2 springs a little way,
     # 1 and 4 leap from far, low and high) and the mark of a bite.
     yield Sprite('spr_werewolf_ult_start', [pack(i, 12) for i in range(12)], rate=7.5)
