@@ -37,7 +37,7 @@ void wire_core()
         const auto& levels = g::mission_levels;
         auto lang = static_cast<std::size_t>(std::max(0, static_cast<int>(g::translation)));
         if (lang >= levels.size() || mission < 0 || static_cast<std::size_t>(mission) >= levels[lang].size()) return {};
-        const txt::TextRows& names = levels[lang][static_cast<std::size_t>(mission)];
+        const auto& names = levels[lang][static_cast<std::size_t>(mission)];
         return k >= 0 && static_cast<std::size_t>(k) < names.size() ? names[static_cast<std::size_t>(k)]
                                                                     : std::string();
     };
