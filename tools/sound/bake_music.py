@@ -292,8 +292,8 @@ def bake(path, out_dir, soundfont):
     kind, loop_bar, lines = read_settings(path)
     with tempfile.TemporaryDirectory() as tmp:
         mid = os.path.join(tmp, 'track.mid')
-        abc_to_midi(path, mid)
         check_voice_lengths(path)
+        abc_to_midi(path, mid)
         with open(mid, 'rb') as f:
             data = f.read()
         division, tracks = read_midi(data)
