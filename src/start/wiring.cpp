@@ -15,6 +15,8 @@
 #include "text/tables/artifact_text.hpp"
 #include "text/tables/mission_text.hpp"
 #include "text/text_tables.hpp"
+#include "ui/menu_button.hpp"
+#include "ui/select_saveslot.hpp"
 
 namespace {
 
@@ -62,8 +64,15 @@ void wire_text()
         if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) fade->on_user(transition_fade::fade_out_op);
     };
     n.set_pause_guard = [](bool on) { rt::each<controller>([on](controller& c) { c.pause_pause = on; }); };
+    n.run_room = [] { return g::global_stats.room; };
+    n.release_save_slots = [] { rt::each<select_saveslot>([](select_saveslot& s) { s.button_pressed = false; }); };
 }
 
-[[maybe_unused]] const bool wired = (wire_core(), wire_text(), true);
+void wire_ui()
+{
+    ui::gamepad_display = [] { return static_cast<int>(g::gamepad_display); };
+}
+
+[[maybe_unused]] const bool wired = (wire_core(), wire_text(), wire_ui(), true);
 
 } // namespace
