@@ -260,7 +260,7 @@ void monster_egg::take_damage()
 void monster_egg::on_destroy()
 {
     if (summoned) return; // hatched: pays nothing
-    combat::score_up(hp_max, x, y - 8);
+    score_ui(hp_max);
     g::monster_kill_count += 1;
     g::current_kills += 1;
 }

@@ -1,5 +1,6 @@
 // Start-up is the one place that knows every part of the game: here the parts built early are handed what the
 // later ones offer, before the first room starts.
+#include "combat/score_ui.hpp"
 #include "core/controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
@@ -32,6 +33,7 @@ void wire_core()
         txt::artifact_text();
     };
     n.mission_text = &txt::mission_text;
+    n.score_numbers = &score_numbers;
     n.set_fonts = &txt::set_fonts;
 }
 
@@ -53,9 +55,7 @@ void wire_text()
     n.fade_out = [] {
         if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) fade->on_user(transition_fade::fade_out_op);
     };
-    n.set_pause_guard = [](bool on) {
-        rt::each<controller>([on](controller& c) { c.pause_pause = on; });
-    };
+    n.set_pause_guard = [](bool on) { rt::each<controller>([on](controller& c) { c.pause_pause = on; }); };
 }
 
 [[maybe_unused]] const bool wired = (wire_core(), wire_text(), true);
