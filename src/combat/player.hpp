@@ -16,6 +16,24 @@
 
 #include <string_view>
 
+/// What the HUD shows of a hero beyond the shared fields: each family fills in its own part (gunners the
+/// shots and the charge, mages the mana and their Retribution charges, beasts the hearts, blood, teeth and their
+/// Retribution budget). The defaults draw an empty gauge.
+struct hero_gauges {
+    // Gunners
+    int rifle_bullets = 0;
+    int retribution_shots = 0; // the hunter's `mgun_bullets`, the cowgirl's `colt_bullets`
+    double attack_charge_cd = 0, attack_charge_cd_max = 1;
+    // Mages
+    double mana = 0, mana_max = 1000;
+    int retribution_charges = 0; // the sorceress's `thundercloud`, the warlock's `ghost_attacks`
+    // Beasts
+    double hp_max = 3;
+    double beast_blood = 0, beast_blood_max = 100;
+    double teeth = 0, tooth = 1;
+    double ult_fuel = 0, ult_fuel_max = 1; // the reptile's `ult_fire`, the werewolf's `ult_bites`
+};
+
 struct player : rt::Instance {
     enum Timers { unpause = 0, back_to_layer = 1, unstuck = 3 };
     enum Grounded { in_air = 0, on_wall = 1, on_platform = 2, on_both = 3 };
@@ -125,6 +143,10 @@ struct player : rt::Instance {
     virtual std::string_view pose_kind() const { return cls().name(); }
     /// Runs when a hazard touches the hero, or when code hurts it directly (player_playable).
     virtual void take_hit() {}
+    /// The panel the HUD draws for this hero: one of the six hero names; any other draws none.
+    virtual std::string_view hud_panel() const { return cls().name(); }
+    /// The family's own gauges for the HUD.
+    virtual hero_gauges gauges() const { return {}; }
 
     /// The hero is frozen by a hit, a scene or a window.
     static bool paused();

@@ -1,5 +1,6 @@
 // Start-up is the one place that knows every part of the game: here the parts built early are handed what the
 // later ones offer, before the first room starts.
+#include "combat/score_ui.hpp"
 #include "core/controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
@@ -34,6 +35,7 @@ void wire_core()
         txt::artifact_text();
     };
     n.mission_text = &txt::mission_text;
+    n.score_numbers = &score_numbers;
     n.set_fonts = &txt::set_fonts;
     n.mission_level_name = [](int mission, int k) -> std::string {
         const auto& levels = g::mission_levels;
