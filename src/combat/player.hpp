@@ -15,6 +15,8 @@
 
 #include <string_view>
 
+struct breakable;
+
 struct player : rt::Instance {
     enum Timers { unpause = 0, back_to_layer = 1, unstuck = 3 };
     enum Grounded { in_air = 0, on_wall = 1, on_platform = 2, on_both = 3 };
@@ -49,7 +51,7 @@ struct player : rt::Instance {
     double attack_push_x = 0, attack_push_y = 0;
 
     // ---- Hits, Wrath and Retribution
-    double hp = 0, hp_check = 0;
+    double hp = 0, hp_check = 0, hp_max = 0;
     bool invul = false;
     bool ult_start = false, ult_on = false, ult_end = false;
     double ult_charge = 0, ult_charge_chunk = 120, ult_charge_max = 360;
@@ -118,6 +120,8 @@ struct player : rt::Instance {
     virtual void refill_retribution() {}
     /// The beasts turn blood into hearts.
     virtual void add_blood(double) {}
+    /// A beast's claw landed on a breakable: its teeth grow and its kind may mark the target.
+    virtual void beast_melee_landed(breakable&) {}
     /// A hit takes away what the hero was holding (the reptile's flamethrower, the beasts' aim).
     virtual void drop_on_hit() {}
     /// The stem by which the hero's poses are found: its class name.
