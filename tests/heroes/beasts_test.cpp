@@ -68,7 +68,10 @@ protected:
     /// Puts the hero on the ground (or on the ledge for a downward aim) and a monster where the aim reaches.
     beasts_test_monster* stage(double mx, double my, double hp)
     {
-        if (GetParam().aim == Aim::down) put(236, 176);
+        if (GetParam().aim == Aim::down)
+            put(236, 176);
+        else
+            put(100, 224);
         auto* m = static_cast<beasts_test_monster*>(h.spawn("beasts_test_monster", mx, my, "Monsters"));
         m->hp = m->hp_max = hp;
         return m;
@@ -131,7 +134,9 @@ TEST_P(Beasts, KillsThroughRealInput)
         break;
     }
     case Attack::wrath: {
-        stage(near_x + 8, near_y, 3);
+        // The werewolf's downward slash is a long thin box at 45 degrees: it reaches farther out.
+        const bool long_slash = down && std::string(c.hero) == "werewolf";
+        stage(long_slash ? 300 : near_x + 8, near_y, 3);
         hero->ult_charge = hero->ult_charge_chunk;
         stance(true);
         h.press("s");
