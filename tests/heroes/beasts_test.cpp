@@ -181,3 +181,58 @@ INSTANTIATE_TEST_SUITE_P(Heroes, Beasts, ::testing::ValuesIn(all_cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return name_of(info.param); });
 
 } // namespace beasts_test
+
+namespace beasts_test {
+
+class BeastFaults : public ::testing::Test {
+protected:
+    drive::Harness h;
+    reptile* hero = nullptr;
+    void SetUp() override
+    {
+        effects_create_particles();
+        g::player_pause = g::monster_pause = false;
+        g::character = rt::Class::of<reptile>();
+        rt::input().release_all();
+        h.room("room_combat_test");
+        hero = rt::first<reptile>();
+        hero->x = hero->real_x = 100;
+        h.steps(20);
+    }
+    void TearDown() override { g::character = {}; }
+};
+
+TEST_F(BeastFaults, AChargeThatFilledWhileEmpoweredReleasesAsASwing)
+{
+    // A Wrath grant runs out while Attack is held: the charge fills with no aim marker behind it.
+    h.spawn("beasts_test_monster", 190, 223, "Monsters");
+    hero->empower = 2 * hero->attack_charge_time + 10; // runs out 5 steps after the charge is full
+    h.hold("x");
+    h.steps(hero->attack_charge_time + 20);
+    ASSERT_EQ(hero->empower, 0);
+    ASSERT_GE(hero->action_timer, hero->attack_charge_time);
+    ASSERT_FALSE(hero->destination);
+    h.release("x");
+    h.steps(2);
+    EXPECT_FALSE(hero->charging) << "no leap without a marker";
+    EXPECT_TRUE(rt::exists<reptile_swing>()) << "a plain swing instead";
+}
+
+TEST_F(BeastFaults, ADummyWhoseMonsterIsGoneLetsGoOfTheHero)
+{
+    h.spawn("beasts_test_monster", 190, 223, "Monsters");
+    h.hold("x");
+    h.steps(hero->attack_charge_time + 4);
+    h.release("x");
+    for (int i = 0; i < 60 && !hero->charged; ++i) h.steps(1);
+    ASSERT_TRUE(hero->charged) << "the maul has begun";
+    ASSERT_TRUE(rt::exists<beast_target_dummy>());
+    rt::each<beasts_test_monster>([](beasts_test_monster& held) { held.destroy(); }); // taken away by a scene
+    h.steps(2);
+    EXPECT_FALSE(rt::exists<beast_target_dummy>());
+    h.steps(20);
+    EXPECT_FALSE(hero->charging) << "the hero hopped off";
+    EXPECT_FALSE(g::player_pause) << "and has its controls back";
+}
+
+} // namespace beasts_test
