@@ -16,6 +16,8 @@
 
 #include <string_view>
 
+struct breakable;
+
 /// What the HUD shows of a hero beyond the shared fields: each family fills in its own part (gunners the
 /// shots and the charge, mages the mana and their Retribution charges, beasts the hearts, blood, teeth and their
 /// Retribution budget). The defaults draw an empty gauge.
@@ -68,7 +70,7 @@ struct player : rt::Instance {
     double attack_push_x = 0, attack_push_y = 0;
 
     // ---- Hits, Wrath and Retribution
-    double hp = 0, hp_check = 0;
+    double hp = 0, hp_check = 0, hp_max = 0;
     bool invul = false;
     bool ult_start = false, ult_on = false, ult_end = false;
     double ult_charge = 0, ult_charge_chunk = 120, ult_charge_max = 360;
@@ -137,6 +139,8 @@ struct player : rt::Instance {
     virtual void refill_retribution() {}
     /// The beasts turn blood into hearts.
     virtual void add_blood(double) {}
+    /// A beast's claw landed on a breakable: its teeth grow and its kind may mark the target.
+    virtual void beast_melee_landed(breakable&) {}
     /// A hit takes away what the hero was holding (the reptile's flamethrower, the beasts' aim).
     virtual void drop_on_hit() {}
     /// The stem by which the hero's poses are found: its class name.
