@@ -27,6 +27,17 @@ struct beast_hero : player_playable {
     double teeth = 3600;
     double tooth_up = 6;
     double beast_blood = 0, beast_blood_max = 128;
+    /// What the HUD shows: the hearts, the blood that heals, the teeth and the Retribution's fuel.
+    hero_gauges gauges() const override
+    {
+        hero_gauges g;
+        g.hp_max = hp_max;
+        g.beast_blood = beast_blood, g.beast_blood_max = beast_blood_max;
+        g.teeth = teeth, g.tooth = tooth;
+        retribution_fuel(g.ult_fuel, g.ult_fuel_max);
+        return g;
+    }
+    virtual void retribution_fuel(double& fuel, double& fuel_max) const { fuel = 0, fuel_max = 1; }
     int charge_damage_speed = 10;
     int uncharge_time = 15;
     rt::Ref<beast_aim> destination;

@@ -36,6 +36,7 @@ struct reptile : beast_hero {
     void reset_kind() override;
     void drop_on_hit() override;
     void refill_retribution() override { ult_fire = std::min(ult_fire + 270, ult_fire_max); }
+    void retribution_fuel(double& fuel, double& fuel_max) const override { fuel = ult_fire, fuel_max = ult_fire_max; }
 
     /// Ends the Retribution once the fuel is used up: a burst of embers and a short freeze.
     void reptile_ult_end();

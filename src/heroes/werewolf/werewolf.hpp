@@ -32,6 +32,7 @@ struct werewolf : beast_hero {
     void walk_pose() override;
     void reset_kind() override { ult_bites = 0; }
     void refill_retribution() override { ult_bites = std::min(ult_bites + 100, ult_bites_max); }
+    void retribution_fuel(double& fuel, double& fuel_max) const override { fuel = ult_bites, fuel_max = ult_bites_max; }
     void beast_melee_landed(breakable& target) override;
     /// A bite or a maul tick spent the budget: the Retribution ends.
     void spend_bites(double n);
