@@ -16,3 +16,13 @@ mk_add_asset_outputs(${_mk_text_outputs})
 enable_testing()
 add_test(NAME text_check COMMAND ${MK_PYTHON} ${CMAKE_SOURCE_DIR}/tools/text/check_text.py ${CMAKE_SOURCE_DIR}/assets/text)
 set_tests_properties(text_check PROPERTIES LABELS text)
+
+# The build stops on a language file that lacks a row, lost a placeholder or holds bytes that are not UTF-8.
+set(_mk_text_stamp ${CMAKE_BINARY_DIR}/text_check.stamp)
+add_custom_command(
+  OUTPUT ${_mk_text_stamp}
+  COMMAND ${MK_PYTHON} ${CMAKE_SOURCE_DIR}/tools/text/check_text.py --build ${CMAKE_SOURCE_DIR}/assets/text ${_mk_text_stamp}
+  DEPENDS ${_mk_text_sources} ${CMAKE_SOURCE_DIR}/tools/text/check_text.py
+  COMMENT "Checking the language files"
+  VERBATIM)
+mk_add_asset_outputs(${_mk_text_stamp})

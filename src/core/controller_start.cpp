@@ -59,8 +59,8 @@ void controller_start::on_create()
         first_start_settings();
         ini_save();
     }
-    rt::set_group_gain(rt::AudioGroup::effects, g::snd_volume);
-    rt::set_group_gain(rt::AudioGroup::voices, g::snd_volume);
+    rt::set_group_gain(sound_group1, g::snd_volume);
+    rt::set_group_gain(sound_group2, g::snd_volume);
 
     g::music_track = {};
     g::music_index = {};

@@ -1,4 +1,5 @@
 // The developers' aids: an overlay of the hit boxes and a stand-in for the invulnerability cheat.
+#include "core/globals.hpp"
 #include "core/input.hpp"
 #include "core/neighbours.hpp"
 
@@ -34,3 +35,11 @@ struct cheat_invul : rt::Instance {
     void on_draw() override {}
 };
 MK_CLASS(cheat_invul, rt::Instance)
+
+// The developers' test room shows the whole of itself.
+MK_ROOM_CODE(room_test)
+{
+    g::view_top = g::view_l = 0;
+    g::view_bot = rt::world().room_height();
+    g::view_r = rt::world().room_width();
+}

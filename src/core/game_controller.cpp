@@ -38,7 +38,10 @@ void copy_first(const game_controller::Flags& from, game_controller::Flags& to, 
         to[static_cast<std::size_t>(i)] = from[static_cast<std::size_t>(i)];
 }
 
-double flag(const game_controller::Flags& f, int i) { return static_cast<std::size_t>(i) < f.size() ? f[static_cast<std::size_t>(i)] : 0; }
+double flag(const game_controller::Flags& f, int i)
+{
+    return static_cast<std::size_t>(i) < f.size() ? f[static_cast<std::size_t>(i)] : 0;
+}
 
 rt::Instance* hero()
 {
@@ -51,8 +54,8 @@ bool mid_start_here() { return g::mid_start && g::mid_start.exists(); }
 
 void stop_sound_effects()
 {
-    rt::stop_group(rt::AudioGroup::effects);
-    rt::stop_group(rt::AudioGroup::voices);
+    rt::stop_group(core::sound_group1);
+    rt::stop_group(core::sound_group2);
 }
 
 } // namespace
@@ -92,8 +95,8 @@ void game_controller::on_step()
     if (gamepad_controller* pads = rt::first<gamepad_controller>())
         pause_buffer = pads->gamepad_dc || !core::window_focused();
     const bool owed = pause_buffer && !g::player_pause && !pause_pause;
-    const bool asked = !pause_pause && (core::key_pressed(core::key_escape) ||
-                                        core::pad_pressed(g::gamepad_in_use, core::pad_start));
+    const bool asked =
+        !pause_pause && (core::key_pressed(core::key_escape) || core::pad_pressed(g::gamepad_in_use, core::pad_start));
     if (owed || asked) open_pause();
 }
 
@@ -278,9 +281,12 @@ void continue_run()
     c->checkpoint = {room, s[run_score], s[run_kills], s[run_chests], s[run_silver]};
     c->restart = true;
     c->restarts = static_cast<int>(s[run_restarts]) + 1;
-    for (int i = 0; i < item_count(); ++i) c->checkpoint_items_container.at(static_cast<std::size_t>(i)) = s[run_collectible + i];
-    for (int i = 0; i < spot_count(); ++i) c->checkpoint_silver_container.at(static_cast<std::size_t>(i)) = s[run_silver_spot + i];
-    for (int i = 0; i < chest_count(); ++i) c->checkpoint_chest_container.at(static_cast<std::size_t>(i)) = s[run_chest + i];
+    for (int i = 0; i < item_count(); ++i)
+        c->checkpoint_items_container.at(static_cast<std::size_t>(i)) = s[run_collectible + i];
+    for (int i = 0; i < spot_count(); ++i)
+        c->checkpoint_silver_container.at(static_cast<std::size_t>(i)) = s[run_silver_spot + i];
+    for (int i = 0; i < chest_count(); ++i)
+        c->checkpoint_chest_container.at(static_cast<std::size_t>(i)) = s[run_chest + i];
     rt::world().goto_room(room);
 }
 

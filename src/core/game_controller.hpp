@@ -27,7 +27,7 @@ struct game_controller : controller {
     bool no_transition = false; // the next level room start makes no fade-in
     bool pause_buffer = false;  // a pause is owed: the pad was lost or the window lost focus
     bool buffer_gui_score = true, buffer_gui_kills = true, buffer_gui_timer = true;
-    bool hud_hidden = false; // a training room has set the player's HUD counters aside into the buffers
+    bool hud_hidden = false;   // a training room has set the player's HUD counters aside into the buffers
     int quick_save_buffer = 0; // the held snapshot, 0 none
     bool qs = false, ql = false;
     bool cheats_on = false; // the developers' keys; never on in the game

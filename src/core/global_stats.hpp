@@ -21,9 +21,9 @@ enum Stat : int {
     silver = 20,
     first_loot_seen = 24,
     vault_door = 26,
-    run_mission = 30,     // 0: no run in progress
-    run_room = 31,        // text: the room to continue in
-    run_level_name = 32,  // text: its level name when it was written
+    run_mission = 30,    // 0: no run in progress
+    run_room = 31,       // text: the room to continue in
+    run_level_name = 32, // text: its level name when it was written
     run_hero = 33,
     run_score = 34,
     run_kills = 35,

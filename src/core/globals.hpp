@@ -45,8 +45,8 @@ MK_GLOBAL(bool, gui_vsync, false);
 MK_GLOBAL(int, translation, -1);
 
 // ---- Music
-MK_GLOBAL(rt::Voice, music_track);  // the playing voice; empty when none
-MK_GLOBAL(rt::Music, music_index);  // the wanted track; empty when none
+MK_GLOBAL(rt::Voice, music_track);   // the playing voice; empty when none
+MK_GLOBAL(rt::Music, music_index);   // the wanted track; empty when none
 MK_GLOBAL(rt::Music, lvl_map_music); // the room's own track; empty for none
 MK_GLOBAL(double, music_low_gain, 0.2);
 
@@ -70,13 +70,17 @@ MK_GLOBAL(double, view_r, 0);
 MK_GLOBAL(int, level_type, 0); // 0 hub-type rooms, 1 training, 2 single-room missions and the portal, 3 levels
 MK_GLOBAL(std::string, lvl_map_name);
 MK_GLOBAL(int, lvl_map_type, 0); // 0 ordinary room, 1 boss approach, 2 boss arena
-MK_GLOBAL(rt::Class, mid_start);  // the mid-mission starter chosen on the mission map; none for the beginning
+MK_GLOBAL(rt::Class, mid_start); // the mid-mission starter chosen on the mission map; none for the beginning
 MK_GLOBAL(int, current_mission, 0);
 MK_GLOBAL(int, current_save, 0); // the save slot in use, 1 to 3; 0 until one is chosen
 
 } // namespace g
 
 namespace core {
+/// The three audio groups: the first two hold the sound effects and follow the sound volume; the third keeps
+/// the gain it was given.
+inline constexpr rt::AudioGroup sound_group1 = rt::AudioGroup::effects, sound_group2 = rt::AudioGroup::voices,
+                                sound_group3 = rt::AudioGroup::interface;
 /// Level types, room types and hero indices by name.
 enum LevelType { hub_rooms = 0, training = 1, single_room = 2, mission_level = 3 };
 enum RoomType { ordinary_room = 0, boss_approach = 1, boss_arena = 2 };

@@ -12,7 +12,18 @@ constexpr int pad_first = 32769, pad_last = 32784;
 enum Stick { left_x, left_y, right_x, right_y };
 
 /// Action slots of the bindings.
-enum Action : int { act_left, act_right, act_up, act_down, act_jump, act_attack, act_evade, act_utility, act_retribution, act_wrath };
+enum Action : int {
+    act_left,
+    act_right,
+    act_up,
+    act_down,
+    act_jump,
+    act_attack,
+    act_evade,
+    act_utility,
+    act_retribution,
+    act_wrath
+};
 
 // ---- The devices, this step. A code of -1 (a binding set aside) and a slot of -1 (no pad) match nothing.
 bool key_down(int key);

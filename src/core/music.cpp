@@ -6,10 +6,7 @@ namespace {
 
 constexpr int music_priority = 80;
 
-rt::PlayOptions looped(double gain)
-{
-    return rt::PlayOptions{.priority = music_priority, .loop = true, .gain = gain};
-}
+rt::PlayOptions looped(double gain) { return rt::PlayOptions{.priority = music_priority, .loop = true, .gain = gain}; }
 
 void arm_or_run(music_controller& m, int timer, int delay)
 {

@@ -5,7 +5,14 @@
 
 struct music_controller : rt::Instance {
     music_controller() { persistent = true; }
-    enum Timers { fade_out = 0, stop_voice = 1, start_wanted = 2, room_track = 3, restart_after_load = 4, check_start = 5 };
+    enum Timers {
+        fade_out = 0,
+        stop_voice = 1,
+        start_wanted = 2,
+        room_track = 3,
+        restart_after_load = 4,
+        check_start = 5
+    };
     double fade_time = 0; // seconds over which a fade-out takes the voice to silence
     double gain_time = 0; // seconds over which a start ramps up from silence; 0 is full volume at once
     double loop_time = 0; // seconds into the track where its loop begins; 0 loops the whole track

@@ -39,7 +39,8 @@ inline constexpr NamedClass level_camera{"level_camera"};
 inline constexpr NamedClass checkpoint_inactive1{"checkpoint_inactive1"};
 inline constexpr NamedClass pause_menu{"pause"};
 inline constexpr NamedClass crt_preset_VGA{"crt_preset_VGA"};
-inline constexpr NamedClass hero_classes[6]{{"hunter"}, {"cowgirl"}, {"reptile"}, {"werewolf"}, {"sorceress"}, {"warlock"}};
+inline constexpr NamedClass hero_classes[6]{{"hunter"},   {"cowgirl"},   {"reptile"},
+                                            {"werewolf"}, {"sorceress"}, {"warlock"}};
 } // namespace cls
 
 /// User operations that the core runs on others' instances.

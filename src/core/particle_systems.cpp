@@ -27,9 +27,10 @@ const std::array<SystemPlace, 5>& places()
 
 void create(const SystemPlace& p)
 {
-    rt::layer_or_create(p.layer, p.depth);
+    rt::Layer layer = rt::layer_or_create(p.layer, p.depth);
     if (!rt::particle_system_exists(*p.system)) *p.system = rt::particle_system_create(p.depth);
-    rt::particle_system_depth(*p.system, p.depth);
+    // A system draws at its layer's depth, and keeps that depth across the rooms that lack the layer.
+    rt::particle_system_depth(*p.system, layer ? rt::layer_depth(layer) : p.depth);
 }
 
 const std::array<rt::PartSystem*, 4> level_systems{&g::blood_system1, &g::se_system1, &g::se_system2, &g::bg_system1};

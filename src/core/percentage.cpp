@@ -29,9 +29,10 @@ void percentage()
         const int items = std::clamp(static_cast<int>(entry(goals, m, collectibles)), 0, 64);
         double found_items = 0;
         for (int j = 0; j < items; ++j) found_items += entry(stats, m, collectible_found + j);
-        const long long mine = share(
-            whole(entry(stats, m, silver_banked) + 100 * entry(stats, m, chests_banked) + 100 * found_items),
-            whole(entry(goals, m, silver_total) + 100 * entry(goals, m, chest_total) + 100 * entry(goals, m, collectibles)));
+        const long long mine =
+            share(whole(entry(stats, m, silver_banked) + 100 * entry(stats, m, chests_banked) + 100 * found_items),
+                  whole(entry(goals, m, silver_total) + 100 * entry(goals, m, chest_total) +
+                        100 * entry(goals, m, collectibles)));
         if (mine >= 100 && entry(goals, m, side_mission) <= 0) steam_achievement_check(17 + 2 * m);
         sum += mine;
     }

@@ -36,12 +36,12 @@ double entry(const Table& table, int row, int column);
 } // namespace core
 
 namespace g {
-MK_GLOBAL(core::Table, mission_goals);  // [mission][goal]
-MK_GLOBAL(core::Table, mission_stats);  // [mission][record entry], 91 each
-MK_GLOBAL(core::Row, mission_access);   // [mission]
-MK_GLOBAL(core::Row, item_access);      // [artifact id]: 1 not owned
-MK_GLOBAL(core::Table, item_shop);      // [row][column]; column 0 the sale state
+MK_GLOBAL(core::Table, mission_goals); // [mission][goal]
+MK_GLOBAL(core::Table, mission_stats); // [mission][record entry], 91 each
+MK_GLOBAL(core::Row, mission_access);  // [mission]
+MK_GLOBAL(core::Row, item_access);     // [artifact id]: 1 not owned
+MK_GLOBAL(core::Table, item_shop);     // [row][column]; column 0 the sale state
 MK_GLOBAL(core::Table, secret_item_shop);
 MK_GLOBAL(core::Inventories, inventory); // [hero index][slot]: artifact id, -1 empty
-MK_GLOBAL(core::Row, item_active);                               // [artifact id]: 1 in the hero's inventory
+MK_GLOBAL(core::Row, item_active);       // [artifact id]: 1 in the hero's inventory
 } // namespace g

@@ -41,12 +41,12 @@ rt::Sprite pad_icon(int button)
 std::string control_button_get(int key)
 {
     static const std::pair<int, const char*> names[] = {
-        {38, "Up Arrow"}, {40, "Down Arrow"}, {37, "Left Arrow"}, {39, "Right Arrow"}, {13, "Enter"}, {32, "Space"},
-        {16, "Shift"},    {17, "Ctrl"},       {18, "Alt"},        {8, "BcSpc"},        {9, "Tab"},    {36, "Home"},
-        {35, "End"},      {46, "Del"},        {45, "Ins"},        {33, "PgU"},         {34, "PgD"},   {19, "Pause"},
-        {44, "PrtScr"},   {106, "Num *"},     {111, "Num /"},     {107, "Num +"},      {109, "Num -"}, {110, "Num ."},
-        {91, "Win"},      {92, "RWin"},       {144, "NumLk"},     {20, "CapsLk"},      {145, "ScrLk"}, {186, ";"},
-        {187, "="},       {188, ","},         {189, "-"},         {190, "."},          {191, "/"},    {192, "~"},
+        {38, "Up Arrow"}, {40, "Down Arrow"}, {37, "Left Arrow"}, {39, "Right Arrow"}, {13, "Enter"},   {32, "Space"},
+        {16, "Shift"},    {17, "Ctrl"},       {18, "Alt"},        {8, "BcSpc"},        {9, "Tab"},      {36, "Home"},
+        {35, "End"},      {46, "Del"},        {45, "Ins"},        {33, "PgU"},         {34, "PgD"},     {19, "Pause"},
+        {44, "PrtScr"},   {106, "Num *"},     {111, "Num /"},     {107, "Num +"},      {109, "Num -"},  {110, "Num ."},
+        {91, "Win"},      {92, "RWin"},       {144, "NumLk"},     {20, "CapsLk"},      {145, "ScrLk"},  {186, ";"},
+        {187, "="},       {188, ","},         {189, "-"},         {190, "."},          {191, "/"},      {192, "~"},
         {219, "["},       {220, "\\"},        {221, "]"},         {222, "'"},          {160, "LShift"}, {161, "RShift"},
         {162, "LCtrl"},   {163, "RCtrl"},     {164, "LAlt"},      {165, "RAlt"},
     };

@@ -93,8 +93,9 @@ void game_controller::repair_after_restore()
     core::run(core::neighbours().palette_swap_init);
     core::QuickLoadCarry carry{};
     ::timer* t = rt::first<::timer>();
-    if (t) carry = {static_cast<double>(t->timer_hours), static_cast<double>(t->timer_minutes),
-                    static_cast<double>(t->timer_seconds), t->timer_ms, restarts};
+    if (t)
+        carry = {static_cast<double>(t->timer_hours), static_cast<double>(t->timer_minutes),
+                 static_cast<double>(t->timer_seconds), t->timer_ms, restarts};
     else
         carry.restarts = restarts;
     if (core::take_quick_load_file(carry)) {

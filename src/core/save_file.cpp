@@ -20,7 +20,8 @@ namespace {
 using rt::Json;
 
 constexpr std::uintmax_t largest_save = 4 << 20; // far above any real slot; larger files are damaged
-constexpr const char* inventory_keys[hero_count] = {"veteran", "ranger", "salamander", "werewolf", "sorceress", "warlock"};
+constexpr const char* inventory_keys[hero_count] = {"veteran",  "ranger",    "salamander",
+                                                    "werewolf", "sorceress", "warlock"};
 
 Json number(double v)
 {
@@ -147,8 +148,9 @@ std::string save_text()
     }
     out["global"] = std::move(global);
     for (int m = 1; m < mission_count; ++m)
-        out["mission" + std::to_string(m)] =
-            static_cast<std::size_t>(m) < g::mission_stats.size() ? list(g::mission_stats[static_cast<std::size_t>(m)]) : Json::array();
+        out["mission" + std::to_string(m)] = static_cast<std::size_t>(m) < g::mission_stats.size()
+                                                 ? list(g::mission_stats[static_cast<std::size_t>(m)])
+                                                 : Json::array();
     out["mission_a"] = list(g::mission_access);
     out["item"] = list(g::item_access);
     out["shop"] = column0(g::item_shop);
@@ -172,7 +174,8 @@ bool apply(const Json& o)
     copy_list(o, "item", g::item_access);
     copy_column0(o, "shop", g::item_shop);
     copy_column0(o, "sshop", g::secret_item_shop);
-    for (int hero = 0; hero < hero_count; ++hero) copy_list(o, inventory_keys[hero], g::inventory[static_cast<std::size_t>(hero)]);
+    for (int hero = 0; hero < hero_count; ++hero)
+        copy_list(o, inventory_keys[hero], g::inventory[static_cast<std::size_t>(hero)]);
     copy_list(o, "active", g::item_active);
     check_ranges();
     return true;

@@ -14,7 +14,8 @@ namespace core {
 namespace {
 
 constexpr const char* file = "mk_config.ini";
-constexpr const char* key_names[10] = {"Left", "Right", "Up", "Down", "Jump", "Attack", "Evade", "Utility", "Retribution", "Wrath"};
+constexpr const char* key_names[10] = {"Left",   "Right", "Up",      "Down",        "Jump",
+                                       "Attack", "Evade", "Utility", "Retribution", "Wrath"};
 constexpr const char* pad_names[6] = {"Jump", "Attack", "Evade", "Utility", "Retribution", "Wrath"};
 
 /// A number of the file, or the default when it is missing, not a number or out of range.
@@ -96,7 +97,8 @@ bool ini_save()
     bool score = g::gui_score, kills = g::gui_kills, timer = g::gui_timer;
     if (const game_controller* c = hiding_hud()) {
         // A counter the player turns on in training is kept on; the ones training hid keep the player's value.
-        score = score || c->buffer_gui_score, kills = kills || c->buffer_gui_kills, timer = timer || c->buffer_gui_timer;
+        score = score || c->buffer_gui_score, kills = kills || c->buffer_gui_kills,
+        timer = timer || c->buffer_gui_timer;
     }
     ini.set_number("Game", "Score", score ? 1 : 0);
     ini.set_number("Game", "Kills", kills ? 1 : 0);

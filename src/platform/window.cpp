@@ -1,4 +1,6 @@
 #include "platform/window.hpp"
+#include "platform/crt_cpu.hpp"
+#include "platform/crt_gl.hpp"
 #include "runtime/files/log.hpp"
 
 #include <SDL.h>
@@ -60,38 +62,112 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     w->vsync_ = settings.vsync;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A window that can take OpenGL, so that the screen filter can run on the graphics card later.
+    Uint32 gl = SDL_GL_LoadLibrary(nullptr) == 0 ? SDL_WINDOW_OPENGL : 0;
     w->window_ = SDL_CreateWindow("Mirkhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view_width * w->zoom_,
-                                  view_height * w->zoom_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                  view_height * w->zoom_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | gl);
     if (!w->window_) {
         error = fmt::format("the window cannot be opened ({})", SDL_GetError());
         return nullptr;
     }
-    Uint32 sync = w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | sync);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | sync);
-    if (!w->renderer_) {
+    if (!w->make_renderer()) {
         error = fmt::format("nothing can draw into the window ({})", SDL_GetError());
         return nullptr;
     }
-    w->texture_ =
-        SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view_width, view_height);
-    if (!w->texture_) {
-        error = fmt::format("the picture cannot be made ({})", SDL_GetError());
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(w->renderer_, &info);
-    rt::log_line("drawing with {} on the {} video driver", info.name ? info.name : "?", SDL_GetCurrentVideoDriver());
+    w->argb_.assign(static_cast<std::size_t>(view_width * view_height), 0xff000000u);
+    w->indices_.assign(static_cast<std::size_t>(view_width * view_height), 0);
     if (settings.fullscreen) w->set_fullscreen(true);
     SDL_ShowWindow(w->window_);
     SDL_RaiseWindow(w->window_);
+    rt::set_crt_screen(w.get());
     return w;
+}
+
+bool Window::make_renderer()
+{
+    Uint32 sync = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!renderer_) return false;
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, view_width, view_height);
+    if (!texture_) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    rt::log_line("drawing with {} on the {} video driver", info.name ? info.name : "?", SDL_GetCurrentVideoDriver());
+    return true;
+}
+
+void Window::drop_renderer()
+{
+    if (crt_texture_) SDL_DestroyTexture(crt_texture_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    crt_texture_ = texture_ = nullptr;
+    renderer_ = nullptr;
+    crt_texture_size_ = {};
+}
+
+void Window::crt_on(const rt::CrtSettings& settings)
+{
+    crt_ = settings;
+    if (!gl_ && !gl_refused_) {
+        drop_renderer();
+        std::string why;
+        gl_ = GlCrt::open(window_, vsync_, why);
+        if (gl_) {
+            rt::log_line("the screen filter runs on the graphics card");
+        } else {
+            rt::log_line("the screen filter runs on the processor: {}", why);
+            gl_refused_ = true;
+            if (!make_renderer()) rt::log_line("nothing can draw into the window ({})", SDL_GetError());
+        }
+    }
+    if (!gl_ && !cpu_) cpu_ = std::make_unique<CpuCrt>();
+}
+
+void Window::crt_off()
+{
+    crt_.reset();
+    cpu_.reset();
+    if (crt_texture_) SDL_DestroyTexture(crt_texture_);
+    crt_texture_ = nullptr;
+    crt_texture_size_ = {};
+    if (gl_) {
+        gl_.reset();
+        if (!make_renderer()) rt::log_line("nothing can draw into the window ({})", SDL_GetError());
+    }
+}
+
+void Window::crt_refuse_gl()
+{
+    gl_refused_ = true;
+    if (crt_) {
+        auto settings = *crt_;
+        crt_off();
+        crt_on(settings);
+    }
+}
+
+const char* Window::crt_mode() const { return !crt_ ? "off" : gl_ ? "graphics card" : "processor"; }
+
+void Window::finish()
+{
+    if (gl_)
+        gl_->finish();
+    else if (renderer_) {
+        // Reading one pixel back waits for the renderer to have drawn.
+        Uint32 pixel = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
 }
 
 Window::~Window()
 {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    rt::set_crt_screen(nullptr);
+    gl_.reset();
+    drop_renderer();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -116,7 +192,9 @@ void Window::set_fullscreen(bool on)
 
 void Window::set_vsync(bool on)
 {
-    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+    if (gl_)
+        gl_->set_vsync(on);
+    else if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
         rt::log_line("vertical sync cannot be changed: {}", SDL_GetError());
     vsync_ = on;
     changed_ = true;
@@ -149,19 +227,13 @@ void Window::present(const std::uint8_t* picture, const std::array<rt::Colour, 1
     std::array<Uint32, 256> argb{};
     argb.fill(0xff000000);
     for (int i = 0; i < 16; ++i)
-        argb[i] = 0xff000000u | static_cast<Uint32>(rt::colour_red(colours[i])) << 16 |
-                  static_cast<Uint32>(rt::colour_green(colours[i])) << 8 |
-                  static_cast<Uint32>(rt::colour_blue(colours[i]));
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < view_height; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            const std::uint8_t* in = picture + y * view_width;
-            for (int x = 0; x < view_width; ++x) row[x] = argb[in[x]];
-        }
-        SDL_UnlockTexture(texture_);
-    }
+        colours_[static_cast<std::size_t>(i)] = argb[static_cast<std::size_t>(i)] =
+            0xff000000u | static_cast<Uint32>(rt::colour_red(colours[static_cast<std::size_t>(i)])) << 16 |
+            static_cast<Uint32>(rt::colour_green(colours[static_cast<std::size_t>(i)])) << 8 |
+            static_cast<Uint32>(rt::colour_blue(colours[static_cast<std::size_t>(i)]));
+    const std::size_t n = argb_.size();
+    for (std::size_t i = 0; i < n; ++i) argb_[i] = argb[picture[i]];
+    indices_.assign(picture, picture + n);
     show();
 }
 
@@ -169,12 +241,43 @@ void Window::present_again() { show(); }
 
 void Window::show()
 {
+    if (crt_ && gl_) {
+        gl_->show(argb_.data(), *crt_);
+        return;
+    }
+    if (!renderer_) return;
     Size output;
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-    Rect r = letterbox(output);
-    SDL_Rect target{r.x, r.y, r.width, r.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (crt_ && cpu_ && output.width > 0 && output.height > 0) {
+        if (!crt_texture_ || crt_texture_size_.width != output.width || crt_texture_size_.height != output.height) {
+            if (crt_texture_) SDL_DestroyTexture(crt_texture_);
+            crt_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             output.width, output.height);
+            crt_texture_size_ = output;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (crt_texture_ && SDL_LockTexture(crt_texture_, nullptr, &pixels, &pitch) == 0) {
+            cpu_->draw(indices_.data(), colours_, *crt_, static_cast<std::uint32_t*>(pixels), output.width,
+                       output.height, pitch);
+            SDL_UnlockTexture(crt_texture_);
+            SDL_RenderCopy(renderer_, crt_texture_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < view_height; ++y)
+            std::copy_n(argb_.data() + y * view_width, view_width,
+                        reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch));
+        SDL_UnlockTexture(texture_);
+    }
+    Rect r = letterbox(output);
+    SDL_Rect target{r.x, r.y, r.width, r.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }

@@ -2,17 +2,23 @@
 // largest whole-number scale that fits, centred between black bars.
 #pragma once
 #include "runtime/colour.hpp"
+#include "runtime/gfx/crt.hpp"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
+
+class GlCrt;
+class CpuCrt;
 
 constexpr int view_width = 384, view_height = 216;
 
@@ -33,11 +39,13 @@ struct WindowSettings {
 /// that fits (an output smaller than the view gets the view shrunk to fit), centred.
 Rect letterbox(Size output);
 
-class Window {
+/// With the screen filter on, the picture fills the window as a tube (see runtime/gfx/crt.hpp), drawn by an
+/// OpenGL program of its own where the window offers OpenGL 3.3, or by the processor where it does not.
+class Window : public rt::CrtScreen {
 public:
     /// Starts the video system and opens the window; empty, with the cause in `error`, when there is no display.
     static std::unique_ptr<Window> open(const WindowSettings& settings, std::string& error);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -68,15 +76,36 @@ public:
 
     SDL_Window* sdl_window() const { return window_; }
 
+    void crt_on(const rt::CrtSettings& settings) override;
+    void crt_off() override;
+    /// Which way the filter is drawn now: "off", "graphics card" or "processor".
+    const char* crt_mode() const;
+    /// Never tries OpenGL again: the processor draws the filter (for comparing the two).
+    void crt_refuse_gl();
+    /// Waits until everything shown has been drawn (for measuring).
+    void finish();
+
 private:
     Window() = default;
     void show();
+    bool make_renderer();
+    void drop_renderer();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int zoom_ = 1;
     bool fullscreen_ = false, vsync_ = false, changed_ = false;
+    // The last picture, kept for the filter and for showing it again.
+    std::vector<std::uint32_t> argb_;
+    std::vector<std::uint8_t> indices_;
+    std::array<std::uint32_t, 16> colours_{};
+    std::optional<rt::CrtSettings> crt_;
+    std::unique_ptr<GlCrt> gl_;
+    std::unique_ptr<CpuCrt> cpu_;
+    SDL_Texture* crt_texture_ = nullptr; // the processor's tube, at the output's size
+    Size crt_texture_size_;
+    bool gl_refused_ = false;
     double interface_x_ = 1, interface_y_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/data.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/gfx/text.hpp"
 #include "runtime/input/input.hpp"
@@ -29,6 +30,26 @@ void particle_depth_items(std::vector<DepthItem>& into)
     }
 }
 
+// Particles draw into the picture like everything else, in room pixels through the view.
+struct PictureParticles final : ParticleCanvas {
+    void put_pixel(int x, int y, Ink ink) override { draw_point(x, y, Paint(ink)); }
+    void draw_sprite(Sprite sprite, int frame, double x, double y, double scale, double angle, Ink ink,
+                     double alpha) override
+    {
+        Look look;
+        look.xscale = look.yscale = scale;
+        look.angle = angle;
+        look.alpha = alpha;
+        if (ink != clear) look.flat = Paint(ink);
+        rt::draw_sprite(sprite, frame, x, y, look);
+    }
+    int sprite_frames(Sprite sprite) override
+    {
+        const SpriteData* data = sprite_data(sprite);
+        return data && data->frame_count > 0 ? data->frame_count : 1;
+    }
+};
+
 double world_random(void*) { return rng().unit(); }
 
 void input_step() { input().begin_step(); }
@@ -40,6 +61,8 @@ void wire_services()
     add_service(Phase::after_motion, &audio_step);
     add_depth_items(&particle_depth_items);
     set_particle_random(&world_random, nullptr);
+    static PictureParticles canvas;
+    set_particle_canvas(&canvas);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "combat/player.hpp"
 #include "core/globals.hpp"
 #include "runtime/numbers.hpp"
-#include "world/terrain.hpp"
+#include "combat/terrain_classes.hpp"
 
 #include <algorithm>
 #include <cmath>

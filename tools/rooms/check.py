@@ -22,7 +22,7 @@ from mkroom.mapfile import RoomMap  # noqa: E402
 HERO_HALF, HERO_UP, HERO_DOWN = 7, 14, 16  # the hero's box: x - 7 to x + 7, y - 14 to y + 16
 # How far above the floor a walker's origin stands, by kind (content design): spawn markers of a kind count too.
 WALKERS = {'cultist': 17, 'mage': 18, 'imp': 14, 'specimen': 14, 'maggot': 7}
-MK_CLASS = re.compile(r'MK_CLASS\(\s*([a-z_][a-z0-9_]*)\s*(?:,\s*([a-z_][a-z0-9_]*)\s*)?\)')
+MK_CLASS = re.compile(r'MK_CLASS\(\s*([a-z_][a-z0-9_]*)\s*(?:,\s*([A-Za-z_][A-Za-z0-9_:]*)\s*)?\)')
 
 
 def registered_classes(src_dir, extra=None):

@@ -4,6 +4,9 @@ none is left in English, placeholders and escapes are intact, names follow the g
 and texts fit the places where the game draws them.
 
 Usage: check_text.py [TEXT_DIR]   (default: assets/text beside this tool's project root)
+       check_text.py --build TEXT_DIR STAMP   only the faults that stop the build: bytes that are not UTF-8,
+                                               a row that en.txt has and a language lacks, a lost placeholder;
+                                               writes STAMP when there are none
 Exit status 0 when everything holds, 1 with one line per fault otherwise.
 """
 import re
@@ -122,7 +125,14 @@ def parse(path, faults, allow_empty=False):
     """Returns {(table, key): text} and the list of keys in file order."""
     texts = {}
     table = None
-    for n, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+    raw_bytes = path.read_bytes()
+    try:
+        content = raw_bytes.decode("utf-8")
+    except UnicodeDecodeError as e:
+        line = raw_bytes[: e.start].count(b"\n") + 1
+        faults.add(f"{path.name}:{line}", f"byte 0x{raw_bytes[e.start]:02x} is not UTF-8")
+        content = raw_bytes.decode("utf-8", errors="replace")
+    for n, line in enumerate(content.split("\n"), 1):
         where = f"{path.name}:{n}"
         if line.endswith("\r"):
             faults.add(where, "carriage return in the file; write \\n inside texts")
@@ -456,7 +466,38 @@ def upper(s, code):
     return s.upper()
 
 
+def build_check(root, stamp):
+    """The faults that stop the build, each with its file and row."""
+    faults = Faults()
+    langs = load_languages(root)
+    files = {code: parse(root / f"{code}.txt", faults) for _, code, _ in langs if (root / f"{code}.txt").exists()}
+    for _, code, _ in langs:
+        if code not in files:
+            faults.add(f"{code}.txt", "missing")
+    en = files.get("en", {})
+    for code, texts in files.items():
+        for k, e in en.items():
+            t = texts.get(k)
+            if t is None or t == "":
+                faults.add(f"{code}.txt", f"{k[0]} row {k[1]} is missing")
+            elif sorted(PLACEHOLDER.findall(t)) != sorted(PLACEHOLDER.findall(e)):
+                faults.add(f"{code}.txt", f"{k[0]} row {k[1]} lost a placeholder: {PLACEHOLDER.findall(e)} in English")
+    if (root / "credits.txt").exists():
+        parse(root / "credits.txt", faults, allow_empty=True)
+    else:
+        faults.add("credits.txt", "missing")
+    hard = [f for f in faults.lines if "not UTF-8" in f or "is missing" in f or "placeholder" in f or f.endswith("missing")]
+    for line in hard:
+        print(f"{root / line.split(':')[0].split(' ')[0]}: error: {line}", file=sys.stderr)
+    if hard:
+        return 1
+    Path(stamp).write_text("texts hold every row and placeholder\n", encoding="utf-8")
+    return 0
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--build":
+        return build_check(Path(sys.argv[2]), sys.argv[3])
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "assets" / "text"
     faults = check(root)
     own = {c: o for _, c, o in load_languages(root)}

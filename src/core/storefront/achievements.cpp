@@ -11,12 +11,12 @@ namespace core {
 namespace {
 
 constexpr std::array<std::string_view, achievement_count + 1> ids{
-    "",          "U_SALAMANDER", "U_RANGER",     "U_WARLOCK",      "TUTORIAL_FC",     "SHOP_OPEN",
-    "SHOP_CLEAR", "VAULT_OPEN",  "VAULT_MAX",    "CURATOR_OPEN",   "CURATOR_CLEAR",   "RANGE_OPEN",
-    "SIGIL_1",   "SIGIL_MAX",    "U_RIVER",      "U_GATE",         "RETREAT_1",       "RETREAT_ALL",
-    "MANSION_FC", "MANSION_100", "TOXIC_FC",     "TOXIC_100",      "GRAVEYARD_FC",    "GRAVEYARD_100",
-    "STREETS_FC", "STREETS_100", "MOUNTAIN_FC",  "MOUNTAIN_100",   "RIVER_FC",        "GATE_FC",
-    "ELITE_PROTOTYPE", "ELITE_OVERSEER", "ELITE_BEAST", "ALL_CLEAR", "BALLOON",       "MIMIC",
+    "",           "U_SALAMANDER", "U_RANGER",        "U_WARLOCK",      "TUTORIAL_FC", "SHOP_OPEN",   "SHOP_CLEAR",
+    "VAULT_OPEN", "VAULT_MAX",    "CURATOR_OPEN",    "CURATOR_CLEAR",  "RANGE_OPEN",  "SIGIL_1",     "SIGIL_MAX",
+    "U_RIVER",    "U_GATE",       "RETREAT_1",       "RETREAT_ALL",    "MANSION_FC",  "MANSION_100", "TOXIC_FC",
+    "TOXIC_100",  "GRAVEYARD_FC", "GRAVEYARD_100",   "STREETS_FC",     "STREETS_100", "MOUNTAIN_FC", "MOUNTAIN_100",
+    "RIVER_FC",   "GATE_FC",      "ELITE_PROTOTYPE", "ELITE_OVERSEER", "ELITE_BEAST", "ALL_CLEAR",   "BALLOON",
+    "MIMIC",
 };
 
 } // namespace

@@ -9,10 +9,10 @@ using core::EosService;
 
 // The login lives outside the world: a quick-load puts the controller back as it was at the snapshot, and
 // must not make the game forget a login that happened since.
-struct Session {
+struct Login {
     std::string account, user;
     bool closed = false;
-} session;
+} login_state;
 
 void log_in(std::string_view code)
 {
@@ -31,7 +31,7 @@ std::array<int*, 6> egs_controller::notify_ids()
 void egs_controller::on_create()
 {
     persistent = true;
-    session = {};
+    login_state = {};
     EosService& eos = core::eos_service();
     eos.show_debug_log();
     int n = 0;
@@ -42,10 +42,10 @@ void egs_controller::on_create()
 
 void egs_controller::on_timer(int n)
 {
-    if (n == ready) g::on_epic = !session.user.empty();
+    if (n == ready) g::on_epic = !login_state.user.empty();
     if (n == refresh_login) {
         timers[refresh_login] = RefreshPeriod_AccountID;
-        const core::EosToken token = core::eos_service().auth_token(session.account);
+        const core::EosToken token = core::eos_service().auth_token(login_state.account);
         core::eos_service().login(EosService::refresh_token, EosService::scope_profile_friends_presence, "",
                                   token.refresh_token);
     }
@@ -53,8 +53,8 @@ void egs_controller::on_timer(int n)
 
 void egs_controller::on_step()
 {
-    eos_account_id = session.account;
-    eos_user_id = session.user;
+    eos_account_id = login_state.account;
+    eos_user_id = login_state.user;
     EosService& eos = core::eos_service();
     eos.tick();
     while (std::optional<core::EosAnswer> a = eos.next_answer()) on_answer(*a);
@@ -70,8 +70,8 @@ void egs_controller::on_answer(const core::EosAnswer& a)
         return;
     }
     if (a.type == "eos_auth_logout") {
-        session.account.clear();
-        session.user.clear();
+        login_state.account.clear();
+        login_state.user.clear();
         eos_account_id.clear();
         eos_user_id.clear();
         timers[refresh_login].cancel();
@@ -79,8 +79,8 @@ void egs_controller::on_answer(const core::EosAnswer& a)
     } else if (a.type == "eos_auth_login" || a.type == "eos_auth_link_account") {
         if (a.status == 0) {
             timers[refresh_login] = RefreshPeriod_AccountID;
-            session.account = eos_account_id = a.account_id;
-            eos.connect_login(EosService::external_epic, eos.auth_token(session.account).access_token);
+            login_state.account = eos_account_id = a.account_id;
+            eos.connect_login(EosService::external_epic, eos.auth_token(login_state.account).access_token);
             core::debug_log(a.type + " succeeded!");
         } else if (a.status == 3) {
             eos.follow_up();
@@ -93,7 +93,7 @@ void egs_controller::on_answer(const core::EosAnswer& a)
         }
     } else if (a.type == "eos_connect_login" || a.type == "eos_connect_create_user") {
         if (a.status == 0) {
-            session.user = eos_user_id = a.local_user_id;
+            login_state.user = eos_user_id = a.local_user_id;
             g::on_epic = true;
             core::debug_log(a.type + " succeeded!");
         } else if (a.status == 3) {
@@ -104,8 +104,8 @@ void egs_controller::on_answer(const core::EosAnswer& a)
 
 void egs_controller::close_connection()
 {
-    if (session.closed) return;
-    session.closed = true;
+    if (login_state.closed) return;
+    login_state.closed = true;
     EosService& eos = core::eos_service();
     for (int* id : notify_ids()) eos.unsubscribe(*id);
     eos.follow_up();
@@ -118,5 +118,5 @@ void egs_controller::on_game_end() { close_connection(); }
 MK_CLASS(egs_controller, rt::Instance)
 
 namespace core {
-const std::string& eos_logged_in_user() { return session.user; }
+const std::string& eos_logged_in_user() { return login_state.user; }
 } // namespace core

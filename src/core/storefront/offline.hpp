@@ -30,9 +30,9 @@ public:
 
 class OfflineGog : public GogService {
 public:
-    int sign_in_errors = 0;   // sign-ins answered with an error first
+    int sign_in_errors = 0;    // sign-ins answered with an error first
     int checks_signed_out = 0; // `signed_in` answers false this many times first
-    int stats_errors = 0;     // stats requests answered with an error first
+    int stats_errors = 0;      // stats requests answered with an error first
     bool store_error = false;
     std::set<std::string> unlocked;
     int sign_ins = 0, stats_requests = 0, stores = 0;

@@ -35,10 +35,5 @@ struct platform_moving : platform {
 /// One 16-px ladder rung; a ladder is a column of them, one every 16 px.
 struct ladder : platform {};
 
-/// Anything whose touch costs the hero a hit.
-struct hazard : rt::Instance {
-    hazard();
-};
-
 /// A monster not yet awake: counted with the monsters when an area is judged clear.
 struct monster_inactive : rt::Instance {};

@@ -1,5 +1,5 @@
+#include "combat/terrain_classes.hpp"
 #include "drive/harness.hpp"
-#include "world/terrain.hpp"
 
 #include <gtest/gtest.h>
 

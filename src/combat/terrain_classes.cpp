@@ -1,9 +1,8 @@
-#include "world/terrain.hpp"
+#include "combat/terrain_classes.hpp"
 
 namespace {
 const rt::Sprite spr_wall{"spr_wall"};
 const rt::Sprite spr_platform{"spr_platform"};
-const rt::Sprite spr_hazard{"spr_hazard"};
 } // namespace
 
 wall::wall()
@@ -18,12 +17,6 @@ platform::platform()
     visible = false;
 }
 
-hazard::hazard()
-{
-    sprite = spr_hazard;
-    visible = false;
-}
-
 MK_CLASS(wall, rt::Instance)
 MK_CLASS(wall_stable, wall)
 MK_CLASS(wall_unstable, wall)
@@ -34,5 +27,4 @@ MK_CLASS(platform_stable, platform)
 MK_CLASS(platform_unstable, platform)
 MK_CLASS(platform_moving, platform)
 MK_CLASS(ladder, platform)
-MK_CLASS(hazard, rt::Instance)
 MK_CLASS(monster_inactive, rt::Instance)

@@ -1,0 +1,134 @@
+#include "combat/player_playable.hpp"
+
+#include "combat/core_link.hpp"
+#include "combat/gore.hpp"
+#include "combat/hero_effects.hpp"
+#include "combat/hero_poses.hpp"
+#include "combat/terrain_classes.hpp"
+#include "runtime/audio/audio.hpp"
+#include "runtime/layer.hpp"
+#include "runtime/random.hpp"
+#include "runtime/world.hpp"
+
+#include "effects/particles/damage_types.hpp"
+#include "effects/particles/level_types.hpp"
+#include "effects/particles/player_types.hpp"
+
+namespace {
+bool pet_forbidden(rt::Room r)
+{
+    const std::string& n = r ? r.name() : std::string();
+    return n == "room_hub" || n == "room_victory" || n == "room_retreat";
+}
+} // namespace
+
+void player_playable::setup(rt::ClassSetup& c) { c.collides<&player_playable::touch_hazard>(); }
+
+void player_playable::on_create()
+{
+    player::on_create();
+    persistent = true;
+    player_emitter = rt::create_emitter();
+    on_room_start();
+}
+
+void player_playable::find_layers()
+{
+    player_effects_layer = rt::layer_or_create("Player_Effects", 40);
+    player_ui_layer = rt::layer_or_create("Player_UI", 12);
+}
+
+void player_playable::on_room_start()
+{
+    find_layers();
+    rt::Layer players = rt::layer_or_create("Players", 50);
+    set_layer(players);
+    layer_start = players;
+    // Whatever held the hero in the last room let go of him when it went.
+    rooted = false;
+    if (combat::artifact(51) && !pet_forbidden(rt::world().room())) {
+        if (!pet_layer) pet_layer = rt::layer_or_create("Player_Pet", 52);
+        if (rt::Class dragon = rt::Class::find("dragon")) {
+            if (rt::Instance* d = dragon.create(x - 8 * facing(), y - 20, pet_layer)) d->set_depth(depth() + 2);
+        }
+    }
+}
+
+void player_playable::on_user(int n)
+{
+    if (n == combat::respawn_reset_op) respawn_reset();
+}
+
+void player_playable::respawn_reset()
+{
+    visible = true;
+    h_move = v_move = 0;
+    real_x = x;
+    real_y = y;
+    jump_start = false;
+    jump_length = jump_extend = jump_buffer = 0;
+    grounded = in_air;
+    action_timer = 0;
+    evade = false;
+    evade_buffer = evade_cd = 0;
+    evade_side = 1;
+    stance_up = stance_down = false;
+    attack_press = attack_release = attacking = attack_melee = false;
+    attack_buffer = release_buffer = 0;
+    invul = false;
+    ult_start = ult_end = ult_on = false;
+    ult_charge = 0;
+    stand_timer = walking_timer = idle_timer = 0;
+    layer_start = layer();
+    hit_cd = hit_cd_max;
+    empower = 0;
+    rooted = false; // a trap's hold must not outlive the restart
+    find_layers();
+}
+
+void player_playable::take_hit()
+{
+    if (invul || hp < 0) return;
+    invul = true;
+    g::player_pause = true;
+    hp -= 1;
+    hit_cd = 0;
+    empower = 0;
+    evade = attacking = attack_melee = false;
+    action_timer = 0;
+    h_move = v_move = 0;
+    if (hp < 0) {
+        die();
+        return;
+    }
+    if (is_beast) {
+        rt::create<player_beast_hit>(x, y, player_effects_layer);
+    } else {
+        rt::create<player_hit_shatter>(x, y, player_effects_layer);
+    }
+    drop_on_hit();
+    timers[unpause] = hit_stagger;
+}
+
+void player_playable::die()
+{
+    combat::stop_camera();
+    rt::create_at_depth<player_game_over>(x, y, 25);
+    visible = false;
+    rt::Box b = box();
+    double l = b.left + 4, t = b.top + 4, r = b.right - 4, bt = b.bottom - 4;
+    rt::PartEmitter spray = rt::particle_emitter_create(g::blood_system1);
+    rt::particle_emitter_region(spray, l, r, t, bt, rt::RegionShape::ellipse, rt::RegionDistribution::linear);
+    rt::particle_emitter_burst(spray, pt::blood1, 50);
+    rt::particle_emitter_burst(spray, pt::blood2, 25);
+    rt::particle_emitter_burst(spray, pt::blood3, 25);
+    rt::particle_emitter_burst(spray, pt::blood4, 25);
+    rt::particle_emitter_destroy(spray);
+    for (int i = 0; i < 15; ++i) {
+        auto* drop = rt::create<blood_gib>(rt::random_range(l, r), rt::random_range(t, bt), player_effects_layer);
+        if (drop) drop->launch(rt::irandom(359));
+    }
+    x = y = real_x = real_y = -3000;
+}
+
+MK_CLASS(player_playable, player)

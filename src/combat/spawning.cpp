@@ -1,0 +1,278 @@
+#include "combat/spawning.hpp"
+
+#include "combat/combat_particles.hpp"
+#include "combat/effects.hpp"
+#include "combat/elite_markers.hpp"
+#include "combat/hero_link.hpp"
+#include "combat/kill_score.hpp"
+#include "combat/monster.hpp"
+#include "combat/terrain.hpp"
+#include "core/globals.hpp"
+#include "core/particle_systems.hpp"
+#include "runtime/gfx/draw.hpp"
+#include "runtime/numbers.hpp"
+#include "runtime/random.hpp"
+
+#include <cmath>
+
+MK_CLASS(monster_appear, rt::Instance)
+MK_CLASS(spawner, rt::Instance)
+MK_CLASS(monster_egg, breakable)
+
+namespace {
+
+bool on_screen(const rt::Instance& i)
+{
+    const rt::View& v = rt::view();
+    return i.x >= v.x - 64 && i.x <= v.right() + 64 && i.y >= v.y - 32 && i.y <= v.bottom() + 32;
+}
+
+struct wake_look {
+    rt::PartType combat::combat_types::*first;
+    rt::PartType combat::combat_types::*second;
+};
+
+wake_look wake_particles(int kind)
+{
+    using t = combat::combat_types;
+    switch (kind) {
+    case 1: return {&t::elite_fire_start, &t::elite_fire_big};
+    case 2: return {&t::elite_shield_start, &t::elite_shield_big};
+    case 3:
+    case 13: return {&t::elite_shock_start, &t::elite_shock_particle};
+    case 4: return {&t::elite_spike_big, &t::elite_spike_particle};
+    case 6: return {&t::elite_phantom1, &t::elite_phantom2};
+    case 7:
+    case 9: return {&t::elite_blood_start, &t::elite_blood_explosion};
+    case 8: return {&t::elite_stone_small, &t::elite_stone_big};
+    case 12: return {&t::elite_clone1, &t::elite_clone2};
+    default: return {&t::elite_bomb_start, &t::elite_bomb_big};
+    }
+}
+
+} // namespace
+
+// ---- monster_appear
+
+void monster_appear::on_create()
+{
+    visible = false;
+    image_speed = 0;
+    timers[take_elite_marker] = 1;
+}
+
+void monster_appear::on_user(int n)
+{
+    if (n == spawn_op) timers[wake] = on_screen(*this) ? 15 + rt::irandom(30) : 5;
+}
+
+void monster_appear::on_timer(int n)
+{
+    switch (n) {
+    case take_elite_marker:
+        if (auto* m = place<trigger_elite>(x, y)) {
+            elite_type = elite_kind_of(*m);
+            trigger = m;
+            m->x = -600;
+        }
+        break;
+    case wake: {
+        active = true;
+        visible = true;
+        rt::Instance* h = combat::hero();
+        const bool far = !h || rt::point_distance(x, y, h->x, h->y) > 300;
+        if (far && !on_screen(*this)) {
+            appear_sound = {};
+            spawn_speed = 10;
+        }
+        if (elite_type > 0) {
+            appear_sound = snd_elite_appear_1;
+            show_highlight = true;
+            timers[flash] = 10;
+            const combat::combat_types& t = combat::types();
+            const wake_look w = wake_particles(elite_type);
+            const rt::PartType p1 = t.*w.first, p2 = t.*w.second;
+            const rt::Box b = box();
+            const bool grounded = combat::wall_at(x, b.bottom + 1) || combat::platform_at(x, b.bottom + 1);
+            rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
+            rt::particle_emitter_region(e, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
+                                        rt::RegionDistribution::linear);
+            p1->set_direction(0, grounded ? 180 : 359, 0, 5);
+            rt::particle_emitter_burst(e, p1, 200);
+            rt::particle_emitter_burst(e, p2, 40);
+            p1->set_direction(0, 359, 0, 5);
+            rt::particle_emitter_destroy(e);
+            if (elite_type == 3 || elite_type == 13) combat::lightning_pair(x, y - 120, x, b.bottom, 3);
+        }
+        if (appear_sound && !rt::is_playing(appear_sound_playing))
+            appear_sound_playing = rt::play_sound_at(appear_sound, x, y, {120, 400, 1}, {.priority = 10});
+        break;
+    }
+    case flash:
+        show_highlight = !show_highlight;
+        timers[flash] = 4;
+        break;
+    default: break;
+    }
+}
+
+void monster_appear::on_step()
+{
+    if (!active || g::monster_pause) return;
+    frame += 1;
+    rt::Instance* h = combat::hero();
+    if (!h || !overlaps(*h)) frame += 1;
+    image = (frame_count() - 1) * frame / spawn_speed;
+    if (frame >= spawn_speed) spawn();
+}
+
+void monster_appear::spawn()
+{
+    if (rt::Instance* t = trigger.get()) t->x = x;
+    const std::string& own = cls().name();
+    const rt::Class kind = own.size() > 8 ? rt::Class::find(own.substr(0, own.size() - 8)) : rt::Class{};
+    if (kind) {
+        // The monster's own creation reads its facing and spawner, so they are set before it runs.
+        rt::Instance* m = kind.create(x, y, rt::layer_or_create("Monsters", 100));
+        if (m && m->exists()) {
+            m->xscale = xscale;
+            if (spawner_set && m->is<::monster>()) static_cast<::monster*>(m)->spawner = cls();
+            monster = m;
+        }
+    }
+    destroy();
+}
+
+void monster_appear::on_draw()
+{
+    if (!visible) return;
+    rt::draw_sprite(sprite, image, x, y,
+                    {.xscale = xscale, .yscale = yscale, .palette = {spr_appear_palette, elite_type + 1}});
+    if (show_highlight && elite_type > 0) {
+        // The elite flash: everything drawn so far, seen through the kind's colours for 4 steps in 8.
+        static const rt::Sprite spr_elite_appear_palette{"spr_elite_appear_palette"};
+        rt::recolour(rt::PaletteRow{spr_elite_appear_palette, elite_type});
+    }
+}
+
+// ---- spawner
+
+void spawner::on_step()
+{
+    if (rt::Instance* h = combat::hero(); h && overlaps(*h)) touch_hero();
+}
+
+void spawner::touch_hero()
+{
+    if (spawn_cd < spawn_cd_max) return;
+    const rt::Box b = box();
+    const double lx = x + (xscale < 0 ? -1 : 1) * 128;
+    if (auto* m = rt::collision_line<monster_appear>(lx, b.top, lx, b.bottom); m && !m->active) {
+        m->timers[monster_appear::wake] = 1 + rt::irandom(spawn_delay_max);
+        m->xscale = -(xscale < 0 ? -1 : 1);
+        m->spawner_set = true;
+    }
+    spawn_cd = 0;
+    timers[0] = 5;
+}
+
+void spawner::on_timer(int n)
+{
+    if (n == 0 && spawn_cd < spawn_cd_max) {
+        spawn_cd += 1;
+        timers[0] = 1;
+    }
+}
+
+// ---- monster_egg
+
+void monster_egg::on_create()
+{
+    breakable::on_create();
+    small = true;
+    hp = hp_max = 1;
+    ult_charge = 2;
+    in_background = true;
+    const rt::Box b = box();
+    grounded = combat::wall_at(x, b.bottom + 1) || combat::platform_at(x, b.bottom + 1);
+    image_index_start = rt::irandom(std::max(0, frame_count() - 1));
+    fg_xscale = rt::choose({-1.0, 1.0});
+    fg_frame = rt::irandom(2) + (grounded ? 0 : 3);
+    spawn_time = 60 + rt::irandom(60);
+    spawn_distance = 88 + rt::irandom(48);
+    emitter = rt::particle_emitter_create(g::se_system1);
+    rt::particle_emitter_region(emitter, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
+                                rt::RegionDistribution::gaussian);
+    blood = rt::particle_emitter_create(g::blood_system1);
+    rt::particle_emitter_region(blood, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
+                                rt::RegionDistribution::linear);
+}
+
+void monster_egg::on_step()
+{
+    if (g::monster_pause) return;
+    rt::Instance* h = combat::hero();
+    const rt::View& v = rt::view();
+    if (h && spawn_step == 0 && hp > 0 && x >= v.x && x < v.right() && y >= v.y && y < v.bottom() &&
+        rt::point_distance(x, y, h->x, h->y) < spawn_distance && !combat::wall_on_line(x, y, h->x, h->y))
+        spawn_step = 1;
+    spawn_advance += spawn_step;
+    image = image_index_start + (spawn_advance % 24) / 6;
+    if (spawn_advance == spawn_time) {
+        if (egg_spawn)
+            if (rt::Instance* m = egg_spawn.create(x, y, layer())) m->xscale = xscale;
+        rt::particle_emitter_burst(emitter, egg_particle1, 40);
+        rt::play_sound_at(snd_egg_crack, x, y, {120, 400, 1}, {.priority = 40});
+        summoned = true;
+        summoned_target = false;
+        x = y = -1000;
+    }
+    if (spawn_advance > spawn_time) {
+        if (!grounded && rt::one_in(3)) rt::particle_emitter_burst(emitter, egg_particle2, 1);
+        if (spawn_advance > spawn_time + 30) destroy();
+    }
+}
+
+void monster_egg::take_damage()
+{
+    if (spawn_advance >= spawn_time) return;
+    rt::Instance* h = combat::hero();
+    if (h && combat::hero_bridge.charge) combat::hero_bridge.charge(*h, *this, std::min(hp, damage));
+    elite_type = 0;
+    hp -= damage;
+    double count = 5;
+    timers[hit_flash] = 4;
+    if (hp <= 0) {
+        count = 12;
+        timers[hit_flash] = 1;
+    }
+    const bool right_of_hero = !h || x > h->x;
+    const double lo = right_of_hero ? -30 : 120, hi = right_of_hero ? 60 : 210;
+    const combat::combat_types& t = combat::types();
+    t.blood1->set_direction(lo, hi);
+    t.blood2->set_direction(lo, hi);
+    rt::particle_emitter_burst(blood, t.blood1, 2 * count);
+    rt::particle_emitter_burst(blood, t.blood2, count);
+    rt::particle_emitter_burst(blood, t.blood3, count);
+    rt::particle_emitter_burst(blood, t.blood4, count);
+}
+
+void monster_egg::on_destroy()
+{
+    if (summoned) return; // hatched: pays nothing
+    combat::score_up(hp_max, x, y - 8);
+    g::monster_kill_count += 1;
+    g::current_kills += 1;
+}
+
+void monster_egg::on_clean_up()
+{
+    rt::particle_emitter_destroy(emitter);
+    rt::particle_emitter_destroy(blood);
+}
+
+void monster_egg::on_draw()
+{
+    draw_self();
+    rt::draw_sprite(spr_monster_egg_fg, fg_frame, x, y, {.xscale = fg_xscale});
+}

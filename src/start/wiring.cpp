@@ -1,0 +1,63 @@
+// Start-up is the one place that knows every part of the game: here the parts built early are handed what the
+// later ones offer, before the first room starts.
+#include "core/controller.hpp"
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
+#include "core/input.hpp"
+#include "core/neighbours.hpp"
+#include "core/prompts.hpp"
+#include "core/save_file.hpp"
+#include "core/storefront/achievements.hpp"
+#include "core/transition_fade.hpp"
+#include "effects/particles/builders.hpp"
+#include "text/fonts.hpp"
+#include "text/neighbours.hpp"
+#include "text/tables/artifact_text.hpp"
+#include "text/tables/mission_text.hpp"
+#include "text/text_tables.hpp"
+
+namespace {
+
+void wire_core()
+{
+    core::Neighbours& n = core::neighbours();
+    n.damage_particles_create = &damage_particles_create;
+    n.game_over_particles_create = &game_over_particles_create;
+    n.enemy_particles_create = &enemy_particles_create;
+    n.elite_particles_create = &elite_particles_create;
+    n.player_particles_create = &player_particles_create;
+    n.level_particles_create = &level_particles_create;
+    n.global_text = [] {
+        txt::global_text();
+        txt::artifact_text();
+    };
+    n.mission_text = &txt::mission_text;
+    n.set_fonts = &txt::set_fonts;
+}
+
+void wire_text()
+{
+    txt::Neighbours& n = txt::neighbours();
+    n.menu_confirm = &core::menu_confirm;
+    n.menu_back = &core::menu_back;
+    n.menu_up = &core::menu_up;
+    n.menu_down = &core::menu_down;
+    n.gamepad_control = [] { return static_cast<bool>(g::gamepad_control); };
+    n.control_button_draw = [](int action, double x, double y, bool default_pad, bool right_align) {
+        core::control_button_draw(action, x, y, default_pad, right_align);
+    };
+    n.stat = [](int entry) { return g::global_stats[entry]; };
+    n.set_stat = [](int entry, double value) { g::global_stats[entry] = value; };
+    n.save = [] { core::save(); };
+    n.achievement = &core::steam_achievement_check;
+    n.fade_out = [] {
+        if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) fade->on_user(transition_fade::fade_out_op);
+    };
+    n.set_pause_guard = [](bool on) {
+        rt::each<controller>([on](controller& c) { c.pause_pause = on; });
+    };
+}
+
+[[maybe_unused]] const bool wired = (wire_core(), wire_text(), true);
+
+} // namespace

@@ -1,0 +1,41 @@
+// Drawing localized text: outlined labels, text wrapped to a width, and the break spaces that let unspaced
+// Chinese text wrap. Font, alignment and colour are set first, as a drawer does before it writes.
+#pragma once
+#include "runtime/colour.hpp"
+#include "runtime/gfx/text.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace txt {
+
+/// The drawing state the text helpers read.
+struct TextStyle {
+    rt::Font font;
+    rt::HAlign halign = rt::HAlign::left;
+    rt::VAlign valign = rt::VAlign::top;
+    rt::Colour colour = rt::c_white;
+};
+TextStyle& style();
+void draw_set_font(rt::Font font);
+void draw_set_halign(rt::HAlign align);
+void draw_set_colour(rt::Colour colour);
+/// Plain text in the current font, alignment and colour.
+void draw_text(double x, double y, std::string_view text);
+
+/// Four copies in the outline colour, one pixel left, right, up and down (no diagonals), then the text in the
+/// fill colour, which stays the drawing colour.
+void draw_text_outline4(double x, double y, rt::Colour outline, rt::Colour fill, std::string_view text);
+
+/// Text wrapped at a width with line_sep pixels from one line's top to the next; Chinese gets break spaces first.
+void draw_text_split(double x, double y, std::string_view text, double line_sep, double width);
+
+/// The text with break spaces inserted so that no run between them is wider than the width, measured in the
+/// current font; a text no wider than the width comes back unchanged. Line breaks stay where they are, and each
+/// line wider than the width is counted from its own start.
+std::string chinese_text_split(std::string_view text, double width);
+
+/// The height of a wrapped text as draw_text_split would draw it.
+int text_split_height(std::string_view text, double line_sep, double width);
+
+} // namespace txt

@@ -1,0 +1,135 @@
+#include "ui/menu_button.hpp"
+
+#include "text/draw_text.hpp"
+#include "text/fonts.hpp"
+#include "text/language_files.hpp"
+#include "text/text_tables.hpp"
+
+#include "runtime/gfx/draw.hpp"
+
+namespace {
+const rt::Sprite spr_gamepad[4] = {rt::Sprite{"spr_gamepad_1"}, rt::Sprite{"spr_gamepad_2"},
+                                   rt::Sprite{"spr_gamepad_3"}, rt::Sprite{"spr_gamepad_4"}};
+const rt::Sprite* const plates[5] = {nullptr, &spr_menu_button_bg1, &spr_menu_button_bg2, &spr_menu_button_bg3,
+                                     &spr_menu_button_bg4};
+constexpr rt::Colour light_red = rt::make_colour(255, 85, 85);
+
+int plate_index(int p) { return p >= 1 && p <= 4 ? p : 1; }
+} // namespace
+
+void button_base::on_create()
+{
+    button_font = txt::font(g::font3);
+    timers[labelling] = 1;
+}
+
+void button_base::on_timer(int n)
+{
+    if (n == labelling) label();
+}
+
+void button_base::label()
+{
+    button_bg = spr_menu_button_bg1;
+    button_text.clear();
+    button_font = txt::font(g::font3);
+    y_offset = g::translation == txt::chinese_simplified || g::translation == txt::chinese_traditional ? 1
+               : g::translation == txt::japanese                                                       ? 2
+                                                                                                       : 0;
+    button_text = txt::text(g::menu_text, menu_row);
+    button_bg = *plates[plate_index(g::translation == txt::russian ? russian_plate : plate)];
+}
+
+bool button_base::selected() const
+{
+    const auto* owner = dynamic_cast<const txt::MenuOwner*>(parent.get());
+    return owner && owner->button_name.id() == id();
+}
+
+void button_base::on_draw()
+{
+    if (selected()) rt::draw_sprite(button_bg, 0, x, y);
+    txt::draw_set_font(button_font);
+    txt::draw_set_halign(rt::HAlign::centre);
+    txt::draw_set_colour(light_red);
+    txt::draw_text(x, y + 1 + y_offset, button_text);
+    txt::draw_set_colour(rt::c_black);
+    txt::draw_text(x, y + y_offset, button_text);
+    txt::draw_set_halign(rt::HAlign::left);
+}
+
+void button_options_gamepad_icons::on_create()
+{
+    button_base::on_create();
+    if (g::translation == txt::french || g::translation == txt::spanish_spain || g::translation == txt::turkish)
+        x -= 30;
+}
+
+void button_options_gamepad_icons::label()
+{
+    button_base::label();
+    if (g::translation == txt::russian) x = xstart - 12;
+}
+
+void button_options_gamepad_icons::on_draw()
+{
+    button_base::on_draw();
+    const int lang = g::translation >= 0 && g::translation < 15 ? g::translation : 0;
+    const int style = ui::gamepad_display ? ui::gamepad_display() : 0;
+    for (int k = 0; k < 4; ++k) rt::draw_sprite(spr_gamepad[k], style, x + icon_shift[lang] + 16 * k, y);
+}
+
+namespace ui {
+void relabel_all_buttons()
+{
+    rt::world().each(rt::Class::of<button_base>(), [](rt::Instance& b) { static_cast<button_base&>(b).label(); });
+}
+} // namespace ui
+
+MK_CLASS(button_base, rt::Instance);
+MK_CLASS(button_yes, button_base);
+MK_CLASS(button_no, button_base);
+MK_CLASS(button_got_it, button_base);
+MK_CLASS(button_confirm, button_base);
+MK_CLASS(button_start_tutorial, button_base);
+MK_CLASS(button_skip_tutorial, button_base);
+MK_CLASS(button_mission_start, button_base);
+MK_CLASS(button_mission_continue, button_base);
+MK_CLASS(button_pause_reselect, button_base);
+MK_CLASS(button_pause_cp_restart, button_base);
+MK_CLASS(button_pause_q_restart, button_base);
+MK_CLASS(button_pause_q_training, button_base);
+MK_CLASS(button_pause_options, button_base);
+MK_CLASS(button_pause_quit, button_base);
+MK_CLASS(button_pause_continue, button_base);
+MK_CLASS(button_pause_mainmenu, button_base);
+MK_CLASS(button_pause_exit, button_base);
+MK_CLASS(button_pause_back, button_base);
+MK_CLASS(button_options_back, button_base);
+MK_CLASS(button_options_video, button_base);
+MK_CLASS(button_options_audio, button_base);
+MK_CLASS(button_options_keyboard, button_base);
+MK_CLASS(button_options_gamepad, button_base);
+MK_CLASS(button_options_gameplay, button_base);
+MK_CLASS(button_options_windowed, button_base);
+MK_CLASS(button_options_fullscreen, button_base);
+MK_CLASS(button_options_vsync, button_base);
+MK_CLASS(button_options_filter, button_base);
+MK_CLASS(button_options_sound, button_base);
+MK_CLASS(button_options_music, button_base);
+MK_CLASS(button_options_timer, button_base);
+MK_CLASS(button_options_score, button_base);
+MK_CLASS(button_options_kills, button_base);
+MK_CLASS(button_options_language, button_base);
+MK_CLASS(button_options_left, button_base);
+MK_CLASS(button_options_right, button_base);
+MK_CLASS(button_options_up, button_base);
+MK_CLASS(button_options_down, button_base);
+MK_CLASS(button_options_jump, button_base);
+MK_CLASS(button_options_attack, button_base);
+MK_CLASS(button_options_evade, button_base);
+MK_CLASS(button_options_utility, button_base);
+MK_CLASS(button_options_retribution, button_base);
+MK_CLASS(button_options_wrath, button_base);
+MK_CLASS(button_options_default, button_base);
+MK_CLASS(button_options_gamepad_icons, button_base);
