@@ -24,8 +24,13 @@ SPRITE_DIR = None
 
 # Sizes the game logic relies on: (name pattern, box width, height, box bottom below the origin, origin).
 RULES = [
-    (r'spr_hunter_roll$', 14, 15, 16, None),
+    (r'spr_(hunter|cow)_roll$', 14, 15, 16, None),
     (r'spr_hunter_(?!roll$|gui_).*', 14, 30, 16, None),
+    (r'spr_cow_(?!roll$|gui_|ult_aim$).*', 14, 30, 16, None),
+    (r'spr_reptile_(?!gui_|particle|attack_se|dash_se$|ult_fire$|unlock0$).*', 14, 30, 16, None),
+    (r'spr_ww_(?!gui_|particle|attack_se|attack_wrath_se).*', 14, 30, 16, None),
+    (r'spr_sorc_(?!gui_|particle|attack(_se\d?|_hit_se|_empowered)?$|trail_se|tetris$|(blink|jump|move)_se$|familiar|ult_cloud$).*', 14, 30, 16, None),
+    (r'spr_war_(?!gui_|particle|spirit|(blink|jump|move|attack_hit)_se$|familiar|ghost|unlock_).*', 14, 30, 16, None),
     (r'spr_cultist1_(?!corpse|splat).*', None, None, 17, None),
     (r'spr_(wall|hazard|monster_hitbox|charged_hitbox)$', 16, 16, 16, (0, 0)),
     (r'spr_platform$', 16, 2, 2, (0, 0)),
@@ -116,7 +121,8 @@ class Sheets(unittest.TestCase):
         for path, doc in self.sheets:
             px = np.asarray(Image.open(os.path.join(os.path.dirname(path), doc['image'])))
             for s in doc['sprites']:
-                if not re.match(r'spr_hunter_(stand|walk|idle|attack|reload|melee)', s['name']):
+                if not re.match(r'spr_(hunter|cow)_(stand|walk|idle|attack|reload|melee)|spr_(reptile|ww)_(stand|idle|attack$)'
+                                r'|spr_(sorc|war)_(stand|move$|idle(?!2)|melee|charge|attack(_up|_down)?\d)', s['name']):
                     continue
                 for i, (x, y) in enumerate(s['frames']):
                     rows = np.nonzero((px[y:y + s['height'], x:x + s['width']] != 255).any(1))[0]

@@ -2,9 +2,9 @@
 
 A source file imports what it needs from here and defines sprites(), returning Sprite values.
 """
-from .paint import CLEAR, INK, RGB, Picture, grow, ink, joint, mix, noise, polar, reach  # noqa: F401
+from .paint import CLEAR, INK, RGB, Picture, grow, ink, joint, mirrored, mix, noise, polar, reach, settle, turned  # noqa: F401
 from .pose import blend, cycle, ease, keys, replace, stride  # noqa: F401
 from .rigs import (Beast, BeastBody, BeastPose, Biped, BipedBody, BipedPose, Flier, FlierBody,  # noqa: F401
                    FlierPose, beast, biped, flier, gait)
-from .fx import dissolve, fire, smoke, splash, wound  # noqa: F401
+from .fx import blast, bolt, dissolve, fire, smoke, splash, wound  # noqa: F401
 from .sprite import Palette, SourceError, Sprite  # noqa: F401

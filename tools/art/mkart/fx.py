@@ -105,3 +105,52 @@ def wound(pic, at, size=2.5, seed=0, drip=3):
             if 0 <= py < pic.px.shape[0] and 0 <= px < pic.px.shape[1] and inside[py, px]:
                 pic.px[py, px] = ink('r' if j < length - 1 else 'R')
     return pic
+
+
+def blast(t, radius=16, ramp='rRYW', seed=0, smoke_ramp='kdd'):
+    """One frame of an explosion around the origin: a white-hot core swelling into a lumpy fireball that
+    cools from the inside out and breaks into smoke. t runs 0..1 over the burst."""
+    span = int(radius * 2 + 10)
+    pic = Picture(span, span, (span // 2, span // 2))
+    r = radius * (.3 + .7 * math.sqrt(t))
+    d = np.hypot(pic.x, pic.y * 1.08)
+    angle = np.arctan2(pic.y, pic.x)
+    lumps = (.09 * np.sin(angle * 3 + seed) + .07 * np.sin(angle * 7 - seed * 2 + t * 3) + .05 * np.sin(angle * 13 + seed * 5)
+             + (noise(pic.px.shape, (seed, 'blast')) - .5) * .2)
+    edge = r * (1 + lumps)
+    inside = d < edge
+    heat = (1 - d / np.maximum(edge, 1e-3)) * (1.25 - 1.1 * t) + .35 * (1 - t)
+    hollow = d < edge * (t - .55) * 1.8  # the middle burns out last of all
+    _bands(pic, heat.clip(0, 1), ramp, inside & ~hollow)
+    if t > .4:  # the cooled rim turns to smoke
+        puff = inside & ~hollow & (heat < .2 + .5 * (t - .4))
+        _bands(pic, (1 - d / np.maximum(edge, 1e-3)).clip(0, 1) * .9, smoke_ramp, puff)
+    if t > .8:
+        pic.px[pic.solid() & (noise(pic.px.shape, (seed, 'fade')) * .6 + pic.bayer * .4 < (t - .8) * 4)] = CLEAR
+    return pic.outline() if t < .7 else pic
+
+
+def bolt(pic, a, b, seed=0, jag=2.5, core='W', glow='C', forks=0):
+    """A jagged stroke of lightning from a to b painted into the picture, with an optional fork or two."""
+    rnd = noise((32, 2), (seed, 'bolt'))
+    steps = max(2, int(math.hypot(b[0] - a[0], b[1] - a[1]) / 4))
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = max(math.hypot(dx, dy), 1e-6)
+    nx, ny = -dy / length, dx / length
+    points = [a]
+    for i in range(1, steps):
+        off = (rnd[i % 32, 0] - .5) * 2 * jag
+        points.append((a[0] + dx * i / steps + nx * off, a[1] + dy * i / steps + ny * off))
+    points.append(b)
+    if glow:
+        for p, q in zip(points, points[1:]):
+            for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                pic.line((p[0] + ox, p[1] + oy), (q[0] + ox, q[1] + oy), glow)
+    for p, q in zip(points, points[1:]):
+        pic.line(p, q, core)
+    for k in range(forks):
+        start = points[1 + int(rnd[k + 20, 0] * (len(points) - 2))]
+        end = (start[0] + dx * .3 + nx * (rnd[k + 20, 1] - .5) * length * .6,
+               start[1] + dy * .3 + ny * (rnd[k + 20, 1] - .5) * length * .6)
+        bolt(pic, start, end, seed=seed + 7 + k, jag=jag * .7, core=core, glow=None)
+    return pic

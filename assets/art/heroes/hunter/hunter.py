@@ -4,9 +4,11 @@ Every frame is hunter(pose). The box is 14 x 30 with the feet 16 px below the or
 the rifle attack holds three frames per aim (aim, charged, recovery), sideways, up and down.
 """
 import math
+
+import numpy as np
 from dataclasses import dataclass
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mix, polar, replace, stride
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, keys, mix, polar, replace, settle, smoke, stride, turned
 
 BOX = (-7, -14, 7, 16)
 ROLL_BOX = (-7, 1, 7, 16)
@@ -163,10 +165,18 @@ def hunter(p: Pose):
 STAND = Pose()
 
 
+MUZZLE = {SIDE: (18, -6), UP: (10, -17), DOWN: (10, 4)}   # where the game puts the rifle's flash
+
+
 def stand(aim=SIDE, gun='rifle', **more):
-    """Standing with the gun levelled at an aim: the hands and lean follow the aim."""
+    """Standing with the gun levelled at an aim: the hands and lean follow the aim. The rifle's muzzle
+    lies where the game makes the shot."""
     lean = {SIDE: 4, UP: -4, DOWN: 10}.get(aim, 4)
     grip = {SIDE: (3.5, 2.5), UP: (3.0, 1.0), DOWN: (3.0, 3.0)}.get(aim, (3.5, 2.5))
+    if gun == 'rifle' and aim in MUZZLE:
+        chest = biped(replace(STAND, lean=lean), BODY).chest
+        ahead = polar((0, 0), aim, RIFLE * (1 - STAND.hold))
+        grip = (MUZZLE[aim][0] - chest[0] - ahead[0], MUZZLE[aim][1] - chest[1] - ahead[1])
     return replace(STAND, aim=aim, gun=gun, lean=lean, grip=grip, **more)
 
 
@@ -194,14 +204,16 @@ def rolling(t):
 
 
 def strike(aim, gun='rifle'):
-    """A butt jab: pull back, drive the stock into whatever is ahead, recover. Six frames."""
+    """A butt jab, six frames: 0 pulled back (the wind-up), 1 the stock driven home as far as the blow's box
+    reaches, 2 held, 3 the step back, 4-5 the gun swung round to the aim again."""
     lean = {SIDE: 4, UP: -6, DOWN: 12}[aim]
-    back = replace(stand(aim, gun), aim=aim + 180, hold=.62, grip=(-2.5, 1.5), lean=lean - 8,
-                   feet=((-5, SOLE), (3, SOLE)))
-    hit = replace(back, grip=polar((1, 1.5), aim, 8.5), lean=lean + 8, smear=1, feet=((-6, SOLE), (5.5, SOLE)),
-                  hip=(.5, 1.2), flap=.6)
-    return keys((0, back), (1, replace(hit, smear=0, grip=polar((1, 1.5), aim, 4))), (2, hit),
-                (3, replace(hit, smear=.4)), (5, replace(stand(aim, gun), feet=((-4.5, SOLE), (3.5, SOLE)))))
+    back = replace(stand(aim, gun), aim=aim + 180, hold=.62, grip=(-3.5, 1.5), lean=lean - 10, nod=-4,
+                   feet=((-5.5, SOLE), (2.5, SOLE)), hip=(-1.5, .8), flap=-.2)
+    hit = replace(back, grip=polar((1, 1.5), aim, 9.5), lean=lean + 10, nod=6, smear=1, feet=((-6.5, SOLE), (6, SOLE)),
+                  hip=(1, 1.4), flap=.8)
+    return keys((0, back), (1, hit, 'out'), (2, replace(hit, smear=.4, grip=polar((1, 1.5), aim, 8.5))),
+                (3, replace(hit, smear=0, grip=polar((1, 1.5), aim, 5), lean=lean, hip=(0, 1))),
+                (5, replace(stand(aim, gun), aim=aim + 360, feet=((-4.5, SOLE), (3.5, SOLE)))))   # swung round low, not overhead
 
 
 def shoot(aim):
@@ -232,6 +244,42 @@ def reloading(base, t):
     return replace(base, aim=150 - 10 * math.sin(t * math.pi), grip=(1.5, 3), hold=.3, lean=8, nod=12)
 
 
+def dying():
+    """Six frames: thrown back by the blow, the knees give, he sinks and pitches forward onto his face;
+    the hat rolls away in front of him."""
+    hit = replace(stand(), hip=(-2, 1), lean=-16, nod=-14, grip=(0, 5), aim=40, hat=3, wince=True, feet=((-6, SOLE), (3, SOLE)), flap=-.3)
+    knees = replace(hit, hip=(0, 5.5), lean=18, nod=20, grip=(2, 7), aim=15, hat=0, feet=((-7, SOLE), (5, SOLE - .5)), flap=.2)
+    frames = [hunter(hit), hunter(replace(hit, lean=-6, hip=(-1, 2), hat=5)), hunter(knees),
+              hunter(replace(knees, hip=(1, 7), lean=34, nod=26, aim=5))]
+    lying = turned(hunter(replace(STAND, lean=0, grip=(3, 6), aim=10, hip=(-.5, .6), wince=True, hat=-1)), -1, floor=16)
+    for k in (0, 1):
+        pic = lying.copy()
+        pic.stamp('..dddd.. .dsssdd. dddddddd', 14 + 3 * k, 13 - k)   # the hat, rolled away
+        frames.append(pic)
+    return frames
+
+
+def grenade(t):
+    """A fused shell tumbling end over end, its fuse spitting sparks."""
+    pic = Picture(16, 16, (8, 8))
+    a = t * 360
+    pic.limb([polar((0, 0), a + 90, -3), polar((0, 0), a + 90, 3)], [2.6, 2.4], 'kdds')
+    pic.line(polar((0, 0), a + 90, -1.5), polar((0, 0), a + 90 + 180, 1.5), 'k')
+    tip = polar((0, 0), a + 90, 4.6)
+    pic.dot(*tip, 'Y')
+    pic.dot(*polar(tip, a + 90, 1.2), 'W' if round(t * 4) % 2 else 'R')
+    return pic.outline()
+
+
+def explosion(t):
+    """The grenade's blast: nine frames of three steps; its hit boxes come on frame 3, the fireball's fullest."""
+    pic = Picture(64, 64, (32, 32))
+    if t > .35:
+        pic.put(smoke(min(1, (t - .35) * 1.5), 10, 'kdd', seed=2, rise=14), -3, -6)
+    pic.put(blast(t, 22, 'rRYW', seed=3), 0, 0)
+    return pic
+
+
 def sprite(name, poses, box=BOX, rate=10):
     return Sprite(name, [hunter(p) for p in poses], box=box, rate=rate)
 
@@ -243,10 +291,10 @@ def loop(n, pose_at):
 
 def sprites():
     for gun in ('rifle', 'mgun'):
-        yield sprite(f'spr_hunter_stand_{gun}', [stand(gun=gun)])
+        yield sprite(f'spr_hunter_stand_{gun}', [stand(gun=gun), replace(stand(gun=gun), hip=(-.5, 1.1), wave=.5)])
         yield sprite(f'spr_hunter_stand_{gun}_up', [stand(UP, gun)])
         yield sprite(f'spr_hunter_stand_{gun}_down', [stand(DOWN, gun)])
-        yield sprite(f'spr_hunter_jump_{gun}', [air(r, gun) for r in (1, .5, 0, -.5, -1)])
+        yield sprite(f'spr_hunter_jump_{gun}', [air(r, gun) for r in (1, 0, -1)])
         yield sprite(f'spr_hunter_walk_{gun}', loop(8, lambda t: walk(t, gun=gun)), rate=15)
         for aim, suffix in ((SIDE, ''), (UP, '_up'), (DOWN, '_down')):
             yield sprite(f'spr_hunter_melee_{gun}{suffix}', strike(aim, gun))
@@ -264,3 +312,13 @@ def sprites():
                                       for i in range(14)], rate=7.5)
     yield sprite('spr_hunter_ult_start', [replace(stand(UP, 'mgun'), glow=i / 7, lean=-4 - i * .6, hip=(-.5, .6 + (i % 2) * .5))
                                           for i in range(8)])
+    # Boss intros: he looks the thing over, thumbs his hat up and levels the gun at it.
+    for gun, suffix in (('rifle', ''), ('mgun', '_ult')):
+        s = stand(gun=gun)
+        port = replace(s, aim=150, grip=(1.5, 2), hold=.35, lean=-2, nod=-6)
+        yield sprite(f'spr_hunter_behold{suffix}', keys((0, s), (2, replace(port, hat=1)), (3, replace(port, hat=2, nod=-10)),
+                                                       (5, replace(s, lean=8, nod=2, glow=.6 if gun == 'mgun' else 0))))
+    yield sprite('spr_hunter_exit', [replace(stand(DOWN), aim=20, grip=(2, 5), lean=10, nod=14, hold=.5)])
+    yield Sprite('spr_hunter_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
+    yield Sprite('spr_grenade', [grenade(i / 8) for i in range(8)], box=(-3, -3, 3, 3), mask='ellipse', rate=20)
+    yield Sprite('spr_grenade_explosion', [explosion(i / 8) for i in range(9)], box=(-16, -16, 16, 16), mask='ellipse', rate=20)
