@@ -1,9 +1,9 @@
 #include "world/level_camera.hpp"
 
 #include "combat/player.hpp"
+#include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "runtime/numbers.hpp"
-#include "combat/terrain_classes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -202,10 +202,10 @@ void level_camera::look_up_and_down(const player& hero, double& y)
         if (std::abs(stance_shift) <= 1) stance_shift = 0;
     }
     rt::Box body = hero.box();
-    if (stance_up_counter > 120 && body.bottom < y + view_height - (32 - stance_shift) && y + stance_shift > g::view_top)
+    if (stance_up_counter > 120 && body.bottom < y + view_height - (32 - stance_shift) &&
+        y + stance_shift > g::view_top)
         stance_shift -= 1;
-    if (stance_down_counter > 120 && body.top > y + stance_shift + 48 &&
-        y + view_height + stance_shift < g::view_bot)
+    if (stance_down_counter > 120 && body.top > y + stance_shift + 48 && y + view_height + stance_shift < g::view_bot)
         stance_shift += 1;
     y += stance_shift;
 }
