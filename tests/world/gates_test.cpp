@@ -46,10 +46,12 @@ TEST_F(Yard, AShutGateBlocks160PxSquareBehindItAndOnlyAfterItsOpeningEnds)
 TEST_F(Yard, ADrawbridgeLiesAsAFloorAndRisesAsAWall)
 {
     drawbridge& b = nearest<drawbridge>(1264, 240);
-    EXPECT_TRUE(blocked(1264, 240) && blocked(1375, 255));
-    EXPECT_FALSE(blocked(1376, 241) || blocked(1300, 200));
+    ASSERT_TRUE(b.wall);
+    EXPECT_EQ(b.wall->box(), (rt::Box{1264, 240, 1376, 256})) << "a floor 7 tiles long";
+    EXPECT_FALSE(blocked(1300, 200));
     b.close();
-    EXPECT_TRUE(blocked(1264, 96) && blocked(1423, 255));
+    EXPECT_EQ(b.wall->box(), (rt::Box{1264, 96, 1424, 256}));
+    EXPECT_TRUE(blocked(1300, 200));
     h.film(MK_WORLD_SHOTS "/drawbridge_rising.png", 6, 7);
     h.steps(40);
     b.open();
@@ -105,8 +107,9 @@ TEST_F(Yard, ALeverTakesAnyHitAsOneButNoneThroughAWall)
     ASSERT_TRUE(spent);
     EXPECT_EQ(spent->sprite, spr_lever_inactive1);
     spent->rearm();
-    EXPECT_EQ(rt::count<lever_active>(), 1);
-    EXPECT_EQ(rt::count<lever_inactive>(), 0);
+    ASSERT_TRUE(spent->lever);
+    EXPECT_EQ(spent->lever->cls(), rt::Class::of<lever_active>());
+    EXPECT_FALSE(spent->exists());
 
     // Nothing to bring back: rearm does nothing.
     auto* lone = rt::create<lever_inactive>(400, 200);

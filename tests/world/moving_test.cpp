@@ -17,9 +17,9 @@ TEST_F(Yard, AWallMovingUpAtHalfSpeedArrivesExactlyAfter97Steps)
     EXPECT_EQ(w.y, y0 - 48);
     EXPECT_DOUBLE_EQ(w.y_speed, 0.5) << "arriving exactly keeps the speed";
     // Passing the destination snaps onto it and drops the speed.
-    wall_moving_set(&w, w.x, y0 - 48 + 5, 0, 2);
+    wall_moving_set(&w, w.x, y0 - 41, 0, 2);
     h.steps(10);
-    EXPECT_EQ(w.y, y0 - 43);
+    EXPECT_EQ(w.y, y0 - 41);
     EXPECT_EQ(w.y_speed, 0);
     wall_moving_set(nullptr, 0, 0, 1, 1); // nothing to move: nothing happens
 }

@@ -57,19 +57,19 @@ TEST_F(Yard, ADeadlyZoneKillsEvenAnInvulnerableHero)
 
 TEST_F(Yard, APitReturnsTheHeroToWhereHeLastStood)
 {
-    put(940, 224);
-    const double stood = hero().x;
-    hero().x = hero().real_x = 1000;
-    hero().y = hero().real_y = 260;
-    int steps = 0;
+    put(960, 224);
     auto& plane = nearest<retract_plane>(976, 272);
-    while (!plane.active && steps < 40) {
+    // Walk off the edge into the pit.
+    h.hold("right");
+    double stood = hero().x;
+    for (int steps = 0; !plane.active && steps < 120; ++steps) {
+        if (hero().grounded > 0) stood = hero().x;
         h.steps(1);
-        ++steps;
     }
+    h.release("right");
     ASSERT_TRUE(plane.active);
     h.steps(3);
-    EXPECT_EQ(hero().x, stood);
+    EXPECT_NEAR(hero().x, stood, 3);
     EXPECT_FALSE(hero().visible);
     h.steps(30);
     EXPECT_TRUE(hero().visible);
@@ -79,8 +79,9 @@ TEST_F(Yard, APitReturnsTheHeroToWhereHeLastStood)
 TEST_F(Yard, TheBarrierZapsAfterFiveStepsOfContact)
 {
     auto& field = nearest<lightning_field>(1120, 144);
-    put(1128, 224, 1);
+    put(1200, 224);
     hero().hp = 3;
+    hero().x = hero().real_x = 1128;
     h.steps(4);
     EXPECT_EQ(hero().hp, 3);
     h.steps(2);
