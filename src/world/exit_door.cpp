@@ -2,6 +2,7 @@
 
 #include "combat/player.hpp"
 #include "core/globals.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "text/arrow_up_text.hpp"
@@ -30,6 +31,7 @@ void exit_door::setup(rt::ClassSetup& c) { c.collides<&exit_door::touch_hero>();
 
 void exit_door::on_create()
 {
+    world::fit_shape(*this);
     image_speed = 0;
     image = 0;
     whole_room_bounds();
@@ -148,3 +150,5 @@ void door_exit1::on_create()
     active = true;
     image = last_frame();
 }
+
+void exit_door::on_draw() { world::draw_unstretched(*this); }

@@ -31,6 +31,7 @@ struct exit_door : rt::Instance, Passage {
     void on_timer(int n) override;
     void on_user(int n) override;
     void on_clean_up() override;
+    void on_draw() override;
 
     void open();
     void close();

@@ -9,6 +9,7 @@
 #include "core/particle_systems.hpp"
 #include "core/transition_fade.hpp"
 #include "runtime/audio/audio.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "world/exit_auto.hpp"
 #include "world/player_elevator.hpp"
 #include "world/player_exit.hpp"
@@ -144,6 +145,21 @@ void release_hero(player* hero)
 void drop_room_emitters()
 {
     for (rt::PartSystem* s : {&g::blood_system1, &g::se_system1, &g::se_system2}) rt::particle_emitters_destroy_all(*s);
+}
+
+namespace {
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
+}
+
+void fit_shape(rt::Instance& piece)
+{
+    if (piece.xscale != 1 || piece.yscale != 1) piece.mask = spr_trigger_box;
+}
+
+void draw_unstretched(const rt::Instance& piece)
+{
+    rt::draw_sprite(piece.sprite, piece.image, piece.x, piece.y,
+                    {.xscale = piece.xscale < 0 ? -1.0 : 1.0, .yscale = piece.yscale < 0 ? -1.0 : 1.0});
 }
 
 rt::Layer players_layer()

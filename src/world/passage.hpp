@@ -64,6 +64,10 @@ void duck_music();
 void release_hero(player* hero);
 /// Every emitter of the blood, monster-effect and hero-effect systems, as a walk-in exit leaves the room.
 void drop_room_emitters();
+/// Rooms lay doors and lifts as a 16-px box stretched over their area: the stretched box is then the piece's
+/// shape, and its picture is drawn at its own size. A piece made by code at scale 1 keeps its picture's box.
+void fit_shape(rt::Instance& piece);
+void draw_unstretched(const rt::Instance& piece);
 /// The layer "Players", made when missing.
 rt::Layer players_layer();
 

@@ -6,6 +6,7 @@
 #include "core/game_controller.hpp"
 #include "core/globals.hpp"
 #include "core/transition_fade.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
 #include "text/arrow_up_text.hpp"
 #include "world/level_camera.hpp"
@@ -40,6 +41,7 @@ void player_elevator::setup(rt::ClassSetup& c) { c.collides<&player_elevator::to
 
 void player_elevator::on_create()
 {
+    world::fit_shape(*this);
     whole_room_bounds();
     read_placed();
     if (const rt::Placement* p = rt::placement())
@@ -271,3 +273,5 @@ ElevatorToken elevator_pair(const char* name, const ElevatorEnd& first, const El
 }
 
 } // namespace world
+
+void player_elevator::on_draw() { world::draw_unstretched(*this); }

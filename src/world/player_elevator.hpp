@@ -47,6 +47,7 @@ struct player_elevator : rt::Instance, Passage {
     void on_timer(int n) override;
     void on_user(int n) override;
     void on_clean_up() override;
+    void on_draw() override;
 
     void open();
     bool animating() const { return turning != 0; }
