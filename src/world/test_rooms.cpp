@@ -3,6 +3,7 @@
 #include "core/globals.hpp"
 #include "world/camera_zone.hpp"
 #include "world/door_table.hpp"
+#include "world/parallax.hpp"
 #include "world/player_elevator.hpp"
 
 namespace {
@@ -29,6 +30,23 @@ const ZoneTable zones{
 };
 
 } // namespace
+
+/// The far watchtower over the yard, and the dead trees in front of it.
+struct world_test_tower_bg : parallax_restricted {
+    world_test_tower_bg() { sprite = rt::Sprite("spr_world_test_tower"); }
+    void on_create() override
+    {
+        parallax_restricted::on_create();
+        restriction = 200;
+        camera_step = 3;
+    }
+};
+struct world_test_trees_bg : forest_parallax1 {
+    world_test_trees_bg() { sprite = rt::Sprite("spr_world_test_treeline"); }
+    void on_create() override { parallax_depth = 4; }
+};
+MK_CLASS(world_test_tower_bg, parallax_restricted)
+MK_CLASS(world_test_trees_bg, forest_parallax1)
 
 // The yard's view holds the upper yard as the room starts.
 MK_ROOM_CODE(room_world_test)

@@ -7,6 +7,7 @@
 #include "runtime/world.hpp"
 
 struct monster_activator;
+struct wall;
 
 inline const rt::Sprite spr_bird_perch1{"spr_bird_perch1"};
 inline const rt::Sprite spr_bird_perch2{"spr_bird_perch2"};
@@ -68,7 +69,7 @@ struct wildlife_active : rt::Instance {
     void on_create() override;
     void on_timer(int n) override;
     void on_outside_view() override { destroy(); }
-    void hit_wall(rt::Instance&) { destroy(); }
+    void hit_wall(wall&) { destroy(); }
     /// Heading away from the hero, give or take 75 degrees.
     double heading_from_hero() const;
     /// A turn of 10 degrees to the current side, and now and then a change of side.

@@ -31,6 +31,23 @@ room.door('world_test_lift1_2', 1200, 400, name='world_test_lift1_2', open=False
 room.box('world_test_camera_change1', 1000, 144, 16, 96)
 room.bounds(0, 0, 1536, 264)
 
+# Decor that shifts with the view.
+room.place('world_test_trees_bg', 0, 240, layer='Parallax')
+room.place('world_test_tower_bg', 760, 236, layer='Parallax')
+
+# Critters: crows on the scaffold, a spider on the town wall, a centipede in the grass, and a spot that keeps
+# a crow on the lamp.
+for bx in (572, 590, 606):
+    room.place('wildlife_idle_bird', bx, 187, layer='Monsters')
+room.place('wildlife_idle_spider', 22, 150, layer='Monsters')
+room.place('wildlife_idle_centi1', 452, 236, layer='Monsters')
+room.place('wildlife_spawner_bird', 240, 172, layer='Monsters')
+
+# The allies in the hall: a machine-gunner and a sniper watching the far end, the radio man behind them.
+room.place('order_soldier_radio', 96, 430, layer='Monsters')
+room.place('order_soldier_minigun', 220, 430, layer='Monsters')
+room.place('order_soldier_sniper', 420, 437, layer='Monsters')
+
 room.dress(moon=(300, 24))
 room.prop('lamp', 248, 240)
 room.prop('crates', 664, 240)
