@@ -128,9 +128,11 @@ TEST_F(Decor, PicturesOfTheYardAndTheHall)
 {
     const std::filesystem::path shots(MK_WORLD_SHOTS);
     std::filesystem::create_directories(shots);
-    put(420, 224);
-    h.steps(3);
-    h.film(shots / "birds_rise.png", 6, 6, 1);
+    put(400, 224);
+    h.steps(60);
+    h.hold("right");
+    h.film(shots / "birds_rise.png", 6, 8, 1);
+    h.release("right");
     auto& gunner = *rt::first<order_soldier_minigun>();
     h.spawn("monster_test", gunner.x + 300, gunner.y, "Monsters");
     g::view_top = 264, g::view_bot = 480;
