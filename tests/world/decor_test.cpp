@@ -5,6 +5,7 @@
 #include "world/parallax.hpp"
 #include "world/soldiers.hpp"
 #include "world/wildlife.hpp"
+#include "world/wildlife_ghost.hpp"
 
 #include <filesystem>
 
@@ -124,6 +125,25 @@ TEST_F(Decor, TheGunnerReachesTwentyFourTilesAndTheSniperFarther)
     EXPECT_TRUE(gunner.idle);
 }
 
+TEST_F(Decor, TheGhostSwellsDriftsShrinksHidesAndComesBack)
+{
+    auto& ghost = *rt::create<wildlife_ghost1>(300, 100);
+    const double x0 = ghost.x;
+    h.steps(90);
+    EXPECT_NEAR(ghost.xscale, 1, 1e-9);
+    h.steps(900 - 90);
+    EXPECT_EQ(ghost.x, x0 + 180);
+    EXPECT_TRUE(ghost.return_back);
+    h.steps(5 + 18 * 5 + 5); // eighteen shrinking ticks, and one to hide
+    EXPECT_FALSE(ghost.visible);
+    EXPECT_LT(ghost.xscale, 0); // it will come back the other way
+    h.steps(114);
+    EXPECT_FALSE(ghost.visible);
+    h.steps(1); // 120 steps after it hid
+    EXPECT_TRUE(ghost.visible);
+    EXPECT_EQ(ghost.x, x0 + 179);
+}
+
 TEST_F(Decor, PicturesOfTheYardAndTheHall)
 {
     const std::filesystem::path shots(MK_WORLD_SHOTS);
@@ -140,6 +160,9 @@ TEST_F(Decor, PicturesOfTheYardAndTheHall)
     put(60, 432);
     h.steps(150);
     h.screenshot(shots / "hall_soldiers.png", 2);
+    put(560, 432);
+    h.steps(200);
+    h.screenshot(shots / "hall_ghost.png", 2);
 }
 
 } // namespace

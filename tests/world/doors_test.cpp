@@ -5,6 +5,7 @@
 #include "core/music.hpp"
 #include "core/transition_fade.hpp"
 #include "text/arrow_up_text.hpp"
+#include "world/door_table.hpp"
 #include "world/exit_auto.hpp"
 #include "world/exit_door.hpp"
 #include "world/player_exit.hpp"
@@ -185,6 +186,26 @@ TEST_F(Doors, AWalkInExitTakesTheHeroWithoutAKey)
     EXPECT_EQ(g::view_top, 264);
     EXPECT_FALSE(g::monster_pause);
     EXPECT_FALSE(g::player_pause);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ForestDoors, TheirRowsGiveTheirOwnArrivalsAndBounds)
+{
+    const world::DoorRow* first = world::door_row(rt::Class::find("forest_door1_1"));
+    const world::DoorRow* second = world::door_row(rt::Class::find("forest_door1_2"));
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->end.open);
+    EXPECT_TRUE(second->end.open);
+    EXPECT_EQ(first->end.arrival.edge, world::Arrival::right);
+    EXPECT_EQ(first->end.arrival.dx, 32);
+    EXPECT_EQ(second->end.arrival.dx, 16);
+    EXPECT_EQ(first->end.bounds.l, 48);
+    EXPECT_EQ(first->end.bounds.r, 784);
+    EXPECT_EQ(second->end.bounds.bot, 240);
+    EXPECT_EQ(first->partner, rt::Class::find("forest_door1_2").info());
 }
 
 } // namespace

@@ -3,7 +3,7 @@ import math
 
 import numpy as np
 
-from mkart import Picture, Sprite
+from mkart import Palette, Picture, Sprite
 
 
 def crow(p, cx, cy, wing=0.0, peck=False, facing=1, tilt=0.0):
@@ -90,3 +90,19 @@ def sprites():
     yield Sprite('spr_spider1', [spider(i / 4, 1) for i in range(4)], rate=15)
     yield Sprite('spr_spider2', [spider(i / 4, 2) for i in range(4)], rate=15)
     yield Sprite('spr_spider_diagonal', [spider(i / 4, 1, diagonal=True) for i in range(4)], rate=15)
+    yield from ghost_sprites()
+
+
+def ghost():
+    """A hooded wisp trailing away to nothing: only its shape counts, the game shows the scenery through it."""
+    p = Picture(40, 48, (20, 24))
+    p.ball((0, -12), 9, 10, 'W', edge=False)
+    p.cloth([(-11, -8), (11, -8), (8, 10), (3, 22), (-2, 14), (-7, 20), (-9, 6)], 'W', edge=False)
+    p.limb([(8, -4), (15, 2), (17, -3)], [2.2, 1.6, 1.0], 'W', edge=False)
+    return p
+
+
+def ghost_sprites():
+    yield Sprite('spr_wildlife_ghost1', [ghost()], rate=1)
+    # Row 1: every colour turns to its pale, cold twin.
+    yield Palette('spr_ghost_palette', 'kbgcrmnsdBGCRMYW', ['bBCCBMBWsCCWMWWW'])

@@ -48,6 +48,9 @@ room.place('order_soldier_radio', 96, 430, layer='Monsters')
 room.place('order_soldier_minigun', 220, 430, layer='Monsters')
 room.place('order_soldier_sniper', 420, 437, layer='Monsters')
 
+# A ghost drifting over the hall's backdrop.
+room.place('wildlife_ghost1', 640, 360, layer='Parallax')
+
 room.dress(moon=(300, 24))
 room.prop('lamp', 248, 240)
 room.prop('crates', 664, 240)
