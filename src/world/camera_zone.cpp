@@ -73,11 +73,11 @@ void camera_change::setup(rt::ClassSetup& c) { c.collides<&camera_change::touch_
 void camera_change::on_create()
 {
     view_l = g::view_l, view_r = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
+    row = world::zone_row(cls());
 }
 
 void camera_change::touch_hero(player& hero)
 {
-    const world::ZoneRow* row = world::zone_row(cls());
     if (!row) return; // a zone of no table writes nothing
     if (row->deferred > 0) {
         write(row->wide);
@@ -89,7 +89,6 @@ void camera_change::touch_hero(player& hero)
 
 void camera_change::on_timer(int n)
 {
-    const world::ZoneRow* row = world::zone_row(cls());
     player* hero = the_hero();
     if (n == narrow && row && hero) write_side(*row, *hero);
 }

@@ -77,6 +77,7 @@ ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, Zon
 struct camera_change : rt::Instance {
     enum Timers { narrow = 0 };
     double view_l = 0, view_r = 0, view_top = 0, view_bot = 0; // bounds kept for others to change
+    const world::ZoneRow* row = nullptr;                       // what its table says; none writes nothing
 
     camera_change();
     static void setup(rt::ClassSetup& c);
