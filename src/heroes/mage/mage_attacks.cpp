@@ -134,7 +134,10 @@ void mage::cast()
         ult_charge -= ult_charge_chunk;
         rt::create<player_empower>(x, y, player_effects_layer);
     }
-    rt::Sprite s = aim == 4 ? poses.charge_up : aim == 7 ? poses.charge_down : h_move != 0 ? poses.charge_move : poses.charge;
+    rt::Sprite s = aim == 4      ? poses.charge_up
+                   : aim == 7    ? poses.charge_down
+                   : h_move != 0 ? poses.charge_move
+                                 : poses.charge;
     int frames = std::max(2, frames_of(s));
     if (++walking_timer >= (frames - 1) * 5) walking_timer = 0;
     sprite = s;

@@ -122,8 +122,8 @@ void mage::mana_regeneration()
 void mage::levitation_decide()
 {
     bool enough = mana > 10 * levitate_manacost || (levitate && mana > levitate_manacost);
-    levitate = enough && v_move > 0 && grounded_buffer == 0 && held(act_jump) && air_jump == 0 && !paused() &&
-               !stance_down;
+    levitate =
+        enough && v_move > 0 && grounded_buffer == 0 && held(act_jump) && air_jump == 0 && !paused() && !stance_down;
 }
 
 void mage::levitation_effect()

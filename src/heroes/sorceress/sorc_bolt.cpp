@@ -24,7 +24,8 @@ namespace {
 const rt::Sprite spr_sorc_attack{"spr_sorc_attack"}, spr_sorc_attack_se2{"spr_sorc_attack_se2"},
     spr_sorc_attack_se3{"spr_sorc_attack_se3"}, spr_sorc_attack_se4{"spr_sorc_attack_se4"},
     spr_sorc_gui_charge{"spr_sorc_gui_charge"};
-const rt::Sound snd_sorc_attack1{"snd_sorc_attack1"}, snd_sorc_attack2{"snd_sorc_attack2"}, snd_sorc_hit{"snd_sorc_hit"};
+const rt::Sound snd_sorc_attack1{"snd_sorc_attack1"}, snd_sorc_attack2{"snd_sorc_attack2"},
+    snd_sorc_hit{"snd_sorc_hit"};
 const rt::Falloff near_far{120, 400, 1};
 sorceress* her() { return rt::first<sorceress>(); }
 } // namespace
@@ -74,8 +75,8 @@ void sorc_attack::on_timer(int n)
 
 void sorc_attack::lay_trail(double back, double lift)
 {
-    auto* t = rt::create_at_depth<sorc_attack_se>(x - back * h_speed, y - back * v_speed + lift + rt::irandom(1 + charge),
-                                                  depth() - 1);
+    auto* t = rt::create_at_depth<sorc_attack_se>(x - back * h_speed,
+                                                  y - back * v_speed + lift + rt::irandom(1 + charge), depth() - 1);
     if (!t) return;
     t->xscale = attack_dir < 0 ? -1 : 1;
     if (v_speed > 0) t->yscale = -1;

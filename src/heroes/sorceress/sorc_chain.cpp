@@ -102,7 +102,8 @@ void sorc_attack_empowered::on_timer(int n)
 
 bool sorc_attack_empowered::struck(const breakable& b) const
 {
-    return std::any_of(target.begin(), target.begin() + target_i, [&](const rt::Ref<breakable>& r) { return r.get() == &b; });
+    return std::any_of(target.begin(), target.begin() + target_i,
+                       [&](const rt::Ref<breakable>& r) { return r.get() == &b; });
 }
 
 void sorc_attack_empowered::strike(breakable& b, bool spark_here)
@@ -131,9 +132,8 @@ void sorc_attack_empowered::first_hop()
     zone_r = side > 0 ? x + zone_width : x;
     zone_top = aim == 4 ? y - 2 * zone_height : aim == 7 ? y : y - zone_height;
     zone_bot = aim == 4 ? y : aim == 7 ? y + 2 * zone_height : y + zone_height;
-    breakable* b = nearest_enemy(x, y, [&](const breakable& c) {
-        return c.x >= zone_l && c.x <= zone_r && c.y >= zone_top && c.y <= zone_bot;
-    });
+    breakable* b = nearest_enemy(
+        x, y, [&](const breakable& c) { return c.x >= zone_l && c.x <= zone_r && c.y >= zone_top && c.y <= zone_bot; });
     sorc_cloud_sound();
     if (b) {
         strike(*b, true);
@@ -150,9 +150,8 @@ void sorc_attack_empowered::next_hop()
     // The median of 2, the pool and the last hop less one for every second enemy.
     const double a = 2, b = damage_total, c = damage_current - (target_i % 2);
     damage_current = std::max(std::min(a, b), std::min(std::max(a, b), c));
-    breakable* next = nearest_enemy(x, y, [&](const breakable& e) {
-        return rt::point_distance(x, y, e.x, e.y) <= range && !struck(e);
-    });
+    breakable* next = nearest_enemy(
+        x, y, [&](const breakable& e) { return rt::point_distance(x, y, e.x, e.y) <= range && !struck(e); });
     if (next) {
         sorc_cloud_sound();
         strike(*next, false);

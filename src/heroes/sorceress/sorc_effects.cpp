@@ -11,8 +11,9 @@
 
 namespace {
 const rt::Sprite spr_sorc_attack_hit_se{"spr_sorc_attack_hit_se"}, spr_sorc_blink_se{"spr_sorc_blink_se"},
-    spr_sorc_jump_se{"spr_sorc_jump_se"}, spr_sorc_move_se{"spr_sorc_move_se"}, spr_sorc_attack_se{"spr_sorc_attack_se"},
-    spr_sorc_decoy{"spr_sorc_decoy"}, spr_sorc_familiar1{"spr_sorc_familiar1"}, spr_sorc_trail_se1{"spr_sorc_trail_se1"};
+    spr_sorc_jump_se{"spr_sorc_jump_se"}, spr_sorc_move_se{"spr_sorc_move_se"},
+    spr_sorc_attack_se{"spr_sorc_attack_se"}, spr_sorc_decoy{"spr_sorc_decoy"},
+    spr_sorc_familiar1{"spr_sorc_familiar1"}, spr_sorc_trail_se1{"spr_sorc_trail_se1"};
 const rt::Sound snd_sorc_thunder1{"snd_sorc_thunder1"}, snd_sorc_thunder2{"snd_sorc_thunder2"},
     snd_sorc_attack2{"snd_sorc_attack2"};
 } // namespace

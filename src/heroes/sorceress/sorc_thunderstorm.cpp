@@ -26,7 +26,7 @@ void sorceress::retribution_start()
     ult_charge = 0;
     if (action_timer < 0) action_timer = 0;
     sprite = spr_sorc_ult;
-    image = action_timer < call_end       ? rt::div(action_timer, ult_speed)
+    image = action_timer < call_end        ? rt::div(action_timer, ult_speed)
             : action_timer < lightning_end ? 3
                                            : 3 + rt::div(action_timer - lightning_end, ult_speed);
     const int k = ++action_timer;

@@ -12,6 +12,9 @@
 using combat::artifact;
 
 namespace {
+const rt::Sound snd_sorc_tp{"snd_sorc_tp"}, snd_sorc_levitate{"snd_sorc_levitate"},
+    snd_sorc_shield_charge{"snd_sorc_shield_charge"}, snd_sorc_shield{"snd_sorc_shield"},
+    snd_sorc_charge{"snd_sorc_charge"}, snd_sorc_attack_release{"snd_sorc_attack_release"};
 const rt::Sprite spr_sorc_stand{"spr_sorc_stand"};
 const rt::Sprite spr_sorc_idle0{"spr_sorc_idle0"}, spr_sorc_idle1{"spr_sorc_idle1"}, spr_sorc_idle2{"spr_sorc_idle2"},
     spr_sorc_idle21{"spr_sorc_idle21"}, spr_sorc_idle3{"spr_sorc_idle3"}, spr_sorc_tetris{"spr_sorc_tetris"};
@@ -32,12 +35,12 @@ void sorceress::on_create()
     kind.melee_windup = 3;
     kind.melee_reach = 48 + 10 * artifact(49);
     kind.grounded_in_tp = true;
-    kind.snd_tp = rt::Sound::find("snd_sorc_tp");
-    kind.snd_levitate = rt::Sound::find("snd_sorc_levitate");
-    kind.snd_shield_charge = rt::Sound::find("snd_sorc_shield_charge");
-    kind.snd_shield = rt::Sound::find("snd_sorc_shield");
-    kind.snd_charge = rt::Sound::find("snd_sorc_charge");
-    kind.snd_release = rt::Sound::find("snd_sorc_attack_release");
+    kind.snd_tp = snd_sorc_tp;
+    kind.snd_levitate = snd_sorc_levitate;
+    kind.snd_shield_charge = snd_sorc_shield_charge;
+    kind.snd_shield = snd_sorc_shield;
+    kind.snd_charge = snd_sorc_charge;
+    kind.snd_release = snd_sorc_attack_release;
     poses.find("spr_sorc_", "charge_move");
     mage::on_create();
     attack_charge_time = 60 - 12 * artifact(2) - 12 * artifact(3);
@@ -84,7 +87,8 @@ void sorceress::ensure_spell()
 
 void sorceress::spell_full_charge()
 {
-    if (auto* b = lightning_bolt.get(); b && b->is<sorc_attack>()) static_cast<sorc_attack*>(b)->charge = 1 + spell_level;
+    if (auto* b = lightning_bolt.get(); b && b->is<sorc_attack>())
+        static_cast<sorc_attack*>(b)->charge = 1 + spell_level;
 }
 
 void sorceress::release_spell()
@@ -99,7 +103,8 @@ void sorceress::release_spell()
 void sorceress::melee_sparks(double sx, double sy, double above)
 {
     const double f = facing();
-    for (int i = 0; i < 2; ++i) sorc_spark_at(sx + (8 + rt::irandom(8)) * f, sy + rt::irandom_range(-3, 3), depth() - 1);
+    for (int i = 0; i < 2; ++i)
+        sorc_spark_at(sx + (8 + rt::irandom(8)) * f, sy + rt::irandom_range(-3, 3), depth() - 1);
     const double centre = (f > 0 ? 0 : 180) + 2 * above * f;
     pt::sorc_melee->set_direction(centre - 60, centre + 60, 0, 30);
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system2);

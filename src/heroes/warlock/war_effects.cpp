@@ -23,8 +23,8 @@ void war_attack_hit_se::on_timer(int)
     pt::war_fire1->set_direction(0, 359, 0, 45);
     rt::Box b = box();
     for (int i = 0; i < 6; ++i)
-        rt::particles_burst(g::se_system2, rt::irandom_range(b.left, b.right - 1), rt::irandom_range(b.top, b.bottom - 1),
-                            pt::war_fire1, 1);
+        rt::particles_burst(g::se_system2, rt::irandom_range(b.left, b.right - 1),
+                            rt::irandom_range(b.top, b.bottom - 1), pt::war_fire1, 1);
 }
 
 war_blink_se::war_blink_se() { sprite = spr_war_blink_se; }

@@ -161,9 +161,12 @@ bool war_ghost::choose_cell()
     double best = 0;
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows - 1; ++r)
-            if (score[static_cast<std::size_t>(c * rows + r)] > best) best = score[static_cast<std::size_t>(c * rows + r)], best_c = c, best_r = r;
+            if (score[static_cast<std::size_t>(c * rows + r)] > best)
+                best = score[static_cast<std::size_t>(c * rows + r)], best_c = c, best_r = r;
     if (!any || best_c < 0) return false;
-    attack_side = best_c <= attack_side_border ? -1 : best_c >= columns - attack_side_border ? 1 : static_cast<int>(h->facing());
+    attack_side = best_c <= attack_side_border             ? -1
+                  : best_c >= columns - attack_side_border ? 1
+                                                           : static_cast<int>(h->facing());
     dest_x = v.x + best_c * screen_div - 10 * attack_side;
     dest_y = v.y + best_r * screen_div + 16;
     frame = 0;

@@ -27,9 +27,18 @@ const rt::Falloff near_far{120, 400, 1};
 warlock* him() { return rt::first<warlock>(); }
 
 /// The course of an aim code, and the fan's base course and its fire's start, by aim.
-double course_of(int aim) { return aim == 1 ? 0 : aim == -1 ? 180 : aim == 4 ? 45 : aim == -4 ? 135 : aim == 7 ? 315 : 225; }
-double fan_base(int aim) { return aim == 1 ? 0 : aim == -1 ? 180 : aim == 4 ? 50 : aim == -4 ? 130 : aim == 7 ? 310 : 230; }
-double fan_fire(int aim) { return aim == 1 ? 300 : aim == -1 ? 120 : aim == 4 ? 0 : aim == -4 ? 60 : aim == 7 ? 240 : 180; }
+double course_of(int aim)
+{
+    return aim == 1 ? 0 : aim == -1 ? 180 : aim == 4 ? 45 : aim == -4 ? 135 : aim == 7 ? 315 : 225;
+}
+double fan_base(int aim)
+{
+    return aim == 1 ? 0 : aim == -1 ? 180 : aim == 4 ? 50 : aim == -4 ? 130 : aim == 7 ? 310 : 230;
+}
+double fan_fire(int aim)
+{
+    return aim == 1 ? 300 : aim == -1 ? 120 : aim == 4 ? 0 : aim == -4 ? 60 : aim == 7 ? 240 : 180;
+}
 
 bool valid_target(const breakable* b) { return b && b->armor < 10 && (!b->summoned || b->summoned_target); }
 bool in_view(double px, double py)
@@ -43,7 +52,8 @@ int corners_in_wall(const rt::Instance& i)
 {
     rt::Box b = i.box();
     int n = 0;
-    for (auto [cx, cy] : {std::pair{b.left, b.top}, {b.right - 1, b.top}, {b.left, b.bottom - 1}, {b.right - 1, b.bottom - 1}})
+    for (auto [cx, cy] :
+         {std::pair{b.left, b.top}, {b.right - 1, b.top}, {b.left, b.bottom - 1}, {b.right - 1, b.bottom - 1}})
         if (rt::collision_point<wall>(cx, cy)) ++n;
     return n;
 }
@@ -68,7 +78,9 @@ void war_attack_charge::on_step()
     switch (charge) {
     case 1: sprite = spr_war_spirit1_h; break;
     case 2: sprite = spr_war_spirit2_h; break;
-    case 3: case 5: case 6: sprite = spr_war_spirit4_h; break;
+    case 3:
+    case 5:
+    case 6: sprite = spr_war_spirit4_h; break;
     case 4: sprite = spr_war_spirit3_charge; break;
     default: break;
     }

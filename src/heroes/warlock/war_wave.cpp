@@ -11,8 +11,8 @@
 using combat::artifact;
 
 namespace {
-const rt::Sprite spr_war_spirit3_attack_h{"spr_war_spirit3_attack_h"}, spr_war_spirit3_attack_u{"spr_war_spirit3_attack_u"},
-    spr_war_spirit3_attack_d{"spr_war_spirit3_attack_d"};
+const rt::Sprite spr_war_spirit3_attack_h{"spr_war_spirit3_attack_h"},
+    spr_war_spirit3_attack_u{"spr_war_spirit3_attack_u"}, spr_war_spirit3_attack_d{"spr_war_spirit3_attack_d"};
 const rt::Sound snd_war_shwoomp2{"snd_war_shwoomp2"};
 constexpr int opening_end = 8, loop_first = 2, closing_first = 5; // frames of the opening, loop and closing
 } // namespace

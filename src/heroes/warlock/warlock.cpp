@@ -15,6 +15,9 @@
 using combat::artifact;
 
 namespace {
+const rt::Sound snd_war_tp{"snd_war_tp"}, snd_war_levitate{"snd_war_levitate"},
+    snd_war_shield_charge{"snd_war_shield_charge"}, snd_war_shield{"snd_war_shield"}, snd_war_charge{"snd_war_charge"},
+    snd_war_attack_release{"snd_war_attack_release"};
 const rt::Sprite spr_war_stand{"spr_war_stand"}, spr_war_idle{"spr_war_idle"};
 
 // The idle animation by segments of the count past its start: runs of frames at 6 steps each, and loops that
@@ -53,12 +56,12 @@ void warlock::on_create()
     kind.melee_reach = 48;
     kind.spell_shift = 6;
     kind.grounded_in_tp = false;
-    kind.snd_tp = rt::Sound::find("snd_war_tp");
-    kind.snd_levitate = rt::Sound::find("snd_war_levitate");
-    kind.snd_shield_charge = rt::Sound::find("snd_war_shield_charge");
-    kind.snd_shield = rt::Sound::find("snd_war_shield");
-    kind.snd_charge = rt::Sound::find("snd_war_charge");
-    kind.snd_release = rt::Sound::find("snd_war_attack_release");
+    kind.snd_tp = snd_war_tp;
+    kind.snd_levitate = snd_war_levitate;
+    kind.snd_shield_charge = snd_war_shield_charge;
+    kind.snd_shield = snd_war_shield;
+    kind.snd_charge = snd_war_charge;
+    kind.snd_release = snd_war_attack_release;
     poses.find("spr_war_", "charge_moving");
     mage::on_create();
     attack_charge_time = 70 - 15 * artifact(2) - 15 * artifact(3);
@@ -91,12 +94,14 @@ void warlock::idle_animation()
 
 void warlock::ensure_spell()
 {
-    if (!projectile) projectile = rt::create<war_attack_charge>(x - projectile_x_shift * facing(), y, player_effects_layer);
+    if (!projectile)
+        projectile = rt::create<war_attack_charge>(x - projectile_x_shift * facing(), y, player_effects_layer);
 }
 
 void warlock::release_spell()
 {
-    if (auto* p = projectile.get(); p && p->is<war_attack_charge>()) static_cast<war_attack_charge*>(p)->attack_dir = attack_charge_dir;
+    if (auto* p = projectile.get(); p && p->is<war_attack_charge>())
+        static_cast<war_attack_charge*>(p)->attack_dir = attack_charge_dir;
     projectile = {};
 }
 
@@ -105,7 +110,8 @@ void warlock::melee_sparks(double sx, double sy, double above)
     const double f = facing();
     pt::war_fire1->set_direction(80, 100, 0, 45);
     for (int i = 0; i < 2; ++i)
-        rt::particles_burst(g::se_system2, sx + (8 + rt::irandom(8)) * f, sy + rt::irandom_range(-3, 3), pt::war_fire1, 1);
+        rt::particles_burst(g::se_system2, sx + (8 + rt::irandom(8)) * f, sy + rt::irandom_range(-3, 3), pt::war_fire1,
+                            1);
     const double centre = (f > 0 ? 0 : 180) + 2 * above * f;
     pt::war_melee->set_direction(centre - 60, centre + 60, 0, 5);
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system2);
