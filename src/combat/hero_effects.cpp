@@ -69,8 +69,8 @@ void player_hit_shatter::on_draw()
     rt::Look look;
     if (rt::Instance* hero = the_hero()) {
         const std::string& kind = hero->cls().name();
-        if (kind == "sorceress") look.flat = rt::Paint(rt::ega::light_magenta);
-        if (kind == "warlock") look.flat = rt::Paint(rt::ega::light_cyan);
+        if (kind == "sorceress") look.flat = rt::Paint(tint::shader_magenta);
+        if (kind == "warlock") look.flat = rt::Paint(tint::shader_cyan);
     }
     rt::draw_sprite(sprite, image, x, y, look);
 }
@@ -186,7 +186,7 @@ void player_ult_charged::on_timer(int)
 
 void player_ult_charged::on_draw()
 {
-    if (player* hero = the_hero(); hero && outline && hero->hp >= 0) hero->draw_outline(rt::ega::yellow);
+    if (player* hero = the_hero(); hero && outline && hero->hp >= 0) hero->draw_outline(tint::shader_light_yellow);
 }
 
 void player_ult_charged::on_clean_up() { rt::particle_emitter_destroy(se); }

@@ -66,8 +66,8 @@ void player::draw_outline(rt::Ink tint, double raise) const
 void player::draw_player()
 {
     if (hp < 0) return;
-    if (ult_start) draw_outline(rt::ega::yellow, rt::div(stand_timer, idle_cycle_speed));
-    if (is_beast && attacking && action_timer >= attack_charge_time) draw_outline(rt::ega::light_red);
+    if (ult_start) draw_outline(tint::shader_light_yellow, rt::div(stand_timer, idle_cycle_speed));
+    if (is_beast && attacking && action_timer >= attack_charge_time) draw_outline(tint::shader_light_red);
     rt::Look look{.xscale = xscale, .yscale = yscale, .angle = angle, .alpha = alpha};
     if (hit_cd < hit_cd_max && hit_cd % 10 < 5) look.flat = rt::Paint(hit_shader);
     rt::draw_sprite(sprite, image, x, y, look);

@@ -9,6 +9,7 @@
 //     player_horizontal_collision, player_vertical_collision; walking animation; h_move = 0;
 //     player_invul_check; upkeep; player_action_on_jump_start; player_emitter_follow.
 #pragma once
+#include "combat/tints.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/particles/particles.hpp"
@@ -58,7 +59,7 @@ struct player : rt::Instance {
     int hit_cd = 120, hit_cd_max = 120, hit_stagger = 30;
     double empower = 0;
     bool is_beast = false;
-    rt::Ink hit_shader = rt::ega::white;
+    rt::Ink hit_shader = tint::shader_white;
 
     // ---- Animation
     int idle_timer = 0, idle_start = 1200, idle_cycle_speed = 60;

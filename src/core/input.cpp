@@ -1,5 +1,7 @@
 #include "core/input.hpp"
 
+#include "core/globals.hpp"
+
 #include "runtime/input/input.hpp"
 
 namespace core {
@@ -90,5 +92,20 @@ bool any_key(bool keyboard)
     if ((stick(left_x) != 0 || stick(left_y) != 0) && stick_ready(true)) return true;
     return (stick(right_x) != 0 || stick(right_y) != 0) && stick_ready(false);
 }
+
+namespace {
+void remap_slots(int slots)
+{
+    rt::Input& in = rt::input();
+    for (int key : g::controls_factory) in.unmap_key(key);
+    for (int slot = 0; slot < slots; ++slot)
+        if (g::controls[static_cast<std::size_t>(slot)] > 0)
+            in.map_key(g::controls[static_cast<std::size_t>(slot)],
+                       g::controls_factory[static_cast<std::size_t>(slot)]);
+}
+} // namespace
+
+void button_remap() { remap_slots(10); }
+void hub_button_remap() { remap_slots(5); }
 
 } // namespace core

@@ -53,6 +53,11 @@ bool menu_confirm_constant();
 /// Any key (when `keyboard` is set), pad button or stick movement in this step.
 bool any_key(bool keyboard);
 
+/// Has each bound key of `controls` reported as the default key of its slot (after clearing the mapping of the
+/// ten default keys); the hub's version maps the moves and the jump only (slots 0 to 4).
+void button_remap();
+void hub_button_remap();
+
 } // namespace core
 
 /// Watches the pads: picks the pad in use, paces the sticks for menus, follows the device the player uses and

@@ -466,8 +466,13 @@ std::vector<Instance*> World::all_touching(const Instance& self, Class c)
         std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
         return out;
     }
-    for (Instance* p : members_[static_cast<std::size_t>(c.info()->index)])
-        if (p->active() && p != &self && self.overlaps(*p)) out.push_back(p);
+    for (Instance* p : members_[static_cast<std::size_t>(c.info()->index)]) {
+        if (!p->active() || p == &self) continue;
+        Box b = p->box(); // most candidates are far away: their box alone rules them out
+        if (b.left >= region.right || region.left >= b.right || b.top >= region.bottom || region.top >= b.bottom)
+            continue;
+        if (self.overlaps(*p)) out.push_back(p);
+    }
     return out;
 }
 

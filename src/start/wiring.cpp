@@ -33,6 +33,14 @@ void wire_core()
     };
     n.mission_text = &txt::mission_text;
     n.set_fonts = &txt::set_fonts;
+    n.mission_level_name = [](int mission, int k) -> std::string {
+        const auto& levels = g::mission_levels;
+        auto lang = static_cast<std::size_t>(std::max(0, static_cast<int>(g::translation)));
+        if (lang >= levels.size() || mission < 0 || static_cast<std::size_t>(mission) >= levels[lang].size()) return {};
+        const auto& names = levels[lang][static_cast<std::size_t>(mission)];
+        return k >= 0 && static_cast<std::size_t>(k) < names.size() ? names[static_cast<std::size_t>(k)]
+                                                                    : std::string();
+    };
 }
 
 void wire_text()
@@ -53,9 +61,7 @@ void wire_text()
     n.fade_out = [] {
         if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) fade->on_user(transition_fade::fade_out_op);
     };
-    n.set_pause_guard = [](bool on) {
-        rt::each<controller>([on](controller& c) { c.pause_pause = on; });
-    };
+    n.set_pause_guard = [](bool on) { rt::each<controller>([on](controller& c) { c.pause_pause = on; }); };
 }
 
 [[maybe_unused]] const bool wired = (wire_core(), wire_text(), true);

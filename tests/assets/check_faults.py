@@ -47,6 +47,21 @@ K:C
 CDEF GABc | c2 G2 E2 C2 |
 '''
 
+TWO_VOICES = '''%@ kind: loop
+X:1
+T:Fixture
+M:4/4
+L:1/8
+Q:1/4=120
+K:C
+V:1
+%%MIDI program 0
+V:2
+%%MIDI program 32
+[V:1] CDEF GABc | c2 G2 E2 C2 |
+[V:2] C,8 | G,,8 |
+'''
+
 MUSIC_CASES = [
     ('bar too long', GOOD_TRACK.replace('c2 G2 E2 C2 |', 'c2 G2 E2 C2 D |'), 9, 'Bar'),
     ('unknown setting', '%@ kind: loop\n%@ tempo: 90\n' + GOOD_TRACK.split('\n', 1)[1], 2, 'unknown setting'),
@@ -54,6 +69,8 @@ MUSIC_CASES = [
     ('loop past end', GOOD_TRACK.replace('%@ kind: loop', '%@ kind: loop\n%@ loop_bar: 9'), 2, 'past the last bar'),
     ('cue with a loop', GOOD_TRACK.replace('%@ kind: loop', '%@ kind: cue\n%@ loop_bar: 1'), 2, 'no loop_bar'),
     ('short boss', GOOD_TRACK.replace('kind: loop', 'kind: boss'), 1, 'loops from 60 s'),
+    ('voice stops early', TWO_VOICES.replace('[V:2] C,8 | G,,8 |', '[V:2] C,8 |'), 13, 'voice 2 has 1 bars'),
+    ('voice runs on', TWO_VOICES + '[V:1] c8 |\n', 13, 'voice 2 has 2 bars but voice 1 has 3'),
 ]
 
 FONT_CASES = [

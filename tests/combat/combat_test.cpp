@@ -114,9 +114,10 @@ TEST_F(Arena, KillScoreByKindAndStatus)
         m->hp_max = 6 + (r.elite ? 9 - 5 * r.weakener : 0);
         m->hp = m->hp_max;
         m->small = r.small, m->summoned = r.summoned;
+        rt::Ref<test_walker> kept = m;
         m->deliver(100, 0);
         h.steps(2);
-        EXPECT_FALSE(rt::Ref<test_walker>(m)) << "a plain kill goes on the next step";
+        EXPECT_FALSE(kept) << "a plain kill goes on the next step";
         EXPECT_EQ(g::current_score, r.score);
         EXPECT_EQ(g::current_kills, r.summoned ? 0 : 1);
     }

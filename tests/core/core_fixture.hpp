@@ -15,6 +15,7 @@
 #include "core/settings.hpp"
 
 #include "drive/harness.hpp"
+#include "heroes/hunter/hunter.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
@@ -25,16 +26,6 @@
 
 // ---- Stand-ins of other parts of the game, found by the core by name.
 
-/// The hunter as far as the core's tests need him: a playable hero that counts its respawn resets. (Stands in
-/// for the hunter until the heroes are built.)
-struct hunter : player_playable {
-    int resets = 0;
-    void on_user(int n) override
-    {
-        if (n == 0) ++resets;
-        player_playable::on_user(n);
-    }
-};
 struct checkpoint_inactive1 : rt::Instance {
     bool play_sound = true;
 };

@@ -106,7 +106,7 @@ TEST_F(LevelController, AContinuedRunResumesAtItsCheckpointWithItsLoot)
     EXPECT_EQ(resumed->restarts, 3);
     EXPECT_EQ(hero->x, 200);
     EXPECT_EQ(hero->y, 316);
-    EXPECT_EQ(hero->resets, 1);
+    EXPECT_EQ(hero->real_x, 200); // the reset took the new position as his own
     EXPECT_FALSE(resumed->restart);
 }
 

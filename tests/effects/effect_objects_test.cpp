@@ -88,7 +88,7 @@ TEST_F(EffectObjects, MeatGibCeilingBloodDripsThenRunsOut)
 
 TEST_F(EffectObjects, SparkleBurstAimsTheSharedTypeAndCutsTheZapBeforeIt)
 {
-    auto* first = rt::create<sparkle_burst>(200, 100);
+    rt::Ref<sparkle_burst> first = rt::create<sparkle_burst>(200, 100);
     steps(2);
     EXPECT_EQ(rt::particle_count(g::se_system1), 6);
     const double from = pt::electric_sparkle->dir_min, to = pt::electric_sparkle->dir_max;
@@ -97,14 +97,14 @@ TEST_F(EffectObjects, SparkleBurstAimsTheSharedTypeAndCutsTheZapBeforeIt)
     EXPECT_GE(to, from);
     EXPECT_LE(to, std::min(from + 150, 359.0));
     ASSERT_TRUE(rt::is_playing(snd_zap_attack_3));
-    EXPECT_TRUE(first->exists());
+    EXPECT_TRUE(first);
 
     rt::create<sparkle_burst>(240, 100);
     steps(2);
     const double last_aim = pt::electric_sparkle->dir_min;
     EXPECT_LE(rt::voice_count(), 1) << "the second zap cut the first off";
     steps(6);
-    EXPECT_FALSE(first->exists()) << "ends 10 steps after it was made";
+    EXPECT_FALSE(first) << "ends 10 steps after it was made";
     EXPECT_EQ(pt::electric_sparkle->dir_min, last_aim) << "the type keeps the last burst's aim";
 
     auto* quiet = rt::create<sparkle_burst>(300, 100);
@@ -117,7 +117,7 @@ TEST_F(EffectObjects, SparkleBurstAimsTheSharedTypeAndCutsTheZapBeforeIt)
 
 TEST_F(EffectObjects, SmokeHoldsItsImageWhileMonstersPause)
 {
-    auto* smoke = rt::create<explosion_smoke>(100, 100);
+    rt::Ref<explosion_smoke> smoke = rt::create<explosion_smoke>(100, 100);
     const int images = smoke->frame_count();
     ASSERT_GE(images, 4);
     steps(9);
@@ -127,9 +127,9 @@ TEST_F(EffectObjects, SmokeHoldsItsImageWhileMonstersPause)
     EXPECT_EQ(smoke->image, 2);
     g::monster_pause = false;
     steps(4 * images - 9 - 1);
-    EXPECT_TRUE(smoke->exists());
+    EXPECT_TRUE(smoke);
     steps(1);
-    EXPECT_FALSE(smoke->exists());
+    EXPECT_FALSE(smoke);
 }
 
 // Where no blood shows, a drop always leaves its decal on the surface; on blood, sometimes, further out.

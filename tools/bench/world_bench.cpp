@@ -1,5 +1,6 @@
 // The runtime under load: a room of 3,000 instances, 100 of them moving and colliding.
 #include "runtime/gfx/sprites.hpp"
+#include "runtime/particles/particles.hpp"
 #include "runtime/world.hpp"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,7 @@ namespace {
 
 void build_room()
 {
+    rt::particles_reset(); // what an earlier benchmark left alive is not this room's
     rt::world().clear();
     rt::RoomPlan plan;
     plan.name = "bench_room";

@@ -234,6 +234,45 @@ def run(cmd, what):
     return r.stdout + r.stderr
 
 
+BAR_LINE = re.compile(r'[:\[]*\|+[\]:]*|::')
+NOT_BARS = re.compile(r'"[^"]*"|![^!]*!|\[[A-Za-z]:[^\]]*\]|\[[^\]|]*\]|%.*$')
+
+
+def check_voice_lengths(path):
+    """Every voice must run the whole tune: abc2midi checks each bar, so equal bar counts mean equal lengths.
+    A voice that stops early would leave the others playing on alone and shift the loop."""
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().splitlines()
+    voice, bars, last_line, body = '1', {}, {}, False
+    for number, line in enumerate(lines, 1):
+        text = line.strip()
+        if not text or text.startswith('%'):
+            continue
+        m = re.match(r'\[V:\s*([^\]\s]+)[^\]]*\]', text)
+        if m:
+            voice = m.group(1)
+        elif re.match(r'[A-Za-z]:', text):
+            if text.startswith('K:'):
+                body = True
+            elif text.startswith('V:'):
+                voice = text[2:].split()[0] if text[2:].split() else '1'
+            continue
+        if not body:
+            continue
+        music = NOT_BARS.sub(' ', text)
+        marks = BAR_LINE.findall(music)
+        count = len(marks) + (1 if BAR_LINE.split(music)[-1].strip() else 0)
+        if count:
+            bars[voice] = bars.get(voice, 0) + count
+            last_line[voice] = number
+    if len(set(bars.values())) > 1:
+        most = max(bars.values())
+        short = min(bars, key=lambda v: bars[v])
+        longest = next(v for v in bars if bars[v] == most)
+        raise SourceError(path, last_line[short], f'voice {short} has {bars[short]} bars but voice {longest} '
+                                                  f'has {most}: every voice runs the whole tune')
+
+
 def abc_to_midi(path, mid):
     out = run(['abc2midi', path, '-o', mid], 'abc2midi')
     for line in out.splitlines():
@@ -253,6 +292,7 @@ def bake(path, out_dir, soundfont):
     kind, loop_bar, lines = read_settings(path)
     with tempfile.TemporaryDirectory() as tmp:
         mid = os.path.join(tmp, 'track.mid')
+        check_voice_lengths(path)
         abc_to_midi(path, mid)
         with open(mid, 'rb') as f:
             data = f.read()
@@ -302,10 +342,10 @@ def bake(path, out_dir, soundfont):
             pcm = os.path.join(tmp, 'final.wav')
             serial = zlib.crc32(name.encode()) & 0x7fffffff
             write_wav16(pcm, x, serial)
-            run(['oggenc', '-Q', '-q', '4', '--serial', str(serial), '-o',
+            run(['oggenc', '-Q', '-q', '2', '--serial', str(serial), '-o',
                  outputs.path(os.path.join(out_dir, f'{name}.ogg')), pcm], 'oggenc')
             outputs.write_json(os.path.join(out_dir, f'{name}.json'), {
-                'name': name, 'file': f'{name}.ogg', 'length': round(len(x) / RATE, 6),
+                'name': name, 'kind': kind, 'file': f'{name}.ogg', 'length': round(len(x) / RATE, 6),
                 'loop_start': None if ls is None else round(ls / RATE, 6),
                 'loop_end': None if ls is None else round(le / RATE, 6)})
             outputs.commit()

@@ -147,9 +147,29 @@ void blend_row(Ink* d, const Ink* s, int n, const Map& map, const std::uint8_t* 
     blend_row_scalar(d, s, n, map, dither, mask);
 }
 
+namespace {
+/// Rows narrower than one vector (most particles): plain pixels, nothing set up, nothing allocated.
+void blend_rows_narrow(const Rows& job, const Map& map)
+{
+    Ink reversed[16];
+    std::uint8_t cells[16];
+    for (int r = 0; r < job.rows; ++r) {
+        const Ink* s = job.s + r * job.s_stride;
+        if (job.xdir < 0) {
+            for (int i = 0; i < job.n; ++i) reversed[i] = s[-i];
+            s = reversed;
+        }
+        if (job.level < 16) dither_row(cells, job.level, job.x0, job.y0 + r);
+        blend_row_scalar(job.d + r * job.d_stride, s, job.n, map, job.level < 16 ? cells : nullptr,
+                         job.mask ? job.mask + r * job.mask_stride : nullptr);
+    }
+}
+} // namespace
+
 void blend_rows(const Rows& job, const Map& map)
 {
     if (job.n <= 0 || job.rows <= 0 || job.level <= 0) return;
+    if (job.n < 16) return blend_rows_narrow(job, map);
 #ifdef MK_RASTER_X86
     if (has_ssse3) return blend_rows_ssse3(job, map);
 #endif

@@ -34,11 +34,25 @@ void Input::push(Change change)
 
 void Input::press_key(int key)
 {
-    if (valid_key(key)) push({Kind::key_down, 0, static_cast<std::int16_t>(key), 0, {}});
+    if (valid_key(key)) push({Kind::key_down, 0, static_cast<std::int16_t>(reported(key)), 0, {}});
 }
 void Input::release_key(int key)
 {
-    if (valid_key(key)) push({Kind::key_up, 0, static_cast<std::int16_t>(key), 0, {}});
+    if (valid_key(key)) push({Kind::key_up, 0, static_cast<std::int16_t>(reported(key)), 0, {}});
+}
+void Input::map_key(int key, int reported_as)
+{
+    if (valid_key(key) && valid_key(reported_as)) key_map_[static_cast<std::size_t>(key)] = reported_as;
+}
+void Input::unmap_key(int key)
+{
+    if (valid_key(key)) key_map_[static_cast<std::size_t>(key)] = 0;
+}
+void Input::clear_key_map() { key_map_.fill(0); }
+int Input::reported(int key) const
+{
+    int to = key_map_[static_cast<std::size_t>(key)];
+    return to ? to : key;
 }
 void Input::connect_pad(int slot, std::string name)
 {

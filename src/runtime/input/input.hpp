@@ -28,6 +28,10 @@ public:
     void gain_focus();
     /// Lets go of every held key and button with their release edges, as when the window loses the keyboard.
     void release_all();
+    /// From now on the key is reported as another (a key of the keyboard standing in for a default key).
+    void map_key(int key, int reported_as);
+    void unmap_key(int key);
+    void clear_key_map();
 
     /// Called once before every world step: takes the waiting changes that this step may see.
     void begin_step();
@@ -94,7 +98,10 @@ private:
     static bool valid_key(int key) { return key > 0 && key < vk::count; }
     static bool valid_slot(int slot) { return slot >= 0 && slot < pad::slots; }
 
+    int reported(int key) const;
+
     std::vector<Change> queue_;
+    std::array<int, vk::count> key_map_{}; // 0: the key reports itself
     std::array<bool, vk::count> down_{}, pressed_{}, released_{};
     bool any_pressed_ = false, any_released_ = false;
     int last_key_ = vk::none;

@@ -72,3 +72,24 @@ def hurt():
     sung = formants(voice, path) + 0.25 * breath(d, path)
     sung *= curve([(0, 0), (0.015, 1), (0.1, 0.8), (d, 0)], d)
     return reverb(drive(sung, 1.6), 0.25, mix=0.1)
+
+
+@sound('snd_mgun_shot', peak=-3.0)
+def mgun_shot():
+    # One round of the machine gun: short, hard and bright, made to repeat eight times a second.
+    crack = highpass(noise(0.01), 3000) * decay(0.01, 0.002, attack=0.0001)
+    body = lowpass(noise(0.12, 'pink'), curve([(0, 6000), (0.12, 700)], 0.12, 'exp')) * decay(0.12, 0.025)
+    thump = osc(curve([(0, 160), (0.06, 70)], 0.08, 'exp'), 0.08) * decay(0.08, 0.02)
+    return reverb(drive(mix(0.6 * crack, body, 0.6 * thump), 2.0), 0.25, mix=0.15)
+
+
+@sound('snd_dynamite_explosion', peak=-0.5)
+def dynamite_explosion():
+    # The grenade bursts: a crack, a long rumble and stones raining down after.
+    d = 1.6
+    crack = highpass(noise(0.03), 1500) * decay(0.03, 0.008, attack=0.0002)
+    rumble = lowpass(noise(d, 'brown'), curve([(0, 2500), (0.3, 400), (d, 80)], d, 'exp'), q=1.0)
+    rumble = drive(rumble * decay(d, 0.45, attack=0.003), 4.0)
+    boom = osc(curve([(0, 70), (0.6, 25)], 0.8, 'exp'), 0.8) * decay(0.8, 0.25)
+    debris = bandpass(impulses(1.0, curve([(0, 200), (1.0, 10)], 1.0, 'exp'), 0.0005), 2500, 1.5) * decay(1.0, 0.4)
+    return reverb(mix(0.7 * crack, rumble, boom, (0.15, 0.3 * debris)), 1.4, mix=0.3)

@@ -1,0 +1,162 @@
+// The cowgirl's own values, skins, idle and Retribution start and end.
+#include "heroes/cowgirl/cowgirl.hpp"
+
+#include "combat/core_link.hpp"
+#include "combat/hero_effects.hpp"
+#include "core/global_stats.hpp"
+#include "effects/particles/player_types.hpp"
+#include "heroes/gunner/gunner_shots.hpp"
+#include "runtime/audio/audio.hpp"
+#include "runtime/numbers.hpp"
+#include "runtime/random.hpp"
+#include "runtime/world.hpp"
+
+namespace {
+// Skin 0 is the only one the game sets.
+const CowgirlSkin skins[] = {{
+    {rt::Sprite{"spr_cow_stand_rifle"}, rt::Sprite{"spr_cow_stand_rifle_up"}, rt::Sprite{"spr_cow_stand_rifle_down"},
+     rt::Sprite{"spr_cow_jump_rifle"}, rt::Sprite{"spr_cow_walk_rifle"}, rt::Sprite{"spr_cow_melee_rifle"},
+     rt::Sprite{"spr_cow_melee_rifle_up"}, rt::Sprite{"spr_cow_melee_rifle_down"}, rt::Sprite{"spr_cow_attack_rifle"}},
+    {rt::Sprite{"spr_cow_stand_colt"}, rt::Sprite{"spr_cow_stand_colt_up"}, rt::Sprite{"spr_cow_stand_colt_down"},
+     rt::Sprite{"spr_cow_jump_colt"}, rt::Sprite{"spr_cow_walk_colt"}, rt::Sprite{"spr_cow_melee_colt"},
+     rt::Sprite{"spr_cow_melee_colt_up"}, rt::Sprite{"spr_cow_melee_colt_down"}, rt::Sprite{"spr_cow_attack_colt"}},
+    rt::Sprite{"spr_cow_attack_ult"},
+    rt::Sprite{"spr_cow_roll"},
+    rt::Sprite{"spr_cow_reload"},
+    rt::Sprite{"spr_cow_walk_reload"},
+    rt::Sprite{"spr_cow_ult_start"},
+    rt::Sprite{"spr_cow_ult_end"},
+    {rt::Sprite{"spr_cow_idle0"}, rt::Sprite{"spr_cow_idle1"}, rt::Sprite{"spr_cow_idle2"}, rt::Sprite{"spr_cow_idle3"},
+     rt::Sprite{"spr_cow_idle4"}},
+}};
+constexpr int hero_skin = core::hero_look + 1; // the skin of hero 1
+} // namespace
+
+cowgirl::cowgirl() { sprite = skins[0].rifle.stand; }
+
+const CowgirlSkin& cowgirl::skin() const
+{
+    int s = static_cast<int>(g::global_stats[hero_skin]);
+    return skins[s >= 0 && s < static_cast<int>(std::size(skins)) ? s : 0];
+}
+
+void cowgirl::on_create()
+{
+    player_playable::on_create();
+    using gunners::a;
+    rifle_bullets_max = 6;
+    attack_charge_time = 45 + 15 * a(25) - 10 * a(2) - 10 * a(3);
+    attack_charge_cd_max = 200 + 100 * a(25) - 75 * a(42);
+    reloading_speed = 52 + 16 * a(48);
+    colt_bullets = 0;
+    colt_bullets_max = 12;
+    ult_normal_shot_cd = ult_stance_shot_cd = 20 - 6 * a(28);
+    ult_stance_shot = false;
+    ult_target = {};
+    ult_damage = 3.5;
+    gunner_create();
+}
+
+void cowgirl::on_user(int n)
+{
+    gunner::on_user(n);
+    if (n == combat::respawn_reset_op) {
+        colt_bullets = 0;
+        ult_stance_shot = false;
+    }
+}
+
+void cowgirl::idle_animation()
+{
+    const auto& idle = skin().sprite_idle;
+    int c = idle_timer - idle_start;
+    auto next = [&](int at) { idle_timer = idle_start + at - 1; }; // the next step is c = at
+    if (c < 18) {
+        sprite = idle[0], image = rt::div(c, 6);
+    } else if (c < 618) {
+        sprite = idle[1], image = rt::div(stand_timer, idle_cycle_speed);
+    } else if (c < 648) {
+        sprite = idle[2], image = rt::div(c - 618, 6);
+    } else if (c < 768) {
+        sprite = idle[2], image = 5;
+    } else if (c < 786) {
+        sprite = idle[3], image = rt::div(c - 768, 6);
+        if (c == 785) {
+            int r = rt::irandom(11);
+            if (r < 6) {
+                sprite = idle[1], image = 0;
+                next(18);
+            } else if (r < 10) {
+                sprite = idle[4], image = 29;
+                next(786 + 29 * 12 + 1);
+            }
+        }
+    } else if (c < 1266) {
+        sprite = idle[4], image = rt::div(c - 786, 12);
+        if (c == 1109 && rt::irandom(2) < 2) next(786 + 14 * 12 + 1); // frames 14 to 26 again, two times in three
+    } else {
+        sprite = idle[1], image = rt::div(stand_timer, idle_cycle_speed);
+        next(18);
+    }
+}
+
+void cowgirl::retribution_start()
+{
+    ult_charge = 0;
+    if (action_timer < 0) action_timer = 0;
+    sprite = skin().sprite_ult_start;
+    image = rt::div(action_timer, ult_speed);
+    ++action_timer;
+    if (action_timer == 1) {
+        colt_bullets = colt_bullets_max;
+        const rt::View& v = rt::view();
+        rt::create_at_depth<ult_pause>(v.x, v.y, 15);
+        rt::Box b = box();
+        ult_se = rt::particle_emitter_create(g::se_system2);
+        rt::particle_emitter_region(ult_se, b.left - 3, b.right + 3, b.top - 10, b.bottom, rt::RegionShape::rectangle,
+                                    rt::RegionDistribution::linear);
+    }
+    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
+    if (action_timer == 6 * ult_speed) rt::play_sound_on(player_emitter, snd_ult_revolver, {.priority = 30});
+    if (action_timer >= (frames_of(sprite) - 1) * ult_speed) {
+        action_timer = 0;
+        ult_start = false;
+        ult_on = true;
+        rt::particle_emitter_destroy(ult_se);
+        ult_se = {};
+        rifle_bullets = rifle_bullets_max;
+    }
+}
+
+void cowgirl::retribution_end()
+{
+    sprite = skin().sprite_ult_end;
+    image = rt::div(action_timer, 6);
+    ++action_timer;
+    if (evade || action_timer > (frames_of(sprite) - 1) * 6) {
+        action_timer = 0;
+        ult_end = false;
+    }
+}
+
+void cowgirl::after_roll()
+{
+    if (evade && ult_on && colt_bullets == 0) ult_on = false;
+}
+
+void cowgirl::charged_shot()
+{
+    rt::create<charged_rifle_shot>(shot_x, shot_y, player_effects_layer);
+    rt::play_sound_on(player_emitter, snd_charged_shot);
+    if (empower == 0) rt::create<hunters_charged_shot_bar>(x, y - 22, player_ui_layer);
+}
+
+void cowgirl::reload_start_sound() { rt::play_sound_on(player_emitter, snd_reload_start); }
+
+void cowgirl::reload_done()
+{
+    rifle_bullets = rifle_bullets_max;
+    reload_timer = 0;
+}
+
+MK_CLASS(cowgirl, gunner)

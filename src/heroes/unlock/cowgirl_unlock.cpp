@@ -1,0 +1,121 @@
+// The caged cowgirl: she breathes and fidgets until the hero comes level with her, then shoots the lock and
+// the way on opens.
+#include "combat/core_link.hpp"
+#include "combat/hero_poses.hpp"
+#include "combat/player.hpp"
+#include "combat/terrain_classes.hpp"
+#include "core/global_stats.hpp"
+#include "heroes/cowgirl/cowgirl.hpp"
+#include "heroes/gunner/gunner_shots.hpp"
+#include "heroes/unlock/unlock_scenes.hpp"
+#include "runtime/audio/audio.hpp"
+#include "runtime/layer.hpp"
+#include "runtime/numbers.hpp"
+#include "runtime/world.hpp"
+#include "text/got_it_windows.hpp"
+
+namespace {
+constexpr int cowgirl_index = 1;
+
+bool on_screen(const rt::Instance& i, double margin)
+{
+    const rt::View& v = rt::view();
+    return i.x > v.x + margin && i.x < v.right() - margin && i.y > v.y + margin && i.y < v.bottom() - margin;
+}
+} // namespace
+
+void open_unlock_window(const rt::Instance& scene, int hero)
+{
+    if (auto* w = rt::create_at_depth<text_char_unlock>(scene.x, scene.y, 8)) {
+        w->char_number = hero;
+        w->on_user(text_char_unlock::unlock_character);
+    }
+}
+
+void cowgirl_unlock::on_create()
+{
+    image_speed = 0;
+    if (g::global_stats[cowgirl_index] > 0) {
+        for (const char* name : {"Cow_Slain_Tiles", "Cow_Slain_Sprites"})
+            if (rt::Layer l = rt::find_layer(name)) rt::set_layer_visible(l, false);
+        destroy();
+    }
+}
+
+void cowgirl_unlock::on_destroy()
+{
+    // The unstable wall nearest to her bars the way on.
+    if (wall_unstable* w = rt::nearest<wall_unstable>(x, y)) w->destroy();
+}
+
+void cowgirl_unlock::on_step()
+{
+    if (!on_screen(*this, 16)) return;
+    player* hero = the_hero();
+    if (hero && hero->y <= y && !unlock) {
+        rt::create<player_pause_marker>(x, y, layer());
+        unlock = true;
+        view_r_temp = g::view_r;
+        g::view_r = x + 240;
+    }
+    ++frame;
+    switch (state) {
+    case breathing:
+        image = frame < 30 ? 25 : 26;
+        if (frame == 60) {
+            ++idle_cycle;
+            frame = 0;
+            if (idle_cycle >= idle_cycles || unlock) {
+                idle_cycle = 0;
+                image = 0;
+                state = unlock ? shot : fidget;
+            }
+        }
+        break;
+    case fidget:
+        image = rt::div(frame, idle_speed1);
+        if (image >= 25 || (unlock && image >= 18)) {
+            state = unlock ? shot : breathing;
+            frame = 0;
+        }
+        break;
+    case shot:
+        image = 30 + rt::div(frame, idle_speed1);
+        if (image >= 39 && shot_delay > 0) {
+            image = 39;
+            --frame; // held on the aiming frame
+            if (--shot_delay == 0) {
+                rt::play_sound_at(snd_ult_shot, x, y, {120, 400});
+                rt::create<cowgirl_unlock_shot>(x - 11, y - 5, rt::layer_or_create("Players", 50));
+                frame = 40 * idle_speed1;
+            }
+        } else if (image >= frame_count()) {
+            image = frame_count() - 1;
+            state = done;
+            frame = 0;
+            timers[window] = 200;
+        }
+        break;
+    default: image = frame_count() - 1; break;
+    }
+}
+
+void cowgirl_unlock::on_timer(int n)
+{
+    if (n == window) {
+        g::view_r = view_r_temp;
+        open_unlock_window(*this, cowgirl_index);
+        timers[leave] = 60;
+    }
+    if (n == leave) destroy();
+}
+
+void cowgirl_unlock_shot::on_create()
+{
+    sprite = spr_rifle_shot_h;
+    xscale = -1; // she fires left, through the lock
+    image_speed = 1;
+}
+
+MK_CLASS(cowgirl_unlock, rt::Instance)
+MK_CLASS(cowgirl_unlock_shot, rt::Instance)
