@@ -81,7 +81,7 @@ void mage::on_create()
     shield_timer = 0;
     hp = hp_check = 1 + artifact(17);
     melee_speed2 = 5 - 2 * artifact(27);
-    hit_shader = rt::ega::white;
+    hit_shader = tint::shader_white;
 }
 
 void mage::on_user(int n)
@@ -108,6 +108,8 @@ void mage::on_room_start()
     player_playable::on_room_start();
     pet_layer = rt::layer_or_create("Player_Pet", 52);
     if (kind.familiar) {
+        // A hero made during a room's load meets that room's start too: one familiar is enough.
+        rt::world().each(kind.familiar, [](rt::Instance& f) { f.destroy(); });
         if (rt::Instance* f = kind.familiar.create(x - 12 * facing(), y - 8, pet_layer)) f->set_depth(depth() + 2);
     }
     rt::Room r = rt::world().room();

@@ -23,7 +23,7 @@ struct mage_poses {
 /// What differs between the two mages only in value: one row each.
 struct mage_kind {
     rt::Class blink_se, jump_se, move_se, decoy, familiar;
-    rt::Ink levitate_tint = rt::ega::magenta;
+    rt::Ink levitate_tint = tint::shader_magenta;
     int melee_windup = 3;    // frames of the strike's wind-up
     double melee_reach = 48; // reach of the direct strike from the point 12 px ahead
     double spell_shift = 0;  // the spell object sits this far behind the hero

@@ -31,7 +31,7 @@ void sorceress::on_create()
     kind.move_se = rt::Class::of<sorc_move_se>();
     kind.decoy = rt::Class::of<sorc_decoy>();
     kind.familiar = rt::Class::of<sorc_familiar>();
-    kind.levitate_tint = rt::ega::magenta;
+    kind.levitate_tint = tint::shader_magenta;
     kind.melee_windup = 3;
     kind.melee_reach = 48 + 10 * artifact(49);
     kind.grounded_in_tp = true;

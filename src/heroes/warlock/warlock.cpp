@@ -51,7 +51,7 @@ void warlock::on_create()
     kind.move_se = rt::Class::of<war_move_se>();
     kind.decoy = rt::Class::of<war_decoy>();
     kind.familiar = rt::Class::of<war_familiar>();
-    kind.levitate_tint = rt::ega::cyan;
+    kind.levitate_tint = tint::shader_cyan;
     kind.melee_windup = 4;
     kind.melee_reach = 48;
     kind.spell_shift = 6;
