@@ -10,19 +10,17 @@
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
-const rt::Sprite spr_war_ult_start{"spr_war_ult_start"}, spr_war_ghost{"spr_war_ghost"},
-    spr_war_ghost_idle{"spr_war_ghost_idle"}, spr_war_ghost_turn{"spr_war_ghost_turn"},
-    spr_war_ghost_move{"spr_war_ghost_move"}, spr_war_ghost_blur{"spr_war_ghost_blur"},
-    spr_war_ghost_attack{"spr_war_ghost_attack"}, spr_war_ghost_out{"spr_war_ghost_out"};
-const rt::Sound snd_beast_attack_confirm{"snd_beast_attack_confirm"};
-// The start animation calls the spectre at its 53rd step and loops frames 5 to 8 until it has appeared.
-enum Summon { summon_at = 53, loop_back = 30 };
-enum Strike { first_blow = 30, second_chance = 54, second_blow = 60 };
+const rt::Sprite spr_war_ghost{"spr_war_ghost"}, spr_war_ghost_idle{"spr_war_ghost_idle"},
+    spr_war_ghost_turn{"spr_war_ghost_turn"}, spr_war_ghost_move{"spr_war_ghost_move"},
+    spr_war_ghost_blur{"spr_war_ghost_blur"}, spr_war_ghost_out{"spr_war_ghost_out"};
 constexpr int columns = 12, rows = 7;
+// The first blur frame of a blink by its direction in 22.5-degree steps: mirror images share a pair.
+constexpr std::array<int, 16> blur_pair{8, 6, 4, 2, 0, 2, 4, 6, 8, 10, 12, 14, 0, 14, 12, 10};
 
 bool eligible(const breakable& b) { return (!b.summoned || b.summoned_target); }
 bool strictly_in_view(double px, double py)
@@ -31,42 +29,6 @@ bool strictly_in_view(double px, double py)
     return px > v.x && px < v.right() && py > v.y && py < v.bottom();
 }
 } // namespace
-
-// ---- The warlock's Retribution start
-
-void warlock::retribution_start()
-{
-    ult_charge = 0;
-    if (action_timer < 0) action_timer = 0;
-    sprite = spr_war_ult_start;
-    image = rt::div(action_timer, ult_speed);
-    const int k = ++action_timer;
-    if (k == summon_at) {
-        war_ghost* g = rt::first<war_ghost>();
-        if (!g) {
-            if (auto* n = rt::create_at_depth<war_ghost>(x, y - 10, depth() - 2)) n->xscale = facing();
-            action_timer = loop_back;
-        } else if (g->state == war_ghost::appearing) {
-            action_timer = loop_back;
-        }
-    }
-    if (k == 1) {
-        ghost_attacks = ghost_attacks_max;
-        rt::create_at_depth<ult_pause>(rt::view().x, rt::view().y, 15);
-        rt::Box b = box();
-        ult_se = rt::particle_emitter_create(g::se_system2);
-        rt::particle_emitter_region(ult_se, b.left - 3, b.right + 3, b.top - 10, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-    }
-    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
-    if (action_timer >= ult_speed * frames_of(spr_war_ult_start) - 1) {
-        action_timer = 0;
-        ult_start = false;
-        ult_on = true;
-        rt::particle_emitter_destroy(ult_se);
-        ult_se = {};
-    }
-}
 
 // ---- The spectre
 
@@ -217,11 +179,7 @@ void war_ghost::glide()
             double dir = rt::point_direction(x, y, dest_x, dest_y);
             if (dir >= 348.75) dir = 0;
             const int step = static_cast<int>(rt::round(dir / 22.5)) % 16;
-            // Mirror images share a pair: 90/270 -> 0, 67.5/112.5 -> 1, ... 0/180 -> 4, 202.5/337.5 -> 5 ...
-            const int fold = step <= 4 ? 4 - step : step <= 8 ? step - 4 : step <= 12 ? 12 - step : step - 12;
-            blink_frame = step <= 8 ? 2 * (4 - fold) : 2 * (4 + (4 - fold));
-            if (step == 4 || step == 12) blink_frame = 0;
-            if (step == 0 || step == 8) blink_frame = 8;
+            blink_frame = blur_pair[static_cast<std::size_t>(step)];
         }
     }
     if (blink) {
@@ -242,89 +200,6 @@ void war_ghost::glide()
                                     rt::RegionDistribution::linear);
         rt::particle_emitter_burst(attack_se, pt::war_fire1_trail, 2);
     }
-}
-
-breakable* war_ghost::in_reach(double reach, double half) const
-{
-    return rt::collision_rectangle<breakable>(x, y - half, x + reach * (xscale < 0 ? -1 : 1), y + half);
-}
-
-void war_ghost::break_off()
-{
-    attacking = false;
-    state = following, frame = 0;
-}
-
-void war_ghost::strike()
-{
-    warlock* h = my_parent.get();
-    const double f = xscale < 0 ? -1 : 1;
-    sprite = spr_war_ghost_attack;
-    image = rt::div(frame, attack_speed);
-    if (frame < first_blow && !in_reach(32, 16)) {
-        if (!mage_screen::objects_on_screen(16)) return break_off();
-        breakable *best = nullptr, *fallback = nullptr;
-        double bd = 0, fd = 0;
-        rt::each<breakable>([&](breakable& b) {
-            if (!strictly_in_view(b.x, b.y) || b.armor > 1) return;
-            const double d = rt::point_distance(x, y, b.x, b.y);
-            if (!b.summoned) {
-                if (!best || d < bd) best = &b, bd = d;
-            } else if (b.summoned_target) {
-                if (!fallback || d < fd) fallback = &b, fd = d;
-            }
-        });
-        breakable* t = best ? best : fallback;
-        if (!t) return break_off();
-        if ((best ? bd : fd) > 128) {
-            attack_cd = 1;
-            return break_off();
-        }
-        double face = f;
-        if ((t->x - x) * f < 0) {
-            sprite = spr_war_ghost_turn, image = 0;
-            xscale = -xscale;
-            face = -f;
-            attack_side = static_cast<int>(face);
-        }
-        move_x = rt::sign(t->x - x) * rt::clamp(std::abs(t->x - 16 * face - x) / 10, 3, 16);
-        move_y = rt::sign(t->y - y) * rt::clamp(std::abs(t->y - y) / 10, 2, 16);
-        put(float_x + move_x, float_y + move_y);
-    }
-    if (frame == first_blow || frame == second_blow) {
-        rt::play_sound_at(snd_beast_attack_confirm, x, y, {120, 400, 1});
-        if (f > 0)
-            pt::war_melee->set_direction(345, 420, 0, 5);
-        else
-            pt::war_melee->set_direction(120, 195, 0, 5);
-        rt::particle_emitter_region(attack_se, x + 4 * f, x + 12 * f, y - 4, y + 4, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(attack_se, pt::war_melee, 12);
-        put(float_x + 4 * attack_side, float_y);
-        if (auto* hb = rt::create<ghost_hitbox>(x - 10 * f, y - 16, layer())) {
-            hb->xscale = 3 * f;
-            hb->yscale = 2;
-        }
-        if (--h->ghost_attacks <= 0) {
-            state = fading, frame = 0;
-            return;
-        }
-    }
-    const int last = attack_speed * frame_count() - 1;
-    if (frame == second_chance && !in_reach(32, 16)) frame = last;
-    if (frame >= last) {
-        breakable* b = in_reach(48, 20);
-        if (b && b->armor < 2)
-            frame = 0;
-        else
-            break_off();
-    }
-}
-
-void ghost_hitbox::on_create()
-{
-    charged_hitbox::on_create();
-    damage = 1.5;
 }
 
 MK_CLASS(war_ghost, rt::Instance)
