@@ -1,100 +1,60 @@
-// Mirkhold's start. For now a small walking figure under a night sky: the arrow keys (or a pad's stick and
-// direction pad) walk it, Z (or face button 1) jumps, V switches vertical sync, F full screen; closing the
-// window ends the program.
+// Mirkhold: opens the window and the sound, loads the game's data and runs the world from the first room, one
+// fixed step at a time, until the window is closed or the game is quit from its menu.
+#include "core/display.hpp"
+#include "platform/audio_openal.hpp"
 #include "platform/platform.hpp"
 #include "platform/system.hpp"
-#include "runtime/colour.hpp"
+#include "runtime/data.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/files/log.hpp"
-#include "runtime/input/input.hpp"
+#include "runtime/gfx/crt.hpp"
+#include "runtime/gfx/picture.hpp"
+#include "runtime/runtime.hpp"
+#include "runtime/world.hpp"
+#include "ui/desktop.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
+#include <cstdio>
 
 namespace {
 
-constexpr int W = platform::view_width, H = platform::view_height, ground = 180;
-using Picture = std::array<std::uint8_t, W * H>;
-namespace ega = rt::ega;
+constexpr const char* first_room = "room_start";
 
-struct Walker {
-    double x = W / 2.0, y = ground, vy = 0;
-    int facing = 1;
-    std::int64_t steps = 0;
-
-    void step(const rt::Input& in)
+/// The game's display, as the window shows it.
+class WindowDisplay final : public core::Display {
+public:
+    explicit WindowDisplay(platform::Window& window) : window_(window) {}
+    core::DisplaySize display_size() const override
     {
-        int pad = in.first_pad();
-        double stick = in.axis(pad, rt::pad::Axis::left_x);
-        bool left = in.key_down(rt::vk::left) || in.button_down(pad, rt::pad::dpad_left) || stick < 0;
-        bool right = in.key_down(rt::vk::right) || in.button_down(pad, rt::pad::dpad_right) || stick > 0;
-        double dx = (right ? 1.0 : 0.0) - (left ? 1.0 : 0.0);
-        if (dx != 0) facing = dx > 0 ? 1 : -1;
-        x = std::clamp(x + dx * 1.5, 4.0, W - 5.0);
-        bool on_ground = y >= ground;
-        if (on_ground && (in.key_pressed(rt::vk::letter('z')) || in.button_pressed(pad, rt::pad::face1))) vy = -4.5;
-        vy += 0.25;
-        y = std::min(y + vy, static_cast<double>(ground));
-        if (y >= ground) vy = 0;
-        ++steps;
+        const platform::Size s = window_.display_size();
+        return {s.width, s.height};
     }
+    void set_window_size(int width, int height) override
+    {
+        window_.set_zoom(std::max(1, std::min(width / platform::view_width, height / platform::view_height)));
+    }
+    void set_fullscreen(bool on) override { window_.set_fullscreen(on); }
+    bool fullscreen() const override { return window_.fullscreen(); }
+    void set_vsync(bool on) override { window_.set_vsync(on); }
+    void centre() override { window_.centre(); }
+    void set_interface_scale(double x, double y) override { window_.set_interface_scale(x, y); }
+
+private:
+    platform::Window& window_;
 };
 
-void put(Picture& p, int x, int y, std::uint8_t ink)
-{
-    if (x >= 0 && x < W && y >= 0 && y < H) p[y * W + x] = ink;
-}
-
-void draw(Picture& p, const Walker& walker)
-{
-    // Night sky in dithered bands, a moon, two rows of hills and the ground.
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            int band = y * 4 / ground;
-            bool dot = (x + y) % 2 == 0;
-            p[y * W + x] = band == 0   ? ega::black
-                           : band == 1 ? (dot && y % 4 == 0 ? ega::blue : ega::black)
-                           : band == 2 ? (dot ? ega::blue : ega::black)
-                                       : ega::blue;
-        }
-    for (int y = -12; y <= 12; ++y)
-        for (int x = -12; x <= 12; ++x)
-            if (x * x + y * y <= 144)
-                put(p, 300 + x, 40 + y,
-                    x * x + y * y > 100 || (x - 3) * (x - 3) + (y + 2) * (y + 2) < 9 ? ega::light_grey : ega::white);
-    for (int x = 0; x < W; ++x) {
-        int far = ground - 38 + static_cast<int>(10 * std::sin(x * 0.021) + 6 * std::sin(x * 0.057));
-        int near = ground - 18 + static_cast<int>(7 * std::sin(x * 0.035 + 1.3) + 3 * std::sin(x * 0.11));
-        for (int y = far; y < ground; ++y) put(p, x, y, ega::dark_grey);
-        for (int y = near; y < ground; ++y) put(p, x, y, (x + y) % 2 ? ega::green : ega::dark_grey);
-        for (int y = ground; y < H; ++y)
-            put(p, x, y,
-                y == ground                 ? ega::light_green
-                : y < ground + 3            ? ega::green
-                : (x * 7 + y * 3) % 11 == 0 ? ega::black
-                                            : ega::brown);
+/// The player's language and the web browser, as the desktop offers them.
+class SystemDesktop final : public ui::Desktop {
+public:
+    std::string system_language() const override { return platform::system_language(); }
+    std::string system_region() const override { return platform::system_region(); }
+    void open_link(const std::string& link) override
+    {
+        if (!platform::open_link(link)) rt::log_line("the link {} could not be opened", link);
     }
-    for (int i = 0; i < 40; ++i) put(p, (i * 97 + 13) % W, (i * 53 + 7) % 80, i % 3 ? ega::light_grey : ega::white);
-
-    // The walker: hat, face, coat, legs; 7 x 14 pixels, feet on its y.
-    static const char* figure[] = {"  bbb  ", " bbbbb ", "bbbbbbb", "  sss  ", "  sks  ", "  sss  ", " rrrrr ",
-                                   "rrrrrrr", "s rrr s", "  rrr  ", "  g g  ", "  g g  ", "  g g  ", " dd dd "};
-    int left = static_cast<int>(walker.x) - 3, top = static_cast<int>(walker.y) - 14;
-    for (int row = 0; row < 14; ++row)
-        for (int col = 0; col < 7; ++col) {
-            char c = figure[row][walker.facing > 0 ? col : 6 - col];
-            std::uint8_t ink = c == 'b'   ? ega::brown
-                               : c == 's' ? ega::light_red
-                               : c == 'k' ? ega::black
-                               : c == 'r' ? ega::red
-                               : c == 'g' ? ega::dark_grey
-                               : c == 'd' ? ega::black
-                                          : rt::clear;
-            if (ink != rt::clear) put(p, left + col, top + row, ink);
-        }
-}
+};
 
 } // namespace
 
@@ -109,36 +69,40 @@ int main()
         rt::log_line("cannot start: {}", error);
         return 1;
     }
+    try {
+        rt::start_runtime({});
+    } catch (const rt::DataError& e) {
+        rt::log_line("cannot start: the game's data is not usable: {}", e.what());
+        return 1;
+    }
+    platform::start_audio_output();
+
     platform::Window& window = desk->window();
+    WindowDisplay display(window);
+    SystemDesktop system;
+    core::set_display(&display);
+    ui::set_desktop(&system);
+    rt::set_crt_screen(&window);
     rt::log_line("display {}x{}, language \"{}\", region \"{}\"", window.display_size().width,
                  window.display_size().height, platform::system_language(), platform::system_region());
 
-    Walker walker;
-    Picture picture{};
-    const double start_x = walker.x;
-    platform::FrameFigures last{};
+    rt::World& world = rt::world();
+    world.goto_room(rt::Room::find(first_room));
     desk->run_frames(
         [&] {
-            rt::input().begin_step();
-            const rt::Input& in = rt::input();
-            if (in.key_pressed(rt::vk::letter('v'))) window.set_vsync(!window.vsync());
-            if (in.key_pressed(rt::vk::letter('f'))) window.set_fullscreen(!window.fullscreen());
-            walker.step(in);
-            draw(picture, walker);
-            if (walker.steps % 300 == 0) {
-                platform::FrameFigures now = desk->figures();
-                double seconds = now.seconds - last.seconds;
-                rt::log_line("{:.2f} steps and {:.2f} pictures a second, vertical sync {}",
-                             (now.steps - last.steps) / seconds, (now.pictures - last.pictures) / seconds,
-                             window.vsync() ? "on" : "off");
-                last = now;
-            }
+            world.step();
+            if (world.ended()) desk->quit();
         },
-        [&] { window.present(picture.data()); });
+        [&] { window.present(rt::last_picture().pixels.data()); });
 
-    platform::FrameFigures f = desk->figures();
-    rt::log_line(
-        "closed after {} steps in {:.2f} s ({:.2f} a second, {} dropped, {} pictures); the walker went from x {} to {}",
-        f.steps, f.seconds, f.steps / f.seconds, f.dropped_steps, f.pictures, start_x, walker.x);
+    const platform::FrameFigures f = desk->figures();
+    rt::log_line("closed in {} after {} steps in {:.2f} s ({:.2f} a second, {} dropped, {} pictures)",
+                 world.room() ? world.room().name() : std::string("no room"), f.steps, f.seconds,
+                 f.steps / std::max(f.seconds, 1e-9), f.dropped_steps, f.pictures);
+    rt::set_crt_screen(nullptr);
+    core::set_display(nullptr);
+    ui::set_desktop(nullptr);
+    world.clear();
+    rt::stop_runtime();
     return 0;
 }

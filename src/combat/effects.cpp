@@ -1,7 +1,10 @@
 #include "combat/effects.hpp"
 
+#include "combat/gore.hpp"
 #include "combat/monster.hpp"
+#include "effects/particles/damage_types.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/layer.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 
@@ -26,18 +29,20 @@ void blood_gibs(monster& m, int pieces, double dir_lo, double dir_hi)
 
 void bone_ash(monster& m, int pieces, bool shock)
 {
-    static const rt::Class ash = rt::Class::find("bone_ash");
-    static const rt::Sprite shock_look = rt::Sprite::find("spr_ash_gib1");
-    if (!ash) return;
+    static const rt::Sprite cooled = rt::Sprite::find("spr_ash_gib1");
     const rt::Box b = m.box();
     const int w = b.width(), h = b.height();
     for (int i = 0; i < pieces; ++i) {
-        rt::Instance* p = ash.create(b.left + 6 + rt::random(w - 12), b.top + rt::random(h - 12),
-                                     rt::layer_or_create("Monsters", 100));
-        if (!p) continue;
-        p->vspeed = rt::random_range(0, -0.25);
-        p->hspeed = rt::random_range(-0.35, 0.35);
-        if (shock && shock_look) p->sprite = shock_look;
+        auto* p =
+            rt::create<::bone_ash>(b.left + 6 + rt::irandom(std::max(0, w - 12)),
+                                   b.top + rt::irandom(std::max(0, h - 12)), rt::layer_or_create("Monsters", 100));
+        if (!p || !p->exists()) continue;
+        p->v_move = rt::random_range(0, -0.25);
+        p->h_move = rt::random_range(-0.35, 0.35);
+        if (shock) {
+            if (cooled) p->sprite = cooled;
+            p->state_particle = pt::ash_shock;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "combat/artifacts.hpp"
 #include "combat/breakable.hpp"
 #include "combat/hero_link.hpp"
+#include "combat/player.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -53,4 +54,5 @@ void confirm_beast_hit(breakable& target)
         else
             confirm.create(target.x, target.y, target.monster_effects_layer);
     }
+    if (player* hero = the_hero(); hero && hero->is_beast) hero->beast_melee_landed(target);
 }

@@ -1,6 +1,8 @@
 #include "combat/monster.hpp"
 
 #include "combat/elite_markers.hpp"
+#include "combat/gore.hpp"
+#include "combat/grab_dummy.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/monster_activator.hpp"
 #include "core/globals.hpp"
@@ -166,7 +168,10 @@ void monster::end_hit_flash()
     if (status == plain) {
         if (corpse) {
             const rt::Box b = box();
-            if (rt::Instance* c = corpse.create(x, b.bottom, layer_start); c && c->exists()) c->xscale *= xscale;
+            if (rt::Instance* c = corpse.create(x, b.bottom, layer_start); c && c->exists()) {
+                c->xscale *= xscale;
+                if (c->is<human_corpse>()) static_cast<human_corpse*>(c)->corpse_palette = corpse_palette;
+            }
         }
     } else {
         leave_ash();
@@ -219,11 +224,33 @@ void monster::on_draw()
 
 void monster::become_grab_dummy()
 {
-    // The dummy the beast carries is the beast's; the monster is parked until it lets go.
+    // Big and elite monsters get the dummy that hands the damage back; the others one that tears them apart.
     const bool boss = hp_max > 20 || elite_type > 0;
-    if (rt::Class c = rt::Class::find(boss ? "beast_boss_dummy" : "beast_target_dummy")) {
+    static const rt::Class target_dummy = rt::Class::find("beast_target_dummy");
+    static const rt::Class boss_dummy = rt::Class::find("beast_boss_dummy");
+    if (rt::Class c = boss ? boss_dummy : target_dummy) {
         rt::Instance* d = c.create(x, y, layer_start);
         dummy = d;
+        if (d && d->exists() && d->is<grab_dummy>()) {
+            auto& held = *static_cast<grab_dummy*>(d);
+            held.target_id = this;
+            held.sprite = sprite;
+            held.image = image;
+            held.xscale = xscale;
+            held.yscale = yscale;
+            held.ult_charge = summoned ? 0 : ult_charge;
+            held.no_blood = summoned;
+            held.elite_type = elite_type;
+            if (boss) {
+                held.hp = std::min(hp, 16.0);
+                held.hp_max = 16;
+                held.hp_min = std::min(hp_min, 16.0);
+            } else {
+                held.hp = 2 * hp;
+                held.hp_max = 2 * hp_max;
+                held.hp_min = 2 * std::min(hp_min, hp_max);
+            }
+        }
     }
     x = float_x = -1000;
     y = float_y = -1000;

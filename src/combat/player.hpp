@@ -16,6 +16,26 @@
 
 #include <string_view>
 
+struct breakable;
+
+/// What the HUD shows of a hero beyond the shared fields: each family fills in its own part (gunners the
+/// shots and the charge, mages the mana and their Retribution charges, beasts the hearts, blood, teeth and their
+/// Retribution budget). The defaults draw an empty gauge.
+struct hero_gauges {
+    // Gunners
+    int rifle_bullets = 0;
+    int retribution_shots = 0; // the hunter's `mgun_bullets`, the cowgirl's `colt_bullets`
+    double attack_charge_cd = 0, attack_charge_cd_max = 1;
+    // Mages
+    double mana = 0, mana_max = 1000;
+    int retribution_charges = 0; // the sorceress's `thundercloud`, the warlock's `ghost_attacks`
+    // Beasts
+    double hp_max = 3;
+    double beast_blood = 0, beast_blood_max = 100;
+    double teeth = 0, tooth = 1;
+    double ult_fuel = 0, ult_fuel_max = 1; // the reptile's `ult_fire`, the werewolf's `ult_bites`
+};
+
 struct player : rt::Instance {
     enum Timers { unpause = 0, back_to_layer = 1, unstuck = 3 };
     enum Grounded { in_air = 0, on_wall = 1, on_platform = 2, on_both = 3 };
@@ -50,7 +70,7 @@ struct player : rt::Instance {
     double attack_push_x = 0, attack_push_y = 0;
 
     // ---- Hits, Wrath and Retribution
-    double hp = 0, hp_check = 0;
+    double hp = 0, hp_check = 0, hp_max = 0;
     bool invul = false;
     bool ult_start = false, ult_on = false, ult_end = false;
     double ult_charge = 0, ult_charge_chunk = 120, ult_charge_max = 360;
@@ -119,12 +139,18 @@ struct player : rt::Instance {
     virtual void refill_retribution() {}
     /// The beasts turn blood into hearts.
     virtual void add_blood(double) {}
+    /// A beast's claw landed on a breakable: its teeth grow and its kind may mark the target.
+    virtual void beast_melee_landed(breakable&) {}
     /// A hit takes away what the hero was holding (the reptile's flamethrower, the beasts' aim).
     virtual void drop_on_hit() {}
     /// The stem by which the hero's poses are found: its class name.
     virtual std::string_view pose_kind() const { return cls().name(); }
     /// Runs when a hazard touches the hero, or when code hurts it directly (player_playable).
     virtual void take_hit() {}
+    /// The panel the HUD draws for this hero: one of the six hero names; any other draws none.
+    virtual std::string_view hud_panel() const { return cls().name(); }
+    /// The family's own gauges for the HUD.
+    virtual hero_gauges gauges() const { return {}; }
 
     /// The hero is frozen by a hit, a scene or a window.
     static bool paused();

@@ -3,6 +3,7 @@
 #include "combat/combat_particles.hpp"
 #include "combat/effects.hpp"
 #include "combat/elite_markers.hpp"
+#include "combat/gore.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/kill_score.hpp"
 #include "combat/monster.hpp"
@@ -225,6 +226,7 @@ void monster_egg::on_step()
         rt::play_sound_at(snd_egg_crack, x, y, {120, 400, 1}, {.priority = 40});
         summoned = true;
         summoned_target = false;
+        egg_bg_create(*this);
         x = y = -1000;
     }
     if (spawn_advance > spawn_time) {
@@ -255,12 +257,19 @@ void monster_egg::take_damage()
     rt::particle_emitter_burst(blood, t.blood2, count);
     rt::particle_emitter_burst(blood, t.blood3, count);
     rt::particle_emitter_burst(blood, t.blood4, count);
+    if (hp <= 0) {
+        for (int i = 0; i < 3; ++i) {
+            if (auto* d = rt::create<blood_gib>(x, y, layer()))
+                d->launch(rt::wrap_degrees(rt::irandom_range(lo + 30, hi - 30)));
+        }
+        egg_bg_create(*this);
+    }
 }
 
 void monster_egg::on_destroy()
 {
     if (summoned) return; // hatched: pays nothing
-    combat::score_up(hp_max, x, y - 8);
+    score_ui(hp_max);
     g::monster_kill_count += 1;
     g::current_kills += 1;
 }

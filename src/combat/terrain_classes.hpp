@@ -12,14 +12,8 @@ struct wall : rt::Instance {
 struct wall_stable : wall {};
 /// A temporary block kept and destroyed by its owner (gates, wood walls, arena events).
 struct wall_unstable : wall {};
-/// A solid that moves (lifts, moving walls); tested directly rather than through the terrain index.
-struct wall_moving : wall {
-    wall_moving() { mobile = true; }
-};
-/// A solid that shoves the hero out of its way.
-struct wall_pushable : wall {
-    wall_pushable() { mobile = true; }
-};
+// The moving solids (`wall_moving`, `wall_pushable`) and the moving floor (`platform_moving`) are level pieces with
+// behaviour of their own: see world/moving_pieces.hpp.
 
 /// A one-way floor: solid only for a body falling onto its top. Its box is one 16 x 2 strip, so that a body can
 /// always drop through it.
@@ -29,9 +23,6 @@ struct platform : rt::Instance {
 };
 struct platform_stable : platform {};
 struct platform_unstable : platform {};
-struct platform_moving : platform {
-    platform_moving() { mobile = true; }
-};
 /// One 16-px ladder rung; a ladder is a column of them, one every 16 px.
 struct ladder : platform {};
 

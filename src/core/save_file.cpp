@@ -103,12 +103,14 @@ bool whole_in(double v, double lo, double hi) { return v == std::trunc(v) && v >
 void check_ranges()
 {
     GlobalStats& s = g::global_stats;
+    // A run whose mission, room or hero the game does not know is no run; the rest of the slot stands.
     const bool room_known = !s.room.empty() && rt::Room::find(s.room);
-    if (!whole_in(s[run_mission], 0, mission_count - 1) || (s[run_mission] > 0 && !room_known)) {
+    const bool hero_known = whole_in(s[run_hero], 0, hero_count - 1);
+    if (!whole_in(s[run_mission], 0, mission_count - 1) || (s[run_mission] > 0 && (!room_known || !hero_known))) {
         s[run_mission] = 0;
         s.room.clear();
     }
-    if (!whole_in(s[run_hero], 0, hero_count - 1)) s[run_hero] = 0;
+    if (!hero_known) s[run_hero] = 0;
     if (!whole_in(s[vault_slots_max], 0, 64)) s[vault_slots_max] = 12;
     if (!whole_in(s[vault_slots], 0, s[vault_slots_max])) s[vault_slots] = std::min(4.0, s[vault_slots_max]);
     for (Row& hero : g::inventory)

@@ -1,5 +1,6 @@
 // Start-up is the one place that knows every part of the game: here the parts built early are handed what the
 // later ones offer, before the first room starts.
+#include "combat/score_ui.hpp"
 #include "core/controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
@@ -15,6 +16,8 @@
 #include "text/tables/artifact_text.hpp"
 #include "text/tables/mission_text.hpp"
 #include "text/text_tables.hpp"
+#include "ui/menu_button.hpp"
+#include "ui/select_saveslot.hpp"
 
 namespace {
 
@@ -32,6 +35,7 @@ void wire_core()
         txt::artifact_text();
     };
     n.mission_text = &txt::mission_text;
+    n.score_numbers = &score_numbers;
     n.set_fonts = &txt::set_fonts;
     n.mission_level_name = [](int mission, int k) -> std::string {
         const auto& levels = g::mission_levels;
@@ -62,8 +66,15 @@ void wire_text()
         if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) fade->on_user(transition_fade::fade_out_op);
     };
     n.set_pause_guard = [](bool on) { rt::each<controller>([on](controller& c) { c.pause_pause = on; }); };
+    n.run_room = [] { return g::global_stats.room; };
+    n.release_save_slots = [] { rt::each<select_saveslot>([](select_saveslot& s) { s.button_pressed = false; }); };
 }
 
-[[maybe_unused]] const bool wired = (wire_core(), wire_text(), true);
+void wire_ui()
+{
+    ui::gamepad_display = [] { return static_cast<int>(g::gamepad_display); };
+}
+
+[[maybe_unused]] const bool wired = (wire_core(), wire_text(), wire_ui(), true);
 
 } // namespace

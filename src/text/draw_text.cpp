@@ -1,7 +1,7 @@
 #include "text/draw_text.hpp"
 
-#include "text/language_files.hpp"
 #include "core/globals.hpp"
+#include "text/language_files.hpp"
 #include "text/upper_case.hpp"
 
 #include <vector>

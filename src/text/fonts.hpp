@@ -2,8 +2,8 @@
 // their own while the alphabetic languages share one set. A drawer takes its role's font of the current
 // language when it draws.
 #pragma once
-#include "runtime/asset.hpp"
 #include "core/globals.hpp"
+#include "runtime/asset.hpp"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "text/text_info.hpp"
 
+#include "core/globals.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
 #include "text/draw_text.hpp"
 #include "text/neighbours.hpp"
-#include "core/globals.hpp"
 
 namespace txt {
 

@@ -27,7 +27,7 @@ RULES = [
     (r'spr_(hunter|cow)_roll$', 14, 15, 16, None),
     (r'spr_hunter_(?!roll$|gui_).*', 14, 30, 16, None),
     (r'spr_cow_(?!roll$|gui_|ult_aim$).*', 14, 30, 16, None),
-    (r'spr_reptile_(?!gui_|particle|attack_se|dash_se$|ult_fire$|unlock0$).*', 14, 30, 16, None),
+    (r'spr_reptile_(?!gui_|particle|attack_se|dash_se$|charge_se$|ult_fire$|unlock0$).*', 14, 30, 16, None),
     (r'spr_ww_(?!gui_|particle|attack_se|attack_wrath_se).*', 14, 30, 16, None),
     (r'spr_sorc_(?!gui_|particle|attack(_se\d?|_hit_se|_empowered)?$|trail_se|tetris$|(blink|jump|move)_se$|familiar|ult_cloud$).*', 14, 30, 16, None),
     (r'spr_war_(?!gui_|particle|spirit|(blink|jump|move|attack_hit)_se$|familiar|ghost|unlock_).*', 14, 30, 16, None),

@@ -121,7 +121,6 @@ TEST_F(Arena, KillScoreByKindAndStatus)
         EXPECT_EQ(g::current_score, r.score);
         EXPECT_EQ(g::current_kills, r.summoned ? 0 : 1);
     }
-    EXPECT_TRUE(rt::exists<kill_score_popup>());
 }
 
 TEST_F(Arena, FireKillsLeaveAshUnlessBig)

@@ -4,10 +4,10 @@
 #include "combat/core_link.hpp"
 #include "combat/player.hpp"
 #include "drive/harness.hpp"
+#include "effects/particles/builders.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/level_types.hpp"
 #include "effects/particles/player_types.hpp"
-#include "effects/particles/builders.hpp"
 
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"

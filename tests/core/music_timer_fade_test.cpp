@@ -10,8 +10,8 @@ using Music = fixture::Core;
 using RunTimer = fixture::Core;
 using Fade = fixture::Core;
 
-rt::Music track_a() { return rt::Music::find("msc_test"); }
-rt::Music track_b() { return rt::Music::find("msc_test_boss"); }
+rt::Music track_a() { return rt::Music::find("msc_action_general1"); }
+rt::Music track_b() { return rt::Music::find("msc_action_boss1"); }
 
 TEST_F(Music, AStopAndAStartInOneStepFadeOutStopAndStartInTurn)
 {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the game on a virtual X display, walks the figure with real key presses, then closes the window as a
-# window manager's close button does and expects a clean end. Also checks that without any display the game
+# Starts the game on a virtual X display, waits through the logos for the first start's language choice, picks
+# a language with real key presses, then closes the window as a window manager's close button does and expects
+# a clean end in the main menu. Also checks that without any display the game
 # says why and ends with a failure instead of crashing. Skipped (77) where there is no virtual X server.
 #   window_under_xvfb.sh <game> <python>
 set -uo pipefail
@@ -51,12 +52,16 @@ done
   fail "the window is not 384 x 216 at zoom 2: $(xdotool getwindowgeometry "$window")"
 
 xdotool windowfocus "$window"
+# The logos take about four seconds, the main menu one more before the language choice takes input.
+sleep 6.5
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the logos"
+xdotool key Right
 sleep 0.5
-xdotool keydown Right
-sleep 1
-xdotool keyup Right
-xdotool key z
-sleep 0.5
+xdotool key Return
+sleep 1.5
+config=$(find "$work/data" -name mk_config.ini | head -1)
+[ -n "$config" ] || fail "no settings file was written"
+grep -q "^Language = 1" "$config" || fail "Right and Enter did not choose the next language: $(grep Language "$config")"
 
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
@@ -66,9 +71,6 @@ status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
-# The figure starts at x 192 and walks 1.5 pixels a step while Right is held.
-line=$(grep "the walker went from" "$work/game.log") || fail "the game did not report its end"
-to=$(echo "$line" | sed -E 's/.* to ([0-9.]+)$/\1/')
-awk -v to="$to" 'BEGIN { exit !(to > 230) }' || fail "the walker did not move right enough: $line"
+line=$(grep "closed in room_main_menu" "$work/game.log") || fail "the game did not end in the main menu"
 grep -q "dropped" "$work/game.log" && echo "$line"
 echo "passed"

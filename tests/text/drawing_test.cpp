@@ -1,8 +1,8 @@
 // Break spaces for Chinese and the outlined text, with a font of fixed-width glyphs made here.
+#include "core/globals.hpp"
 #include "runtime/gfx/text.hpp"
 #include "text/draw_text.hpp"
 #include "text/language_files.hpp"
-#include "core/globals.hpp"
 #include "text/upper_case.hpp"
 
 #include <gtest/gtest.h>

@@ -92,9 +92,9 @@ TEST(TextTables, TheBossBannerIsInCapitalsOfTheCurrentLanguage)
 class FaultyFiles : public ::testing::Test {
 protected:
     // A folder of each test's own: ctest runs the cases side by side.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("mirkhold-text-faults-") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("mirkhold-text-faults-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override
     {
         std::filesystem::remove_all(dir);

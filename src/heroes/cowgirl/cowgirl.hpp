@@ -41,6 +41,12 @@ struct cowgirl : gunner {
     void after_roll() override;
     void before_empower() override { crosshair_search(); }
     void refill_retribution() override { colt_bullets = std::min(colt_bullets + 5, colt_bullets_max); }
+    hero_gauges gauges() const override
+    {
+        hero_gauges g = gunner::gauges();
+        g.retribution_shots = colt_bullets;
+        return g;
+    }
 
     /// Between items 15 and 16: with Utility held under Retribution, lock on the nearest breakable on screen.
     void crosshair_search();

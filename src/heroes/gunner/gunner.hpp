@@ -17,6 +17,15 @@ struct gunner : player_playable {
     // ---- The weapon model (values by hero, set in each hero's creation)
     int rifle_bullets_max = 8, rifle_bullets = 8;
     int attack_charge_cd_max = 220, attack_charge_cd = 220;
+    /// What the HUD shows of the weapon: the rifle's rounds and the charge's cool-down.
+    hero_gauges gauges() const override
+    {
+        hero_gauges g;
+        g.rifle_bullets = rifle_bullets;
+        g.attack_charge_cd = attack_charge_cd;
+        g.attack_charge_cd_max = attack_charge_cd_max;
+        return g;
+    }
     int normal_shot_cd = 15, charged_shot_cd = 25;
     int melee_speed1 = 8, melee_speed2 = 5;
     int reloading_speed_mult = 8, reload_timer_start = 720;

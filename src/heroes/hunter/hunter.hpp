@@ -22,6 +22,12 @@ struct hunter : gunner {
     void charged_shot() override;
     void reload_done() override;
     void refill_retribution() override { mgun_bullets = std::min(mgun_bullets + 7, mgun_bullets_max); }
+    hero_gauges gauges() const override
+    {
+        hero_gauges g = gunner::gauges();
+        g.retribution_shots = mgun_bullets;
+        return g;
+    }
 };
 
 inline const rt::Sound snd_mgun_shot{"snd_mgun_shot"};

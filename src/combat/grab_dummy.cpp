@@ -1,0 +1,3 @@
+#include "combat/grab_dummy.hpp"
+
+MK_CLASS(grab_dummy, breakable)

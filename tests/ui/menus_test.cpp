@@ -1,0 +1,274 @@
+// The menus through the real game: the logos, the first start's language choice, the main menu, the save slots
+// and the credits, by keyboard alone and by gamepad alone, and pictures of every screen in four languages.
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
+#include "core/progress_tables.hpp"
+#include "core/save_file.hpp"
+#include "drive/harness.hpp"
+#include "text/language_files.hpp"
+#include "text/question_windows.hpp"
+#include "ui/credits_newer.hpp"
+#include "ui/desktop.hpp"
+#include "ui/mainmenu.hpp"
+#include "ui/mm_button.hpp"
+#include "ui/options_language_start.hpp"
+#include "ui/select_saveslot.hpp"
+
+#include "runtime/files/files.hpp"
+#include "runtime/world.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+struct Keys {
+    const char *confirm, *back, *up, *down, *left, *right;
+};
+constexpr Keys keyboard{"enter", "escape", "up", "down", "left", "right"};
+constexpr Keys gamepad{"pad_face1", "pad_face2", "pad_up", "pad_down", "pad_left", "pad_right"};
+
+class Menus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h = std::make_unique<drive::Harness>();
+        ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
+        ui::desktop() = ui::Desktop{};
+        // The hub is built elsewhere; a plain room of its name stands in for it here.
+        rt::RoomPlan hub;
+        hub.name = "room_hub";
+        if (!rt::Room::find("room_hub")) rt::define_room(hub);
+    }
+    void TearDown() override { h.reset(); }
+
+    void tap(const char* key)
+    {
+        h->press(key);
+        h->steps(1);
+    }
+    /// From the first room to the main menu's room; the logos take about four seconds.
+    int through_logos()
+    {
+        h->room("room_start");
+        int steps = 0;
+        while (rt::world().room().name() != "room_main_menu" && steps < 600) {
+            h->steps(1);
+            ++steps;
+        }
+        return steps;
+    }
+    mainmenu* menu() { return static_cast<mainmenu*>(rt::Class::of<mainmenu>().first()); }
+    template <class T> bool selected()
+    {
+        const rt::Instance* b = menu() ? menu()->button_name.get() : nullptr;
+        return b && b->is<T>();
+    }
+    void write_slot(int slot, double completion, bool mission5_won)
+    {
+        core::fresh_save();
+        g::global_stats[core::completion] = completion;
+        if (mission5_won) g::mission_stats[5][1] = 1;
+        g::current_save = slot;
+        ASSERT_TRUE(core::save());
+    }
+
+    std::unique_ptr<drive::Harness> h;
+};
+
+TEST(SystemLanguage, PicksTheSlotByLanguageAndRegion)
+{
+    struct Case {
+        const char *language, *region;
+        int slot;
+    };
+    for (const Case& c : {Case{"es", "MX", txt::spanish_latin},
+                          {"es", "ES", txt::spanish_spain},
+                          {"es", "US", txt::spanish_spain},
+                          {"zh", "TW", txt::chinese_traditional},
+                          {"zh", "SG", txt::chinese_simplified},
+                          {"pt", "PT", txt::portuguese},
+                          {"nl", "NL", txt::english},
+                          {"ja", "", txt::japanese},
+                          {"", "", txt::english}})
+        EXPECT_EQ(ui::language_from_system(c.language, c.region), c.slot) << c.language << "-" << c.region;
+}
+
+class FirstStart : public Menus, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstStart, LanguageMainMenuCreditsAndANewSlot)
+{
+    const Keys& k = GetParam() ? gamepad : keyboard;
+    ui::desktop().language = "de";
+    const int logo_steps = through_logos();
+    EXPECT_GE(logo_steps, 220);
+    EXPECT_LE(logo_steps, 260); // about four seconds of logos
+
+    // No language yet: the system's is shown and may be changed before the menu takes input.
+    h->steps(61);
+    auto* chooser = static_cast<options_language_start*>(rt::Class::of<options_language_start>().first());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(g::translation, txt::german);
+    EXPECT_FALSE(rt::Class::of<mm_button_start>().first()->visible);
+    h->steps(16);
+    tap(k.left);
+    EXPECT_EQ(g::translation, txt::french);
+    h->steps(10);
+    tap(k.right);
+    EXPECT_EQ(g::translation, txt::german);
+    h->steps(10);
+    tap(k.back); // no back on this screen
+    EXPECT_TRUE(rt::Class::of<options_language_start>().exists());
+    tap(k.confirm);
+    h->steps(46);
+    EXPECT_FALSE(rt::Class::of<options_language_start>().exists());
+    EXPECT_NE(rt::read_text("mk_config.ini").value_or("").find("Language = 6"), std::string::npos);
+    h->steps(2);
+    ASSERT_TRUE(selected<mm_button_start>());
+    EXPECT_TRUE(rt::Class::of<mm_button_start>().first()->visible);
+
+    // Credits: open, wait out the guard, skip, and the menu comes back on the same button.
+    tap(k.down);
+    tap(k.down);
+    ASSERT_TRUE(selected<mm_button_credits>());
+    tap(k.confirm);
+    ASSERT_TRUE(rt::Class::of<credits_newer>().exists());
+    h->steps(50);
+    tap(k.back);
+    h->steps(30);
+    EXPECT_FALSE(rt::Class::of<credits_newer>().exists());
+    EXPECT_TRUE(selected<mm_button_credits>());
+    EXPECT_FALSE(menu()->button_pressed);
+
+    // Up wraps from Start to the community icon; down from it back to Start.
+    tap(k.up);
+    tap(k.up);
+    ASSERT_TRUE(selected<mm_button_start>());
+    tap(k.up);
+    EXPECT_TRUE(selected<mm_icon_discord>());
+    tap(k.right);
+    EXPECT_TRUE(selected<mm_icon_quillfen>());
+    tap(k.confirm); // the link is empty: nothing is opened
+    EXPECT_TRUE(ui::desktop().opened.empty());
+    h->steps(31);
+    tap(k.down);
+    ASSERT_TRUE(selected<mm_button_start>());
+
+    // A new game in slot 2 goes to the hub.
+    tap(k.confirm);
+    h->steps(26);
+    ASSERT_TRUE(rt::Class::of<select_saveslot>().exists());
+    h->steps(11);
+    tap(k.right);
+    tap(k.confirm);
+    EXPECT_EQ(g::current_save, 2);
+    h->steps(22);
+    EXPECT_EQ(rt::world().room().name(), "room_hub");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDevice, FirstStart, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "gamepad" : "keyboard"; });
+
+TEST_F(Menus, ADamagedSlotIsOnlyClearedAndTheSlotAskedAboutIsTheOneDeleted)
+{
+    g::translation = txt::english;
+    write_slot(1, 40, false);
+    ASSERT_TRUE(rt::write_text("mk_save3.sav", std::string("not a save\0", 11)));
+    h->room("room_main_menu");
+    auto* screen = static_cast<select_saveslot*>(rt::create<select_saveslot>(0, 0));
+    h->steps(11);
+    EXPECT_EQ(screen->save_percentage[0], 40);
+    EXPECT_EQ(screen->save_percentage[1], ui::slot_empty);
+    EXPECT_EQ(screen->save_percentage[2], ui::slot_damaged);
+
+    tap("left"); // slot 3, the damaged one: confirm starts nothing
+    tap("enter");
+    EXPECT_FALSE(screen->button_pressed);
+    EXPECT_EQ(g::current_save, 1);
+
+    tap("down"); // delete mode, then the question; the selection moves on before the answer
+    tap("enter");
+    h->steps(11);
+    ASSERT_TRUE(rt::Class::of<text_delete_save>().exists());
+    screen->button_active = 0;
+    screen->on_timer(select_saveslot::delete_chosen);
+    EXPECT_FALSE(rt::file_exists("mk_save3.sav"));
+    EXPECT_TRUE(rt::file_exists("mk_save1.sav"));
+    EXPECT_EQ(screen->save_percentage[2], ui::slot_empty);
+    EXPECT_FALSE(screen->save_delete);
+}
+
+TEST_F(Menus, ARunWithAnUnknownHeroIsNoRunButTheSlotLoads)
+{
+    core::fresh_save();
+    g::global_stats[core::completion] = 12;
+    g::global_stats[core::run_mission] = 1;
+    g::global_stats.room = "room_main_menu";
+    g::global_stats[core::run_hero] = 9;
+    g::current_save = 1;
+    ASSERT_TRUE(core::save());
+    ASSERT_TRUE(core::load());
+    EXPECT_EQ(g::global_stats[core::run_mission], 0);
+    EXPECT_EQ(g::global_stats[core::completion], 12);
+    EXPECT_FALSE(ui::run_resumable());
+}
+
+TEST_F(Menus, SlotLooksFollowCompletionAndTheLastMission)
+{
+    write_slot(1, 100, true);
+    write_slot(2, 99, true);
+    write_slot(3, 100, false);
+    g::translation = txt::english;
+    h->room("room_main_menu");
+    rt::create<select_saveslot>(0, 0);
+    h->steps(11);
+    std::vector<std::string> looks;
+    rt::each<save_slot>([&](save_slot& s) { looks.push_back(s.sprite.name() + " " + s.percentage_text); });
+    EXPECT_EQ(looks, (std::vector<std::string>{"spr_save_slot3 100%", "spr_save_slot2 99%", "spr_save_slot1 100%"}));
+}
+
+#ifdef MK_UI_SHOTS
+TEST_F(Menus, PicturesOfEveryScreenInFourLanguages)
+{
+    const std::filesystem::path out = MK_UI_SHOTS;
+    std::filesystem::create_directories(out);
+    h->room("room_start");
+    h->steps(40);
+    h->screenshot(out / "logo_publisher.png", 2);
+    h->steps(140);
+    h->screenshot(out / "logo_developer.png", 2);
+    write_slot(1, 100, true);
+    write_slot(2, 37, false);
+    for (int l : {txt::english, txt::german, txt::russian, txt::japanese}) {
+        const std::string code = txt::language_codes[l];
+        g::translation = -1;
+        ui::desktop().language = code.substr(0, 2);
+        h->room("room_main_menu");
+        h->steps(90);
+        h->screenshot(out / (code + "_language.png"), 2);
+        if (auto* c = rt::Class::of<options_language_start>().first()) c->destroy();
+        menu()->on_timer(mainmenu::input_back);
+        h->steps(300);
+        h->screenshot(out / (code + "_main_menu.png"), 2);
+        tap("down");
+        tap("down");
+        tap("enter");
+        h->steps(400);
+        h->screenshot(out / (code + "_credits.png"), 2);
+        tap("escape");
+        h->steps(50);
+        tap("up");
+        tap("up");
+        tap("enter");
+        h->steps(40);
+        tap("down");
+        h->steps(5);
+        h->screenshot(out / (code + "_save_slots.png"), 2);
+        EXPECT_TRUE(std::filesystem::exists(out / (code + "_save_slots.png")));
+    }
+}
+#endif
+
+} // namespace

@@ -1,0 +1,12 @@
+// A plain hero for the tests: the shared routines in the fixed order, the hunter's figure, and nothing of its
+// own but walking and standing.
+#pragma once
+#include "combat/player_playable.hpp"
+
+struct test_hero : player_playable {
+    test_hero();
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override { draw_player(); }
+    std::string_view pose_kind() const override { return "hunter"; }
+};

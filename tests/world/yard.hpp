@@ -1,0 +1,46 @@
+// The mechanisms' yard: the real game headless in the test room that holds every mechanism, with a plain hero.
+#pragma once
+#include "combat/core_link.hpp"
+#include "drive/harness.hpp"
+#include "effects/particles/builders.hpp"
+#include "runtime/input/input.hpp"
+#include "runtime/world.hpp"
+#include "test_hero.hpp"
+
+#include <gtest/gtest.h>
+
+class Yard : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        effects_create_particles();
+        g::player_pause = g::monster_pause = false;
+        g::character = rt::Class::of<test_hero>();
+        rt::input().release_all();
+        h.room("room_world_mechanisms");
+        h.steps(30);
+    }
+    void TearDown() override { g::character = {}; }
+
+    test_hero& hero() { return *rt::first<test_hero>(); }
+    void put(double x, double y, int settle = 30)
+    {
+        hero().x = hero().real_x = x;
+        hero().y = hero().real_y = y;
+        hero().v_move = 0;
+        h.steps(settle);
+    }
+    template <class T> T& nearest(double x, double y) { return *rt::nearest<T>(x, y); }
+    /// Leaves a picture of the view with its left edge at x for a look.
+    void shot(const std::string& name, double x, int frames = 1, int every = 1)
+    {
+        rt::view().x = x;
+        rt::view().y = 72;
+        if (frames == 1)
+            h.screenshot(MK_WORLD_SHOTS "/" + name + ".png", 2);
+        else
+            h.film(MK_WORLD_SHOTS "/" + name + ".png", frames, every, 1);
+    }
+
+    drive::Harness h;
+};
