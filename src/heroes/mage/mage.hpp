@@ -26,7 +26,6 @@ struct mage_kind {
     rt::Ink levitate_tint = tint::shader_magenta;
     int melee_windup = 3;    // frames of the strike's wind-up
     double melee_reach = 48; // reach of the direct strike from the point 12 px ahead
-    double spell_shift = 0;  // the spell object sits this far behind the hero
     bool grounded_in_tp = true;
     // The hero's own voice for the shared mechanics.
     rt::Sound snd_tp, snd_levitate, snd_shield_charge, snd_shield, snd_charge, snd_release;

@@ -54,7 +54,6 @@ void warlock::on_create()
     kind.levitate_tint = tint::shader_cyan;
     kind.melee_windup = 4;
     kind.melee_reach = 48;
-    kind.spell_shift = 6;
     kind.grounded_in_tp = false;
     kind.snd_tp = snd_war_tp;
     kind.snd_levitate = snd_war_levitate;
