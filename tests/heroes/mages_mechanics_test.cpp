@@ -181,3 +181,21 @@ TEST_P(Mechanics, ARoomChangeBringsTheRetributionAlongAndOneFamiliar)
 }
 
 } // namespace
+
+namespace {
+
+// The HUD reads the mana and the strikes left through the hero's gauges.
+TEST_P(Mechanics, TheGaugesShowManaAndStrikesLeft)
+{
+    mage& m = enter(GetParam());
+    m.ult_charge = m.ult_charge_max;
+    h.press("a");
+    h.steps(100);
+    m.mana = 640;
+    const hero_gauges g = m.gauges();
+    EXPECT_EQ(g.mana, 640);
+    EXPECT_EQ(g.mana_max, 1000);
+    EXPECT_EQ(g.retribution_charges, GetParam() == Hero::sorceress ? 15 : 24);
+}
+
+} // namespace

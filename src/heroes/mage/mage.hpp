@@ -83,6 +83,16 @@ struct mage : player_playable {
     rt::Instance* make_effect(rt::Class c, double px, double py, double side);
 
     bool can_pay_evade() const override { return mana >= evade_manacost; }
+    hero_gauges gauges() const override
+    {
+        hero_gauges g;
+        g.mana = mana;
+        g.mana_max = mana_max;
+        g.retribution_charges = retribution_charges();
+        return g;
+    }
+    /// Strikes left of the running Retribution: the HUD's pips.
+    virtual int retribution_charges() const { return 0; }
     void jump_puff() override;
 
     // ---- What each mage says for itself.

@@ -18,6 +18,7 @@ struct sorceress : mage {
     void release_spell() override;
     void melee_sparks(double sx, double sy, double row) override;
     void teleport_trail() override;
+    int retribution_charges() const override { return thundercloud; }
     void reset_own() override;
     void refill_retribution() override { thundercloud += 6; }
 };

@@ -18,6 +18,7 @@ struct warlock : mage {
     void release_spell() override;
     void melee_sparks(double sx, double sy, double row) override;
     void teleport_trail() override;
+    int retribution_charges() const override { return ghost_attacks; }
     void reset_own() override { ghost_attacks = 0; }
     void refill_retribution() override { ghost_attacks += 9; }
 };
