@@ -199,3 +199,34 @@ TEST_P(Mechanics, TheGaugesShowManaAndStrikesLeft)
 }
 
 } // namespace
+
+namespace {
+
+// Letting go of Utility while charging spends a Wrath chunk and makes the cast the big one: her chain lightning,
+// his fan of six spirits.
+TEST_P(Mechanics, UtilityReleasedWhileChargingEmpowersTheCast)
+{
+    mage& m = enter(GetParam());
+    target(72, 0, 10);
+    m.ult_charge = m.ult_charge_chunk;
+    h.hold("x");
+    h.steps(10);
+    h.press("v");
+    h.steps(2);
+    EXPECT_EQ(m.ult_charge, 0);
+    EXPECT_EQ(m.spell_level, 4);
+    h.release("x");
+    int spirits = 0;
+    bool chain = false;
+    for (int i = 0; i < 4; ++i) {
+        h.steps(1);
+        spirits = std::max(spirits, rt::count<war_attack>());
+        chain = chain || rt::exists<sorc_attack_empowered>();
+    }
+    if (GetParam() == Hero::sorceress)
+        EXPECT_TRUE(chain);
+    else
+        EXPECT_EQ(spirits, 6);
+}
+
+} // namespace
