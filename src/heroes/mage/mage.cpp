@@ -158,17 +158,22 @@ double per_step(rt::Sprite s, double frames)
 }
 
 namespace mage_screen {
+// The same rules as the level's own view checks, which live further down the include order.
 bool on_screen(double px, double py, double margin)
 {
     const rt::View& v = rt::view();
-    return px >= v.x - margin && px <= v.right() + margin && py >= v.y - margin && py <= v.bottom() + margin;
+    return v.x - margin < px && px < v.right() + margin && v.y - margin < py && py < v.bottom() + margin;
 }
 
 bool objects_on_screen(double margin)
 {
     const rt::View& v = rt::view();
-    return rt::collision_rectangle<breakable>(v.x - margin, v.y - margin, v.right() + margin, v.bottom() + margin) !=
-           nullptr;
+    bool any = false;
+    rt::each<breakable>([&](breakable& b) {
+        any = any ||
+              (b.x >= v.x - margin && b.x <= v.right() + margin && b.y >= v.y - margin && b.y <= v.bottom() + margin);
+    });
+    return any;
 }
 } // namespace mage_screen
 

@@ -122,8 +122,8 @@ struct mage : player_playable {
 double per_step(rt::Sprite s, double frames);
 
 namespace mage_screen {
-/// Whether a point lies inside the view grown by `margin` px on every side.
+/// Whether a point lies strictly inside the view grown by `margin` px on every side.
 bool on_screen(double px, double py, double margin = 0);
-/// Whether any breakable lies within the view grown by `margin`.
+/// Whether the origin of any breakable lies within the view grown by `margin`, edges included.
 bool objects_on_screen(double margin);
 } // namespace mage_screen
