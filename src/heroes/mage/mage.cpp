@@ -24,44 +24,9 @@ void mage_poses::find(const std::string& p, const std::string& charge_move_name)
     attack_down1 = s("attack_down1"), attack_down2 = s("attack_down2");
 }
 
-namespace {
-// The monsters' side reads the hero through the bridge; any hero of the player chain answers the same way.
-void link_hero()
-{
-    combat::hero_bridge.read = [](const rt::Instance& i) {
-        combat::hero_facts f;
-        if (!i.is<player>()) return f;
-        const auto& p = static_cast<const player&>(i);
-        f.invul = p.invul;
-        f.grounded = p.grounded;
-        f.v_move = p.v_move;
-        f.attacking = p.attacking;
-        f.attack_dir = p.attack_dir;
-        return f;
-    };
-    combat::hero_bridge.hurt = [](rt::Instance& i) {
-        if (i.is<player>()) static_cast<player&>(i).take_hit();
-    };
-    combat::hero_bridge.recoil = [](rt::Instance& i, double px, double py) {
-        if (!i.is<player>()) return;
-        auto& p = static_cast<player&>(i);
-        p.attack_push_x += px;
-        p.attack_push_y += py;
-    };
-    combat::hero_bridge.charge = [](rt::Instance&, rt::Instance& m, double amount) {
-        if (!m.is<breakable>()) return;
-        const auto& b = static_cast<const breakable&>(m);
-        ChargeTarget t{b.summoned, b.small, b.hp, b.hp_max, b.ult_charge, b.elite_type, b.x, b.y};
-        player_ult_charge(t, amount);
-        blood_charge(t, amount);
-    };
-}
-} // namespace
-
 void mage::on_create()
 {
     player_playable::on_create();
-    link_hero();
     mana_max = mana = 1000 + 200 * artifact(12) + 200 * artifact(13);
     mana_regen_max = mana_regen = 6 + 3 * artifact(14);
     levitate = false;
