@@ -8,7 +8,7 @@
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 #include "world/level_camera.hpp"
-#include "world_hero.hpp"
+#include "test_hero.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ public:
     {
         effects_create_particles();
         g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<world_hero>();
+        g::character = rt::Class::of<test_hero>();
         rt::input().release_all();
     }
     void TearDown() override { g::character = {}; }
@@ -60,7 +60,7 @@ public:
         h.room(room);
         h.steps(settle);
     }
-    world_hero& hero() { return *rt::first<world_hero>(); }
+    test_hero& hero() { return *rt::first<test_hero>(); }
     level_camera& camera() { return *rt::first<level_camera>(); }
     void hold_for(const std::string& key, int n)
     {
