@@ -160,6 +160,21 @@ TEST_F(Options, VolumesStayInTheirRangesAndTheBarFillsTheTrack)
     EXPECT_DOUBLE_EQ(g::snd_volume, before);
 }
 
+TEST_F(Options, MusicBarSetsThePlayingTracksGainAtThePauseLevelOutsideTheMainMenu)
+{
+    g::music_volume = 0.5;
+    g::music_track = rt::play_music(rt::Music{"msc_action_boss1"});
+    ASSERT_TRUE(rt::is_playing(g::music_track));
+    open_root();
+    open_sub(2);
+    tap("up", 1);
+    tap("up", 1); // Music
+    tap("right", 1);
+    EXPECT_DOUBLE_EQ(g::music_volume, 0.55);
+    EXPECT_NEAR(rt::gain(g::music_track), 0.55 * g::music_low_gain, 1e-9);
+    rt::stop(g::music_track);
+}
+
 TEST_F(Options, GameplayTogglesCountersAndRingsThroughTheLanguages)
 {
     g::gui_kills = true;
