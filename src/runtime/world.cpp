@@ -799,6 +799,7 @@ void World::remove_dead()
         delete p;
     }
     graveyard_.clear();
+    rebuild_grid(); // the index must not keep what has just been freed
 }
 
 // ---- Rooms

@@ -130,6 +130,7 @@ TEST_F(Yard, AGateLockGivesOnlyFromItsSideAndOpensItsGate)
     gate& g = nearest<gate>(288, 224);
     g.start_closed();
     gate_lock1& lock = nearest<gate_lock1>(296, 200);
+    const rt::Ref<gate_lock1> kept = &lock; // its memory goes with it: ask the handle afterwards
     put(250, 224);
     hero().x = 320; // right of the lock: the wrong side
     lock.deliver(1, 0);
@@ -138,15 +139,15 @@ TEST_F(Yard, AGateLockGivesOnlyFromItsSideAndOpensItsGate)
     lock.deliver(1, 0);
     EXPECT_EQ(lock.hp, 0);
     h.steps(5);
-    EXPECT_FALSE(lock.exists());
+    EXPECT_FALSE(kept);
     h.steps(g.animation_steps() + 1);
     EXPECT_TRUE(g.active);
 }
 
 TEST_F(Yard, ADoorLockWithNoDoorBreaksWithoutEffect)
 {
-    auto* lock = rt::create<door_lock1>(200, 200);
+    rt::Ref<door_lock1> lock = rt::create<door_lock1>(200, 200);
     lock->deliver(1, 0);
     h.steps(5);
-    EXPECT_FALSE(lock->exists());
+    EXPECT_FALSE(lock);
 }

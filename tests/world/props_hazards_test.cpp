@@ -10,6 +10,7 @@
 TEST_F(Yard, BoneHitsAreWholeAndRunThroughAHeap)
 {
     auto* a = rt::create<breakable_bone>(200, 240);
+    const rt::Ref<breakable_bone> a_kept = a;
     auto* b = rt::create<breakable_bone>(220, 240);
     auto* c = rt::create<breakable_bone>(240, 240);
     a->deliver(0.3, 0);
@@ -25,7 +26,7 @@ TEST_F(Yard, BoneHitsAreWholeAndRunThroughAHeap)
     }
     EXPECT_EQ(rt::count<bone_gib>(), 0);
     h.steps(1);
-    EXPECT_FALSE(a->exists());
+    EXPECT_FALSE(a_kept);
     EXPECT_EQ(rt::count<bone_gib>(), 3) << "one gib each";
     shot("bone_heap_broken", 100);
 }
@@ -93,10 +94,11 @@ TEST_F(Yard, TheBarrierZapsAfterFiveStepsOfContact)
 TEST_F(Yard, TheLadderLatchBrokenFromAboveLetsDownAClimbableLadder)
 {
     auto& latch = nearest<shortcut_ladder_lock1>(1632, 144);
+    const rt::Ref<shortcut_ladder_lock1> kept = &latch;
     put(1680, 140);
     latch.deliver(1, 0);
     h.steps(5);
-    EXPECT_FALSE(latch.exists());
+    EXPECT_FALSE(kept);
     h.steps(60);
     EXPECT_GE(rt::count<ladder>(), 5);
     shot("shortcut_ladder", 1500);
