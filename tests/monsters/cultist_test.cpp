@@ -288,4 +288,17 @@ TEST_F(Yard, FilmStrip)
     EXPECT_TRUE(std::filesystem::exists(out / "cultist_punch.png"));
 }
 
+TEST_F(Yard, FilmStripOfAClimb)
+{
+    put_hero(420, 176);
+    cultist1& c = cultist(280, 240, 1);
+    c.chase_cd_max = 10000;
+    until([&] { return c.state == cultist1::climbing_up; }, 200);
+    rt::view().x = 100, rt::view().y = 72;
+    const auto out = std::filesystem::path(MK_MONSTER_SHOTS);
+    std::filesystem::create_directories(out);
+    h.film(out / "cultist_climb.png", 8, 20, 1); // four rungs of 36 steps each
+    until([&] { return c.state != cultist1::climbing_up; }, 40);
+    EXPECT_EQ(c.box().bottom, 176) << "up on the shelf just after the strip";
+}
 } // namespace
