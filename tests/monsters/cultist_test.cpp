@@ -92,6 +92,16 @@ TEST_F(Yard, StartsAsTheTableSays)
     EXPECT_EQ(c.chase_cd, 0);
 }
 
+TEST_F(Yard, ItsMarkerMakesItWithTheMarkersFacing)
+{
+    auto* marker = rt::create<cultist1_appear0>(200, 223);
+    marker->xscale = -1;
+    marker->spawn();
+    ASSERT_TRUE(rt::exists<cultist1>());
+    EXPECT_EQ(rt::first<cultist1>()->facing(), -1);
+    EXPECT_EQ(rt::first<cultist1>()->x, 200);
+}
+
 TEST_F(Yard, WalksAndTurnsAtAWallAndAtALedge)
 {
     struct Case {
