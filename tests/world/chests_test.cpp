@@ -119,7 +119,6 @@ TEST_F(ChestRun, AChestPaysItsArtifactOnceARunEvenAcrossARestart)
     EXPECT_EQ(g::total_score - score_before, 250);
     EXPECT_EQ(rt::count<bonus_item_up>(), 1) << "the first find was explained before: the label only";
     EXPECT_EQ(rt::count<text_mission_item>(), 0);
-    shot("chest_item_label", x - 192);
 
     // The checkpoint lights after the find; a restart brings the room's chests back, and the find with them.
     lc->checkpoint_save();
@@ -161,7 +160,6 @@ TEST_F(Yard, AHiddenChestAppearsBreaksOpenAndLeavesItsEmptyLook)
     ASSERT_NE(closed, nullptr);
     EXPECT_EQ(closed->score_to_add, 150);
     h.steps(70);
-    shot("chest_gold_closed_shining", 560 - 192);
     // Hits within 4 steps of each other open it once, 4 steps after the last.
     closed->deliver(0, 0);
     h.steps(2);
