@@ -36,3 +36,11 @@ def chest_appear():
     notes = [(0.0, 784.0), (0.06, 987.8), (0.12, 1174.7), (0.18, 1568.0)]
     air = bandpass(noise(0.5), 3000, 2) * curve([(0, 0), (0.1, 0.25), (0.5, 0)], 0.5)
     return reverb(mix(air, *[(t, 0.6 * bell(f, 0.4)) for t, f in notes]), 0.6, mix=0.3)
+
+
+@sound('snd_holy_shield_end', peak=-8.0)
+def holy_shield_end():
+    # The blessing thins: a soft glassy tone falling a fifth and fading.
+    d = 0.3
+    tone = osc(curve([(0, 1318.5), (d, 880.0)], d, 'exp'), d) * decay(d, 0.1, attack=0.003)
+    return reverb(tone + 0.3 * osc(curve([(0, 2637.0), (d, 1760.0)], d, 'exp'), d) * decay(d, 0.05), 0.4, mix=0.25)
