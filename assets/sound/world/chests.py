@@ -26,3 +26,21 @@ def coin_pickup():
         partials = [(1.0, 1.0, 0.25), (2.76, 0.5, 0.12), (5.40, 0.25, 0.07), (8.93, 0.12, 0.04)]
         return mix(*[a * osc(f * r, d) * decay(d, tau, attack=0.0008) for r, a, tau in partials])
     return reverb(mix(ring(1975.5, 0.5), (0.075, ring(2637.0, 0.6))), 0.4, mix=0.15, brightness=8000)
+
+
+@sound('snd_chest_appear', peak=-5.0)
+def chest_appear():
+    # A chest shimmers into being: a rising run of soft bell tones over a breath of air.
+    def bell(f, d):
+        return mix(osc(f, d) * decay(d, 0.18, attack=0.004), 0.3 * osc(f * 2.0, d) * decay(d, 0.08, attack=0.004))
+    notes = [(0.0, 784.0), (0.06, 987.8), (0.12, 1174.7), (0.18, 1568.0)]
+    air = bandpass(noise(0.5), 3000, 2) * curve([(0, 0), (0.1, 0.25), (0.5, 0)], 0.5)
+    return reverb(mix(air, *[(t, 0.6 * bell(f, 0.4)) for t, f in notes]), 0.6, mix=0.3)
+
+
+@sound('snd_holy_shield_end', peak=-8.0)
+def holy_shield_end():
+    # The blessing thins: a soft glassy tone falling a fifth and fading.
+    d = 0.3
+    tone = osc(curve([(0, 1318.5), (d, 880.0)], d, 'exp'), d) * decay(d, 0.1, attack=0.003)
+    return reverb(tone + 0.3 * osc(curve([(0, 2637.0), (d, 1760.0)], d, 'exp'), d) * decay(d, 0.05), 0.4, mix=0.25)
