@@ -7,8 +7,8 @@
 #include "effects/particles/builders.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
-#include "world/level_camera.hpp"
 #include "test_hero.hpp"
+#include "world/level_camera.hpp"
 
 #include <gtest/gtest.h>
 
