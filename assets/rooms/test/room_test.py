@@ -28,7 +28,8 @@ room.wall_behind(1136, 64, 352, 176)
 room.place('game_controller', 48, 16)
 room.place('collision_mask_test', 64, 16, layer='Aftereffects')
 room.place('player_position', 96, 224, facing=1)
-# Still to come with their classes: the checkpoint at (480, 176), the two paid stations at (272, 224) and
+room.place('checkpoint_inactive1', 480, 176)
+# Still to come with their classes: the two paid stations at (272, 224) and
 # (336, 224) on "Bonuses", priced 100 by the room, and a cultist at (1000, 223) facing left.
 room.place('dummy_dmg_test', 1232, 224)
 room.place('monster_test', 1360, 224)  # its preset marks it summoned
