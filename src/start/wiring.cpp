@@ -18,6 +18,7 @@
 #include "text/text_tables.hpp"
 #include "ui/menu_button.hpp"
 #include "ui/select_saveslot.hpp"
+#include "world/checkpoints.hpp"
 
 namespace {
 
@@ -36,6 +37,7 @@ void wire_core()
     };
     n.mission_text = &txt::mission_text;
     n.score_numbers = &score_numbers;
+    n.silence_checkpoint = &world::silence_checkpoint;
     n.set_fonts = &txt::set_fonts;
     n.mission_level_name = [](int mission, int k) -> std::string {
         const auto& levels = g::mission_levels;

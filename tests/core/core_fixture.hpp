@@ -19,6 +19,7 @@
 #include "runtime/files/files.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "world/checkpoints.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,6 @@
 
 // ---- Stand-ins of other parts of the game, found by the core by name.
 
-struct checkpoint_inactive1 : rt::Instance {
-    bool play_sound = true;
-};
 struct silver_coin : rt::Instance {};
 
 namespace fixture {

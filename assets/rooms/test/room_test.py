@@ -28,10 +28,10 @@ room.wall_behind(1136, 64, 352, 176)
 room.place('game_controller', 48, 16)
 room.place('collision_mask_test', 64, 16, layer='Aftereffects')
 room.place('player_position', 96, 224, facing=1)
+room.place('checkpoint_inactive1', 480, 176)
 # The two stations stand where the mission rooms put theirs, priced by the room; they take themselves away.
 room.place('buy_hp', 272, 224, layer='Bonuses', name='buy_hp_1')
 room.place('quicksave_extra', 336, 224, layer='Bonuses', name='quicksave_extra_1')
-# Still to come with its class: the checkpoint at (480, 176).
 room.place('cultist1', 1000, 223, facing=-1)
 room.place('dummy_dmg_test', 1232, 224)
 room.place('monster_test', 1360, 224)  # its preset marks it summoned
