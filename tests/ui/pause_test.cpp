@@ -270,8 +270,8 @@ TEST_F(Pause, QuitOffersTheMainMenuAndBackReturnsWithTheSameSelection)
 TEST_F(Pause, PicturesOfThePanel)
 {
     std::filesystem::create_directories(MK_UI_SHOTS);
-    g::current_score = 1200, g::level_score = 1200, g::current_kills = 14, g::level_kills = 30;
     game_controller* c = start_run();
+    g::current_score = 1200, g::level_score = 1200, g::current_kills = 14, g::level_kills = 30;
     c->qs = true;
     h->steps(2);
     for (auto [lang, tag] : {std::pair{txt::english, "en"}, std::pair{txt::german, "de"}}) {
