@@ -127,9 +127,11 @@ void pause::on_draw()
         txt::draw_set_font(txt::font(g::font1));
         txt::draw_set_halign(rt::HAlign::centre);
         txt::draw_set_colour(white);
-        txt::draw_text(map_draw_x, y + text_bg_y2 + 50, lost);
+        // After a death the restart list stands as well; the line then keeps clear of its top button.
+        const double top = std::min(text_bg_y2 + 50, 192.0 - 20 * buttons - 6);
+        txt::draw_text(map_draw_x, y + top, lost);
         txt::draw_set_colour(dark_red);
-        txt::draw_text(map_draw_x, y + text_bg_y2 + 49, lost);
+        txt::draw_text(map_draw_x, y + top - 1, lost);
     }
     txt::draw_set_halign(rt::HAlign::left);
 }
