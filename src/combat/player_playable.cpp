@@ -1,8 +1,10 @@
 #include "combat/player_playable.hpp"
 
+#include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/gore.hpp"
 #include "combat/hero_effects.hpp"
+#include "combat/hero_link.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/terrain_classes.hpp"
 #include "runtime/audio/audio.hpp"
@@ -22,11 +24,46 @@ bool pet_forbidden(rt::Room r)
 }
 } // namespace
 
+namespace {
+// The monsters' side reads the hero through the bridge; any hero of the player chain answers the same way.
+void link_hero()
+{
+    combat::hero_bridge.read = [](const rt::Instance& i) {
+        combat::hero_facts f;
+        if (!i.is<player>()) return f;
+        const auto& p = static_cast<const player&>(i);
+        f.invul = p.invul;
+        f.grounded = p.grounded;
+        f.v_move = p.v_move;
+        f.attacking = p.attacking;
+        f.attack_dir = p.attack_dir;
+        return f;
+    };
+    combat::hero_bridge.hurt = [](rt::Instance& i) {
+        if (i.is<player>()) static_cast<player&>(i).take_hit();
+    };
+    combat::hero_bridge.recoil = [](rt::Instance& i, double px, double py) {
+        if (!i.is<player>()) return;
+        auto& p = static_cast<player&>(i);
+        p.attack_push_x += px;
+        p.attack_push_y += py;
+    };
+    combat::hero_bridge.charge = [](rt::Instance&, rt::Instance& m, double amount) {
+        if (!m.is<breakable>()) return;
+        const auto& b = static_cast<const breakable&>(m);
+        ChargeTarget t{b.summoned, b.small, b.hp, b.hp_max, b.ult_charge, b.elite_type, b.x, b.y};
+        player_ult_charge(t, amount);
+        blood_charge(t, amount);
+    };
+}
+} // namespace
+
 void player_playable::setup(rt::ClassSetup& c) { c.collides<&player_playable::touch_hazard>(); }
 
 void player_playable::on_create()
 {
     player::on_create();
+    link_hero();
     persistent = true;
     player_emitter = rt::create_emitter();
     on_room_start();

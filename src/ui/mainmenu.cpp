@@ -129,7 +129,6 @@ void mainmenu::confirm()
         button_pressed = true;
         timers[hide_for_slots] = 10;
     } else if (chosen->is<mm_button_options>()) {
-        // The options root is built with the options screens; until then confirm only sounds.
         if (ui::open_screen("options", *this, x, y, depth() - 2)) button_pressed = true;
     } else if (chosen->is<mm_button_credits>()) {
         if (ui::open_screen("credits_newer", *this, x, y, depth() - 2)) {

@@ -109,9 +109,11 @@ void menu_screen::on_step()
         else
             button_active = button_active == buttons - 1 ? 0 : button_active + 1;
         button_name = option_button[static_cast<std::size_t>(button_active)];
+        moved();
+    } else if ((core::menu_left() || core::menu_right()) && sideways(core::menu_left(), core::menu_right())) {
     } else if (core::menu_confirm()) {
-        ui::menu_sound(snd_menu_confirm);
         const std::string chosen = selected_class();
+        if (confirm_sounds(chosen)) ui::menu_sound(snd_menu_confirm);
         if (is_back(chosen))
             close();
         else

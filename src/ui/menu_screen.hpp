@@ -49,6 +49,12 @@ struct menu_screen : rt::Instance, txt::MenuOwner, ui::OpenedScreen {
     virtual void place_button(int index, double& x, double& y) const;
     /// Timer 1 of the close: what the screen writes and what companions it destroys besides its buttons.
     virtual void on_close() {}
+    /// After the selection moved (values beside rows follow it).
+    virtual void moved() {}
+    /// Left or right, read after a move and before confirm; true when the screen acted on it.
+    virtual bool sideways(bool /*left*/, bool /*right*/) { return false; }
+    /// Whether confirm on a row sounds (value rows whose companions take confirm stay silent).
+    virtual bool confirm_sounds(const std::string&) const { return true; }
 
     // ---- The protocol's moves.
     bool is_back(const std::string& cls) const { return !option_button_name.empty() && cls == option_button_name[0]; }

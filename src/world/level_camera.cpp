@@ -10,11 +10,14 @@
 
 MK_CLASS(level_camera, rt::Instance)
 
+// Boxes are the runtime's: left and top the first pixel inside, right and bottom the first outside, so a body's
+// floor line is its box's bottom and a floor's width is a plain difference of edges.
+
 namespace {
 
 double median(double a, double b, double c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
-player* hero() { return static_cast<player*>(rt::world().first(g::character)); }
+player* hero() { return the_hero(); }
 
 wall* wall_at(double x, double y) { return rt::collision_point<wall>(x, y); }
 
@@ -128,7 +131,7 @@ double level_camera::look_down_margin(int direction, const rt::Box& body)
         double width = direction < 0 ? std::min(c - wb.left, budget) : std::min(wb.right - c, budget);
         wall_distance[static_cast<std::size_t>(r)] = width;
         budget -= width;
-        c = direction < 0 ? wb.left - 1 : wb.right + 1;
+        c = direction < 0 ? wb.left - 1 : wb.right; // the first column past the wall's end
         bool goes_on = wall_at(c, wb.top) || wall_at(c - direction, wb.top - 1);
         bool at_bound = direction < 0 ? c <= g::view_l : c >= g::view_r;
         if (goes_on || at_bound) {
@@ -152,7 +155,7 @@ double level_camera::look_down_margin(int direction, const rt::Box& body)
 void level_camera::probe_ground(const player& hero)
 {
     rt::Box body = hero.box();
-    y_anchor = body.bottom + 1;
+    y_anchor = body.bottom; // the floor line: the row the hero stands on
     double left = look_down_margin(-1, body);
     double right = look_down_margin(+1, body);
     y_wall_shift = std::max(left, right) + y_anchor - view_height;
@@ -173,10 +176,10 @@ void level_camera::probe_landing(const player& hero)
     double l = std::min(64.0, static_cast<double>(body.right - w.left));
     if (wall_at(w.left - 1, w.top) || wall_at(w.left, w.top - 1)) l = 64;
     double r = std::min(64.0, static_cast<double>(w.right - body.left));
-    if (wall_at(w.right + 1, w.top) || wall_at(w.right, w.top - 1)) r = 64;
+    if (wall_at(w.right, w.top) || wall_at(w.right - 1, w.top - 1)) r = 64;
     double extra = centre_y - median(1, 1.5 * l, 1.5 * r);
     current_wall_check_distance = extra;
-    y_anchor = w.top + 1;
+    y_anchor = w.top;
     y_wall_shift = y_anchor + 11 + extra - view_height;
 }
 

@@ -1,13 +1,14 @@
 // The level camera: keeps the view on the hero inside the view bounds, looking ahead where he faces, sinking
 // into drops beside him and looking up or down when he holds Up or Down on the ground.
 #pragma once
+#include "effects/camera_edges.hpp"
 #include "runtime/world.hpp"
 
 #include <array>
 
 struct player;
 
-struct level_camera : rt::Instance {
+struct level_camera : rt::Instance, fx::CameraEdges {
     static constexpr double view_width = 384, view_height = 216, centre_x = 192, centre_y = 108;
 
     double prev_x_view = 0, prev_y_view = 0;
@@ -36,6 +37,10 @@ struct level_camera : rt::Instance {
 
     void on_create() override;
     void on_end_step() override;
+
+    // Screen shakes jolt the remembered edges; the next end step eases back from them.
+    double& remembered_left() override { return prev_x_view; }
+    double& remembered_top() override { return prev_y_view; }
 
 private:
     void follow_facing(const player& hero);

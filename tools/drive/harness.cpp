@@ -1,6 +1,7 @@
 #include "harness.hpp"
 
 #include "runtime/data.hpp"
+#include "runtime/files/files.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/world.hpp"
 
@@ -36,8 +37,12 @@ void need(const std::vector<std::string>& words, std::size_t n, const char* usag
 
 } // namespace
 
+void add_game_commands();
+
 Harness::Harness(const Options& options)
 {
+    static const bool game_commands = (add_game_commands(), true);
+    (void)game_commands;
     save_dir_ = options.save_dir;
     if (save_dir_.empty()) {
         std::random_device device;
@@ -45,6 +50,7 @@ Harness::Harness(const Options& options)
         own_save_dir_ = true;
     }
     std::filesystem::create_directories(save_dir_);
+    rt::set_user_folder(save_dir_);
     rt::world().clear();
     rt::start_runtime({options.data_dir, options.seed == 0 ? 1 : options.seed});
 }
@@ -100,7 +106,13 @@ void Harness::run_line(const std::string& line)
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty() || words[0][0] == '#') return;
     const std::string& verb = words[0];
-    if (verb == "seed") {
+    if (verb == "save") {
+        need(words, 2, "save FOLDER");
+        save_dir_ = words[1];
+        own_save_dir_ = false;
+        std::filesystem::create_directories(save_dir_);
+        rt::set_user_folder(save_dir_);
+    } else if (verb == "seed") {
         need(words, 2, "seed N");
         rt::rng().reseed(static_cast<std::uint64_t>(number(words, 1, 1)));
     } else if (verb == "room") {

@@ -1,7 +1,11 @@
 // The headless driver: runs the real game without a window or a sound device, from C++ or from a short script.
 //
 //     seed 7                     the world's generator
-//     save out/slot              the save folder (made when missing)
+//     save out/slot              the save folder (made when missing); each harness starts in a fresh one
+//     language 3                 the language slot 0-14, with its fonts
+//     hero hunter                the hero the next room places (its class)
+//     artifacts 12 40            equip these artifacts (ids 0-68)
+//     texts                      write the export of every text table into the save folder
 //     room room_test             enter a room
 //     spawn cultist1 200 223     make an instance (optionally on a layer: spawn imp 50 60 Monsters)
 //     hold right | release right | press z     keys by name, or pad buttons (pad_face1 ... pad_right)

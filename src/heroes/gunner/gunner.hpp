@@ -63,6 +63,8 @@ struct gunner : player_playable {
     virtual void idle_animation() {}
     /// Item 9: the Retribution start and end.
     virtual void retribution_start() {}
+    /// What every gunner's retribution_start does, with its own pose, second weapon and cock of the revolver.
+    void start_retribution(rt::Sprite pose, int sound_frame, int& ammunition, int ammunition_max);
     virtual void retribution_end() {}
     /// Item 17 while Retribution is on and no Wrath attack is held: the Retribution weapon.
     virtual void retribution_attack() {}

@@ -77,33 +77,7 @@ void hunter::idle_animation()
     }
 }
 
-void hunter::retribution_start()
-{
-    ult_charge = 0;
-    if (action_timer < 0) action_timer = 0;
-    sprite = spr_hunter_ult_start;
-    image = rt::div(action_timer, ult_speed);
-    ++action_timer;
-    if (action_timer == 1) {
-        mgun_bullets = mgun_bullets_max;
-        const rt::View& v = rt::view();
-        rt::create_at_depth<ult_pause>(v.x, v.y, 15);
-        rt::Box b = box();
-        ult_se = rt::particle_emitter_create(g::se_system2);
-        rt::particle_emitter_region(ult_se, b.left - 3, b.right + 3, b.top - 10, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-    }
-    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
-    if (action_timer == 7 * ult_speed) rt::play_sound_on(player_emitter, snd_ult_revolver, {.priority = 30});
-    if (action_timer >= (frames_of(spr_hunter_ult_start) - 1) * ult_speed) {
-        action_timer = 0;
-        ult_start = false;
-        ult_on = true;
-        rt::particle_emitter_destroy(ult_se);
-        ult_se = {};
-        rifle_bullets = rifle_bullets_max;
-    }
-}
+void hunter::retribution_start() { start_retribution(spr_hunter_ult_start, 7, mgun_bullets, mgun_bullets_max); }
 
 void hunter::retribution_end()
 {

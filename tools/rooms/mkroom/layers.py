@@ -4,6 +4,7 @@ TILE = 16
 
 # name: (depth, kind). Backdrop layers are named "Backdrop <what>" and take depths 1000 down to 901.
 LAYERS = {
+    'Parallax': (800, 'instances'),  # decor that shifts with the view: far towers, tree lines
     'Backwall': (600, 'tiles'),
     'Decor': (550, 'sprites'),      # still pictures behind the terrain: windows, statues, ivy
     'Props': (520, 'sprites'),      # still pictures standing on the floor: fences, lamps, graves, crates

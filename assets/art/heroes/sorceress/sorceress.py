@@ -346,6 +346,18 @@ def cloud(i):
     return pic.outline()
 
 
+def decoy(i):
+    """The decoy a blink leaves behind, a copy of her spun out of the blink's lightning: 0-4 it gathers, 5 it stands and waits (the game holds that
+    frame while it bobs), 6-7 it gutters as it is about to burst."""
+    whole = breathe(.25)
+    p = replace(whole, fade=max(0.0, .85 - .2 * i)) if i < 5 else replace(whole, fade=.12 * (i - 5))
+    pic = sorceress(replace(p, phase=i / 8))
+    pic.recolour({'r': 'b', 'R': 'B', 'm': 'b', 'M': 'B', 'n': 'b', 's': 'C', 'd': 'b', 'Y': 'C', 'g': 'b', 'G': 'B', 'c': 'B'})
+    inside = pic.solid() & (pic.px != 0)
+    pic.px[inside & (pic.bayer < .18 + .04 * i) & (noise(pic.px.shape, ('decoy', i)) < .5)] = 255
+    return pic
+
+
 def sprite(name, poses, rate=10):
     return Sprite(name, [p if isinstance(p, Picture) else sorceress(p) for p in poses], box=BOX, rate=rate)
 
@@ -400,3 +412,4 @@ def sprites():
     for state in (1, 2, 3):
         yield Sprite(f'spr_sorc_familiar{state}', [familiar(state, i / 4) for i in range(4)], rate=12)
     yield Sprite('spr_sorc_ult_cloud', [cloud(i) for i in range(11)], rate=15)
+    yield sprite('spr_sorc_decoy', [decoy(i) for i in range(8)])

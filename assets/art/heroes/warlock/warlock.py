@@ -404,6 +404,18 @@ def loose_flame(i):
     return pic.outline()
 
 
+def decoy(i):
+    """The decoy a blink leaves behind, a hollow copy of him burning in witch-fire: 0-4 it gathers, 5 it stands and waits (the game holds that
+    frame while it bobs), 6-7 it gutters as it is about to burst."""
+    whole = breathe(.25)
+    p = replace(whole, fade=max(0.0, .85 - .2 * i)) if i < 5 else replace(whole, fade=.12 * (i - 5))
+    pic = warlock(replace(p, phase=i / 8))
+    pic.recolour({'r': 'g', 'R': 'G', 'm': 'g', 'M': 'G', 'n': 'g', 's': 'G', 'd': 'g', 'Y': 'W', 'b': 'g', 'B': 'G', 'c': 'g', 'C': 'G'})
+    inside = pic.solid() & (pic.px != 0)
+    pic.px[inside & (pic.bayer < .18 + .04 * i) & (noise(pic.px.shape, ('decoy', i)) < .5)] = 255
+    return pic
+
+
 def sprite(name, poses, rate=10):
     return Sprite(name, [p if isinstance(p, Picture) else warlock(p) for p in poses], box=BOX, rate=rate)
 
@@ -462,3 +474,4 @@ def sprites():
         yield Sprite(f'spr_war_familiar{state}', [familiar(state, i / 4) for i in range(4)], rate=12)
     yield Sprite('spr_war_unlock_jar', [jar(i) for i in range(4)], box=(-6, -9, 7, 9), rate=1.5)
     yield Sprite('spr_war_unlock_flame', [loose_flame(i) for i in range(3)], mask='ellipse', rate=1.5)
+    yield sprite('spr_war_decoy', [decoy(i) for i in range(8)])

@@ -1,0 +1,92 @@
+// Camera-change zones as table rows. A zone is an invisible box; every step the hero touches it, it compares one
+// coordinate of his with one of its own and writes the view bounds of the side he is on, usually with a glide:
+//
+//     static const world::ZoneTable mansion1_zones{
+//         camera_zone("mansion1_camera_change1", hero_x > zone_x, {.r = 2704}, {.r = 3856}, no_glide),
+//         camera_zone("mansion1_camera_change4", hero_y > zone_y, {.r = whole}, {.r = 3344}),
+//     };
+//
+// A deferred zone writes wide bounds while touched and narrows them by the hero's side a step or two after.
+#pragma once
+#include "runtime/world.hpp"
+#include "world/passage.hpp"
+
+#include <initializer_list>
+
+struct player;
+
+namespace world {
+
+/// A bound a side leaves as it is; `own` takes the zone's own field of that name (others may change it).
+inline constexpr double keep = -2, own = -3;
+
+/// The bounds one side of a zone writes.
+struct ZoneBounds {
+    double top = keep, bot = keep, l = keep, r = keep;
+};
+
+/// Which coordinates a zone compares: the hero's origin with one of its own edges.
+struct HeroCoord {
+    bool vertical;
+};
+struct ZoneCoord {
+    enum Point { origin, origin_16, far_edge } point;
+    bool vertical;
+};
+struct ZoneTest {
+    bool vertical = false;
+    ZoneCoord::Point point = ZoneCoord::origin;
+    bool greater = true;
+};
+constexpr ZoneTest operator>(HeroCoord h, ZoneCoord z) { return {h.vertical, z.point, true}; }
+constexpr ZoneTest operator<(HeroCoord h, ZoneCoord z) { return {h.vertical, z.point, false}; }
+
+inline constexpr HeroCoord hero_x{false}, hero_y{true};
+inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord::origin_16, false},
+    zone_right{ZoneCoord::far_edge, false}, zone_y{ZoneCoord::origin, true}, zone_bottom{ZoneCoord::far_edge, true};
+
+/// How the view moves into new bounds: half the turn glide (the usual), none, or the full one.
+enum Glide { glide, no_glide, glide_full };
+
+struct ZoneRow {
+    rt::ClassInfo info;
+    ZoneTest test;
+    ZoneBounds when, otherwise;
+    Glide glide_kind = glide;
+    ZoneBounds wide;  // deferred zones: written while touched
+    int deferred = 0; // steps after the last contact at which they narrow
+};
+
+const ZoneRow* zone_row(rt::Class c);
+
+struct ZoneToken {
+    const ZoneRow* row = nullptr;
+};
+struct ZoneTable {
+    ZoneTable(std::initializer_list<ZoneToken>) {}
+};
+
+ZoneToken camera_zone(const char* name, ZoneTest test, const ZoneBounds& when, const ZoneBounds& otherwise,
+                      Glide g = glide);
+ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, ZoneTest test, const ZoneBounds& when,
+                        const ZoneBounds& otherwise, Glide g = glide);
+
+} // namespace world
+
+/// The parent of every camera-change zone.
+struct camera_change : rt::Instance {
+    enum Timers { narrow = 0 };
+    double view_l = 0, view_r = 0, view_top = 0, view_bot = 0; // bounds kept for others to change
+    const world::ZoneRow* row = nullptr;                       // what its table says; none writes nothing
+
+    camera_change();
+    static void setup(rt::ClassSetup& c);
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_draw() override {}
+    void touch_hero(player& hero);
+
+private:
+    void write_side(const world::ZoneRow& row, const player& hero);
+    void write(const world::ZoneBounds& b) const;
+};

@@ -1,0 +1,54 @@
+// The driver's commands that speak of the game: the language, the hero, the artifacts and the text export.
+#include "harness.hpp"
+
+#include "core/globals.hpp"
+#include "core/progress_tables.hpp"
+#include "text/fonts.hpp"
+#include "text/text_export.hpp"
+
+#include <stdexcept>
+
+namespace drive {
+namespace {
+
+int whole(const std::string& word)
+{
+    std::size_t used = 0;
+    int v = std::stoi(word, &used);
+    if (used != word.size()) throw std::invalid_argument("not a whole number: " + word);
+    return v;
+}
+
+} // namespace
+
+void add_game_commands()
+{
+    Harness::add_command("language", [](Harness&, const std::vector<std::string>& w) {
+        if (w.size() < 2) throw std::invalid_argument("usage: language 0-14");
+        int slot = whole(w[1]);
+        if (slot < 0 || slot >= g::translations) throw std::invalid_argument("no language slot " + w[1]);
+        g::translation = slot;
+        txt::set_fonts();
+    });
+    Harness::add_command("hero", [](Harness&, const std::vector<std::string>& w) {
+        if (w.size() < 2) throw std::invalid_argument("usage: hero NAME");
+        rt::Class c = rt::Class::find(w[1]);
+        if (!c) throw std::invalid_argument("no hero called " + w[1]);
+        g::character = c;
+    });
+    Harness::add_command("artifacts", [](Harness&, const std::vector<std::string>& w) {
+        constexpr std::size_t artifact_count = 69; // stable ids 0-68
+        if (g::item_active.size() < artifact_count) g::item_active.resize(artifact_count, 0);
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            int id = whole(w[i]);
+            if (id < 0 || id >= static_cast<int>(g::item_active.size()))
+                throw std::invalid_argument("no artifact " + w[i]);
+            g::item_active[static_cast<std::size_t>(id)] = 1;
+        }
+    });
+    Harness::add_command("texts", [](Harness&, const std::vector<std::string>&) {
+        if (!txt::write_game_text_to_file()) throw std::runtime_error("the text export could not be written");
+    });
+}
+
+} // namespace drive
