@@ -30,6 +30,10 @@ TEST_F(LevelController, EscapeOpensThePauseOnlyWhenItIsFreeAndSavesTheRun)
     EXPECT_TRUE(c->pause_pause);
     EXPECT_TRUE(rt::file_exists("mk_save1.sav"));
     EXPECT_EQ(g::global_stats[core::run_restarts], 3);
+    // The menu freezes the controller: its 30-step block counts only once play runs again.
+    steps(40);
+    EXPECT_EQ(c->timers[game_controller::pause_release], 30);
+    drive().press("escape"); // the menu's own back input resumes play
     steps(10);
     const int left = c->timers[game_controller::pause_release];
     c->restarts = 4;

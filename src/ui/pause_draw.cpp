@@ -1,0 +1,137 @@
+// The pause menu's panel: the room's picture, its name on a framed band and, in missions, the score row.
+#include "ui/pause.hpp"
+
+#include "core/run_timer.hpp"
+#include "text/draw_text.hpp"
+#include "text/fonts.hpp"
+#include "text/neighbours.hpp"
+#include "text/text_tables.hpp"
+
+#include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/text.hpp"
+#include "runtime/numbers.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+inline const rt::Sprite spr_menu_pause_hub{"spr_menu_pause_hub"};
+inline const rt::Sprite spr_menu_pause_tutorial{"spr_menu_pause_tutorial"};
+inline const rt::Sprite spr_menu_pause_hell{"spr_menu_pause_hell"};
+inline const rt::Sprite spr_menu_pause_mansion{"spr_menu_pause_mansion"};
+inline const rt::Sprite spr_menu_pause_toxic{"spr_menu_pause_toxic"};
+inline const rt::Sprite spr_menu_pause_grave{"spr_menu_pause_grave"};
+inline const rt::Sprite spr_menu_pause_street{"spr_menu_pause_street"};
+inline const rt::Sprite spr_menu_pause_mountain{"spr_menu_pause_mountain"};
+inline const rt::Sprite spr_bonus_score12{"spr_bonus_score12"};
+inline const rt::Sprite spr_killcounter{"spr_killcounter"};
+inline const rt::Sprite spr_timer_icon{"spr_timer_icon"};
+
+constexpr rt::Colour black = 0, white = 16777215, dark_grey = 5592405, light_grey = 11184810, dark_red = 170,
+                     yellow = 5636095;
+constexpr int pad_lost_row = 72;
+
+/// The picture of each mission, 1 to 7.
+const std::array<const rt::Sprite*, 8> mission_image{
+    &spr_menu_pause_mansion, &spr_menu_pause_mansion,  &spr_menu_pause_toxic, &spr_menu_pause_grave,
+    &spr_menu_pause_street,  &spr_menu_pause_mountain, &spr_menu_pause_hell,  &spr_menu_pause_hell};
+
+bool tall_script() { return g::translation == 2 || g::translation == 10 || g::translation == 12; }
+
+std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+} // namespace
+
+void pause::choose_panel()
+{
+    switch (g::level_type) {
+    case 0: bg_image = spr_menu_pause_hub, map_name_color1 = 16733525, map_name_color2 = white; break;
+    case 1: bg_image = spr_menu_pause_tutorial, map_name_color1 = 21930, map_name_color2 = light_grey; break;
+    case 2: bg_image = spr_menu_pause_hell, map_name_color1 = 11141290, map_name_color2 = yellow; break;
+    default:
+        bg_image = *mission_image[static_cast<std::size_t>(std::clamp(g::current_mission, 0, 7))];
+        if (g::lvl_map_type > 0)
+            map_name_color1 = dark_red, map_name_color2 = 5592575;
+        else
+            map_name_color1 = 11184640, map_name_color2 = 16777045;
+        break;
+    }
+    const rt::SpriteData* picture = rt::sprite_data(bg_image);
+    text_y_shift = 4 + std::clamp(picture ? picture->height : 64, 64, 70);
+}
+
+void pause::measure_band()
+{
+    const std::string name = txt::lvl_get_name(rt::world().room());
+    text_bg_width = std::max(180, rt::text_width(txt::font(g::font1), name));
+    text_bg_x1 = 192 - text_bg_width / 2 - 8;
+    text_bg_x2 = 192 + text_bg_width / 2 + 8;
+}
+
+void pause::make_score_texts()
+{
+    score_string = whole(g::current_score) + " / " + whole(g::level_score);
+    kills_string = whole(g::current_kills) + " / " + whole(g::level_kills);
+    const bool score_reached = g::current_score >= g::level_score, kills_reached = g::current_kills >= g::level_kills;
+    score_outline = score_reached ? dark_red : dark_grey;
+    score_fill = score_reached ? yellow : white;
+    kills_outline = kills_reached ? dark_red : dark_grey;
+    kills_fill = kills_reached ? yellow : white;
+    timer_string.clear();
+    if (const timer* t = rt::first<timer>()) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%d:%02d:%02d.%02d", t->timer_hours, t->timer_minutes, t->timer_seconds,
+                      static_cast<int>(rt::round(t->timer_ms)));
+        timer_string = text;
+    }
+}
+
+void pause::on_draw()
+{
+    rt::draw_rectangle(x, y, x + 384, y + 216, light_grey);
+    rt::draw_sprite(bg_image, 0, x + 192, y + 8);
+
+    measure_band();
+    rt::draw_rectangle(x + text_bg_x1, y + text_bg_y1, x + text_bg_x2, y + text_bg_y2, dark_grey);
+    rt::draw_sprite(spr_menu_pause_frame1, 0, x + text_bg_x1, y + text_bg_y1);
+    rt::draw_sprite(spr_menu_pause_frame1, 1, x + text_bg_x2 + 40, y + text_bg_y1);
+
+    const std::string name = txt::lvl_get_name(rt::world().room());
+    txt::draw_set_font(txt::font(g::font1));
+    txt::draw_set_halign(rt::HAlign::centre);
+    if (!name.empty()) {
+        const double top = y + text_y_shift - (tall_script() ? 6 : 0);
+        txt::draw_set_colour(black);
+        txt::draw_text(map_draw_x, top + 2, name);
+        txt::draw_set_colour(map_name_color1);
+        txt::draw_text(map_draw_x, top, name);
+        txt::draw_set_colour(map_name_color2);
+        txt::draw_text(map_draw_x, top + 1, name);
+    }
+
+    if (g::level_type >= 2) {
+        const double row = y + text_bg_y2 + 4;
+        txt::draw_set_font(g::font_score);
+        txt::draw_set_halign(rt::HAlign::right);
+        txt::draw_text_outline4(x + 110, row, score_outline, score_fill, score_string);
+        txt::draw_text_outline4(x + 334, row, kills_outline, kills_fill, kills_string);
+        txt::draw_text_outline4(x + 224, row, timer_outline, timer_fill, timer_string);
+        rt::draw_sprite(spr_bonus_score12, 0, x + 120, row + 10);
+        rt::draw_sprite(spr_killcounter, 0, x + 338, row + 1);
+        rt::draw_sprite(spr_timer_icon, 0, x + 226, row);
+    }
+
+    if (gamepad_dc) {
+        const std::string& lost = txt::text(g::menu_text, pad_lost_row);
+        txt::draw_set_font(txt::font(g::font1));
+        txt::draw_set_halign(rt::HAlign::centre);
+        txt::draw_set_colour(white);
+        // After a death the restart list stands as well; the line then keeps clear of its top button.
+        const double top = std::min(text_bg_y2 + 50, 192.0 - 20 * buttons - 6);
+        txt::draw_text(map_draw_x, y + top, lost);
+        txt::draw_set_colour(dark_red);
+        txt::draw_text(map_draw_x, y + top - 1, lost);
+    }
+    txt::draw_set_halign(rt::HAlign::left);
+}

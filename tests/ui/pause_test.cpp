@@ -1,0 +1,300 @@
+// The pause menu through the real game: opened by Esc and by the pad's Start, the lists each situation offers,
+// the resume, the two restarts, leaving for the hub and the main menu, the death menu and a lost pad, and
+// pictures of the panel in English and German.
+#include "combat/core_link.hpp"
+#include "core/controller_start.hpp"
+#include "core/game_controller.hpp"
+#include "core/globals.hpp"
+#include "core/input.hpp"
+#include "drive/harness.hpp"
+#include "heroes/hunter/hunter.hpp"
+#include "text/language_files.hpp"
+#include "ui/menu_button.hpp"
+#include "ui/pause.hpp"
+
+#include "runtime/files/files.hpp"
+#include "runtime/input/input.hpp"
+#include "runtime/world.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct message_owner : rt::Instance, txt::MenuOwner {};
+MK_CLASS(message_owner, rt::Instance);
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Pause : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h = std::make_unique<drive::Harness>();
+        ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
+        for (const char* name : {"room_level_a", "room_level_b", "room_hub", "room_main_menu"}) {
+            rt::RoomPlan plan;
+            plan.name = name;
+            plan.width = 768;
+            plan.height = 432;
+            plan.layers.push_back({rt::LayerData{.name = "Players", .depth = 50}, {}});
+            if (!rt::Room::find(name)) rt::define_room(plan);
+        }
+        rt::world().goto_room(rt::Room::find("room_level_a"));
+        rt::create<controller_start>(0, 0);
+        g::translation = txt::english;
+    }
+    void TearDown() override { h.reset(); }
+
+    game_controller* start_run(int level_type = core::mission_level)
+    {
+        g::current_mission = 3;
+        g::level_type = level_type;
+        g::character = rt::Class::of<hunter>();
+        rt::Layer players = rt::find_layer("Players");
+        held = rt::create<hunter>(40, 100, players);
+        held->persistent = true;
+        auto* c = rt::create<game_controller>(0, 0, players);
+        c->on_room_start();
+        c->checkpoint.room = rt::Room::find("room_level_a");
+        h->steps(40);
+        return c;
+    }
+    static struct pause* menu() { return static_cast<struct pause*>(rt::Class::find("pause").first()); }
+    static bool open() { return rt::Class::find("pause").count() > 0; }
+    /// The hero made at the start, asleep or awake; after a quick-load the snapshot's copy stands in its place.
+    hunter* hero() const { return rt::exists<hunter>() ? rt::first<hunter>() : held; }
+    void tap(const char* key, int after = 1)
+    {
+        h->press(key);
+        h->steps(after);
+    }
+    /// A death: the sequence holds the controller in restart mode and opens the menu at depth 10.
+    void die()
+    {
+        combat::hold_for_death();
+        combat::open_pause_menu(10);
+        h->steps(1);
+    }
+
+    std::unique_ptr<drive::Harness> h;
+    hunter* held = nullptr;
+};
+
+TEST(PauseList, EachSituationOffersItsButtons)
+{
+    const std::string quit = "button_pause_quit", options = "button_pause_options", cp = "button_pause_cp_restart",
+                      q = "button_pause_q_restart", re = "button_pause_reselect", train = "button_pause_q_training",
+                      cont = "button_pause_continue";
+    struct Case {
+        int level_type;
+        bool quick_save, restart, pad_lost;
+        Names list;
+    };
+    const Case cases[] = {
+        {0, false, false, false, {quit, options, re, cont}},
+        {1, false, false, false, {quit, options, train, cont}},
+        {1, false, true, false, {quit, options, train}},
+        {3, false, false, false, {quit, options, cp, cont}},
+        {2, true, false, false, {quit, options, cp, q, cont}},
+        {3, true, true, false, {quit, options, cp, q}},
+        {3, true, false, true, {cont}},
+        {3, false, true, true, {quit, options, cp}}, // dead with the pad gone: the restart list, never empty
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pause::candidates(c.level_type, c.quick_save, c.restart, c.pad_lost), c.list)
+            << c.level_type << c.quick_save << c.restart << c.pad_lost;
+}
+
+TEST_F(Pause, EscapeFreezesPlayAndOnlyALaterEscapeResumes)
+{
+    start_run();
+    tap("escape");
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(hero()->active());
+    EXPECT_EQ(menu()->selected_class(), "button_pause_continue");
+    for (const rt::Ref<>& b : menu()->option_button) EXPECT_TRUE(b.get() && b.get()->active());
+    h->steps(5);
+    tap("escape"); // within the first 30 steps: ignored
+    EXPECT_TRUE(open());
+    h->steps(30);
+    tap("escape");
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(hero()->active());
+    EXPECT_EQ(rt::count<button_base>(), 0);
+}
+
+TEST_F(Pause, PadStartOpensButOnlyFaceTwoCloses)
+{
+    rt::input().connect_pad(0, "pad");
+    h->steps(1);
+    tap("pad_face1");
+    start_run();
+    tap("pad_start");
+    ASSERT_TRUE(open());
+    h->steps(40);
+    tap("pad_start");
+    EXPECT_TRUE(open());
+    tap("pad_face2");
+    EXPECT_FALSE(open());
+}
+
+TEST_F(Pause, ContinueResumesAndTheMenuSleepsAMessageWindowsButtons)
+{
+    start_run();
+    auto* window = rt::create<message_owner>(0, 0);
+    rt::Instance* yes = txt::make_menu_button("button_yes", *window, 100, 100, -5);
+    tap("escape");
+    EXPECT_FALSE(yes->active());
+    tap("enter");
+    EXPECT_FALSE(open());
+    ASSERT_TRUE(yes->exists());
+    EXPECT_TRUE(yes->active());
+}
+
+TEST_F(Pause, RestartLevelGoesBackToTheCheckpointRoom)
+{
+    game_controller* c = start_run();
+    rt::world().goto_room(rt::Room::find("room_level_b"));
+    h->steps(40);
+    c->restarts = 2;
+    tap("escape");
+    tap("down"); // Continue -> Restart Level
+    EXPECT_EQ(menu()->selected_class(), "button_pause_cp_restart");
+    tap("enter", 14);
+    EXPECT_EQ(rt::world().room().name(), "room_level_b");
+    h->steps(3);
+    EXPECT_EQ(rt::world().room().name(), "room_level_a");
+    EXPECT_EQ(c->restarts, 3);
+    EXPECT_FALSE(open());
+}
+
+TEST_F(Pause, LoadQuicksaveTakesThePlayBackToTheSnapshot)
+{
+    game_controller* c = start_run();
+    c->qs = true;
+    h->steps(2);
+    ASSERT_TRUE(c->quick_save);
+    hero()->x = 300;
+    tap("escape");
+    tap("down"); // Continue -> Load Quicksave
+    EXPECT_EQ(menu()->selected_class(), "button_pause_q_restart");
+    tap("enter", 20);
+    EXPECT_FALSE(open());
+    ASSERT_NE(hero(), nullptr);
+    EXPECT_EQ(hero()->x, 40);
+    EXPECT_TRUE(hero()->active());
+}
+
+TEST_F(Pause, TheDeathMenuHasNoContinueAndBackRestarts)
+{
+    game_controller* c = start_run();
+    c->qs = true;
+    h->steps(2);
+    die();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(menu()->option_button_name, (Names{"button_pause_quit", "button_pause_options", "button_pause_cp_restart",
+                                                 "button_pause_q_restart"}));
+    EXPECT_EQ(menu()->selected_class(), "button_pause_q_restart");
+    h->steps(30);
+    hero()->x = 200;
+    tap("escape", 3);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(hero()->x, 40); // back at the quick-save
+}
+
+TEST_F(Pause, WithThePadLostOnlyContinueStands)
+{
+    start_run();
+    rt::first<gamepad_controller>()->gamepad_dc = true;
+    tap("escape");
+    ASSERT_TRUE(open());
+    EXPECT_EQ(menu()->option_button_name, Names{"button_pause_continue"});
+    tap("up");
+    EXPECT_EQ(menu()->selected_class(), "button_pause_continue");
+    tap("enter");
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(rt::first<gamepad_controller>()->gamepad_dc);
+}
+
+TEST_F(Pause, DeadWithThePadLostTheRestartListStands)
+{
+    start_run();
+    rt::first<gamepad_controller>()->gamepad_dc = true;
+    die();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(menu()->selected_class(), "button_pause_cp_restart");
+    tap("enter", 16);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(rt::world().room().name(), "room_level_a");
+}
+
+TEST_F(Pause, QuitTrainingAfterADeathGoesToTheHub)
+{
+    start_run(core::training);
+    die();
+    EXPECT_EQ(menu()->selected_class(), "button_pause_q_training");
+    tap("enter", 16);
+    EXPECT_EQ(rt::world().room().name(), "room_hub");
+}
+
+TEST_F(Pause, QuitOffersTheMainMenuAndBackReturnsWithTheSameSelection)
+{
+    start_run();
+    tap("escape");
+    tap("down");
+    tap("down"); // Continue -> Restart Level -> Options -> Quit
+    tap("down");
+    ASSERT_EQ(menu()->selected_class(), "button_pause_quit");
+    tap("enter");
+    ASSERT_EQ(rt::Class::of<pause_quit>().count(), 1);
+    tap("enter", 9); // Back
+    EXPECT_EQ(rt::Class::of<pause_quit>().count(), 1);
+    h->steps(2);
+    EXPECT_EQ(rt::Class::of<pause_quit>().count(), 0);
+    tap("down"); // the pause menu waits 10 more steps
+    EXPECT_EQ(menu()->selected_class(), "button_pause_quit");
+    h->steps(10);
+    tap("enter");
+    tap("down"); // Back -> Go To Main Menu
+    tap("enter", 14);
+    EXPECT_EQ(rt::world().room().name(), "room_level_a");
+    h->steps(2);
+    EXPECT_EQ(rt::world().room().name(), "room_main_menu");
+}
+
+#ifdef MK_UI_SHOTS
+TEST_F(Pause, PicturesOfThePanel)
+{
+    std::filesystem::create_directories(MK_UI_SHOTS);
+    game_controller* c = start_run();
+    g::current_score = 1200, g::level_score = 1200, g::current_kills = 14, g::level_kills = 30;
+    c->qs = true;
+    h->steps(2);
+    for (auto [lang, tag] : {std::pair{txt::english, "en"}, std::pair{txt::german, "de"}}) {
+        g::translation = lang;
+        ui::relabel_all_buttons();
+        tap("escape", 2);
+        h->screenshot(std::string(MK_UI_SHOTS) + "/pause_" + tag + ".png", 2);
+        tap("down");
+        tap("down");
+        tap("down");
+        tap("down");
+        tap("enter", 2);
+        h->screenshot(std::string(MK_UI_SHOTS) + "/pause_quit_" + tag + ".png", 2);
+        tap("enter", 30);
+        h->steps(30);
+        tap("escape", 3);
+        ASSERT_FALSE(open());
+        h->steps(31);
+    }
+    rt::first<gamepad_controller>()->gamepad_dc = true;
+    die();
+    h->screenshot(std::string(MK_UI_SHOTS) + "/pause_death_pad_lost.png", 2);
+}
+#endif
+
+} // namespace
