@@ -226,6 +226,9 @@ TEST_F(Options, InTrainingTheRowsShowAndSaveThePlayersOwnCounters)
     EXPECT_FALSE(c->buffer_gui_score);
     EXPECT_TRUE(c->buffer_gui_timer);
     EXPECT_FALSE(g::gui_score || g::gui_kills || g::gui_timer); // training still hides the HUD
+    // In play the options stand over the pause menu, which holds the controller from opening another.
+    c->pause_pause = true;
+    c->timers[game_controller::pause_release].cancel();
     leave_by_back_key();
     EXPECT_EQ(settings_file().number("Game", "Score", -1), 0);
     EXPECT_EQ(settings_file().number("Game", "Kills", -1), 1);
