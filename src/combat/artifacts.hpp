@@ -12,10 +12,13 @@ enum artifact_id : int {
     heavy_confirm = 50,
 };
 
-inline double artifact(int n)
+/// 1 when the hero in play has artifact n equipped, else 0.
+inline int artifact(int n)
 {
-    return n >= 0 && static_cast<std::size_t>(n) < g::item_active.size() ? g::item_active[static_cast<std::size_t>(n)]
-                                                                         : 0.0;
+    return n >= 0 && static_cast<std::size_t>(n) < g::item_active.size() &&
+                   g::item_active[static_cast<std::size_t>(n)] != 0
+               ? 1
+               : 0;
 }
 
 } // namespace combat

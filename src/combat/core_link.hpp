@@ -2,6 +2,7 @@
 // particle systems, the level controller and the music. Until the core's own headers are part of the build,
 // the plain state stands here, so that the fights run and are tested on their own.
 #pragma once
+#include "combat/artifacts.hpp"
 #include "runtime/global.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/particles/particles.hpp"
@@ -31,15 +32,6 @@ inline rt::PartSystem menu_system1, blood_system1, se_system1, se_system2, bg_sy
 #endif
 
 namespace combat {
-
-/// 1 when the hero in play has artifact n equipped, else 0: used as a multiplier.
-inline int artifact(int n)
-{
-    return n >= 0 && static_cast<std::size_t>(n) < g::item_active.size() &&
-                   g::item_active[static_cast<std::size_t>(n)] != 0
-               ? 1
-               : 0;
-}
 
 /// The level controller is told that a death is running: no pause menu meanwhile, and the next room start is a
 /// checkpoint restart.

@@ -118,6 +118,7 @@ TEST_F(Fade, ADefaultFadeInRunsItsLevelsAndFreesThePause)
 TEST_F(Fade, AFadeOutStaysDark)
 {
     auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0);
+    const rt::Ref<> fade_kept = fade; // its memory goes with it: ask the handle
     fade->fade_speed = 4;
     fade->fade_out = true;
     steps(23);
@@ -125,7 +126,7 @@ TEST_F(Fade, AFadeOutStaysDark)
     steps(1);
     EXPECT_EQ(fade->palette, 7);
     steps(100);
-    EXPECT_TRUE(fade->exists());
+    EXPECT_TRUE(static_cast<bool>(fade_kept));
     EXPECT_EQ(fade->palette, 7);
 }
 

@@ -71,6 +71,7 @@ TEST_F(Rooms, LoadPlacesEveryoneBeforeAnyCreationThenPresetsCodeAndStart)
 {
     log_lines.clear();
     auto* traveller = rt::create<marker>(0, 0);
+    const rt::Ref<> traveller_kept = traveller; // its memory goes with it: ask the handle
     traveller->persistent = true;
     traveller->tag = "traveller";
     auto* local = rt::create<marker>(0, 0);
@@ -81,7 +82,7 @@ TEST_F(Rooms, LoadPlacesEveryoneBeforeAnyCreationThenPresetsCodeAndStart)
                                                    "start traveller", "start ", "start preset:3"}));
     EXPECT_EQ(rt::world().room().name(), "test_room_plan");
     EXPECT_EQ(rt::world().room_width(), 640);
-    EXPECT_TRUE(traveller->exists());
+    EXPECT_TRUE(static_cast<bool>(traveller_kept));
     EXPECT_TRUE(rt::find_layer("Monsters"));
     EXPECT_FALSE(rt::find_layer("Instances")); // the old room's layers are gone
 }
@@ -120,6 +121,7 @@ TEST_F(Rooms, LayersAreFoundMadeMovedAndHidden)
     EXPECT_EQ(rt::layer_or_create("Aftereffects", 10), a);
     EXPECT_EQ(rt::layer_depth(a), 50);
     auto* k = rt::create<keeper>(0, 0, a);
+    const rt::Ref<> k_kept = k; // its memory goes with it: ask the handle
     EXPECT_EQ(k->depth(), 50);
     rt::set_layer_depth(a, 70);
     EXPECT_EQ(k->depth(), 70);
@@ -130,7 +132,7 @@ TEST_F(Rooms, LayersAreFoundMadeMovedAndHidden)
     EXPECT_EQ(k->depth(), 70);
     rt::destroy_layer(a);
     EXPECT_FALSE(a);
-    EXPECT_FALSE(k->exists()); // it went with its layer
+    EXPECT_FALSE(static_cast<bool>(k_kept)); // it went with its layer
 }
 
 TEST_F(Rooms, SnapshotRestoresTheMomentAnyNumberOfTimes)

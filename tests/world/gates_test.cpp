@@ -104,17 +104,19 @@ TEST_F(Yard, ALeverTakesAnyHitAsOneButNoneThroughAWall)
     EXPECT_EQ(lever.hp, 0);
     h.steps(5);
     auto* spent = rt::first<lever_inactive>();
+    const rt::Ref<> spent_kept = spent; // its memory goes with it: ask the handle
     ASSERT_TRUE(spent);
     EXPECT_EQ(spent->sprite, spr_lever_inactive1);
     spent->rearm();
     ASSERT_TRUE(spent->lever);
     EXPECT_EQ(spent->lever->cls(), rt::Class::of<lever_active>());
-    EXPECT_FALSE(spent->exists());
+    EXPECT_FALSE(static_cast<bool>(spent_kept));
 
     // Nothing to bring back: rearm does nothing.
     auto* lone = rt::create<lever_inactive>(400, 200);
+    const rt::Ref<> lone_kept = lone; // its memory goes with it: ask the handle
     lone->rearm();
-    EXPECT_TRUE(lone->exists());
+    EXPECT_TRUE(static_cast<bool>(lone_kept));
 }
 
 TEST_F(Yard, ALeverAgainstAWallNeverBreaks)

@@ -71,6 +71,7 @@ TEST_F(Loot, GoldIsWorthTheNumberInItsSpriteAndPaysOnce)
 {
     EXPECT_EQ(digits_of("spr_bonus_score_12"), 12);
     auto* gold = on_hero<bonus_score_01>();
+    const rt::Ref<> gold_kept = gold; // its memory goes with it: ask the handle
     gold->sprite = rt::Sprite::find("spr_bonus_score_12");
     gold->on_create();
     EXPECT_EQ(gold->score_plus, g::score_array[12]);
@@ -80,7 +81,7 @@ TEST_F(Loot, GoldIsWorthTheNumberInItsSpriteAndPaysOnce)
     EXPECT_EQ(g::total_score, 0);
     look("gold_taken", hero().x - 192);
     h.steps(9);
-    EXPECT_FALSE(gold->exists());
+    EXPECT_FALSE(static_cast<bool>(gold_kept));
     EXPECT_EQ(g::total_score, 28) << "paid once though the hero stood on it throughout";
 }
 
@@ -99,9 +100,10 @@ TEST_F(Loot, SilverAtASpotPaysScoreAndSilverAndMarksTheSpot)
         run->mission_silver_container.assign(5, 0);
         g::mission_stats[1][41 + 3] = c.banked ? 1 : 0;
         auto* coin = on_hero<bonus_silver_4>();
-        coin->spot_number = c.spot; // as a room's preset would, before the taken test
+        const rt::Ref<> coin_kept = coin; // its memory goes with it: ask the handle
+        coin->spot_number = c.spot;       // as a room's preset would, before the taken test
         h.steps(12);
-        EXPECT_FALSE(coin->exists());
+        EXPECT_FALSE(static_cast<bool>(coin_kept));
         EXPECT_EQ(g::total_score, c.score);
         EXPECT_EQ(run->mission_silver, c.silver);
         for (int k = 1; k <= 5; ++k)
@@ -120,9 +122,10 @@ TEST_F(Loot, SilverCannotBeTakenInItsFirstStepAndBankedSilverTurnsToGold)
     hero().x += 200; // away, so the gold is left lying
     g::mission_stats[1][41 + 2] = 1;
     auto* banked = rt::create<bonus_silver_4>(600, 200);
+    const rt::Ref<> banked_kept = banked; // its memory goes with it: ask the handle
     banked->spot_number = 2;
     h.steps(2);
-    EXPECT_FALSE(banked->exists());
+    EXPECT_FALSE(static_cast<bool>(banked_kept));
     ASSERT_EQ(rt::count<bonus_score_09>(), 1);
     EXPECT_EQ(rt::first<bonus_score_09>()->score_plus, 80);
 }
@@ -131,7 +134,9 @@ TEST_F(Loot, ALootBoxBurstsIntoItsLootOnItsOwnFloor)
 {
     hero().x += 300;
     auto* plain = rt::create<lootbox0>(600, 216);
+    const rt::Ref<> plain_kept = plain; // its memory goes with it: ask the handle
     auto* spot = rt::create<lootbox1>(700, 216);
+    const rt::Ref<> spot_kept = spot; // its memory goes with it: ask the handle
     spot->spot_number = 3;
     EXPECT_TRUE(rt::collision_point<platform_unstable>(600 - 16, 216)) << "a plank on its top";
     EXPECT_TRUE(rt::collision_point<platform_unstable>(600 + 15, 216));
@@ -142,8 +147,8 @@ TEST_F(Loot, ALootBoxBurstsIntoItsLootOnItsOwnFloor)
             box->deliver(1, 0);
             h.steps(6);
         }
-    EXPECT_FALSE(plain->exists());
-    EXPECT_FALSE(spot->exists());
+    EXPECT_FALSE(static_cast<bool>(plain_kept));
+    EXPECT_FALSE(static_cast<bool>(spot_kept));
     EXPECT_FALSE(rt::collision_point<platform_unstable>(600, 216)) << "the plank goes with the box";
     ASSERT_EQ(rt::count<bonus_score_01>(), 1);
     EXPECT_EQ(rt::first<bonus_score_01>()->box().bottom, floor);
@@ -158,15 +163,18 @@ TEST_F(Loot, ALootBoxBurstsIntoItsLootOnItsOwnFloor)
 TEST_F(Loot, TheStandsTakeThemselvesAway)
 {
     auto* stand = rt::create<buy_hp>(hero().x, hero().y);
+    const rt::Ref<> stand_kept = stand; // its memory goes with it: ask the handle
     auto* extra = rt::create<quicksave_extra>(hero().x, hero().y);
-    EXPECT_FALSE(stand->exists());
-    EXPECT_FALSE(extra->exists());
+    const rt::Ref<> extra_kept = extra; // its memory goes with it: ask the handle
+    EXPECT_FALSE(static_cast<bool>(stand_kept));
+    EXPECT_FALSE(static_cast<bool>(extra_kept));
     EXPECT_EQ(rt::count<bonus_buy>(), 0);
 }
 
 TEST_F(Loot, ASoulGathersShowsItselfAndIsCounted)
 {
     auto* soul = on_hero<bonus_soul>(-16);
+    const rt::Ref<> soul_kept = soul; // its memory goes with it: ask the handle
     soul->item_n = 2;
     int shown = 0;
     for (int t = 1; t <= 200 && !shown; ++t) {
@@ -183,7 +191,7 @@ TEST_F(Loot, ASoulGathersShowsItselfAndIsCounted)
     h.steps(1);
     EXPECT_TRUE(soul->taken);
     h.steps(9);
-    EXPECT_FALSE(soul->exists());
+    EXPECT_FALSE(static_cast<bool>(soul_kept));
     EXPECT_EQ(run->mission_items_container, (game_controller::Flags{0, 1, 0}));
     ASSERT_EQ(rt::count<bonus_item_up>(), 1);
     look("soul_label", hero().x - 192);
@@ -195,9 +203,10 @@ TEST_F(Loot, TheFirstScrollIsExplainedAndLaterOnesOnlyNamed)
         SCOPED_TRACE(first);
         g::global_stats[112] = first ? 0 : 1;
         auto* scroll = on_hero<bonus_scroll_map>();
+        const rt::Ref<> scroll_kept = scroll; // its memory goes with it: ask the handle
         scroll->item_n = 1 + first;
         h.steps(11);
-        EXPECT_FALSE(scroll->exists());
+        EXPECT_FALSE(static_cast<bool>(scroll_kept));
         EXPECT_EQ(run->mission_items_container[static_cast<std::size_t>(first)], 1);
         auto* label = rt::first<bonus_item_up>();
         ASSERT_TRUE(label);
@@ -216,8 +225,9 @@ TEST_F(Loot, TheFirstScrollIsExplainedAndLaterOnesOnlyNamed)
     // A scroll without a number is still named and marks nothing.
     run->mission_items_container.assign(3, 0);
     auto* loose = on_hero<bonus_scroll_map>();
+    const rt::Ref<> loose_kept = loose; // its memory goes with it: ask the handle
     h.steps(11);
-    EXPECT_FALSE(loose->exists());
+    EXPECT_FALSE(static_cast<bool>(loose_kept));
     EXPECT_EQ(run->mission_items_container, (game_controller::Flags{0, 0, 0}));
     EXPECT_EQ(rt::count<bonus_item_up>(), 1);
 }
