@@ -41,7 +41,7 @@ xdotool getmouselocation >/dev/null 2>&1 || { echo "the virtual X server did not
 XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Mirkhold$' 2>/dev/null | head -1)
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
@@ -52,8 +52,9 @@ done
   fail "the window is not 384 x 216 at zoom 2: $(xdotool getwindowgeometry "$window")"
 
 xdotool windowfocus "$window"
-# The logos take about four seconds, the main menu one more before the language choice takes input.
-sleep 6.5
+# The logos take about four seconds, the main menu one more before the language choice takes input; a sanitizer
+# build starts much more slowly and says how long to wait.
+sleep "${3:-6.5}"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the logos"
 xdotool key Right
 sleep 0.5
