@@ -1,22 +1,13 @@
 // The hero's actions read through the bindings: a key of `controls` or, for the six combat actions, a button of
 // `gamepad_current` on the pad in use; the directions also take the d-pad and the left stick.
 #pragma once
+#include "core/input.hpp"
 
 namespace combat {
 
-/// Action slots of the bindings.
-enum Action : int {
-    act_left,
-    act_right,
-    act_up,
-    act_down,
-    act_jump,
-    act_attack,
-    act_evade,
-    act_utility,
-    act_retribution,
-    act_wrath
-};
+/// Action slots of the bindings: the core's.
+using core::Action;
+using enum core::Action;
 
 bool held(Action a);
 bool pressed(Action a);
