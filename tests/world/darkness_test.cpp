@@ -10,6 +10,7 @@
 #include "runtime/world.hpp"
 #include "test_hero.hpp"
 #include "world/darkness.hpp"
+#include "yard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,9 @@
 
 namespace {
 
-class Darkness : public ::testing::Test {
+class Darkness : public HeroYard {
 public:
-    void SetUp() override
-    {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
-        h.room("room_test");
-        h.steps(60);
-    }
-    void TearDown() override { g::character = {}; }
-    test_hero& hero() { return *rt::first<test_hero>(); }
+    void SetUp() override { enter("room_test", 60); }
     void put(double x) { hero().x = hero().real_x = x; }
     /// A trigger two tiles square standing on the courtyard floor, centred on x.
     template <class T> T& trigger(double x)
@@ -39,7 +30,6 @@ public:
         t->yscale = 2;
         return *t;
     }
-    drive::Harness h;
 };
 
 TEST_F(Darkness, ClosesInOverEighteenStepsAndOpensUpAgain)

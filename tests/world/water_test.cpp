@@ -9,24 +9,15 @@
 #include "test_hero.hpp"
 #include "world/water.hpp"
 #include "world/water_hazards.hpp"
+#include "yard.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Water : public ::testing::Test {
+class Water : public HeroYard {
 public:
-    void SetUp() override
-    {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
-        h.room("room_test");
-        h.steps(1);
-    }
-    void TearDown() override { g::character = {}; }
-    test_hero& hero() { return *rt::first<test_hero>(); }
+    void SetUp() override { enter("room_test", 1); }
     /// A strip of water 4 tiles wide over the courtyard floor (row 240), its surface 12 px above it.
     water1& lay(double x = 160)
     {
@@ -35,7 +26,6 @@ public:
         w->on_create();
         return *w;
     }
-    drive::Harness h;
 };
 
 TEST_F(Water, WadingSplashesOnceInSmallWhileMovingAndOnceOut)

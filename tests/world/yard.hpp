@@ -9,20 +9,28 @@
 
 #include <gtest/gtest.h>
 
-class Yard : public ::testing::Test {
+/// The real game headless with a plain hero placed by a room's marker.
+class HeroYard : public ::testing::Test {
 public:
-    void SetUp() override
+    void enter(const char* room, int settle)
     {
         effects_create_particles();
         g::player_pause = g::monster_pause = false;
         g::character = rt::Class::of<test_hero>();
         rt::input().release_all();
-        h.room("room_world_mechanisms");
-        h.steps(30);
+        h.room(room);
+        h.steps(settle);
     }
     void TearDown() override { g::character = {}; }
-
     test_hero& hero() { return *rt::first<test_hero>(); }
+
+    drive::Harness h;
+};
+
+class Yard : public HeroYard {
+public:
+    void SetUp() override { enter("room_world_mechanisms", 30); }
+
     void put(double x, double y, int settle = 30)
     {
         hero().x = hero().real_x = x;
@@ -41,6 +49,4 @@ public:
         else
             h.film(MK_WORLD_SHOTS "/" + name + ".png", frames, every, 1);
     }
-
-    drive::Harness h;
 };
