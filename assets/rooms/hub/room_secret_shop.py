@@ -1,0 +1,9 @@
+"""The secret shop: the curator's alcove at the left, two short shelves of six wares, the soul counter top right
+and the description panel under the shelves. The room is one screen wide."""
+from mkroom import Room
+
+room = Room('room_secret_shop', 384, 216, theme='courtyard', level=False)
+room.dressed = True
+room.place('secret_shop', 75, 170, layer='Players')
+room.place('shop_souls', 376, 6, layer='Players')
+room.place('item_description', 118, 164, layer='Players')
