@@ -4,6 +4,8 @@
 #pragma once
 #include "core/progress_tables.hpp"
 #include "runtime/asset.hpp"
+#include "runtime/colour.hpp"
+#include "runtime/instance.hpp"
 
 #include <array>
 #include <string>
@@ -13,7 +15,7 @@ namespace hub {
 
 constexpr int sigil = 55;               // never owned: buying it adds a waiting sigil
 constexpr int first_key_item = 57;      // three key items of four copies each, 57-60, 61-64, 65-68
-enum Access : int { not_owned = 1, owned_new = 2, owned_seen = 3 };
+constexpr int not_owned = 1, owned_new = 2, owned_seen = 3; // access states
 enum SizeClass : int { no_shelf = -1, one_cell = 1, tall = 2, square = 3 };
 enum LineKind : int { advantage = 0, drawback = 1, key_line = 2 };
 

@@ -5,6 +5,7 @@
 #include "core/neighbours.hpp"
 #include "core/storefront/achievements.hpp"
 #include "core/transition_fade.hpp"
+#include "hub/artifact_tables.hpp"
 #include "hub/hub_rooms.hpp"
 #include "hub/item_description.hpp"
 #include "text/draw_text.hpp"

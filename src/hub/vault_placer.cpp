@@ -15,7 +15,7 @@ namespace {
 constexpr int home_steps = 10, wrap_cells = 20, blink_steps = 30;
 
 vault_artifact_selector* cursor() { return rt::first<vault_artifact_selector>(); }
-void wake_cursor(int after)
+void wake_the_cursor(int after)
 {
     if (vault_artifact_selector* c = cursor()) c->timers[vault_artifact_selector::wake] = after;
 }
@@ -168,7 +168,7 @@ void vault_artifact_placer::drop()
         if (!under) break;
         under->return_to_shelf();
     }
-    wake_cursor(5);
+    wake_the_cursor(5);
     rt::Layer layer = rt::world().find_layer("Inventory_Artifacts");
     if (auto* a = rt::create<vault_inventory_artifact>(x, y, layer ? layer : this->layer())) {
         a->my_item = my_item;
@@ -219,7 +219,7 @@ void vault_artifact_placer::on_timer(int n)
 {
     switch (n) {
     case home:
-        wake_cursor(2);
+        wake_the_cursor(2);
         if (vault_artifact* c = shelf_copy.get()) c->grey_bg = false;
         destroy();
         break;

@@ -32,7 +32,7 @@ void play(const char* name)
     rt::play_sound(s ? s : snd_vault_sigil);
 }
 
-void sigil_burst(double x, double y, double top, double bottom, double dir_min, double dir_max, int count)
+void sigil_burst(double x, double top, double bottom, double dir_min, double dir_max, int count)
 {
     if (pt::sigil_up == rt::PartType{}) return;
     rt::PartEmitter e = rt::particle_emitter_create(g::menu_system1);

@@ -2,7 +2,7 @@
 and the description panel under the shelves. The room is one screen wide."""
 from mkroom import Room
 
-room = Room('room_secret_shop', 384, 216, theme='courtyard', level=False)
+room = Room('room_secret_shop', 384, 224, theme='courtyard', level=False)
 room.dressed = True
 room.place('secret_shop', 75, 170, layer='Players')
 room.place('shop_souls', 376, 6, layer='Players')

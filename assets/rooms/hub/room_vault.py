@@ -4,7 +4,7 @@ Slots 0-3 are the 2 x 2 block open from the start, so that every artifact fits o
 sigils then open 4-7 beside it and 8-11 along the bottom."""
 from mkroom import Room
 
-room = Room('room_vault', 736, 216, theme='courtyard', level=False)
+room = Room('room_vault', 736, 224, theme='courtyard', level=False)
 room.dressed = True
 room.place('vault_inventory', 0, 0, layer='Monsters')
 LAYOUT = [[0, 1, 4, 5], [2, 3, 6, 7], [8, 9, 10, 11]]
