@@ -10,6 +10,8 @@
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
 
+#include <algorithm>
+
 namespace {
 
 const rt::Sprite hero_icons[6] = {rt::Sprite{"spr_item_char_hunter"},   rt::Sprite{"spr_item_char_cowgirl"},
@@ -17,6 +19,15 @@ const rt::Sprite hero_icons[6] = {rt::Sprite{"spr_item_char_hunter"},   rt::Spri
                                   rt::Sprite{"spr_item_char_sorceress"}, rt::Sprite{"spr_item_char_warlock"}};
 
 /// The East Asian faces sit a little further up and left.
+/// A row of a table in the current language; artifact 0 and property row 0 are real rows here.
+const std::string& row_text(const g::TextTable& table, int row)
+{
+    static const std::string none;
+    const auto lang = static_cast<std::size_t>(std::max(0, static_cast<int>(g::translation)));
+    if (lang >= table.size() || row < 0 || static_cast<std::size_t>(row) >= table[lang].size()) return none;
+    return table[lang][static_cast<std::size_t>(row)];
+}
+
 bool east_asian()
 {
     return g::translation == txt::chinese_simplified || g::translation == txt::chinese_traditional ||
@@ -42,7 +53,7 @@ void item_description::on_draw()
     const auto id = static_cast<std::size_t>(item_stats);
     const double tx = x + (east_asian() ? 6 : 10), ty = y + (east_asian() ? 4 : 5);
 
-    const std::string& name = txt::text(g::item_name, item_stats);
+    const std::string& name = row_text(g::item_name, item_stats);
     const hub::NamePair pair = hub::name_colours(item_stats);
     txt::draw_set_font(txt::font(g::font5));
     txt::draw_set_halign(rt::HAlign::left);
@@ -68,7 +79,7 @@ void item_description::on_draw()
     double line_y = y + (g::translation > 3 ? 21 : 22);
     for (int k = 0; k < lines[0] && 2 * k + 2 < static_cast<int>(lines.size()); ++k) {
         const int row = lines[static_cast<std::size_t>(2 * k + 1)], kind = lines[static_cast<std::size_t>(2 * k + 2)];
-        const std::string& text = txt::text(g::item_property, row);
+        const std::string& text = row_text(g::item_property, row);
         txt::draw_set_colour(hub::line_colour(kind));
         txt::draw_text_split(tx, line_y + 1, text, 12, 264);
         txt::draw_set_colour(rt::c_black);

@@ -138,8 +138,12 @@ void shop::on_timer(int n)
         if (rt::Class c = rt::Class::find(help_window())) c.create_at_depth(rt::view().x + 192, 108, depth() - 10);
         break;
     case browse:
-        if (auto* s = dynamic_cast<shop_artifact_selector*>(selector.get())) s->active = true;
         hub::show_panel(true);
+        if (auto* s = dynamic_cast<shop_artifact_selector*>(selector.get())) {
+            s->active = true;
+            s->read_under();
+            if (!s->no_item) hub::describe(s->item_selected);
+        }
         break;
     case ask:
         say(question_line, true);

@@ -192,8 +192,12 @@ void vault_inventory::on_timer(int n)
         break;
     case leave_room: hub::go_to_hub(hub::at_vault); break;
     case browse:
-        if (auto* c = dynamic_cast<vault_artifact_selector*>(selector.get())) c->active = true;
         hub::show_panel(true);
+        if (auto* c = dynamic_cast<vault_artifact_selector*>(selector.get())) {
+            c->active = true;
+            c->read_under();
+            if (c->item_selected >= 0) hub::describe(c->item_selected);
+        }
         break;
     default: break;
     }

@@ -145,12 +145,12 @@ void vault_artifact_selector::on_step()
         return;
     }
     image_speed = active ? 1 : 0;
-    if (!active) {
-        image = 0;
-        return;
-    }
     if (move_cd < move_cd_max) {
         ++move_cd;
+        return;
+    }
+    if (!active) {
+        image = 0;
         return;
     }
     double to_x = dest_x, to_y = dest_y;

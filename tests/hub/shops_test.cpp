@@ -65,6 +65,7 @@ TEST_F(Shops, TheTradingPostGivesItsGiftSellsTheSigilAndTurnsAwayAnEmptyPurse)
     EXPECT_TRUE(cursor->active);
     EXPECT_FALSE(hub::owned(8));
 
+    h->steps(20); // the confirm's cool-down
     g::global_stats[core::silver] = 400;
     rt::each<shop_artifact>([](shop_artifact& a) { a.no_buy = false; });
     tap("down");
@@ -116,14 +117,14 @@ TEST_F(Shops, ATwoByTwoArtifactEvictsWhatItCoversAndTheGridReachesTheHero)
 
     tap("enter", 30); // lift the drop of fire; it finds slot 0
     tap("enter", 20); // and drop it
-    tap("right");     // the silver cross, 1 x 2
+    tap("down");      // the silver cross, 1 x 2 (three artifacts: one a shelf row)
     tap("enter", 30);
     tap("enter", 20);
     vault_inventory* v = hub::vault();
     ASSERT_TRUE(v);
     EXPECT_EQ(v->current_inventory, (core::Row{0, 4, -1, 4}));
 
-    tap("right"); // the barrel of doom fits nowhere free: it takes the block and sends both home
+    tap("down"); // the barrel of doom fits nowhere free: it takes the block and sends both home
     tap("enter", 30);
     tap("enter", 40);
     EXPECT_EQ(v->current_inventory, (core::Row{25, 25, 25, 25}));

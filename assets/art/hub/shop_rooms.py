@@ -189,9 +189,9 @@ def vault_panel():
 def slot():
     p = Picture(16, 16, (0, 0))
     p.box(-1, -1, 18, 18, 'd')
-    p.box(0, 0, 16, 16, 'k')
-    p.box(0, 0, 16, 1, 's', density=.5)
-    p.dot(0, 0, 's'); p.dot(15, 15, 'd')
+    p.box(0, 0, 15, 15, 'k')
+    p.box(0, 0, 15, 1, 's')
+    p.box(0, 0, 1, 15, 's')
     return p
 
 
