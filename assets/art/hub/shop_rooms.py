@@ -29,18 +29,21 @@ def keeper(p, x, y, hood, skin, eyes):
 
 
 def trading_post():
-    # The merchant's side of the room: lamp, shelves of sacks and a counter under the dialogue.
+    # The merchant's side of the room: the sign under the title, shelves of jars and bottles, a lamp, and the
+    # counter that carries the dialogue.
     p = panel(118, 216)
-    p.box(4, 24, 108, 4, 'n')
+    p.box(6, 6, 106, 16, 'n')
+    p.box(7, 7, 104, 14, 'k')
+    p.box(4, 46, 108, 4, 'n')
     for k, (x, c) in enumerate(((16, 'nY'), (34, 'ns'), (52, 'nY'), (80, 'rR'), (98, 'nY'))):
-        p.ball((x, 18), 6, 6, c)
-        p.box(x - 2, 10, 4, 3, 'n')
-    p.box(4, 60, 108, 4, 'n')
+        p.ball((x, 40), 6, 6, c)
+        p.box(x - 2, 32, 4, 3, 'n')
+    p.box(4, 76, 108, 4, 'n')
     for x in range(12, 108, 14):
-        p.limb([(x, 46), (x, 58)], [3, 3], 'bB' if x % 28 else 'gG')
-    p.limb([(96, 70), (96, 84)], [1, 1], 'd')
-    p.ball((96, 90), 5, 6, 'nYW')
-    p.ball((96, 91), 2.5, 3.5, 'YW', edge=False)
+        p.limb([(x, 62), (x, 74)], [3, 3], 'bB' if x % 28 else 'gG')
+    p.limb([(96, 84), (96, 94)], [1, 1], 'd')
+    p.ball((96, 100), 5, 6, 'nYW')
+    p.ball((96, 101), 2.5, 3.5, 'YW', edge=False)
     keeper(p, 58, 134, 'bbB', 'nR', 'Y')
     p.cloth([(0, 148), (118, 148), (118, 216), (0, 216)], 'nnY', folds=4)
     p.box(0, 146, 118, 4, 'Y')
@@ -53,18 +56,18 @@ def trading_post():
 
 def secret_shop():
     # The curator's alcove: candles, a skull and a hooded figure in red with a pale face.
-    p = panel(150, 216, wood='kb', trim='mM')
-    for x in (14, 130):
-        p.limb([(x, 28), (x, 44)], [3, 3], 'sW')
-        p.limb([(x, 20), (x, 27)], [2, .3], 'RY', edge=False)
-    p.ball((72, 28), 7, 7, 'dsW')
-    p.stamp('kk.kk\nkk.kk', 70, 27)
-    keeper(p, 72, 136, 'krr', 'sW', 'R')
-    p.cloth([(0, 150), (150, 150), (150, 216), (0, 216)], 'kbm', folds=3)
-    p.box(0, 148, 150, 3, 'M')
-    p.box(8, 158, 134, 40, 'k')
+    p = panel(118, 216, wood='kb', trim='mM')
+    for x in (12, 104):
+        p.limb([(x, 58), (x, 74)], [3, 3], 'sW')
+        p.limb([(x, 50), (x, 57)], [2, .3], 'RY', edge=False)
+    p.ball((58, 62), 7, 7, 'dsW')
+    p.stamp('kk.kk\nkk.kk', 56, 61)
+    keeper(p, 58, 136, 'krr', 'sW', 'R')
+    p.cloth([(0, 150), (118, 150), (118, 216), (0, 216)], 'kbm', folds=3)
+    p.box(0, 148, 118, 3, 'M')
+    p.box(6, 158, 106, 40, 'k')
     p.outline()
-    p.origin = (75, 170)
+    p.origin = (59, 170)
     return p
 
 
@@ -120,12 +123,16 @@ def soul():
 
 
 def description():
+    # A dark band for the name and the icons, a parchment-grey card under it for the property lines: the names
+    # keep their rarity colours, and the black lines over their coloured shadows read on the grey.
     p = Picture(266, 52, (0, 0))
     p.box(-1, -1, 268, 54, 'k')
-    p.box(1, 1, 264, 50, 'd', density=.5)
-    p.box(0, 0, 266, 1, 's'); p.box(0, 51, 266, 1, 's')
-    p.box(0, 0, 1, 52, 's'); p.box(265, 0, 1, 52, 's')
-    p.box(3, 19, 260, 1, 's')
+    p.box(1, 20, 264, 31, 's')
+    p.box(1, 20, 264, 31, 'W', density=.12)
+    p.box(1, 1, 264, 18, 'd', density=.35)
+    p.box(0, 0, 266, 1, 's'); p.box(0, 51, 266, 1, 'd')
+    p.box(0, 0, 1, 52, 's'); p.box(265, 0, 1, 52, 'd')
+    p.box(1, 19, 264, 1, 'n')
     return p
 
 
@@ -229,7 +236,7 @@ def sigil(k, n):
 
 def sprites():
     yield Sprite('spr_shop', [trading_post()], box=(-59, -170, 59, 46), bleed=True)
-    yield Sprite('spr_secret_shop', [secret_shop()], box=(-75, -170, 75, 46), bleed=True)
+    yield Sprite('spr_secret_shop', [secret_shop()], box=(-59, -170, 59, 46), bleed=True)
     yield Sprite('spr_shop_shelves', [shelves(576, 3, 48, 35)], bleed=True)
     yield Sprite('spr_secret_shop_shelves', [shelves(384, 2, 43, 96, wood='mM', back='kb')], bleed=True)
     yield Sprite('spr_vault_shelves', [shelves(736, 4, 40, 18, wood='ds', back='kb')], bleed=True)

@@ -4,6 +4,6 @@ from mkroom import Room
 
 room = Room('room_secret_shop', 384, 224, theme='courtyard', level=False)
 room.dressed = True
-room.place('secret_shop', 75, 170, layer='Players')
+room.place('secret_shop', 59, 170, layer='Players')
 room.place('shop_souls', 376, 6, layer='Players')
 room.place('item_description', 118, 164, layer='Players')
