@@ -70,6 +70,11 @@ constexpr rt::Colour kind_colours[3] = {5635925, 5592575, 16777045};
 
 std::size_t at(int id) { return static_cast<std::size_t>(id); }
 
+// The key items' pictures, one for the four copies of each.
+const rt::Sprite spr_artifact_057{"spr_artifact_057"}, spr_artifact_058{"spr_artifact_058"},
+    spr_artifact_059{"spr_artifact_059"};
+constexpr int copies = 4;
+
 /// The 60 pictures, spr_artifact_000 to spr_artifact_059; every one is required of the art.
 const std::array<rt::Sprite, 60> pictures = [] {
     std::array<rt::Sprite, 60> p;
@@ -100,8 +105,10 @@ int hero_index(rt::Class hero)
 rt::Sprite artifact_sprite_assign(int id)
 {
     if (id < 0 || id > 68) return {};
-    // The copies of each key item share the picture of their item: 57, 58 and 59.
-    if (id >= first_key_item) return pictures[at(first_key_item + (id - first_key_item) / 4)];
+    if (id >= first_key_item) {
+        const rt::Sprite keys[3] = {spr_artifact_057, spr_artifact_058, spr_artifact_059};
+        return keys[(id - first_key_item) / copies];
+    }
     return pictures[at(id)];
 }
 

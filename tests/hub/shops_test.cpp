@@ -9,6 +9,10 @@
 #include "hub/inventories.hpp"
 #include "hub/shop.hpp"
 #include "hub/vault.hpp"
+#include "combat/player.hpp"
+#include "core/save_file.hpp"
+
+#include "runtime/files/files.hpp"
 
 #include "runtime/world.hpp"
 
@@ -184,6 +188,41 @@ TEST_F(Shops, ALongShelfScrollsAndOneStepTakesOneAction)
     tap("v", 60);
     EXPECT_FALSE(hub::vault()->show_quest_items);
     EXPECT_EQ(rt::count<vault_artifact>(), 56);
+}
+
+TEST_F(Shops, ABoughtAndPlacedArtifactChangesTheHeroAfterARelaunch)
+{
+    ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
+    g::current_save = 1;
+    g::item_shop[13][0] = 1; // the dire bat wing's group, opened by a first clear
+    g::global_stats[core::silver] = 240;
+    h->room("room_shop");
+    h->steps(40);
+    tap("enter", 10); // the bat wing stands first on the shelf
+    tap("enter", 40);
+    ASSERT_TRUE(hub::owned(18));
+    tap("escape", 90); // farewell, fade, the hub
+
+    h->room("room_vault");
+    h->steps(40);
+    tap("enter", 30);
+    tap("enter", 20);
+    tap("escape", 40);
+    ASSERT_EQ(hub::hunter_inventory()[0], 18);
+    ASSERT_TRUE(core::save());
+
+    // The next launch: fresh tables, then the slot.
+    hub::artifact_create();
+    hub::character_inventory_create();
+    ASSERT_EQ(g::item_active[18], 0);
+    ASSERT_TRUE(core::load());
+    EXPECT_EQ(g::global_stats[core::silver], 0);
+    EXPECT_EQ(g::item_shop[13][0], 0);
+    EXPECT_EQ(g::item_access[18], hub::owned_seen); // looked at in the Vault
+    EXPECT_EQ(g::item_active[18], 1);
+    auto* hero = static_cast<player*>(core::cls::hero_classes[0].get().create(100, 100, {}));
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->air_jump_max, 2); // the wing's extra jump in the air
 }
 
 } // namespace
