@@ -12,6 +12,7 @@
 #include <vector>
 
 struct monster_activator;
+struct monster_teleport;
 
 inline const rt::Sprite spr_elite_sign{"spr_elite_sign"};
 inline const rt::Sprite spr_monster_hit_palette{"spr_monster_hit_palette"};
@@ -103,6 +104,18 @@ struct monster : breakable, elite_fields {
         state = next_state;
         state_counter = 0;
     }
+
+    // ---- Teleporting.
+    /// Hands the monster to a new teleport effect of class `effect` (a `monster_teleport` child) made where it
+    /// stands, and parks it out of the level until the effect sets it down at (to_x, to_y). The effect, or
+    /// none when the class makes no teleport (the monster then stays put) or it is already dead.
+    monster_teleport* teleport_through(rt::Class effect, double to_x, double to_y);
+    template <class T> T* teleport_through(double to_x, double to_y)
+    {
+        return static_cast<T*>(teleport_through(rt::Class::of<T>(), to_x, to_y));
+    }
+    /// The effect carrying it now, or none.
+    monster_teleport* teleport_effect() const;
 
     // ---- The kill score and the elite rules.
     void enemy_score_up(int kind);

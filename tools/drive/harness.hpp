@@ -4,7 +4,7 @@
 //     save out/slot              the save folder (made when missing); each harness starts in a fresh one
 //     language 3                 the language slot 0-14, with its fonts
 //     hero hunter                the hero the next room places (its class)
-//     artifacts 12 40            equip these artifacts (ids 0-68)
+//     artifacts 12 40            equip exactly these artifacts (ids 0-68; none without ids)
 //     own 0 4 25                 own these artifacts (as newly bought)
 //     stat 20 400                set a number entry of the progress table (20 silver, 8 souls, 9 sigils)
 //     texts                      write the export of every text table into the save folder
@@ -16,6 +16,9 @@
 //     film strip.png 8 5         8 pictures, one every 5 steps, side by side
 //     view 0 72                  move the camera (until something in the game moves it)
 //     list                       the live instances: id, class, position
+//     focus off | focus on       the window loses or regains the focus
+//     pad on 0 | pad off 0       a pad is plugged into a slot or pulled out
+//     quicksave | quickload      the whole world kept, and put back as it was
 //
 // The game adds its own commands (hero, artifacts, own, stat, language, texts) through add_command.
 #pragma once
@@ -24,12 +27,14 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace rt {
 class Instance;
-}
+class Snapshot;
+} // namespace rt
 
 namespace drive {
 
@@ -71,6 +76,7 @@ public:
 private:
     std::filesystem::path save_dir_;
     bool own_save_dir_ = false;
+    std::shared_ptr<rt::Snapshot> quick_save_;
 };
 
 } // namespace drive
