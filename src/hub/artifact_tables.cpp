@@ -136,8 +136,8 @@ void artifact_properties_assign()
     g::item_text.assign(at(g::item_number), {});
     for (int id = 0; id < g::item_number; ++id) {
         const Entry& e = catalogue[id];
-        g::item_text[at(id)] = e.row1 < 0 ? std::vector<int>{1, e.row0, e.kind0}
-                                          : std::vector<int>{2, e.row0, e.kind0, e.row1, e.kind1};
+        g::item_text[at(id)] =
+            e.row1 < 0 ? std::vector<int>{1, e.row0, e.kind0} : std::vector<int>{2, e.row0, e.kind0, e.row1, e.kind1};
     }
 }
 

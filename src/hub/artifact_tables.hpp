@@ -13,8 +13,8 @@
 
 namespace hub {
 
-constexpr int sigil = 55;               // never owned: buying it adds a waiting sigil
-constexpr int first_key_item = 57;      // three key items of four copies each, 57-60, 61-64, 65-68
+constexpr int sigil = 55;                                   // never owned: buying it adds a waiting sigil
+constexpr int first_key_item = 57;                          // three key items of four copies each, 57-60, 61-64, 65-68
 constexpr int not_owned = 1, owned_new = 2, owned_seen = 3; // access states
 enum SizeClass : int { no_shelf = -1, one_cell = 1, tall = 2, square = 3 };
 enum LineKind : int { advantage = 0, drawback = 1, key_line = 2 };

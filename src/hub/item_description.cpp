@@ -14,8 +14,8 @@
 
 namespace {
 
-const rt::Sprite hero_icons[6] = {rt::Sprite{"spr_item_char_hunter"},   rt::Sprite{"spr_item_char_cowgirl"},
-                                  rt::Sprite{"spr_item_char_reptile"},  rt::Sprite{"spr_item_char_werewolf"},
+const rt::Sprite hero_icons[6] = {rt::Sprite{"spr_item_char_hunter"},    rt::Sprite{"spr_item_char_cowgirl"},
+                                  rt::Sprite{"spr_item_char_reptile"},   rt::Sprite{"spr_item_char_werewolf"},
                                   rt::Sprite{"spr_item_char_sorceress"}, rt::Sprite{"spr_item_char_warlock"}};
 
 /// The East Asian faces sit a little further up and left.

@@ -112,7 +112,8 @@ void shop::on_timer(int n)
         core::Table& rows = stock();
         for (std::size_t r = 0; r < rows.size() && placed < most_items; ++r) {
             if (!on_shelf(rows[r])) continue;
-            if (auto* item = static_cast<shop_artifact*>(rt::Class::find(item_class()).create_at_depth(ix, iy, depth() - 1))) {
+            if (auto* item =
+                    static_cast<shop_artifact*>(rt::Class::find(item_class()).create_at_depth(ix, iy, depth() - 1))) {
                 item->item_number = static_cast<int>(r);
                 item->show_item();
             }

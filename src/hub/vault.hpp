@@ -23,7 +23,16 @@ struct vault_inventory_slot;
 struct vault_artifact;
 
 struct vault_inventory : controller {
-    enum Timers { build_shelf = 0, build_grid = 1, slide_view = 2, grey_copies = 4, clear_shelf = 5, help = 6, browse = 7, leave_room = 8 };
+    enum Timers {
+        build_shelf = 0,
+        build_grid = 1,
+        slide_view = 2,
+        grey_copies = 4,
+        clear_shelf = 5,
+        help = 6,
+        browse = 7,
+        leave_room = 8
+    };
     enum Operations { refresh_shelf_op = 0, leave_vault_op = 1 };
     static constexpr double shelf_dx = 21, shelf_dy = 18, pitch_x = 41, pitch_y = 40;
     static constexpr int shelf_rows = 4;
@@ -31,7 +40,7 @@ struct vault_inventory : controller {
     int slots = 0;
     std::vector<rt::Ref<vault_inventory_slot>> slot_array;
     core::Row current_inventory;
-    int hero = -1;      // hero index of the hero in play; its mask column is hero + 1
+    int hero = -1; // hero index of the hero in play; its mask column is hero + 1
     rt::Sprite portrait;
     bool no_filter = true;         // every owned artifact, or only those the hero may use
     bool show_quest_items = false; // artifacts, or key items

@@ -40,8 +40,10 @@ void vault_inventory::on_create()
     selector_item = 0;
     hero = hub::hero_index(g::character);
     const int skin = hero >= 0 ? stat(core::hero_look + hero) : 0;
-    if (hero >= 0) portrait = rt::Sprite::find(std::string("spr_character_portrait_") + hero_names[hero] + std::to_string(skin));
-    if (hero >= 0 && !portrait) portrait = rt::Sprite::find(std::string("spr_character_portrait_") + hero_names[hero] + "0");
+    if (hero >= 0)
+        portrait = rt::Sprite::find(std::string("spr_character_portrait_") + hero_names[hero] + std::to_string(skin));
+    if (hero >= 0 && !portrait)
+        portrait = rt::Sprite::find(std::string("spr_character_portrait_") + hero_names[hero] + "0");
     slots = std::clamp(stat(core::vault_slots) + stat(core::sigils), 0, stat(core::vault_slots_max));
     slot_array.assign(static_cast<std::size_t>(slots), {});
     current_inventory.assign(static_cast<std::size_t>(slots), -1);
@@ -180,7 +182,9 @@ void vault_inventory::on_timer(int n)
         rt::each<vault_artifact>([](vault_artifact& a) { a.destroy(); });
         rt::each<vault_exclamation>([](vault_exclamation& e) { e.destroy(); });
         break;
-    case grey_copies: rt::each<vault_inventory_artifact>([](vault_inventory_artifact& a) { a.grey_shelf_copy(); }); break;
+    case grey_copies:
+        rt::each<vault_inventory_artifact>([](vault_inventory_artifact& a) { a.grey_shelf_copy(); });
+        break;
     case help:
         if (rt::exists<text_info>()) {
             timers[help] = 2;
@@ -229,10 +233,7 @@ void vault_inventory::leave_vault()
     timers[leave_room] = 15;
 }
 
-void vault_inventory::keep_on_screen()
-{
-    x = rt::view().x + xstart;
-}
+void vault_inventory::keep_on_screen() { x = rt::view().x + xstart; }
 
 void vault_inventory::on_draw()
 {

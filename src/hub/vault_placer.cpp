@@ -23,11 +23,15 @@ void wake_the_cursor(int after)
 
 int vault_artifact_placer::w() const
 {
-    return my_item >= 0 && static_cast<std::size_t>(my_item) < g::item_size.size() ? g::item_size[static_cast<std::size_t>(my_item)].w : 1;
+    return my_item >= 0 && static_cast<std::size_t>(my_item) < g::item_size.size()
+               ? g::item_size[static_cast<std::size_t>(my_item)].w
+               : 1;
 }
 int vault_artifact_placer::h() const
 {
-    return my_item >= 0 && static_cast<std::size_t>(my_item) < g::item_size.size() ? g::item_size[static_cast<std::size_t>(my_item)].h : 1;
+    return my_item >= 0 && static_cast<std::size_t>(my_item) < g::item_size.size()
+               ? g::item_size[static_cast<std::size_t>(my_item)].h
+               : 1;
 }
 
 // Only open slots count: a slot waiting for a sigil is hidden until the ceremony opens it.
@@ -65,7 +69,8 @@ void vault_artifact_placer::begin_placing()
     double right = -1e9, bottom = -1e9;
     rt::each<vault_inventory_slot>([&](vault_inventory_slot& s) {
         if (!s.visible) return;
-        if (s.slot_number >= static_cast<int>(slot_table.size())) slot_table.resize(static_cast<std::size_t>(s.slot_number) + 1);
+        if (s.slot_number >= static_cast<int>(slot_table.size()))
+            slot_table.resize(static_cast<std::size_t>(s.slot_number) + 1);
         slot_table[static_cast<std::size_t>(s.slot_number)] = rt::Ref<vault_inventory_slot>(&s);
         right = std::max(right, s.box().right + 0.0);
         bottom = std::max(bottom, s.box().bottom + 0.0);
@@ -136,7 +141,8 @@ void vault_artifact_placer::step_by(int d, bool horizontal)
         // Wrap round: the farthest place against d where the trailing edge still lies on slots.
         int farthest = 0;
         for (int k = 1; k <= wrap_cells; ++k) {
-            const double ox = horizontal ? dest_x - d * cell * k : dest_x, oy = horizontal ? dest_y : dest_y - d * cell * k;
+            const double ox = horizontal ? dest_x - d * cell * k : dest_x,
+                         oy = horizontal ? dest_y : dest_y - d * cell * k;
             bool ok = true;
             for (int i = 0; i < across && ok; ++i) {
                 if (horizontal)

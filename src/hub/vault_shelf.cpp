@@ -32,7 +32,8 @@ void vault_artifact::show_item()
     }
     sprite = hub::artifact_sprite_assign(my_item);
     red_bg = !hub::usable_by(my_item, v->hero);
-    if (static_cast<std::size_t>(my_item) < g::item_access.size() && g::item_access[static_cast<std::size_t>(my_item)] == hub::owned_new)
+    if (static_cast<std::size_t>(my_item) < g::item_access.size() &&
+        g::item_access[static_cast<std::size_t>(my_item)] == hub::owned_new)
         rt::create_at_depth<vault_exclamation>(x - 17, y - 12, depth() - 1);
 }
 
@@ -91,7 +92,8 @@ void vault_artifact_selector::read_under()
         g::item_access[static_cast<std::size_t>(item_selected)] == hub::owned_new)
         g::item_access[static_cast<std::size_t>(item_selected)] = hub::owned_seen;
     const rt::Box b = box();
-    for (rt::Instance* mark : rt::world().all_at_rectangle(rt::Class::of<vault_exclamation>(), b.left, b.top, b.right, b.bottom))
+    for (rt::Instance* mark :
+         rt::world().all_at_rectangle(rt::Class::of<vault_exclamation>(), b.left, b.top, b.right, b.bottom))
         mark->timers[vault_exclamation::gone] = 10;
 }
 
@@ -182,8 +184,10 @@ void vault_artifact_selector::on_step()
     // One action a step: a confirm, a back or one of the two toggles, never two of them at once. An empty
     // shelf has nothing to lift, so a confirm there is ignored and the cursor stays awake.
     const int pad = g::gamepad_in_use;
-    const bool filter_toggle = core::key_pressed(g::controls[core::act_evade]) || core::pad_pressed(pad, rt::pad::trigger_right);
-    const bool key_toggle = core::key_pressed(g::controls[core::act_utility]) || core::pad_pressed(pad, rt::pad::shoulder_right);
+    const bool filter_toggle =
+        core::key_pressed(g::controls[core::act_evade]) || core::pad_pressed(pad, rt::pad::trigger_right);
+    const bool key_toggle =
+        core::key_pressed(g::controls[core::act_utility]) || core::pad_pressed(pad, rt::pad::shoulder_right);
     if (core::menu_confirm()) {
         vault_artifact* item = item_at(x, y);
         if (item && usable) lift(*item);

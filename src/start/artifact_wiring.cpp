@@ -13,8 +13,16 @@ void wire_artifacts()
     n.artifact_access = &hub::artifact_access;
     n.artifact_shop = &hub::artifact_shop;
     n.character_inventory_create = &hub::character_inventory_create;
-    artifact_link.rarity = [](int id) { return id >= 0 && static_cast<std::size_t>(id) < g::item_color.size() ? g::item_color[static_cast<std::size_t>(id)] : 0; };
-    artifact_link.width = [](int id) { return id >= 0 && static_cast<std::size_t>(id) < g::item_size.size() ? g::item_size[static_cast<std::size_t>(id)].w : 1; };
+    artifact_link.rarity = [](int id) {
+        return id >= 0 && static_cast<std::size_t>(id) < g::item_color.size()
+                   ? g::item_color[static_cast<std::size_t>(id)]
+                   : 0;
+    };
+    artifact_link.width = [](int id) {
+        return id >= 0 && static_cast<std::size_t>(id) < g::item_size.size()
+                   ? g::item_size[static_cast<std::size_t>(id)].w
+                   : 1;
+    };
     artifact_link.icon = &hub::artifact_sprite_assign;
 }
 

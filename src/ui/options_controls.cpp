@@ -26,18 +26,16 @@ struct Row {
 
 // Index 0 is the bottom button; an action row's index i binds its slot (11 - i on the keyboard, 8 - i on the pad).
 constexpr Row keyboard_rows[12] = {
-    {"button_options_back", 192, 180},      {"button_options_default", 192, 154},
-    {"button_options_wrath", 242, 120},     {"button_options_retribution", 242, 102},
-    {"button_options_utility", 242, 84},    {"button_options_evade", 242, 66},
-    {"button_options_attack", 242, 48},     {"button_options_jump", 102, 120},
-    {"button_options_down", 102, 102},      {"button_options_up", 102, 84},
-    {"button_options_right", 102, 66},      {"button_options_left", 102, 48},
+    {"button_options_back", 192, 180},        {"button_options_default", 192, 154}, {"button_options_wrath", 242, 120},
+    {"button_options_retribution", 242, 102}, {"button_options_utility", 242, 84},  {"button_options_evade", 242, 66},
+    {"button_options_attack", 242, 48},       {"button_options_jump", 102, 120},    {"button_options_down", 102, 102},
+    {"button_options_up", 102, 84},           {"button_options_right", 102, 66},    {"button_options_left", 102, 48},
 };
 constexpr Row gamepad_rows[9] = {
-    {"button_options_back", 192, 180},         {"button_options_default", 192, 154},
+    {"button_options_back", 192, 180},          {"button_options_default", 192, 154},
     {"button_options_gamepad_icons", 182, 128}, {"button_options_wrath", 242, 100},
-    {"button_options_retribution", 242, 82},   {"button_options_utility", 242, 64},
-    {"button_options_evade", 102, 100},        {"button_options_attack", 102, 82},
+    {"button_options_retribution", 242, 82},    {"button_options_utility", 242, 64},
+    {"button_options_evade", 102, 100},         {"button_options_attack", 102, 82},
     {"button_options_jump", 102, 64},
 };
 
@@ -117,7 +115,8 @@ void options_controls_keyboard::on_draw()
     for (int i = 2; i < buttons; ++i) {
         if (reconfigure && i == button_active) continue; // the missing key cap says a key is awaited
         if (const rt::Instance* b = button_at(*this, i))
-            core::control_button_draw_keyboard(slot_of(i), b->xstart + icon_x_shift[static_cast<std::size_t>(language())], b->ystart);
+            core::control_button_draw_keyboard(
+                slot_of(i), b->xstart + icon_x_shift[static_cast<std::size_t>(language())], b->ystart);
     }
 }
 
@@ -235,8 +234,8 @@ void options_controls_gamepad::on_draw()
     for (int i = 3; i < buttons; ++i) {
         if (reconfigure && i == button_active) continue;
         if (const rt::Instance* b = button_at(*this, i))
-            core::control_button_draw_gamepad(4 + slot_of(i), b->xstart + icon_x_shift[static_cast<std::size_t>(language())],
-                                              b->ystart);
+            core::control_button_draw_gamepad(
+                4 + slot_of(i), b->xstart + icon_x_shift[static_cast<std::size_t>(language())], b->ystart);
     }
 }
 

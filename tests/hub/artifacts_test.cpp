@@ -44,17 +44,14 @@ TEST_F(Artifacts, EachArtifactHasItsCellsLinesAndHeroes)
         const char* heroes; // who may use it, by hero index
     };
     const Case cases[] = {
-        {0, 1, 1, 1, 1, {1, 0, 0}, "111111"},
-        {4, 1, 2, 2, 2, {1, 2, 0}, "110000"},
-        {18, 1, 2, 2, 2, {2, 14, 0, 15, 1}, "111111"},  // an advantage, then a drawback
-        {25, 2, 2, 3, 3, {2, 23, 0, 24, 1}, "110000"},
-        {35, 1, 1, 1, 1, {2, 35, 0, 36, 0}, "001100"},  // two advantages
-        {36, 1, 2, 2, 2, {1, 8, 0}, "001100"},           // the frozen vessel's line
-        {49, 1, 2, 2, 2, {1, 51, 0}, "001111"},          // the mask's last two characters are never read
-        {52, 2, 2, 3, 3, {1, 56, 0}, "000011"},
-        {54, 1, 2, 2, 2, {1, 55, 0}, "000011"},
-        {55, 2, 2, -1, 3, {1, 58, 0}, "111111"},         // the sigil: off the shelf
-        {62, 1, 2, 2, 4, {1, 60, 2}, "111111"},          // a key item's copy
+        {0, 1, 1, 1, 1, {1, 0, 0}, "111111"},          {4, 1, 2, 2, 2, {1, 2, 0}, "110000"},
+        {18, 1, 2, 2, 2, {2, 14, 0, 15, 1}, "111111"}, // an advantage, then a drawback
+        {25, 2, 2, 3, 3, {2, 23, 0, 24, 1}, "110000"}, {35, 1, 1, 1, 1, {2, 35, 0, 36, 0}, "001100"}, // two advantages
+        {36, 1, 2, 2, 2, {1, 8, 0}, "001100"},  // the frozen vessel's line
+        {49, 1, 2, 2, 2, {1, 51, 0}, "001111"}, // the mask's last two characters are never read
+        {52, 2, 2, 3, 3, {1, 56, 0}, "000011"},        {54, 1, 2, 2, 2, {1, 55, 0}, "000011"},
+        {55, 2, 2, -1, 3, {1, 58, 0}, "111111"}, // the sigil: off the shelf
+        {62, 1, 2, 2, 4, {1, 60, 2}, "111111"},  // a key item's copy
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -1,16 +1,16 @@
 // The two shops and the Vault through the real game, by the player's keys: buying with silver and souls, the
 // gift, the sigil, placing artifacts on the grid (a 2 x 2 one evicting what it covers), the sigil ceremony, the
 // shelf that scrolls, and what the Vault writes back when it is left.
+#include "combat/player.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/neighbours.hpp"
+#include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/artifact_tables.hpp"
 #include "hub/inventories.hpp"
 #include "hub/shop.hpp"
 #include "hub/vault.hpp"
-#include "combat/player.hpp"
-#include "core/save_file.hpp"
 
 #include "runtime/files/files.hpp"
 
@@ -99,7 +99,10 @@ TEST_F(Shops, TheSecretShopSellsForSouls)
     tap("enter", 10);
     EXPECT_EQ(rt::first<shop>()->message_number, 10); // no souls
     g::global_stats[core::souls] = 1;
-    rt::each<shop_artifact>([](shop_artifact& a) { a.check_price(); a.no_buy = false; });
+    rt::each<shop_artifact>([](shop_artifact& a) {
+        a.check_price();
+        a.no_buy = false;
+    });
     h->steps(30);
     tap("enter", 10);
     tap("enter", 40);

@@ -1,7 +1,7 @@
 // The control screens by the keyboard alone and by the pad alone: a binding given to one action is taken from
 // the action that held it, which gets the old one; waiting for a key or a button never traps the player.
-#include "core/input.hpp"
 #include "core/globals.hpp"
+#include "core/input.hpp"
 #include "core/settings.hpp"
 #include "drive/harness.hpp"
 #include "text/language_files.hpp"
