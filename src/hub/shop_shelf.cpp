@@ -8,6 +8,7 @@
 #include "text/draw_text.hpp"
 #include "text/fonts.hpp"
 #include "text/text_info.hpp"
+#include "text/text_tables.hpp"
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -62,7 +63,21 @@ void shop_artifact::check_price()
 void shop_artifact::on_draw()
 {
     if (sold_out) {
-        rt::draw_sprite(spr_shop_sold_out, 0, x, y);
+        // The red tag grows with its words: "sold out" is longer in some languages than the ware was wide.
+        txt::draw_set_font(txt::font(g::font5));
+        txt::draw_set_halign(rt::HAlign::centre);
+        const std::string& tag = txt::text(g::shop_text, 7);
+        const rt::TextLayout wrapped{rt::HAlign::centre, rt::VAlign::top, 8, 60};
+        const double h = txt::text_split_height(tag, 8, 60);
+        const double half = std::max(18, rt::text_width(txt::font(g::font5), tag, wrapped) / 2 + 5);
+        rt::draw_sprite(spr_shop_sold_out, 0, x, y - h / 2 - 2);
+        rt::draw_rectangle(x - half - 1, y - h / 2 - 3, x + half, y + h / 2 + 2, rt::Colour{170});
+        rt::draw_rectangle(x - half, y - h / 2 - 2, x + half - 1, y + h / 2 + 1, rt::Colour{5592575});
+        txt::draw_set_colour(rt::c_black);
+        txt::draw_text_split(x, y - h / 2 + 1, tag, 8, 60);
+        txt::draw_set_colour(rt::c_white);
+        txt::draw_text_split(x, y - h / 2, tag, 8, 60);
+        txt::draw_set_halign(rt::HAlign::left);
         return;
     }
     // The price is always lettered in the English small face.

@@ -99,11 +99,11 @@ def frame(colour, k, size=36):
 
 
 def sold_out():
-    p = Picture(32, 16, (16, 8))
-    p.box(-14, -6, 28, 12, 'r')
-    p.box(-13, -5, 26, 10, 'R')
-    p.stamp('kkk.kkk.k...kk..\nk...k.k.k...k.k.\nkkk.k.k.k...k.k.\n..k.k.k.k...k.k.\nkkk.kkk.kkk.kk..', -7, -2)
-    p.outline()
+    # The nail and the two strings the sold-out tag hangs from; the shop draws the tag to fit its words.
+    p = Picture(44, 14, (22, 10))
+    p.ball((0, -5), 1.5, 1.5, 'nY')
+    p.line((-1, -4), (-14, 1), 'n')
+    p.line((1, -4), (14, 1), 'n')
     return p
 
 
