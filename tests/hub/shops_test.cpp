@@ -193,6 +193,53 @@ TEST_F(Shops, ALongShelfScrollsAndOneStepTakesOneAction)
     EXPECT_EQ(rt::count<vault_artifact>(), 56);
 }
 
+TEST_F(Shops, SevenWaresStandThreeToARowAndTheCursorWrapsRound)
+{
+    g::item_shop[23][0] = 1; // one row of a later group: seven on sale, ahead of the rest
+    h->room("room_shop");
+    h->steps(40);
+    std::vector<std::pair<double, double>> places;
+    rt::each<shop_artifact>([&](shop_artifact& a) { places.emplace_back(a.x, a.y); });
+    const std::vector<std::pair<double, double>> expected{{147, 35}, {187, 35}, {227, 35}, {147, 83},
+                                                          {187, 83}, {227, 83}, {147, 131}};
+    EXPECT_EQ(places, expected);
+    EXPECT_EQ(rt::first<shop_artifact>()->my_item, 60); // the battery's row comes first
+
+    auto* cursor = rt::first<shop_artifact_selector>();
+    struct Move {
+        const char* key;
+        double x, y;
+    };
+    const Move moves[] = {{"left", 227, 35}, {"right", 147, 35}, {"up", 147, 131},
+                          {"down", 147, 35}, {"right", 187, 35}, {"up", 187, 83}};
+    for (const Move& m : moves) {
+        tap(m.key, 24);
+        EXPECT_EQ(cursor->x, m.x) << m.key;
+        EXPECT_EQ(cursor->y, m.y) << m.key;
+    }
+}
+
+TEST_F(Shops, ASquarePlacerWrapsRoundAtTheGridsRightEdge)
+{
+    g::global_stats[core::vault_slots] = 8; // two rows of four
+    g::item_access[25] = hub::owned_seen;
+    h->room("room_vault");
+    h->steps(40);
+    tap("enter", 30);
+    auto* placer = rt::first<vault_artifact_placer>();
+    ASSERT_TRUE(placer && placer->resting);
+    const double left = placer->x;
+    tap("right", 24);
+    EXPECT_EQ(placer->x, left + 17);
+    tap("right", 24);
+    EXPECT_EQ(placer->x, left + 34);
+    tap("right", 24); // both rows would leave the slots: back to the left-most place
+    EXPECT_EQ(placer->x, left);
+    const double top = placer->y;
+    tap("down", 24); // only two rows are open: it stays
+    EXPECT_EQ(placer->y, top);
+}
+
 TEST_F(Shops, ABoughtAndPlacedArtifactChangesTheHeroAfterARelaunch)
 {
     ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
