@@ -104,8 +104,9 @@ void shop::on_timer(int n)
 {
     switch (n) {
     case build_shelf: {
+        // The wares pass behind the shopkeeper's counter as the view follows the cursor.
         rt::Layer layer = rt::world().find_layer("Selector");
-        if (!layer) layer = rt::world().create_layer(depth() - 5, "Selector");
+        if (!layer) layer = rt::world().create_layer(depth() + 5, "Selector");
         selector = rt::Ref<>(rt::Class::find(selector_class()).create(shelf_x, shelf_y, layer));
         double ix = shelf_x, iy = shelf_y;
         int placed = 0, in_row = 0;
@@ -113,7 +114,7 @@ void shop::on_timer(int n)
         for (std::size_t r = 0; r < rows.size() && placed < most_items; ++r) {
             if (!on_shelf(rows[r])) continue;
             if (auto* item =
-                    static_cast<shop_artifact*>(rt::Class::find(item_class()).create_at_depth(ix, iy, depth() - 1))) {
+                    static_cast<shop_artifact*>(rt::Class::find(item_class()).create_at_depth(ix, iy, depth() + 10))) {
                 item->item_number = static_cast<int>(r);
                 item->show_item();
             }
@@ -219,8 +220,6 @@ void shop::on_step()
 
 void shop::on_draw()
 {
-    // The wall of shelves stands in the room; the counter keeps its place on screen.
-    rt::draw_sprite(shelves(), 0, 0, 0);
     draw_self();
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_font(title_font());

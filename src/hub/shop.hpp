@@ -18,8 +18,6 @@ inline const rt::Sprite spr_shop_artifact_selector_red{"spr_shop_artifact_select
 inline const rt::Sprite spr_shop_sold_out{"spr_shop_sold_out"};
 inline const rt::Sprite spr_shop_silver{"spr_shop_silver"};
 inline const rt::Sprite spr_shop_souls{"spr_shop_souls"};
-inline const rt::Sprite spr_shop_shelves{"spr_shop_shelves"};
-inline const rt::Sprite spr_secret_shop_shelves{"spr_secret_shop_shelves"};
 inline const rt::Sound snd_shop_buy{"snd_shop_buy"};
 
 struct shop : controller, txt::MenuOwner {
@@ -80,7 +78,6 @@ struct shop : controller, txt::MenuOwner {
     virtual int items_per_shelf_row(int on_sale) const;
     /// Where the hub puts the hero back: at this shop's door.
     virtual int hub_entry_point() const { return 3; }
-    virtual rt::Sprite shelves() const { return spr_shop_shelves; }
 };
 
 struct secret_shop : shop {
@@ -98,7 +95,6 @@ struct secret_shop : shop {
     bool on_shelf(const core::Row& row) const override { return row.size() > 3 && row[0] == 1; }
     int items_per_shelf_row(int) const override { return 3; }
     int hub_entry_point() const override { return 6; }
-    rt::Sprite shelves() const override { return spr_secret_shop_shelves; }
 };
 
 /// One row of the Trading Post on the shelf: its artifact's picture over its price.

@@ -11,7 +11,6 @@
 #include <vector>
 
 inline const rt::Sprite spr_item_inventory{"spr_item_inventory"};
-inline const rt::Sprite spr_vault_shelves{"spr_vault_shelves"};
 inline const rt::Sprite spr_vault_inventory_slot{"spr_vault_inventory_slot"};
 inline const rt::Sprite spr_vault_exclamation{"spr_vault_exclamation"};
 inline const rt::Sprite spr_vault_shutter{"spr_vault_shutter"};

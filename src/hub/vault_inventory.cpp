@@ -59,7 +59,8 @@ void vault_inventory::on_room_start()
 {
     controller::on_room_start();
     hub::hold_hero(true);
-    rt::create_at_depth<vault_shutter>(panel_width() + 20, 18, 40);
+    // The shutter hangs over the shelf and behind the panel.
+    rt::create_at_depth<vault_shutter>(panel_width() + 20, 18, depth() + 5);
     timers[build_shelf] = 1;
     timers[build_grid] = 2;
 }
@@ -91,11 +92,11 @@ void vault_inventory::build_the_shelf()
     const int per_row = std::max(1, static_cast<int>(std::ceil(count / static_cast<double>(shelf_rows))));
     const double ox = x + panel_width() + shelf_dx, oy = y + shelf_dy;
     rt::Layer sel = rt::world().find_layer("Selector");
-    if (!sel) sel = rt::world().create_layer(70, "Selector");
+    if (!sel) sel = rt::world().create_layer(depth() + 20, "Selector");
     auto* cursor = rt::create<vault_artifact_selector>(ox, oy, sel);
     selector = rt::Ref<>(cursor);
     rt::Layer shelf = rt::world().find_layer("Vault_Artifacts");
-    if (!shelf) shelf = rt::world().create_layer(90, "Vault_Artifacts");
+    if (!shelf) shelf = rt::world().create_layer(depth() + 50, "Vault_Artifacts");
     double ix = ox, iy = oy;
     int in_row = 0;
     for (int size_class = 1; size_class <= 3; ++size_class) {
@@ -238,7 +239,6 @@ void vault_inventory::keep_on_screen() { x = rt::view().x + xstart; }
 void vault_inventory::on_draw()
 {
     keep_on_screen();
-    rt::draw_sprite(spr_vault_shelves, 0, 0, 0);
     draw_self();
     if (portrait) rt::draw_sprite(portrait, 0, x + 56, y + 126);
     txt::draw_set_font(txt::font(g::font3));
