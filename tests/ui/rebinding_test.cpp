@@ -143,4 +143,25 @@ TEST_F(Rebinding, EscapeOrALostPadEndsTheWaitForAButton)
     }
 }
 
+TEST_F(Rebinding, TheNoticeGivesWayToThePadAndClosesOnAKeyAfterItsGuard)
+{
+    auto* notice = open<options_controls_no_gamepad>();
+    ASSERT_TRUE(notice && !notice->button_pressed);
+    tap("pad_face4", 8); // any pad button: the gamepad screen takes its place
+    EXPECT_FALSE(rt::exists<options_controls_no_gamepad>());
+    ASSERT_TRUE(rt::exists<options_controls_gamepad>());
+
+    // The keyboard used again: the gamepad screen hands back to the notice, which closes on Escape only
+    // once its guard has passed.
+    tap("a", 30);
+    ASSERT_TRUE(rt::exists<options_controls_no_gamepad>());
+    h->steps(16); // built
+    tap("escape", 2);
+    EXPECT_TRUE(rt::exists<options_controls_no_gamepad>());
+    EXPECT_FALSE(rt::first<options_controls_no_gamepad>()->button_pressed);
+    h->steps(30);
+    tap("escape", 20);
+    EXPECT_FALSE(rt::exists<options_controls_no_gamepad>());
+}
+
 } // namespace
