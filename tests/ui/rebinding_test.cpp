@@ -74,6 +74,19 @@ TEST_F(Rebinding, KeyboardAloneSwapsAKeyThatIsInUse)
     // Left and right jump between the columns at the same height.
     tap("right");
     EXPECT_EQ(s->selected_class(), "button_options_wrath");
+
+    // Reset Defaults puts every key back and leaves the pad alone; the file keeps what the screen left.
+    g::gamepad_current[0] = rt::pad::face4;
+    tap("down"); // from Wrath, the row below is Reset Defaults
+    ASSERT_EQ(s->selected_class(), "button_options_default");
+    tap("enter", 12);
+    EXPECT_EQ(g::controls, g::controls_factory);
+    EXPECT_EQ(g::gamepad_current[0], rt::pad::face4);
+    tap("down");
+    tap("enter", 20); // Back: the settings file is written
+    g::controls[core::act_jump] = 'Q';
+    core::ini_load();
+    EXPECT_EQ(g::controls, g::controls_factory);
 }
 
 TEST_F(Rebinding, PadAloneReachesTheKeyRowsAndLeavesTheWaitWithBackOrStart)
