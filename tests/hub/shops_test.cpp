@@ -219,6 +219,28 @@ TEST_F(Shops, SevenWaresStandThreeToARowAndTheCursorWrapsRound)
     }
 }
 
+TEST_F(Shops, AFullTradingPostScrollsAndTheCounterKeepsItsPlaceOnScreen)
+{
+    for (core::Row& row : g::item_shop) row[0] = 1; // every group opened
+    h->room("room_shop");
+    h->steps(40);
+    EXPECT_EQ(rt::count<shop_artifact>(), 30);
+    auto* counter = rt::first<shop_silver>();
+    auto* keeper = rt::first<shop>();
+    ASSERT_TRUE(counter && keeper);
+    for (int i = 0; i < 9; ++i) tap("right", 24);
+    h->steps(60);
+    const double vx = rt::view().x;
+    EXPECT_GT(vx, 0);
+    EXPECT_LE(vx, rt::world().room_width() - 384);
+    EXPECT_EQ(counter->x, vx + counter->xstart);
+    EXPECT_EQ(keeper->x, vx + keeper->xstart);
+    // The tenth ware stands within the screen, 33 px or more from its right edge.
+    EXPECT_LE(rt::first<shop_artifact_selector>()->x, vx + 384 - 33);
+    tap("right", 120); // wrap to the first column: the view follows back
+    EXPECT_EQ(rt::view().x, 0);
+}
+
 TEST_F(Shops, ASquarePlacerWrapsRoundAtTheGridsRightEdge)
 {
     g::global_stats[core::vault_slots] = 8; // two rows of four
