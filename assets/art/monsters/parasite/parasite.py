@@ -11,7 +11,7 @@ from dataclasses import dataclass
 from mkart import Picture, Sprite, cycle, dissolve, keys, mix, replace
 
 FLOOR = 6
-BOX = (-7, -6, 7, FLOOR)
+BOX = (-7, -9, 7, FLOOR)
 SPOTS = ((-5, -3), (-2, -4.5), (-3.5, 0), (0, -1.5), (-6.5, 0.5))
 
 
