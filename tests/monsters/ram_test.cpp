@@ -1,6 +1,8 @@
 // The ram: the wind-up and charge, the plate that throws the hero and bonks the ram against walls, the skid
 // round at a ledge or past the hero, and the hits its plate lets through.
 #include "beast_yard.hpp"
+#include "combat/elite_markers.hpp"
+#include "combat/hazards.hpp"
 #include "combat/hero_effects.hpp"
 #include "monsters/beast/ram.hpp"
 
@@ -101,6 +103,35 @@ TEST_F(RamYard, BonksKillAPlainRamAtOneHitPointAndCostAnEliteNothing)
             r.destroy();
         }
         h.steps(2);
+    }
+}
+
+TEST_F(RamYard, AnExploderBlowsUpOncePerBonk)
+{
+    auto* marker = rt::create<trigger_elite_fire>(60, 0, rt::layer_or_create("Monsters", 100));
+    ram& probe = a_ram(60, ground, -1);
+    marker->y = probe.y;
+    probe.destroy();
+    h.steps(1);
+    ram& r = a_ram(60, ground, -1);
+    ASSERT_EQ(r.elite_type, 1);
+    r.exploder = true;
+    h.steps(1);
+    int blasts = 0;
+    for (int bonk = 0; bonk < 2; ++bonk) {
+        r.enter(ram::charging);
+        r.x_speed = -3;
+        r.attack_cd = 0; // as the decision to charge left it
+        until(
+            [&] {
+                rt::each<monster_hitbox>([&](monster_hitbox& b) {
+                    if (b.sprite == spr_empty_hitbox_center_round && b.xscale == 7) blasts += 1, b.destroy();
+                });
+                return r.state == ram::dazed && r.state_counter > 10;
+            },
+            80);
+        EXPECT_EQ(blasts, bonk + 1) << "one blast in the first step of the bonk, none after";
+        r.hit = false;
     }
 }
 

@@ -63,6 +63,44 @@ TEST_F(WyrmYard, BouncesOffAWallSlowerAndUncoilsWhereItStops)
     EXPECT_TRUE(w.armor1.get() && w.armor2.get()) << "new plates once it lies coiled again";
 }
 
+TEST_F(WyrmYard, AfterAHopOnlyAPlatformAtOrBelowTheLaunchHeightCatchesIt)
+{
+    struct Case {
+        const char* what;
+        double x, feet, hero_x, hero_feet;
+        bool caught; // it comes down onto the ledge after its first 30 steps
+    };
+    // The ledge (x 560 to 688) is 32 px up. Hopping down from it the ball falls back through it; hopping up at a
+    // hero on it, the ledge catches it (and it rolls on along it).
+    const Case cases[] = {{"down from the ledge", 562, ledge_top, 740, ground, false},
+                          {"up to the ledge", 520, ground, 650, ledge_top, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        hero_now.invul = true;
+        put_hero(k.hero_x, k.hero_feet);
+        wyrm& w = make<wyrm>(k.x, k.feet, 1);
+        h.steps(2);
+        w.attack_cd = w.attack_cd_max;
+        until([&] { return w.state == wyrm::rolling; }, 100);
+        ASSERT_EQ(w.y_speed, -6.1) << "a hop";
+        bool caught = false;
+        const int n = until(
+            [&] {
+                caught = caught || (w.state_counter > 30 && w.box().bottom == ledge_top && w.y_speed <= 0 &&
+                                    w.x >= 560 && w.x < 688);
+                return w.state == wyrm::coiled;
+            },
+            1500);
+        ASSERT_LT(n, 1500);
+        EXPECT_EQ(caught, k.caught);
+        if (!k.caught) {
+            EXPECT_EQ(w.box().bottom, ground);
+        }
+        w.destroy();
+        h.steps(2);
+    }
+}
+
 TEST_F(WyrmYard, WhatItsArmourStops)
 {
     struct Case {
