@@ -47,8 +47,8 @@ def ram(p: Pose):
     pic = Picture(60, 48, (30, 30))
     lift = -p.lift
     lean = p.rear * 2 - p.lower * 1.5
-    hips = (-8 + p.rear * -1, -2 + lift + p.rear * 1.5)
-    withers = (6 - p.rear, -4 + lift + p.lower * 2 - p.rear)
+    hips = (-8 + p.rear * -1, -4 + lift + p.rear * 1.5)
+    withers = (6 - p.rear, -6 + lift + p.lower * 2 - p.rear)
     feet = gait(p.step, 'gallop' if p.gallop else 'walk', reach_px=5 if p.gallop else 2.5, lift=3 if p.gallop else 1.5,
                 floor=FLOOR - 1.2)
     offs = ((-9, 0), (-6, 0), (5, 0), (8, 0))
@@ -68,18 +68,20 @@ def ram(p: Pose):
     # Far legs, the shaggy body, the near legs.
     def top(k):
         t = r.hips if k < 2 else r.withers
-        return (t[0], t[1] + 4)
+        return (t[0], t[1] + 3)
 
-    for k in (0, 2):
-        pic.limb([top(k), r.knees[k], r.feet[k]], [2.6, 1.9, 1.5], 'kn')
-        pic.ball((r.feet[k][0] + .5, r.feet[k][1]), 1.8, 1.1, 'k', edge=False)
+    # The legs first, the far pair darker: the shaggy body hangs over their tops.
+    for k, ramp, radii in ((0, 'kn', [2.6, 1.9, 1.5]), (2, 'kn', [2.6, 1.9, 1.5]), (1, 'nnY', [2.9, 2.1, 1.7]),
+                           (3, 'nnY', [2.9, 2.1, 1.7])):
+        pic.limb([top(k), r.knees[k], r.feet[k]], radii, ramp)
+        pic.ball((r.feet[k][0] + .5, r.feet[k][1]), 1.9, 1.2, 'k', edge=False)
     pic.limb(r.tail[:4], [1.6, 1.3, 1.0, .8], 'knn')
     heave = 1 + .06 * p.breathe
-    pic.ball(mix(r.hips, r.withers, .5), 11.5 * heave, 8 * heave, 'nnnnY', dither=.8)
-    pic.ball((r.withers[0] + 1, r.withers[1] + 1.5), 6.5, 7, 'nnnY', dither=.8)          # the hump of the shoulders
-    for k in (1, 3):
-        pic.limb([top(k), r.knees[k], r.feet[k]], [2.9, 2.1, 1.7], 'nnY')
-        pic.ball((r.feet[k][0] + .5, r.feet[k][1]), 1.9, 1.2, 'k', edge=False)
+    pic.ball(mix(r.hips, r.withers, .5), 11.5 * heave, 6.5 * heave, 'nnnnY', dither=.6)
+    pic.ball((r.withers[0] + 1, r.withers[1] + 1), 6.5, 6.5, 'nnnY', dither=.6)          # the hump of the shoulders
+    for k in (1, 3):   # shaggy fringes where the near legs leave the body
+        t = top(k)
+        pic.line((t[0] - 2, t[1] + 1), (t[0] + 2, t[1] + 1.5), 'n')
     head = (r.head[0] + 3, r.head[1] + 3 + p.lower * 2)
     snout = (head[0] + 5 - p.lower, head[1] + 2 + p.lower * 2.5)
     pic.limb([head, snout], [4.2, 2.6], 'dnn')
@@ -101,15 +103,15 @@ def ram(p: Pose):
 
 
 def corpse(p: Pose):
-    """It sinks, topples on its side and lies with its legs out; the corpse is placed on the floor line."""
+    """It sinks to its knees and rolls onto its back, legs in the air; the corpse is placed on the floor line."""
     f = p.fall
-    standing = ram(replace(p, fall=0, lower=.5 * f, daze=.6 * f, tuck=.6 * min(1, f * 2)))
+    standing = ram(replace(p, fall=0, lower=.5 * f, tuck=.6 * min(1, f * 2)))
     pic = Picture(60, 48, (30, 30 + FLOOR))
     if f < .5:
         pic.put(standing, 0, -FLOOR + 4 * f)
     else:
         from mkart import turned
-        lying = turned(standing, quarter=1, floor=FLOOR)
+        lying = turned(standing, quarter=2, floor=FLOOR)  # rolled onto its back, legs in the air
         pic.put(lying, 0, -FLOOR)
     if p.wounded:
         pool = (pic.y > -1.6) & (pic.y < 0) & (abs(pic.x) < 4 + 10 * f)
