@@ -163,6 +163,29 @@ TEST_F(MutantYard, AClonesElitesCopiesDieWithIt)
     EXPECT_EQ(g::monster_kill_count - kills, 1) << "only the elite counts";
 }
 
+TEST_F(MutantYard, AClonesTimeRunsOutAfter750ActiveSteps)
+{
+    put_hero(100, ground);
+    mutant& maker = make<mutant>(600, ground, -1);
+    mutant_clone& c = make<mutant_clone>(300, ground, -1);
+    c.my_parent = &maker;
+    const rt::Ref<mutant_clone> alive = &c;
+    h.steps(2);
+    EXPECT_TRUE(alive.get());
+    const int lived = c.clone_expire_count;
+    c.clone_expire_count = c.clone_expire - 1;
+    h.steps(1);
+    EXPECT_EQ(c.hp, 0) << "struck down as by a hit";
+    EXPECT_TRUE(c.hit);
+    const auto kills = g::monster_kill_count;
+    const auto score = g::current_score;
+    h.steps(3);
+    EXPECT_FALSE(alive.get());
+    EXPECT_EQ(g::monster_kill_count, kills) << "a clone counts no kill";
+    EXPECT_EQ(g::current_score, score) << "and pays no score";
+    EXPECT_GT(lived, 0) << "it counted its active steps";
+}
+
 TEST_F(MutantYard, FilmStrip)
 {
     put_hero(180, ground);
