@@ -149,4 +149,3 @@ def sprites():
     yield from looks('spr_mutant_leap', leap(), rate=20)
     yield from looks('spr_mutant_swipe', swipe(), rate=10)
     yield Sprite('spr_mutant_appear', [dissolve(mutant(STAND), 1 - i / 7, seed=23) for i in range(8)], box=BOX)
-    yield Sprite('spr_mutant_ash', [dissolve(mutant(STAND), i / 6, seed=24) for i in range(6)], box=BOX, rate=12)

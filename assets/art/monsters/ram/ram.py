@@ -7,7 +7,7 @@ Every frame is ram(pose). The origin is 14 px above the floor; the box bottom is
 import math
 from dataclasses import dataclass
 
-from mkart import BeastPose, Picture, Sprite, beast, cycle, dissolve, gait, keys, mirrored, mix, replace, wound
+from mkart import BeastPose, Picture, Sprite, beast, cycle, dissolve, gait, keys, mirrored, mix, replace, turned, wound
 
 FLOOR = 14
 BOX = (-13, -12, 13, FLOOR)
@@ -110,7 +110,6 @@ def corpse(p: Pose):
     if f < .5:
         pic.put(standing, 0, -FLOOR + 4 * f)
     else:
-        from mkart import turned
         lying = turned(standing, quarter=2, floor=FLOOR)  # rolled onto its back, legs in the air
         pic.put(lying, 0, -FLOOR)
     if p.wounded:
@@ -187,4 +186,3 @@ def sprites():
         frames = [ram(replace(STAND, fall=f, lower=side)) for f in (.1, .35, .6, .85, 1)]
         yield Sprite(f'spr_ram_corpse{k:02}', frames, rate=12)
         yield Sprite(f'spr_ram_splat{k:02}', [ram(replace(STAND, fall=1, lower=side, wounded=True))])
-    yield Sprite('spr_ram_ash', [dissolve(ram(STAND), i / 6, seed=14) for i in range(6)], box=BOX, rate=12)

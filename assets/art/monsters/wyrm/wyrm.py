@@ -127,4 +127,3 @@ def sprites():
         frames = [corpse(replace(REST, lie=bend * f)) for f in (.2, .5, .8, 1)]
         yield Sprite(f'spr_snake_corpse{k:02}', frames, rate=12)
         yield Sprite(f'spr_snake_splat{k:02}', [corpse(replace(REST, lie=bend, wounded=True))])
-    yield Sprite('spr_wyrm_ash', [dissolve(coiled(REST), i / 6, seed=36) for i in range(6)], box=COIL_BOX, rate=12)
