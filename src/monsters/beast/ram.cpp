@@ -6,7 +6,6 @@
 #include "combat/player.hpp"
 #include "combat/terrain.hpp"
 #include "effects/screenshake.hpp"
-#include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -14,7 +13,6 @@
 #include <cmath>
 
 MK_CLASS(ram, monster)
-MK_CLASS(ram_armor, armour_plate)
 MK_CLASS(ram_appear0, monster_appear)
 MK_CLASS(ram_corpse, human_corpse)
 
@@ -26,6 +24,8 @@ const rt::Sprite spr_ram_windup{"spr_ram_windup"}, spr_ram_windup_w{"spr_ram_win
 const rt::Sprite spr_ram_dazed{"spr_ram_dazed"}, spr_ram_dazed_w{"spr_ram_dazed_w"};
 const rt::Sprite spr_ram_drift{"spr_ram_drift"}, spr_ram_drift_w{"spr_ram_drift_w"};
 const rt::Sprite spr_ram_appear{"spr_ram_appear"}, spr_ram_corpse02{"spr_ram_corpse02"};
+
+const rt::Sound snd_imp_jump{"snd_imp_jump"};
 
 double sign_of(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 } // namespace
@@ -227,36 +227,4 @@ void ram::bonk()
     enter(dazed);
     x_speed = -2.5 * sign_of(x_speed);
     take_damage();
-}
-
-// ---- ram_armor
-
-void ram_armor::on_step()
-{
-    if (orphaned()) return;
-    monster* bearer = parent_id.get();
-    if (!bearer->is<ram>()) return;
-    ram& r = static_cast<ram&>(*bearer);
-    if (r.state != ram::charging && r.state != ram::drift_turn) return;
-    if (rt::Instance* h = combat::hero()) {
-        const rt::Box b = box();
-        if (!combat::facts(*h).invul && h->meets_rectangle(b.left + 4, b.top + 4, b.right - 5, b.bottom - 5))
-            r.rammed_hero(*h);
-    }
-    if (place_meeting<wall>(x, y) && !r.hit) {
-        r.bonk();
-        damage = 1;
-        take_damage();
-    }
-}
-
-void ram_armor::take_damage()
-{
-    sparks();
-    // Only a strong blow gets through the iron: a point less, rounded up.
-    monster* bearer = parent_id.get();
-    if (bearer && std::floor(damage) > 1 && !bearer->hit) {
-        bearer->damage = std::ceil(damage - 1);
-        bearer->take_damage();
-    }
 }
