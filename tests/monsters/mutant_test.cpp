@@ -2,6 +2,7 @@
 #include "beast_yard.hpp"
 #include "combat/elite_markers.hpp"
 #include "combat/hazards.hpp"
+#include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "monsters/mutant/mutant_clone.hpp"
@@ -82,16 +83,41 @@ TEST_F(MutantYard, TheLedgeRule)
     }
 }
 
+TEST_F(MutantYard, WithTheUrgeToJumpItLeapsUpOntoAPlatformTowardTheHero)
+{
+    put_hero(640, ledge_top);
+    mutant& m = runner(500, ground, 1);
+    m.random_current = 0; // the urge has grown certain
+    m.attack_cd = 0;
+    const int n = until([&] { return m.state != mutant::running; }, 40);
+    ASSERT_LT(n, 40);
+    ASSERT_EQ(m.state, mutant::leaping);
+    EXPECT_EQ(m.attack_dir, mutant::course_up);
+    EXPECT_EQ(m.destination, ledge_top);
+    until([&] { return m.state != mutant::leaping; }, 200);
+    EXPECT_EQ(m.box().bottom, ledge_top) << "up on the ledge, 64 px on";
+}
+
 TEST_F(MutantYard, NoLeapDownOntoAHazardOrThroughAWall)
 {
-    put_hero(600, ground);
-    auto* spikes = rt::create<hazard>(496, 272, rt::layer_or_create("Monsters", 100));
-    spikes->xscale = 4;
-    mutant& m = runner(440, block_top, 1);
-    m.random_current = 1000000;
-    const int n = until([&] { return m.state != mutant::running; }, 200);
-    ASSERT_LT(n, 200);
-    EXPECT_EQ(m.state, mutant::turning) << "the floor below has a hazard on it";
+    for (bool spikes : {true, false}) {
+        SCOPED_TRACE(spikes ? "a hazard on the floor below" : "a wall across the flight line");
+        put_hero(600, ground);
+        rt::Instance* in_the_way = spikes ? static_cast<rt::Instance*>(rt::create<hazard>(496, 272))
+                                          : static_cast<rt::Instance*>(rt::create<wall_stable>(496, 232));
+        if (spikes)
+            in_the_way->xscale = 4;
+        else
+            in_the_way->yscale = 2;
+        mutant& m = runner(440, block_top, 1);
+        m.random_current = 1000000;
+        const int n = until([&] { return m.state != mutant::running; }, 200);
+        ASSERT_LT(n, 200);
+        EXPECT_EQ(m.state, mutant::turning) << "it counts as no floor";
+        m.destroy();
+        in_the_way->destroy();
+        h.steps(1);
+    }
 }
 
 TEST_F(MutantYard, LeapsAtTheHeroAndSwipesAsItLands)
