@@ -79,6 +79,25 @@ TEST_F(RamYard, ThePlateThrowsTheHeroAndStopsTheRam)
     EXPECT_EQ(hero_now.hits, 1);
 }
 
+TEST_F(RamYard, TheNextChargeStartsFromTheStoredRecoil)
+{
+    hero_now.invul = true;
+    put_hero(100, ground);
+    ram& r = a_ram(260, ground, -1);
+    h.steps(1);
+    r.x_speed = 2; // as the plate left it after throwing the hero, who stood to its left
+    r.enter(ram::winding_up);
+    until([&] { return r.state == ram::charging; }, 60);
+    const double start = r.x;
+    double farthest_back = start;
+    for (int i = 0; i < 12; ++i) {
+        h.steps(1);
+        farthest_back = std::max(farthest_back, r.x);
+    }
+    EXPECT_NEAR(farthest_back - start, 7, 1) << "it eases backward 1.75 + 1.5 + ... + 0.25 px first";
+    EXPECT_LT(r.x, farthest_back) << "then gains speed forward";
+}
+
 TEST_F(RamYard, BonksKillAPlainRamAtOneHitPointAndCostAnEliteNothing)
 {
     struct Case {
