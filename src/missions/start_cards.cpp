@@ -32,16 +32,23 @@ const rt::Sprite spr_map_street1{"spr_map_street1"}, spr_map_street2{"spr_map_st
     spr_map_street3{"spr_map_street3"};
 const rt::Sprite spr_map_mountain1{"spr_map_mountain1"};
 
-std::map<std::pair<int, int>, std::string>& start_rooms()
+struct StandIn {
+    std::string room, starter;
+};
+
+std::map<std::pair<int, int>, StandIn>& start_rooms()
 {
-    static std::map<std::pair<int, int>, std::string> rooms;
+    static std::map<std::pair<int, int>, StandIn> rooms;
     return rooms;
 }
 
 } // namespace
 
 namespace missions {
-void set_start_room(int mission, int point, std::string room) { start_rooms()[{mission, point}] = std::move(room); }
+void set_start_room(int mission, int point, std::string room, std::string starter)
+{
+    start_rooms()[{mission, point}] = {std::move(room), std::move(starter)};
+}
 } // namespace missions
 
 map::map()
@@ -70,7 +77,7 @@ void map::point(int p, const char* room, int mission, int k, rt::Sprite picture)
     if (p < 0 || p >= maps) return;
     const auto i = static_cast<std::size_t>(p);
     auto stand_in = start_rooms().find({mission, p});
-    map_level[i] = stand_in != start_rooms().end() ? stand_in->second : room;
+    map_level[i] = stand_in != start_rooms().end() ? stand_in->second.room : room;
     map_text[i] = core::neighbours().mission_level_name ? core::neighbours().mission_level_name(mission, k) : "";
     map_sprite[i] = picture;
 }
@@ -82,7 +89,11 @@ bool map::unlocked(int p) const
 
 rt::Class map::starter(int p) const
 {
-    if (p <= 0 || point_starters.empty()) return {};
+    if (p <= 0) return {};
+    if (auto stand_in = start_rooms().find({g::current_mission, p});
+        stand_in != start_rooms().end() && !stand_in->second.starter.empty())
+        return rt::Class::find(stand_in->second.starter);
+    if (point_starters.empty()) return {};
     const std::size_t i = point_starters.size() == 1 ? 0 : static_cast<std::size_t>(p - 1);
     return i < point_starters.size() ? rt::Class::find(point_starters[i]) : rt::Class{};
 }

@@ -73,6 +73,7 @@ struct event_mission_midpoint1 : rt::Instance {
 };
 
 namespace missions {
-/// Replaces a start room of a mission's card (a test room standing in for a level that is not built yet).
-void set_start_room(int mission, int point, std::string room);
+/// Replaces a start point of a mission's card: its room and, for a later point, the class of its mid starter
+/// (a test room standing in for a level that is not built yet).
+void set_start_room(int mission, int point, std::string room, std::string starter = {});
 } // namespace missions
