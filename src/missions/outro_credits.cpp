@@ -74,7 +74,10 @@ void outro_credits::on_timer(int n)
         else
             timers[colour_up] = appear_speed;
         break;
-    case stand: timers[colour_down] = appear_speed; break;
+    case stand:
+        credits_color_current = 1;
+        timers[colour_down] = appear_speed;
+        break;
     case colour_down:
         if (credits_color_current > 0) {
             --credits_color_current;
