@@ -42,8 +42,20 @@ int subtitle_shift()
     return l == 2 ? 8 : (l == 10 || l == 12) ? 10 : 0;
 }
 
+void draw_band(double centre, double top, double text_width)
+{
+    const double w = std::max(180.0, text_width);
+    const rt::SpriteData* frame = rt::sprite_data(spr_menu_pause_frame1);
+    const double h = frame ? frame->height : 18;
+    rt::draw_rectangle(centre - w / 2 - 8, top, centre + w / 2 + 8, top + h - 1, dark_grey);
+    rt::draw_sprite(spr_menu_pause_frame1, 0, centre - w / 2 - 8, top);
+    rt::draw_sprite(spr_menu_pause_frame1, 1, centre + w / 2 + 8 + 40, top);
+}
+
 void draw_title(double x, double y, std::string_view text)
 {
+    // The page's title stands on the stone band of the mission names, so its light face reads on the paper.
+    draw_band(x, y - 3, rt::text_width(txt::font(g::font1), text));
     txt::draw_set_font(txt::font(g::font1));
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_colour(red);
@@ -104,12 +116,7 @@ void draw_name_band(double centre, double band_top, double name_line, int missio
 {
     const std::string name = mission_name(mission);
     const rt::Font f = txt::font(g::font1);
-    const double w = std::max(180, rt::text_width(f, name));
-    const rt::SpriteData* frame = rt::sprite_data(spr_menu_pause_frame1);
-    const double h = frame ? frame->height : 18;
-    rt::draw_rectangle(centre - w / 2 - 8, band_top, centre + w / 2 + 8, band_top + h - 1, dark_grey);
-    rt::draw_sprite(spr_menu_pause_frame1, 0, centre - w / 2 - 8, band_top);
-    rt::draw_sprite(spr_menu_pause_frame1, 1, centre + w / 2 + 8 + 40, band_top);
+    draw_band(centre, band_top, rt::text_width(f, name));
     txt::draw_set_font(f);
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_colour(red);

@@ -22,7 +22,9 @@ int language();
 int title_shift();
 int subtitle_shift();
 
-/// A title in `font1`, centred: dark red one pixel lower, light red one higher, light grey on the line.
+/// The stone band of a page's name or title, at least 180 px wide, centred.
+void draw_band(double centre, double top, double text_width);
+/// A title in `font1`, centred on its band: dark red one pixel lower, light red one higher, light grey on the line.
 void draw_title(double x, double y, std::string_view text);
 /// A heading in `font1`, centred: light red one pixel lower, black on the line.
 void draw_heading(double x, double y, std::string_view text);

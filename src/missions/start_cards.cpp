@@ -143,6 +143,10 @@ void map::on_draw()
     rt::draw_sprite(map_sprite[i], blink_frame, x, y);
     const int l = language();
     const double name_y = y + 76 + ((l == 2 || l == 10 || l == 12) ? 2 : 0);
+    // The caption and the level's name are light on a dark strip under the picture.
+    rt::draw_rectangle(x - 140, name_y - 3, x + 152, name_y + 13, dark_grey);
+    rt::draw_line(x - 140, name_y - 3, x + 152, name_y - 3, rt::c_black);
+    rt::draw_line(x - 140, name_y + 13, x + 152, name_y + 13, rt::c_black);
     txt::draw_set_font(txt::font(g::font3));
     txt::draw_set_halign(rt::HAlign::left);
     txt::draw_set_colour(light_grey);

@@ -426,17 +426,19 @@ def eyes(frame):
 
 
 def credits_skull(image):
+    """A great skull in the dark behind the credits; its eyes kindle a little more with each page."""
     p = Picture(W, H)
     p.box(-1, -1, W + 1, H + 1, 'k')
-    ramp = ['d', 'ds', 'dsW', 'ndsW'][image]
-    p.ball((192, 100), 80, 76, ramp, edge=False)
+    skull = ((p.x - 192) / 80) ** 2 + ((p.y - 100) / 76) ** 2 <= 1
+    jaw = (abs(p.x - 192) < 36) & (p.y > 140) & (p.y < 166)
+    p.fill(skull | jaw, 'd', .35)
     for ex in (160, 224):
         p.ball((ex, 96), 18, 16, 'k', edge=False)
-        if image >= 2:
-            p.ball((ex, 98), 3, 3, 'rR', edge=False)
+        if image:
+            p.ball((ex, 98), 1 + image, 1 + image, ['r', 'r', 'rR', 'rRY'][image], edge=False)
     p.fill(p.inside([(192, 118), (184, 136), (200, 136)]), 'k')
     for tx in range(160, 226, 10):
-        p.box(tx, 150, 7, 12, 's' if image else 'd'), p.line((tx, 150), (tx, 162), 'k')
+        p.line((tx, 150), (tx, 165), 'k')
     return p
 
 
