@@ -18,7 +18,13 @@ void outro_next_room();
 void outro_fade(int speed, bool out, int from = 7);
 /// Frees every emitter of the monster effects system and its particles (the box and skull scenes use it).
 void clear_scene_particles();
+/// Defines the ending's particle types; run at start-up with the other particle types.
+void outro_particles_create();
 } // namespace missions
+
+namespace pt {
+inline rt::PartType outro_gib, outro_ember, outro_sparkle, outro_blood_rise, outro_spark;
+} // namespace pt
 
 // ---- Castle
 

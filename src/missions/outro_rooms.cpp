@@ -7,6 +7,7 @@
 #include "effects/ceiling_drop.hpp"
 #include "effects/particles/level_types.hpp"
 
+#include "runtime/particles/particle_type.hpp"
 #include "runtime/world.hpp"
 
 #include <algorithm>
@@ -160,6 +161,27 @@ void outro_fade(int speed, bool out, int from)
         f->palette_max = std::clamp(from, 1, 7);
         f->on_user(transition_fade::fade_in_op);
     }
+}
+
+void outro_particles_create()
+{
+    constexpr rt::Colour red = rt::make_colour(170, 0, 0), light_red = rt::make_colour(255, 85, 85);
+    // The box's blood gibs and red motes, rising.
+    pt::outro_gib = rt::particle_type_create();
+    pt::outro_gib->set_shape(rt::ParticleShape::square).set_size(1, 2).set_colour(red);
+    pt::outro_gib->set_life(30, 60).set_speed(0.5, 0.5).set_direction(90, 90);
+    pt::outro_ember = rt::particle_type_create();
+    pt::outro_ember->set_shape(rt::ParticleShape::pixel).set_colour(light_red, red);
+    pt::outro_ember->set_life(30, 60).set_speed(0.25, 1).set_direction(80, 100);
+    // The skull's field: sparkles, rising blood, and the red sparks of the last piece.
+    pt::outro_sparkle = rt::particle_type_create();
+    pt::outro_sparkle->set_shape(rt::ParticleShape::plus).set_colour(rt::c_white, light_red, red).set_life(24, 30);
+    pt::outro_blood_rise = rt::particle_type_create();
+    pt::outro_blood_rise->set_shape(rt::ParticleShape::square).set_colour(red).set_life(30, 60);
+    pt::outro_blood_rise->set_speed(0.5, 0.5).set_direction(90, 90);
+    pt::outro_spark = rt::particle_type_create();
+    pt::outro_spark->set_shape(rt::ParticleShape::pixel).set_colour(rt::make_colour(255, 255, 85), light_red, red);
+    pt::outro_spark->set_life(20, 32).set_speed(0.1, 3).set_direction(0, 359);
 }
 
 void clear_scene_particles()

@@ -349,30 +349,13 @@ void outro_box_hunter1::on_end_step()
 
 MK_CLASS(outro_box_hunter1, rt::Instance)
 
-struct outro_box_parts {
-    rt::PartType gib, ember;
-    static const outro_box_parts& get()
-    {
-        static const outro_box_parts parts = [] {
-            outro_box_parts p{rt::particle_type_create(), rt::particle_type_create()};
-            p.gib->set_shape(rt::ParticleShape::square).set_size(1, 2).set_colour(rt::make_colour(170, 0, 0));
-            p.gib->set_life(30, 60).set_speed(0.5, 0.5).set_direction(90, 90);
-            p.ember->set_shape(rt::ParticleShape::pixel)
-                .set_colour(rt::make_colour(255, 85, 85), rt::make_colour(170, 0, 0));
-            p.ember->set_life(30, 60).set_speed(0.25, 1).set_direction(80, 100);
-            return p;
-        }();
-        return parts;
-    }
-};
-
 void outro_box_box::on_create()
 {
     sprite = spr_outro_box_box;
     gibs = rt::particle_emitter_create(g::se_system1);
     embers = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_stream(gibs, outro_box_parts::get().gib, -10);
-    rt::particle_emitter_stream(embers, outro_box_parts::get().ember, -8);
+    rt::particle_emitter_stream(gibs, pt::outro_gib, -10);
+    rt::particle_emitter_stream(embers, pt::outro_ember, -8);
 }
 
 void outro_box_box::on_end_step()

@@ -33,23 +33,6 @@ const rt::Sound snd_knight_destroyed{"snd_knight_destroyed"},
 const rt::Music msc_main_menu{"msc_main_menu"};
 constexpr rt::Colour light_red = rt::make_colour(255, 85, 85), dark_red = rt::make_colour(170, 0, 0);
 
-struct SkullParts {
-    rt::PartType sparkle, gib, spark;
-    static const SkullParts& get()
-    {
-        static const SkullParts parts = [] {
-            SkullParts p{rt::particle_type_create(), rt::particle_type_create(), rt::particle_type_create()};
-            p.sparkle->set_shape(rt::ParticleShape::plus).set_colour(rt::c_white, light_red, dark_red).set_life(24, 30);
-            p.gib->set_shape(rt::ParticleShape::square).set_colour(dark_red).set_life(30, 60);
-            p.gib->set_speed(0.5, 0.5).set_direction(90, 90);
-            p.spark->set_shape(rt::ParticleShape::pixel).set_colour(rt::make_colour(255, 255, 85), light_red, dark_red);
-            p.spark->set_life(20, 32).set_speed(0.1, 3).set_direction(0, 359);
-            return p;
-        }();
-        return parts;
-    }
-};
-
 outro_skull_piece0* piece(rt::Class c) { return static_cast<outro_skull_piece0*>(c.first()); }
 
 template <class T> T* one() { return rt::first<T>(); }
@@ -352,14 +335,13 @@ MK_CLASS(outro_skull_lightning, rt::Instance)
 
 void outro_skull_particles::on_create()
 {
-    const SkullParts& p = SkullParts::get();
     field_sparkles = rt::particle_emitter_create(g::se_system1);
     field_gibs = rt::particle_emitter_create(g::se_system1);
     sparks = rt::particle_emitter_create(g::se_system1);
     for (rt::PartEmitter e : {field_sparkles, field_gibs})
         rt::particle_emitter_region(e, 32, 352, 0, 216, rt::RegionShape::ellipse, rt::RegionDistribution::gaussian);
-    rt::particle_emitter_stream(field_sparkles, p.sparkle, -20);
-    rt::particle_emitter_stream(field_gibs, p.gib, -12);
+    rt::particle_emitter_stream(field_sparkles, pt::outro_sparkle, -20);
+    rt::particle_emitter_stream(field_gibs, pt::outro_blood_rise, -12);
 }
 
 void outro_skull_particles::on_step()
@@ -368,7 +350,7 @@ void outro_skull_particles::on_step()
     if (!sparking || !skull) return;
     rt::particle_emitter_region(sparks, skull->x - 4, skull->x + 4, skull->y - 4, skull->y + 4,
                                 rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(sparks, SkullParts::get().spark, 4);
+    rt::particle_emitter_burst(sparks, pt::outro_spark, 4);
 }
 
 void outro_skull_particles::on_user(int n)
@@ -377,7 +359,7 @@ void outro_skull_particles::on_user(int n)
     if (outro_skull_piece0* home = piece(rt::Class::of<outro_skull_piece_new>())) {
         rt::particle_emitter_region(sparks, home->x - 6, home->x + 6, home->y - 6, home->y + 6,
                                     rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(sparks, SkullParts::get().spark, 30);
+        rt::particle_emitter_burst(sparks, pt::outro_spark, 30);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "missions/level_data.hpp"
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
+#include "missions/outro.hpp"
 #include "text/fonts.hpp"
 #include "text/neighbours.hpp"
 #include "text/tables/artifact_text.hpp"
@@ -33,7 +34,10 @@ void wire_core()
     n.enemy_particles_create = &enemy_particles_create;
     n.elite_particles_create = &elite_particles_create;
     n.player_particles_create = &player_particles_create;
-    n.level_particles_create = &level_particles_create;
+    n.level_particles_create = [] {
+        level_particles_create();
+        missions::outro_particles_create();
+    };
     n.global_text = [] {
         txt::global_text();
         txt::artifact_text();
