@@ -140,8 +140,10 @@ void event_retreat::touch_hero(player_playable& hero)
     }
     confirm_delay = std::min(confirm_delay + 1, confirm_active);
     timers[left_zone] = 2;
-    if (!wall) wall = rt::create<wall_unstable>(hero.x - 8, hero.y - 32, layer());
-    if (rt::Instance* w = wall.get()) w->x = hero.x - 8, w->y = hero.y - 32;
+    // The wall rests on the hero's head, so that confirm, which is also jump, cannot lift the hero off the ground.
+    const double above_head = hero.box().top - 16;
+    if (!wall) wall = rt::create<wall_unstable>(hero.x - 8, above_head, layer());
+    if (rt::Instance* w = wall.get()) w->x = hero.x - 8, w->y = above_head;
     if (active && core::menu_confirm() && confirm_delay >= confirm_active) {
         rt::play_sound(snd_menu_confirm);
         active = false;
