@@ -164,3 +164,31 @@ TEST_F(Missions, ChallengeRowsShowRecordsAgainstTargetsAndTheTimeInWholeMinutes)
     EXPECT_FALSE(score->reached);
     EXPECT_EQ(rt::first<mission_challenge_time>()->value, "36:30.00 / 36:00.00");
 }
+
+TEST_F(Missions, AClearedMissionShowsCompleteOnlyWithAllItsTreasureBanked)
+{
+    struct Case {
+        double silver, chests, collectibles;
+        int look;
+    };
+    for (const Case c : {Case{700, 9, 2, 2}, Case{700, 9, 1, 1}, Case{0, 0, 0, 1}}) {
+        core::fresh_save();
+        g::mission_access[1] = 2, g::mission_access[6] = 2;
+        stat(1, cleared) = 1;
+        stat(1, silver_banked) = c.silver, stat(1, chests_banked) = c.chests;
+        for (int i = 0; i < c.collectibles; ++i) stat(1, collectible_got + i) = 1;
+        h->room("room_mission_map");
+        h->steps(1);
+        EXPECT_EQ(marker(1)->complete, c.look) << c.silver << " " << c.chests << " " << c.collectibles;
+        EXPECT_EQ(marker(6)->complete, 0);
+    }
+    h->steps(60);
+    auto* line = rt::first<mission_map_collectibles>();
+    ASSERT_TRUE(line->shown);
+    tap("down");
+    h->steps(1);
+    EXPECT_FALSE(line->shown) << "hidden while the highlight moves";
+    h->steps(8);
+    EXPECT_EQ(line->chest_text, "0/0") << "a side mission has no chests";
+    EXPECT_FALSE(line->chests_complete);
+}
