@@ -59,9 +59,9 @@ TEST_F(Missions, PicturesOfTheMissionScreensAndTheEnding)
     shot("retreat");
 
     const std::vector<std::pair<std::string, int>> scenes = {
-        {"room_outro_scene_castle", 200}, {"room_outro_scene_castle", 420}, {"room_outro_scene_walk1", 200},
+        {"room_outro_scene_castle", 200}, {"room_outro_scene_castle", 480}, {"room_outro_scene_walk1", 200},
         {"room_outro_scene_lamp", 200},   {"room_outro_scene_walk3", 300},  {"room_outro_scene_priest", 120},
-        {"room_outro_scene_hunter", 260}, {"room_outro_scene_gears", 300},  {"room_outro_scene_skull", 600},
+        {"room_outro_scene_hunter", 330}, {"room_outro_scene_gears", 420},  {"room_outro_scene_skull", 800},
         {"room_outro_scene_skull", 1100}, {"room_outro_scene_eyes", 60},    {"room_outro_credits", 400},
         {"room_outro_credits", 1500}};
     int k = 0;
