@@ -4,6 +4,7 @@
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
+#include "runtime/layer.hpp"
 #include "runtime/particles/particles.hpp"
 
 #include <string>
@@ -18,6 +19,11 @@ void outro_next_room();
 void outro_fade(int speed, bool out, int from = 7);
 /// Frees every emitter of the monster effects system and its particles (the box and skull scenes use it).
 void clear_scene_particles();
+/// A layer of the scene's room by name, or null; and the image its backdrop shows.
+rt::LayerData* scene_layer(const char* name);
+void set_backdrop_image(const char* layer, double image);
+/// The last frame of an instance's picture.
+int last_frame(const rt::Instance& i);
 /// Defines the ending's particle types; run at start-up with the other particle types.
 void outro_particles_create();
 } // namespace missions

@@ -184,6 +184,16 @@ void outro_particles_create()
     pt::outro_spark->set_life(20, 32).set_speed(0.1, 3).set_direction(0, 359);
 }
 
+rt::LayerData* scene_layer(const char* name) { return rt::layer_data(rt::find_layer(name)); }
+
+void set_backdrop_image(const char* layer, double image)
+{
+    if (rt::LayerData* l = scene_layer(layer))
+        if (l->backdrop) l->backdrop->image = image;
+}
+
+int last_frame(const rt::Instance& i) { return std::max(0, i.frame_count() - 1); }
+
 void clear_scene_particles()
 {
     rt::particle_emitters_destroy_all(g::se_system1);
