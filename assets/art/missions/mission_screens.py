@@ -237,26 +237,21 @@ def car():
 
 
 def stamp():
-    """MISSION COMPLETE in a red seal, pressed at a slant."""
-    p = Picture(128, 44, (64, 22))
-    p.ball((0, 0), 62, 20, 'r', edge=False)
-    p.ball((0, 0), 58, 17, 'R', edge=False)
-    p.ball((0, 0), 55, 15, 'r', edge=False)
-    letters = {
-        'C': '.##. #... #... #... .##.', 'O': '.##. #..# #..# #..# .##.', 'M': '#...# ##.## #.#.# #...# #...#',
-        'P': '###. #..# ###. #... #...', 'L': '#... #... #... #... ####', 'E': '#### #... ###. #... ####',
-        'T': '##### ..#.. ..#.. ..#.. ..#..', 'I': '### .#. .#. .#. ###', 'S': '.### #... .##. ...# ###.',
-        'N': '#..# ##.# #.## #..# #..#',
-    }
-    def word(text, y):
-        widths = [len(letters[c].split()[0]) + 1 for c in text]
-        x = -sum(widths) // 2
-        for c, wd in zip(text, widths):
-            p.stamp(letters[c].replace('#', 'W'), x, y)
-            x += wd
-    word('MISSION', -9)
-    word('COMPLETE', 2)
-    crack = noise((44, 128), 'stamp')
+    """The hunters' seal pressed at a slant: a skull over two crossed stakes in a red ring, with no words, so that
+    it reads in every language."""
+    p = Picture(76, 60, (38, 30))
+    p.ball((0, 0), 30, 26, 'r', edge=False)
+    p.ball((0, 0), 27, 23, 'R', edge=False)
+    p.ball((0, 0), 24, 20, 'r', edge=False)
+    for side in (-1, 1):
+        p.limb([(-16 * side, 14), (16 * side, -12)], [2.2, 1.2], 'nY', edge=False)
+    p.ball((0, -3), 10, 9, 'sW')
+    p.box(-6, 4, 13, 6, 's')
+    p.ball((-4, -4), 3, 3, 'k', edge=False), p.ball((4, -4), 3, 3, 'k', edge=False)
+    p.fill(p.inside([(0, 0), (-2, 4), (2, 4)]), 'k')
+    for tx in (-4, -1, 2, 5):
+        p.line((tx, 6), (tx, 9), 'k')
+    crack = noise((60, 76), 'stamp')
     p.px[(crack > .9) & (p.px == 12)] = 4
     return p.outline()
 
