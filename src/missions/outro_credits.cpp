@@ -160,7 +160,15 @@ outro_skip::outro_skip()
     image_speed = 0;
 }
 
-void outro_skip::on_create() { persistent = true; }
+void outro_skip::on_create()
+{
+    // One gauge for the whole ending, even when its first room is entered again.
+    if (rt::count<outro_skip>() > 1) {
+        destroy();
+        return;
+    }
+    persistent = true;
+}
 
 void outro_skip::on_step()
 {
