@@ -40,6 +40,23 @@ TEST_F(Missions, PicturesOfTheMissionScreensAndTheEnding)
     h->steps(2);
     shot("card");
 
+    for (int l : {1, 12}) { // Russian, long lines in Cyrillic; Japanese, its own faces
+        g::translation = l;
+        for (int page = 0; page < 3; ++page) {
+            g::current_mission = 1;
+            h->room("room_mission_start");
+            h->steps(60);
+            for (int k = 0; k < page; ++k) {
+                tap("enter");
+                h->steps(70);
+            }
+            if (page == 2) tap("right");
+            h->steps(2);
+            shot(fmt::format("lang{}_page{}", l, page));
+        }
+    }
+    g::translation = 0;
+
     game_controller* c = run_in(1);
     c->mission_chests_found = 1, c->mission_silver = 140;
     c->mission_chest_container.assign(9, 0), c->mission_chest_container[2] = 1;
