@@ -83,6 +83,10 @@ struct monster : breakable, elite_fields {
     virtual void act() {}
     /// The ram's charge: the exploding fire elite blows up as it starts.
     virtual bool charge_starting() const { return false; }
+    /// The elementalist elite's set-up and its next shot at the start of each attack: only the kinds with a
+    /// volley of cycled shots (the cultist wizard) have the fields it changes.
+    virtual void elementalist_setup() {}
+    virtual void elementalist_next() {}
 
     // ---- Shared routines, always on the monster itself.
     void enemy_push_x(double n);
