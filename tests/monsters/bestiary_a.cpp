@@ -64,12 +64,7 @@ MK_BESTIARY_ROWS(
              if (r.kind.state == 6) leapt = true;
              if (r.kind.state == 1) keep_ahead(r, leapt ? 24 : 100);
          }},
-    {.kind = "cultist_mage",
-     .marker = "cultist_mage_appear0",
-     .x = 300,
-     .y = 302,
-     .hero_x = 200,
-     .states = {1, 5}},
+    {.kind = "cultist_mage", .marker = "cultist_mage_appear0", .x = 300, .y = 302, .hero_x = 200, .states = {1, 5}},
     {.kind = "cultist_wizard",
      .marker = "cultist_wizard_appear0",
      .x = 300,

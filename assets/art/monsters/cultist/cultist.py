@@ -435,7 +435,7 @@ def climbs(stem, kind, box=BOX):
     yield from looks(f'spr_{stem}_climb_down', cycle(9, lambda t: climb(t, True, kind=kind)), rate=15, box=box)
 
 
-BIG_BOX = (-9, -24, 10, FLOOR)
+BIG_BOX = (-7, -24, 8, FLOOR)  # narrow enough for a one-tile ladder
 MAGE_BOX = (-6, -15, 7, FLOOR + 1)
 
 
