@@ -14,6 +14,20 @@
 struct monster_activator;
 struct monster_teleport;
 
+/// How one flying kind steers in the float chase: its speed, its re-aim period and the rules that set it apart.
+struct float_chase_rules {
+    double speed;         // S: px per step
+    double period;        // P: steps between re-aims
+    double far_beyond;    // the hero is far beyond this distance...
+    double far_from = -1; // ...while his direction lies strictly between these two
+    double far_to = 361;
+    double rise_line;           // it rises while lower than this far above the hero...
+    bool rise_only_grounded;    // ...perhaps only while he stands
+    double repick_below;        // T: a horizontal speed below this is picked anew when near
+    double away_within;         // near: backs off inside this distance...
+    double toward_beyond = 1e9; // ...closes in beyond this one, else sidles either way
+};
+
 inline const rt::Sprite spr_elite_sign{"spr_elite_sign"};
 inline const rt::Sprite spr_monster_hit_palette{"spr_monster_hit_palette"};
 inline const rt::Sprite spr_elite_palette{"spr_elite_palette"};
@@ -120,6 +134,12 @@ struct monster : breakable, elite_fields {
     }
     /// The effect carrying it now, or none.
     monster_teleport* teleport_effect() const;
+
+    // ---- The float chase of the flying kinds (monster_float.cpp).
+    /// The re-aim timer: 1 a step, 30 more while hit, up to the period; runs in every state.
+    void float_chase_count(double& chase_cd, double period) const;
+    /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
+    void float_chase(const float_chase_rules& rules, double& chase_cd);
 
     // ---- The kill score and the elite rules.
     void enemy_score_up(int kind);

@@ -3,6 +3,8 @@
 // lashes its tongue, the mage raises fire under the hero and the wizard calls ice down on him.
 #include "combat/elite_effects.hpp"
 #include "combat/elite_markers.hpp"
+#include "kinds_yard.hpp"
+#include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist2.hpp"
 #include "monsters/cultist/cultist3.hpp"
 #include "monsters/cultist/cultist4.hpp"
@@ -11,7 +13,6 @@
 #include "monsters/cultist/cultist_wizard.hpp"
 #include "monsters/shots/icicle_projectile.hpp"
 #include "world/exit_door.hpp"
-#include "yard.hpp"
 
 #include <functional>
 
@@ -352,6 +353,39 @@ TEST_F(KindsYard, FilmStripsOfTheStrikes)
     until([&] { return m.state == cultist::attacking; }, 30);
     film("cultist_mage_cast.png", 12, 16);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "cultist_mage_cast.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KindsYard, ADeadHostReleasesItsParasiteAwayFromTheWall)
+{
+    struct Case {
+        const char* where;
+        double x, hero_x, facing;
+    };
+    // In the open with the hero to its right the parasite faces left; against the right wall, left as well;
+    // with the hero to its left, right.
+    const Case cases[] = {{"hero right", 200, 300, -1}, {"wall right", 470, 300, -1}, {"hero left", 200, 100, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.where);
+        put_hero(k.hero_x, 240);
+        auto& c = make<cultist_host>(k.x, 240, 1);
+        h.steps(2);
+        c.deliver(5, breakable::plain);
+        h.steps(3);
+        ASSERT_FALSE(rt::exists<cultist_host>());
+        auto* p = rt::first<parasite>();
+        ASSERT_TRUE(p) << "the parasite bursts out";
+        EXPECT_EQ(p->facing(), k.facing);
+        EXPECT_TRUE(p->jump_side);
+        const double hp = p->hp;
+        p->deliver(5, breakable::plain);
+        EXPECT_EQ(p->hp, hp) << "it ignores hits while it flashes";
+        p->destroy();
+        h.steps(20);
+    }
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // The big cultist: a hulking brute with a short, heavy punch, and a leap across the floor onto a hero who keeps
 // his distance that ends in a two-fisted slam. It can also break in through a door.
 #pragma once
+#include "combat/elite_effects.hpp"
 #include "monsters/cultist/cultist.hpp"
-
-inline const rt::Sound snd_medium_impact_1{"snd_medium_impact_1"};
 
 struct cultist3 : cultist {
     enum State { leaping = 6 };

@@ -5,6 +5,7 @@
 #include "combat/terrain.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/particles/monster_types.hpp"
+#include "monsters/crawler/parasite.hpp"
 #include "runtime/colour.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
@@ -169,18 +170,17 @@ void cultist_host::on_destroy()
 
 void cultist_host::release_parasite()
 {
-    static const rt::Class parasite = rt::Class::find("parasite");
-    if (!parasite) return;
-    rt::Instance* made = parasite.create(x, y - 8, layer_start);
-    if (!made || !made->exists() || !made->is<monster>()) return;
-    auto& p = *static_cast<monster*>(made);
-    p.enter(4); // its hop down
+    auto* p = rt::create<parasite>(x, y - 8, layer_start);
+    if (!p || !p->exists()) return;
+    p->enter(parasite::hopping_down);
+    p->jump_side = true;
+    // It jumps away from the hero, and never into a wall beside the host.
     const rt::Box b = box();
     rt::Instance* h = combat::hero();
     const bool wall_left = combat::wall_at(b.left - 20, y), wall_right = combat::wall_at(b.right - 1 + 20, y);
-    p.xscale = (h && h->x > x && !wall_left) || wall_right ? -1 : 1;
+    p->xscale = (h && h->x > x && !wall_left) || wall_right ? -1 : 1;
     // It ignores hits while it flashes, for its first 15 steps.
-    p.hit = true;
-    p.timers[breakable::hit_flash] = 15;
-    p.destination = std::floor(b.bottom / 16) * 16 - (p.box().bottom - p.y);
+    p->hit = true;
+    p->timers[breakable::hit_flash] = 15;
+    p->destination = std::floor(b.bottom / 16) * 16 - (p->box().bottom - p->y);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/elite_effects.hpp"
 #include "combat/hero_link.hpp"
+#include "monsters/fiend/fiend_fireball.hpp"
 #include "monsters/shots/icicle_projectile.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -60,7 +61,7 @@ void cultist_wizard::elementalist_setup()
 {
     fireballs_max += 2;
     projectile_array = {rt::Class::of<icicle_projectile>(), rt::Class::of<elite_shock>(),
-                        rt::Class::find("elite_wizard_fireball")};
+                        rt::Class::of<elite_wizard_fireball>()};
     projectile_n = 0;
     fireball_cd_max = static_cast<int>(rt::round(fireball_cd_max * 0.75));
 }

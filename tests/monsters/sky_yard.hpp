@@ -1,30 +1,29 @@
-// A yard for the monster kinds: the cultist's test room (ground at y 240 walled at x 16 and 496, a shelf from
-// 304 to 496 with its top at 176 and a ladder up its left side), a hero held still where a test puts it, and
-// a record of the hits it takes.
+// The yard the flying monsters are tried in: walled ground under a low ceiling, a solid shelf (top 160,
+// x 240-336), a one-way ledge (top 192, x 560-640) and a pit (x 400-464). The hero is a still figure that
+// the test moves by hand; its hits are counted.
 #pragma once
-#include "combat/hazards.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/monster.hpp"
 #include "combat/monster_activator.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "drive/harness.hpp"
-#include "effects/particles/builders.hpp"
 #include "runtime/world.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <type_traits>
 
-/// The hero as the monsters see it: the hunter's figure standing where the test puts it; a hazard it touches
-/// counts a hit.
-struct yard_hero : rt::Instance {
-    yard_hero() { sprite = rt::Sprite::find("spr_hunter_stand_rifle"); }
-    void touch_hazard(hazard& h);
-    static void setup(rt::ClassSetup& c) { c.collides<&yard_hero::touch_hazard>(); }
+/// The hero as the fliers see it: the hunter's figure, standing where the test puts it.
+struct sky_hero : rt::Instance {
+    sky_hero() { sprite = rt::Sprite::find("spr_hunter_stand_rifle"); }
 };
 
-namespace yard {
+namespace sky {
+
+constexpr double ground = 288;
 
 struct hero_state {
     bool invul = false;
@@ -33,15 +32,14 @@ struct hero_state {
 };
 inline hero_state hero_now;
 
-class KindsYard : public ::testing::Test {
+class Yard : public ::testing::Test {
 public:
     void SetUp() override
     {
         hero_now = {};
-        effects_create_particles();
         g::monster_pause = false;
-        g::character = rt::Class::of<yard_hero>();
-        h.room("room_cultist_test");
+        g::character = rt::Class::of<sky_hero>();
+        h.room("room_sky_test");
         h.steps(1);
         if (!rt::particle_system_exists(g::blood_system1)) g::blood_system1 = rt::particle_system_create(85);
         if (!rt::particle_system_exists(g::se_system1)) g::se_system1 = rt::particle_system_create(80);
@@ -55,33 +53,29 @@ public:
         combat::hero_bridge.hurt = [](rt::Instance&) {
             if (!hero_now.invul) hero_now.hits += 1;
         };
-        if (!rt::exists<yard_hero>()) rt::create<yard_hero>(64, 224);
+        if (!rt::exists<sky_hero>()) rt::create<sky_hero>(64, 272, rt::layer_or_create("Players", 50));
         if (!rt::exists<monster_activator>()) rt::create<monster_activator>(0, 0);
-        put_hero(64, 240);
-        rt::view().x = 64, rt::view().y = 72;
+        put_hero(64, ground);
     }
     void TearDown() override
     {
         combat::hero_bridge = {};
         g::character = {};
-        g::monster_pause = false;
     }
 
-    rt::Instance& hero() { return *rt::first<yard_hero>(); }
-    /// Stands the hero with its feet on the line given; the hero itself is held still.
+    rt::Instance& hero() { return *rt::first<sky_hero>(); }
+    /// Stands the hero with its feet on the line given.
     void put_hero(double x, double feet)
     {
         hero().x = x;
         hero().y += feet - hero().box().bottom;
     }
-    /// A monster of the class named, its box bottom on the feet line given, facing as given.
-    template <class T> T& make(double x, double feet, double facing)
+    /// Makes a monster already woken, so that it acts from the next step.
+    template <class T> T& make(double x, double y, double facing = 1)
     {
-        auto* m = rt::create<T>(x, feet, rt::layer_or_create("Monsters", 100));
-        m->y += feet - m->box().bottom;
-        m->float_y = m->y;
-        m->destination = m->y;
+        auto* m = rt::create<T>(x, y, rt::layer_or_create("Monsters", 100));
         m->xscale = facing;
+        if constexpr (std::is_base_of_v<monster, T>) m->active = true;
         return *m;
     }
     /// Steps until the test holds or the limit runs out; the steps taken.
@@ -91,14 +85,16 @@ public:
         while (!done() && n < limit) h.steps(1), ++n;
         return n;
     }
-    /// A film strip of what follows, into the monster shots folder.
-    void film(const char* name, int frames, int every)
+    /// A film strip of the next steps, with the view's corner where given.
+    void film(const std::string& name, double vx, double vy, int frames, int every)
     {
+        rt::view().x = vx, rt::view().y = vy;
         const auto out = std::filesystem::path(MK_MONSTER_SHOTS);
         std::filesystem::create_directories(out);
         h.film(out / name, frames, every, 1);
+        EXPECT_TRUE(std::filesystem::exists(out / name));
     }
     drive::Harness h;
 };
 
-} // namespace yard
+} // namespace sky
