@@ -114,6 +114,9 @@ struct monster : breakable, elite_fields {
     void enemy_image_index_cycle(int period);
     void enemy_image_index(int start, int length, int first, int last);
     rt::PaletteRow enemy_hit_palette_swap() const;
+    /// The other way to draw a monster: tinted light red while hit instead of the hit palette, else through its
+    /// elite colours, then the elite sign. The monster parent's own drawing is the one every kind uses.
+    void enemy_draw();
     void monster_emitter_set();
     void enemy_inactive_retreat();
     /// Enters a state from its first step.
