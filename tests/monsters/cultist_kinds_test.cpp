@@ -293,6 +293,25 @@ TEST_F(KindsYard, TheWizardCallsEightIciclesOnTheHero)
     EXPECT_EQ(w.attack_cd, 0);
 }
 
+TEST_F(KindsYard, HitsHastenTheWizardsVolleyAndTurnItEvenWhileStanding)
+{
+    put_hero(150, 240);
+    auto& w = make<cultist_wizard>(250, 240, -1); // facing the hero
+    w.state_cd = 100000;                          // it keeps standing
+    w.attack_cd = 0;
+    h.steps(2);
+    const double before = w.attack_cd;
+    w.hit = true;
+    h.steps(3);
+    w.hit = false;
+    EXPECT_EQ(w.attack_cd - before, 3 * 31) << "each flashing step brings the volley 31 closer";
+
+    put_hero(350, 240); // now behind it
+    w.hit = true;
+    EXPECT_LT(until([&] { return w.state == cultist_wizard::turning; }, 40), 40) << "a hit from behind turns it";
+    EXPECT_EQ(w.state_cd, 100000) << "while it stands";
+}
+
 TEST_F(KindsYard, AnElementalistWizardCyclesItsShotsAndLengthensItsVolleys)
 {
     put_hero(150, 240);
@@ -352,7 +371,19 @@ TEST_F(KindsYard, FilmStripsOfTheStrikes)
     m.attack_cd = m.attack_cd_max;
     until([&] { return m.state == cultist::attacking; }, 30);
     film("cultist_mage_cast.png", 12, 16);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "cultist_mage_cast.png"));
+    m.destroy();
+    auto& w = make<cultist_wizard>(250, 240, -1);
+    w.attack_cd = w.attack_cd_max;
+    until([&] { return w.state == cultist_wizard::casting; }, 200);
+    film("cultist_wizard_volley.png", 12, 14);
+    w.destroy();
+    auto& t = make<cultist_host>(200, 240, 1);
+    t.chase_cd_max = 10000;
+    put_hero(250, 240);
+    until([&] { return t.state == cultist_host::lashing; }, 4000);
+    until([&] { return t.state_counter == 70; }, 100);
+    film("cultist_host_tongue.png", 10, 4);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "cultist_host_tongue.png"));
 }
 
 } // namespace
