@@ -43,13 +43,13 @@ def imp(p: Pose):
     for k in (0, 1):
         pic.limb([r.shoulders[k], r.elbows[k], r.hands[k]], [1.5, 1.3, 1.2], 'krR' if k else 'kr')
     for k in (0, 1):
-        pic.limb([r.hip, r.knees[k], r.feet[k]], [2, 1.6, 1.1], 'krR' if k else 'kr')
+        pic.limb([r.hip, r.knees[k], r.feet[k]], [2, 1.6, 1.1], 'rRR' if k else 'krr')
         pic.stamp('kk.', r.feet[k][0], r.feet[k][1] - .5)
-    pic.limb([r.hip, r.chest], [3, 3.4], 'krrR')
+    pic.limb([r.hip, r.chest], [3, 3.4], 'rrRY')
     pic.ball(mix(r.hip, r.chest, .4), 2, 2.2, 'kkd', edge=False)              # the black belly
     # The head: big, horned, eyes burning.
     h = (r.neck[0] + 1.5, r.neck[1] - 2.5)
-    pic.ball(h, 4.2, 3.6, 'krRR')
+    pic.ball(h, 4.2, 3.6, 'rRRY')
     pic.limb([(h[0] - 1, h[1] - 2.5), (h[0] - 4, h[1] - 6), (h[0] - 6.5, h[1] - 5)], [1.1, .8, .4], 'dsW')
     pic.limb([(h[0] + 1.5, h[1] - 3), (h[0] + 1, h[1] - 7), (h[0] - 1.5, h[1] - 8.5)], [1.1, .8, .4], 'dsW')
     pic.stamp('YW', h[0] + 1.5, h[1] - 1)
