@@ -420,3 +420,29 @@ TEST_F(KindsYard, ADeadHostReleasesItsParasiteAwayFromTheWall)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KindsYard, TheHostSwipesAtAHeroStandingAgainstIt)
+{
+    auto& c = make<cultist_host>(200, 240, 1);
+    c.chase_cd_max = 10000;
+    put_hero(205, 240);
+    ASSERT_LT(until([&] { return c.state == cultist_host::swiping; }, 60), 60) << "1 in 13 a step";
+    until([&] { return rt::exists<monster_hitbox>(); }, 30);
+    EXPECT_EQ(c.state_counter, 15);
+    h.steps(20);
+    EXPECT_EQ(c.state, cultist::walking);
+    EXPECT_GT(hero_now.hits, 0);
+}
+
+TEST_F(KindsYard, AnEliteBigCultistHasItsLeapReadyAtOnce)
+{
+    rt::create<trigger_elite_fire>(150, 223);
+    auto* c = rt::create<cultist3>(150, 223, rt::layer_or_create("Monsters", 100));
+    ASSERT_EQ(c->elite_type, 1);
+    EXPECT_EQ(c->attack_cd_max, 240);
+    EXPECT_GE(c->attack_cd, c->attack_cd_max);
+}
+
+} // namespace
