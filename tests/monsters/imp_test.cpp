@@ -2,6 +2,7 @@
 // a row or two between platforms toward the hero's floor; and the sacrifice props of the cultists' rituals.
 #include "combat/terrain_classes.hpp"
 #include "kinds_yard.hpp"
+#include "monsters/bone/gargoyle_inactive.hpp"
 #include "monsters/cultist/ritual.hpp"
 #include "monsters/imp/imp.hpp"
 
@@ -99,6 +100,54 @@ TEST_F(KindsYard, FilmStripsOfTheImp)
     until([&] { return m.state == imp::biting; }, 300);
     film("imp_bite.png", 10, 6);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "imp_bite.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KindsYard, ADormantMarkerDigsOutItsMonsterWithTheHitPointsItWasGiven)
+{
+    struct Case {
+        const char* what;
+        bool with_kind;
+        double hp;
+    };
+    for (const Case k :
+         {Case{"an imp with 1 hp", true, 1}, Case{"an imp as it comes", true, -1}, Case{"nothing", false, -1}}) {
+        SCOPED_TRACE(k.what);
+        auto* b = rt::create<bone_appear>(300, 224);
+        if (k.with_kind) b->bone_spawn = rt::Class::of<imp>();
+        b->hp = k.hp;
+        b->xscale = -1;
+        const int images = b->frame_count();
+        b->timers[bone_appear::waking] = 1;
+        g::monster_pause = true;
+        h.steps(10);
+        EXPECT_EQ(b->frame, 0) << "paused, it waits";
+        g::monster_pause = false;
+        const int n = until([] { return !rt::exists<bone_appear>(); }, 200);
+        EXPECT_EQ(n, 5 * images) << "five steps an image";
+        auto* m = rt::first<imp>();
+        EXPECT_EQ(m != nullptr, k.with_kind);
+        if (m) {
+            EXPECT_EQ(m->hp, k.hp > 0 ? k.hp : 2);
+            EXPECT_EQ(m->hp_max, 2) << "its own limit stays";
+            EXPECT_EQ(m->facing(), -1);
+            m->destroy();
+        }
+        h.steps(1);
+    }
+}
+
+TEST_F(KindsYard, AGargoyleStatueCrumblesWithItsOwnLook)
+{
+    auto* s = rt::create<gargoyle_inactive>(300, 224);
+    EXPECT_EQ(s->sprite.name(), "spr_gargoyle_inactive");
+    EXPECT_EQ(s->bone_spawn, rt::Class::find("gargoyle"));
+    s->on_user(bone_appear::spawn_op);
+    h.steps(1);
+    EXPECT_FALSE(rt::exists<gargoyle_inactive>());
 }
 
 } // namespace
