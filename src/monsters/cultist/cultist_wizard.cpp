@@ -138,7 +138,7 @@ void cultist_wizard::cast()
             rt::Instance* h = combat::hero();
             if (h && fireball_projectile)
                 fireball_projectile.create(h->x + rt::random_range(-attack_x_spread, attack_x_spread),
-                                           h->y - (attack_y - 4), monster_effects_layer);
+                                           h->y - (attack_y - 4), monster_effects_layer); // 82 px over him
             fireball_cd = 0;
             fireballs -= 1; // not tested before the shot: the last pass may take it below 0
         }
