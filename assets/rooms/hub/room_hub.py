@@ -1,0 +1,67 @@
+"""Home: the hunters' lodge and its yard under the night sky. The heroes wait in the lodge's west wing, where the
+choice is made; the training hall and the Vault stand beside them; further east the range, the Trading Post and a
+hayloft whose ledge teaches the drop; the gate at the east end leads out to the hunt. The Curator's rift opens in
+the lodge's west wall when souls call for it.
+
+Bounds the code relies on: the view runs over the whole 1808 px; each anchor door leaves the hero 8 px right of
+its box and 16 px above its bottom (floor 192, so y 176); the jump hint's bottom edge is the hayloft ledge, so
+only a drop through the ledge completes it."""
+from mkroom import Room
+
+W, H, FLOOR = 1808, 224, 192
+room = Room('room_hub', W, H, theme='courtyard')
+
+room.floor(0, FLOOR, W)
+room.fill(0, 0, 16, FLOOR)
+room.fill(W - 16, 0, 16, FLOOR)
+# The lodge (west) and the yard's long barn (east), behind the play.
+room.wall_behind(16, 48, 688, 144)
+room.wall_behind(768, 80, 480, 112)
+# Ledges: the lodge's gallery over the heroes, the barn's hayloft with the drop hint, crates by the gate.
+room.ledge(112, 128, 96)
+room.ledge(1264, 144, 96)
+room.ledge(1440, 144, 48)
+
+room.place('game_controller_hub', 24, 24, layer='Players')
+room.bounds(0, 0, W, H)
+
+# The sky and the pine woods, seen over the yard.
+room.place('hub_sky', 0, 0, layer='Parallax')
+room.place('hub_parallax', 720, 96, layer='Parallax')
+room.place('hub_parallax', 1200, 96, layer='Parallax', name='hub_parallax_east')
+
+# The heroes, in the order the choice steps through them.
+for cls, x in (('hub_player_hunter', 136), ('hub_player_warlock', 196), ('hub_player_reptile', 256),
+               ('hub_player_sorc', 316), ('hub_player_werewolf', 376), ('hub_player_cowgirl', 436)):
+    room.place(cls, x, FLOOR - 16, layer='Players')
+room.place('hub_player_war_familiar', 214, 150, layer='Players')
+room.place('hub_closet', 196, FLOOR, layer='Doors')
+room.place('hub_tv', 338, FLOOR, layer='Doors')
+room.place('hub_barbell', 400, FLOOR, layer='Doors')
+room.place('hub_horse', 490, FLOOR, layer='Doors')
+
+# The doors.
+room.door('hub_door_secret_shop', 40, 144, name='hub_door_secret_shop')
+room.door('hub_door_training', 560, 144, name='hub_door_training')
+room.door('hub_door_vault_closed', 656, 144, name='hub_door_vault_closed')
+room.door('hub_door_range', 848, 144, name='hub_door_range')
+room.door('hub_door_trading', 1040, 144, name='hub_door_trading')
+room.box('hub_event_jump', 1264, 112, 96, 32, name='hub_event_jump')
+room.place('hub_gate', 1700, FLOOR, layer='Doors')
+room.box('hub_event_mission', 1684, 144, 32, 48, name='hub_event_mission')
+
+# The lodge: lit windows, lamps at the doors, the yard's crates and fences.
+for x in (100, 260, 420):
+    room.prop('window', x, 112, layer='Decor')
+room.prop('lamp', 544, FLOOR)
+room.prop('lamp', 720, FLOOR)
+room.prop('window', 940, 144, layer='Decor')
+room.prop('window', 1160, 144, layer='Decor')
+room.prop('crates', 1120, FLOOR)
+room.prop('crate', 1452, FLOOR)
+room.prop('fence', 1520, FLOOR)
+room.prop('fence', 1600, FLOOR)
+room.prop('lamp', 1660, FLOOR)
+room.prop('urn', 1760, FLOOR)
+room.prop('bush', 1560, FLOOR)
+room.dressed = True  # the hub's own sky and woods stand in for the theme's backdrop
