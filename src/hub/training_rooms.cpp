@@ -114,10 +114,10 @@ MK_ROOM_CODE(room_shooting_range) { level_values(384, txt::text(g::menu_text, sh
 
 #define MK_SECTION_DOORS(room)                                                                                         \
     MK_PRESET(tutorial_door1, room##_door1) { section_door(self, 0); }                                                 \
-    MK_PRESET(tutorial_door2, room##_door2) { section_door(self, 1); }                                                 \
-    MK_PRESET(tutorial_door2, room##_door3) { section_door(self, 2); }                                                 \
-    MK_PRESET(tutorial_door2, room##_door4) { section_door(self, 3); }                                                 \
-    MK_PRESET(tutorial_door2, room##_door5) { section_door(self, 4); }                                                 \
+    MK_PRESET(tutorial_door1, room##_door2) { section_door(self, 1); }                                                 \
+    MK_PRESET(tutorial_door1, room##_door3) { section_door(self, 2); }                                                 \
+    MK_PRESET(tutorial_door1, room##_door4) { section_door(self, 3); }                                                 \
+    MK_PRESET(tutorial_door1, room##_door5) { section_door(self, 4); }                                                 \
     MK_PRESET(exit_door, room##_exit) { course_exit(self); }                                                           \
     MK_PRESET(special_appear_infinite, room##_wrath_full)                                                              \
     {                                                                                                                  \
@@ -133,11 +133,11 @@ MK_PRESET(tutorial_target, hunter_course_target4) { self.hp = self.hp_max = 3; }
 // ---- The other four courses
 
 #define MK_PLAIN_COURSE(room)                                                                                          \
-    MK_PRESET(tutorial_door2, room##_door1) { plain_section_door(self, 1); }                                           \
-    MK_PRESET(tutorial_door2, room##_door2) { plain_section_door(self, 2); }                                           \
-    MK_PRESET(tutorial_door2, room##_door3) { plain_section_door(self, 3); }                                           \
-    MK_PRESET(tutorial_door2, room##_door4) { plain_section_door(self, 4); }                                           \
-    MK_PRESET(tutorial_door2, room##_door5) { plain_section_door(self, 5); }                                           \
+    MK_PRESET(tutorial_door1, room##_door1) { plain_section_door(self, 1); }                                           \
+    MK_PRESET(tutorial_door1, room##_door2) { plain_section_door(self, 2); }                                           \
+    MK_PRESET(tutorial_door1, room##_door3) { plain_section_door(self, 3); }                                           \
+    MK_PRESET(tutorial_door1, room##_door4) { plain_section_door(self, 4); }                                           \
+    MK_PRESET(tutorial_door1, room##_door5) { plain_section_door(self, 5); }                                           \
     MK_PRESET(exit_door, room##_exit) { course_exit(self); }                                                           \
     MK_PRESET(special_appear_infinite, room##_wrath_full) { self.special_bar_activate = full_bar(); }                  \
     MK_PRESET(special_appear_infinite, room##_wrath_chunk) { self.special_bar_activate = one_chunk(); }

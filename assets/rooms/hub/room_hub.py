@@ -15,10 +15,10 @@ room.floor(0, FLOOR, W)
 room.fill(0, 0, 16, FLOOR)
 room.fill(W - 16, 0, 16, FLOOR)
 # The lodge (west) and the yard's long barn (east), behind the play.
-room.wall_behind(16, 48, 688, 144)
-room.wall_behind(768, 80, 480, 112)
+room.wall_behind(16, 48, 880, 144)
+room.wall_behind(960, 80, 320, 112)
 # Ledges: the lodge's gallery over the heroes, the barn's hayloft with the drop hint, crates by the gate.
-room.ledge(112, 128, 96)
+room.ledge(176, 128, 96)
 room.ledge(1264, 144, 96)
 room.ledge(1440, 144, 48)
 
@@ -31,33 +31,33 @@ room.place('hub_parallax', 720, 96, layer='Parallax')
 room.place('hub_parallax', 1200, 96, layer='Parallax', name='hub_parallax_east')
 
 # The heroes, in the order the choice steps through them.
-for cls, x in (('hub_player_hunter', 136), ('hub_player_warlock', 196), ('hub_player_reptile', 256),
-               ('hub_player_sorc', 316), ('hub_player_werewolf', 376), ('hub_player_cowgirl', 436)):
+# The first stands where the view, held by the room's west end, shows him clear of the card.
+for cls, x in (('hub_player_hunter', 288), ('hub_player_warlock', 352), ('hub_player_reptile', 416),
+               ('hub_player_sorc', 480), ('hub_player_werewolf', 544), ('hub_player_cowgirl', 608)):
     room.place(cls, x, FLOOR - 16, layer='Players')
-room.place('hub_player_war_familiar', 214, 150, layer='Players')
-room.place('hub_closet', 196, FLOOR, layer='Doors')
-room.place('hub_tv', 338, FLOOR, layer='Doors')
-room.place('hub_barbell', 400, FLOOR, layer='Doors')
-room.place('hub_horse', 490, FLOOR, layer='Doors')
+room.place('hub_player_war_familiar', 370, 150, layer='Players')
+room.place('hub_closet', 352, FLOOR, layer='Doors')
+room.place('hub_tv', 506, FLOOR, layer='Doors')
+room.place('hub_barbell', 570, FLOOR, layer='Doors')
+room.place('hub_horse', 664, FLOOR, layer='Doors')
 
 # The doors.
 room.door('hub_door_secret_shop', 40, 144, name='hub_door_secret_shop')
-room.door('hub_door_training', 560, 144, name='hub_door_training')
-room.door('hub_door_vault_closed', 656, 144, name='hub_door_vault_closed')
-room.door('hub_door_range', 848, 144, name='hub_door_range')
-room.door('hub_door_trading', 1040, 144, name='hub_door_trading')
+room.door('hub_door_training', 736, 144, name='hub_door_training')
+room.door('hub_door_vault_closed', 832, 144, name='hub_door_vault_closed')
+room.door('hub_door_range', 992, 144, name='hub_door_range')
+room.door('hub_door_trading', 1136, 144, name='hub_door_trading')
 room.box('hub_event_jump', 1264, 112, 96, 32, name='hub_event_jump')
 room.place('hub_gate', 1700, FLOOR, layer='Doors')
 room.box('hub_event_mission', 1684, 144, 32, 48, name='hub_event_mission')
 
 # The lodge: lit windows, lamps at the doors, the yard's crates and fences.
-for x in (100, 260, 420):
+for x in (120, 320, 520, 700):
     room.prop('window', x, 112, layer='Decor')
-room.prop('lamp', 544, FLOOR)
 room.prop('lamp', 720, FLOOR)
-room.prop('window', 940, 144, layer='Decor')
-room.prop('window', 1160, 144, layer='Decor')
-room.prop('crates', 1120, FLOOR)
+room.prop('lamp', 888, FLOOR)
+room.prop('window', 1080, 144, layer='Decor')
+room.prop('crates', 1224, FLOOR)
 room.prop('crate', 1452, FLOOR)
 room.prop('fence', 1520, FLOOR)
 room.prop('fence', 1600, FLOOR)

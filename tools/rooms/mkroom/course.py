@@ -24,6 +24,7 @@ def course(name, stem, sections):
     room.place('game_controller', 32, 16, layer='Players')
     room.place('player_position', 240, FLOOR - 16, facing=-1)
     room.bounds(0, 0, SECTION, HEIGHT)
+    room.ledge(272, 144, 64)  # the first section's ledge, to jump onto and drop through
     for k, (panel, lesson, target, opener) in enumerate(sections):
         left = SECTION * k
         room.wall_behind(left + 16, 96, SECTION - 32, 96)
