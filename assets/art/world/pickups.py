@@ -128,6 +128,27 @@ def appearing(t):
     return pic
 
 
+def holy(kind):
+    """The holy pickups, each in a ring of gold light: a grenade with a cross on it, a kite shield, a sword."""
+    pic = Picture(24, 28, (12, 14))
+    pic.ball((0, 0), 9, 9, 'n', edge=False)
+    pic.ball((0, 0), 7.5, 7.5, 'k', edge=False)
+    if kind == 'grenade':
+        pic.ball((0, 1), 5, 5.5, 'dsW')
+        pic.box(-1.5, -7, 3, 3, 's')
+        pic.line((0, -1), (0, 4), 'Y')
+        pic.line((-2, 1), (2, 1), 'Y')
+    elif kind == 'shield':
+        pic.cloth([(-5, -6), (5, -6), (5, 1), (0, 7), (-5, 1)], 'sW')
+        pic.line((0, -5), (0, 5), 'Y')
+        pic.line((-4, -2), (4, -2), 'Y')
+    else:
+        pic.limb([(0, -9), (0, 4)], [1.2, 1.6], 'sW')
+        pic.line((-4, 4), (4, 4), 'Y')
+        pic.limb([(0, 5), (0, 9)], [1, 1], 'nY')
+    return pic.outline()
+
+
 def sprites():
     glints = [None] * 4 + [-3, -1, 1, 3]
     yield Sprite('spr_bonus_silver', [coin(i / 8, glints[i]) for i in range(8)], box=(-4, -4, 5, 5), rate=ONE)
@@ -142,5 +163,8 @@ def sprites():
     yield Sprite('spr_bonus_hp_shield', [ward(i / 8) for i in range(8)], box=(-6, -7, 7, 8), rate=15)
     yield Sprite('spr_bonus_sp', [wrath()], box=(-5, -8, 6, 9), rate=1)
     yield Sprite('spr_special_appear', [appearing(i / 6) for i in range(7)], box=(-5, -8, 6, 9), rate=ONE)
+    for kind in ('grenade', 'shield', 'sword'):
+        yield Sprite(f'spr_holy_{kind}', [holy(kind)], box=(-6, -8, 7, 9), rate=1)
+    yield Sprite('spr_lootbox3', [crate(s, 'dsW', 'nY') for s in shakes], box=(-16, 0, 16, 24), rate=ONE)
     yield Sprite('spr_bonus_soul', [soul(i / 6) for i in range(6)], box=(-4, -10, 5, 5), rate=10)
     yield Sprite('spr_bonus_scroll_map', [scroll(g) for g in (None, None, -4, 0, 4)], box=(-8, -6, 9, 4), rate=8)

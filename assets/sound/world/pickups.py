@@ -63,3 +63,22 @@ def special_appear():
     d = 0.5
     whoosh = bandpass(noise(d), curve([(0, 400), (d, 3000)], d, 'exp'), 2) * curve([(0, 0), (0.35, 1), (d, 0)], d)
     return reverb(whoosh, 0.4, mix=0.3)
+
+
+@sound('snd_holy_jingle', peak=-3.0)
+def holy_jingle():
+    # A blessing: a bright major arpeggio of bells over a soft choir swell.
+    d = 1.4
+    bells = mix(*[delay(osc(f, d - t) * decay(d - t, 0.35, attack=0.002), t)
+                  for f, t in ((784.0, 0.0), (987.8, 0.08), (1174.7, 0.16), (1568.0, 0.24))])
+    choir = mix(*[osc(f, d, 'tri') for f in (392.0, 493.9, 587.3)]) * curve([(0, 0), (0.4, 1), (d, 0)], d)
+    return reverb(mix(0.8 * bells, 0.25 * choir), 1.0, mix=0.35)
+
+
+@sound('snd_holy_blast', peak=-1.0)
+def holy_blast():
+    # The holy grenade: a deep boom with a long white rush after it.
+    d = 1.2
+    boom = osc(curve([(0, 90), (0.5, 30)], 0.6, 'exp'), 0.6) * decay(0.6, 0.2, attack=0.002)
+    rush = bandpass(noise(d), curve([(0, 3000), (d, 400)], d, 'exp'), 1.5) * decay(d, 0.45, attack=0.005)
+    return reverb(mix(1.3 * boom, 0.9 * rush), 0.9, mix=0.3)
