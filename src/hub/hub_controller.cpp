@@ -97,7 +97,8 @@ void game_controller_hub::move_vault_door_on()
         for (int id = 0; id < core::artifact_count; ++id) {
             if (!hub::owned(id)) continue;
             g::global_stats[core::vault_door] = 1;
-            if (auto* door = rt::first<hub_door_vault_closed>()) door->timers[hub_door_vault_closed::watch] = vault_door_delay;
+            if (auto* door = rt::first<hub_door_vault_closed>())
+                door->timers[hub_door_vault_closed::watch] = vault_door_delay;
             break;
         }
     } else if (hub::artifacts_owned() >= core::artifact_count - 1) {

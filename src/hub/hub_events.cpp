@@ -8,10 +8,10 @@
 #include "core/transition_fade.hpp"
 #include "hub/hub_stats.hpp"
 #include "runtime/gfx/draw.hpp"
-#include "world/passage.hpp"
 #include "text/draw_text.hpp"
 #include "text/fonts.hpp"
 #include "text/text_tables.hpp"
+#include "world/passage.hpp"
 
 MK_CLASS(hub_event_mission, rt::Instance)
 MK_CLASS(hub_event_jump, rt::Instance)

@@ -42,7 +42,7 @@ const std::string& char_entry(int row, int entry)
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return none;
     const auto& entries = rows[static_cast<std::size_t>(row)];
     return entry >= 0 && static_cast<std::size_t>(entry) < entries.size() ? entries[static_cast<std::size_t>(entry)]
-                                                                           : none;
+                                                                          : none;
 }
 
 hub_player_select* figure_of(int card)
@@ -173,8 +173,8 @@ void hub_player_selector::on_step()
     view_target(tx, ty);
     rt::View& v = rt::view();
     v.x = std::clamp(v.x + rt::round((tx - v.x) / pan_divisor_x), 0.0, std::max(0.0, rt::world().room_width() - 384.0));
-    v.y = std::clamp(v.y + rt::round((ty - v.y) / pan_divisor_y), 0.0,
-                     std::max(0.0, rt::world().room_height() - 216.0));
+    v.y =
+        std::clamp(v.y + rt::round((ty - v.y) / pan_divisor_y), 0.0, std::max(0.0, rt::world().room_height() - 216.0));
     if (input_cd > 0) {
         --input_cd;
         return;

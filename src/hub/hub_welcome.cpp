@@ -31,8 +31,8 @@ void hub_text_welcome::on_timer(int n)
 {
     text_info::on_timer(n);
     if (n == input_delay) {
-        start_button = rt::Ref<>(txt::make_menu_button("button_start_tutorial", *this, x, y + window_height - 48,
-                                                       depth() - 1));
+        start_button =
+            rt::Ref<>(txt::make_menu_button("button_start_tutorial", *this, x, y + window_height - 48, depth() - 1));
         skip_button =
             rt::Ref<>(txt::make_menu_button("button_skip_tutorial", *this, x, y + window_height - 24, depth() - 1));
         button_name = start_button;

@@ -6,8 +6,8 @@
 struct hub_text_welcome : text_info {
     static constexpr int text_width = 300, line_sep = 12;
     rt::Ref<> start_button, skip_button;
-    bool dismissed = false;       // closed with Back
-    bool start_training = false;  // closed by confirm on Start Training
+    bool dismissed = false;      // closed with Back
+    bool start_training = false; // closed by confirm on Start Training
 
     void on_create() override;
     void on_timer(int n) override;

@@ -119,10 +119,7 @@ MK_ROOM_CODE(room_shooting_range) { level_values(384, txt::text(g::menu_text, sh
     MK_PRESET(tutorial_door1, room##_door4) { section_door(self, 3); }                                                 \
     MK_PRESET(tutorial_door1, room##_door5) { section_door(self, 4); }                                                 \
     MK_PRESET(exit_door, room##_exit) { course_exit(self); }                                                           \
-    MK_PRESET(special_appear_infinite, room##_wrath_full)                                                              \
-    {                                                                                                                  \
-        self.special_bar_activate = full_bar();                                                                        \
-    }                                                                                                                  \
+    MK_PRESET(special_appear_infinite, room##_wrath_full) { self.special_bar_activate = full_bar(); }                  \
     MK_PRESET(special_appear_infinite, room##_wrath_chunk) { self.special_bar_activate = one_chunk(); }
 
 MK_SECTION_DOORS(hunter_course)

@@ -1,9 +1,9 @@
 #include "hub/training_targets.hpp"
 
 #include "combat/hero_link.hpp"
+#include "core/particle_systems.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/monster_types.hpp"
-#include "core/particle_systems.hpp"
 #include "effects/screenflash.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/particles/particle_type.hpp"

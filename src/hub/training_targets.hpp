@@ -25,7 +25,7 @@ struct tutorial_dummy : breakable_wood {
     int wobble_frame = 0;
     int wobble_speed = 0;
     int frames_per_image = 10;
-    int down_speed = 10;           // steps per pixel of sinking
+    int down_speed = 10; // steps per pixel of sinking
     rt::Sprite damaged_sprite = spr_tutorial_dummy_w;
     rt::Sprite broken_sprite = spr_tutorial_dummy_dead;
 

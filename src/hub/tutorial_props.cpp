@@ -94,12 +94,12 @@ void tutorial_force_field::on_timer(int n)
         break;
     case flicker:
         if (!in_view()) break;
-        each_column([&](double cx) { create_lightning_x(cx, bolt_top, cx, bolt_bottom, 4, 2, rt::c_white, 3, 16, depth()); });
+        each_column(
+            [&](double cx) { create_lightning_x(cx, bolt_top, cx, bolt_bottom, 4, 2, rt::c_white, 3, 16, depth()); });
         timers[bolts] = 8;
         break;
     case push_over:
-        if (pusher)
-            timers[push_over] = 1;
+        if (pusher) timers[push_over] = 1;
         break;
     default: break;
     }

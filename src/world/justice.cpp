@@ -4,8 +4,8 @@
 #include "combat/player.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
-#include "effects/particles/player_types.hpp"
 #include "core/save_file.hpp"
+#include "effects/particles/player_types.hpp"
 #include "runtime/layer.hpp"
 #include "world/wrath_pickups.hpp"
 
@@ -123,8 +123,8 @@ void bonus_hp_heart::on_create()
     image_speed = 0;
     heart_se = rt::particle_emitter_create(g::se_system2);
     const rt::Box b = box();
-    rt::particle_emitter_region(heart_se, b.left - 1, b.right - 1, b.top - 1, b.bottom - 1,
-                                rt::RegionShape::ellipse, rt::RegionDistribution::linear);
+    rt::particle_emitter_region(heart_se, b.left - 1, b.right - 1, b.top - 1, b.bottom - 1, rt::RegionShape::ellipse,
+                                rt::RegionDistribution::linear);
 }
 
 void bonus_hp_cultist1::on_create()

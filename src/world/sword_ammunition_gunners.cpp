@@ -1,6 +1,6 @@
 // The gunners' rows of the holy sword's ammunition: the hunter's mgun_bullets and the cowgirl's colt_bullets.
-#include "heroes/hunter/hunter.hpp"
 #include "heroes/cowgirl/cowgirl.hpp"
+#include "heroes/hunter/hunter.hpp"
 #include "world/holy_pickups.hpp"
 
 namespace world {

@@ -76,8 +76,8 @@ protected:
         const bool beast = hero_index == hub::reptile || hero_index == hub::werewolf;
         r.step(60);
         // 0: the door back by the first wall.
-        ASSERT_TRUE(r.go_through()) << "first section: hero at " << (r.hero() ? r.hero()->x : -1) << " in "
-                                    << room() << ", door " << (r.door_here() ? r.door_here()->x : -1);
+        ASSERT_TRUE(r.go_through()) << "first section: hero at " << (r.hero() ? r.hero()->x : -1) << " in " << room()
+                                    << ", door " << (r.door_here() ? r.door_here()->x : -1);
         // 1: plain attacks on a wooden dummy.
         ASSERT_TRUE(r.fight([&] { r.attack(); })) << "attack lesson";
         ASSERT_TRUE(r.go_through());
@@ -208,7 +208,7 @@ TEST_P(EveryCourse, CanBeFinishedThroughTheKeyboard)
     ASSERT_EQ(room(), hub::training_room(hero_index).name());
     ASSERT_NO_FATAL_FAILURE(play_course(hero_index));
     ASSERT_NO_FATAL_FAILURE(take_prize());
-    const int group = hero_index == hub::hunter || hero_index == hub::cowgirl    ? 0
+    const int group = hero_index == hub::hunter || hero_index == hub::cowgirl     ? 0
                       : hero_index == hub::reptile || hero_index == hub::werewolf ? 1
                                                                                   : 2;
     EXPECT_EQ(g::global_stats[core::hub_prize_chest + group], 1);

@@ -15,7 +15,10 @@ namespace {
 
 class Pickups : public Yard {
 public:
-    template <class T> T* lay(double x, double y) { return static_cast<T*>(h.spawn(rt::Class::of<T>().name(), x, y, "Monsters")); }
+    template <class T> T* lay(double x, double y)
+    {
+        return static_cast<T*>(h.spawn(rt::Class::of<T>().name(), x, y, "Monsters"));
+    }
     /// Lays a pickup on the hero and lets him touch it.
     template <class T> rt::Ref<T> offer()
     {
