@@ -9,6 +9,10 @@
 #include "world/level_events.hpp"
 
 MK_CLASS(hub_gate, rt::Instance)
+MK_CLASS(hub_hearth, rt::Instance)
+MK_CLASS(hub_trophy, rt::Instance)
+MK_CLASS(hub_banner, rt::Instance)
+MK_CLASS(hub_rack, rt::Instance)
 MK_CLASS(hub_shop_bike, rt::Instance)
 MK_CLASS(hub_shop_owner, rt::Instance)
 MK_CLASS(hub_horse, rt::Instance)
@@ -147,3 +151,9 @@ double hub_sky::position(double view_x) const
 }
 
 void hub_sky::on_draw() { rt::draw_sprite(sprite, image, position(rt::view().x), y); }
+
+void hub_banner::on_create()
+{
+    if (const rt::Placement* p = rt::placement())
+        if (const rt::PlacedField* crest = p->field("crest")) image = crest->number;
+}

@@ -23,6 +23,31 @@ struct hub_gate : rt::Instance {
     hub_gate() { sprite = spr_hub_gate; }
 };
 
+inline const rt::Sprite spr_hub_hearth{"spr_hub_hearth"};
+inline const rt::Sprite spr_hub_trophy{"spr_hub_trophy"};
+inline const rt::Sprite spr_hub_banner{"spr_hub_banner"};
+inline const rt::Sprite spr_hub_rack{"spr_hub_rack"};
+
+// The lodge's furnishings: the fire that lights the heroes' wing, the oldest kill on its board, the order's
+// banners (the room picks the crest by the image it places) and the rack of hunting weapons.
+struct hub_hearth : rt::Instance {
+    hub_hearth() { sprite = spr_hub_hearth; }
+};
+struct hub_trophy : rt::Instance {
+    hub_trophy() { sprite = spr_hub_trophy; }
+};
+struct hub_banner : rt::Instance {
+    hub_banner()
+    {
+        sprite = spr_hub_banner;
+        image_speed = 0;
+    }
+    void on_create() override;
+};
+struct hub_rack : rt::Instance {
+    hub_rack() { sprite = spr_hub_rack; }
+};
+
 /// The owner's bike, left where he got off.
 struct hub_shop_bike : rt::Instance {
     hub_shop_bike();

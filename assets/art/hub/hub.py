@@ -244,35 +244,98 @@ def owner(t, going_in=0.0):
     return pic
 
 
+# ---- The lodge's furnishings
+
+def hearth(t):
+    """The lodge's great fireplace: a stone mantel over a fire that licks and flickers."""
+    p = Picture(64, 56, (32, 52))
+    p.box(-28, -48, 56, 6, 'd')
+    p.box(-28, -48, 56, 1, 's')
+    for side in (-1, 1):
+        p.box(side * 22 - 5, -42, 10, 42, 'd')
+        p.fill((np.abs(p.x - side * 22) < 5) & (p.y > -42) & (p.y.astype(int) % 7 == 0), 'k')
+    p.box(-17, -42, 34, 42, 'k')
+    for k, (dx, h) in enumerate(((-9, 16), (-2, 22), (6, 18), (11, 12))):
+        sway = 2 * math.sin(t * 2 * math.pi + k * 1.7)
+        p.limb([(dx, -5), (dx + sway * .5, -h * .5 - 3), (dx + sway, -h - 3)], [3.5, 3, .8], 'rRY', edge=False)
+    p.ball((0, -3), 9, 3, 'YW', edge=False)
+    p.box(-15, -3, 30, 3, 'n')
+    return p.outline()
+
+
+def trophy():
+    """A horned demon's skull on a shield-shaped board: the lodge's oldest kill."""
+    p = Picture(44, 34, (22, 17))
+    p.cloth([(-9, -12), (9, -12), (9, 4), (0, 12), (-9, 4)], 'nY')
+    p.ball((0, -1), 6, 7, 'sW')
+    p.stamp('k.k', -1, -3)
+    p.stamp('kkk', -1, 3)
+    for side in (-1, 1):
+        p.limb([(side * 5, -5), (side * 12, -10), (side * 17, -15)], [2.2, 1.6, .6], 'sW')
+    return p.outline()
+
+
+def banner(crest):
+    """A hanging banner of the order, its crest a silver stake (0) or a wolf's head (1)."""
+    p = Picture(26, 50, (13, 3))
+    p.line((-10, 0), (10, 0), 'n')
+    p.cloth([(-8, 1), (8, 1), (8, 38), (0, 44), (-8, 38)], 'rR', folds=1)
+    p.fill((np.abs(p.x) > 5) & (np.abs(p.x) < 6.5) & (p.y > 2) & (p.y < 38), 'Y')
+    if crest == 0:
+        p.limb([(0, 8), (0, 30)], [1.6, .6], 'sW')
+        p.line((-4, 12), (4, 12), 'Y')
+    else:
+        p.ball((0, 18), 4, 4, 'ds')
+        p.limb([(-3, 15), (-5, 10)], [1.2, .5], 'ds')
+        p.limb([(3, 15), (5, 10)], [1.2, .5], 'ds')
+        p.dot(-1, 18, 'R')
+        p.dot(1, 18, 'R')
+    return p.outline()
+
+
+def rack():
+    """A weapon rack: stakes, a crossbow and a silver-bladed axe, ready for the next hunt."""
+    p = Picture(40, 44, (20, 42))
+    p.box(-16, -40, 2, 40, 'n')
+    p.box(14, -40, 2, 40, 'n')
+    p.box(-16, -30, 32, 2, 'n')
+    p.box(-16, -6, 32, 2, 'n')
+    for x in (-10, -6, -2):
+        p.limb([(x, -4), (x, -28)], [1, .5], 'nY')
+    p.limb([(6, -4), (6, -34)], [1, 1], 'n')
+    p.cloth([(6, -34), (13, -38), (13, -28)], 'sW')
+    p.limb([(-12, -20), (12, -20)], [1, 1], 'n')
+    return p.outline()
+
+
 # ---- Backdrops
 
 def sky():
-    """The night over the hills, seen through the hall's windows: a wide band that slides as the view moves."""
-    p = Picture(640, 120)
-    p.box(0, 0, 640, 120, 'k')
-    p.fill(p.y > 40, 'b', density=.25)
-    p.fill(p.y > 80, 'b', density=.5)
+    """The night over the hills, seen above the yard: a wide band that slides as the view moves, its stars above
+    a dithered blue haze and the black line of the far hills."""
+    p = Picture(640, 216)
+    p.box(0, 0, 640, 216, 'k')
+    p.fill(p.y > 70, 'b', density=.2)
+    p.fill(p.y > 110, 'b', density=.45)
     rng = np.random.default_rng(7)
-    for _ in range(70):
-        p.dot(rng.integers(0, 640), rng.integers(0, 70), rng.choice(['W', 's', 'C']))
-    p.ball((470, 30), 14, 14, 'sW', edge=False)
-    p.ball((476, 26), 11, 11, 'k', edge=False)
-    for x0 in range(0, 640, 4):
-        h = 92 + 12 * math.sin(x0 / 53) + 6 * math.sin(x0 / 17)
-        p.box(x0, h, 4, 120 - h, 'k')
+    for _ in range(90):
+        p.dot(rng.integers(0, 640), rng.integers(0, 100), rng.choice(['W', 's', 'C', 'd']))
+    for x0 in range(0, 640, 2):
+        h = 138 + 10 * math.sin(x0 / 53) + 5 * math.sin(x0 / 17)
+        p.box(x0, h, 2, 216 - h, 'k')
     return p
 
 
 def parallax():
-    """Pine woods on the near hills: a strip that lags behind the view a little."""
-    p = Picture(384, 48, (0, 48))
+    """Pine woods on the near hills, dark against the haze: a strip that lags behind the view a little."""
+    p = Picture(384, 64, (0, 64))
     rng = np.random.default_rng(3)
-    for x0 in range(0, 384, 9):
-        h = rng.integers(20, 44)
+    for x0 in range(0, 384, 7):
+        h = int(rng.integers(28, 60))
         for k in range(h):
-            w = (h - k) * .35
-            p.box(x0 - w, -k - 1, 2 * w, 1, 'd' if k % 5 else 'k')
-    p.box(0, -4, 384, 4, 'k')
+            w = (h - k) * .3 + (1.5 if k % 6 < 2 else 0)
+            p.box(x0 - w, -k - 1, 2 * w, 1, 'k')
+        p.dot(x0, -h, 'b')
     return p
 
 
@@ -357,6 +420,10 @@ def sprites():
     yield Sprite('spr_hub_shop_owner', [owner(i / 8) for i in range(8)], box=(-6, -26, 6, 16), rate=8)
     yield Sprite('spr_hub_shop_owner_out', [owner(0, going_in=i / 7) for i in range(8)], box=(-6, -26, 6, 16),
                  rate=8)
+    yield Sprite('spr_hub_hearth', [hearth(i / 6) for i in range(6)], rate=10)
+    yield Sprite('spr_hub_trophy', [trophy()], rate=1)
+    yield Sprite('spr_hub_banner', [banner(0), banner(1)], rate=1)
+    yield Sprite('spr_hub_rack', [rack()], rate=1)
     yield Sprite('spr_hub_sky', [sky()], rate=1, bleed=True)
     yield Sprite('spr_hub_parallax', [parallax()], rate=1, bleed=True)
     yield Sprite('spr_hub_select_panel', [panel()], rate=1, bleed=True)

@@ -27,8 +27,8 @@ room.bounds(0, 0, W, H)
 
 # The sky and the pine woods, seen over the yard.
 room.place('hub_sky', 0, 0, layer='Parallax')
-room.place('hub_parallax', 720, 96, layer='Parallax')
-room.place('hub_parallax', 1200, 96, layer='Parallax', name='hub_parallax_east')
+room.place('hub_parallax', 880, FLOOR, layer='Parallax')
+room.place('hub_parallax', 1264, FLOOR, layer='Parallax', name='hub_parallax_east')
 
 # The heroes, in the order the choice steps through them.
 # The first stands where the view, held by the room's west end, shows him clear of the card.
@@ -40,6 +40,15 @@ room.place('hub_closet', 352, FLOOR, layer='Doors')
 room.place('hub_tv', 506, FLOOR, layer='Doors')
 room.place('hub_barbell', 570, FLOOR, layer='Doors')
 room.place('hub_horse', 664, FLOOR, layer='Doors')
+
+# The lodge's furnishings: the hearth behind the heroes, trophies and banners on the walls, the weapon rack.
+room.place('hub_hearth', 224, FLOOR, layer='Doors')
+room.place('hub_trophy', 224, 96, layer='Doors')
+room.place('hub_trophy', 448, 84, layer='Doors', name='hub_trophy_2')
+room.place('hub_banner', 64, 56, layer='Doors')
+room.place('hub_banner', 640, 56, layer='Doors', name='hub_banner_2', crest=1)
+room.place('hub_banner', 1104, 88, layer='Doors', name='hub_banner_3')
+room.place('hub_rack', 904, FLOOR, layer='Doors')
 
 # The doors.
 room.door('hub_door_secret_shop', 40, 144, name='hub_door_secret_shop')
@@ -62,6 +71,9 @@ room.prop('crate', 1452, FLOOR)
 room.prop('fence', 1520, FLOOR)
 room.prop('fence', 1600, FLOOR)
 room.prop('lamp', 1660, FLOOR)
+room.prop('grave', 1500, FLOOR)
+room.prop('cross', 1580, FLOOR)
+room.prop('skulls', 1630, FLOOR)
 room.prop('urn', 1760, FLOOR)
 room.prop('bush', 1560, FLOOR)
 room.dressed = True  # the hub's own sky and woods stand in for the theme's backdrop
