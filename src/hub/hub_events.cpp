@@ -37,13 +37,20 @@ void hub_event_mission::touch_hero(player& hero)
     if (hero.grounded <= 0) return;
     timers[left_exit] = 2;
     shown = true;
-    if (!wall_piece) wall_piece = rt::create<wall_unstable>(x, y, layer());
-    if (auto* w = wall_piece.get()) w->x = hero.x - 8;
+    if (!wall_piece) {
+        wall_piece = rt::create<wall_unstable>(x, y, layer());
+        if (auto* w = wall_piece.get()) w->mobile = true;
+    }
+    if (auto* w = wall_piece.get()) { // a tile just over his head, wherever he stands on the exit
+        w->x = hero.x - 8;
+        w->y = hero.box().top - 16;
+    }
     if (++flash >= flash_period * (2 - phase)) {
         phase = 1 - phase;
         flash = 0;
     }
-    if (active && core::menu_confirm()) {
+    // The map is a room of the missions; until it is part of the game the exit leads nowhere and stays as it is.
+    if (active && core::menu_confirm() && rt::Room::find("room_mission_map")) {
         active = false;
         g::player_pause = true;
         if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) {
@@ -65,7 +72,7 @@ void hub_event_mission::on_timer(int n)
     if (n == leave) {
         g::player_pause = false;
         g::hub_entry = 4;
-        if (rt::Room map = rt::Room::find("room_mission_map")) rt::world().goto_room(map);
+        rt::world().goto_room(rt::Room::find("room_mission_map"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "hub/hub_doors.hpp"
 #include "hub/hub_events.hpp"
 #include "hub_fixture.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "ui/pause.hpp"
 
 #include <vector>
@@ -210,6 +211,73 @@ TEST_F(HubTest, TheJumpHintIsDoneOnlyByDroppingThroughItsLedge)
     EXPECT_GT(p->y, b.bottom) << "dropped through the ledge";
     EXPECT_FALSE(rt::exists<hub_event_jump>());
     EXPECT_EQ(g::global_stats[hub::jump_hint_done], 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HubTest, TheFurnitureFollowsTheRoster)
+{
+    enter(1, rt::Class::find("werewolf"), 5);
+    EXPECT_TRUE(rt::first<hub_barbell>()->visible) << "the werewolf's barbell";
+    EXPECT_EQ(rt::first<hub_tv>()->sprite, spr_hub_tv);
+    auto* horse = rt::first<hub_horse>();
+    EXPECT_FALSE(horse->visible) << "the cowgirl is still locked";
+    EXPECT_TRUE(horse->timers[hub_horse::fidget].running()) << "its timers run all the same";
+    EXPECT_TRUE(rt::exists<hub_closet>()) << "the warlock has not come out yet";
+
+    g::global_stats[hub::cowgirl] = 1; // the unlock flags are numbered by hero
+    g::global_stats[hub::warlock] = 1;
+    enter(1, rt::Class::find("sorceress"), 5);
+    EXPECT_FALSE(rt::first<hub_barbell>()->visible);
+    EXPECT_EQ(rt::first<hub_tv>()->sprite, spr_hub_tv_still) << "her show, stopped";
+    EXPECT_TRUE(rt::first<hub_horse>()->visible);
+    EXPECT_FALSE(rt::exists<hub_closet>());
+}
+
+TEST_F(HubTest, TheSkyMeetsTheViewsEdgesAtBothEndsOfTheRoom)
+{
+    enter(1, rt::Class::find("hunter"), 5);
+    auto* sky = rt::first<hub_sky>();
+    ASSERT_NE(sky, nullptr);
+    const double room_w = rt::world().room_width();
+    const rt::SpriteData* d = rt::sprite_data(sky->sprite);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(sky->position(0), 0);
+    EXPECT_EQ(sky->position(room_w - 384) + d->width, room_w) << "its right edge on the view's right edge";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HubTest, OnTheMissionExitTheJumpKeyConfirmsInsteadOfJumping)
+{
+    enter(4, rt::Class::find("hunter"), 40);
+    player* p = hero();
+    auto* exit = rt::first<hub_event_mission>();
+    ASSERT_NE(exit, nullptr);
+    p->x = p->real_x = exit->box().left + 16;
+    h->steps(10);
+    EXPECT_TRUE(exit->shown);
+    const double y = p->y;
+    h->hold("z");
+    h->steps(12);
+    EXPECT_EQ(p->y, y) << "the tile over his head keeps him on the exit";
+    h->release("z");
+    h->steps(30);
+    if (rt::Room::find("room_mission_map")) {
+        EXPECT_FALSE(exit->active) << "confirmed";
+    } else {
+        EXPECT_TRUE(exit->active) << "no map in the game yet: the exit stays as it is";
+        EXPECT_FALSE(g::player_pause);
+        EXPECT_EQ(rt::world().room().name(), "room_hub");
+    }
+    p->x = p->real_x = exit->box().left - 80;
+    h->steps(10);
+    EXPECT_FALSE(exit->shown);
+    EXPECT_FALSE(exit->wall_piece) << "the tile goes with him";
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The training targets, the range's dummy spots and lever, and the lessons' judgement: a target taken down
 // without the taught move comes back, one taken down with it stays gone.
 #include "combat/hero_effects.hpp"
+#include "heroes/hunter/hunter.hpp"
 #include "heroes/hunter/hunter_shots.hpp"
 #include "hub/shooting_range.hpp"
 #include "hub/training_targets.hpp"
 #include "hub/tutorial_lessons.hpp"
 #include "hub/tutorial_props.hpp"
 #include "hub_fixture.hpp"
+#include "world/holy_pickups.hpp"
+#include "world/justice.hpp"
 
 #include <vector>
 
@@ -190,6 +193,58 @@ TEST_F(Targets, TheForceFieldThrowsBackOnceAndLetsTheUntouchablePass)
     h->steps(1);
     put_in_field(false);
     EXPECT_EQ(rt::count<player_push>(), 1) << "one push at a time";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Targets, TheHeartFeedsOnlyABeastsBlood)
+{
+    for (const char* hero_name : {"reptile", "hunter"}) {
+        enter_room("room_tutorial_hunter", hero_name);
+        auto* heart = spawn<bonus_hp_heart>(300, 150);
+        rt::Ref<bonus_hp_heart> held = heart;
+        const double before = hero()->gauges().beast_blood;
+        hit(*heart, 5);
+        EXPECT_EQ(heart->hp, 7) << "every hit takes one point, whatever it carried";
+        const bool beast = std::string(hero_name) == "reptile";
+        EXPECT_EQ(hero()->gauges().beast_blood - before, beast ? 16 : 0) << hero_name;
+        for (int i = 0; i < 7; ++i) hit(*heart, 1);
+        h->steps(4);
+        EXPECT_FALSE(held) << "eight hits break it";
+    }
+}
+
+TEST_F(Targets, TheSwordKeepsARunningRetributionLoadedAndGivesTheOldRoundsBack)
+{
+    enter_room("room_tutorial_hunter", "hunter");
+    auto* gunner = static_cast<hunter*>(rt::Class::find("hunter").first());
+    ASSERT_NE(gunner, nullptr);
+    gunner->ult_on = true; // Retribution running, 5 rounds left
+    gunner->mgun_bullets = 5;
+    auto* aura = rt::create<holy_sword_aura>(gunner->x, gunner->y);
+    aura->target = gunner;
+    aura->engage();
+    EXPECT_EQ(gunner->mgun_bullets, 18) << "a full load at once";
+    EXPECT_EQ(aura->ult_reserve, 5);
+    EXPECT_FALSE(aura->prepare);
+    gunner->mgun_bullets = 17; // one round fired
+    h->steps(1);
+    EXPECT_EQ(gunner->mgun_bullets, 18) << "topped up";
+    EXPECT_EQ(aura->frame, 1200 / 18 + 1) << "the round costs the window 1200 / 18 steps";
+    aura->frame = holy_sword_aura::window_steps + 1; // the window is over: now the reserve pays
+    gunner->mgun_bullets = 15;
+    h->steps(1);
+    EXPECT_EQ(gunner->mgun_bullets, 18);
+    EXPECT_EQ(aura->ult_reserve, 2);
+    rt::Ref<holy_sword_aura> held = aura;
+    gunner->mgun_bullets = 10;
+    h->steps(1);
+    EXPECT_EQ(gunner->mgun_bullets, 12) << "only what the reserve still holds";
+    h->steps(1);
+    EXPECT_FALSE(held) << "the reserve spent: it ends";
+    gunner->ult_on = false;
 }
 
 } // namespace
