@@ -120,7 +120,6 @@ void hub_door_trading::on_create()
     if (s[core::silver] > 0 && s[core::shop_rows_left] > 0) {
         s[core::trading_post_open] = 1;
         const rt::Box b = box();
-        rt::world().find_layer("Sprites");
         rt::create_at_depth<hub_shop_bike>(x + 64, b.bottom, depth() + 1);
         rt::create_at_depth<hub_shop_owner>(x + 60, b.bottom - 32, depth() - 10);
     } else {

@@ -248,3 +248,24 @@ TEST_F(Targets, TheSwordKeepsARunningRetributionLoadedAndGivesTheOldRoundsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Targets, TheHintArrowShowsAfterAWhileOnScreenAndGoesWhenReached)
+{
+    enter_room("room_tutorial_hunter");
+    auto* arrow = rt::first<tutorial_arrow>();
+    ASSERT_NE(arrow, nullptr);
+    rt::Ref<tutorial_arrow> held = arrow;
+    h->steps(300);
+    EXPECT_FALSE(arrow->visible);
+    h->steps(160);
+    EXPECT_TRUE(arrow->visible) << "shown after 450 steps in view";
+    player* p = hero();
+    p->x = p->real_x = arrow->x;
+    p->y = p->real_y = arrow->y + 18;
+    h->steps(2);
+    EXPECT_FALSE(held) << "the hero under it takes it away";
+}
+
+} // namespace
