@@ -3,6 +3,8 @@
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
+#include "core/storefront/offline.hpp"
+#include "core/storefront/storefront.hpp"
 #include "course_runner.hpp"
 #include "hub/hub_controller.hpp"
 #include "hub/hub_doors.hpp"
@@ -168,7 +170,10 @@ void start_training(drive::Harness& h, Runner& r)
 
 TEST_F(NewSlot, ChooseTheHunterTrainTakeThePrizeAndTheVaultOpens)
 {
+    core::OfflineSteam steam; // the storefront that hears of the training and the Vault
+    core::set_steam_service(&steam);
     ASSERT_NO_FATAL_FAILURE(new_game());
+    core::connect_storefront(core::Storefront::steam);
     EXPECT_FALSE(g::character) << "a new slot opens the hero choice";
     EXPECT_EQ(g::controls[5], -1) << "no attack key in the hub";
     ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
@@ -194,6 +199,10 @@ TEST_F(NewSlot, ChooseTheHunterTrainTakeThePrizeAndTheVaultOpens)
     EXPECT_FALSE(rt::exists<hub_door_vault_closed>());
     EXPECT_EQ(g::global_stats[core::vault_door], 2);
     EXPECT_FALSE(g::player_pause) << "the opening's hold is over";
+    EXPECT_TRUE(steam.unlocked.count("TUTORIAL_FC")) << "left the prize room through its door";
+    EXPECT_TRUE(steam.unlocked.count("VAULT_OPEN"));
+    core::set_steam_service(nullptr);
+    g::on_steam = false;
 }
 
 class EveryCourse : public NewSlot, public ::testing::WithParamInterface<int> {};
@@ -208,6 +217,7 @@ TEST_P(EveryCourse, CanBeFinishedThroughTheKeyboard)
     ASSERT_EQ(room(), hub::training_room(hero_index).name());
     ASSERT_NO_FATAL_FAILURE(play_course(hero_index));
     ASSERT_NO_FATAL_FAILURE(take_prize());
+    RecordProperty("steps_through_course", run->budget);
     const int group = hero_index == hub::hunter || hero_index == hub::cowgirl     ? 0
                       : hero_index == hub::reptile || hero_index == hub::werewolf ? 1
                                                                                   : 2;
