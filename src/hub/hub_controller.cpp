@@ -1,5 +1,6 @@
 #include "hub/hub_controller.hpp"
 
+#include "hub/artifact_tables.hpp"
 #include "hub/hub_doors.hpp"
 #include "hub/hub_stats.hpp"
 
@@ -43,7 +44,7 @@ int range_artifacts_owned()
 int artifacts_owned()
 {
     int n = 0;
-    for (int id = 0; id < core::artifact_count; ++id)
+    for (int id = 0; id < g::item_number; ++id)
         if (id != sigil_artifact && hub::owned(id)) ++n;
     return n;
 }
@@ -94,14 +95,14 @@ void game_controller_hub::on_room_start()
 void game_controller_hub::move_vault_door_on()
 {
     if (g::global_stats[core::vault_door] < 2) {
-        for (int id = 0; id < core::artifact_count; ++id) {
+        for (int id = 0; id < g::item_number; ++id) {
             if (!hub::owned(id)) continue;
             g::global_stats[core::vault_door] = 1;
             if (auto* door = rt::first<hub_door_vault_closed>())
                 door->timers[hub_door_vault_closed::watch] = vault_door_delay;
             break;
         }
-    } else if (hub::artifacts_owned() >= core::artifact_count - 1) {
+    } else if (hub::artifacts_owned() >= g::item_number - 1) {
         core::steam_achievement_check(vault_max_achievement);
     }
 }

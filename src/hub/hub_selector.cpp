@@ -5,9 +5,9 @@
 #include "core/input.hpp"
 #include "core/neighbours.hpp"
 #include "hub/hub_figures.hpp"
-#include "hub/hub_inventory.hpp"
 #include "hub/hub_stats.hpp"
 #include "hub/hub_welcome.hpp"
+#include "hub/inventories.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
 #include "text/draw_text.hpp"
@@ -198,7 +198,7 @@ void hub_player_selector::choose()
     const hub::Card& card = hub::cards[static_cast<std::size_t>(current_card)];
     flash_figure(false);
     g::character = core::cls::hero_classes[card.hero];
-    hub::character_inventory_assign(card.hero);
+    hub::character_inventory_assign();
     const rt::Layer players = world::players_layer();
     if (rt::Instance* hero = g::character.create(x, y, players)) hero->xscale = -1;
     rt::create_at_depth<hub_player_select_glow>(x, y, 102);

@@ -281,3 +281,35 @@ TEST_F(HubTest, OnTheMissionExitTheJumpKeyConfirmsInsteadOfJumping)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HubTest, ThroughTheVaultDoorAndBackTheHeroComesOutOfIt)
+{
+    g::global_stats[core::vault_door] = 2;
+    own(4);
+    enter(1, rt::Class::find("hunter"), 40);
+    auto* vault = rt::first<hub_door_vault>();
+    ASSERT_NE(vault, nullptr);
+    player* p = hero();
+    p->x = p->real_x = vault->x + 16;
+    h->steps(5);
+    h->hold("up");
+    for (int i = 0; i < 200 && rt::world().room().name() == "room_hub"; ++i) h->steps(1);
+    h->release("up");
+    ASSERT_EQ(rt::world().room().name(), "room_vault");
+    EXPECT_EQ(g::hub_entry, 2);
+    h->steps(120);
+    tap("enter", 60); // the Vault's help, on a first visit
+    for (int i = 0; i < 20 && rt::world().room().name() == "room_vault"; ++i) tap("escape", 60);
+    for (int i = 0; i < 200 && rt::world().room().name() != "room_hub"; ++i) h->steps(1);
+    ASSERT_EQ(rt::world().room().name(), "room_hub");
+    h->steps(40);
+    vault = rt::first<hub_door_vault>();
+    ASSERT_NE(hero(), nullptr);
+    EXPECT_EQ(rt::count<player>(), 1);
+    EXPECT_EQ(rt::Class::find("level_camera").list().size(), 1u);
+    EXPECT_EQ(hero()->x, vault->box().right + 8);
+}
+
+} // namespace
