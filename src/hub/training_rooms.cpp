@@ -1,5 +1,5 @@
-// What the training rooms, the prize room, the shooting range and the hub set for themselves as they load: their
-// view, music and name, and the values their placed doors, dispensers, targets and chest need.
+// What the hub sets for itself as it loads (its view, music and name: the level data has no row for it), and the
+// values the placed doors, dispensers, targets and chest of the training rooms and the range need.
 #include "combat/player.hpp"
 #include "core/global_stats.hpp"
 #include "hub/hub_stats.hpp"
@@ -14,7 +14,6 @@
 
 namespace {
 
-enum MenuRow : int { training_grounds = 56, shooting_range_name = 62 };
 enum MessageRow : int { home_sweet_home = 12 };
 constexpr double hub_view_right = 1808;
 
@@ -28,8 +27,6 @@ void level_values(double right, const std::string& name, const char* music)
     g::lvl_map_type = 0;
     g::lvl_map_music = rt::Music(music);
 }
-
-void training_values() { level_values(384, txt::text(g::menu_text, training_grounds), "msc_tutorial"); }
 
 /// The prize flag of a hero's group: gunners 12, beasts 13, mages 14.
 int prize_flag(int hero)
@@ -101,14 +98,7 @@ MK_ROOM_CODE(room_hub)
     g::view_bot = rt::world().room_height();
 }
 
-MK_ROOM_CODE(room_tutorial_hunter) { training_values(); }
-MK_ROOM_CODE(room_tutorial_cowgirl) { training_values(); }
-MK_ROOM_CODE(room_tutorial_reptile) { training_values(); }
-MK_ROOM_CODE(room_tutorial_werewolf) { training_values(); }
-MK_ROOM_CODE(room_tutorial_sorceress) { training_values(); }
-MK_ROOM_CODE(room_tutorial_warlock) { training_values(); }
-MK_ROOM_CODE(room_tutorial_prize) { training_values(); }
-MK_ROOM_CODE(room_shooting_range) { level_values(384, txt::text(g::menu_text, shooting_range_name), "msc_tutorial"); }
+// The training rooms and the range take their view, music and name from the missions' level data.
 
 // ---- The hunter's and the cowgirl's courses
 

@@ -258,26 +258,34 @@ TEST_F(HubTest, OnTheMissionExitTheJumpKeyConfirmsInsteadOfJumping)
     player* p = hero();
     auto* exit = rt::first<hub_event_mission>();
     ASSERT_NE(exit, nullptr);
-    p->x = p->real_x = exit->box().left + 16;
+    const double on_exit = exit->box().left + 16;
+    p->x = p->real_x = exit->box().left - 80; // stepping off sideways takes the tile away
+    h->steps(10);
+    EXPECT_FALSE(exit->shown);
+    p->x = p->real_x = on_exit;
     h->steps(10);
     EXPECT_TRUE(exit->shown);
-    const double y = p->y;
-    h->hold("z");
-    h->steps(12);
-    EXPECT_EQ(p->y, y) << "the tile over his head keeps him on the exit";
-    h->release("z");
-    h->steps(30);
-    if (rt::Room::find("room_mission_map")) {
-        EXPECT_FALSE(exit->active) << "confirmed";
-    } else {
-        EXPECT_TRUE(exit->active) << "no map in the game yet: the exit stays as it is";
-        EXPECT_FALSE(g::player_pause);
-        EXPECT_EQ(rt::world().room().name(), "room_hub");
-    }
+    EXPECT_TRUE(exit->wall_piece);
     p->x = p->real_x = exit->box().left - 80;
     h->steps(10);
     EXPECT_FALSE(exit->shown);
     EXPECT_FALSE(exit->wall_piece) << "the tile goes with him";
+
+    p->x = p->real_x = on_exit;
+    h->steps(10);
+    const double y = p->y;
+    h->hold("z");
+    h->steps(12);
+    EXPECT_EQ(p->y, y) << "the tile over his head keeps him on the exit";
+    h->release("z"); // the release confirms
+    h->steps(40);
+    if (rt::Room::find("room_mission_map")) {
+        EXPECT_EQ(rt::world().room().name(), "room_mission_map");
+        EXPECT_EQ(g::hub_entry, 4) << "he will come back at the exit";
+    } else {
+        EXPECT_EQ(rt::world().room().name(), "room_hub") << "no map in the game: the exit stays as it is";
+        EXPECT_FALSE(g::player_pause);
+    }
 }
 
 } // namespace
