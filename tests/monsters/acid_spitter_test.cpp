@@ -19,7 +19,7 @@ TEST_F(AcidSpitter, SpitsTheWayTheHeroLiesAndTheGlobComesDownOnHisFloor)
     };
     const Case cases[] = {
         {"below, ahead", 560, 256, 1, 640, 320, acid_spitter::spitting_sideways, 1.33, 2, 320},
-        {"above", 880, 320, 1, 880, 256, acid_spitter::spitting_vertically, 3, 3, 255},
+        {"above", 880, 320, 1, 893, 256, acid_spitter::spitting_vertically, 3, 3, 255},
         {"below", 880, 256, -1, 880, 320, acid_spitter::spitting_vertically, 4, 4, 320},
         {"below, behind", 560, 256, -1, 640, 320, -1, 0, 0, 0},
     };

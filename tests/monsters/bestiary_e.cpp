@@ -2,6 +2,8 @@
 #include "bestiary.hpp"
 
 #include "combat/player_playable.hpp"
+#include "monsters/gargoyle/gargoyle.hpp"
+#include "runtime/world.hpp"
 
 namespace {
 
@@ -27,25 +29,77 @@ MK_BESTIARY_ROWS(snakes, {.kind = "viper",
                               hero_ahead(r, phase == 0 ? 80 : phase == 1 ? 20 : -20);
                           }});
 
-MK_BESTIARY_ROWS(
-    hangers, {.kind = "c_hanger", .x = 200, .y = 262, .hero_x = 200, .states = {0, 4, 3}, .attack_state = 4},
-    {.kind = "wall_hanger", .x = 24, .y = 304, .hero_x = 90, .states = {0, 5, 6}, .script = [](bestiary_run& r) {
-         // In its strip until the tongue has been out, then against it for a bite.
-         static bool lashed = false;
-         if (r.step == 0) lashed = false;
-         if (r.kind.state == 5) lashed = true;
-         if (lashed && r.kind.state != 5) r.put_hero(22, 320);
-     }});
+MK_BESTIARY_ROWS(hangers,
+                 {.kind = "c_hanger",
+                  .x = 200,
+                  .y = 280,
+                  .hero_x = 200,
+                  .states = {0, 4, 3},
+                  .attack_state = 4,
+                  .remains_are_stains = true},
+                 {.kind = "wall_hanger",
+                  .x = 24,
+                  .y = 304,
+                  .hero_x = 90,
+                  .states = {0, 5, 6},
+                  .script =
+                      [](bestiary_run& r) {
+                          // In its strip until the tongue has been out; then against it for a bite, just hit and so
+                          // unhurt (a hurt hunter's shatter would kill it); then back in the strip.
+                          static int phase = 0;
+                          if (r.step == 0) phase = 0;
+                          if (phase == 0 && r.kind.state == 5) phase = 1;
+                          if (phase == 1 && r.kind.state == 6) phase = 2;
+                          if (phase == 1 && r.kind.state == 0) {
+                              r.put_hero(22, 320);
+                              r.hero.hit_cd = 0;
+                          }
+                          if (phase == 2 && r.kind.state != 6) r.put_hero(90, 320);
+                      },
+                  .remains_are_stains = true});
 
 MK_BESTIARY_ROWS(spitters, {.kind = "acid_spitter",
                             .marker = "acid_spitter_appear0",
                             .x = 880,
                             .y = 303,
-                            .hero_x = 880,
-                            .hero_feet = 256,
+                            .hero_x = 820,
                             .states = {0, 1, 6},
                             .attack_state = 6,
                             .script = [](bestiary_run& r) {
-                                // On the platform straight above it, where every cooled-down spit comes up.
-                                r.put_hero(r.kind.x, 256);
+                                // On the platform above it, where every cooled-down spit comes up; 13 px to its
+                                // right, so that a hurt hunter's shatter (a box reaching right and down from
+                                // him) does not reach it.
+                                r.put_hero(r.kind.x + 13, 256);
                             }});
+
+MK_BESTIARY_ROWS(gargoyles, {.kind = "gargoyle",
+                             .marker = "gargoyle_inactive",
+                             .x = 500,
+                             .y = 277,
+                             .hero_x = 600,
+                             .states = {3, 0, 5},
+                             .prepare = [](monster& m) {
+                                 // On its pedestal, as levels place it; the statue is already awake.
+                                 auto* p =
+                                     rt::create<gargoyle_pedestal>(m.x, m.y + 11, rt::layer_or_create("Gargoyles", 90));
+                                 p->gargoyle = &m;
+                             }});
+
+// The green maggot bursts and is gone with its attack, so it has its own test instead of a row.
+MK_BESTIARY_ROWS(crawlers, {.kind = "leech",
+                  .x = 300,
+                  .y = 250,
+                  .hero_x = 420,
+                  .states = {1, 2},
+                  .attack_state = 1,
+                  // Facing away, so that it turns first. It comes at the hero from the left, out of reach of a hurt
+                  // hunter's shatter (a box reaching right and down from him), which would kill it.
+                  .prepare = [](monster& m) { m.xscale = -1; }},
+                 {.kind = "maggot1", .x = 400, .y = 313, .hero_x = 440, .states = {1, 5}},
+                 {.kind = "spider1",
+                  .marker = "spider1_appear0",
+                  .x = 300,
+                  .y = 280,
+                  .hero_x = 440,
+                  .states = {0, 1},
+                  .attack_state = 1});

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,7 @@ public:
     drive::Harness h;
     player_playable* hero = nullptr;
     int hits = 0;
+    std::array<double, 4> bounds{};
 
     void SetUp() override
     {
@@ -34,11 +36,14 @@ public:
         ASSERT_NE(hero, nullptr);
         hero->hp = hero->hp_check = hero->hp_max = health;
         put_hero(96, 320);
+        bounds = {g::view_l, g::view_r, g::view_top, g::view_bot};
     }
     void TearDown() override
     {
         g::character = {};
         g::monster_pause = false;
+        // A pedestal left holding a border when the room goes would hold it into the next test's yard.
+        g::view_l = bounds[0], g::view_r = bounds[1], g::view_top = bounds[2], g::view_bot = bounds[3];
     }
     /// Stands the hero with its feet on the line given.
     void put_hero(double x, double feet)

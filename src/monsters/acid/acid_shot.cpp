@@ -1,5 +1,6 @@
 // The spitter's glob and the puddle it leaves.
 #include "combat/hero_effects.hpp"
+#include "combat/hero_link.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -12,7 +13,7 @@
 #include <cmath>
 
 MK_CLASS(acid_shot, monster_projectile)
-MK_CLASS(acid_puddle, hazard)
+MK_CLASS(acid_puddle, rt::Instance)
 
 namespace {
 const rt::Sprite spr_acid_shot_v{"spr_acid_shot_v"}, spr_acid_shot_h{"spr_acid_shot_h"};
@@ -97,11 +98,7 @@ void acid_shot::on_draw()
         rt::draw_sprite(spr_acid_shot_h, i, x, y, {.xscale = xscale});
 }
 
-acid_puddle::acid_puddle()
-{
-    sprite = spr_acid_puddle;
-    visible = true;
-}
+acid_puddle::acid_puddle() { sprite = spr_acid_puddle; }
 
 void acid_puddle::on_create()
 {
@@ -123,6 +120,7 @@ void acid_puddle::on_step()
     image = life_time > 0 ? frame_count() * frame / life_time : 0;
     rt::particle_emitter_burst(emitter1, pt::acid_puddle_particle, 1);
     rt::particle_emitter_burst(emitter2, pt::acid_se, -15);
+    if (rt::Instance* h = combat::hero(); h && overlaps(*h)) combat::hurt_hero(*h);
     if (frame >= life_time) destroy();
 }
 

@@ -50,8 +50,9 @@ private:
     void puddle(double at_y);
 };
 
-/// A puddle of acid: it burns whoever steps in it, bubbles and dries up over its life.
-struct acid_puddle : hazard {
+/// A puddle of acid: it burns whoever steps in it, bubbles and dries up over its life. It burns only while the
+/// world runs, so it is no hazard class of its own.
+struct acid_puddle : rt::Instance {
     int frame = 0;
     int life_time = 120;
     rt::PartEmitter emitter1, emitter2;
