@@ -2,8 +2,6 @@
 #include "bestiary.hpp"
 
 #include "combat/player_playable.hpp"
-#include "monsters/gargoyle/gargoyle.hpp"
-#include "runtime/world.hpp"
 
 namespace {
 
@@ -75,18 +73,15 @@ MK_BESTIARY_ROWS(spitters, {.kind = "acid_spitter",
 MK_BESTIARY_ROWS(gargoyles, {.kind = "gargoyle",
                              .marker = "gargoyle_inactive",
                              .x = 500,
-                             .y = 277,
-                             .hero_x = 600,
-                             .states = {3, 0, 5},
-                             .prepare = [](monster& m) {
-                                 // On its pedestal, as levels place it; the statue is already awake.
-                                 auto* p =
-                                     rt::create<gargoyle_pedestal>(m.x, m.y + 11, rt::layer_or_create("Gargoyles", 90));
-                                 p->gargoyle = &m;
-                             }});
+                             .y = 309,
+                             // Close in front: on the ground, without its pedestal's column to pass through, its
+                             // fireball stays ghostly and sinks into the floor a few steps out.
+                             .hero_x = 530,
+                             .states = {3, 0, 5}});
 
 // The green maggot bursts and is gone with its attack, so it has its own test instead of a row.
-MK_BESTIARY_ROWS(crawlers, {.kind = "leech",
+MK_BESTIARY_ROWS(crawlers,
+                 {.kind = "leech",
                   .x = 300,
                   .y = 250,
                   .hero_x = 420,

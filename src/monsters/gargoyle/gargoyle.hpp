@@ -49,6 +49,9 @@ struct gargoyle_fireball : monster_projectile {
     void on_timer(int n) override;
     void on_destroy() override;
     void on_clean_up() override;
+    /// Any wall it overlaps keeps it ghostly for 5 more steps.
+    void touch_wall(wall&) { timers[solid_again] = 5; }
+    static void setup(rt::ClassSetup& c);
 
 private:
     void bonk();

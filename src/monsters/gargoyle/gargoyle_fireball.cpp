@@ -20,6 +20,9 @@ const rt::Sound snd_fireball_bonk{"snd_fireball_bonk"};
 
 gargoyle_fireball::gargoyle_fireball() { sprite = spr_gargoyle_fireball; }
 
+// It is born inside the pedestal's column and turns solid 5 steps after it last overlapped a wall.
+void gargoyle_fireball::setup(rt::ClassSetup& c) { c.collides<&gargoyle_fireball::touch_wall>(); }
+
 void gargoyle_fireball::on_create()
 {
     h_move = 0;
@@ -95,8 +98,6 @@ void gargoyle_fireball::on_step()
     float_y += v_move;
     y = rt::round(float_y);
     if (h_move != 0) xscale = h_move > 0 ? -1 : 1;
-    // It is born inside the pedestal's column and turns solid 5 steps after it last overlapped a wall.
-    if (place_meeting<wall>(x, y)) timers[solid_again] = 5;
 }
 
 void gargoyle_fireball::on_timer(int n)
