@@ -66,6 +66,30 @@ TEST_F(Gargoyle, ABuriedPedestalRisesOutOfTheFloorCrushingWhatStandsThere)
     (void)v;
 }
 
+TEST_F(Gargoyle, APedestalThatLosesItsFloorIsNoCrash)
+{
+    put_hero(96, 320);
+    // Rising, its floor taken away: it stands where it got to.
+    gargoyle_pedestal& p = pedestal(*this, 200, 330);
+    steps(2);
+    ASSERT_TRUE(p.wall_surface);
+    p.rise();
+    steps(17);
+    p.wall_surface.get()->destroy();
+    steps(5);
+    EXPECT_TRUE(p.exists());
+    EXPECT_TRUE(p.risen);
+    EXPECT_FALSE(p.go_up);
+
+    // Sinking over the pit, with no floor to sink into: gone 128 px below where it stood.
+    gargoyle_pedestal& q = pedestal(*this, 736, 200);
+    steps(2);
+    ASSERT_TRUE(q.risen);
+    q.sink();
+    const int n = until([&] { return !q.exists(); }, 300);
+    EXPECT_LT(n, 300);
+}
+
 TEST_F(Gargoyle, WokenAtOnceItStillHoldsItsStonePoseThenSpitsTowardTheHero)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "monsters/gargoyle/gargoyle.hpp"
 
 #include "combat/hero_link.hpp"
+#include "combat/monster_activator.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -22,6 +23,14 @@ const rt::Sprite spr_gargoyle_corpse{"spr_gargoyle_corpse"};
 } // namespace
 
 gargoyle::gargoyle() { sprite = spr_gargoyle_rise; }
+
+void gargoyle::setup(rt::ClassSetup& c) { c.collides<&gargoyle::touch_activator>(); }
+
+void gargoyle::touch_activator(monster_activator&)
+{
+    active = true;
+    timers[fall_asleep] = 2;
+}
 
 void gargoyle::on_create()
 {

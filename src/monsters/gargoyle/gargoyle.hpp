@@ -18,6 +18,9 @@ struct gargoyle : monster {
     void count() override;
     void act() override;
     void on_destroy() override;
+    /// Woken by the activator whatever its `moving` says: a turret has nothing else to wait for.
+    void touch_activator(monster_activator& a);
+    static void setup(rt::ClassSetup& c);
 
 private:
     void spit();
