@@ -49,10 +49,12 @@ def body(pic, pts, wounded=False, seed=0):
 
 
 def coil_points(rear=1.0, back=0.0, sway=0.0):
-    """Standing: a coil on the floor and a neck rising to the head; `rear` lifts it, `back` draws it back."""
-    neck_top = (2 - 7 * back, -9 * rear + 1 + sway)
-    return [(-11, FLOOR - 1.5), (-8, FLOOR - 2.5), (-4, FLOOR - 2.5), (0, FLOOR - 3), (3, FLOOR - 4),
-            (2 - 2 * back, 1 - 3 * rear), mix((2 - 2 * back, 1 - 3 * rear), neck_top, .6), neck_top]
+    """Standing: a loop of body on the floor and an S-shaped neck rising to the head; `rear` lifts it,
+    `back` draws the head back."""
+    top = (2 - 7 * back, -9 * rear + 1 + sway)
+    bend = (5 - 3 * back, mix((0, FLOOR - 4), top, .45)[1])
+    return [(-12, FLOOR - 1.5), (-9, FLOOR - 2.5), (-6, FLOOR - 4.5), (-8, FLOOR - 6.5), (-4, FLOOR - 7),
+            (-1, FLOOR - 5.5), (1, FLOOR - 4), bend, mix(bend, top, .55), top]
 
 
 def viper(pts, head_at, tilt, gape=0.0, flare=0.0, wounded=False, gob=0.0):
