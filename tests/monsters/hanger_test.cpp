@@ -42,6 +42,24 @@ TEST_F(Hangers, TheClawReachesTheHerosHeightButNotBeyondItsColumn)
     }
 }
 
+TEST_F(Hangers, ItsTeethHurtOnlyWhileTheClawIsHome)
+{
+    for (bool claw_out : {false, true}) {
+        SCOPED_TRACE(claw_out);
+        c_hanger& c = make<c_hanger>(200, 290);
+        c.attack_cd = 0;
+        if (claw_out) c.enter(c_hanger::claw_down); // the claw just out: it grips only after three steps
+        hits = 0;
+        put_hero(200, 314); // his head in the 12 x 6 box under its teeth
+        step();
+        EXPECT_EQ(hits, claw_out ? 0 : 1);
+        c.destroy();
+        h.steps(2);
+        hero->invul = false;
+        hero->hit_cd = hero->hit_cd_max;
+    }
+}
+
 TEST_F(Hangers, AGripHurtsOnlyAfterThreeStepsInARow)
 {
     struct Case {
