@@ -1,5 +1,7 @@
 #include "monsters/viper/viper.hpp"
 
+#include "monsters/beast/wyrm.hpp" // the snakes' shared corpse
+
 #include "combat/hazards.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
@@ -13,7 +15,6 @@
 MK_CLASS(viper, monster)
 MK_CLASS(viper_appear0, monster_appear)
 MK_CLASS(viper_appear1, monster_appear)
-MK_CLASS(snake_corpse, human_corpse)
 
 namespace {
 const rt::Sound snd_imp_jump{"snd_imp_jump"}, snd_enemy_crawl{"snd_enemy_crawl"};
@@ -24,12 +25,9 @@ const rt::Sprite spr_viper_up{"spr_viper_up"}, spr_viper_up_w{"spr_viper_up_w"};
 const rt::Sprite spr_viper_down{"spr_viper_down"}, spr_viper_down_w{"spr_viper_down_w"};
 const rt::Sprite spr_viper_spit{"spr_viper_spit"}, spr_viper_spit_w{"spr_viper_spit_w"};
 const rt::Sprite spr_viper_bite{"spr_viper_bite"}, spr_viper_bite_w{"spr_viper_bite_w"};
-const rt::Sprite spr_snake_corpse01{"spr_snake_corpse01"};
 } // namespace
 
 viper::viper() { sprite = spr_viper_stand; }
-
-snake_corpse::snake_corpse() { sprite = spr_snake_corpse01; }
 
 void viper::on_create()
 {

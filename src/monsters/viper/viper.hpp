@@ -1,7 +1,6 @@
 // The viper, a snake met in every region: it stands coiled and slithers in turn, hops up and down ladders,
 // spits an arcing gob of acid at a hero some way ahead and bites one close in front.
 #pragma once
-#include "combat/gore.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 #include "runtime/numbers.hpp"
@@ -47,8 +46,3 @@ private:
 /// The markers level events make vipers from.
 struct viper_appear0 : monster_appear {};
 struct viper_appear1 : monster_appear {};
-
-/// A slain viper: a limp coil, laid down as the human corpse is.
-struct snake_corpse : human_corpse {
-    snake_corpse();
-};

@@ -116,22 +116,6 @@ def bite(i, wounded=False):
     return viper(pts, (reach, -1), -8, gape=[1.5, .4, .4, .8][i - 7], wounded=wounded)
 
 
-def corpse(f, blood=0.0):
-    """Limp and uncoiling onto the floor, belly up at the end. Its origin is on the floor."""
-    pic = Picture(64, 40, (32, 32))
-    pts = [(-14 + 3.5 * i, -2 - (1 - f) * (5 * math.sin(i / 2.2)) - (0 if i < 7 else (1 - f) * 5)) for i in range(9)]
-    pic.limb(pts, [.7 + 1.6 * min(1, i / 6) for i in range(9)], 'kgG')
-    for (ax, ay), (bx, by) in zip(pts[1:], pts[2:]):
-        pic.line((ax, ay - 1), (bx, by - 1), 'Y' if f > .6 else 'g')
-    hx, hy = pts[-1]
-    pic.ball((hx + 2, hy), 3, 2, 'gG')
-    pic.dot(hx + 3, hy - 1, 'k')
-    if blood:
-        pool = (pic.y > -1.5) & (pic.y < 0) & (abs(pic.x - 2) < 4 + 8 * blood)
-        pic.fill(pool & ~pic.solid(), 'r')
-    return pic.outline()
-
-
 def looks(name, frames_of, n, box, rate=10):
     yield Sprite(name, [frames_of(i, False) for i in range(n)], box=box, rate=rate)
     yield Sprite(name + '_w', [frames_of(i, True) for i in range(n)], box=box, rate=rate)
@@ -144,9 +128,6 @@ def sprites():
     yield from looks('spr_viper_down', lambda i, w: hop(4 - i, w), 5, STAND_BOX)
     yield from looks('spr_viper_spit', spit, 10, STAND_BOX)
     yield from looks('spr_viper_bite', bite, 11, STAND_BOX)
-    fall = [corpse(f) for f in (0, .35, .7, 1)]
-    yield Sprite('spr_snake_corpse01', fall, rate=12)
-    yield Sprite('spr_snake_splat01', [corpse(1, blood=1)])
     yield Sprite('spr_viper_ash', [dissolve(stand(0), i / 6, seed=7) for i in range(6)], box=STAND_BOX, rate=12)
     # The gob: a wobbling ball of acid, four images.
     gobs = []
