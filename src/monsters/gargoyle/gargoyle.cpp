@@ -10,7 +10,6 @@
 #include <algorithm>
 
 MK_CLASS(gargoyle, monster)
-MK_CLASS(gargoyle_inactive, bone_appear)
 MK_CLASS(gargoyle_corpse, rt::Instance)
 
 namespace {
@@ -18,7 +17,6 @@ const rt::Sound snd_gargoyle_crumble{"snd_gargoyle_crumble"}, snd_imp_fireball{"
 const rt::Sprite spr_gargoyle_idle{"spr_gargoyle_idle"}, spr_gargoyle_idle_w{"spr_gargoyle_idle_w"};
 const rt::Sprite spr_gargoyle_rise{"spr_gargoyle_rise"};
 const rt::Sprite spr_gargoyle_spit{"spr_gargoyle_spit"}, spr_gargoyle_spit_w{"spr_gargoyle_spit_w"};
-const rt::Sprite spr_gargoyle_statue{"spr_gargoyle_statue"};
 const rt::Sprite spr_gargoyle_corpse{"spr_gargoyle_corpse"};
 } // namespace
 
@@ -101,14 +99,6 @@ void gargoyle::on_destroy()
     if (auto* c = rt::create<gargoyle_corpse>(x, y, layer_start)) c->xscale = xscale;
     rt::play_sound_at(snd_gargoyle_crumble, x, y, {120, 400, 1}, {.priority = 20});
     on_clean_up();
-}
-
-gargoyle_inactive::gargoyle_inactive() { sprite = spr_gargoyle_statue; }
-
-void gargoyle_inactive::on_create()
-{
-    bone_appear::on_create();
-    bone_spawn = rt::Class::of<gargoyle>();
 }
 
 gargoyle_corpse::gargoyle_corpse() { sprite = spr_gargoyle_corpse; }

@@ -4,7 +4,7 @@
 #pragma once
 #include "combat/hazards.hpp"
 #include "combat/monster.hpp"
-#include "monsters/bone/bone_appear.hpp"
+#include "monsters/bone/gargoyle_inactive.hpp"
 
 struct wall;
 
@@ -24,12 +24,6 @@ struct gargoyle : monster {
 
 private:
     void spit();
-};
-
-/// The dormant statue on its pedestal.
-struct gargoyle_inactive : bone_appear {
-    gargoyle_inactive();
-    void on_create() override;
 };
 
 struct gargoyle_fireball : monster_projectile {

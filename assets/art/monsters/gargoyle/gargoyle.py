@@ -48,15 +48,6 @@ def gargoyle(wings=0.0, head=0.0, jaw=0.0, glow=0.0, awake=1.0, wounded=False, c
     return pic.outline()
 
 
-def statue(i):
-    """The dormant statue cracking before it wakes, 6 images."""
-    pic = gargoyle(awake=0)
-    for k in range(i):
-        a = (-4 + 3 * k, -10 + 4 * (k % 3))
-        pic.line(a, (a[0] + 2, a[1] + 3), 'k')
-    return pic
-
-
 def fireball(i):
     pic = Picture(24, 24, (12, 14))
     f = fire(i / 6, width=10, height=10, ramp='rRYW', seed=i)
@@ -99,7 +90,6 @@ def sprites():
     spit = [dict(head=-k / 9, glow=k / 9, jaw=.3 * k / 9, wings=.2 * k / 9) for k in range(10)]
     spit += [dict(head=1, jaw=1, glow=1, wings=.4), dict(head=.7, jaw=.7, glow=.4, wings=.3), dict(head=.3, jaw=.2, wings=.2)]
     yield from looks('spr_gargoyle_spit', spit)
-    yield Sprite('spr_gargoyle_statue', [statue(i) for i in range(6)], box=BOX)
     yield Sprite('spr_gargoyle_corpse', [corpse(i) for i in range(8)], box=BOX)
     yield Sprite('spr_gargoyle_fireball', [fireball(i) for i in range(6)], box=(-4, -4, 4, 4), mask='ellipse')
     yield Sprite('spr_gargoyle_pedestal', [pedestal()], box=(-12, 0, 12, 32))
