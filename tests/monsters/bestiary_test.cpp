@@ -275,7 +275,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     rt::input().release_all();
     ASSERT_EQ(kind.first(), nullptr) << c.hero << " did not kill the " << c.row.kind << " in " << n << " steps";
     h.steps(3);
-    if (plain && corpse) {
+    if (plain && corpse && !c.row.remains_are_stains) {
         int left = corpse.count();
         for (const std::string& r : c.row.remains)
             if (rt::Class k = rt::Class::find(r)) left += k.count();
