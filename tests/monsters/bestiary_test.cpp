@@ -230,7 +230,9 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
 
     const double before = g::current_score;
     const bool beast = std::string(c.hero) == "werewolf";
-    const double reach = beast ? 26 : 120;
+    // Close enough for each family's plainest attack: the sorceress's uncharged bolt flies 96 px.
+    const bool sorceress = std::string(c.hero) == "sorceress";
+    const double reach = beast ? 26 : sorceress ? 88 : 120;
     rt::Class corpse;
     bool plain = true, summoned = false;
     int n = 0;
@@ -249,7 +251,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
             h.hold(toward);
         else
             h.release(toward);
-        if (dy < -36) {
+        if (dy < -36 && !walk) { // aim once there: a hero aiming up or down does not walk
             h.release("down");
             h.hold("up");
         } else if (dy > 36 && !walk) {

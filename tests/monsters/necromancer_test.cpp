@@ -39,7 +39,7 @@ TEST_F(Necromancer, BroughtLowItFallsMendsItselfOnTheFloorAndRisesAgain)
 TEST_F(Necromancer, OverThePitItComesToRestAtTheRoomsBottom)
 {
     put_hero(600, 320);
-    necromancer& n = make_at<necromancer>(736, 250);
+    necromancer& n = make_at<necromancer>(724, 250); // knocked some 20 px on, to the middle of the pit
     n.attack_cd = 0;
     until([&] { return n.active; }, 20);
     n.hp = 2;

@@ -123,13 +123,23 @@ def tilt(pic):
 
 
 def heap(t):
-    """Lying in a heap of cloth on the floor, the skull on top, the soul-fire flickering."""
+    """Brought down: slumped on the floor in a pool of its cloak, hunched over, the antlered skull bowed to
+    the ground and one claw propped on the floor, the soul-fire in its eyes guttering. The origin stays where
+    it was in flight; the floor is 10 px below it."""
     pic = Picture(56, 56, (28, 30))
-    pic.cloth([(-12, 10), (-8, 4), (2, 2), (10, 6), (12, 10)], CLOAK, folds=2, phase=t * 6)
-    pic.limb([(6, 8), (11, 7), (14, 9)], [1.8, 1.4, 1.0], 'kd')
-    pic.line((14, 9), (16, 8), 'W')
-    pic.stamp(SKULL_SIDE, -9, 1 + (t > .5))
-    pic.dot(-5, 4 + (t > .5), 'C' if t < .5 else 'c')
+    breathe = math.sin(t * math.tau) * .6
+    pic.cloth([(-12, 10), (-9, 3), (-5, -3 + breathe), (3, -6 + breathe), (9, -2), (12, 4), (13, 10)], CLOAK, folds=3, phase=t * 6)
+    for k in range(3):  # the ribs, sagging
+        pic.line((-2 + k * 2, -2 + k * 2 + breathe), (2 + k * 2, k * 2 + breathe), 'W')
+    pic.limb([(7, 0), (11, 5), (13, 9)], [2.0, 1.6, 1.2], 'kdd')
+    pic.line((13, 9), (16, 9), 'W')
+    pic.ball((8, -4 + breathe), 4.5, 4, 'kkd')
+    pic.stamp(SKULL_SIDE, 6, -6 + breathe)
+    for s in (-1, 1):
+        base = (9 + s * 2, -7 + breathe)
+        pic.line(base, (base[0] + s * 2 - 2, base[1] - 3), 's')
+        pic.line((base[0] + s * 2 - 2, base[1] - 3), (base[0] + s * 3 - 3, base[1] - 5), 'W')
+    pic.dot(10, -3 + breathe, 'C' if t < .5 else 'c')
     return pic.outline()
 
 
@@ -195,7 +205,7 @@ def sprites():
         yield Sprite(f'spr_necromancer_hover{tag}', [necro(i / 8, side) for i in range(8)], box=BOX, rate=8)
         yield Sprite(f'spr_necromancer_cast{tag}', cast(side), box=BOX, rate=10)
     yield Sprite('spr_necromancer_fall', [fall()], box=BOX)
-    yield Sprite('spr_necromancer_lie', [heap(i / 4) for i in range(4)], box=(-10, 2, 12, 10), rate=4)
+    yield Sprite('spr_necromancer_lie', [heap(i / 4) for i in range(4)], box=(-11, -8, 13, 10), rate=4)
     yield Sprite('spr_necro_summon_appear', [corpse_rise(i) for i in range(8)], box=(-5, -13, 6, 16), rate=6)
     yield Sprite('spr_necro_summon_move', [corpse_walk(i / 8) for i in range(8)], box=(-5, -13, 6, 16), rate=8)
     yield Sprite('spr_necro_summon2_appear', [skull_rise(i) for i in range(6)], box=(-5, -5, 5, 5), rate=8)
