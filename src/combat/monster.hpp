@@ -12,6 +12,21 @@
 #include <vector>
 
 struct monster_activator;
+struct monster_teleport;
+
+/// How one flying kind steers in the float chase: its speed, its re-aim period and the rules that set it apart.
+struct float_chase_rules {
+    double speed;         // S: px per step
+    double period;        // P: steps between re-aims
+    double far_beyond;    // the hero is far beyond this distance...
+    double far_from = -1; // ...while his direction lies strictly between these two
+    double far_to = 361;
+    double rise_line;           // it rises while lower than this far above the hero...
+    bool rise_only_grounded;    // ...perhaps only while he stands
+    double repick_below;        // T: a horizontal speed below this is picked anew when near
+    double away_within;         // near: backs off inside this distance...
+    double toward_beyond = 1e9; // ...closes in beyond this one, else sidles either way
+};
 
 inline const rt::Sprite spr_elite_sign{"spr_elite_sign"};
 inline const rt::Sprite spr_monster_hit_palette{"spr_monster_hit_palette"};
@@ -103,6 +118,24 @@ struct monster : breakable, elite_fields {
         state = next_state;
         state_counter = 0;
     }
+
+    // ---- Teleporting.
+    /// Hands the monster to a new teleport effect of class `effect` (a `monster_teleport` child) made where it
+    /// stands, and parks it out of the level until the effect sets it down at (to_x, to_y). The effect, or
+    /// none when the class makes no teleport (the monster then stays put) or it is already dead.
+    monster_teleport* teleport_through(rt::Class effect, double to_x, double to_y);
+    template <class T> T* teleport_through(double to_x, double to_y)
+    {
+        return static_cast<T*>(teleport_through(rt::Class::of<T>(), to_x, to_y));
+    }
+    /// The effect carrying it now, or none.
+    monster_teleport* teleport_effect() const;
+
+    // ---- The float chase of the flying kinds (monster_float.cpp).
+    /// The re-aim timer: 1 a step, 30 more while hit, up to the period; runs in every state.
+    void float_chase_count(double& chase_cd, double period) const;
+    /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
+    void float_chase(const float_chase_rules& rules, double& chase_cd);
 
     // ---- The kill score and the elite rules.
     void enemy_score_up(int kind);
