@@ -144,14 +144,7 @@ void fiend::teleport()
         image = (frame_count() - 1) - state_counter / tp_speed;
     else
         image = (state_counter / tp_speed) % frame_count();
-    if (state_counter == gone && hp > 0) {
-        if (auto* t = rt::create<fiend_tp>(x, y, layer_start)) {
-            t->carried = this;
-            t->on_user(monster_teleport::attach_to_monster_op);
-        }
-        x = float_x = -1000;
-        y = float_y = -1000;
-    }
+    if (state_counter == gone && hp > 0) teleport_through<fiend_tp>(tp_x, tp_y); // a dying one stays and falls
     if (state_counter >= back) enter(walking);
 }
 

@@ -246,14 +246,7 @@ void lich::teleport()
         image = (frame_count() - 1) - (state_counter - 1) / tp_speed;
     else if (state_counter > gone)
         image = (state_counter / tp_speed) % frame_count();
-    if (state_counter == gone && hp > 0) {
-        if (auto* t = rt::create<lich_tp>(x, y, layer_start)) {
-            t->carried = this;
-            t->on_user(monster_teleport::attach_to_monster_op);
-        }
-        x = float_x = -1000;
-        y = float_y = -1000;
-    }
+    if (state_counter == gone && hp > 0) teleport_through<lich_tp>(tp_x, tp_y); // a dying one stays and falls
     if (state_counter >= back) {
         enter(standing);
         tp_x = tp_y = 0;
