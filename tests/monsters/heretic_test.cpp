@@ -5,7 +5,9 @@
 #include "monsters/heretic/heretic.hpp"
 #include "monsters/heretic/heretic_shots.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -139,6 +141,33 @@ TEST_F(Heretic, CastsSnaresBackToBackUntilThreeAreOnScreenAndTheyHurtNothingButH
     EXPECT_LT(n, 600);
     EXPECT_EQ(rt::count<heretic_trap>(), 3);
     rt::each<heretic_trap>([](heretic_trap& t) { EXPECT_EQ(static_cast<int>(t.y) % 16, 0) << "on a floor line"; });
+}
+
+TEST_F(Heretic, BelowHalfItsHitPointsItChainsUpToTwoMoreBombs)
+{
+    put_hero(300, 320);
+    heretic& c = make_at<heretic>(300, 230);
+    c.trap_cd = 0;
+    c.trap_cd_max = 100000; // bombs only
+    c.hp = 2;
+    int most = 0, chained = 0;
+    for (int cast = 0; cast < 12; ++cast) {
+        c.attack_cd = c.attack_cd_max;
+        ASSERT_LT(until([&] { return c.state == heretic::bomb_casting; }, 200), 200);
+        std::set<rt::Id> seen;
+        rt::each<heretic_fireball>([&](heretic_fireball& f) { seen.insert(f.id()); });
+        const std::size_t before = seen.size();
+        while (c.state == heretic::bomb_casting) {
+            h.steps(1);
+            refill();
+            rt::each<heretic_fireball>([&](heretic_fireball& f) { seen.insert(f.id()); });
+        }
+        const int bombs = static_cast<int>(seen.size() - before);
+        most = std::max(most, bombs);
+        chained += bombs > 1;
+    }
+    EXPECT_LE(most, 3) << "at most two chained";
+    EXPECT_GT(chained, 0) << "a coin flip each time";
 }
 
 TEST_F(Heretic, FilmStripOfABombCast)

@@ -6,6 +6,7 @@
 #include "monsters/necromancer/necro_summon.hpp"
 #include "monsters/necromancer/necromancer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,6 +139,26 @@ TEST_F(Necromancer, ABloodElitesSummonsBurstUnlessStruck)
     EXPECT_TRUE(quiet_burst) << "its life over, it bursts where it sank";
     EXPECT_FALSE(struck_burst);
     n.destroy();
+}
+
+TEST_F(Necromancer, AHitSendsItDashingAlongItsHeadingAtUpTo12TimesItsDrift)
+{
+    put_hero(100, 320);
+    necromancer& n = make_at<necromancer>(400, 280);
+    n.attack_cd = 0;
+    until([&] { return n.active; }, 20);
+    h.steps(5);
+    const double heading = n.x_dir;
+    double fastest = 0;
+    n.deliver(1, breakable::plain);
+    for (int i = 0; i < 30; ++i) {
+        const double x0 = n.float_x;
+        h.steps(1);
+        if (n.x_dir == heading) fastest = std::max(fastest, std::abs(n.float_x - x0));
+    }
+    EXPECT_GT(fastest, 1.0) << "a dash, not a drift";
+    EXPECT_LE(fastest, 2.4 + 1e-9) << "12 times the 0.2 px drift at the most";
+    EXPECT_EQ(n.state, necromancer::hovering) << "at 5 hp it stays up";
 }
 
 TEST_F(Necromancer, FilmStripOfACall)
