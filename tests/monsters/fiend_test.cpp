@@ -1,5 +1,6 @@
 // The fiend: its fireball and the running fire it lights, its throw and bite, and its teleport beside the hero.
 #include "casters_yard.hpp"
+#include "combat/gore.hpp"
 #include "combat/hazards.hpp"
 #include "monsters/fiend/fiend.hpp"
 #include "monsters/fiend/fiend_fireball.hpp"
@@ -172,6 +173,22 @@ TEST_F(Fiend, WithNoSpotItSearchesAgainSixtyStepsLater)
     f.act(); // one walking step, as the skeleton runs it
     EXPECT_EQ(f.state, fiend::walking);
     EXPECT_EQ(f.tp_cd, f.tp_cd_max - 60);
+}
+
+TEST_F(Fiend, DiesIntoTheImpsRemainsInItsOwnColours)
+{
+    const rt::Class remains = rt::Class::find("imp_corpse");
+    if (!remains) GTEST_SKIP() << "the imp's remains are not in this build";
+    fiend& f = make<fiend>(300, 320, -1);
+    h.steps(2);
+    f.deliver(4, breakable::plain);
+    h.steps(3);
+    EXPECT_FALSE(rt::exists<fiend>());
+    ASSERT_TRUE(remains.exists() || rt::exists<meat_gib>()) << "a body, or one burst at once into pieces";
+    if (auto* body = static_cast<human_corpse*>(remains.first())) {
+        EXPECT_EQ(body->corpse_palette, 4);
+        EXPECT_EQ(body->y, 320) << "on the floor line";
+    }
 }
 
 TEST_F(Fiend, FilmStripOfAThrow)
