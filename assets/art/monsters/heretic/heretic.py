@@ -7,7 +7,7 @@ The origin is the centre of its chest; the box covers the body and the mitre, no
 """
 import math
 
-from mkart import Picture, Sprite, blast, wound
+from mkart import Picture, Sprite, wound
 
 BOX = (-7, -14, 8, 10)
 ROBE, TRIM = 'krrR', 'nY'
@@ -123,10 +123,7 @@ def snare(i, n=8):
     pic.box(-8, -2, 16, 2, 'd')                              # the base plate
     pic.line((-8, -1), (7, -1), 'k')
     for s in (-1, 1):
-        a = math.radians(s * (70 - 70 * close))
-        for k in range(4):
-            r = 2 + 2 * k
-            x, y = s * (7 - r * math.cos(a) * .0) * (1 - close) + s * close * 1, -1 - r * math.cos(a) * .8
+        for k in range(4):  # the teeth along each jaw
             pic.dot(s * (7 - 1.5 * k) * (1 - close * .85), -1 - (1 + 1.5 * k) * (1 - close * .2) if i >= 2 else -1 - (1 + 1.5 * k), 'R' if k % 2 else 'r')
         pic.line((s * 7 * (1 - close * .85), -1), (s * (1 + 6 * (1 - close)), -6 - 2 * close), 'r')
         pic.dot(s * (1 + 6 * (1 - close)), -7 - 2 * close, 'W')

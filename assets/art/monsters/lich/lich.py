@@ -8,7 +8,7 @@ it. The heal cups both hands and lifts them (0-12), flares (13-14) and sinks bac
 import math
 from dataclasses import dataclass
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, dissolve, fire, keys, mix, replace, smoke, stride, wound
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, dissolve, fire, mix, replace, smoke, stride, wound
 
 FLOOR = 18
 BOX = (-6, -16, 7, FLOOR)

@@ -9,7 +9,7 @@ The origin is the centre of its chest; the box covers the body, not the rags.
 """
 import math
 
-from mkart import Picture, Sprite, fire, mirrored, settle, smoke, turned, wound
+from mkart import Picture, Sprite, fire, smoke, turned
 
 BOX = (-7, -13, 8, 10)
 CLOAK = 'kdds'
@@ -100,14 +100,13 @@ def cast(side, n=12):
 
 def fall():
     """Knocked out of the air: tilted back, arms flung up."""
-    pic = necro(.25, 1, raise_=.8)
-    return turned(pic, -1) if False else tilt(pic)
+    return tilt(necro(.25, 1, raise_=.8))
 
 
 def tilt(pic):
+    """The whole figure leaning back: each row shifted back the more, the higher it lies."""
     out = Picture(*pic.size, pic.origin)
     out.px = pic.px.copy()
-    # lean the whole figure back by shearing rows: higher rows shift further back
     h = pic.px.shape[0]
     for row in range(h):
         shift = int((pic.origin[1] - row) * .35)
