@@ -124,15 +124,16 @@ TEST_F(Fiend, ThrowsAfterAReadableWindUpAndItsFireHurtsTheHero)
 TEST_F(Fiend, BitesAHeroAtItsSnoutAgainAndAgain)
 {
     put_hero(216, 320);
-    fiend& f = make<fiend>(200, 320, 1);
-    f.attack_cd = 0, f.tp_cd = 0;
+    const rt::Ref<fiend> f = &make<fiend>(200, 320, 1);
+    f->attack_cd = 0, f->tp_cd = 0;
+    f->hp = f->hp_max = 40; // the hero's hurt shatters the air around him: let it outlast the bites
     std::vector<int> starts;
-    for (int i = 0; i < 200; ++i) {
-        const int before = f.state;
+    for (int i = 0; i < 200 && f; ++i) {
+        const int before = f->state;
         h.steps(1);
         refill();
-        put_hero(f.x + 16, 320);
-        if (f.state == fiend::biting && before != fiend::biting) starts.push_back(i);
+        put_hero(f->x + 16, 320);
+        if (f->state == fiend::biting && before != fiend::biting) starts.push_back(i);
     }
     ASSERT_GE(starts.size(), 3u);
     EXPECT_EQ(starts[2] - starts[1], 57) << "no cool-down between bites";
