@@ -177,6 +177,8 @@ TEST_P(Bestiary, AppearsActsHurtsFreezesAndComesBackFromAQuickLoad)
     const rt::Snapshot saved = rt::world().snapshot();
     h.steps(25);
     rt::world().restore(saved);
+    hero = static_cast<player_playable*>(g::character.first()); // the quick-load made the hero anew
+    ASSERT_NE(hero, nullptr);
     m = current();
     ASSERT_NE(m, nullptr) << "the quick-load brought it back";
     EXPECT_EQ(m->state, row.attack_state);

@@ -8,7 +8,6 @@
 #include <array>
 
 inline const rt::Sound snd_zap_attack_1{"snd_zap_attack_1"};
-inline const rt::Sound snd_bark_short{"snd_bark_short"};
 
 struct heretic : monster {
     enum State { hovering = 0, bomb_casting = 5, snare_casting = 6 };

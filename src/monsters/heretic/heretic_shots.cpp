@@ -21,6 +21,7 @@ MK_CLASS(heretic_trap, rt::Instance)
 
 namespace {
 constexpr rt::Colour hex_red = 5592575;
+const rt::Sound snap_sound{"snd_bark_short"}; // the jaws slamming shut
 
 void set_rooted(rt::Instance* h, bool on)
 {
@@ -165,7 +166,7 @@ void heretic_trap::touch_hero(rt::Instance& h)
         caught_object = &h;
         frame = 3;
         set_depth(h.depth() - 5);
-        rt::play_sound_at(snd_bark_short, x, y, {120, 400, 1}, {.priority = 20});
+        rt::play_sound_at(snap_sound, x, y, {120, 400, 1}, {.priority = 20});
         return;
     }
     activation += 1;
@@ -173,7 +174,7 @@ void heretic_trap::touch_hero(rt::Instance& h)
     if (activation > activation_limit) {
         active = true;
         frame = 0;
-        rt::play_sound_at(snd_bark_short, x, y, {120, 400, 1}, {.priority = 20});
+        rt::play_sound_at(snap_sound, x, y, {120, 400, 1}, {.priority = 20});
     }
 }
 
