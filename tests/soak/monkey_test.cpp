@@ -3,7 +3,8 @@
 // hang, the hero may not be held for good, and instances, emitters and voices may not pile up. Every action
 // goes through the driver, so a failure prints the script that repeats it (mirkhold-drive SCRIPT).
 //
-// MK_SOAK_STEPS (steps per room, 1500 by default) and MK_SOAK_SEEDS (1 by default) make the run longer.
+// MK_SOAK_STEPS (steps per room, 1500 by default) and MK_SOAK_SEEDS (1 by default) make the run longer;
+// MK_SOAK_ROOM keeps it to one room.
 #include "core/globals.hpp"
 #include "drive/harness.hpp"
 #include "runtime/audio/audio.hpp"
@@ -106,8 +107,10 @@ public:
             act("step 1");
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ASSERT_LT(took, slowest_step_seconds) << "a step took " << took << " s";
+            if (g::player_pause && held == 0) held_since_ = script_.size();
             held = g::player_pause ? held + 1 : 0;
-            ASSERT_LT(held, longest_hold) << "the hero has been held for " << held << " steps";
+            ASSERT_LT(held, longest_hold)
+                << "the hero has been held for " << held << " steps, since line " << held_since_ << " of the script";
             ASSERT_LT(rt::world().instance_total(), most_instances);
             ASSERT_LT(rt::particle_emitter_count(), most_particle_emitters);
             ASSERT_LT(rt::sound_emitter_count(), most_sound_emitters);
@@ -120,6 +123,7 @@ private:
     drive::Harness& h_;
     std::mt19937_64 random_;
     std::vector<std::string> script_;
+    std::size_t held_since_ = 0;
 };
 
 TEST(Soak, AMonkeyPlaysEveryRoomWithEveryHero)
@@ -130,6 +134,7 @@ TEST(Soak, AMonkeyPlaysEveryRoomWithEveryHero)
     ASSERT_FALSE(rooms.empty());
     for (long seed = 1; seed <= seeds; ++seed) {
         for (std::size_t i = 0; i < rooms.size(); ++i) {
+            if (const char* only = std::getenv("MK_SOAK_ROOM"); only && rooms[i] != only) continue;
             drive::Harness h;
             Monkey monkey(h, static_cast<std::uint64_t>(seed * 7919 + static_cast<long>(i)));
             const std::string hero = heroes[(i + static_cast<std::size_t>(seed)) % std::size(heroes)];
