@@ -177,6 +177,8 @@ TEST_P(Bestiary, AppearsActsHurtsFreezesAndComesBackFromAQuickLoad)
     const rt::Snapshot saved = rt::world().snapshot();
     h.steps(25);
     rt::world().restore(saved);
+    hero = static_cast<player_playable*>(g::character.first()); // the quick-load made the hero anew
+    ASSERT_NE(hero, nullptr);
     m = current();
     ASSERT_NE(m, nullptr) << "the quick-load brought it back";
     EXPECT_EQ(m->state, row.attack_state);
@@ -235,7 +237,9 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
 
     const double before = g::current_score;
     const bool beast = std::string(c.hero) == "werewolf";
-    const double reach = beast ? 26 : 120;
+    // Close enough for each family's plainest attack: the sorceress's uncharged bolt flies 96 px.
+    const bool sorceress = std::string(c.hero) == "sorceress";
+    const double reach = beast ? 26 : sorceress ? 88 : 120;
     rt::Class corpse;
     bool plain = true, summoned = false;
     int n = 0;
@@ -254,7 +258,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
             h.hold(toward);
         else
             h.release(toward);
-        if (dy < -36) {
+        if (dy < -36 && !walk) { // aim once there: a hero aiming up or down does not walk
             h.release("down");
             h.hold("up");
         } else if (dy > 36 && !walk) {
