@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Starts the game on a virtual X display, waits through the logos for the first start's language choice, picks
-# a language with real key presses, then closes the window as a window manager's close button does and expects
-# a clean end in the main menu. Also checks that without any display the game
-# says why and ends with a failure instead of crashing. Skipped (77) where there is no virtual X server.
-#   window_under_xvfb.sh <game> <python>
+# a language with real key presses, starts a new game in the first slot from the main menu, takes a picture of
+# the window in the hub, then closes the window as a window manager's close button does and expects a clean end
+# in the hub. Also checks that without any display the game says why and ends with a failure instead of
+# crashing. Skipped (77) where there is no virtual X server.
+#   window_under_xvfb.sh <game> <python> [first input wait] [picture of the hub]
 set -uo pipefail
 game=$1
 python=$2
+shot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb xdotool; do
@@ -64,6 +66,18 @@ config=$(find "$work/data" -name mk_config.ini | head -1)
 [ -n "$config" ] || fail "no settings file was written"
 grep -q "^Language = 1" "$config" || fail "Right and Enter did not choose the next language: $(grep Language "$config")"
 
+# The main menu selects Start; Enter opens the save slots, and Enter there starts a new game in slot 1.
+xdotool key Return
+sleep 1.2
+xdotool key Return
+sleep 2.5
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way into the hub"
+[ -n "$(find "$work/data" -name 'mk_save1.sav' | head -1)" ] || fail "the new game wrote no save in slot 1"
+if [ -n "$shot" ] && command -v import >/dev/null; then
+  mkdir -p "$(dirname "$shot")"
+  import -window "$window" "$shot" || fail "no picture of the window could be taken"
+fi
+
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the close request"
@@ -72,6 +86,6 @@ status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
-line=$(grep "closed in room_main_menu" "$work/game.log") || fail "the game did not end in the main menu"
+line=$(grep "closed in room_hub" "$work/game.log") || fail "the game did not end in the hub"
 grep -q "dropped" "$work/game.log" && echo "$line"
 echo "passed"

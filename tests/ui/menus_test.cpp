@@ -1,5 +1,6 @@
-// The menus through the real game: the logos, the first start's language choice, the main menu, the save slots
-// and the credits, by keyboard alone and by gamepad alone, and pictures of every screen in four languages.
+// The menus through the real game: the logos, the first start's language choice, the main menu, every options
+// screen, the save slots, the credits, pausing in the hub and quitting, by keyboard alone and by gamepad alone,
+// and pictures of every screen in four languages.
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
@@ -11,6 +12,7 @@
 #include "ui/desktop.hpp"
 #include "ui/mainmenu.hpp"
 #include "ui/mm_button.hpp"
+#include "ui/options.hpp"
 #include "ui/options_language_start.hpp"
 #include "ui/select_saveslot.hpp"
 
@@ -25,10 +27,10 @@
 namespace {
 
 struct Keys {
-    const char *confirm, *back, *up, *down, *left, *right;
+    const char *confirm, *back, *up, *down, *left, *right, *pause;
 };
-constexpr Keys keyboard{"enter", "escape", "up", "down", "left", "right"};
-constexpr Keys gamepad{"pad_face1", "pad_face2", "pad_up", "pad_down", "pad_left", "pad_right"};
+constexpr Keys keyboard{"enter", "escape", "up", "down", "left", "right", "escape"};
+constexpr Keys gamepad{"pad_face1", "pad_face2", "pad_up", "pad_down", "pad_left", "pad_right", "pad_start"};
 
 class Menus : public ::testing::Test {
 protected:
@@ -156,6 +158,40 @@ TEST_P(FirstStart, LanguageMainMenuCreditsAndANewSlot)
     tap(k.down);
     ASSERT_TRUE(selected<mm_button_start>());
 
+    // Every options screen, each left by the back input, and back from the root to the same button.
+    tap(k.down);
+    ASSERT_TRUE(selected<mm_button_options>());
+    tap(k.confirm);
+    h->steps(30);
+    ASSERT_TRUE(rt::Class::of<options>().exists());
+    const char* screens[] = {"options_video", "options_audio", "options_gameplay", "options_controls_keyboard",
+                             GetParam() ? "options_controls_gamepad" : "options_controls_no_gamepad"};
+    const auto step_to = [&](const char* key, int times) {
+        for (int i = 0; i < times; ++i) {
+            h->press(key);
+            h->steps(2);
+        }
+    };
+    for (int downs = 1; downs <= 5; ++downs) {
+        step_to(k.down, downs);
+        tap(k.confirm);
+        h->steps(20);
+        EXPECT_TRUE(rt::Class::find(screens[downs - 1]).exists()) << screens[downs - 1];
+        h->steps(31);
+        tap(k.back);
+        h->steps(20);
+        EXPECT_FALSE(rt::Class::find(screens[downs - 1]).exists()) << screens[downs - 1];
+        h->steps(15);         // the root takes input again a little after the screen has gone
+        step_to(k.up, downs); // back to Back
+    }
+    h->steps(31);
+    tap(k.back);
+    h->steps(30);
+    EXPECT_FALSE(rt::Class::of<options>().exists());
+    EXPECT_TRUE(selected<mm_button_options>());
+    tap(k.up);
+    ASSERT_TRUE(selected<mm_button_start>());
+
     // A new game in slot 2 goes to the hub.
     tap(k.confirm);
     h->steps(26);
@@ -166,6 +202,26 @@ TEST_P(FirstStart, LanguageMainMenuCreditsAndANewSlot)
     EXPECT_EQ(g::current_save, 2);
     h->steps(22);
     EXPECT_EQ(rt::world().room().name(), "room_hub");
+
+    // The hero selector shows its first card after about four seconds; a hero chosen, the hub may be paused.
+    h->steps(280);
+    tap(k.confirm);
+    h->steps(120);
+    ASSERT_TRUE(rt::Class::find("hub_text_welcome").exists());
+    tap(k.back); // no training now
+    h->steps(60);
+    // Pause in the hub, then Quit and Quit Game end the program.
+    tap(k.pause);
+    ASSERT_TRUE(rt::Class::find("pause").exists());
+    for (int i = 0; i < 3; ++i) tap(k.down); // Continue -> Select Another Character -> Options -> Quit
+    tap(k.confirm);
+    ASSERT_TRUE(rt::Class::find("pause_quit").exists());
+    tap(k.down);
+    tap(k.down); // Back -> Go To Main Menu -> Quit Game
+    tap(k.confirm);
+    EXPECT_FALSE(rt::world().ended());
+    h->steps(16);
+    EXPECT_TRUE(rt::world().ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDevice, FirstStart, ::testing::Values(false, true),
@@ -200,19 +256,32 @@ TEST_F(Menus, ADamagedSlotIsOnlyClearedAndTheSlotAskedAboutIsTheOneDeleted)
     EXPECT_FALSE(screen->save_delete);
 }
 
-TEST_F(Menus, ARunWithAnUnknownHeroIsNoRunButTheSlotLoads)
+TEST_F(Menus, ARunWithAnUnknownRoomMissionOrHeroIsNoRunButTheSlotLoads)
 {
-    core::fresh_save();
-    g::global_stats[core::completion] = 12;
-    g::global_stats[core::run_mission] = 1;
-    g::global_stats.room = "room_main_menu";
-    g::global_stats[core::run_hero] = 9;
-    g::current_save = 1;
-    ASSERT_TRUE(core::save());
-    ASSERT_TRUE(core::load());
-    EXPECT_EQ(g::global_stats[core::run_mission], 0);
-    EXPECT_EQ(g::global_stats[core::completion], 12);
-    EXPECT_FALSE(ui::run_resumable());
+    struct Case {
+        const char* room;
+        double mission, hero;
+        bool run_kept;
+    };
+    for (const Case& c : {Case{"room_main_menu", 1, 0, true},
+                          {"room_nowhere", 1, 0, false},
+                          {"", 1, 0, false},
+                          {"room_main_menu", 99, 0, false},
+                          {"room_main_menu", 1.5, 0, false},
+                          {"room_main_menu", 1, 9, false},
+                          {"room_main_menu", 1, -1, false}}) {
+        core::fresh_save();
+        g::global_stats[core::completion] = 12;
+        g::global_stats[core::run_mission] = c.mission;
+        g::global_stats.room = c.room;
+        g::global_stats[core::run_hero] = c.hero;
+        g::current_save = 1;
+        ASSERT_TRUE(core::save());
+        ASSERT_TRUE(core::load());
+        EXPECT_EQ(g::global_stats[core::run_mission], c.run_kept ? c.mission : 0) << c.room << c.mission << c.hero;
+        EXPECT_EQ(g::global_stats[core::completion], 12);
+        EXPECT_EQ(ui::run_resumable(), c.run_kept) << c.room << c.mission << c.hero;
+    }
 }
 
 TEST_F(Menus, SlotLooksFollowCompletionAndTheLastMission)

@@ -16,6 +16,7 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/files/ini.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,11 @@ TEST_F(Options, PicturesOfTheOptionsInFourLanguages)
 {
     const std::filesystem::path out = MK_UI_SHOTS;
     std::filesystem::create_directories(out);
+    // A pad in use, so that the gamepad row opens the bindings of the pad.
+    rt::input().connect_pad(0, "pad");
+    h->steps(1);
+    g::gamepad_in_use = 0;
+    g::gamepad_control = true;
     for (int l : {txt::english, txt::german, txt::russian, txt::japanese}) {
         const std::string code = txt::language_codes[l];
         g::translation = l;
@@ -359,7 +365,7 @@ TEST_F(Options, PicturesOfTheOptionsInFourLanguages)
         const struct {
             int downs, ups;
             const char* name;
-        } screens[] = {{1, 4, "video"}, {2, 2, "audio"}, {3, 4, "gameplay"}};
+        } screens[] = {{1, 4, "video"}, {2, 2, "audio"}, {3, 4, "gameplay"}, {4, 0, "keyboard"}, {5, 0, "gamepad"}};
         for (const auto& s : screens) {
             open_sub(s.downs);
             for (int i = 0; i < s.ups; ++i) tap("up", 1);

@@ -1,6 +1,6 @@
 // The pause menu through the real game: opened by Esc and by the pad's Start, the lists each situation offers,
 // the resume, the two restarts, leaving for the hub and the main menu, the death menu and a lost pad, and
-// pictures of the panel in English and German.
+// pictures of the panel in English, German, Russian and Japanese.
 #include "combat/core_link.hpp"
 #include "core/controller_start.hpp"
 #include "core/game_controller.hpp"
@@ -11,6 +11,7 @@
 #include "text/language_files.hpp"
 #include "ui/menu_button.hpp"
 #include "ui/pause.hpp"
+#include "ui/touch_controls.hpp"
 
 #include "runtime/files/files.hpp"
 #include "runtime/input/input.hpp"
@@ -125,6 +126,32 @@ TEST_F(Pause, EscapeFreezesPlayAndOnlyALaterEscapeResumes)
     EXPECT_FALSE(open());
     EXPECT_TRUE(hero()->active());
     EXPECT_EQ(rt::count<button_base>(), 0);
+}
+
+TEST_F(Pause, TheTouchOverlayStaysAwakeWhileEverythingElseSleeps)
+{
+    auto* overlay = rt::create<touch_controls>(0, 0);
+    rt::create<touch_controls>(0, 0); // the first room entered again: the old one stays, alone
+    h->steps(1);
+    ASSERT_EQ(rt::count<touch_controls>(), 1);
+    ASSERT_TRUE(overlay->exists());
+    EXPECT_FALSE(overlay->visible); // a desktop shows no touch controls
+
+    game_controller* c = start_run();
+    tap("escape");
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(hero()->active());
+    EXPECT_FALSE(c->active());
+    EXPECT_TRUE(overlay->active());
+    h->steps(31);
+    tap("escape");
+    ASSERT_FALSE(open());
+    EXPECT_TRUE(overlay->active());
+
+    rt::world().goto_room(rt::Room::find("room_level_b"));
+    h->steps(1);
+    EXPECT_TRUE(overlay->exists());
+    EXPECT_EQ(rt::count<touch_controls>(), 1);
 }
 
 TEST_F(Pause, PadStartOpensButOnlyFaceTwoCloses)
@@ -274,7 +301,8 @@ TEST_F(Pause, PicturesOfThePanel)
     g::current_score = 1200, g::level_score = 1200, g::current_kills = 14, g::level_kills = 30;
     c->qs = true;
     h->steps(2);
-    for (auto [lang, tag] : {std::pair{txt::english, "en"}, std::pair{txt::german, "de"}}) {
+    for (auto [lang, tag] : {std::pair{txt::english, "en"}, std::pair{txt::german, "de"}, std::pair{txt::russian, "ru"},
+                             std::pair{txt::japanese, "ja"}}) {
         g::translation = lang;
         ui::relabel_all_buttons();
         tap("escape", 2);
