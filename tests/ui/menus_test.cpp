@@ -100,7 +100,7 @@ TEST(SystemLanguage, PicksTheSlotByLanguageAndRegion)
 
 class FirstStart : public Menus, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(FirstStart, LanguageMainMenuCreditsAndANewSlot)
+TEST_P(FirstStart, LanguageMainMenuOptionsANewSlotPauseAndQuit)
 {
     const Keys& k = GetParam() ? gamepad : keyboard;
     ui::desktop().language = "de";

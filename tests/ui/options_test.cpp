@@ -1,5 +1,6 @@
 // The options screens through the real game: each setting takes effect the moment it changes, reaches the
 // settings file when its screen closes and comes back when the file is read again, as at the next launch.
+#include "core/controller_start.hpp"
 #include "core/display.hpp"
 #include "core/game_controller.hpp"
 #include "core/globals.hpp"
@@ -67,10 +68,10 @@ protected:
         return root;
     }
     /// From the root: the sub-screen `downs` rows below Back (wrapping upward), built.
-    void open_sub(int downs)
+    void open_sub(int downs, bool by_pad = false)
     {
-        for (int i = 0; i < downs; ++i) tap("down");
-        tap("enter");
+        for (int i = 0; i < downs; ++i) tap(by_pad ? "pad_down" : "down");
+        tap(by_pad ? "pad_face1" : "enter");
         h->steps(16);
     }
     void leave_by_back_key()
@@ -352,11 +353,10 @@ TEST_F(Options, PicturesOfTheOptionsInFourLanguages)
 {
     const std::filesystem::path out = MK_UI_SHOTS;
     std::filesystem::create_directories(out);
-    // A pad in use, so that the gamepad row opens the bindings of the pad.
+    // The game's start loads the fonts and texts of the labels; a pad in use opens the bindings of the pad.
+    rt::create<controller_start>(0, 0);
     rt::input().connect_pad(0, "pad");
     h->steps(1);
-    g::gamepad_in_use = 0;
-    g::gamepad_control = true;
     for (int l : {txt::english, txt::german, txt::russian, txt::japanese}) {
         const std::string code = txt::language_codes[l];
         g::translation = l;
@@ -367,11 +367,17 @@ TEST_F(Options, PicturesOfTheOptionsInFourLanguages)
             const char* name;
         } screens[] = {{1, 4, "video"}, {2, 2, "audio"}, {3, 4, "gameplay"}, {4, 0, "keyboard"}, {5, 0, "gamepad"}};
         for (const auto& s : screens) {
-            open_sub(s.downs);
+            open_sub(s.downs, s.name == std::string("gamepad")); // the pad's own screen, reached by the pad
             for (int i = 0; i < s.ups; ++i) tap("up", 1);
             h->steps(2);
             h->screenshot(out / (code + "_options_" + s.name + ".png"), 2);
-            leave_by_back_key();
+            if (s.name == std::string("gamepad")) { // the pad's back, so that the pad stays the device in use
+                h->steps(31);
+                tap("pad_face2");
+                h->steps(20);
+            } else {
+                leave_by_back_key();
+            }
             h->steps(12);
             for (int i = 0; i < s.downs; ++i) tap("up", 1); // back to Back
         }
