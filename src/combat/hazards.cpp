@@ -130,11 +130,7 @@ void monster_teleport::on_user(int n)
         image = tp_frames - 1;
         if (hp <= 0) destroy();
     } else if (n == cancel_teleport_op) {
-        if (auto* m = static_cast<monster*>(carried.get()); m && m->is<monster>()) {
-            m->summoned = true;
-            m->destroy();
-        }
-        destroy();
+        cancel_teleport();
     }
 }
 

@@ -88,4 +88,6 @@ struct monster_teleport : rt::Instance {
     void on_user(int n) override;
     void on_draw() override;
     void on_clean_up() override;
+    /// Ends the teleport with the monster in it: both go, and the monster pays no score.
+    void cancel_teleport();
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct monster_activator;
+struct monster_teleport;
 
 /// How one flying kind steers in the float chase: its speed, its re-aim period and the rules that set it apart.
 struct float_chase_rules {
@@ -123,6 +124,18 @@ struct monster : breakable, elite_fields {
     void float_chase_count(double& chase_cd, double period) const;
     /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
     void float_chase(const float_chase_rules& rules, double& chase_cd);
+
+    // ---- Teleporting.
+    /// Hands the monster to a new teleport effect of class `effect` (a `monster_teleport` child) made where it
+    /// stands, and parks it out of the level until the effect sets it down at (to_x, to_y). The effect, or
+    /// none when the class makes no teleport (the monster then stays put) or it is already dead.
+    monster_teleport* teleport_through(rt::Class effect, double to_x, double to_y);
+    template <class T> T* teleport_through(double to_x, double to_y)
+    {
+        return static_cast<T*>(teleport_through(rt::Class::of<T>(), to_x, to_y));
+    }
+    /// The effect carrying it now, or none.
+    monster_teleport* teleport_effect() const;
 
     // ---- The kill score and the elite rules.
     void enemy_score_up(int kind);

@@ -2,6 +2,7 @@
 #include "platform/crt_cpu.hpp"
 #include "platform/crt_gl.hpp"
 #include "runtime/files/log.hpp"
+#include "runtime/gfx/sprites.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -234,7 +235,27 @@ void Window::present(const std::uint8_t* picture, const std::array<rt::Colour, 1
     const std::size_t n = argb_.size();
     for (std::size_t i = 0; i < n; ++i) argb_[i] = argb[picture[i]];
     indices_.assign(picture, picture + n);
+    if (!icon_set_) set_icon();
     show();
+}
+
+void Window::set_icon()
+{
+    icon_set_ = true;
+    const rt::SpriteData* icon = rt::sprite_data(rt::Sprite::find("spr_game_icon"));
+    if (!icon || icon->frame_count == 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    const rt::Ink* ink = icon->frame(0);
+    for (int y = 0; y < icon->height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < icon->width; ++x) {
+            const rt::Ink i = ink[y * icon->width + x];
+            row[x] = i < 16 ? colours_[i] : 0u;
+        }
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::present_again() { show(); }

@@ -100,6 +100,9 @@ private:
     std::vector<std::uint32_t> argb_;
     std::vector<std::uint8_t> indices_;
     std::array<std::uint32_t, 16> colours_{};
+    bool icon_set_ = false;
+    /// The game's icon on the window's frame and task bar, in the colours of the first picture.
+    void set_icon();
     std::optional<rt::CrtSettings> crt_;
     std::unique_ptr<GlCrt> gl_;
     std::unique_ptr<CpuCrt> cpu_;

@@ -249,6 +249,55 @@ TEST_F(Arena, HazardLifetimesHealsAndTeleports)
     EXPECT_EQ(m->x, 300);
 }
 
+/// A teleport effect of six images, as the kinds' own effects are.
+struct test_tp : monster_teleport {
+    test_tp() { sprite = rt::Sprite::find("spr_monster_appear"); }
+    void on_create() override
+    {
+        tp_frames = 6;
+        monster_teleport::on_create();
+    }
+};
+MK_CLASS(test_tp, monster_teleport)
+
+TEST_F(Arena, AMonsterTeleportsThroughItsEffectOrIsCancelledWithIt)
+{
+    floor(0, 400);
+    hero = rt::create<player>(60, 224);
+    test_walker* m = walker(200);
+    m->xscale = -1;
+    auto* tp = m->teleport_through<test_tp>(300, 223);
+    ASSERT_TRUE(tp);
+    EXPECT_EQ(m->teleport_effect(), tp);
+    EXPECT_EQ(tp->x, 200) << "the effect starts where the monster stood";
+    EXPECT_EQ(m->x, -1000);
+    EXPECT_EQ(m->float_y, -1000);
+    h.steps(47);
+    EXPECT_EQ(m->x, -1000) << "parked while the effect vanishes and appears";
+    h.steps(1);
+    EXPECT_EQ(m->x, 300);
+    EXPECT_EQ(m->float_x, 300);
+    EXPECT_EQ(m->y, 223);
+    EXPECT_EQ(m->facing(), -1) << "set down facing the hero on its left";
+    EXPECT_FALSE(rt::exists<test_tp>());
+    EXPECT_EQ(m->teleport_effect(), nullptr);
+
+    // Nothing that teleports: it stays where it is instead of waiting off the map.
+    EXPECT_EQ(m->teleport_through(rt::Class::of<monster_hitbox>(), 100, 100), nullptr);
+    EXPECT_EQ(m->x, 300);
+
+    // Cancelled: the monster goes with its effect, and pays nothing.
+    const auto score = g::total_score, kills = g::monster_kill_count;
+    ASSERT_TRUE(m->teleport_through<test_tp>(100, 223));
+    h.steps(5);
+    m->teleport_effect()->on_user(monster_teleport::cancel_teleport_op);
+    h.steps(1);
+    EXPECT_FALSE(rt::exists<test_walker>());
+    EXPECT_FALSE(rt::exists<test_tp>());
+    EXPECT_EQ(g::total_score, score);
+    EXPECT_EQ(g::monster_kill_count, kills);
+}
+
 TEST_F(Arena, FireEliteBurnsOnTheFifthStepAndShieldRaisesArmour)
 {
     floor(0, 400);

@@ -7,9 +7,14 @@
 #include "core/globals.hpp"
 #include "drive/harness.hpp"
 #include "effects/particles/builders.hpp"
+#include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/picture.hpp"
+#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/text.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 #include "test_hero.hpp"
+#include "text/fonts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +281,50 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     if (!summoned) {
         EXPECT_GT(g::current_score, before) << "the kill pays its score";
     }
+}
+
+// The whole bestiary side by side, in its walking (or first) look, each with its name: docs/bestiary.png is
+// copied from this picture.
+TEST(BestiaryPicture, EveryKindSideBySide)
+{
+    drive::Harness h;
+    h.room("room_bestiary");
+    h.steps(1);
+    struct Figure {
+        rt::Sprite sprite;
+        std::string name;
+    };
+    std::vector<Figure> figures;
+    for (const bestiary_row& row : bestiary_rows()) {
+        rt::Instance* i = h.spawn(row.kind, -500, -500, row.layer);
+        ASSERT_NE(i, nullptr) << row.kind;
+        figures.push_back({i->sprite, row.kind});
+        i->destroy();
+    }
+    constexpr int cell_w = 96, cell_h = 88, per_row = 8;
+    const int rows = (static_cast<int>(figures.size()) + per_row - 1) / per_row;
+    const rt::Surface sheet = rt::surface_create(cell_w * per_row, cell_h * rows);
+    rt::set_target(sheet);
+    rt::clear_target(rt::ega::black);
+    for (std::size_t n = 0; n < figures.size(); ++n) {
+        const Figure& f = figures[n];
+        const int cx = static_cast<int>(n % per_row) * cell_w + cell_w / 2;
+        const int cy = static_cast<int>(n / per_row) * cell_h;
+        rt::draw_rectangle(cx - cell_w / 2 + 1, cy + 1, cx + cell_w / 2 - 2, cy + cell_h - 2, rt::ega::dark_grey, true);
+        if (const rt::SpriteData* d = rt::sprite_data(f.sprite)) {
+            // Feet (the bottom of the frame) on the cell's floor line, whatever the origin.
+            const double bottom = d->height - d->origin_y;
+            rt::draw_sprite(f.sprite, 0, cx, cy + cell_h - 16 - bottom);
+        }
+        rt::draw_text(g::font_version, cx, cy + cell_h - 12, f.name, rt::ega::light_grey,
+                      {.halign = rt::HAlign::centre});
+    }
+    rt::reset_target();
+    const std::filesystem::path out = std::filesystem::path(MK_MONSTER_SHOTS) / "bestiary.png";
+    std::filesystem::create_directories(out.parent_path());
+    rt::write_png(out, *rt::surface_image(sheet));
+    rt::surface_free(sheet);
+    EXPECT_TRUE(std::filesystem::exists(out));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Bestiary, ::testing::ValuesIn(bestiary_rows()), row_name);

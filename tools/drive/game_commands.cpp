@@ -6,6 +6,7 @@
 #include "text/fonts.hpp"
 #include "text/text_export.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace drive {
@@ -39,6 +40,7 @@ void add_game_commands()
     Harness::add_command("artifacts", [](Harness&, const std::vector<std::string>& w) {
         constexpr std::size_t artifact_count = 69; // stable ids 0-68
         if (g::item_active.size() < artifact_count) g::item_active.resize(artifact_count, 0);
+        std::fill(g::item_active.begin(), g::item_active.end(), 0); // exactly these, none else
         for (std::size_t i = 1; i < w.size(); ++i) {
             int id = whole(w[i]);
             if (id < 0 || id >= static_cast<int>(g::item_active.size()))

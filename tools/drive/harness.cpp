@@ -2,6 +2,7 @@
 
 #include "runtime/data.hpp"
 #include "runtime/files/files.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/world.hpp"
 
@@ -145,6 +146,17 @@ void Harness::run_line(const std::string& line)
         rt::view().y = number(words, 2, 0);
     } else if (verb == "list") {
         fmt::print("{}", list());
+    } else if (verb == "focus") {
+        need(words, 2, "focus on|off");
+        words[1] == "off" ? rt::input().lose_focus() : rt::input().gain_focus();
+    } else if (verb == "pad") {
+        need(words, 2, "pad on|off [SLOT]");
+        const int slot = static_cast<int>(number(words, 2, 0));
+        words[1] == "off" ? rt::input().disconnect_pad(slot) : rt::input().connect_pad(slot, "Test pad");
+    } else if (verb == "quicksave") {
+        quick_save_ = std::make_shared<rt::Snapshot>(rt::world().snapshot());
+    } else if (verb == "quickload") {
+        if (quick_save_) rt::world().restore(*quick_save_);
     } else if (auto it = commands().find(verb); it != commands().end()) {
         it->second(*this, words);
     } else {

@@ -4,7 +4,7 @@
 //     save out/slot              the save folder (made when missing); each harness starts in a fresh one
 //     language 3                 the language slot 0-14, with its fonts
 //     hero hunter                the hero the next room places (its class)
-//     artifacts 12 40            equip these artifacts (ids 0-68)
+//     artifacts 12 40            equip exactly these artifacts (ids 0-68; none without ids)
 //     texts                      write the export of every text table into the save folder
 //     room room_test             enter a room
 //     spawn cultist1 200 223     make an instance (optionally on a layer: spawn imp 50 60 Monsters)
@@ -14,6 +14,9 @@
 //     film strip.png 8 5         8 pictures, one every 5 steps, side by side
 //     view 0 72                  move the camera (until something in the game moves it)
 //     list                       the live instances: id, class, position
+//     focus off | focus on       the window loses or regains the focus
+//     pad on 0 | pad off 0       a pad is plugged into a slot or pulled out
+//     quicksave | quickload      the whole world kept, and put back as it was
 //
 // The game adds its own commands (hero, artifacts, language, texts) through add_command.
 #pragma once
@@ -22,12 +25,14 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace rt {
 class Instance;
-}
+class Snapshot;
+} // namespace rt
 
 namespace drive {
 
@@ -69,6 +74,7 @@ public:
 private:
     std::filesystem::path save_dir_;
     bool own_save_dir_ = false;
+    std::shared_ptr<rt::Snapshot> quick_save_;
 };
 
 } // namespace drive

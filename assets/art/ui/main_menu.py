@@ -82,6 +82,26 @@ def title():
     return p.outline()
 
 
+def game_icon():
+    """The game's icon, 64 x 64: the title's gothic M in bone and blood before a low moon on a night-blue field."""
+    p = Picture(64, 64)
+    for y in range(64):
+        for x in range(64):
+            inside = 2 <= x < 62 and 2 <= y < 62 and not ((x in (2, 61)) and (y in (2, 61)))
+            if inside:
+                p.px[y, x] = 1 if p.bayer[y, x] < .15 + y / 140 else 0
+    p.ball((52, 13), 7, 7, 'dsW', edge=False)
+    p.ball((49, 11), 6, 6, 'b', edge=False)
+    for i in range(9):
+        p.dot((i * 23 + 7) % 56 + 4, (i * 13 + 5) % 22 + 4, 's' if i % 2 else 'd')
+    # The letter at four times the title's grid: 36 x 44, with its red shade one cell down and right.
+    set_word(p, 'M', TITLE, 10, 14, 'rr', scale=4, gap=0)
+    set_word(p, 'M', TITLE, 8, 12, 'dsWW', scale=4, gap=0)
+    for d in range(4):
+        p.dot(17, 56 + d, 'R' if d < 3 else 'r')
+    return p.outline()
+
+
 # ---- The logos: each builds up in eight frames and holds its last one.
 
 
@@ -255,6 +275,7 @@ def ghoul(t, fall=0.0, variant=0):
 
 def sprites():
     yield Sprite('spr_mm_title', [title()])
+    yield Sprite('spr_game_icon', [game_icon()], bleed=True)
     yield Sprite('spr_logo_publisher', [quill_mark(i / 7) for i in range(8)], rate=30)
     yield Sprite('spr_logo_tarnwick', [candle_mark(i / 7) for i in range(8)], rate=30)
     yield Sprite('spr_mm_discord_logo', [speech_icon(False), speech_icon(True)], rate=1)

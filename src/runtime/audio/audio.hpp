@@ -102,6 +102,8 @@ Voice play_sound_at(Sound sound, double x, double y, const Falloff& falloff, con
 Voice play_music(Music music, const PlayOptions& options = {});
 
 bool is_playing(Voice voice); // paused voices are still playing
+/// How many sound emitters exist: what a long run watches for growth.
+int sound_emitter_count();
 bool is_playing(Sound sound); // any voice of the asset
 bool is_playing(Music music);
 void stop(Voice voice);

@@ -383,6 +383,13 @@ Voice play_music(Music music, const PlayOptions& options)
 }
 
 bool is_playing(Voice voice) { return find_voice(voice) != nullptr; }
+
+int sound_emitter_count()
+{
+    int n = 0;
+    for (const EmitterState& e : model().emitters) n += e.id != 0;
+    return n;
+}
 bool is_playing(Sound sound) { return asset_playing(AssetKind::sound, sound.id()); }
 bool is_playing(Music music) { return asset_playing(AssetKind::music, music.id()); }
 

@@ -381,6 +381,13 @@ void particle_system_clear(PartSystem s)
     if (System* sys = find(s)) remove_all(*sys);
 }
 
+int particle_emitter_count()
+{
+    int n = 0;
+    for (const Emitter& e : store().emitters) n += e.alive;
+    return n;
+}
+
 int particle_count(PartSystem s)
 {
     System* sys = find(s);

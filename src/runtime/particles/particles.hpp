@@ -62,6 +62,8 @@ void particle_system_offset(PartSystem s, double x, double y);
 /// Removes every particle at once (no death children).
 void particle_system_clear(PartSystem s);
 int particle_count(PartSystem s);
+/// Every emitter that exists, in every system: what a long run watches for growth.
+int particle_emitter_count();
 /// Updates one system by hand, frozen or not.
 void particle_system_update(PartSystem s);
 
