@@ -1,5 +1,6 @@
 // The cacodemon: its float chase and sight, its spit and the extra spits of a wounded one, its fireball and
 // its body.
+#include "combat/elite_markers.hpp"
 #include "combat/gore.hpp"
 #include "monsters/demon/cacodemon.hpp"
 #include "runtime/layer.hpp"
@@ -165,6 +166,17 @@ TEST_F(Caco, TheBodyBurstsOverAPitAndMayFallAndSplatOverAFloor)
     }
     EXPECT_GT(fell, 2);
     EXPECT_LT(fell, 14);
+}
+
+TEST_F(Caco, AnEliteMarkerUnderItMakesItAnEliteThatSpitsTwiceAsOften)
+{
+    rt::create<trigger_elite_fire>(300, 150);
+    auto& c = make<cacodemon>(300, 150);
+    EXPECT_GT(c.elite_type, 0);
+    EXPECT_EQ(c.attack_cd_max, 180);
+    EXPECT_GT(c.hp, 8) << "an elite is tougher";
+    EXPECT_EQ(c.hp_threshold, 4) << "the double-shot line is drawn before the elite's extra hit points";
+    EXPECT_FALSE(rt::exists<trigger_elite>()) << "the marker is taken";
 }
 
 TEST_F(Caco, DiesPayingSixteen)
