@@ -119,12 +119,6 @@ struct monster : breakable, elite_fields {
         state_counter = 0;
     }
 
-    // ---- The float chase of the flying kinds (monster_float.cpp).
-    /// The re-aim timer: 1 a step, 30 more while hit, up to the period; runs in every state.
-    void float_chase_count(double& chase_cd, double period) const;
-    /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
-    void float_chase(const float_chase_rules& rules, double& chase_cd);
-
     // ---- Teleporting.
     /// Hands the monster to a new teleport effect of class `effect` (a `monster_teleport` child) made where it
     /// stands, and parks it out of the level until the effect sets it down at (to_x, to_y). The effect, or
@@ -136,6 +130,12 @@ struct monster : breakable, elite_fields {
     }
     /// The effect carrying it now, or none.
     monster_teleport* teleport_effect() const;
+
+    // ---- The float chase of the flying kinds (monster_float.cpp).
+    /// The re-aim timer: 1 a step, 30 more while hit, up to the period; runs in every state.
+    void float_chase_count(double& chase_cd, double period) const;
+    /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
+    void float_chase(const float_chase_rules& rules, double& chase_cd);
 
     // ---- The kill score and the elite rules.
     void enemy_score_up(int kind);

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr double shot_depth = 80;
-constexpr double full_turn = 360;
 constexpr std::array<rt::Colour, 4> stray_colours{rt::make_colour(85, 85, 85), rt::make_colour(170, 85, 0),
                                                   rt::make_colour(85, 85, 255), rt::make_colour(0, 170, 170)};
 constexpr int beam_row = 2;

@@ -36,8 +36,7 @@ namespace {
 
 using rt::make_colour;
 const rt::Colour white = make_colour(255, 255, 255), light_cyan = make_colour(85, 255, 255),
-                 light_blue = make_colour(85, 85, 255), light_magenta = make_colour(255, 85, 255),
-                 red = make_colour(170, 0, 0);
+                 light_magenta = make_colour(255, 85, 255), red = make_colour(170, 0, 0);
 
 // The courtyard of the test room, its ground in view, with the spark and drip types the effects burst.
 void courtyard(drive::Harness& h)
