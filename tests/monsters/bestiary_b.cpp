@@ -17,9 +17,17 @@ void hardy(monster& m)
 // turns round to face him and drifts into him, and the burst of his being hit strips its armour and stuns it
 // (it too is held against that burst's knock-back). The spirits have no markers: their spawn points are made by
 // events, so the run makes the spirit itself, as its point would. The banshee hangs low enough for every hero's
-// shot to reach it.
+// shot to reach it. A hunter's rifle aims ahead or up on the diagonal, so bringing down a cacodemon that hovers above
+// and aside of him takes him long.
 MK_BESTIARY_ROWS(
-    fliers_b, {.kind = "cacodemon", .marker = "cacodemon_appear0", .x = 220, .y = 150, .hero_x = 120, .states = {0, 5}},
+    fliers_b,
+    {.kind = "cacodemon",
+     .marker = "cacodemon_appear0",
+     .x = 220,
+     .y = 150,
+     .hero_x = 120,
+     .states = {0, 5},
+     .kill_limit = 6000},
     {.kind = "cheshire", .marker = "cheshire_appear0", .x = 560, .y = 247, .hero_x = 680, .states = {4, 3, 0, 5}},
     {.kind = "gorgon",
      .marker = "gorgon_appear0",
