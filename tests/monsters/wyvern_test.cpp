@@ -1,5 +1,6 @@
 // The wyvern: perched or flying from the start, its turns and spits in the air, the knock-down at its last hit
 // point and its spit from the ground.
+#include "combat/elite_markers.hpp"
 #include "combat/hazards.hpp"
 #include "combat/thrown_shot.hpp"
 #include "monsters/beast/wyvern.hpp"
@@ -133,6 +134,18 @@ TEST_F(Wyvern, AGroundedWoundedOneSpitsOnlyAtAHeroInFrontWellInView)
         EXPECT_EQ(w.state == wyvern::perched_spit, k.spits);
         w.destroy();
     }
+}
+
+TEST_F(Wyvern, AStoneEliteSpitsSlowerAcrossAndTwiceAsOften)
+{
+    rt::create<trigger_elite_stone>(500, 150);
+    auto& w = make<wyvern>(500, 150, -1);
+    EXPECT_EQ(w.elite_type, 8);
+    EXPECT_EQ(w.projectile_h_speed, 0.05);
+    EXPECT_EQ(w.attack_cd_max, 150);
+    auto& plain = make<wyvern>(300, 150, -1);
+    EXPECT_EQ(plain.projectile_h_speed, 0.1);
+    EXPECT_EQ(plain.attack_cd_max, 300);
 }
 
 TEST_F(Wyvern, FilmStrip)
