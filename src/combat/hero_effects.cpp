@@ -15,18 +15,12 @@ namespace {
 const rt::Sprite spr_player_hit_shatter{"spr_player_hit_shatter"};
 const rt::Sprite spr_damage_palette{"spr_damage_palette"};
 const rt::Sprite spr_darken_palette{"spr_darken_palette"};
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_player_hit() { return rt::Sound::find("snd_player_hit"); }
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_beast_hit_reptile() { return rt::Sound::find("snd_beast_hit_reptile"); }
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_beast_hit_ww() { return rt::Sound::find("snd_beast_hit_ww"); }
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_empower() { return rt::Sound::find("snd_empower"); }
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_ult_charged() { return rt::Sound::find("snd_ult_charged"); }
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_ult_pause() { return rt::Sound::find("snd_ult_pause"); }
+const rt::Sound snd_player_hit{"snd_player_hit"};
+const rt::Sound snd_beast_hit_reptile{"snd_beast_hit_reptile"};
+const rt::Sound snd_beast_hit_ww{"snd_beast_hit_ww"};
+const rt::Sound snd_empower{"snd_empower"};
+const rt::Sound snd_ult_charged{"snd_ult_charged"};
+const rt::Sound snd_ult_pause{"snd_ult_pause"};
 
 void play(rt::Sound s, int priority) { rt::play_sound(s, {.priority = priority}); }
 } // namespace
@@ -40,7 +34,7 @@ void player_hit_shatter::on_create()
     timers[strike] = 3;
     timers[flash_end] = 8;
     image_speed = 0.5 / std::max(1.0, rt::sprite_data(sprite) ? rt::sprite_data(sprite)->rate / 60.0 : 1.0);
-    play(snd_player_hit(), 50);
+    play(snd_player_hit, 50);
     se = rt::particle_emitter_create(g::se_system2);
 }
 
@@ -83,7 +77,7 @@ void player_beast_hit::on_create()
 {
     player* hero = the_hero();
     bool wolf = hero && hero->cls().name() == "werewolf";
-    play(wolf ? snd_beast_hit_ww() : snd_beast_hit_reptile(), 70);
+    play(wolf ? snd_beast_hit_ww : snd_beast_hit_reptile, 70);
     blood = rt::particle_emitter_create(g::blood_system1);
     rt::Box b = hero ? hero->box() : rt::Box{int(x) - 7, int(y) - 14, int(x) + 7, int(y) + 16};
     rt::particle_emitter_region(blood, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
@@ -112,7 +106,7 @@ void player_empower::on_create()
     pt::empower->set_direction(0, 180, 0, 5);
     rt::particle_emitter_burst(se, pt::empower, 80);
     pt::empower->set_direction(90, 90, 0, 5);
-    play(snd_empower(), 20);
+    play(snd_empower, 20);
 }
 
 void player_empower::on_step()
@@ -156,7 +150,7 @@ void player_ult_charged::on_create()
     se = rt::particle_emitter_create(g::se_system2);
     if (player* hero = the_hero()) follow(*hero);
     rt::particle_emitter_burst(se, pt::cow_ult, 50);
-    play(snd_ult_charged(), 20);
+    play(snd_ult_charged, 20);
     timers[blink] = 10;
 }
 
@@ -201,7 +195,7 @@ void ult_pause::on_create()
         hero->set_depth(depth() - 2);
     }
     rt::particle_system_depth(g::se_system2, depth() - 1);
-    play(snd_ult_pause(), 50);
+    play(snd_ult_pause, 50);
 }
 
 void ult_pause::on_step()

@@ -7,8 +7,7 @@
 #include "runtime/numbers.hpp"
 
 namespace {
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_jump_down() { return rt::Sound::find("snd_jump_down"); }
+const rt::Sound snd_jump_down{"snd_jump_down"};
 // Every walk-until-free loop has a bound.
 constexpr int walk_limit = 64;
 } // namespace
@@ -37,7 +36,7 @@ void player::player_horizontal_collision()
 void player::player_vertical_collision()
 {
     auto land = [&] {
-        if (!(held(act_jump) && held(act_down))) rt::play_sound_on(player_emitter, snd_jump_down());
+        if (!(held(act_jump) && held(act_down))) rt::play_sound_on(player_emitter, snd_jump_down);
     };
     if (rooted) v_move = 0;
     if (v_move != 0 && wall_at(x, rt::round(real_y + v_move))) {
@@ -47,7 +46,7 @@ void player::player_vertical_collision()
         real_y = y;
         rt::Box b = box();
         if (v_move > 0 || rt::collision_rectangle<platform>(b.left, b.bottom, b.right - 1, b.bottom)) {
-            rt::play_sound_on(player_emitter, snd_jump_down());
+            rt::play_sound_on(player_emitter, snd_jump_down);
             v_move = 0;
         } else if (grounded == in_air) {
             v_move = std::max(v_move, -0.5); // a held rise keeps pressing on against the ceiling

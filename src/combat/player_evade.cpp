@@ -8,8 +8,7 @@
 #include "runtime/numbers.hpp"
 
 namespace {
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_dodge_roll() { return rt::Sound::find("snd_dodge_roll"); }
+const rt::Sound snd_dodge_roll{"snd_dodge_roll"};
 } // namespace
 
 using namespace combat;
@@ -42,7 +41,7 @@ void player::player_evade_roll(rt::Sprite roll)
         sprite = roll;
         image = action_timer / 4 < frames ? action_timer / 4 : 0;
         if (action_timer == 4) {
-            rt::play_sound_on(player_emitter, snd_dodge_roll());
+            rt::play_sound_on(player_emitter, snd_dodge_roll);
             evade_side = static_cast<int>(facing()); // the direction held at the fifth step decides the rest
         }
         xscale = evade_side;

@@ -8,8 +8,7 @@
 #include "runtime/numbers.hpp"
 
 namespace {
-// Found when played: the hero's sounds come with the heroes.
-rt::Sound snd_jump_up() { return rt::Sound::find("snd_jump_up"); }
+const rt::Sound snd_jump_up{"snd_jump_up"};
 } // namespace
 
 using namespace combat;
@@ -125,8 +124,8 @@ void player::player_fall_start()
 void player::player_action_on_jump_start()
 {
     if (grounded_buffer > 0 && v_move < 0) {
-        rt::stop(snd_jump_up());
-        rt::play_sound_on(player_emitter, snd_jump_up());
+        rt::stop(snd_jump_up);
+        rt::play_sound_on(player_emitter, snd_jump_up);
         grounded_buffer = 0;
         jump_puff();
         if (air_jump > 0) --air_jump;

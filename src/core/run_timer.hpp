@@ -10,6 +10,8 @@ struct timer : rt::Instance {
     int timer_hours = 0;
     int timer_hours_show = 0; // what the HUD shows: at most 9
 
+    // It lives across the run's rooms, so that the victory screen reads the whole run's time.
+    timer() { persistent = true; }
     void on_step() override;
 };
 

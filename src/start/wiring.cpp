@@ -11,6 +11,10 @@
 #include "core/storefront/achievements.hpp"
 #include "core/transition_fade.hpp"
 #include "effects/particles/builders.hpp"
+#include "missions/level_data.hpp"
+#include "missions/mission_end.hpp"
+#include "missions/mission_tables.hpp"
+#include "missions/outro.hpp"
 #include "text/fonts.hpp"
 #include "text/neighbours.hpp"
 #include "text/tables/artifact_text.hpp"
@@ -30,12 +34,18 @@ void wire_core()
     n.enemy_particles_create = &enemy_particles_create;
     n.elite_particles_create = &elite_particles_create;
     n.player_particles_create = &player_particles_create;
-    n.level_particles_create = &level_particles_create;
+    n.level_particles_create = [] {
+        level_particles_create();
+        missions::outro_particles_create();
+    };
     n.global_text = [] {
         txt::global_text();
         txt::artifact_text();
     };
     n.mission_text = &txt::mission_text;
+    n.mission_stats_reset = &missions::mission_stats_reset;
+    n.lvl_map_data = &missions::lvl_map_data;
+    n.lvl_get_name = &missions::lvl_get_name;
     n.score_numbers = &score_numbers;
     n.silence_checkpoint = &world::silence_checkpoint;
     n.set_fonts = &txt::set_fonts;
@@ -69,6 +79,8 @@ void wire_text()
     };
     n.set_pause_guard = [](bool on) { rt::each<controller>([on](controller& c) { c.pause_pause = on; }); };
     n.run_room = [] { return g::global_stats.room; };
+    n.lvl_get_name = &missions::lvl_get_name;
+    n.run_finds = &missions::run_finds;
     n.release_save_slots = [] { rt::each<select_saveslot>([](select_saveslot& s) { s.button_pressed = false; }); };
 }
 

@@ -29,7 +29,10 @@ struct pause : menu_screen {
     rt::Room checkpoint_room; // none without a level controller
     bool restart = false;
     bool gamepad_dc = false; // pad-lost mode; a copy
-    // The buttons made and their classes are the screen's `option_button` and `option_button_name`.
+    // The buttons made and their classes: the screen's `option_button` and `option_button_name`, by the pause
+    // menu's own names.
+    std::vector<rt::Ref<>>& pause_button() { return option_button; }
+    std::vector<std::string>& pause_button_name() { return option_button_name; }
     bool deactivator = true, activator = false;
     bool quick_load = false, reselect = false, return_to_hub = false;
     rt::Ref<> fadeout;

@@ -151,6 +151,8 @@ TEST_F(Storefront, CompletionFigure)
     g::mission_goals[1][core::chest_total] = 8;
     g::mission_stats[1][core::silver_banked] = 1000;
     g::mission_stats[1][core::chests_banked] = 8;
+    // Mission 1's own two collectibles, found as well: the mission is complete.
+    g::mission_stats[1][core::collectible_found] = g::mission_stats[1][core::collectible_found + 1] = 1;
     core::percentage();
     EXPECT_EQ(g::global_stats[core::completion], (2 + 100 + 100) / 8);
     EXPECT_EQ(steam.unlocked, (std::set<std::string>{"MANSION_100"}));

@@ -47,6 +47,8 @@ struct bestiary_row {
     std::vector<std::string> remains = {"meat_gib"};
     /// How long each hero may take to kill one.
     int kill_limit = 2400;
+    /// Its front turns plain hits away (an armour plate): the heroes who shoot kill it with charged attacks.
+    bool charged_kill = false;
 };
 
 /// What a row's script sees.

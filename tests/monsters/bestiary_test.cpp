@@ -287,8 +287,11 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
             h.release("up");
             h.release("down");
         }
-        if (n % 10 == 0 && !walk) h.hold("x");
-        if (n % 10 == 2) h.release("x");
+        // Taps, or for a kind that turns plain hits away, attacks held until they are charged.
+        const bool charge = c.row.charged_kill && !beast;
+        const int period = charge ? 100 : 10, held = charge ? 90 : 2;
+        if (n % period == 0 && !walk) h.hold("x");
+        if (n % period == held) h.release("x");
         h.steps(1);
         hero->hp = hero->hp_check = hero->hp_max = hero_health;
     }

@@ -1,6 +1,7 @@
 // The driver's commands that speak of the game: the language, the hero, the artifacts and the text export.
 #include "harness.hpp"
 
+#include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
 #include "text/fonts.hpp"
@@ -46,6 +47,21 @@ void add_game_commands()
             if (id < 0 || id >= static_cast<int>(g::item_active.size()))
                 throw std::invalid_argument("no artifact " + w[i]);
             g::item_active[static_cast<std::size_t>(id)] = 1;
+        }
+    });
+    Harness::add_command("stat", [](Harness&, const std::vector<std::string>& w) {
+        if (w.size() < 3) throw std::invalid_argument("usage: stat ENTRY VALUE");
+        const int entry = whole(w[1]);
+        if (entry < 0 || entry >= core::stat_count || core::GlobalStats::is_text(entry))
+            throw std::invalid_argument("no number entry " + w[1]);
+        g::global_stats[entry] = whole(w[2]);
+    });
+    Harness::add_command("own", [](Harness&, const std::vector<std::string>& w) {
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            const int id = whole(w[i]);
+            if (id < 0 || static_cast<std::size_t>(id) >= g::item_access.size())
+                throw std::invalid_argument("no artifact " + w[i]);
+            g::item_access[static_cast<std::size_t>(id)] = 2;
         }
     });
     Harness::add_command("texts", [](Harness&, const std::vector<std::string>&) {

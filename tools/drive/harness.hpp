@@ -5,6 +5,8 @@
 //     language 3                 the language slot 0-14, with its fonts
 //     hero hunter                the hero the next room places (its class)
 //     artifacts 12 40            equip exactly these artifacts (ids 0-68; none without ids)
+//     own 0 4 25                 own these artifacts (as newly bought)
+//     stat 20 400                set a number entry of the progress table (20 silver, 8 souls, 9 sigils)
 //     texts                      write the export of every text table into the save folder
 //     room room_test             enter a room
 //     spawn cultist1 200 223     make an instance (optionally on a layer: spawn imp 50 60 Monsters)
@@ -18,7 +20,7 @@
 //     pad on 0 | pad off 0       a pad is plugged into a slot or pulled out
 //     quicksave | quickload      the whole world kept, and put back as it was
 //
-// The game adds its own commands (hero, artifacts, language, texts) through add_command.
+// The game adds its own commands (hero, artifacts, own, stat, language, texts) through add_command.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -19,6 +19,14 @@ inline const rt::Sound snd_beast_ult_start{"snd_beast_ult_start"};
 struct beast_looks {
     rt::Sprite stand, stand_up, stand_down, jump, jump_up, jump_down, walk, dash, attack, jump_attack, charge,
         charge_dash, charge_attack, charge_release;
+    /// Walking with the aim up or down, for a look that has such poses (the walk otherwise).
+    rt::Sprite walk_up, walk_down;
+    rt::Sprite walk_by_stance(bool up, bool down) const
+    {
+        if (up && walk_up) return walk_up;
+        if (down && walk_down) return walk_down;
+        return walk;
+    }
 };
 
 struct beast_hero : player_playable {

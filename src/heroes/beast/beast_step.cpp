@@ -97,7 +97,7 @@ void beast_hero::walk_pose()
     // The reptile's own rule; the werewolf walks only when it is not attacking at all.
     if (attacking && !ult_on) return;
     if (!attacking) {
-        sprite = looks().walk;
+        sprite = looks().walk_by_stance(stance_up, stance_down);
         ++walking_timer;
     }
     ++walking_timer;

@@ -11,24 +11,59 @@
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
 
+#include <array>
+
 namespace {
-// Skin 0 is the only one the game sets.
-const CowgirlSkin skins[] = {{
-    {rt::Sprite{"spr_cow_stand_rifle"}, rt::Sprite{"spr_cow_stand_rifle_up"}, rt::Sprite{"spr_cow_stand_rifle_down"},
-     rt::Sprite{"spr_cow_jump_rifle"}, rt::Sprite{"spr_cow_walk_rifle"}, rt::Sprite{"spr_cow_melee_rifle"},
-     rt::Sprite{"spr_cow_melee_rifle_up"}, rt::Sprite{"spr_cow_melee_rifle_down"}, rt::Sprite{"spr_cow_attack_rifle"}},
-    {rt::Sprite{"spr_cow_stand_colt"}, rt::Sprite{"spr_cow_stand_colt_up"}, rt::Sprite{"spr_cow_stand_colt_down"},
-     rt::Sprite{"spr_cow_jump_colt"}, rt::Sprite{"spr_cow_walk_colt"}, rt::Sprite{"spr_cow_melee_colt"},
-     rt::Sprite{"spr_cow_melee_colt_up"}, rt::Sprite{"spr_cow_melee_colt_down"}, rt::Sprite{"spr_cow_attack_colt"}},
-    rt::Sprite{"spr_cow_attack_ult"},
-    rt::Sprite{"spr_cow_roll"},
-    rt::Sprite{"spr_cow_reload"},
-    rt::Sprite{"spr_cow_walk_reload"},
-    rt::Sprite{"spr_cow_ult_start"},
-    rt::Sprite{"spr_cow_ult_end"},
-    {rt::Sprite{"spr_cow_idle0"}, rt::Sprite{"spr_cow_idle1"}, rt::Sprite{"spr_cow_idle2"}, rt::Sprite{"spr_cow_idle3"},
-     rt::Sprite{"spr_cow_idle4"}},
-}};
+// Her sprite tables, indexed by her skin. Each holds skin 0, the only one the game sets.
+using skin_table = std::array<rt::Sprite, 1>;
+const skin_table sprite_stand_rifle{rt::Sprite{"spr_cow_stand_rifle"}};
+const skin_table sprite_stand_rifle_up{rt::Sprite{"spr_cow_stand_rifle_up"}};
+const skin_table sprite_stand_rifle_down{rt::Sprite{"spr_cow_stand_rifle_down"}};
+const skin_table sprite_jump_rifle{rt::Sprite{"spr_cow_jump_rifle"}};
+const skin_table sprite_walk_rifle{rt::Sprite{"spr_cow_walk_rifle"}};
+const skin_table sprite_melee_rifle{rt::Sprite{"spr_cow_melee_rifle"}};
+const skin_table sprite_melee_rifle_up{rt::Sprite{"spr_cow_melee_rifle_up"}};
+const skin_table sprite_melee_rifle_down{rt::Sprite{"spr_cow_melee_rifle_down"}};
+const skin_table sprite_attack_rifle{rt::Sprite{"spr_cow_attack_rifle"}};
+const skin_table sprite_stand_colt{rt::Sprite{"spr_cow_stand_colt"}};
+const skin_table sprite_stand_colt_up{rt::Sprite{"spr_cow_stand_colt_up"}};
+const skin_table sprite_stand_colt_down{rt::Sprite{"spr_cow_stand_colt_down"}};
+const skin_table sprite_jump_colt{rt::Sprite{"spr_cow_jump_colt"}};
+const skin_table sprite_walk_colt{rt::Sprite{"spr_cow_walk_colt"}};
+const skin_table sprite_melee_colt{rt::Sprite{"spr_cow_melee_colt"}};
+const skin_table sprite_melee_colt_up{rt::Sprite{"spr_cow_melee_colt_up"}};
+const skin_table sprite_melee_colt_down{rt::Sprite{"spr_cow_melee_colt_down"}};
+const skin_table sprite_attack_colt{rt::Sprite{"spr_cow_attack_colt"}};
+const skin_table sprite_attack_ult{rt::Sprite{"spr_cow_attack_ult"}};
+const skin_table sprite_roll{rt::Sprite{"spr_cow_roll"}};
+const skin_table sprite_reload{rt::Sprite{"spr_cow_reload"}};
+const skin_table sprite_walk_reload{rt::Sprite{"spr_cow_walk_reload"}};
+const skin_table sprite_ult_start{rt::Sprite{"spr_cow_ult_start"}};
+const skin_table sprite_ult_end{rt::Sprite{"spr_cow_ult_end"}};
+const skin_table sprite_idle0{rt::Sprite{"spr_cow_idle0"}};
+const skin_table sprite_idle1{rt::Sprite{"spr_cow_idle1"}};
+const skin_table sprite_idle2{rt::Sprite{"spr_cow_idle2"}};
+const skin_table sprite_idle3{rt::Sprite{"spr_cow_idle3"}};
+const skin_table sprite_idle4{rt::Sprite{"spr_cow_idle4"}};
+
+/// One skin's entries of every table, as the gunner step asks for them.
+CowgirlSkin skin_of(std::size_t k)
+{
+    return {{sprite_stand_rifle[k], sprite_stand_rifle_up[k], sprite_stand_rifle_down[k], sprite_jump_rifle[k],
+             sprite_walk_rifle[k], sprite_melee_rifle[k], sprite_melee_rifle_up[k], sprite_melee_rifle_down[k],
+             sprite_attack_rifle[k]},
+            {sprite_stand_colt[k], sprite_stand_colt_up[k], sprite_stand_colt_down[k], sprite_jump_colt[k],
+             sprite_walk_colt[k], sprite_melee_colt[k], sprite_melee_colt_up[k], sprite_melee_colt_down[k],
+             sprite_attack_colt[k]},
+            sprite_attack_ult[k],
+            sprite_roll[k],
+            sprite_reload[k],
+            sprite_walk_reload[k],
+            sprite_ult_start[k],
+            sprite_ult_end[k],
+            {sprite_idle0[k], sprite_idle1[k], sprite_idle2[k], sprite_idle3[k], sprite_idle4[k]}};
+}
+const CowgirlSkin skins[] = {skin_of(0)};
 constexpr int hero_skin = core::hero_look + 1; // the skin of hero 1
 } // namespace
 

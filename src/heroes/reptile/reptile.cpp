@@ -34,7 +34,7 @@ const beast_looks plain_looks{
     .charge_attack = rt::Sprite{"spr_reptile_charge_attack"},
     .charge_release = rt::Sprite{"spr_reptile_charge_release"},
 };
-// In Retribution it flies instead of walking and every swing is the burning dash pose.
+// In Retribution it flies instead of walking, by its stance, and every swing is the burning dash pose.
 const beast_looks ult_looks{
     .stand = rt::Sprite{"spr_reptile_stand_ult"},
     .stand_up = rt::Sprite{"spr_reptile_stand_up_ult"},
@@ -50,6 +50,8 @@ const beast_looks ult_looks{
     .charge_dash = rt::Sprite{"spr_reptile_charge_dash_ult"},
     .charge_attack = rt::Sprite{"spr_reptile_charge_attack_ult"},
     .charge_release = rt::Sprite{"spr_reptile_charge_release_ult"},
+    .walk_up = rt::Sprite{"spr_reptile_fly_up_ult"},
+    .walk_down = rt::Sprite{"spr_reptile_fly_down_ult"},
 };
 } // namespace
 

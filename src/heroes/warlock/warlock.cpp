@@ -40,6 +40,31 @@ constexpr std::array<idle_segment, 13> idle_segments{{{0, 29, 0, false},
                                                       {1284, 1319, 41, false},
                                                       {1320, 1559, 46, true},
                                                       {1560, 1 << 30, 48, false}}};
+// The warlock's body animations; each cast recovery has two variants that alternate.
+const mage_poses warlock_poses{
+    .stand = spr_war_stand,
+    .stand_up = rt::Sprite{"spr_war_stand_up"},
+    .stand_down = rt::Sprite{"spr_war_stand_down"},
+    .float_ = rt::Sprite{"spr_war_float"},
+    .jump = rt::Sprite{"spr_war_jump"},
+    .tp = rt::Sprite{"spr_war_tp"},
+    .tp_se1 = rt::Sprite{"spr_war_tp_se1"},
+    .shield = rt::Sprite{"spr_war_shield"},
+    .move = rt::Sprite{"spr_war_move"},
+    .melee = rt::Sprite{"spr_war_melee"},
+    .melee_up = rt::Sprite{"spr_war_melee_up"},
+    .melee_down = rt::Sprite{"spr_war_melee_down"},
+    .charge = rt::Sprite{"spr_war_charge"},
+    .charge_move = rt::Sprite{"spr_war_charge_moving"},
+    .charge_up = rt::Sprite{"spr_war_charge_up"},
+    .charge_down = rt::Sprite{"spr_war_charge_down"},
+    .attack1 = rt::Sprite{"spr_war_attack1"},
+    .attack2 = rt::Sprite{"spr_war_attack2"},
+    .attack_up1 = rt::Sprite{"spr_war_attack_up1"},
+    .attack_up2 = rt::Sprite{"spr_war_attack_up2"},
+    .attack_down1 = rt::Sprite{"spr_war_attack_down1"},
+    .attack_down2 = rt::Sprite{"spr_war_attack_down2"},
+};
 } // namespace
 
 warlock::warlock() { sprite = spr_war_stand; }
@@ -61,7 +86,7 @@ void warlock::on_create()
     kind.snd_shield = snd_war_shield;
     kind.snd_charge = snd_war_charge;
     kind.snd_release = snd_war_attack_release;
-    poses.find("spr_war_", "charge_moving");
+    poses = warlock_poses;
     mage::on_create();
     attack_charge_time = 70 - 15 * artifact(2) - 15 * artifact(3);
     melee_speed1 = 6 - 2 * artifact(27);

@@ -5,10 +5,6 @@
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 
-inline const rt::Sound snd_enemy_crawl{"snd_enemy_crawl"};
-inline const rt::Sound snd_arisen_digout{"snd_arisen_digout"};
-inline const rt::Sound snd_imp_jump{"snd_imp_jump"};
-
 struct parasite : monster {
     enum State { idle = 0, walking = 1, turning = 2, hopping_up = 3, hopping_down = 4, tongue_attack = 5, swipe = 6 };
 

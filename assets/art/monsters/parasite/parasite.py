@@ -8,10 +8,10 @@ It has no wounded look and leaves no corpse.
 import math
 from dataclasses import dataclass
 
-from mkart import Picture, Sprite, cycle, dissolve, keys, mix, replace
+from mkart import Picture, Sprite, cycle, keys, mix, replace
 
 FLOOR = 6
-BOX = (-7, -6, 7, FLOOR)
+BOX = (-7, -9, 7, FLOOR)
 SPOTS = ((-5, -3), (-2, -4.5), (-3.5, 0), (0, -1.5), (-6.5, 0.5))
 
 
@@ -110,4 +110,3 @@ def sprites():
     # The dig-out: the ground heaves and the parasite claws its way up out of it.
     rising = [parasite(replace(REST, buried=1 - i / 7, rear=.8 * (i % 2), mouth=.5 * (i > 4))) for i in range(8)]
     yield Sprite('spr_parasite_appear', rising, box=BOX, rate=10)
-    yield Sprite('spr_parasite_ash', [dissolve(parasite(REST), i / 5, seed=7) for i in range(5)], box=BOX, rate=12)

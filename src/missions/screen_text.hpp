@@ -1,0 +1,49 @@
+// How the mission screens letter their pages: the triple-struck titles, the headings over a light red shadow,
+// the outlined counters, and the shifts the Chinese and Japanese faces need.
+#pragma once
+#include "runtime/asset.hpp"
+#include "runtime/colour.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace missions {
+
+inline constexpr rt::Colour red = rt::make_colour(170, 0, 0), light_red = rt::make_colour(255, 85, 85),
+                            light_grey = rt::make_colour(170, 170, 170), dark_grey = rt::make_colour(85, 85, 85),
+                            yellow = rt::make_colour(255, 255, 85), light_blue = rt::make_colour(85, 85, 255),
+                            light_cyan = rt::make_colour(85, 255, 255), brown = rt::make_colour(170, 85, 0),
+                            blue = rt::make_colour(0, 0, 170);
+
+/// The current language, 0 before one is chosen.
+int language();
+/// Up-shifts of a page's title and subtitle for the Chinese and Japanese faces.
+int title_shift();
+int subtitle_shift();
+
+/// The stone band of a page's name or title, at least 180 px wide, centred.
+void draw_band(double centre, double top, double text_width);
+/// A title in `font1`, centred on its band: dark red one pixel lower, light red one higher, light grey on the line.
+void draw_title(double x, double y, std::string_view text);
+/// A heading in `font1`, centred: light red one pixel lower, black on the line.
+void draw_heading(double x, double y, std::string_view text);
+/// A counter in the score face, right-aligned at x: gold when reached, else plain.
+void draw_counter(double x, double y, std::string_view text, bool reached);
+
+/// The picture of a collectible kind: 1 sigil, 2 soul, 3 scroll; none for anything else.
+rt::Sprite collectible_icon(int kind);
+/// The question mark of a collectible not found yet.
+extern const rt::Sprite spr_icon_unknown;
+
+/// The pause panel's picture of a mission (the hell portal for the side missions).
+rt::Sprite mission_picture(int mission);
+/// The mission's name, briefing and debriefing in the current language.
+std::string mission_name(int mission);
+std::string mission_intro(int mission);
+std::string mission_outro(int mission);
+
+/// The picture, name band and name at the top of a briefing or debriefing page; returns the band's top.
+void draw_name_band(double centre, double band_top, double name_line, int mission);
+
+} // namespace missions

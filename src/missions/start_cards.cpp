@@ -1,0 +1,264 @@
+#include "missions/start_cards.hpp"
+
+#include "combat/player_playable.hpp"
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
+#include "core/input.hpp"
+#include "core/neighbours.hpp"
+#include "core/save_file.hpp"
+#include "core/storefront/achievements.hpp"
+#include "missions/level_data.hpp"
+#include "missions/mission_tables.hpp"
+#include "missions/screen_text.hpp"
+#include "text/draw_text.hpp"
+#include "text/fonts.hpp"
+#include "text/got_it_windows.hpp"
+#include "text/text_info.hpp"
+#include "text/text_tables.hpp"
+
+#include "runtime/audio/audio.hpp"
+#include "runtime/gfx/draw.hpp"
+
+#include <map>
+
+namespace {
+
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
+
+const rt::Sprite spr_map_mansion1{"spr_map_mansion1"}, spr_map_mansion2{"spr_map_mansion2"};
+const rt::Sprite spr_map_toxic1{"spr_map_toxic1"}, spr_map_toxic2{"spr_map_toxic2"};
+const rt::Sprite spr_map_grave1{"spr_map_grave1"}, spr_map_grave2{"spr_map_grave2"}, spr_map_grave3{"spr_map_grave3"};
+const rt::Sprite spr_map_street1{"spr_map_street1"}, spr_map_street2{"spr_map_street2"},
+    spr_map_street3{"spr_map_street3"};
+const rt::Sprite spr_map_mountain1{"spr_map_mountain1"};
+
+struct StandIn {
+    std::string room, starter;
+};
+
+std::map<std::pair<int, int>, StandIn>& start_rooms()
+{
+    static std::map<std::pair<int, int>, StandIn> rooms;
+    return rooms;
+}
+
+} // namespace
+
+namespace missions {
+void set_start_room(int mission, int point, std::string room, std::string starter)
+{
+    start_rooms()[{mission, point}] = {std::move(room), std::move(starter)};
+}
+} // namespace missions
+
+map::map()
+{
+    sprite = spr_map_card;
+    image_speed = 0;
+}
+
+void map::on_create()
+{
+    using namespace missions;
+    const int m = g::current_mission;
+    maps = static_cast<int>(goal(m, start_points));
+    shown_point = 0;
+    maps_unlocked = 1 + static_cast<int>(stat(m, midpoint_reached) + stat(m, midpoint_reached + 1));
+    const auto n = static_cast<std::size_t>(std::max(0, maps));
+    map_sprite.assign(n, {});
+    map_text.assign(n, {});
+    map_level.assign(n, {});
+    // The point that starts the run is always the one the card shows.
+    g::global_stats[core::start_point] = 0;
+}
+
+void map::point(int p, const char* room, int mission, int k, rt::Sprite picture)
+{
+    if (p < 0 || p >= maps) return;
+    const auto i = static_cast<std::size_t>(p);
+    auto stand_in = start_rooms().find({mission, p});
+    map_level[i] = stand_in != start_rooms().end() ? stand_in->second.room : room;
+    map_text[i] = core::neighbours().mission_level_name ? core::neighbours().mission_level_name(mission, k) : "";
+    map_sprite[i] = picture;
+}
+
+bool map::unlocked(int p) const
+{
+    return p == 0 || missions::stat(g::current_mission, missions::midpoint_reached + p - 1) != 0;
+}
+
+rt::Class map::starter(int p) const
+{
+    if (p <= 0) return {};
+    if (auto stand_in = start_rooms().find({g::current_mission, p});
+        stand_in != start_rooms().end() && !stand_in->second.starter.empty())
+        return rt::Class::find(stand_in->second.starter);
+    if (point_starters.empty()) return {};
+    const std::size_t i = point_starters.size() == 1 ? 0 : static_cast<std::size_t>(p - 1);
+    return i < point_starters.size() ? rt::Class::find(point_starters[i]) : rt::Class{};
+}
+
+void map::page(int direction)
+{
+    rt::play_sound(snd_menu_click);
+    int p = shown_point;
+    if (direction < 0) {
+        p -= 1;
+        if (p < 0) p = maps - 1;
+        for (int k = 0; k < maps && p > 0 && !unlocked(p); ++k) --p;
+    } else {
+        p += 1;
+        for (int k = 0; k < maps && p < maps && !unlocked(p); ++k) ++p;
+        if (p >= maps) p = 0;
+    }
+    shown_point = std::max(0, p);
+    blink_frame = 0;
+    timers[blink] = 1;
+    g::global_stats[core::start_point] = shown_point;
+}
+
+void map::on_step()
+{
+    if (!active || maps_unlocked <= 1) return;
+    if (core::menu_left())
+        page(-1);
+    else if (core::menu_right())
+        page(1);
+}
+
+void map::on_timer(int n)
+{
+    if (n != blink) return;
+    blink_frame = 1 - blink_frame;
+    timers[blink] = 30;
+}
+
+void map::on_draw()
+{
+    using namespace missions;
+    draw_self();
+    rt::draw_sprite(spr_map_car, 0, x - 155, y - 16);
+    if (!active || maps <= 0) return;
+    const auto i = static_cast<std::size_t>(std::clamp(shown_point, 0, maps - 1));
+    rt::draw_sprite(map_sprite[i], blink_frame, x, y);
+    const int l = language();
+    const double name_y = y + 76 + ((l == 2 || l == 10 || l == 12) ? 2 : 0);
+    // The caption and the level's name are light on a dark strip under the picture.
+    rt::draw_rectangle(x - 140, name_y - 3, x + 152, name_y + 13, dark_grey);
+    rt::draw_line(x - 140, name_y - 3, x + 152, name_y - 3, rt::c_black);
+    rt::draw_line(x - 140, name_y + 13, x + 152, name_y + 13, rt::c_black);
+    txt::draw_set_font(txt::font(g::font3));
+    txt::draw_set_halign(rt::HAlign::left);
+    txt::draw_set_colour(light_grey);
+    txt::draw_text(x - 132 + (l == 7 ? 12 : 0), name_y, txt::text(g::message_text, 21));
+    txt::draw_set_halign(rt::HAlign::centre);
+    txt::draw_set_colour(red);
+    txt::draw_text(x + 66, name_y + 1, map_text[i]);
+    txt::draw_set_colour(light_red);
+    txt::draw_text(x + 66, name_y - 1, map_text[i]);
+    txt::draw_set_colour(light_grey);
+    txt::draw_text(x + 66, name_y, map_text[i]);
+    if (maps_unlocked > 1) {
+        rt::draw_sprite(spr_button_arrow_r, blink_frame, x + 142, name_y + 2);
+        rt::draw_sprite(spr_button_arrow_l, blink_frame, x - 10, name_y + 2);
+    }
+    if (shown_point > 0) {
+        txt::draw_set_font(txt::font(g::font4));
+        txt::draw_set_colour(rt::c_black);
+        txt::draw_text(x, y + 98, txt::text(g::message_text, 22));
+    }
+    txt::draw_set_halign(rt::HAlign::left);
+}
+
+MK_CLASS(map, rt::Instance)
+
+void map_mansion::on_create()
+{
+    map::on_create();
+    point(0, "room_mansion1", 1, 0, spr_map_mansion1);
+    point(1, "room_mansion3", 1, 3, spr_map_mansion2);
+    point_starters = {"mansion_mid_starter"};
+}
+
+void map_toxic::on_create()
+{
+    map::on_create();
+    point(0, "room_toxic1", 2, 0, spr_map_toxic1);
+    point(1, "room_toxic3", 2, 3, spr_map_toxic2);
+    point_starters = {"toxic_mid_starter"};
+}
+
+void map_grave::on_create()
+{
+    map::on_create();
+    point(0, "room_graveyard1", 3, 0, spr_map_grave1);
+    point(1, "room_graveyard3", 3, 3, spr_map_grave2);
+    point(2, "room_graveyard5", 3, 6, spr_map_grave3);
+    point_starters = {"grave_mid_starter1", "grave_mid_starter2"};
+}
+
+// The streets' later points: the underground below the park, and the sewers past the train.
+void map_street::on_create()
+{
+    map::on_create();
+    point(0, "room_street1", 4, 0, spr_map_street1);
+    point(1, "room_street3", 4, 3, spr_map_street2);
+    point(2, "room_street5", 4, 6, spr_map_street3);
+    point_starters = {"street_mid_starter1", "street_mid_starter2"};
+}
+
+void map_mountain::on_create()
+{
+    map::on_create();
+    point(0, "room_mount1", 5, 0, spr_map_mountain1);
+}
+
+MK_CLASS(map_mansion, map)
+MK_CLASS(map_toxic, map)
+MK_CLASS(map_grave, map)
+MK_CLASS(map_street, map)
+MK_CLASS(map_mountain, map)
+
+// ---- Midpoint markers
+
+event_mission_midpoint1::event_mission_midpoint1()
+{
+    sprite = spr_trigger_box;
+    visible = false;
+}
+
+void event_mission_midpoint1::setup(rt::ClassSetup& c) { c.collides<&event_mission_midpoint1::touch_hero>(); }
+
+void event_mission_midpoint1::on_create()
+{
+    if (const rt::Placement* p = rt::placement())
+        if (const rt::PlacedField* f = p->field("point")) point = static_cast<int>(f->number);
+}
+
+void event_mission_midpoint1::on_room_start()
+{
+    if (missions::stat(g::current_mission, missions::midpoint_reached + point) != 0) destroy();
+}
+
+void event_mission_midpoint1::touch_hero(player_playable&)
+{
+    if (active) return;
+    active = true;
+    timers[unlock] = 10;
+}
+
+void event_mission_midpoint1::on_timer(int n)
+{
+    using namespace missions;
+    if (n != unlock) return;
+    rt::create_at_depth<text_midpoint>(x, y, 12);
+    stat(g::current_mission, midpoint_reached + point) = 1;
+    core::steam_achievement_check(16);
+    const double reached = stat(1, midpoint_reached) + stat(2, midpoint_reached) + stat(3, midpoint_reached) +
+                           stat(3, midpoint_reached + 1) + stat(4, midpoint_reached) + stat(4, midpoint_reached + 1);
+    if (reached >= 6) core::steam_achievement_check(17);
+    core::save();
+    destroy();
+}
+
+MK_CLASS(event_mission_midpoint1, rt::Instance)

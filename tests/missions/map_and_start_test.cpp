@@ -1,0 +1,194 @@
+// The mission map and the mission-start screen through the keyboard: reveals, the highlight, the card's start
+// points, and a run begun from each of them.
+#include "missions_fixture.hpp"
+
+#include "missions/mission_map.hpp"
+#include "missions/mission_start.hpp"
+
+using namespace missions;
+using fixture::Missions;
+
+namespace {
+mission_map_marker* marker(int m)
+{
+    mission_map_marker* found = nullptr;
+    rt::each<mission_map_marker>([&](mission_map_marker& k) {
+        if (k.my_mission == m) found = &k;
+    });
+    return found;
+}
+mission_map_selector* selector() { return rt::first<mission_map_selector>(); }
+} // namespace
+
+TEST_F(Missions, TheMapRevealsANewMissionThenTakesInputAndSavesTheReveal)
+{
+    h->room("room_mission_map");
+    ASSERT_NE(marker(1), nullptr);
+    h->steps(59);
+    EXPECT_FALSE(marker(1)->visible);
+    h->steps(1);
+    EXPECT_TRUE(marker(1)->visible) << "the first reveal comes 60 steps after the room starts";
+    EXPECT_EQ(g::mission_access[1], 2);
+    h->steps(89);
+    EXPECT_FALSE(selector()->active);
+    h->steps(1);
+    EXPECT_TRUE(selector()->active) << "input is accepted 90 steps after the last reveal";
+    EXPECT_EQ(selector()->highlighted_mission, 1);
+    tap("down");
+    EXPECT_EQ(selector()->highlighted_mission, 1) << "one listed mission: up and down do nothing";
+    tap("enter");
+    EXPECT_LE(steps_until_room("room_mission_start", 40), 32);
+    EXPECT_EQ(g::current_mission, 1);
+
+    core::fresh_save();
+    ASSERT_TRUE(core::load());
+    EXPECT_EQ(g::mission_access[1], 2) << "leaving the map saved the reveal";
+}
+
+TEST_F(Missions, TwoNewMissionsAreRevealedInOrderAndTheHighlightWrapsOverLockedOnes)
+{
+    g::mission_access[1] = 2, g::mission_access[2] = 1, g::mission_access[3] = 2, g::mission_access[5] = 1;
+    h->room("room_mission_map");
+    h->steps(60);
+    EXPECT_TRUE(marker(2)->visible);
+    EXPECT_FALSE(marker(5)->visible);
+    h->steps(90);
+    EXPECT_TRUE(marker(5)->visible) << "the next reveal 90 steps later";
+    EXPECT_FALSE(marker(4)->visible) << "a locked mission has no marker on show";
+    h->steps(90);
+    ASSERT_TRUE(selector()->active);
+    tap("up");
+    EXPECT_EQ(selector()->highlighted_mission, 0) << "no highlight while the highlight moves";
+    h->steps(8);
+    EXPECT_EQ(selector()->highlighted_mission, 5) << "up from mission 1 reaches the highest listed mission";
+    tap("down");
+    h->steps(8);
+    EXPECT_EQ(selector()->highlighted_mission, 1) << "down from 5, with 6 and 7 locked, wraps to 1";
+    tap("escape");
+    EXPECT_LE(steps_until_room("room_hub", 40), 32);
+}
+
+TEST_F(Missions, ARunStartsFromTheFirstRoomOrFromAnUnlockedStartPoint)
+{
+    for (int point : {0, 1}) {
+        core::fresh_save();
+        g::mission_access[1] = 2;
+        stat(1, midpoint_reached) = 1;
+        g::current_mission = 1;
+        h->room("room_mission_start");
+        h->steps(10);
+        tap("enter"); // to the details
+        h->steps(60);
+        tap("enter"); // to the card
+        h->steps(60);
+        auto* card = rt::first<::map>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->active);
+        EXPECT_EQ(rt::view().y, 432);
+        if (point == 1) {
+            tap("right");
+            EXPECT_EQ(card->shown_point, 1);
+            EXPECT_EQ(g::global_stats[core::start_point], 1);
+        }
+        tap("enter");
+        EXPECT_EQ(steps_until_room(point ? "room_missions_level_b" : "room_missions_level_a", 200), 120);
+        EXPECT_EQ(g::level_type, core::mission_level);
+        EXPECT_EQ(g::hub_entry, 0);
+        EXPECT_EQ(static_cast<bool>(g::mid_start), point == 1);
+        h->steps(2);
+        EXPECT_EQ(rt::count<missions_test_starter>(), point) << "a start point's starter stays only when chosen";
+        EXPECT_TRUE(rt::exists<game_controller>()) << point;
+    }
+}
+
+TEST_F(Missions, TheCardSkipsLockedPointsAndBackingOutForgetsTheChoice)
+{
+    g::current_mission = 3;
+    stat(3, midpoint_reached + 1) = 1; // only point 2
+    h->room("room_mission_start");
+    h->steps(10);
+    tap("enter");
+    h->steps(60);
+    tap("enter");
+    h->steps(60);
+    auto* card = rt::first<::map>();
+    ASSERT_TRUE(card && card->active);
+    tap("right");
+    EXPECT_EQ(card->shown_point, 2);
+    tap("right");
+    EXPECT_EQ(card->shown_point, 0);
+    tap("left");
+    EXPECT_EQ(card->shown_point, 2);
+    tap("escape");
+    EXPECT_FALSE(card->active);
+    h->steps(60);
+    tap("escape");
+    h->steps(60);
+    tap("escape");
+    EXPECT_LE(steps_until_room("room_mission_map", 30), 16);
+    h->room("room_mission_start");
+    EXPECT_EQ(g::global_stats[core::start_point], 0) << "the card shows point 0 again, and starts from it";
+}
+
+TEST_F(Missions, AMissionWhoseRoomsAreNotBuiltReturnsToTheHub)
+{
+    g::current_mission = 6;
+    h->room("room_mission_start");
+    h->steps(10);
+    tap("enter"); // a side mission has only its briefing
+    EXPECT_EQ(steps_until_room("room_hub", 200), 120);
+    EXPECT_EQ(g::current_mission, 0);
+    EXPECT_EQ(g::hub_entry, 4);
+    EXPECT_EQ(g::level_type, 0);
+}
+
+TEST_F(Missions, ChallengeRowsShowRecordsAgainstTargetsAndTheTimeInWholeMinutes)
+{
+    g::current_mission = 1;
+    struct Case {
+        double minutes, seconds, hundredths;
+        bool reached;
+    };
+    for (const Case c : {Case{35, 59, 50, true}, Case{36, 0, 0, false}, Case{36, 30, 0, false}}) {
+        stat(1, best_minutes) = c.minutes, stat(1, best_seconds) = c.seconds, stat(1, best_hundredths) = c.hundredths;
+        EXPECT_EQ(best_time_reached(1), c.reached) << c.minutes << ":" << c.seconds;
+    }
+    stat(1, fewest_restarts) = 0;
+    h->room("room_mission_start");
+    auto* restarts = rt::first<mission_challenge_restarts>();
+    ASSERT_NE(restarts, nullptr);
+    EXPECT_EQ(restarts->value, "0 / 0");
+    EXPECT_TRUE(restarts->reached);
+    auto* score = rt::first<mission_challenge_score>();
+    EXPECT_EQ(score->value, "10270");
+    EXPECT_FALSE(score->reached);
+    EXPECT_EQ(rt::first<mission_challenge_time>()->value, "36:30.00 / 36:00.00");
+}
+
+TEST_F(Missions, AClearedMissionShowsCompleteOnlyWithAllItsTreasureBanked)
+{
+    struct Case {
+        double silver, chests, collectibles;
+        int look;
+    };
+    for (const Case c : {Case{700, 9, 2, 2}, Case{700, 9, 1, 1}, Case{0, 0, 0, 1}}) {
+        core::fresh_save();
+        g::mission_access[1] = 2, g::mission_access[6] = 2;
+        stat(1, cleared) = 1;
+        stat(1, silver_banked) = c.silver, stat(1, chests_banked) = c.chests;
+        for (int i = 0; i < c.collectibles; ++i) stat(1, collectible_got + i) = 1;
+        h->room("room_mission_map");
+        h->steps(1);
+        EXPECT_EQ(marker(1)->complete, c.look) << c.silver << " " << c.chests << " " << c.collectibles;
+        EXPECT_EQ(marker(6)->complete, 0);
+    }
+    h->steps(60);
+    auto* line = rt::first<mission_map_collectibles>();
+    ASSERT_TRUE(line->shown);
+    tap("down");
+    h->steps(1);
+    EXPECT_FALSE(line->shown) << "hidden while the highlight moves";
+    h->steps(8);
+    EXPECT_EQ(line->chest_text, "0/0") << "a side mission has no chests";
+    EXPECT_FALSE(line->chests_complete);
+}

@@ -1,0 +1,3 @@
+#include "missions_fixture.hpp"
+
+MK_CLASS(missions_test_starter, mid_starter)

@@ -1,0 +1,204 @@
+// Victory and retreat: banking the run's finds, keeping records, paying each challenge once, opening what comes
+// next, and the way back to the hub; the retreat's banking on disk before the hub is reached.
+#include "missions_fixture.hpp"
+
+#include "missions/mission_end.hpp"
+#include "missions/mission_results.hpp"
+
+using namespace missions;
+using fixture::Missions;
+
+namespace {
+
+/// Mission 1 run: chests 0 and 4 opened, 85 silver from spots 2 and 13, the soul (collectible 1) taken.
+void fill_run(game_controller& c, double score, double kills, int restarts, int minutes, int seconds)
+{
+    c.mission_chests_found = 2;
+    c.mission_chest_container.assign(9, 0);
+    c.mission_chest_container[0] = c.mission_chest_container[4] = 1;
+    c.mission_silver = 85;
+    c.mission_silver_container.assign(14, 0);
+    c.mission_silver_container[2] = c.mission_silver_container[13] = 1;
+    c.mission_items_container.assign(2, 0);
+    c.mission_items_container[1] = 1;
+    c.restarts = restarts;
+    g::total_score = score;
+    g::monster_kill_count = kills;
+    auto* t = rt::first<::timer>();
+    t->timer_hours = 0, t->timer_minutes = minutes, t->timer_seconds = seconds, t->timer_ms = 0;
+}
+
+} // namespace
+
+TEST_F(Missions, VictoryBanksTheFindsPaysEachChallengeOnceAndOpensTheNextMission)
+{
+    game_controller* c = run_in(1);
+    ASSERT_NE(c, nullptr);
+    fill_run(*c, 12000, 400, 0, 30, 0);
+    g::global_stats[core::run_mission] = 1;
+    h->room("room_victory");
+    auto* v = rt::first<mission_victory>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(rt::exists<game_controller>()) << "the run ends in this room";
+    EXPECT_EQ(g::item_access[2], 2);
+    EXPECT_EQ(g::item_access[57], 2);
+    EXPECT_EQ(g::item_access[15], 1);
+    EXPECT_EQ(stat(1, chest_taken), 1);
+    EXPECT_EQ(stat(1, chest_taken + 4), 1);
+    EXPECT_EQ(stat(1, spot_taken + 13), 1);
+    EXPECT_EQ(stat(1, chests_banked), 2);
+    EXPECT_EQ(stat(1, collectible_got + 1), 1) << "the soul";
+    EXPECT_EQ(stat(1, collectible_got), 1) << "the sigil of the first clear";
+    EXPECT_EQ(g::global_stats[core::souls], 1);
+    EXPECT_EQ(g::global_stats[core::sigils], 1);
+    EXPECT_TRUE(v->first_clear);
+    EXPECT_EQ(g::mission_access[2], 1);
+    EXPECT_TRUE(v->score_gold && v->kills_gold && v->restarts_gold && v->time_gold);
+    EXPECT_TRUE(v->score_record && v->kills_record && v->restarts_record && v->time_record);
+    EXPECT_EQ(g::global_stats[core::silver], 85 + 4 * 40) << "the finds and four challenges of 40";
+    EXPECT_EQ(stat(1, silver_banked), 85 + 4 * 40);
+    EXPECT_EQ(stat(1, best_score), 12000);
+    EXPECT_EQ(stat(1, fewest_restarts), 0);
+    EXPECT_EQ(stat(1, best_minutes), 30);
+
+    // On disk already, with the run no longer in progress.
+    core::fresh_save();
+    ASSERT_TRUE(core::load());
+    EXPECT_EQ(stat(1, cleared), 1);
+    EXPECT_EQ(g::global_stats[core::run_mission], 0);
+    EXPECT_EQ(g::global_stats[core::silver], 245);
+
+    // Through the screens with the keyboard: stamp and scroll, five rows, the button, the hub.
+    tap("enter");
+    EXPECT_FALSE(rt::exists<mission_complete>()) << "confirm is ignored for the first 60 steps";
+    h->steps(60);
+    tap("enter");
+    EXPECT_TRUE(rt::exists<mission_complete>());
+    h->steps(90 + 54);
+    EXPECT_EQ(rt::view().y, 216);
+    h->steps(440);
+    EXPECT_EQ(rt::count<mission_result>(), 5) << "a first clear has five rows";
+    tap("enter");
+    EXPECT_EQ(room(), "room_victory") << "the button comes 450 steps after the tally begins";
+    h->steps(12);
+    tap("enter");
+    EXPECT_NEAR(steps_until_room("room_hub", 200), 120, 1);
+    EXPECT_EQ(g::hub_entry, 4);
+    EXPECT_EQ(g::current_mission, 0);
+}
+
+TEST_F(Missions, ALaterVictoryKeepsTheBestAndPaysNothingAgain)
+{
+    stat(1, cleared) = 1;
+    for (int k : {11, 12, 13, 14}) stat(1, k) = 1; // every challenge paid before
+    stat(1, best_score) = 20000;
+    stat(1, fewest_restarts) = 0;
+    stat(1, best_hours) = 0, stat(1, best_minutes) = 30, stat(1, best_seconds) = 50, stat(1, best_hundredths) = 0;
+    const double silver_before = g::global_stats[core::silver];
+    game_controller* c = run_in(1);
+    fill_run(*c, 12000, 400, 0, 30, 10);
+    c->mission_silver = 0;
+    c->mission_items_container.assign(2, 0);
+    h->room("room_victory");
+    auto* v = rt::first<mission_victory>();
+    EXPECT_FALSE(v->first_clear);
+    EXPECT_TRUE(v->score_gold);
+    EXPECT_FALSE(v->score_record || v->kills_record || v->restarts_record || v->time_record);
+    EXPECT_EQ(g::global_stats[core::silver], silver_before) << "no challenge pays twice";
+    EXPECT_EQ(stat(1, best_score), 20000);
+    EXPECT_EQ(g::global_stats[core::sigils], 0);
+    EXPECT_EQ(stat(1, best_seconds), 10) << "30:10 beats 30:50, though both are 30 whole minutes";
+}
+
+TEST_F(Missions, OnlyTheWholeTimeDecidesTheBestTimeAndOnlyWholeMinutesTheChallenge)
+{
+    struct Case {
+        double stored_minutes, stored_seconds, run_minutes, run_seconds, run_cc;
+        double best_seconds;
+        bool time_gold;
+    };
+    for (const Case t : {Case{30, 50, 30, 10, 0, 10, true}, Case{30, 10, 30, 50, 0, 10, true},
+                         Case{-1, 0, 35, 59, 98, 59, true}, Case{-1, 0, 36, 0, 0, 0, false}}) {
+        core::fresh_save();
+        if (t.stored_minutes >= 0)
+            stat(1, best_minutes) = t.stored_minutes, stat(1, best_seconds) = t.stored_seconds,
+                    stat(1, best_hundredths) = 0;
+        game_controller* c = run_in(1);
+        fill_run(*c, 0, 0, 5, static_cast<int>(t.run_minutes), static_cast<int>(t.run_seconds));
+        rt::first<::timer>()->timer_ms = t.run_cc;
+        h->room("room_victory");
+        EXPECT_EQ(stat(1, best_seconds), t.best_seconds) << t.run_minutes << ":" << t.run_seconds;
+        EXPECT_EQ(rt::first<mission_victory>()->time_gold, t.time_gold) << t.run_minutes << ":" << t.run_seconds;
+    }
+}
+
+TEST_F(Missions, ALaterStartPointKeepsNoRecordsButStillClearsAndOpens)
+{
+    game_controller* c = run_in(1);
+    fill_run(*c, 12000, 400, 0, 30, 0);
+    g::global_stats[core::start_point] = 1;
+    h->room("room_victory");
+    auto* v = rt::first<mission_victory>();
+    EXPECT_TRUE(v->first_clear);
+    EXPECT_EQ(g::mission_access[2], 1);
+    EXPECT_EQ(g::global_stats[core::sigils], 1);
+    EXPECT_FALSE(v->score_gold || v->kills_gold || v->restarts_gold || v->time_gold);
+    EXPECT_EQ(stat(1, best_score), -1);
+    EXPECT_EQ(stat(1, best_hundredths), -1);
+    EXPECT_EQ(stat(1, 11), 0);
+}
+
+TEST_F(Missions, RetreatBanksTooAndTheBankingIsOnDiskBeforeTheHub)
+{
+    game_controller* c = run_in(3);
+    c->mission_silver = 60;
+    c->mission_silver_container.assign(23, 0);
+    c->mission_silver_container[5] = 1;
+    c->mission_items_container.assign(3, 0);
+    c->mission_items_container[1] = 1; // the scroll
+    c->mission_chests_found = 1;
+    c->mission_chest_container.assign(8, 0);
+    c->mission_chest_container[3] = 1;
+    g::total_score = 900;
+    g::global_stats[core::run_mission] = 3;
+    h->room("room_retreat");
+    EXPECT_EQ(g::mission_access[7], 1) << "a banked scroll opens the river";
+    EXPECT_EQ(g::item_access[25], 2);
+
+    // Closing the game here keeps what the retreat banked.
+    core::fresh_save();
+    ASSERT_TRUE(core::load());
+    EXPECT_EQ(g::global_stats[core::silver], 60);
+    EXPECT_EQ(stat(3, spot_taken + 5), 1);
+    EXPECT_EQ(g::item_access[25], 2);
+    EXPECT_EQ(stat(3, cleared), 0);
+    EXPECT_EQ(g::global_stats[core::run_mission], 0);
+
+    h->steps(180);
+    auto* score = rt::first<mission_result_score>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->challenge_text, "900");
+    EXPECT_FALSE(score->gold_challenge || score->record_challenge);
+    tap("enter");
+    EXPECT_EQ(room(), "room_retreat") << "no confirm before the button";
+    h->steps(180);
+    tap("enter");
+    EXPECT_NEAR(steps_until_room("room_hub", 200), 120, 1);
+    EXPECT_EQ(g::hub_entry, 4);
+}
+
+TEST_F(Missions, ASideMissionVictoryIsOnePageAndOneConfirm)
+{
+    game_controller* c = run_in(6);
+    c->mission_silver = 100;
+    c->mission_silver_container.assign(2, 1);
+    c->mission_items_container.assign(1, 1);
+    h->room("room_victory");
+    EXPECT_EQ(stat(6, cleared), 1);
+    EXPECT_EQ(stat(6, collectible_got), 1);
+    EXPECT_EQ(g::global_stats[core::souls], 1);
+    EXPECT_FALSE(rt::exists<mission_outro_details>());
+    h->steps(60);
+    tap("enter");
+    EXPECT_NEAR(steps_until_room("room_hub", 200), 120, 1);
+}
