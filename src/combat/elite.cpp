@@ -116,7 +116,10 @@ void monster::elite_create()
     case kind::stone: frame_slow = 0, frame_slow_limit = 2; break;
     case kind::vampire_lord: heal_cd_max = 15, heal_cd = 15; break;
     case kind::clone: clones = 4, clone = {}, clone_cd_max = 300, clone_cd = 240; break;
-    case kind::elementalist: projectile_n = 0; break;
+    case kind::elementalist:
+        projectile_n = 0;
+        elementalist_setup();
+        break;
     default: break;
     }
 }
@@ -329,6 +332,9 @@ void monster::elite_step()
         }
         break;
     }
+    case kind::elementalist:
+        if (state == attacking && state_counter == 1) elementalist_next();
+        break;
     default: break;
     }
 }

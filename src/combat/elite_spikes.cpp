@@ -3,6 +3,7 @@
 #include "combat/hero_link.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/particles/elite_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 
@@ -13,17 +14,26 @@ MK_CLASS(elite_spike_control, rt::Instance)
 MK_CLASS(elite_spike, rt::Instance)
 
 namespace {
-// Appear and loop sprite of each look.
+// Appear and loop sprite of each look, and the sparks it sheds: 0 the spike elites' own, 1 the necromancer's
+// bone thorns, 2 the large slime's green ones, 3 the fixed rings of the levels, 4 a boss's ring.
 struct spike_look {
     rt::Sprite appear, loop;
+    rt::PartType* trail; // none: the spike elite's own sparks
 };
 spike_look look_of(int n)
 {
+    static const rt::Sprite appear1{"spr_elite_spike_appear1"}, anim1{"spr_elite_spike_anim1"};
+    static const rt::Sprite appear2{"spr_elite_spike_appear2"}, anim2{"spr_elite_spike_anim2"};
+    static const rt::Sprite appear3{"spr_elite_spike_appear3"}, anim3{"spr_elite_spike_anim3"};
     static const spike_look looks[] = {
-        {spr_elite_spike_appear0, spr_elite_spike_anim0},
+        {spr_elite_spike_appear0, spr_elite_spike_anim0, nullptr},
+        {appear1, anim1, &pt::elite_spike_trail},
+        {appear2, anim2, &pt::elite_spike_trail_green},
+        {spr_elite_spike_appear0, spr_elite_spike_anim0, &pt::elite_spike_trail1},
+        {appear3, anim3, &pt::elite_spike_trail1},
     };
-    (void)n;
-    return looks[0];
+    // An unknown look is the spike elites' own.
+    return looks[n >= 0 && n < 5 ? n : 0];
 }
 } // namespace
 
@@ -147,7 +157,7 @@ void elite_spike::on_step()
         image = frame / frame_speed;
         if (rt::one_in(8))
             rt::particles_burst(g::se_system1, x + rt::random_range(-6, 6), y + rt::random_range(-6, 6),
-                                combat::types().elite_spike_trail, 1);
+                                look.trail ? *look.trail : combat::types().elite_spike_trail, 1);
         if (rt::Instance* h = combat::hero(); h && visible && overlaps(*h)) combat::hurt_hero(*h);
     } else if (sprite == look.loop || out) {
         // Retract: the appear animation backward to its first frame.

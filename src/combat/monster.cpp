@@ -222,6 +222,20 @@ void monster::on_draw()
     }
 }
 
+void monster::enemy_draw()
+{
+    rt::Look look{.xscale = xscale, .yscale = yscale, .angle = angle, .alpha = alpha};
+    if (hit)
+        look.blend = rt::palette_colours[rt::ega::light_red];
+    else if (elite_type > 0)
+        look.palette = {spr_elite_palette, elite_type};
+    rt::draw_sprite(sprite, image, x, y, look);
+    if (elite_type > 0) {
+        const int i = elite_sign_i;
+        rt::draw_sprite(spr_elite_sign, (i / 4) % 2, x, box().top - 12 + i / 31);
+    }
+}
+
 void monster::become_grab_dummy()
 {
     // Big and elite monsters get the dummy that hands the damage back; the others one that tears them apart.

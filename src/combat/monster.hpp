@@ -97,6 +97,10 @@ struct monster : breakable, elite_fields {
     virtual void act() {}
     /// The ram's charge: the exploding fire elite blows up as it starts.
     virtual bool charge_starting() const { return false; }
+    /// The elementalist elite's set-up and its next shot at the start of each attack: only the kinds with a
+    /// volley of cycled shots (the cultist wizard) have the fields it changes.
+    virtual void elementalist_setup() {}
+    virtual void elementalist_next() {}
 
     // ---- Shared routines, always on the monster itself.
     void enemy_push_x(double n);
@@ -110,6 +114,9 @@ struct monster : breakable, elite_fields {
     void enemy_image_index_cycle(int period);
     void enemy_image_index(int start, int length, int first, int last);
     rt::PaletteRow enemy_hit_palette_swap() const;
+    /// The other way to draw a monster: tinted light red while hit instead of the hit palette, else through its
+    /// elite colours, then the elite sign. The monster parent's own drawing is the one every kind uses.
+    void enemy_draw();
     void monster_emitter_set();
     void enemy_inactive_retreat();
     /// Enters a state from its first step.

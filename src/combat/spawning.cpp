@@ -92,7 +92,9 @@ void monster_appear::on_timer(int n)
             timers[flash] = 10;
             const combat::combat_types& t = combat::types();
             const wake_look w = wake_particles(elite_type);
-            const rt::PartType p1 = t.*w.first, p2 = t.*w.second;
+            elite_particle1 = t.*w.first;
+            elite_particle2 = t.*w.second;
+            const rt::PartType p1 = elite_particle1, p2 = elite_particle2;
             const rt::Box b = box();
             const bool grounded = combat::wall_at(x, b.bottom + 1) || combat::platform_at(x, b.bottom + 1);
             rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);

@@ -21,8 +21,9 @@ struct monster_appear : rt::Instance {
     int elite_type = 0;
     rt::Sound appear_sound = snd_enemy_appear;
     rt::Voice appear_sound_playing;
-    bool show_highlight = false;
+    bool show_highlight = false; // the elite flash shows this step: the picture recoloured in the kind's colours
     bool spawner_set = false;
+    rt::PartType elite_particle1, elite_particle2; // the elite's wake burst
     rt::Ref<> monster;
     rt::Ref<> trigger;
 

@@ -2,12 +2,14 @@
 // game headless. The pictures land in the build's hud_shots folder, to be looked at.
 #include "combat/boss_bar.hpp"
 #include "combat/player_gui.hpp"
+#include "combat/quicksave_text.hpp"
 #include "combat/score_ui.hpp"
 #include "player_fixture.hpp"
 #include "runtime/gfx/picture.hpp"
 #include "text/fonts.hpp"
 
 #include <filesystem>
+#include <set>
 
 /// A hero that wears any family's panel, with gauges the test sets.
 struct hud_hero : test_hero {
@@ -215,6 +217,26 @@ TEST_F(Hud, BossBarFromOpeningToBanner)
     EXPECT_EQ(name_at, 75 + 31);
     EXPECT_EQ(slain_at, 75 + 61);
     EXPECT_EQ(gone_at, 75 + 166) << "the banner's last frame is 241 steps after the break-up";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hud, TheQuickSaveLabelBlinksRisesAndGoesAfterNinetySixSteps)
+{
+    auto* q = rt::create<quicksave_text>(200, 100);
+    std::set<int> phases;
+    int n = 0;
+    while (q->exists() && n < 200) {
+        phases.insert(q->current_color);
+        if (n == 50) {
+            EXPECT_EQ(q->y, 100 - 6) << "a pixel with every second blink";
+        }
+        h.steps(1), ++n;
+    }
+    EXPECT_EQ(n, 96);
+    EXPECT_EQ(phases, (std::set<int>{0, 1}));
 }
 
 } // namespace

@@ -42,8 +42,10 @@ TEST_F(Missions, AFirstClearOpensTheNextMainMissionAndItsTradingPostRows)
         g::current_mission = c.mission;
         mission_progression_unlock();
         for (int m = 2; m <= 7; ++m) EXPECT_EQ(g::mission_access[m], m == c.opens ? 1 : 0) << c.mission << " " << m;
+        // Rows 24 to 29 are on the shelf from a new game on; the clear opens its own rows besides.
         for (int row = 0; row < 30; ++row)
-            EXPECT_EQ(g::item_shop[row][0], row >= c.first_row && row <= c.last_row ? 1 : 0) << c.mission << " " << row;
+            EXPECT_EQ(g::item_shop[row][0], (row >= c.first_row && row <= c.last_row) || row >= 24 ? 1 : 0)
+                << c.mission << " " << row;
     }
 }
 

@@ -98,15 +98,16 @@ def shock(i, n):
     return pic.outline()
 
 
-def spike(h, pulse=0):
-    """A bone-pink thorn standing out of the ground, its tip lit."""
+def spike(h, pulse=0, ramp='mMW'):
+    """A thorn standing out of the ground, its tip lit: bone-pink for the elites, bone-white for the
+    necromancer, slime-green for the large slime, ember-red for a boss's ring."""
     pic = Picture(16, 24, (8, 12))
     if h > 0:
-        pic.limb([(0, 6), (0, 6 - 12 * h)], [3.2, .6], 'mMW')
+        pic.limb([(0, 6), (0, 6 - 12 * h)], [3.2, .6], ramp)
         if pulse:
             pic.dot(0, 6 - 12 * h, 'W')
     else:
-        pic.ball((0, 6), 2, 1, 'mM')
+        pic.ball((0, 6), 2, 1, ramp[:2])
     return pic.outline()
 
 
@@ -167,6 +168,9 @@ def sprites():
     yield Sprite('spr_elite_shock', [shock(i, 22) for i in range(22)], box=(-6, -6, 6, 6), mask='ellipse')
     yield Sprite('spr_elite_spike_appear0', [spike(i / 5) for i in range(6)], box=(-3, -6, 3, 7))
     yield Sprite('spr_elite_spike_anim0', [spike(1, p) for p in (0, 1, 1, 0)], box=(-3, -6, 3, 7))
+    for n, ramp in ((1, 'dsW'), (2, 'gGY'), (3, 'rRY')):
+        yield Sprite(f'spr_elite_spike_appear{n}', [spike(i / 5, ramp=ramp) for i in range(6)], box=(-3, -6, 3, 7))
+        yield Sprite(f'spr_elite_spike_anim{n}', [spike(1, p, ramp) for p in (0, 1, 1, 0)], box=(-3, -6, 3, 7))
     yield Sprite('spr_elite_acid_bomb', [bomb(i, 8) for i in range(8)], box=(-6, -6, 6, 8), mask='ellipse')
     yield Sprite('spr_elite_fire1', [fire(i / 3, 8, 10, 'rRYW', seed=3) for i in range(3)], box=(-4, -8, 4, 0))
     yield Sprite('spr_elite_fire2', [fire(i / 3, 6, 7, 'rRY', seed=6) for i in range(3)], box=(-3, -6, 3, 0))

@@ -10,6 +10,13 @@
 
 MK_CLASS(bone_appear, rt::Instance)
 
+namespace {
+const rt::Sprite spr_bone_appear{"spr_bone_appear"};
+}
+
+// A bare marker is a grave mound that heaves open; the kinds' own markers wear their own looks.
+bone_appear::bone_appear() { sprite = spr_bone_appear; }
+
 void bone_appear::on_create()
 {
     bone_spawn = {};

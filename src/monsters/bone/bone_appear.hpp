@@ -13,6 +13,7 @@ struct bone_appear : rt::Instance {
     int frame_speed = 5;
     bool particles_on = true;
 
+    bone_appear();
     void on_create() override;
     void on_timer(int n) override;
     void on_user(int n) override;

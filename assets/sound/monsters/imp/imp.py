@@ -22,3 +22,15 @@ def fireball_burn():
     roar = lowpass(noise(d + fold, 'brown'), 900, q=1.2) * (1 + 0.3 * smooth_random(d + fold, 6))
     crackle = highpass(impulses(d + fold, 120, 0.0003), 2000)
     return loop_fold(roar + 0.4 * crackle, d, fold)
+
+
+@sound('snd_imp_hop', peak=-6.0)
+def hop():
+    # A leathery flap and a scrabble of claws as it springs: a short thump under a fluttering burst.
+    d = 0.32
+    flap = bandpass(noise(d, 'pink'), curve([(0, 600), (0.1, 1400), (d, 500)], d, 'exp'), q=1.8)
+    flap *= 0.5 + 0.5 * osc(curve([(0, 22), (d, 12)], d), d, 'square')
+    flap *= curve([(0, 0), (0.02, 1), (0.2, 0.4), (d, 0)], d)
+    thump = lowpass(noise(0.12, 'brown'), 260) * decay(0.12, 0.03)
+    claws = highpass(impulses(0.15, 90, 0.0002), 3000) * curve([(0, 1), (0.15, 0)], 0.15)
+    return mix(flap, 0.8 * thump, (0.04, 0.4 * claws))
