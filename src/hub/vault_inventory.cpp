@@ -102,7 +102,7 @@ void vault_inventory::build_the_shelf()
     int in_row = 0;
     for (int size_class = 1; size_class <= 3; ++size_class) {
         for (int id = 0; id < g::item_number; ++id) {
-            if (g::item_size[static_cast<std::size_t>(id)].size_class != size_class || !shows(id)) continue;
+            if (!shows(id) || g::item_size[static_cast<std::size_t>(id)].size_class != size_class) continue;
             if (auto* item = rt::create<vault_artifact>(ix, iy, shelf)) {
                 item->my_item = id;
                 item->show_item();

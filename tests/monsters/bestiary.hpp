@@ -45,6 +45,8 @@ struct bestiary_row {
     std::function<void(monster&)> prepare;
     /// Besides the kind's `corpse`, what may stand for its remains (a corpse that bursts into pieces at once).
     std::vector<std::string> remains = {"meat_gib"};
+    /// Its corpse lives one step and at most leaves a stain (the hangers' splats): nothing to count afterwards.
+    bool remains_are_stains = false;
     /// How long each hero may take to kill one.
     int kill_limit = 2400;
     /// Its front turns plain hits away (an armour plate): the heroes who shoot kill it with charged attacks.

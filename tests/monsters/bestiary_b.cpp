@@ -17,8 +17,9 @@ void hardy(monster& m)
 // turns round to face him and drifts into him, and the burst of his being hit strips its armour and stuns it
 // (it too is held against that burst's knock-back). The spirits have no markers: their spawn points are made by
 // events, so the run makes the spirit itself, as its point would. The banshee hangs low enough for every hero's
-// shot to reach it. A hunter's rifle aims ahead or up on the diagonal, so bringing down a cacodemon that hovers above
-// and aside of him takes him long.
+// shot to reach it. A wyvern flies from its marker; a bat is placed in the yard as rooms place it, roosting, and
+// like the one-hit spirits lives through the burst of the hero's hurt for the run. A hunter's rifle aims ahead or up on
+// the diagonal, so bringing down a cacodemon that hovers above and aside of him takes him long.
 MK_BESTIARY_ROWS(
     fliers_b,
     {.kind = "cacodemon",
@@ -39,4 +40,6 @@ MK_BESTIARY_ROWS(
      .prepare = [](monster& m) { m.pushable = false; }},
     {.kind = "banshee", .x = 300, .y = 300, .hero_x = 260, .states = {3, 0, 5}, .prepare = hardy},
     {.kind = "ghost", .x = 300, .y = 250, .hero_x = 260, .states = {3, 0, 5}},
-    {.kind = "eyemouth", .x = 300, .y = 280, .hero_x = 200, .states = {3, 0, 1, 5}, .prepare = hardy});
+    {.kind = "eyemouth", .x = 300, .y = 280, .hero_x = 200, .states = {3, 0, 1, 5}, .prepare = hardy},
+    {.kind = "wyvern", .marker = "wyvern_appear0", .x = 220, .y = 220, .hero_x = 120, .states = {1, 5}},
+    {.kind = "bat", .x = 300, .y = 200, .hero_x = 200, .states = {1}, .attack_state = 1, .prepare = hardy});

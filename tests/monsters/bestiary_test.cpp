@@ -178,6 +178,8 @@ TEST_P(Bestiary, AppearsActsHurtsFreezesAndComesBackFromAQuickLoad)
     const rt::Snapshot saved = rt::world().snapshot();
     h.steps(25);
     rt::world().restore(saved);
+    hero = static_cast<player_playable*>(g::character.first()); // the quick-load made the hero anew
+    ASSERT_NE(hero, nullptr);
     m = current();
     ASSERT_NE(m, nullptr) << "the quick-load brought it back";
     EXPECT_EQ(m->state, row.attack_state);
@@ -236,8 +238,9 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
 
     const double before = g::current_score;
     const bool beast = std::string(c.hero) == "werewolf";
-    const bool gunner = std::string(c.hero) == "hunter";
-    const double reach = beast ? 26 : 120;
+    // Close enough for each family's plainest attack: the sorceress's uncharged bolt flies 96 px.
+    const bool sorceress = std::string(c.hero) == "sorceress";
+    const double reach = beast ? 26 : sorceress ? 88 : 120;
     rt::Class corpse;
     bool plain = true, summoned = false;
     int n = 0;
@@ -246,9 +249,13 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
         corpse = m->corpse;
         plain = m->status == breakable::plain;
         summoned = m->summoned;
-        // A gunner's magazine fills only while he stands or walks doing nothing else: with it empty, he lets the
-        // keys go and backs off a little (never into the pit) until it is full.
-        if (auto* gun = dynamic_cast<::gunner*>(static_cast<rt::Instance*>(hero)); gun && gun->rifle_bullets == 0) {
+        // A gunner's magazine fills only while he stands or walks doing nothing else: with it empty and the kind
+        // out of his rifle butt's reach, he lets the keys go and backs off a little (never into the pit).
+        const bool butt_reach =
+            std::abs(m->x - hero->x) <= 48 &&
+            std::abs((m->box().top + m->box().bottom) / 2 - (hero->box().top + hero->box().bottom) / 2) <= 24;
+        if (auto* gun = dynamic_cast<::gunner*>(static_cast<rt::Instance*>(hero));
+            gun && gun->rifle_bullets == 0 && !butt_reach) {
             if (!reloading)
                 for (const char* key : {"left", "right", "up", "down", "x"}) h.release(key);
             reloading = true;
@@ -277,7 +284,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
             h.hold(toward);
         else
             h.release(toward);
-        if (dy < -36 && !(gunner && walk)) { // aiming up, a gunner stands still
+        if (dy < -36 && !walk) { // aim once there: a hero aiming up or down does not walk
             h.release("down");
             h.hold("up");
         } else if (dy > 36 && !walk) {
@@ -298,7 +305,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     rt::input().release_all();
     ASSERT_EQ(kind.first(), nullptr) << c.hero << " did not kill the " << c.row.kind << " in " << n << " steps";
     h.steps(3);
-    if (plain && corpse) {
+    if (plain && corpse && !c.row.remains_are_stains) {
         int left = corpse.count();
         for (const std::string& r : c.row.remains)
             if (rt::Class k = rt::Class::find(r)) left += k.count();

@@ -2,15 +2,9 @@
 // point and its spit from the ground.
 #include "combat/elite_markers.hpp"
 #include "combat/hazards.hpp"
-#include "combat/thrown_shot.hpp"
 #include "monsters/beast/wyvern.hpp"
+#include "monsters/viper/viper_shot.hpp"
 #include "sky_yard.hpp"
-
-/// A thrown shot for the tests: it keeps what the wyvern set on it and flies nowhere.
-struct test_gob : monster_projectile, thrown_shot {
-    test_gob() { sprite = spr_empty_hitbox_center_round; }
-};
-MK_CLASS(test_gob, monster_projectile)
 
 namespace {
 
@@ -18,12 +12,7 @@ using sky::hero_now;
 
 class Wyvern : public sky::Yard {
 public:
-    wyvern& make_wyvern(double x, double y, double facing)
-    {
-        auto& w = make<wyvern>(x, y, facing);
-        w.projectile = rt::Class::of<test_gob>();
-        return w;
-    }
+    wyvern& make_wyvern(double x, double y, double facing) { return make<wyvern>(x, y, facing); }
 };
 
 TEST_F(Wyvern, PerchesOnALedgeOrAPlatformAndFliesInOpenAir)
@@ -66,7 +55,7 @@ TEST_F(Wyvern, SpitsFromTheAirAtAHeroAheadStepping4pxForward)
     const double x = w.x;
     h.steps(1);
     EXPECT_EQ(w.x, x - 4);
-    auto* gob = rt::first<test_gob>();
+    auto* gob = rt::first<viper_shot>();
     ASSERT_NE(gob, nullptr);
     EXPECT_EQ(gob->x, w.x - 10);
     EXPECT_EQ(gob->y, w.y - 6);

@@ -3,7 +3,8 @@
 // hang, the hero may not be held for good, and instances, emitters and voices may not pile up. Every action
 // goes through the driver, so a failure prints the script that repeats it (mirkhold-drive SCRIPT).
 //
-// MK_SOAK_STEPS (steps per room, 1500 by default) and MK_SOAK_SEEDS (1 by default) make the run longer.
+// MK_SOAK_STEPS (steps per room, 1500 by default) and MK_SOAK_SEEDS (1 by default) make the run longer;
+// MK_SOAK_ROOM keeps it to one room.
 #include "core/globals.hpp"
 #include "drive/harness.hpp"
 #include "runtime/audio/audio.hpp"
@@ -17,9 +18,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,13 +59,18 @@ class Monkey {
 public:
     Monkey(drive::Harness& h, std::uint64_t seed) : h_(h), random_(seed) {}
 
+    /// Every action is also written to this file before it runs, so that a crash leaves its script behind.
+    void report_to(const std::string& file) { out_.open(file, std::ios::trunc); }
+
     void act(const std::string& line)
     {
         // Runs of single steps are written as one line.
-        if (line == "step 1" && !script_.empty() && script_.back().rfind("step ", 0) == 0)
+        if (line == "step 1" && !script_.empty() && script_.back().rfind("step ", 0) == 0) {
             script_.back() = "step " + std::to_string(std::stoi(script_.back().substr(5)) + 1);
-        else
+        } else {
+            if (!script_.empty() && out_) out_ << script_.back() << '\n' << std::flush;
             script_.push_back(line);
+        }
         h_.run_line(line);
     }
     std::string script() const
@@ -106,21 +115,65 @@ public:
             act("step 1");
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ASSERT_LT(took, slowest_step_seconds) << "a step took " << took << " s";
+            if (g::player_pause && held == 0) held_since_ = script_.size();
             held = g::player_pause ? held + 1 : 0;
-            ASSERT_LT(held, longest_hold) << "the hero has been held for " << held << " steps";
+            ASSERT_LT(held, longest_hold)
+                << "the hero has been held for " << held << " steps, since line " << held_since_ << " of the script";
             ASSERT_LT(rt::world().instance_total(), most_instances);
             ASSERT_LT(rt::particle_emitter_count(), most_particle_emitters);
             ASSERT_LT(rt::sound_emitter_count(), most_sound_emitters);
             ASSERT_LT(rt::voice_count(), most_voices);
         }
         if (!focus) act("focus on");
+        if (out_ && !script_.empty()) out_ << script_.back() << '\n' << std::flush;
     }
 
 private:
     drive::Harness& h_;
     std::mt19937_64 random_;
     std::vector<std::string> script_;
+    std::ofstream out_;
+    std::size_t held_since_ = 0;
 };
+
+/// Plays one room in a child process of its own, so that its script repeats it exactly from a fresh start,
+/// and a crash is caught. Empty when it passed; else what went wrong and the script.
+std::string play_apart(const std::string& room, const std::string& hero, std::uint64_t seed, int steps)
+{
+    char name[] = "/tmp/mirkhold-monkey-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0) return "no file for the child's report";
+    close(fd);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string report;
+        {
+            drive::Harness h;
+            Monkey monkey(h, seed);
+            monkey.report_to(name);
+            monkey.play(room, hero, steps);
+            if (::testing::Test::HasFailure()) report = monkey.script();
+        }
+        if (!report.empty()) {
+            std::ofstream(name, std::ios::trunc) << report;
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(name);
+    std::ostringstream script;
+    script << in.rdbuf();
+    std::remove(name);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+    std::ostringstream out;
+    out << "in " << room << " with the " << hero;
+    if (WIFSIGNALED(status)) out << ", the game died of signal " << WTERMSIG(status);
+    out << "; the script that repeats it:\n" << script.str();
+    return out.str();
+}
 
 TEST(Soak, AMonkeyPlaysEveryRoomWithEveryHero)
 {
@@ -130,15 +183,11 @@ TEST(Soak, AMonkeyPlaysEveryRoomWithEveryHero)
     ASSERT_FALSE(rooms.empty());
     for (long seed = 1; seed <= seeds; ++seed) {
         for (std::size_t i = 0; i < rooms.size(); ++i) {
-            drive::Harness h;
-            Monkey monkey(h, static_cast<std::uint64_t>(seed * 7919 + static_cast<long>(i)));
+            if (const char* only = std::getenv("MK_SOAK_ROOM"); only && rooms[i] != only) continue;
             const std::string hero = heroes[(i + static_cast<std::size_t>(seed)) % std::size(heroes)];
-            monkey.play(rooms[i], hero, steps);
-            if (::testing::Test::HasFatalFailure()) {
-                ADD_FAILURE() << "in " << rooms[i] << " with the " << hero << "; the script that repeats it:\n"
-                              << monkey.script();
-                return;
-            }
+            const std::string failure =
+                play_apart(rooms[i], hero, static_cast<std::uint64_t>(seed * 7919 + static_cast<long>(i)), steps);
+            ASSERT_EQ(failure, "");
         }
     }
 }

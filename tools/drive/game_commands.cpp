@@ -1,9 +1,11 @@
 // The driver's commands that speak of the game: the language, the hero, the artifacts and the text export.
 #include "harness.hpp"
 
+#include "core/controller_start.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
+#include "hub/artifact_tables.hpp"
 #include "text/fonts.hpp"
 #include "text/text_export.hpp"
 
@@ -22,6 +24,12 @@ int whole(const std::string& word)
 }
 
 } // namespace
+
+void game_tables()
+{
+    // The catalogue the game builds at its start-up, for rooms that the driver enters directly.
+    if (g::item_size.empty()) core::build_artifact_tables();
+}
 
 void add_game_commands()
 {

@@ -39,6 +39,7 @@ void need(const std::vector<std::string>& words, std::size_t n, const char* usag
 } // namespace
 
 void add_game_commands();
+void game_tables();
 
 Harness::Harness(const Options& options)
 {
@@ -54,6 +55,7 @@ Harness::Harness(const Options& options)
     rt::set_user_folder(save_dir_);
     rt::world().clear();
     rt::start_runtime({options.data_dir, options.seed == 0 ? 1 : options.seed});
+    game_tables();
 }
 
 Harness::~Harness()

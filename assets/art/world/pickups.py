@@ -87,6 +87,68 @@ def scroll(glint):
     return pic.outline()
 
 
+def cross(shine):
+    """The gunners' heal: a silver cross on a chain; its shine runs down the upright."""
+    pic = Picture(20, 24, (10, 12))
+    pic.limb([(0, -8), (0, 8)], [1.8, 1.8], 'dsW')
+    pic.limb([(-5, -3), (5, -3)], [1.6, 1.6], 'dsW')
+    if shine is not None:
+        pic.dot(0, -8 + shine * 3, 'W')
+        pic.dot(1, -7 + shine * 3, 'W')
+    pic.dot(0, -3, 'R')
+    return pic.outline()
+
+
+def ward(t):
+    """The mages' heal: a blue shield of light that pulses."""
+    pic = Picture(22, 24, (11, 12))
+    r = 6 + .8 * math.sin(t * 2 * math.pi)
+    pic.cloth([(-r, -7), (r, -7), (r, 1), (0, 8), (-r, 1)], 'bBC')
+    pic.stamp('.W. WCW .W.', -1, -3)
+    return pic.outline()
+
+
+def wrath():
+    """Wrath: a red flame in a black claw-mark, hot at its heart."""
+    pic = Picture(22, 28, (11, 14))
+    pic.limb([(0, 7), (-1, 0), (1, -5), (0, -9)], [5, 4, 2.5, .8], 'rRY')
+    pic.ball((0, 3), 2, 3, 'YW', edge=False)
+    return pic.outline()
+
+
+def appearing(t):
+    """The dispenser's flicker: a ring of sparks closing on the spot where a Wrath pickup forms."""
+    pic = Picture(28, 28, (14, 14))
+    r = 10 * (1 - t)
+    for k in range(8):
+        a = k * math.pi / 4 + t * 2
+        pic.dot(r * math.cos(a), r * math.sin(a), 'R' if k % 2 else 'Y')
+    if t > .5:
+        pic.ball((0, 0), 4 * (t - .5) * 2, 5 * (t - .5) * 2, 'rR', edge=False)
+    return pic
+
+
+def holy(kind):
+    """The holy pickups, each in a ring of gold light: a grenade with a cross on it, a kite shield, a sword."""
+    pic = Picture(24, 28, (12, 14))
+    pic.ball((0, 0), 9, 9, 'n', edge=False)
+    pic.ball((0, 0), 7.5, 7.5, 'k', edge=False)
+    if kind == 'grenade':
+        pic.ball((0, 1), 5, 5.5, 'dsW')
+        pic.box(-1.5, -7, 3, 3, 's')
+        pic.line((0, -1), (0, 4), 'Y')
+        pic.line((-2, 1), (2, 1), 'Y')
+    elif kind == 'shield':
+        pic.cloth([(-5, -6), (5, -6), (5, 1), (0, 7), (-5, 1)], 'sW')
+        pic.line((0, -5), (0, 5), 'Y')
+        pic.line((-4, -2), (4, -2), 'Y')
+    else:
+        pic.limb([(0, -9), (0, 4)], [1.2, 1.6], 'sW')
+        pic.line((-4, 4), (4, 4), 'Y')
+        pic.limb([(0, 5), (0, 9)], [1, 1], 'nY')
+    return pic.outline()
+
+
 def sprites():
     glints = [None] * 4 + [-3, -1, 1, 3]
     yield Sprite('spr_bonus_silver', [coin(i / 8, glints[i]) for i in range(8)], box=(-4, -4, 5, 5), rate=ONE)
@@ -97,5 +159,12 @@ def sprites():
     shakes = [0, 1, -1, 1, -1, 1, 0, 0]
     yield Sprite('spr_lootbox0', [crate(s) for s in shakes], box=(-16, 0, 16, 24), rate=ONE)
     yield Sprite('spr_lootbox1', [crate(s, 'cB', 'sW') for s in shakes], box=(-16, 0, 16, 24), rate=ONE)
+    yield Sprite('spr_bonus_hp_cross', [cross(None)] + [cross(k) for k in range(5)], box=(-5, -8, 6, 9), rate=ONE)
+    yield Sprite('spr_bonus_hp_shield', [ward(i / 8) for i in range(8)], box=(-6, -7, 7, 8), rate=15)
+    yield Sprite('spr_bonus_sp', [wrath()], box=(-5, -8, 6, 9), rate=1)
+    yield Sprite('spr_special_appear', [appearing(i / 6) for i in range(7)], box=(-5, -8, 6, 9), rate=ONE)
+    for kind in ('grenade', 'shield', 'sword'):
+        yield Sprite(f'spr_holy_{kind}', [holy(kind)], box=(-6, -8, 7, 9), rate=1)
+    yield Sprite('spr_lootbox3', [crate(s, 'dsW', 'nY') for s in shakes], box=(-16, 0, 16, 24), rate=ONE)
     yield Sprite('spr_bonus_soul', [soul(i / 6) for i in range(6)], box=(-4, -10, 5, 5), rate=10)
     yield Sprite('spr_bonus_scroll_map', [scroll(g) for g in (None, None, -4, 0, 4)], box=(-8, -6, 9, 4), rate=8)

@@ -2,8 +2,8 @@
 
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
-#include "combat/thrown_shot.hpp"
 #include "core/globals.hpp"
+#include "monsters/viper/viper_shot.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "world/level_events.hpp"
@@ -44,7 +44,7 @@ void wyvern::on_create()
     attack_cd = attack_cd_max - 60 - rt::irandom(120);
     turning_rate = 6;
     turn_cd = 0, turn_cd_max = 90;
-    projectile = rt::Class::find("viper_shot");
+    projectile = rt::Class::of<viper_shot>();
     projectile_h_speed = 0.1;
     projectile_v_speed = -0.2;
     const rt::Box b = box();
@@ -139,12 +139,13 @@ void wyvern::spit(int rest_state, int spread_lo)
         }
         if (projectile)
             if (rt::Instance* shot = projectile.create(x + 10 * facing(), y - 6, monster_effects_layer)) {
-                if (auto* t = dynamic_cast<thrown_shot*>(shot)) {
-                    t->h_move = projectile_h_speed * rt::irandom_range(spread_lo, 25) * facing();
+                if (shot->is<viper_shot>()) {
+                    auto& gob = *static_cast<viper_shot*>(shot);
+                    gob.h_move = projectile_h_speed * rt::irandom_range(spread_lo, 25) * facing();
                     rt::Instance* h = combat::hero();
-                    t->destination = h ? h->box().bottom : y;
-                    t->v_move = projectile_v_speed;
-                    t->v_gravity = 0.1;
+                    gob.destination = h ? h->box().bottom : y;
+                    gob.v_move = projectile_v_speed;
+                    gob.v_gravity = 0.1;
                 }
             }
         rt::play_sound_on(monster_emitter, snd_wyvern_spit);

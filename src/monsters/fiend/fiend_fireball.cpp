@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/particles/monster_types.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
 
@@ -128,7 +129,9 @@ void fiend_explosion::on_step()
     image = count / explode_speed;
     if (image >= 2) {
         const double back = x - 6 * f, ahead = x + part_width * f;
-        rt::particle_emitter_region(emitter, std::min(back, ahead), std::max(back, ahead), box().top + 8, y,
+        const rt::SpriteData* d = rt::sprite_data(sprite);
+        const double top = d ? y - d->origin_y : box().top; // the flame's tip, not its hurting box
+        rt::particle_emitter_region(emitter, std::min(back, ahead), std::max(back, ahead), top + 8, y,
                                     rt::RegionShape::rectangle, rt::RegionDistribution::linear);
         rt::particle_emitter_burst(emitter, pt::fiend_se, part_number);
     }

@@ -41,11 +41,11 @@ kbBBBBBk
 
 
 def horns(pic, head):
-    """Two horns that leave the brow, sweep back and curl up at the tips."""
-    for dx, ramp in ((-1.5, 'dds'), (1, 'dsW')):
-        root = (head[0] + dx, head[1] - 3)
-        pic.limb([root, (root[0] - 5, root[1] - 4), (root[0] - 9, root[1] - 3), (root[0] - 11, root[1] - 6)],
-                 [1.8, 1.4, 1.0, .5], ramp)
+    """Two horns that leave the brow, sweep back over the skull and hook up at the tips."""
+    for dx, ramp in ((-2.5, 'dds'), (0.5, 'dsW')):
+        root = (head[0] + dx, head[1] - 2.5)
+        pic.limb([root, (root[0] - 3, root[1] - 3.5), (root[0] - 6.5, root[1] - 5), (root[0] - 8, root[1] - 9)],
+                 [1.5, 1.2, .9, .4], ramp)
 
 
 def fiend(p: Pose):
