@@ -115,8 +115,10 @@ public:
             act("step 1");
             const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ASSERT_LT(took, slowest_step_seconds) << "a step took " << took << " s";
-            if (g::player_pause && held == 0) held_since_ = script_.size();
-            held = g::player_pause ? held + 1 : 0;
+            // A menu with no hero in it (the hero choice, the start screens) holds nobody.
+            const bool holding = g::player_pause && g::character && g::character.first();
+            if (holding && held == 0) held_since_ = script_.size();
+            held = holding ? held + 1 : 0;
             ASSERT_LT(held, longest_hold)
                 << "the hero has been held for " << held << " steps, since line " << held_since_ << " of the script";
             ASSERT_LT(rt::world().instance_total(), most_instances);
@@ -163,15 +165,18 @@ std::string play_apart(const std::string& room, const std::string& hero, std::ui
     }
     int status = 0;
     waitpid(child, &status, 0);
-    std::ifstream in(name);
-    std::ostringstream script;
-    script << in.rdbuf();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        std::remove(name);
+        return {};
+    }
+    // The script is kept beside the test, to be run with mirkhold-drive.
+    const std::string kept = "monkey_" + room + "_" + std::to_string(seed) + ".txt";
+    std::filesystem::copy_file(name, kept, std::filesystem::copy_options::overwrite_existing);
     std::remove(name);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
     std::ostringstream out;
     out << "in " << room << " with the " << hero;
     if (WIFSIGNALED(status)) out << ", the game died of signal " << WTERMSIG(status);
-    out << "; the script that repeats it:\n" << script.str();
+    out << "; the script that repeats it is " << std::filesystem::absolute(kept).string();
     return out.str();
 }
 

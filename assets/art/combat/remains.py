@@ -158,8 +158,12 @@ def sprites():
     for v in (1, 2):
         yield Sprite(f'spr_human_corpse0{v}', [villager(i / 5, v) for i in range(6)], box=(-7, -14, 7, 10), rate=12)
         yield Sprite(f'spr_human_splat0{v}', [villager(1, v, still=True)], rate=1)
-    # Rows recolour the villager's shirt and trousers: a second and third kind of clothes for the same body.
-    yield Palette('spr_corpse_palette', 'rRbB', ['gGdd', 'nYkd', 'mMnn'])
+    # Rows recolour the red and blue of a body: villagers' second and third clothes (1-3), then the kinds whose
+    # bodies share one picture: the fiend's blue hide on the imp's body (4), the big cultist's green (5), the
+    # black and grey of heretics, necromancers and mutants (6), a rust-brown (7), the wyvern's green scales on
+    # the snake (8) and the host's bruised magenta (9).
+    yield Palette('spr_corpse_palette', 'rRbB',
+                  ['gGdd', 'nYkd', 'mMnn', 'bBcC', 'gGnn', 'kdsd', 'nYnr', 'gGgc', 'mMrm'])
     n = 12
     yield Sprite('spr_elevator1_down_empty', [cage(i / (n - 1), False) for i in range(n)], box=(0, 0, 16, 48), rate=30, bleed=True)
     yield Sprite('spr_elevator1_down_full', [cage(i / (n - 1), True) for i in range(n)], box=(0, 0, 16, 48), rate=30, bleed=True)
