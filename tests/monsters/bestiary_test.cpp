@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "drive/harness.hpp"
 #include "effects/particles/builders.hpp"
+#include "heroes/gunner/gunner.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/picture.hpp"
 #include "runtime/gfx/sprites.hpp"
@@ -243,10 +244,35 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     rt::Class corpse;
     bool plain = true, summoned = false;
     int n = 0;
+    bool reloading = false;
     for (; n < c.row.kill_limit && (m = static_cast<monster*>(kind.first())); ++n) {
         corpse = m->corpse;
         plain = m->status == breakable::plain;
         summoned = m->summoned;
+        // A gunner's magazine fills only while he stands or walks doing nothing else: with it empty and the kind
+        // out of his rifle butt's reach, he lets the keys go and backs off a little (never into the pit).
+        const bool butt_reach =
+            std::abs(m->x - hero->x) <= 48 &&
+            std::abs((m->box().top + m->box().bottom) / 2 - (hero->box().top + hero->box().bottom) / 2) <= 24;
+        if (auto* gun = dynamic_cast<::gunner*>(static_cast<rt::Instance*>(hero));
+            gun && gun->rifle_bullets == 0 && !butt_reach) {
+            if (!reloading)
+                for (const char* key : {"left", "right", "up", "down", "x"}) h.release(key);
+            reloading = true;
+            const bool left = m->x > hero->x;
+            const bool blocked = (left ? hero->x < 40 : hero->x > 680) || std::abs(m->x - hero->x) > 100;
+            h.release(left ? "right" : "left");
+            if (blocked)
+                h.release(left ? "left" : "right");
+            else
+                h.hold(left ? "left" : "right");
+            h.steps(1);
+            hero->hp = hero->hp_check = hero->hp_max = hero_health;
+            continue;
+        }
+        if (reloading)
+            for (const char* key : {"left", "right"}) h.release(key);
+        reloading = false;
         const double dx = m->x - hero->x;
         const double dy = (m->box().top + m->box().bottom) / 2 - (hero->box().top + hero->box().bottom) / 2;
         const char* toward = dx < 0 ? "left" : "right";
