@@ -2,6 +2,7 @@
 // point and its spit from the ground.
 #include "combat/elite_markers.hpp"
 #include "combat/hazards.hpp"
+#include "monsters/beast/elite_wyvern_fireball.hpp"
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/viper/viper_shot.hpp"
 #include "sky_yard.hpp"
@@ -135,6 +136,27 @@ TEST_F(Wyvern, AStoneEliteSpitsSlowerAcrossAndTwiceAsOften)
     auto& plain = make<wyvern>(300, 150, -1);
     EXPECT_EQ(plain.projectile_h_speed, 0.1);
     EXPECT_EQ(plain.attack_cd_max, 300);
+}
+
+TEST_F(Wyvern, AStoneEliteSpitsSolidBouncingFire)
+{
+    put_hero(250, sky::ground);
+    rt::view().x = 100, rt::view().y = 72;
+    rt::create<trigger_elite_stone>(330, 220);
+    auto& w = make_wyvern(330, 220, -1);
+    ASSERT_EQ(w.elite_type, 8);
+    w.attack_cd = w.attack_cd_max;
+    w.turn_cd = 0;
+    until([&] { return rt::exists<elite_wyvern_fireball>(); }, 400);
+    auto* fire = rt::first<elite_wyvern_fireball>();
+    ASSERT_NE(fire, nullptr) << "its shot is the bouncing fire, not the gob";
+    EXPECT_FALSE(rt::exists<viper_shot>());
+    EXPECT_FALSE(fire->ethereal) << "solid from the start";
+    EXPECT_DOUBLE_EQ(fire->v_slowdown, 0.55);
+    EXPECT_DOUBLE_EQ(fire->v_gravity, 0.1);
+    EXPECT_EQ(fire->destination, sky::ground);
+    EXPECT_LT(fire->h_move, 0) << "thrown the way it faces";
+    EXPECT_GE(fire->h_move, -1.25) << "slower across than the gob";
 }
 
 TEST_F(Wyvern, FilmStrip)

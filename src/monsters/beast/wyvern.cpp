@@ -3,6 +3,7 @@
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
+#include "monsters/beast/elite_wyvern_fireball.hpp"
 #include "monsters/viper/viper_shot.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -54,7 +55,7 @@ void wyvern::on_create()
     elite_create();
     if (elite_type == stone) {
         // A stone wyvern spits bouncing fire, slower across.
-        if (const rt::Class fire = rt::Class::find("elite_wyvern_fireball")) projectile = fire;
+        projectile = rt::Class::of<elite_wyvern_fireball>();
         projectile_h_speed = 0.05;
     }
 }
@@ -139,13 +140,16 @@ void wyvern::spit(int rest_state, int spread_lo)
         }
         if (projectile)
             if (rt::Instance* shot = projectile.create(x + 10 * facing(), y - 6, monster_effects_layer)) {
+                rt::Instance* h = combat::hero();
+                const double h_move = projectile_h_speed * rt::irandom_range(spread_lo, 25) * facing();
+                const double feet = h ? h->box().bottom : y;
                 if (shot->is<viper_shot>()) {
                     auto& gob = *static_cast<viper_shot*>(shot);
-                    gob.h_move = projectile_h_speed * rt::irandom_range(spread_lo, 25) * facing();
-                    rt::Instance* h = combat::hero();
-                    gob.destination = h ? h->box().bottom : y;
-                    gob.v_move = projectile_v_speed;
-                    gob.v_gravity = 0.1;
+                    gob.h_move = h_move, gob.destination = feet, gob.v_move = projectile_v_speed, gob.v_gravity = 0.1;
+                } else if (shot->is<elite_wyvern_fireball>()) {
+                    auto& fire = *static_cast<elite_wyvern_fireball*>(shot);
+                    fire.h_move = h_move, fire.destination = feet, fire.v_move = projectile_v_speed,
+                    fire.v_gravity = 0.1;
                 }
             }
         rt::play_sound_on(monster_emitter, snd_wyvern_spit);
