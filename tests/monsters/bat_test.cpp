@@ -1,5 +1,7 @@
 // The bat: asleep on its roost until it sees the hero, then a leech's flight; and the bats vampires throw.
+#include "combat/hazards.hpp"
 #include "monsters/beast/bat.hpp"
+#include "runtime/numbers.hpp"
 #include "sky_yard.hpp"
 
 #include <algorithm>
@@ -113,6 +115,28 @@ TEST_F(Bat, AVampireLordsThrownBatFansIntoThree)
     EXPECT_NEAR(dirs[0], 0, 1e-9);
     EXPECT_NEAR(dirs[1], 60, 1e-9);
     EXPECT_NEAR(dirs[2], 300, 1e-9);
+}
+
+TEST_F(Bat, AVampireLordsBatFliesWorthNothingAndBurstsInItsTime)
+{
+    put_hero(100, sky::ground);
+    auto* b = &make<elite_vamp_bat_projectile>(300, 180);
+    EXPECT_TRUE(b->summoned) << "its kill pays nothing";
+    EXPECT_EQ(b->speed_max, 1);
+    const int fuse = b->timers[elite_vamp_bat_projectile::burst];
+    EXPECT_GE(fuse, 180);
+    EXPECT_LT(fuse, 260);
+    const double x0 = b->x, y0 = b->y;
+    h.steps(120);
+    ASSERT_TRUE(rt::exists<elite_vamp_bat_projectile>());
+    EXPECT_GT(rt::point_distance(b->x, b->y, x0, y0), 30) << "it flies as a bat does";
+    h.steps(fuse - 120);
+    EXPECT_TRUE(b->exploding);
+    auto* blast = rt::first<monster_hitbox>();
+    ASSERT_NE(blast, nullptr) << "the burst is a round blow";
+    EXPECT_EQ(blast->xscale, 6);
+    h.steps(5);
+    EXPECT_FALSE(rt::exists<elite_vamp_bat_projectile>()) << "gone four steps after the burst";
 }
 
 TEST_F(Bat, FilmStrip)

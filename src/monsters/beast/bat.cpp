@@ -1,8 +1,12 @@
 #include "monsters/beast/bat.hpp"
 
+#include "combat/elite_effects.hpp"
+#include "combat/hazards.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
+#include "core/particle_systems.hpp"
+#include "effects/particles/elite_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
 #include "world/level_events.hpp"
@@ -10,10 +14,12 @@
 MK_CLASS(bat, leech)
 MK_CLASS(bat_appear, rt::Instance)
 MK_CLASS(bat_appear_elite, bat_appear)
+MK_CLASS(elite_vamp_bat_projectile, bat)
 
 namespace {
 const rt::Sprite spr_bat_hang{"spr_bat_hang"}, spr_bat_fly{"spr_bat_fly"}, spr_bat_fly_front{"spr_bat_fly_front"};
 const rt::Sprite spr_bat_appear{"spr_bat_appear"};
+const rt::Sprite spr_lighten_palette{"spr_lighten_palette"};
 
 constexpr int vampire_bat_row = 2;
 } // namespace
@@ -107,7 +113,7 @@ void bat_appear::on_step()
 void bat_appear_elite::on_create()
 {
     bat_appear::on_create();
-    bat_spawn = rt::Class::find("elite_vamp_bat_projectile");
+    bat_spawn = rt::Class::of<elite_vamp_bat_projectile>();
     dir_angle = 60;
     timers[fan_out] = 1;
 }
@@ -130,4 +136,73 @@ void bat_appear_elite::on_timer(int n)
 void bat_appear_elite::on_draw()
 {
     rt::draw_sprite(sprite, image, x, y, {.xscale = xscale, .palette = {spr_elite_palette, vampire_bat_row}});
+}
+
+// ---- the vampire lord's bat
+
+void elite_vamp_bat_projectile::on_create()
+{
+    bat::on_create();
+    up = true; // thrown, it never roosts
+    sprite = spr_bat_fly;
+    timers[burst] = 180 + rt::irandom(80);
+    chase_cd = 60;
+    summoned = true;
+    exploding = false;
+    explode_radius = 6;
+    speed_x_current = speed_y_current = 0;
+    x_speed = y_speed = 0;
+    speed_max = 1;
+    emitter = rt::particle_emitter_create(g::se_system1);
+}
+
+void elite_vamp_bat_projectile::on_step()
+{
+    if (exploding) return;
+    bat::on_step();
+    if (!exists() || g::monster_pause || rt::irandom(3) != 0) return;
+    const rt::Box b = box();
+    rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
+                                rt::RegionDistribution::linear);
+    rt::particle_emitter_burst(emitter, pt::elite_blood_explosion, 1);
+}
+
+void elite_vamp_bat_projectile::on_timer(int n)
+{
+    if (n == gone) {
+        destroy();
+        return;
+    }
+    if (n != burst) return bat::on_timer(n);
+    exploding = true;
+    x_speed = y_speed = 0;
+    const double r = explode_radius * 8;
+    rt::play_sound_at(snd_medium_impact_1, x, y, {120, 400, 1}, {.priority = 30});
+    rt::particle_emitter_region(emitter, x - r, x + r, y - r, y + r, rt::RegionShape::ellipse,
+                                rt::RegionDistribution::linear);
+    rt::particle_emitter_burst(emitter, pt::elite_blood_start, 80);
+    rt::particle_emitter_burst(emitter, pt::elite_blood_explosion, 12);
+    if (auto* box = rt::create<monster_hitbox>(x, y, monster_effects_layer)) {
+        box->sprite = spr_empty_hitbox_center_round;
+        box->xscale = box->yscale = explode_radius;
+        box->timers[0] = 8;
+    }
+    timers[gone] = 4;
+}
+
+void elite_vamp_bat_projectile::on_draw()
+{
+    if (exploding) {
+        rt::draw_circle(x, y, explode_radius * 8, rt::make_colour(255, 85, 85));
+        return;
+    }
+    const rt::PaletteRow look =
+        hit ? rt::PaletteRow{spr_lighten_palette, 1} : rt::PaletteRow{spr_elite_palette, vampire_bat_row};
+    rt::draw_sprite(sprite, image, x, y, {.xscale = xscale, .yscale = yscale, .palette = look});
+}
+
+void elite_vamp_bat_projectile::on_clean_up()
+{
+    rt::particle_emitter_destroy(emitter);
+    bat::on_clean_up();
 }

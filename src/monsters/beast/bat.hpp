@@ -17,6 +17,22 @@ private:
     void roost();
 };
 
+/// A vampire lord's bat: it flies at the hero as a bat does, slower, worth nothing, shedding blood, and bursts
+/// 180 to 260 steps after it was made.
+struct elite_vamp_bat_projectile : bat {
+    enum Timers { burst = 0, gone = 1 };
+    bool exploding = false;
+    double explode_radius = 6;
+    double speed_x_current = 0, speed_y_current = 0;
+    rt::PartEmitter emitter;
+
+    void on_create() override;
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_draw() override;
+    void on_clean_up() override;
+};
+
 /// A thrown bat: it tumbles along the line its thrower gave it, hurts a hero it meets on the way, and turns into a
 /// bat of its kind when its tumble is over.
 struct bat_appear : rt::Instance {
