@@ -326,13 +326,20 @@ TEST(BestiaryPicture, EveryKindSideBySide)
     struct Figure {
         rt::Sprite sprite;
         std::string name;
+        double image = 0;
     };
     std::vector<Figure> figures;
     for (const bestiary_row& row : bestiary_rows()) {
-        rt::Instance* i = h.spawn(row.kind, -500, -500, row.layer);
-        ASSERT_NE(i, nullptr) << row.kind;
-        figures.push_back({i->sprite, row.kind});
-        i->destroy();
+        // Made where its row puts it and left to settle into its usual look (a spirit first fades in).
+        auto* m = static_cast<monster*>(h.spawn(row.kind, row.x, row.y, row.layer));
+        ASSERT_NE(m, nullptr) << row.kind;
+        const rt::Id id = m->id();
+        m->active = true;
+        h.steps(45);
+        rt::Instance* i = rt::world().find(id);
+        figures.push_back({i ? i->sprite : rt::Sprite{}, row.kind, i ? i->image : 0});
+        if (i) i->destroy();
+        h.steps(1);
     }
     constexpr int cell_w = 96, cell_h = 88, per_row = 8;
     const int rows = (static_cast<int>(figures.size()) + per_row - 1) / per_row;
@@ -347,7 +354,7 @@ TEST(BestiaryPicture, EveryKindSideBySide)
         if (const rt::SpriteData* d = rt::sprite_data(f.sprite)) {
             // Feet (the bottom of the frame) on the cell's floor line, whatever the origin.
             const double bottom = d->height - d->origin_y;
-            rt::draw_sprite(f.sprite, 0, cx, cy + cell_h - 16 - bottom);
+            rt::draw_sprite(f.sprite, f.image, cx, cy + cell_h - 16 - bottom);
         }
         rt::draw_text(g::font_version, cx, cy + cell_h - 12, f.name, rt::ega::light_grey,
                       {.halign = rt::HAlign::centre});

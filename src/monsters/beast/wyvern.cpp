@@ -167,9 +167,11 @@ void wyvern::fall()
     if (state_counter <= 20 && !combat::wall_meets(*this, x - 8 * facing(), y))
         float_x -= facing() * std::abs(x_speed); // it tumbles back a little first
     const rt::Box b = box();
-    if (!combat::wall_meets(*this, x, rt::round(float_y + y_speed)) && !combat::platform_at(x, b.bottom)) {
+    const bool out = falls_out_of_room(y_speed);
+    if (!out && !combat::wall_meets(*this, x, rt::round(float_y + y_speed)) && !combat::platform_at(x, b.bottom)) {
         float_y += y_speed;
     } else {
+        if (out) rest_on_room_bottom();
         float_y = y;
         y_speed = 0;
         state_counter = 0;
