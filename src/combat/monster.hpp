@@ -7,6 +7,7 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/particles/particles.hpp"
+#include "runtime/world.hpp"
 
 #include <array>
 #include <vector>
@@ -119,6 +120,15 @@ struct monster : breakable, elite_fields {
     void enemy_draw();
     void monster_emitter_set();
     void enemy_inactive_retreat();
+    /// Whether a fall of `dy` more would take its feet past the bottom of the room: over a pit a falling kind
+    /// comes to rest there instead of falling for ever.
+    bool falls_out_of_room(double dy) const { return box().bottom + dy >= rt::world().room_height(); }
+    /// Stands it on the bottom of the room.
+    void rest_on_room_bottom()
+    {
+        y += rt::world().room_height() - box().bottom;
+        float_y = y;
+    }
     /// Enters a state from its first step.
     void enter(int next_state)
     {

@@ -89,6 +89,7 @@ void monster_appear::on_timer(int n)
         if (elite_type > 0) {
             appear_sound = snd_elite_appear_1;
             show_highlight = true;
+            elite_highlight = rt::surface_create(384, 216);
             timers[flash] = 10;
             const combat::combat_types& t = combat::types();
             const wake_look w = wake_particles(elite_type);
@@ -152,11 +153,16 @@ void monster_appear::on_draw()
     rt::draw_sprite(sprite, image, x, y,
                     {.xscale = xscale, .yscale = yscale, .palette = {spr_appear_palette, elite_type + 1}});
     if (show_highlight && elite_type > 0) {
-        // The elite flash: everything drawn so far, seen through the kind's colours for 4 steps in 8.
+        // The elite flash: everything drawn so far, drawn again through the kind's colours for 4 steps in 8.
         static const rt::Sprite spr_elite_appear_palette{"spr_elite_appear_palette"};
-        rt::recolour(rt::PaletteRow{spr_elite_appear_palette, elite_type});
+        if (!rt::surface_exists(elite_highlight)) elite_highlight = rt::surface_create(384, 216);
+        rt::surface_copy_picture(elite_highlight);
+        const rt::View& v = rt::view();
+        rt::draw_surface(elite_highlight, v.x, v.y, {.palette = {spr_elite_appear_palette, elite_type}});
     }
 }
+
+void monster_appear::on_clean_up() { rt::surface_free(elite_highlight); }
 
 // ---- spawner
 

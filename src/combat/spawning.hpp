@@ -21,7 +21,9 @@ struct monster_appear : rt::Instance {
     int elite_type = 0;
     rt::Sound appear_sound = snd_enemy_appear;
     rt::Voice appear_sound_playing;
-    bool show_highlight = false; // the elite flash shows this step: the picture recoloured in the kind's colours
+    bool show_highlight = false;
+    rt::Surface elite_highlight; // a copy of the screen for the elite flash
+                                 // the elite flash shows this step: the picture recoloured in the kind's colours
     bool spawner_set = false;
     rt::PartType elite_particle1, elite_particle2; // the elite's wake burst
     rt::Ref<> monster;
@@ -32,6 +34,7 @@ struct monster_appear : rt::Instance {
     void on_user(int n) override;
     void on_step() override;
     void on_draw() override;
+    void on_clean_up() override;
     void spawn();
 };
 

@@ -211,8 +211,12 @@ TEST_F(Arena, SpawnMarkerWakesIntoAnEliteAndTakesItsMarker)
     h.steps(2);
     EXPECT_EQ(marker->elite_type, 8);
     marker->timers[monster_appear::wake] = 1;
-    h.steps(31);
+    h.steps(12);
+    const rt::Surface flash = marker->elite_highlight;
+    EXPECT_TRUE(rt::surface_exists(flash)) << "an elite's marker keeps a copy of the screen for its flash";
+    h.steps(19);
     ASSERT_EQ(rt::count<test_walker>(), 1);
+    EXPECT_FALSE(rt::surface_exists(flash)) << "and frees it when it is gone";
     EXPECT_EQ(rt::first<test_walker>()->elite_type, 8);
     EXPECT_EQ(rt::first<test_walker>()->hp_max, 2 + 17);
     EXPECT_EQ(rt::count<trigger_elite>(), 0);

@@ -33,6 +33,9 @@ protected:
             plan.name = "room_hub";
             rt::define_room(plan);
         }
+        // The hub switches the combat keys off while it is shown; a test that ends there must not leave them off.
+        g::controls = g::controls_factory;
+        g::gamepad_current = g::gamepad_factory;
         core::global_stats_reset();
         hub::artifact_create();
         hub::character_inventory_create();

@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "drive/harness.hpp"
 #include "effects/particles/builders.hpp"
+#include "heroes/gunner/gunner.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/picture.hpp"
 #include "runtime/gfx/sprites.hpp"
@@ -243,10 +244,35 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     rt::Class corpse;
     bool plain = true, summoned = false;
     int n = 0;
+    bool reloading = false;
     for (; n < c.row.kill_limit && (m = static_cast<monster*>(kind.first())); ++n) {
         corpse = m->corpse;
         plain = m->status == breakable::plain;
         summoned = m->summoned;
+        // A gunner's magazine fills only while he stands or walks doing nothing else: with it empty and the kind
+        // out of his rifle butt's reach, he lets the keys go and backs off a little (never into the pit).
+        const bool butt_reach =
+            std::abs(m->x - hero->x) <= 48 &&
+            std::abs((m->box().top + m->box().bottom) / 2 - (hero->box().top + hero->box().bottom) / 2) <= 24;
+        if (auto* gun = dynamic_cast<::gunner*>(static_cast<rt::Instance*>(hero));
+            gun && gun->rifle_bullets == 0 && !butt_reach) {
+            if (!reloading)
+                for (const char* key : {"left", "right", "up", "down", "x"}) h.release(key);
+            reloading = true;
+            const bool left = m->x > hero->x;
+            const bool blocked = (left ? hero->x < 40 : hero->x > 680) || std::abs(m->x - hero->x) > 100;
+            h.release(left ? "right" : "left");
+            if (blocked)
+                h.release(left ? "left" : "right");
+            else
+                h.hold(left ? "left" : "right");
+            h.steps(1);
+            hero->hp = hero->hp_check = hero->hp_max = hero_health;
+            continue;
+        }
+        if (reloading)
+            for (const char* key : {"left", "right"}) h.release(key);
+        reloading = false;
         const double dx = m->x - hero->x;
         const double dy = (m->box().top + m->box().bottom) / 2 - (hero->box().top + hero->box().bottom) / 2;
         const char* toward = dx < 0 ? "left" : "right";
@@ -300,13 +326,20 @@ TEST(BestiaryPicture, EveryKindSideBySide)
     struct Figure {
         rt::Sprite sprite;
         std::string name;
+        double image = 0;
     };
     std::vector<Figure> figures;
     for (const bestiary_row& row : bestiary_rows()) {
-        rt::Instance* i = h.spawn(row.kind, -500, -500, row.layer);
-        ASSERT_NE(i, nullptr) << row.kind;
-        figures.push_back({i->sprite, row.kind});
-        i->destroy();
+        // Made where its row puts it and left to settle into its usual look (a spirit first fades in).
+        auto* m = static_cast<monster*>(h.spawn(row.kind, row.x, row.y, row.layer));
+        ASSERT_NE(m, nullptr) << row.kind;
+        const rt::Id id = m->id();
+        m->active = true;
+        h.steps(45);
+        rt::Instance* i = rt::world().find(id);
+        figures.push_back({i ? i->sprite : rt::Sprite{}, row.kind, i ? i->image : 0});
+        if (i) i->destroy();
+        h.steps(1);
     }
     constexpr int cell_w = 96, cell_h = 88, per_row = 8;
     const int rows = (static_cast<int>(figures.size()) + per_row - 1) / per_row;
@@ -321,7 +354,7 @@ TEST(BestiaryPicture, EveryKindSideBySide)
         if (const rt::SpriteData* d = rt::sprite_data(f.sprite)) {
             // Feet (the bottom of the frame) on the cell's floor line, whatever the origin.
             const double bottom = d->height - d->origin_y;
-            rt::draw_sprite(f.sprite, 0, cx, cy + cell_h - 16 - bottom);
+            rt::draw_sprite(f.sprite, f.image, cx, cy + cell_h - 16 - bottom);
         }
         rt::draw_text(g::font_version, cx, cy + cell_h - 12, f.name, rt::ega::light_grey,
                       {.halign = rt::HAlign::centre});

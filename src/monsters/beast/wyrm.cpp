@@ -190,7 +190,10 @@ void wyrm::roll()
     rt::Instance* crossed = y_speed > 0 ? rt::collision_line<platform>(x, feet(), x, feet() + y_speed)
                                         : static_cast<rt::Instance*>(nullptr);
     const bool catching = crossed && (y >= destination || state_counter <= 30);
-    if (place_meeting<wall>(x, rt::round(float_y + y_speed)) || catching) {
+    if (y_speed > 0 && falls_out_of_room(y_speed)) {
+        rest_on_room_bottom(); // over a pit: it comes to rest at the bottom of the room
+        y_speed = 0;
+    } else if (place_meeting<wall>(x, rt::round(float_y + y_speed)) || catching) {
         rebound_vertically(crossed);
     } else {
         float_y += y_speed;

@@ -142,6 +142,11 @@ void maggot::fall()
         enter(landing);
         return;
     }
+    if (falls_out_of_room(std::min(2.0, state_counter / 8.0))) {
+        rest_on_room_bottom(); // over a pit: it comes to rest at the bottom of the room
+        enter(landing);
+        return;
+    }
     y += std::min(2.0, state_counter / 8.0);
     y = rt::round(y);
     float_y = y;
