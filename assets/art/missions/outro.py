@@ -10,25 +10,74 @@ W, H = 384, 216
 
 
 def night(p, w, h, top='k', low='b', seed=0, stars=True):
+    """A night sky that deepens from black overhead to blue at the horizon, in ordered dither bands."""
     p.box(-1, -1, w + 1, h + 1, top)
-    for k in range(8):
-        p.box(-1, h * k / 10, w + 1, h, low, density=(k + 1) / 12)
+    p.fill(p.y > 0, low, np.floor(p.y / h * 7) / 8)
     if stars:
         rng = np.random.default_rng(seed)
-        for _ in range(w * h // 900):
-            p.dot(rng.integers(0, w), rng.integers(0, h // 2), 'W' if rng.random() < .3 else 's')
+        for _ in range(w * h // 700):
+            x, y = rng.integers(0, w), rng.integers(0, int(h * .55))
+            p.dot(x, y, 'W' if rng.random() < .15 else rng.choice(['s', 'd', 'B']))
+        for _ in range(4):  # a few bright ones with a cross of light
+            x, y = rng.integers(8, w - 8), rng.integers(4, int(h * .35))
+            p.stamp('.B. BWB .B.', x - 1, y - 1)
+
+
+def moon(p, x, y, r):
+    """A full moon with a soft halo and pitted seas."""
+    p.fill(np.hypot(p.x - x, p.y - y) < r * 1.7, 'B', .12)
+    p.fill(np.hypot(p.x - x, p.y - y) < r * 1.3, 'B', .25)
+    craters = -.22 * (np.sin(p.x * .33 + 2 * np.sin(p.y * .2)) * np.sin(p.y * .29 + np.sin(p.x * .2)) > .55)
+    p.ball((x, y), r, r, 'BsWW', edge=False, dither=.7, grain=craters + .1)
+
+
+def clouds(p, shapes, dark='b', lit='B'):
+    for x, y, w in shapes:
+        cloud = (abs(p.y - y) < 4.5 * (1 - ((p.x - x) / w) ** 2) + np.sin(p.x * .3)) & (abs(p.x - x) < w)
+        p.fill(np.roll(cloud, -1, 0), lit)
+        p.fill(cloud, dark)
+
+
+def masonry(p, x0, y0, w, h, face='d', lit='s', mortar='k', density=1.0, seed=0, course=8):
+    """Rough-cut stone: courses of blocks of mixed length, each with a lit top edge and the odd chip.
+    `density` thins the faces (a number, or a function of the row) so that dark walls stay dark."""
+    rng = np.random.default_rng(seed)
+    p.box(x0, y0, w, h, mortar)
+    for y in range(int(y0), int(y0 + h), course):
+        x = int(x0) - int(rng.integers(0, 12))
+        while x < x0 + w:
+            size = int(rng.choice((10, 14, 16, 20, 24)))
+            fade = density(y) if callable(density) else density * rng.choice((1, 1, 1, .7))
+            p.box(max(x, x0 - 1), y, min(size - 1, x0 + w - max(x, x0 - 1)), min(course - 1, y0 + h - y), face, fade)
+            if fade > .3:
+                p.box(max(x + 1, x0), y, min(size - 2, x0 + w - max(x + 1, x0)), 1, lit, min(1, fade + .2))
+                if rng.random() < .4:
+                    p.stamp(str(rng.choice(['k', 'kk. ..k', '.k k. k.'])), x + int(rng.integers(1, max(size - 3, 2))),
+                            y + int(rng.integers(2, max(course - 3, 3))))
+            x += size
 
 
 def bricks(p, x0, y0, w, h, ink='d', mortar='k', bw=16, bh=8, seed=0):
-    p.box(x0, y0, w, h, ink)
-    for row, y in enumerate(range(int(y0), int(y0 + h), bh)):
-        p.line((x0, y), (x0 + w - 1, y), mortar)
-        off = (bw // 2) * (row % 2)
-        for x in range(int(x0) + off, int(x0 + w), bw):
-            p.line((x, y), (x, min(y + bh - 1, y0 + h - 1)), mortar)
-    grain = noise(p.px.shape, ('bricks', seed))
-    inside = (p.x > x0) & (p.x < x0 + w) & (p.y > y0) & (p.y < y0 + h)
-    p.px[inside & (grain < .04)] = 0
+    masonry(p, x0, y0, w, h, ink, {'d': 's', 'n': 'Y', 'k': 'd', 'b': 'B', 'r': 'R'}.get(ink, ink), mortar,
+            seed=seed, course=bh)
+
+
+def gothic_window(p, x, y, w, h, glass='Y', frame='d', mullions=True, glow=.0):
+    """A pointed window: stone frame, glass lit from within (brighter at the foot), leading."""
+    r = w / 2
+    def shape(grow_by):
+        return (np.hypot(np.maximum(abs(p.x - x) + r * .6, 0), np.minimum(p.y - (y + r), 0)) < r * 1.6 + grow_by) & \
+            (abs(p.x - x) < r + grow_by) & (p.y > y - r - grow_by) & (p.y < y + h + grow_by)
+    if glow:
+        p.fill(shape(6), glass, glow * .25)
+    p.fill(shape(2), 'k'), p.fill(shape(1), frame), p.fill(shape(0), 'k')
+    inner = shape(-1)
+    p.fill(inner, {'Y': 'n', 'B': 'b', 'R': 'r'}.get(glass, 'k'))
+    p.fill(inner, glass, np.clip((p.y - (y - r)) / (h + r) * 1.1, 0, 1))
+    if glass == 'Y':
+        p.fill(inner & (p.y > y + h * .6), 'W', .2)
+    if mullions:
+        p.fill(inner & ((abs(p.x - x) < .6) | ((p.y - y) % 9 < 1)), 'k')
 
 
 def torch(p, x, y, lit=True):
@@ -37,57 +86,110 @@ def torch(p, x, y, lit=True):
         p.ball((x, y - 3), 3, 5, 'rRYW', edge=False)
 
 
-def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0):
-    """A small standing hunter or guard: legs, long coat, head, hat."""
-    for side in (-1, 1):
-        p.limb([(x + side * 2, y - 12), (x + side * 2 + side * stride * 3, y)], [1.6, 1.4], 'kd', edge=False)
-    p.cloth([(x - 5, y - 26), (x + 5, y - 26), (x + 7, y - 9), (x - 7, y - 9)], coat + 'd' if len(coat) == 1 else coat)
-    p.limb([(x + facing * 4, y - 24), (x + facing * (6 + arm * 4), y - 14 - arm * 8)], [1.5, 1.3], coat, edge=False)
-    p.ball((x, y - 30), 3.5, 3.8, skin + 'W', edge=False)
-    if hat:
-        p.box(x - 6, y - 34, 13, 2, 'k'), p.box(x - 3, y - 39, 7, 5, 'k')
-    p.dot(x + facing * 2, y - 30, 'k')
-
-
 # ---- Castle
+
+
+def pines(p, base, height, step, ink, seed, density=1):
+    """A ragged line of fir tops along `base` (a function of x)."""
+    rng = np.random.default_rng(seed)
+    xs = np.arange(p.x.shape[1])
+    tops = np.zeros(len(xs))
+    for cx in range(-8, len(xs) + 8, step):
+        tops = np.maximum(tops, height * rng.uniform(.6, 1.2) - abs(xs - cx) * 2.2)
+    ground = np.array([base(x) for x in xs])
+    p.fill(p.y > (ground - tops)[None, :] + np.abs(p.x % 2 - .5) * 2, ink, density)
 
 
 def castle_sky():
     p = Picture(W, 280)
     night(p, W, 280, 'k', 'b', seed=1)
-    p.ball((300, 40), 16, 16, 'sW', edge=False), p.ball((294, 36), 14, 14, 'k', edge=False)
-    pts = [(0, 200), (60, 170), (120, 190), (200, 160), (280, 185), (384, 165), (384, 280), (0, 280)]
-    p.fill(p.inside(pts), 'b')
+    moon(p, 300, 52, 20)
+    clouds(p, ((250, 72, 46), (330, 40, 30), (80, 58, 40), (140, 30, 26)))
+    # Far hills and the forest under them, black against the blue.
+    p.fill(p.y > 176 + 10 * np.sin(p.x * .018) + 5 * np.sin(p.x * .07 + 1), 'b', .5)
+    pines(p, lambda x: 206 + 6 * math.sin(x * .03), 22, 7, 'k', 5, .6)
+    pines(p, lambda x: 226 + 5 * math.sin(x * .05 + 2), 26, 9, 'k', 6)
+    p.box(-1, 226, W + 1, 60, 'k')
     return p
+
+
+def cone_roof(p, x, top, base, half, ramp='krR'):
+    p.cloth([(x, top), (x + half, base), (x - half, base)], ramp, folds=0, dither=.6)
+    roof = p.inside([(x, top), (x + half, base), (x - half, base)])
+    p.fill(roof & ((p.y - top) % 6 < 1), 'k', .6)
+    p.fill(roof & (p.x > x + (p.y - top) * half / (base - top) * .3), 'k', .35)
+    p.line((x, top - 6), (x, top), 'd'), p.stamp('.r. rRr', x - 1, top - 8)
 
 
 def castle():
     p = Picture(W, 320)
-    # Towers and walls of the keep, the gate at its foot.
-    for tx, tw, top in ((40, 50, 40), (140, 104, 10), (296, 50, 50)):
-        bricks(p, tx, top, tw, 320 - top, seed=tx)
-        for k in range(int(tx), int(tx + tw), 10):
-            p.box(k, top - 8, 6, 9, 'd')
-        for wy in range(top + 20, 220, 40):
-            p.box(tx + tw / 2 - 3, wy, 6, 10, 'Y' if (wy // 40 + tx) % 3 else 'k')
-    bricks(p, 0, 180, W, 140, seed=7)
-    for k in range(0, W, 12):
-        p.box(k, 172, 7, 9, 'd')
-    p.ball((192, 262), 34, 36, 'k', edge=False)
-    p.box(158, 262, 68, 58, 'k')
-    for gx in range(162, 224, 8):
-        p.box(gx, 238, 2, 60, 'n')  # the raised portcullis
-    p.box(0, 304, W, 16, 'n'), p.line((0, 304), (W - 1, 304), 'd')
+    moonlit = lambda y: .55 if y > 60 else .75
+    # The two far towers, their cone roofs and windows, then the tall keep between them.
+    for tx, tw, top in ((30, 60, 96), (294, 60, 104)):
+        masonry(p, tx, top, tw, 320 - top, 'b', 'B', density=moonlit, seed=tx)
+        p.box(tx + tw - 10, top, 10, 320 - top, 'k', .5)  # the side away from the moon
+        cone_roof(p, tx + tw / 2, top - 50, top + 2, tw / 2 + 6)
+        for wy in range(top + 24, 190, 46):
+            gothic_window(p, tx + tw / 2, wy, 10, 16, 'Y' if (wy + tx) % 3 else 'B', glow=1)
+    masonry(p, 132, 64, 120, 256, 'b', 'B', density=.65, seed=140)
+    p.box(222, 64, 30, 256, 'k', .45)
+    cone_roof(p, 192, 12, 66, 68)
+    for wx in (160, 224):
+        gothic_window(p, wx, 84, 10, 18, 'Y', glow=1)
+    gothic_window(p, 192, 78, 20, 30, 'R', glow=1.2)  # the great red window of the hall
+    p.ball((192, 84), 6, 6, 'rR', edge=False), p.stamp('.W. WYW .W.', 191, 83)
+    for wx, wy in ((150, 132), (234, 132), (192, 134)):
+        gothic_window(p, wx, wy, 10, 16, 'Y' if wx != 234 else 'B', glow=1)
+    # The curtain wall across the front, its battlements and the arched gate.
+    masonry(p, 0, 176, W, 144, 'd', 's', density=lambda y: .38 if y < 290 else .25, seed=7)
+    for k in range(0, W, 14):
+        p.box(k, 166, 9, 11, 'd', .45), p.box(k, 166, 9, 1, 's')
+    p.box(0, 176, W, 2, 'k')
+    p.fill(np.hypot(p.x - 192, p.y - 268) < 52, 'n', .12)  # lamplight from the gate
+    arch = lambda r: (np.hypot(p.x - 192, np.minimum(p.y - 262, 0)) < r) & (p.y < 304) & (abs(p.x - 192) < r)
+    p.fill(arch(41), 'k'), p.fill(arch(40), 'd'), p.fill(arch(36), 'k')
+    for k in range(-6, 7):  # the stones of the arch
+        a = k / 6 * math.pi / 2
+        p.line((192 + 36 * math.sin(a), 262 - 36 * math.cos(a)), (192 + 40 * math.sin(a), 262 - 40 * math.cos(a)), 'k')
+    p.fill(arch(34) & (p.y > 272), 'n', .3)  # the lit yard beyond
+    for gx in range(160, 226, 7):
+        p.box(gx, 226, 2, 22, 'n'), p.dot(gx + 1, 248, 's')  # the raised portcullis, its spikes
+    p.box(156, 244, 80, 2, 'n')
+    for tx in (136, 248):
+        p.fill(np.hypot(p.x - tx, p.y - 254) < 16, 'r', .2)
+        torch(p, tx, 258)
+    # The road out: cobbles fading into the dark.
+    masonry(p, 0, 304, W, 16, 'd', 's', density=lambda y: .35 if y < 312 else .15, seed=8, course=6)
+    p.line((0, 304), (W - 1, 304), 'k')
     return p
+
+
+def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0, helm=False):
+    """A small standing hunter or guard: legs, long coat with a belt, head, hat or helmet."""
+    c = coat if len(coat) > 1 else {'n': 'knY', 'r': 'krR', 'd': 'kds', 'b': 'kbB'}.get(coat, 'k' + coat)
+    for side in (-1, 1):
+        p.limb([(x + side * 2, y - 12), (x + side * 2 + side * stride * 3, y - 1)], [1.8, 1.5], 'kd')
+        p.box(x + side * 2 + side * stride * 3 - 2, y - 2, 4, 2, 'k')
+    p.cloth([(x - 5, y - 26), (x + 5, y - 26), (x + 7, y - 9), (x - 7, y - 9)], c, folds=2)
+    p.box(x - 6, y - 18, 12, 1, 'k'), p.dot(x, y - 18, 'Y')
+    p.limb([(x + facing * 4, y - 24), (x + facing * (6 + arm * 4), y - 14 - arm * 8)], [1.6, 1.3], c)
+    p.ball((x + facing * (6 + arm * 4), y - 14 - arm * 8), 1.3, 1.3, 'sW', edge=False)
+    p.ball((x, y - 30), 3.5, 3.8, skin + 'W')
+    if helm:
+        p.ball((x, y - 32), 4.2, 3.4, 'dsW'), p.box(x - 5, y - 31, 11, 1, 'd')
+    if hat:
+        p.box(x - 6, y - 34, 13, 2, 'k'), p.box(x - 3, y - 39, 7, 5, 'k'), p.box(x - 3, y - 35, 7, 1, 'r')
+    p.dot(x + facing * 2, y - 30, 'k')
 
 
 def guards():
     p = Picture(W, 320)
     for gx, facing in ((130, 1), (254, -1)):
-        figure(p, gx, 304, coat='r', hat=False, facing=facing, arm=1.0)
-        p.limb([(gx + facing * 8, 280), (gx + facing * 8, 258)], [1, 1], 'n', edge=False)  # a pike
-        p.fill(p.inside([(gx + facing * 8 - 3, 258), (gx + facing * 8, 250), (gx + facing * 8 + 3, 258)]), 's')
-        torch(p, gx - facing * 26, 262)
+        px = gx + facing * 8
+        p.limb([(px, 302), (px, 256)], [.8, .8], 'nY', edge=False)  # the pike's shaft
+        figure(p, gx, 304, coat='r', hat=False, helm=True, facing=facing, arm=1.0)
+        p.fill(p.inside([(px - 3, 258), (px, 248), (px + 3, 258)]), 's'), p.line((px, 249), (px, 257), 'W')
+        p.box(px - 3, 257, 7, 2, 'd')
     return p.outline()
 
 
@@ -110,16 +212,39 @@ def car(k):
 
 
 def gallery(alcoves):
+    """The long hall of armour: dark vaulting, pillars between deep niches, torches, a flagged floor."""
     p = Picture(W, H)
-    bricks(p, 0, 0, W, H, 'd', 'k', seed=alcoves)
-    p.px[(p.bayer < .5)] = np.where(p.px[(p.bayer < .5)] == 8, 0, p.px[(p.bayer < .5)])
-    for ax in range(24, W, 96 if alcoves else 128):
-        p.ball((ax + 24, 96), 28, 30, 'k', edge=False), p.box(ax - 4, 96, 56, 84, 'k')
-        torch(p, ax + 24, 70)
-    p.box(0, 176, W, 40, 'n')
-    for fx in range(0, W, 32):
-        p.line((fx, 176), (fx, 215), 'k')
-    p.line((0, 176), (W - 1, 176), 's')
+    masonry(p, 0, 0, W, 176, 'd', 's', density=lambda y: .12 + y / 176 * .22, seed=20 + alcoves)
+    p.fill(p.y < 30, 'k', .5)
+    # The armoured hall keeps a niche behind each knight; the plain one has three evenly.
+    niches, pillars = ((96, 208, 320), (40, 152, 264, 376)) if alcoves else ((64, 192, 320), (0, 128, 256, 384))
+    for cx in niches:
+        niche = lambda r: (np.hypot(p.x - cx, np.minimum(p.y - 96, 0)) < r) & (abs(p.x - cx) < r) & (p.y < 176)
+        p.fill(niche(32), 'k'), p.fill(niche(31), 'd', .7), p.fill(niche(28), 'k')
+        p.fill(niche(26) & (p.y > 150), 'b', .2)
+        for k in range(-5, 6):  # the stones round the arch
+            a = k / 5 * math.pi / 2
+            p.line((cx + 28 * math.sin(a), 96 - 28 * math.cos(a)), (cx + 31 * math.sin(a), 96 - 31 * math.cos(a)), 'k')
+        p.box(cx - 30, 168, 60, 8, 'd'), p.box(cx - 30, 168, 60, 1, 's'), p.box(cx - 30, 175, 60, 1, 'k')
+    for px in pillars:  # pillars between the niches, each with its torch
+        p.limb([(px, 20), (px, 176)], [6, 6], 'kddn', edge=False)
+        p.box(px - 8, 20, 17, 5, 'd'), p.box(px - 8, 20, 17, 1, 's'), p.box(px - 8, 168, 17, 8, 'd')
+        p.fill(np.hypot(p.x - px, (p.y - 60) * .8) < 30, 'n', .12)
+        p.fill(np.hypot(p.x - px, (p.y - 60) * .8) < 18, 'R', .12)
+        torch(p, px, 64)
+    # A ribbed vault overhead.
+    for vx in range(0, W + 64, 64):
+        p.fill((abs(p.y - (18 - 14 * np.cos((p.x - vx) / 64 * math.pi))) < 1) & (abs(p.x - vx) < 32), 'k')
+    # Flagstones, lit nearest the torches, and a runner of red carpet.
+    for y, h in ((176, 6), (182, 9), (191, 12), (203, 13)):
+        shift = (y * 7) % 32
+        for fx in range(-32 + shift, W, 32 + (y - 176) // 2):
+            p.box(fx, y, 31 + (y - 176) // 2, h - 1, 'd', .45)
+            p.box(fx, y, 31 + (y - 176) // 2, 1, 's', .5)
+    p.box(0, 176, W, 1, 's')
+    p.box(0, 188, W, 14, 'r', .55), p.box(0, 188, W, 1, 'R'), p.box(0, 201, W, 1, 'k')
+    for fx in range(0, W, 8):
+        p.dot(fx, 189, 'Y'), p.dot(fx + 4, 200, 'n')
     return p
 
 
@@ -143,10 +268,15 @@ def knight(frame):
 
 
 def glow(frame):
+    """A will-o'-the-wisp that swells and fades: a dithered halo round a hot heart."""
     p = Picture(50, 50, (25, 25))
-    r = 4 + frame * 2.2
-    p.ball((0, 0), r, r, 'nY' if frame < 5 else 'nYW', edge=False)
-    p.ball((0, 0), r * .45, r * .45, 'YW', edge=False)
+    r = 4 + frame * 2.4
+    d = np.hypot(p.x, p.y)
+    p.fill(d < r, 'r', .35), p.fill(d < r * .8, 'n', .5), p.fill(d < r * .6, 'Y', .6)
+    p.fill(d < r * .4, 'Y'), p.fill(d < max(r * .22, 1.5), 'W')
+    for k in range(6):
+        a = k * math.pi / 3 + frame * .3
+        p.dot(r * .9 * math.cos(a), r * .9 * math.sin(a), 'Y')
     return p
 
 
@@ -161,24 +291,44 @@ def wipe():
 
 
 def lamp_room():
+    """A vaulted chamber: three lamp chains hang between ribbed columns before a dark brick wall."""
     p = Picture(W, H)
-    bricks(p, 0, 0, W, H, 'k', 'd', bw=24, bh=12, seed=3)
-    p.box(0, 184, W, 32, 'n')
-    for k in range(0, W, 48):
-        p.box(k + 20, 100, 8, 84, 'd')
+    masonry(p, 0, 0, W, 184, 'b', 'B', density=lambda y: .15 + y / 184 * .3, seed=3, course=12)
+    for cx in (48, 144, 240, 336):  # the columns and the arches they carry
+        p.limb([(cx, 30), (cx, 184)], [7, 7], 'kddn', edge=False)
+        p.box(cx - 10, 176, 21, 8, 'd'), p.box(cx - 10, 176, 21, 1, 's')
+        p.box(cx - 9, 26, 19, 5, 'd'), p.box(cx - 9, 26, 19, 1, 's')
+    for cx in (96, 192, 288):
+        vault = np.hypot(p.x - cx, np.maximum(p.y - 30, 0) * 0 + (p.y - 56))
+        p.fill((vault > 46) & (vault < 50) & (p.y < 30) & (abs(p.x - cx) < 48), 'd', .7)
+        p.fill((p.y < 56 - np.sqrt(np.clip(48 ** 2 - (p.x - cx) ** 2, 0, None))) & (abs(p.x - cx) < 48), 'k', .7)
+    p.fill(p.y < 8, 'k')
+    # The floor: big worn slabs under a faint gleam.
+    masonry(p, 0, 184, W, 32, 'd', 's', density=lambda y: .4 - (y - 184) / 100, seed=4, course=8)
+    p.line((0, 184), (W - 1, 184), 's')
     return p
 
 
 def lamp(lit):
+    """An iron lantern on its chain: cage, glass, and when lit a flame and a ring of light."""
     p = Picture(30, 52, (15, 2))
-    p.line((0, 0), (0, 14), 'd')
-    p.cloth([(-7, 14), (7, 14), (10, 34), (-10, 34)], 'kd')
-    p.ball((0, 26), 6, 7, 'rRYW' if lit else 'kd', edge=False)
-    p.box(-8, 34, 17, 3, 'd')
+    for y in range(0, 13, 3):
+        p.stamp('d k' if y % 6 else 'k d', -1, y) if False else p.stamp('.d.' if y % 6 else 'd.d', -1, y)
+    p.ball((0, 14), 4, 2.5, 'kdn')
+    if lit:
+        p.fill(np.hypot(p.x, p.y - 26) < 15, 'n', .25)
+        p.fill(np.hypot(p.x, p.y - 26) < 11, 'Y', .25)
+    p.cloth([(-6, 16), (6, 16), (9, 32), (-9, 32)], 'nY' if lit else 'kb', folds=0)
+    if lit:
+        p.ball((0, 27), 3.5, 5.5, 'rRYW', edge=False), p.ball((0, 29), 1.5, 2, 'W', edge=False)
+    for bx in (-6, 0, 6):  # the iron cage bars
+        p.line((bx * .8, 16), (bx * 1.3, 32), 'k')
+    p.box(-8, 15, 17, 2, 'd'), p.box(-10, 32, 21, 3, 'kd'[lit] if False else 'd'), p.box(-10, 32, 21, 1, 's')
+    p.stamp('.d. ddd', -1, 35)
     if lit:
         for a in range(0, 360, 45):
             p.dot(14 * math.cos(math.radians(a)) * .9, 26 + 12 * math.sin(math.radians(a)), 'Y')
-    return p
+    return p.outline()
 
 
 def priest_room():
