@@ -332,23 +332,41 @@ def lamp(lit):
 
 
 def priest_room():
+    """The chapel by night: moonlight through three tall windows, pews in the dark, an altar and candles."""
     p = Picture(W, H)
-    night(p, W, H, 'k', 'k', stars=False)
-    for k, wx in enumerate((64, 192, 320)):
-        p.ball((wx, 60), 22, 26, 'bB', edge=False), p.box(wx - 22, 60, 44, 70, 'b')
-        p.line((wx, 34), (wx, 130), 'k'), p.line((wx - 22, 80), (wx + 22, 80), 'k')
-    p.box(0, 176, W, 40, 'd'), p.line((0, 176), (W - 1, 176), 's')
+    masonry(p, 0, 0, W, 176, 'b', 'B', mortar='k', density=lambda y: .1 + y / 176 * .2, seed=30, course=10)
+    p.fill(p.y < 40, 'k', .6)
+    for wx in (64, 192, 320):
+        p.fill(p.inside([(wx - 24, 176), (wx + 24, 176), (wx + 60, 216), (wx - 60, 216)]), 'b', .12)  # moonbeam on the floor
+        gothic_window(p, wx, 60, 40, 70, 'B', frame='d', glow=1)
+        p.fill((np.hypot(p.x - wx, p.y - 58) < 9), 'C', .5), p.stamp('.W. WCW .W.', wx - 1, 57)
+    # The altar under the middle window, candles either side.
+    p.box(160, 150, 64, 26, 'd', .6), p.box(160, 150, 64, 2, 's'), p.box(166, 152, 52, 22, 'r', .5)
+    p.stamp('..Y.. .YYY. ..Y.. ..Y.. YYYYY', 190, 158)
+    for cx in (150, 234):
+        p.box(cx - 2, 150, 4, 26, 'd'), p.box(cx - 1, 144, 3, 7, 'W'), p.dot(cx, 141, 'Y'), p.dot(cx, 142, 'R')
+        p.fill(np.hypot(p.x - cx, p.y - 142) < 10, 'n', .2)
+    p.box(0, 176, W, 40, 'k')
+    masonry(p, 0, 176, W, 40, 'd', 's', density=lambda y: .35 - (y - 176) / 160, seed=31, course=8)
+    p.line((0, 176), (W - 1, 176), 'd')
+    for px in (20, 300, 350):  # the ends of pews
+        p.box(px, 160, 26, 4, 'n', .7), p.box(px + 2, 164, 3, 12, 'n', .6), p.box(px + 21, 164, 3, 12, 'n', .6)
     return p
 
 
 def priest(frame):
+    """The priest in his cassock and stole, shrinking back (0, 1) and at last holding up his hand (2)."""
     p = Picture(32, 52, (16, 46))
     lean = -2 if frame == 1 else 0
-    p.cloth([(-5 + lean, -32), (5 + lean, -32), (9, 0), (-9, 0)], 'kdm' if frame < 2 else 'kmM', folds=2)
-    p.ball((lean, -35), 4, 4.5, 'sW', edge=False)
-    p.box(lean - 5, -41, 11, 3, 'k')
-    p.box(lean - 1, -28, 3, 8, 'W')  # the white collar and stole
-    p.limb([(lean - 4, -28), (lean - 10, -20 if frame < 2 else -34)], [1.6, 1.4], 'kd', edge=False)
+    p.cloth([(-5 + lean, -32), (5 + lean, -32), (9, 0), (-9, 0)], 'kbd' if frame < 2 else 'kbB', folds=2)
+    p.cloth([(-2 + lean, -31), (2 + lean, -31), (3, -4), (-3, -4)], 'rR', folds=0)  # the stole
+    p.dot(lean, -20, 'Y'), p.line((lean - 1, -19), (lean + 1, -19), 'Y')
+    p.ball((lean, -36), 4, 4.5, 'nsW')
+    p.box(lean - 3, -32, 6, 1, 'W')  # the white collar
+    p.box(lean - 4, -42, 9, 2, 'd'), p.dot(lean - 1, -36, 'k')
+    hand = (lean - 10, -20) if frame < 2 else (lean - 10, -34)
+    p.limb([(lean - 4, -28), hand], [1.8, 1.5], 'kbd')
+    p.ball(hand, 1.5, 1.5, 'sW', edge=False)
     return p.outline()
 
 
@@ -361,24 +379,54 @@ def box_hunter(frame):
 
 def back_hand():
     p = Picture(10, 10, (5, 5))
-    p.ball((0, 0), 2.5, 2.5, 'sW')
+    p.ball((0, 0), 2.5, 2.5, 'nsW')
     return p.outline()
 
 
 def coffin_box():
+    """The iron-bound chest the hunters carry off, strapped and padlocked."""
     p = Picture(32, 24, (16, 20))
     p.cloth([(-12, -14), (12, -14), (13, 0), (-13, 0)], 'knY', folds=2)
-    p.box(-13, -9, 27, 2, 'k'), p.box(-2, -13, 5, 12, 'r')
+    p.fill(p.inside([(-12, -14), (12, -14), (13, 0), (-13, 0)]) & (p.x % 4 < 1), 'n', .8)
+    p.box(-13, -9, 27, 2, 'k'), p.box(-13, -9, 27, 1, 'd')
+    for sx in (-9, 8):
+        p.box(sx, -14, 2, 14, 'd'), p.box(sx, -14, 1, 14, 's')
+    p.box(-2, -11, 5, 6, 'd'), p.box(-1, -10, 3, 4, 'Y'), p.dot(0, -8, 'k')
     return p.outline()
 
 
 def dawn():
+    """Daybreak over the moor: the sky warms from night blue to gold, the sun rises behind the hills,
+    the ruined castle stands dark on the far ridge and the road winds down to the hunter."""
     p = Picture(W, H)
-    for k, ink in enumerate('bBrRY'):
-        p.box(-1, k * 28, W + 1, H, ink, density=.9)
-    p.ball((192, 150), 30, 30, 'YW', edge=False)
-    pts = [(0, 160), (80, 140), (150, 155), (230, 135), (300, 150), (384, 140), (384, 216), (0, 216)]
-    p.fill(p.inside(pts), 'k')
+    p.box(-1, -1, W + 1, H + 1, 'b')
+    bands = [('B', 20), ('m', 52), ('r', 80), ('R', 104), ('n', 122), ('Y', 136)]
+    for ink_letter, y in bands:  # each band fades in over the last, dithered
+        p.fill(p.y > y, ink_letter, np.clip((p.y - y) / 26, 0, 1))
+    p.fill(np.hypot(p.x - 192, p.y - 150) < 70, 'Y', .35)
+    p.fill(np.hypot(p.x - 192, p.y - 150) < 50, 'W', .25)
+    for k in range(12):  # rays
+        a = math.radians(-80 + k * 160 / 11)
+        ray = abs(np.arctan2(p.x - 192, 150 - p.y) - a) < .02
+        p.fill(ray & (p.y < 150) & (np.hypot(p.x - 192, p.y - 150) < 150), 'Y', .2)
+    p.ball((192, 150), 26, 26, 'YWW', edge=False)
+    clouds(p, ((80, 70, 60), (300, 50, 50), (220, 96, 40), (40, 110, 36)), dark='r', lit='R')
+    # The far ridge with the castle's broken towers, then the nearer hills.
+    ridge = 146 + 6 * np.sin(p.x * .02) + 3 * np.sin(p.x * .09)
+    p.fill(p.y > ridge, 'm', .6), p.fill(p.y > ridge + 2, 'b')
+    for tx, tw, th in ((286, 8, 30), (298, 12, 22), (314, 6, 36), (322, 16, 14)):
+        p.box(tx, 146 - th, tw, th + 4, 'b')
+        for k in range(0, tw, 4):
+            p.box(tx + k, 143 - th, 2, 3, 'b')
+    p.dot(317, 120, 'Y')
+    p.fill(p.y > 166 + 8 * np.sin(p.x * .015 + 1) + 2 * np.sin(p.x * .2), 'k')
+    pines(p, lambda x: 170 + 8 * math.sin(x * .015 + 1), 18, 11, 'k', 9)
+    # The hill the hunter stands on, its grass rimmed by the low sun.
+    hill = p.y > 196 + 10 * ((p.x - 192) / 192) ** 2 * 3
+    p.fill(hill, 'k'), p.fill(hill & ~np.roll(hill, 1, 0), 'n'), p.fill(hill & ~np.roll(hill, 2, 0), 'r', .5)
+    for gx in range(0, W, 3):
+        gy = 196 + 30 * ((gx - 192) / 192) ** 2
+        p.line((gx, gy), (gx + (gx % 2), gy - 2 - gx % 3), 'k')
     return p
 
 
@@ -389,16 +437,22 @@ def lone_hunter(frame):
     tip = max(0, frame - 6) / 5
     for side in (-1, 1):
         p.limb([(side * 3, -24), (side * 4, 0)], [2.6, 2.2], 'kd')
-    p.cloth([(-8, -48), (8, -48), (11, -16), (-11, -16)], 'kdn', folds=2, phase=turn * 3)
-    p.limb([(-8, -46), (-11, -26)], [2.2, 2], 'kdn')
+    p.cloth([(-8, -48), (8, -48), (12, -14), (-12, -14)], 'krR', folds=2, phase=turn * 3)
+    p.box(-10, -30, 21, 2, 'k'), p.box(-1, -30, 3, 2, 'Y')  # belt and buckle
+    p.limb([(-8, -46), (-11, -26)], [2.2, 2], 'krR')
+    p.ball((-11, -25), 2, 2, 'nsW', edge=False)
     hand = (7 + 2 * tip, -44 - 14 * tip)
-    p.limb([(8, -46), hand], [2.2, 2], 'kdn')
+    p.limb([(8, -46), hand], [2.2, 2], 'krR')
+    p.ball(hand, 2, 2, 'nsW', edge=False)
     p.ball((0, -54), 6, 6.5, 'nsW')
+    p.fill(p.inside([(-5, -50), (5, -50), (3, -46), (-3, -46)]), 'W')  # the white beard
     if turn > .5:
         p.dot(-2 + 4 * turn, -55, 'k'), p.dot(1 + 4 * turn, -55, 'k')
     hat_y = -60 - 6 * tip
     hx = hand[0] * tip
-    p.box(hx - 10, hat_y, 21, 3, 'k'), p.box(hx - 5, hat_y - 8, 11, 8, 'k'), p.line((hx - 5, hat_y - 1), (hx + 5, hat_y - 1), 'r')
+    p.box(hx - 10, hat_y, 21, 3, 'n'), p.box(hx - 10, hat_y + 2, 21, 1, 'k')
+    p.cloth([(hx - 5, hat_y - 8), (hx + 5, hat_y - 8), (hx + 6, hat_y + 1), (hx - 6, hat_y + 1)], 'knY')
+    p.line((hx - 5, hat_y - 1), (hx + 5, hat_y - 1), 'k')
     return p.outline()
 
 
