@@ -460,60 +460,94 @@ def lone_hunter(frame):
 
 
 def gears_wall():
+    """The vault of the lock: heavy dressed stone round a deep doorway, chains and a rusted pipe."""
     p = Picture(W, H)
-    bricks(p, 0, 0, W, H, 'd', 'k', bw=32, bh=16, seed=9)
-    p.box(136, 16, 112, 168, 'k')
+    masonry(p, 0, 0, W, H, 'd', 's', density=lambda y: .25 + y / H * .2, seed=9, course=16)
+    p.fill(p.y < 24, 'k', .5)
+    # The doorway's frame of big blocks and its keystone.
+    p.box(128, 8, 128, 176, 'k')
+    for k, y in enumerate(range(8, 184, 22)):
+        for fx in (128, 244):
+            p.box(fx, y, 12, 21, 'd', .7), p.box(fx, y, 12, 1, 's'), p.box(fx, y + 20, 12, 1, 'k')
+    p.box(128, 8, 128, 14, 'd', .7), p.box(128, 8, 128, 1, 's')
+    p.fill(p.inside([(182, 4), (202, 4), (198, 24), (186, 24)]), 'd'), p.line((182, 4), (202, 4), 's')
+    p.box(140, 22, 104, 162, 'k')
+    # The gear's axle housing on the left, a pipe and chains.
+    p.ball((96, 120), 40, 40, 'k', edge=False), p.ball((96, 120), 38, 38, 'd', edge=False, dither=.5)
+    p.ball((96, 120), 36, 36, 'k', edge=False)
+    p.limb([(300, 0), (300, 150), (330, 176)], [4, 4, 4], 'krn', edge=False)
+    p.box(294, 60, 13, 4, 'd'), p.box(294, 120, 13, 4, 'd')
+    for cx in (352, 40):
+        for y in range(0, 90, 5):
+            p.stamp('d. .d' if y % 10 else '.d d.', cx, y)
     return p
 
 
 def lock_fg():
     p = Picture(W, H)
-    for bx in (150, 234):
-        p.box(bx - 6, 112, 12, 24, 'n'), p.box(bx - 6, 112, 12, 2, 'Y')
+    for bx in (150, 234):  # the brackets that hold the bar across the door
+        p.box(bx - 7, 110, 14, 28, 'k'), p.box(bx - 6, 111, 12, 26, 'n'), p.box(bx - 6, 111, 12, 2, 'Y')
+        p.box(bx - 6, 135, 12, 1, 'k'), p.dot(bx - 3, 116, 'k'), p.dot(bx + 2, 130, 'k')
     return p
 
 
 def gears_door(frame):
+    """The double door, planked and iron-banded; frames 1 and 2 part it on a growing blade of light."""
     p = Picture(104, 160, (52, 0))
     gap = frame * 4
     for side in (-1, 1):
         x0 = -50 if side < 0 else gap / 2
         w = 50 - gap / 2
         p.box(x0, 0, w, 152, 'n')
-        for k in range(8, 152, 18):
-            p.box(x0, k, w, 3, 'd')
-        p.ball((x0 + w / 2, 76), 5, 5, 'dsW')
+        for k in range(int(x0), int(x0 + w), 7):
+            p.line((k, 0), (k, 151), 'k'), p.line((k + 1, 0), (k + 1, 151), 'Y') if k % 14 == 0 else None
+        p.fill((p.x > x0) & (p.x < x0 + w) & (p.y < 152), 'r', .2)
+        for k in (14, 60, 106, 140):
+            p.box(x0, k, w, 5, 'd'), p.box(x0, k, w, 1, 's'), p.box(x0, k + 4, w, 1, 'k')
+            for rx in range(int(x0) + 3, int(x0 + w), 8):
+                p.dot(rx, k + 2, 'W')
+        p.ball((x0 + w / 2, 86), 5, 5, 'dsW'), p.ball((x0 + w / 2, 86), 2, 2, 'k', edge=False)
+    p.box(-50, 152, 100, 8, 'k')
     if gap:
-        p.box(-gap / 2, 0, gap, 152, 'Y')
+        p.box(-gap / 2, 0, gap, 152, 'Y'), p.box(-gap / 4, 0, gap / 2, 152, 'W')
     return p
 
 
 def gear(frame):
+    """The great cog: toothed rim, spokes and a riveted hub, its eight frames turning it two teeth, so the loop is seamless."""
     p = Picture(76, 76, (38, 38))
-    for k in range(10):
-        a = math.radians(k * 36 + frame * 4.5)
-        p.limb([(22 * math.cos(a), 22 * math.sin(a)), (31 * math.cos(a), 31 * math.sin(a))], [4, 3.5], 'dsW')
-    p.ball((0, 0), 24, 24, 'kds')
-    p.ball((0, 0), 8, 8, 'ns')
-    for k in range(5):
-        a = math.radians(k * 72 + frame * 4.5)
-        p.ball((14 * math.cos(a), 14 * math.sin(a)), 3, 3, 'k', edge=False)
+    for k in range(12):
+        a = math.radians(k * 30 + frame * 7.5)
+        p.limb([(22 * math.cos(a), 22 * math.sin(a)), (32 * math.cos(a), 32 * math.sin(a))], [3.8, 3], 'ndsW')
+    p.ball((0, 0), 27, 27, 'ndsW', dither=.5)
+    p.ball((0, 0), 21, 21, 'kn', edge=False)
+    for k in range(6):
+        a = math.radians(k * 60 + frame * 7.5)
+        p.limb([(0, 0), (21 * math.cos(a), 21 * math.sin(a))], [3, 2.5], 'ndsW', edge=False)
+    p.ball((0, 0), 8, 8, 'kdsW'), p.ball((0, 0), 3, 3, 'kn')
+    for k in range(12):
+        a = math.radians(k * 30 + 15 + frame * 7.5)
+        p.dot(23 * math.cos(a), 23 * math.sin(a), 'k')
     return p.outline()
 
 
 def lock_bar():
     p = Picture(116, 30, (58, 15))
-    p.limb([(-46, 0), (46, 0)], [6, 6], 'dsW')
-    p.box(-12, -10, 24, 20, 'n'), p.ball((0, 0), 4, 4, 'kY')
+    p.limb([(-46, 0), (46, 0)], [5, 5], 'kdsW')
+    for k in range(-40, 41, 16):
+        p.box(k, -5, 2, 10, 'd')
+    p.cloth([(-12, -11), (12, -11), (13, 11), (-13, 11)], 'knY', folds=1)
+    p.box(-12, -11, 25, 2, 'Y'), p.ball((0, -1), 3, 3, 'k', edge=False), p.box(-1, 1, 3, 6, 'k')
     return p.outline()
 
 
 def floor_cover():
     p = Picture(W, 40)
-    p.box(-1, -1, W + 1, 41, 'd')
-    for k in range(0, W, 12):
-        p.box(k, 6, 6, 30, 'k')
-    p.line((0, 0), (W - 1, 0), 's')
+    p.box(-1, -1, W + 1, 41, 'k')
+    masonry(p, 0, 0, W, 40, 'd', 's', density=lambda y: .5 - y / 100, seed=12, course=8)
+    for k in range(0, W, 12):  # the grate over the gutter
+        p.box(k, 2, 6, 6, 'k')
+    p.line((0, 0), (W - 1, 0), 's'), p.line((0, 8), (W - 1, 8), 'd')
     return p
 
 
@@ -529,11 +563,25 @@ def light(frame):
 
 
 def crypt():
+    """The skull's crypt: a round chamber of bone-pale stone lit red from below, niches of old skulls."""
     p = Picture(W, H)
     night(p, W, H, 'k', 'm', stars=False)
+    p.fill(p.y > 120, 'r', np.clip((p.y - 120) / 200, 0, .5))
     p.ball((192, 120), 150, 100, 'k', edge=False)
+    p.fill(((p.x - 192) / 150) ** 2 + ((p.y - 120) / 100) ** 2 < 1, 'm', np.clip((p.y - 110) / 400, 0, .25))
+    for k in range(9):  # the ribs of the dome
+        a = math.radians(-80 + k * 20)
+        p.line((192 + 148 * math.sin(a), 120 - 98 * math.cos(a)), (192 + 40 * math.sin(a), 216), 'd')
     for cx in (24, 360):
-        bricks(p, cx - 24, 0, 48, H, 'd', 'k', seed=cx)
+        masonry(p, cx - 24, 0, 48, H, 'd', 's', density=.45, seed=cx, course=12)
+        for y in range(20, 200, 44):  # niches of skulls
+            p.box(cx - 12, y, 24, 18, 'k')
+            for sx in (-6, 4):
+                p.ball((cx + sx, y + 11), 3.5, 3.5, 'dsW', edge=False), p.dot(cx + sx - 1, y + 11, 'k'), p.dot(cx + sx + 1, y + 11, 'k')
+    # The altar-stone the pieces float over, and the red light rising from under it.
+    p.fill(p.inside([(128, 216), (256, 216), (236, 186), (148, 186)]), 'd', .5)
+    p.line((148, 186), (236, 186), 's')
+    p.fill(np.hypot(p.x - 192, (p.y - 186) * 2) < 50, 'r', .3)
     return p
 
 
