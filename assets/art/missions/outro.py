@@ -565,13 +565,14 @@ def light(frame):
 def crypt():
     """The skull's crypt: a round chamber of bone-pale stone lit red from below, niches of old skulls."""
     p = Picture(W, H)
-    night(p, W, H, 'k', 'm', stars=False)
-    p.fill(p.y > 120, 'r', np.clip((p.y - 120) / 200, 0, .5))
+    night(p, W, H, 'k', 'k', stars=False)
+    p.fill(p.y > 100, 'm', np.clip((p.y - 100) / 300, 0, .35))
+    p.fill(p.y > 150, 'r', np.clip((p.y - 150) / 200, 0, .4))
     p.ball((192, 120), 150, 100, 'k', edge=False)
     p.fill(((p.x - 192) / 150) ** 2 + ((p.y - 120) / 100) ** 2 < 1, 'm', np.clip((p.y - 110) / 400, 0, .25))
-    for k in range(9):  # the ribs of the dome
-        a = math.radians(-80 + k * 20)
-        p.line((192 + 148 * math.sin(a), 120 - 98 * math.cos(a)), (192 + 40 * math.sin(a), 216), 'd')
+    for r in (60, 100, 140):  # rings of the dome's courses, faint in the dark
+        ring = abs(np.hypot((p.x - 192) / 1.5, p.y - 220) - r) < .8
+        p.fill(ring & (((p.x - 192) / 150) ** 2 + ((p.y - 120) / 100) ** 2 < 1), 'd', .35)
     for cx in (24, 360):
         masonry(p, cx - 24, 0, 48, H, 'd', 's', density=.45, seed=cx, course=12)
         for y in range(20, 200, 44):  # niches of skulls
@@ -617,13 +618,26 @@ def skull_hand(frame):
 
 
 def skull_piece(seed, frame, frames, w=30, h=24):
+    """A shard of the old skull: a curved plate of bone, cracked and stained; it flares as it is called."""
     p = Picture(w + 4, h + 4, (w // 2 + 2, h // 2 + 2))
     rng = np.random.default_rng(seed)
-    pts = [(math.cos(a) * (w / 2 - rng.random() * 4), math.sin(a) * (h / 2 - rng.random() * 4))
-           for a in np.linspace(0, 2 * math.pi, 9)[:-1]]
     flash = frames > 1 and 0 < frame < frames - 1
-    p.cloth(pts, 'dsW' if not flash else 'RYW', folds=1)
-    p.line(pts[0], pts[4], 'k')
+    if seed == 99:  # the new skull, whole
+        p.ball((0, -2), w / 2 - 1, h / 2 - 3, 'dsWW' if not flash else 'rRYW')
+        p.cloth([(-5, 3), (5, 3), (4, h / 2 - 1), (-4, h / 2 - 1)], 'dsW' if not flash else 'rRY')
+        for ex in (-4, 4):
+            p.ball((ex, 0), 2.6, 2.4, 'k', edge=False), p.dot(ex, 0, 'R' if not flash else 'W')
+        p.stamp('k k', -1, 4), p.stamp('.k.k.k. k.k.k.k', -3, h / 2 - 3)
+        return p.outline()
+    pts = [(math.cos(a) * (w / 2 - rng.random() * 5), math.sin(a) * (h / 2 - rng.random() * 5))
+           for a in np.linspace(0, 2 * math.pi, 11)[:-1]]
+    p.cloth(pts, 'dsWW' if not flash else 'rRYW', folds=1, dither=.5)
+    p.line(pts[0], (0, 0), 'k'), p.line((0, 0), pts[6], 'k')  # cracks
+    p.line((1, 1), pts[3], 'n' if not flash else 'r')
+    for _ in range(3):
+        p.dot(rng.integers(-w // 4, w // 4), rng.integers(-h // 4, h // 4), 'k' if not flash else 'W')
+    if seed in (1, 2):  # the pieces from the brow keep an eye socket
+        p.ball((3 if seed == 1 else -3, 2), 4, 3.5, 'k', edge=False)
     return p.outline()
 
 
@@ -649,48 +663,101 @@ def strike(frame):
 
 
 def eyes_bg(image):
+    """Something vast in the dark: the rim of a great hooded head, faintly lit from below; it nods (images 1, 2)."""
     p = Picture(W, H)
     p.box(-1, -1, W + 1, H + 1, 'k')
     drop = image * 6
-    p.ball((192, 110 + drop), 70, 86, 'k', edge=False)
-    p.ball((192, 110 + drop), 66, 82, 'b', edge=False)
-    p.ball((192, 110 + drop), 60, 78, 'k', edge=False)
+    cy = 110 + drop
+    head = ((p.x - 192) / 66) ** 2 + ((p.y - cy) / 78) ** 2 < 1
+    shoulders = (p.y > cy + 40) & (abs(p.x - 192) < 40 + (p.y - cy - 40) * 1.6)
+    shape = head | shoulders
+    inner = shape.copy()
+    for _ in range(3):
+        inner = inner & np.roll(inner, 1, 0) & np.roll(inner, -1, 0) & np.roll(inner, 1, 1) & np.roll(inner, -1, 1)
+    rim = shape & ~inner
+    p.fill(rim, 'b', .4), p.fill(rim & (p.y < cy - 30), 'B', .25)
+    p.fill(inner & (p.y > cy + 60), 'b', .12)  # the faint folds of the cloak below
+    p.fill(inner & (p.y > cy + 60) & (np.sin((p.x - 192) * .12) > .6), 'b', .3)
+    # Mist along the floor.
+    p.fill(p.y > 190 + 4 * np.sin(p.x * .05), 'b', .25), p.fill(p.y > 204 + 3 * np.sin(p.x * .08 + 1), 'b', .4)
     return p
 
 
 def eyes2():
+    """The second pair, deeper in the dark, that wake when the first have shut."""
     p = Picture(W, H)
     for ex in (164, 220):
+        p.fill(np.hypot((p.x - ex) / 2, p.y - 100) < 8, 'r', .3)
         p.ball((ex, 100), 8, 4, 'rRY', edge=False)
+        p.box(ex - 1, 97, 2, 6, 'k')
+        p.dot(ex + 3, 99, 'W')
     return p
 
 
 def eyes(frame):
+    """The eyes: yellow, slit-pupilled, glancing aside (1) and closing (2 to 5)."""
     p = Picture(76, 20, (38, 10))
     open_ = 1 - max(0, frame - 1) / 4 if frame >= 2 else 1
     look = 3 if frame == 1 else 0
     for ex in (-28, 28):
+        p.fill(np.hypot((p.x - ex) / 1.8, p.y) < 8, 'n', .25)
         if open_ > 0:
-            p.ball((ex, 0), 8, 5 * open_ + .01, 'sW', edge=False)
-            p.ball((ex + look, 0), 2.5, 2.5 * max(open_, .3), 'kr', edge=False)
-        p.line((ex - 8, -5 * open_), (ex + 8, -5 * open_), 'k')
+            p.ball((ex, 0), 9, 5 * open_ + .01, 'nYW', edge=False)
+            p.ball((ex + look, 0), 2.2, 4.5 * max(open_, .3), 'kr', edge=False)
+            p.dot(ex + look + 2, -2 * open_, 'W')
+        lid = -5 * open_
+        p.line((ex - 9, lid), (ex + 9, lid), 'k'), p.line((ex - 9, -lid), (ex + 9, -lid), 'k')
+        p.line((ex - 10, lid - 1 + abs(ex) * 0), (ex + 8, lid - 2), 'd')  # the brow
     return p
 
 
 def credits_skull(image):
-    """A great skull in the dark behind the credits; its eyes kindle a little more with each page."""
+    """A great skull in the dark behind the credits, carved in shadow and faint light; its eyes kindle a
+    little more with each page (images 0 to 3)."""
     p = Picture(W, H)
     p.box(-1, -1, W + 1, H + 1, 'k')
-    skull = ((p.x - 192) / 80) ** 2 + ((p.y - 100) / 76) ** 2 <= 1
-    jaw = (abs(p.x - 192) < 36) & (p.y > 140) & (p.y < 166)
-    p.fill(skull | jaw, 'd', .35)
-    for ex in (160, 224):
-        p.ball((ex, 96), 18, 16, 'k', edge=False)
+    cx, cy = 192, 96
+    dome = (((p.x - cx) / 80) ** 2 + ((p.y - cy + 8) / 64) ** 2 <= 1) & (p.y < cy + 30)
+    cheeks = (abs(p.x - cx) < 76 - np.maximum(p.y - cy - 20, 0) * 1.1) & (p.y >= cy) & (p.y < cy + 50)
+    jaw = (abs(p.x - cx) < 44 - np.maximum(p.y - cy - 60, 0) * 1.2) & (p.y > cy + 44) & (p.y < cy + 76)
+    jaw &= ~((abs(p.x - cx) > 38) & (p.y < cy + 56))
+    bone = dome | cheeks | jaw
+    # Lit from above: the crown catches the most light, the jaw almost none.
+    nx, ny = (p.x - cx) / 80, (p.y - cy) / 72
+    light = np.clip(.5 - ny * .45 - nx * .2, 0, 1)
+    p.fill(bone, 'b', .3)
+    p.fill(bone, 'd', light * .7)
+    p.fill(bone & (light > .7), 's', (light - .7) * .6)
+    edge = bone & ~(np.roll(bone, 1, 0) & np.roll(bone, -1, 0) & np.roll(bone, 1, 1) & np.roll(bone, -1, 1))
+    p.fill(edge & (p.y < cy), 'd')
+    for side in (-1, 1):  # hollow temples and cheekbones under the sockets
+        p.fill(bone & (abs(p.x - cx - side * 72) < 6) & (p.y > cy - 4) & (p.y < cy + 30), 'k', .3)
+        p.fill(bone & (np.hypot(p.x - cx - side * 42, (p.y - cy - 34) * 2) < 12), 'k', .2)
+        p.fill((np.hypot(p.x - cx - side * 32, p.y - cy + 2) < 22) & (np.hypot(p.x - cx - side * 32, p.y - cy + 2) > 19)
+               & (p.y < cy - 4), 's', .4)  # the lit rim of the brow
+    # A crack across the brow.
+    p.line((cx - 8, cy - 70), (cx - 2, cy - 50), 'k'), p.line((cx - 2, cy - 50), (cx - 10, cy - 36), 'k')
+    p.line((cx - 2, cy - 50), (cx + 6, cy - 42), 'k')
+    for ex in (cx - 32, cx + 32):  # the sockets, deep and black, and the embers in them
+        p.ball((ex, cy + 2), 19, 17, 'k', edge=False)
+        p.fill((np.hypot(p.x - ex, p.y - cy - 2) < 21) & (p.y < cy - 12), 'k', .5)
         if image:
-            p.ball((ex, 98), 1 + image, 1 + image, ['r', 'r', 'rR', 'rRY'][image], edge=False)
-    p.fill(p.inside([(192, 118), (184, 136), (200, 136)]), 'k')
-    for tx in range(160, 226, 10):
-        p.line((tx, 150), (tx, 165), 'k')
+            p.fill(np.hypot(p.x - ex, p.y - cy - 4) < 4 + 3 * image, 'r', .08 * image)
+            p.ball((ex, cy + 4), 1 + image, 1 + image, ['r', 'r', 'rR', 'rRY'][image], edge=False)
+            if image == 3:
+                p.dot(ex, cy + 3, 'W')
+    p.fill(p.inside([(cx, cy + 22), (cx - 9, cy + 42), (cx + 9, cy + 42)]), 'k')  # the nose
+    p.fill(p.inside([(cx, cy + 26), (cx - 5, cy + 40), (cx + 5, cy + 40)]), 'd', .2)
+    # Teeth: two rows parted by the black of the mouth.
+    p.box(cx - 36, cy + 53, 73, 2, 'k')
+    for k, tx in enumerate(range(cx - 34, cx + 34, 8)):
+        p.box(tx, cy + 46, 6, 7, 'd', .55), p.box(tx, cy + 46, 6, 1, 's', .5)
+        p.box(tx, cy + 55, 6, 6, 'd', .35)
+        p.line((tx - 1, cy + 46), (tx - 1, cy + 61), 'k')
+    # Candles guttering either side, far below.
+    for sx in (56, 328):
+        p.fill(np.hypot(p.x - sx, (p.y - 196) * 1.5) < 26, 'n', .08)
+        p.box(sx - 3, 196, 6, 20, 'd', .6), p.box(sx - 3, 196, 6, 1, 's'), p.stamp('.Y. YWY .R.', sx - 1, 190)
     return p
 
 
