@@ -145,6 +145,20 @@ def castle():
     for k in range(0, W, 14):
         p.box(k, 166, 9, 11, 'd', .45), p.box(k, 166, 9, 1, 's')
     p.box(0, 176, W, 2, 'k')
+    for sx in range(24, W, 56):  # arrow slits, a few lit
+        if abs(sx - 192) > 60:
+            p.box(sx - 1, 196, 3, 14, 'k'), p.box(sx - 4, 201, 9, 2, 'k')
+            if sx % 3 == 0:
+                p.box(sx, 197, 1, 12, 'n')
+    for bx in (100, 284):  # the house's banners, red with a gold key
+        p.box(bx - 12, 188, 25, 2, 'n')
+        p.cloth([(bx - 10, 190), (bx + 10, 190), (bx + 10, 236), (bx, 228), (bx - 10, 236)], 'krR', folds=2)
+        p.ball((bx, 204), 3, 3, 'nY', edge=False), p.box(bx - 1, 206, 3, 12, 'Y'), p.box(bx, 214, 4, 2, 'Y')
+    for vx in (20, 352):  # ivy creeping up the wall
+        for k in range(40):
+            y = 300 - k * 3
+            p.dot(vx + 6 * math.sin(k * .6), y, 'g' if k % 3 else 'G')
+            p.dot(vx + 6 * math.sin(k * .6) + 1, y + 1, 'g')
     p.fill(np.hypot(p.x - 192, p.y - 268) < 52, 'n', .12)  # lamplight from the gate
     arch = lambda r: (np.hypot(p.x - 192, np.minimum(p.y - 262, 0)) < r) & (p.y < 304) & (abs(p.x - 192) < r)
     p.fill(arch(41), 'k'), p.fill(arch(40), 'd'), p.fill(arch(36), 'k')
@@ -194,17 +208,26 @@ def guards():
 
 
 def car(k):
+    """The hunters' motor car pulling away from the gate, shrinking down the road: long bonnet, a trunk
+    strapped on the back, its lamp throwing a beam ahead and its tail light glowing red."""
     p = Picture(400, 44, (200, 36))
     t = k / 21
     x = -8 + 170 * (t if k < 19 else 19 / 21 + (k - 19) * .01)
     s = 1 - .35 * t
-    body = [(x - 22 * s, -2), (x + 22 * s, -2), (x + 24 * s, -12 * s), (x - 24 * s, -12 * s)]
-    p.cloth(body, 'kdn', folds=2)
-    p.cloth([(x - 12 * s, -12 * s), (x + 10 * s, -12 * s), (x + 6 * s, -21 * s), (x - 9 * s, -21 * s)], 'kd')
-    p.box(x - 8 * s, -19 * s, 7 * s, 5 * s, 'B')
+    beam = p.inside([(x + 24 * s, -8 * s), (x + 24 * s + 60 * s, -14 * s), (x + 24 * s + 60 * s, 2)])
+    p.fill(beam, 'Y', .18), p.fill(beam & (p.x < x + 24 * s + 25 * s), 'Y', .3)
+    body = [(x - 22 * s, -2), (x + 23 * s, -2), (x + 24 * s, -9 * s), (x + 8 * s, -11 * s), (x - 22 * s, -12 * s)]
+    p.cloth(body, 'kbB', folds=1)
+    p.line((x - 22 * s, -7 * s), (x + 24 * s, -7 * s), 'Y')  # the brass strip along its flank
+    p.cloth([(x - 13 * s, -12 * s), (x + 7 * s, -12 * s), (x + 4 * s, -22 * s), (x - 12 * s, -22 * s)], 'kbd')
+    p.box(x - 10 * s, -20 * s, 6 * s, 6 * s, 'n'), p.box(x - 3 * s, -20 * s, 6 * s, 6 * s, 'n')  # lit windows
+    p.box(x - 9 * s, -20 * s, 2, 2, 'k')  # a hat in the back window
+    p.box(x - 27 * s, -16 * s, 7 * s, 8 * s, 'n'), p.box(x - 27 * s, -13 * s, 7 * s, 1, 'k')  # the strapped trunk
     for wx in (-14, 14):
-        p.ball((x + wx * s, -1), 5 * s, 5 * s, 'kds')
-    p.dot(x + 23 * s, -8 * s, 'Y'), p.dot(x - 23 * s, -8 * s, 'r')
+        p.ball((x + wx * s, -1), 5 * s, 5 * s, 'kd')
+        p.ball((x + wx * s, -1), 2 * s, 2 * s, 'ds', edge=False)
+    p.box(x + 22 * s, -10 * s, 3, 3, 'W'), p.dot(x + 23 * s, -9 * s, 'Y')
+    p.dot(x - 23 * s, -8 * s, 'R'), p.dot(x - 24 * s, -8 * s, 'r')
     return p.outline()
 
 
@@ -236,6 +259,7 @@ def gallery(alcoves):
     for vx in range(0, W + 64, 64):
         p.fill((abs(p.y - (18 - 14 * np.cos((p.x - vx) / 64 * math.pi))) < 1) & (abs(p.x - vx) < 32), 'k')
     # Flagstones, lit nearest the torches, and a runner of red carpet.
+    p.box(-1, 175, W + 1, 42, 'k')
     for y, h in ((176, 6), (182, 9), (191, 12), (203, 13)):
         shift = (y * 7) % 32
         for fx in range(-32 + shift, W, 32 + (y - 176) // 2):
@@ -253,17 +277,27 @@ def knight(frame):
     p = Picture(32, 72, (16, 66))
     chest = 1 if frame in (1, 5) else 0
     head = {0: 0, 1: 0, 2: 1, 3: 2, 4: 3, 5: 3}[frame]
+    # The sword stood point down before it, both gauntlets on the pommel.
+    p.limb([(0, -2), (0, -22)], [1.2, 1.6], 'dsW', edge=False)
+    for side in (-1, 1):  # greaves, knee cops and sabatons
+        p.limb([(side * 4, -22), (side * 5, -1)], [3, 2.5], 'kdsW')
+        p.ball((side * 4.5, -12), 2.6, 2.2, 'dsW')
+        p.box(side * 5 - 3 + (side > 0), -2, 6, 2, 'd')
+    p.cloth([(-8, -24), (8, -24), (10, -16), (-10, -16)], 'kdsW', folds=3)  # the skirt of lames
+    p.cloth([(-9, -44 - chest), (9, -44 - chest), (7, -23), (-7, -23)], 'kdsW', folds=1)
+    p.line((0, -42 - chest), (0, -25), 'W')  # the ridge of the breastplate
+    p.box(-7, -28, 15, 2, 'r')  # a red sash
     for side in (-1, 1):
-        p.limb([(side * 4, -20), (side * 5, -1)], [3, 2.5], 'dsW')
-    p.cloth([(-9, -44 - chest), (9, -44 - chest), (7, -20), (-7, -20)], 'dsW', folds=1)
-    for side in (-1, 1):
-        p.limb([(side * 10, -42), (side * 11, -24)], [2.5, 2], 'dsW')
-    p.ball((0, -50 - chest), 6, 7, 'dsW')
+        p.ball((side * 9, -42 - chest), 4, 3.5, 'kdsW')  # pauldrons
+        p.limb([(side * 9, -40), (side * 6, -28), (side * 2, -24)], [2.5, 2.2, 2], 'kdsW')
+    p.limb([(0, -24), (0, -30)], [1.2, 1.2], 'nY', edge=False)  # hilt and cross-guard
+    p.box(-5, -25, 11, 2, 'Y')
+    p.ball((0, -52 - chest), 6, 7, 'kdsW')
     slit = -3 + 2 * head
-    p.box(slit - 2, -52 - chest, 5, 2, 'k')
+    p.box(slit - 2, -53 - chest, 5, 2, 'k'), p.box(slit - 1, -49 - chest, 3, 1, 'k')
     if head == 3:
-        p.dot(slit + 2, -51 - chest, 'R')
-    p.limb([(0, -57 - chest), (0, -60 - chest)], [1, 1], 'r', edge=False)
+        p.dot(slit + 2, -52 - chest, 'R'), p.dot(slit - 1, -52 - chest, 'r')
+    p.limb([(0, -57 - chest), (-2, -61 - chest), (-6, -60 - chest)], [1.5, 1.8, 1.2], 'rR', edge=False)  # the plume
     return p.outline()
 
 
@@ -312,18 +346,18 @@ def lamp_room():
 def lamp(lit):
     """An iron lantern on its chain: cage, glass, and when lit a flame and a ring of light."""
     p = Picture(30, 52, (15, 2))
-    for y in range(0, 13, 3):
-        p.stamp('d k' if y % 6 else 'k d', -1, y) if False else p.stamp('.d.' if y % 6 else 'd.d', -1, y)
+    for y in range(0, 13, 3):  # the chain
+        p.stamp('.d.' if y % 6 else 'd.d', -1, y)
     p.ball((0, 14), 4, 2.5, 'kdn')
     if lit:
-        p.fill(np.hypot(p.x, p.y - 26) < 15, 'n', .25)
-        p.fill(np.hypot(p.x, p.y - 26) < 11, 'Y', .25)
+        p.fill(np.hypot(p.x, p.y - 26) < 13, 'n', .25)
+        p.fill(np.hypot(p.x, p.y - 26) < 10, 'Y', .25)
     p.cloth([(-6, 16), (6, 16), (9, 32), (-9, 32)], 'nY' if lit else 'kb', folds=0)
     if lit:
         p.ball((0, 27), 3.5, 5.5, 'rRYW', edge=False), p.ball((0, 29), 1.5, 2, 'W', edge=False)
     for bx in (-6, 0, 6):  # the iron cage bars
         p.line((bx * .8, 16), (bx * 1.3, 32), 'k')
-    p.box(-8, 15, 17, 2, 'd'), p.box(-10, 32, 21, 3, 'kd'[lit] if False else 'd'), p.box(-10, 32, 21, 1, 's')
+    p.box(-8, 15, 17, 2, 'd'), p.box(-10, 32, 21, 3, 'd'), p.box(-10, 32, 21, 1, 's')
     p.stamp('.d. ddd', -1, 35)
     if lit:
         for a in range(0, 360, 45):
@@ -700,14 +734,14 @@ def eyes(frame):
     open_ = 1 - max(0, frame - 1) / 4 if frame >= 2 else 1
     look = 3 if frame == 1 else 0
     for ex in (-28, 28):
-        p.fill(np.hypot((p.x - ex) / 1.8, p.y) < 8, 'n', .25)
+        p.fill(np.hypot(p.x - ex, p.y) < 8.5, 'n', .25)
         if open_ > 0:
-            p.ball((ex, 0), 9, 5 * open_ + .01, 'nYW', edge=False)
+            p.ball((ex, 0), 8.5, 5 * open_ + .01, 'nYW', edge=False)
             p.ball((ex + look, 0), 2.2, 4.5 * max(open_, .3), 'kr', edge=False)
             p.dot(ex + look + 2, -2 * open_, 'W')
         lid = -5 * open_
-        p.line((ex - 9, lid), (ex + 9, lid), 'k'), p.line((ex - 9, -lid), (ex + 9, -lid), 'k')
-        p.line((ex - 10, lid - 1 + abs(ex) * 0), (ex + 8, lid - 2), 'd')  # the brow
+        p.line((ex - 8, lid), (ex + 8, lid), 'k'), p.line((ex - 8, -lid), (ex + 8, -lid), 'k')
+        p.line((ex - 8, lid - 1), (ex + 8, lid - 2), 'd')  # the brow
     return p
 
 
@@ -804,7 +838,7 @@ def sprites():
     yield Sprite('spr_outro_skull_door', [skull_door(f, False) for f in range(4)], rate=1, bleed=True)
     yield Sprite('spr_outro_skull_door2', [skull_door(f, True) for f in range(4)], rate=1, bleed=True)
     yield Sprite('spr_outro_skull_hand', [skull_hand(f) for f in range(16)], rate=1)
-    yield Sprite('spr_outro_skull_shake', [shake(f) for f in range(4)], rate=10)
+    yield Sprite('spr_outro_skull_shake', [shake(f) for f in range(4)], box=(-12, -9, 11, 9), rate=10)
     for k in range(1, 7):
         yield Sprite(f'spr_outro_skull_piece{k}', [skull_piece(k, f, 5) for f in range(5)], rate=10)
     yield Sprite('spr_outro_skull_piece_new', [skull_piece(99, f, 5, 22, 20) for f in range(5)], rate=10)
