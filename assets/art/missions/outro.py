@@ -627,27 +627,56 @@ def flat(ink):
 
 
 def skull_door(frame, second):
+    """One leaf of the crypt's stone door: great blocks, an iron band, half of the carved sigil and its red
+    gem at the meeting edge; cracks open across it as it grinds aside (frames 1 to 3)."""
     p = Picture(192, H)
-    bricks(p, 0, 0, 192, H, 'n' if not second else 'd', 'k', bw=24, bh=24, seed=frame + 10 * second)
-    p.box(186, 0, 6, H, 'k')
+    p.box(-1, -1, 193, H + 1, 'k')
+    masonry(p, 0, 0, 192, H, 'd', 's', density=lambda y: .55 - abs(y - 108) / 400, seed=40 + 10 * second, course=24)
+    if second:
+        p.fill(p.y > -1, 'k', .2)  # the far leaf stands a shade deeper in the dark
+    for by in (40, 176):
+        p.box(0, by, 186, 6, 'k'), p.box(0, by + 1, 186, 4, 'n'), p.box(0, by + 1, 186, 1, 'Y')
+        for rx in range(6, 186, 14):
+            p.dot(rx, by + 3, 'k')
+    # Half of the carved ring round the gem, its spokes cut into the stone.
+    ring = np.hypot(p.x - 192, p.y - 108)
+    p.fill((ring > 35) & (ring < 41), 'k'), p.fill((ring > 37) & (ring < 39), 's', .6)
+    for k in range(5):
+        a = math.radians(100 + k * 40)
+        p.line((192 + 40 * math.sin(a), 108 - 40 * math.cos(a)), (192 + 56 * math.sin(a), 108 - 56 * math.cos(a)), 'k')
+    p.fill((ring < 30) & (p.x < 186), 'k', .4)
+    p.box(186, 0, 6, H, 'k'), p.box(185, 0, 1, H, 's')
     p.ball((160, 108), 10, 10, 'rRY' if frame < 2 else 'rR')
-    for k in range(frame):
-        p.line((150 - 20 * k, 0), (140 - 20 * k, H), 'k')
+    if frame < 2:
+        p.dot(157, 104, 'W')
+    rng = np.random.default_rng(7 + second)
+    for k in range(frame):  # a crack a frame, running down the stone
+        x, y = 150 - 36 * k, 0
+        while y < H:
+            nx, ny = x + rng.integers(-4, 5), y + rng.integers(6, 14)
+            p.line((x, y), (nx, ny), 'k'), p.line((x + 1, y), (nx + 1, ny), 'd')
+            x, y = nx, ny
     return p
 
 
 def skull_hand(frame):
+    """The bony hand that rises from below to take the skull: it climbs (0 to 11), grips (12, 13) and lets go."""
     p = Picture(60, 104, (30, 96))
     rise = min(frame, 11) / 11
     grip = 1 if 12 <= frame <= 13 else 0
     top = -20 - 60 * rise
-    p.limb([(0, 0), (0, top + 10)], [5, 4], 'dsW')
-    p.ball((0, top + 6), 7, 6, 'dsW')
+    p.limb([(-2, 0), (-2, top + 10)], [2.2, 1.8], 'dsW')  # the two bones of the forearm
+    p.limb([(2, 0), (2, top + 10)], [2, 1.6], 'dsW')
+    p.ball((0, top + 7), 6, 5, 'dsW')
+    p.ball((0, top + 8), 2, 1.5, 'k', edge=False)
     for k, fx in enumerate((-6, -2, 2, 6)):
         bend = 4 if grip else 0
-        p.limb([(fx, top + 2), (fx * (1.2 - .4 * grip), top - 8 + bend)], [1.5, 1.2], 'sW')
+        tip = (fx * (1.2 - .4 * grip), top - 8 + bend + abs(fx) * .3)
+        mid = ((fx + tip[0]) / 2, (top + 2 + tip[1]) / 2)
+        p.limb([(fx, top + 2), mid, tip], [1.4, 1.2, 1], 'dsW')
+        p.dot(mid[0], mid[1], 'k')
     if frame >= 13:
-        p.limb([(-8, top + 6), (-13, top + (2 if frame == 15 else -2))], [1.5, 1.2], 'sW')
+        p.limb([(-7, top + 6), (-10, top + 3), (-13, top + (2 if frame == 15 else -2))], [1.4, 1.2, 1], 'dsW')
     return p.outline()
 
 
