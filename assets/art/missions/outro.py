@@ -788,11 +788,11 @@ def credits_skull(image):
     # Lit from above: the crown catches the most light, the jaw almost none.
     nx, ny = (p.x - cx) / 80, (p.y - cy) / 72
     light = np.clip(.5 - ny * .45 - nx * .2, 0, 1)
-    p.fill(bone, 'b', .3)
-    p.fill(bone, 'd', light * .7)
-    p.fill(bone & (light > .7), 's', (light - .7) * .6)
+    p.fill(bone, 'b', .25)
+    p.fill(bone, 'd', light * .5)
+    p.fill(bone & (light > .75), 's', (light - .75) * .4)
     edge = bone & ~(np.roll(bone, 1, 0) & np.roll(bone, -1, 0) & np.roll(bone, 1, 1) & np.roll(bone, -1, 1))
-    p.fill(edge & (p.y < cy), 'd')
+    p.fill(edge & (p.y < cy), 'd', .7)
     for side in (-1, 1):  # hollow temples and cheekbones under the sockets
         p.fill(bone & (abs(p.x - cx - side * 72) < 6) & (p.y > cy - 4) & (p.y < cy + 30), 'k', .3)
         p.fill(bone & (np.hypot(p.x - cx - side * 42, (p.y - cy - 34) * 2) < 12), 'k', .2)
