@@ -469,8 +469,10 @@ def lone_hunter(frame):
     p = Picture(48, 90, (24, 84))
     turn = min(frame, 6) / 6
     tip = max(0, frame - 6) / 5
-    for side in (-1, 1):
-        p.limb([(side * 3, -24), (side * 4, 0)], [2.6, 2.2], 'kd')
+    for side in (-1, 1):  # trousers and tall boots, rimmed by the sun behind
+        p.limb([(side * 3.5, -24), (side * 4, -6)], [3, 2.8], 'kdd')
+        p.limb([(side * 4, -9), (side * 4, -1)], [3.2, 3], 'knY')
+        p.box(side * 4 - 3 + side * 1, -2, 6, 2, 'k')
     p.cloth([(-8, -48), (8, -48), (12, -14), (-12, -14)], 'krR', folds=2, phase=turn * 3)
     p.box(-10, -30, 21, 2, 'k'), p.box(-1, -30, 3, 2, 'Y')  # belt and buckle
     p.limb([(-8, -46), (-11, -26)], [2.2, 2], 'krR')
@@ -478,10 +480,12 @@ def lone_hunter(frame):
     hand = (7 + 2 * tip, -44 - 14 * tip)
     p.limb([(8, -46), hand], [2.2, 2], 'krR')
     p.ball(hand, 2, 2, 'nsW', edge=False)
-    p.ball((0, -54), 6, 6.5, 'nsW')
-    p.fill(p.inside([(-5, -50), (5, -50), (3, -46), (-3, -46)]), 'W')  # the white beard
+    p.ball((0, -54), 6, 6.5, 'rnR')
+    p.fill(p.inside([(-6, -53), (6, -53), (4, -46), (0, -44), (-4, -46)]), 'W')  # the white beard
+    p.fill(p.inside([(-6, -53), (6, -53), (4, -46), (0, -44), (-4, -46)]) & (p.x > 2), 's')
+    p.box(-3, -53, 7, 1, 's')  # moustache
     if turn > .5:
-        p.dot(-2 + 4 * turn, -55, 'k'), p.dot(1 + 4 * turn, -55, 'k')
+        p.dot(-3 + 4 * turn, -56, 'k'), p.dot(1 + 4 * turn, -56, 'k')
     hat_y = -60 - 6 * tip
     hx = hand[0] * tip
     p.box(hx - 10, hat_y, 21, 3, 'n'), p.box(hx - 10, hat_y + 2, 21, 1, 'k')
