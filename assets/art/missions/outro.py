@@ -736,7 +736,10 @@ def eyes_bg(image):
     drop = image * 6
     cy = 110 + drop
     head = ((p.x - 192) / 66) ** 2 + ((p.y - cy) / 78) ** 2 < 1
-    shoulders = (p.y > cy + 40) & (abs(p.x - 192) < 40 + (p.y - cy - 40) * 1.6)
+    for side in (-1, 1):  # horns curling up out of the hood, just caught by the light
+        p.limb([(192 + side * 50, cy - 40), (192 + side * 80, cy - 58), (192 + side * 92, cy - 82),
+                (192 + side * 84, cy - 98)], [8, 6, 4, 1.5], 'kkbB', edge=False, dither=.6)
+    shoulders = (p.y > cy + 40) & (abs(p.x - 192) < 44 + np.sqrt(np.maximum(p.y - cy - 40, 0)) * 16)
     shape = head | shoulders
     inner = shape.copy()
     for _ in range(3):
@@ -744,7 +747,8 @@ def eyes_bg(image):
     rim = shape & ~inner
     p.fill(rim, 'b', .4), p.fill(rim & (p.y < cy - 30), 'B', .25)
     p.fill(inner & (p.y > cy + 60), 'b', .12)  # the faint folds of the cloak below
-    p.fill(inner & (p.y > cy + 60) & (np.sin((p.x - 192) * .12) > .6), 'b', .3)
+    fold = np.sin(np.arctan2(p.x - 192, p.y - cy) * 9)  # folds falling away from the head
+    p.fill(inner & (p.y > cy + 60) & (fold > .7), 'b', np.clip((p.y - cy - 60) / 120, 0, .3))
     # Mist along the floor.
     p.fill(p.y > 190 + 4 * np.sin(p.x * .05), 'b', .25), p.fill(p.y > 204 + 3 * np.sin(p.x * .08 + 1), 'b', .4)
     return p
