@@ -601,16 +601,20 @@ def light(frame):
 
 
 def crypt():
-    """The skull's crypt: a round chamber of bone-pale stone lit red from below, niches of old skulls."""
+    """The skull's crypt: an apse of dark stone lit red from below, walls of niches full of old skulls."""
     p = Picture(W, H)
-    night(p, W, H, 'k', 'k', stars=False)
-    p.fill(p.y > 100, 'm', np.clip((p.y - 100) / 300, 0, .35))
-    p.fill(p.y > 150, 'r', np.clip((p.y - 150) / 200, 0, .4))
-    p.ball((192, 120), 150, 100, 'k', edge=False)
-    p.fill(((p.x - 192) / 150) ** 2 + ((p.y - 120) / 100) ** 2 < 1, 'm', np.clip((p.y - 110) / 400, 0, .25))
-    for r in (60, 100, 140):  # rings of the dome's courses, faint in the dark
-        ring = abs(np.hypot((p.x - 192) / 1.5, p.y - 220) - r) < .8
-        p.fill(ring & (((p.x - 192) / 150) ** 2 + ((p.y - 120) / 100) ** 2 < 1), 'd', .35)
+    # The back wall: dark courses of stone, warmed by the red glow that rises from the floor.
+    masonry(p, 0, 0, W, H, 'b', 'B', density=lambda y: .08 + y / H * .12, seed=50, course=12)
+    p.fill(p.y > 100, 'm', np.clip((p.y - 100) / 300, 0, .3))
+    p.fill(p.y > 150, 'r', np.clip((p.y - 150) / 200, 0, .35))
+    # The great arch of the apse behind the pieces, its voussoirs, and the dark beyond it.
+    apse = lambda r: (np.hypot(p.x - 192, np.minimum(p.y - 110, 0) * 1.1) < r) & (abs(p.x - 192) < r)
+    p.fill(apse(118), 'k'), p.fill(apse(116), 'd', .45), p.fill(apse(104), 'k')
+    for k in range(-9, 10):
+        a = k / 9 * math.pi / 2
+        p.line((192 + 104 * math.sin(a), 110 - 104 / 1.1 * math.cos(a)), (192 + 116 * math.sin(a), 110 - 116 / 1.1 * math.cos(a)), 'k')
+    p.fill(apse(102) & (p.y > 60), 'm', np.clip((p.y - 60) / 500, 0, .2))
+    p.fill(apse(102) & (p.y > 140), 'r', np.clip((p.y - 140) / 250, 0, .3))
     for cx in (24, 360):
         masonry(p, cx - 24, 0, 48, H, 'd', 's', density=.45, seed=cx, course=12)
         for y in range(20, 200, 44):  # niches of skulls
