@@ -280,19 +280,19 @@ def knight(frame):
     # The sword stood point down before it, both gauntlets on the pommel.
     p.limb([(0, -2), (0, -22)], [1.2, 1.6], 'dsW', edge=False)
     for side in (-1, 1):  # greaves, knee cops and sabatons
-        p.limb([(side * 4, -22), (side * 5, -1)], [3, 2.5], 'kdsW')
+        p.limb([(side * 4, -22), (side * 5, -1)], [3, 2.5], 'dsW')
         p.ball((side * 4.5, -12), 2.6, 2.2, 'dsW')
         p.box(side * 5 - 3 + (side > 0), -2, 6, 2, 'd')
-    p.cloth([(-8, -24), (8, -24), (10, -16), (-10, -16)], 'kdsW', folds=3)  # the skirt of lames
-    p.cloth([(-9, -44 - chest), (9, -44 - chest), (7, -23), (-7, -23)], 'kdsW', folds=1)
+    p.cloth([(-8, -24), (8, -24), (10, -16), (-10, -16)], 'dsW', folds=3)  # the skirt of lames
+    p.cloth([(-9, -44 - chest), (9, -44 - chest), (7, -23), (-7, -23)], 'dsW', folds=1)
     p.line((0, -42 - chest), (0, -25), 'W')  # the ridge of the breastplate
     p.box(-7, -28, 15, 2, 'r')  # a red sash
     for side in (-1, 1):
-        p.ball((side * 9, -42 - chest), 4, 3.5, 'kdsW')  # pauldrons
-        p.limb([(side * 9, -40), (side * 6, -28), (side * 2, -24)], [2.5, 2.2, 2], 'kdsW')
+        p.ball((side * 9, -42 - chest), 4, 3.5, 'dsW')  # pauldrons
+        p.limb([(side * 9, -40), (side * 6, -28), (side * 2, -24)], [2.5, 2.2, 2], 'dsW')
     p.limb([(0, -24), (0, -30)], [1.2, 1.2], 'nY', edge=False)  # hilt and cross-guard
     p.box(-5, -25, 11, 2, 'Y')
-    p.ball((0, -52 - chest), 6, 7, 'kdsW')
+    p.ball((0, -52 - chest), 6, 7, 'dsW')
     slit = -3 + 2 * head
     p.box(slit - 2, -53 - chest, 5, 2, 'k'), p.box(slit - 1, -49 - chest, 3, 1, 'k')
     if head == 3:
