@@ -178,7 +178,7 @@ def castle():
     return p
 
 
-def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0, helm=False):
+def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0, helm=False, hat_ink='k', beard=False):
     """A small standing hunter or guard: legs, long coat with a belt, head, hat or helmet."""
     c = coat if len(coat) > 1 else {'n': 'knY', 'r': 'krR', 'd': 'kds', 'b': 'kbB'}.get(coat, 'k' + coat)
     for side in (-1, 1):
@@ -192,8 +192,10 @@ def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0,
     if helm:
         p.ball((x, y - 32), 4.2, 3.4, 'dsW'), p.box(x - 5, y - 31, 11, 1, 'd')
     if hat:
-        p.box(x - 6, y - 34, 13, 2, 'k'), p.box(x - 3, y - 39, 7, 5, 'k'), p.box(x - 3, y - 35, 7, 1, 'r')
-    p.dot(x + facing * 2, y - 30, 'k')
+        p.box(x - 6, y - 34, 13, 2, hat_ink), p.box(x - 3, y - 39, 7, 5, hat_ink), p.box(x - 3, y - 35, 7, 1, 'k')
+    if beard:
+        p.fill(p.inside([(x - 3.5, y - 30), (x + 3.5, y - 30), (x + 2, y - 26), (x - 2, y - 26)]), 'W')
+    p.dot(x + facing * 2, y - 31, 'k')
 
 
 def guards():
@@ -407,7 +409,7 @@ def priest(frame):
 def box_hunter(frame):
     p = Picture(32, 52, (16, 46))
     stride = math.sin(frame / 4 * 2 * math.pi)
-    figure(p, 0, 0, coat='n', stride=stride, arm=0.6)
+    figure(p, 0, 0, coat='r', skin='n', stride=stride, arm=0.6, hat_ink='n', beard=True)  # the old hunter himself
     return p.outline()
 
 
