@@ -242,7 +242,7 @@ def gallery(alcoves):
     masonry(p, 0, 0, W, 176, 'd', 's', density=lambda y: .12 + y / 176 * .22, seed=20 + alcoves)
     p.fill(p.y < 30, 'k', .5)
     # The armoured hall keeps a niche behind each knight; the plain one has three evenly.
-    niches, pillars = ((96, 208, 320), (40, 152, 264, 376)) if alcoves else ((64, 192, 320), (0, 128, 256, 384))
+    niches, pillars = ((96, 208, 320), (152, 264, 376)) if alcoves else ((64, 192, 320), (0, 128, 256, 384))
     for cx in niches:
         niche = lambda r: (np.hypot(p.x - cx, np.minimum(p.y - 96, 0)) < r) & (abs(p.x - cx) < r) & (p.y < 176)
         p.fill(niche(32), 'k'), p.fill(niche(31), 'd', .7), p.fill(niche(28), 'k')
