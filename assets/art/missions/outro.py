@@ -4,7 +4,7 @@ pieces and last strike, the eyes in the dark, the skull behind the credits, and 
 import math
 
 import numpy as np
-from mkart import Picture, Sprite, bolt, noise
+from mkart import Picture, Sprite, bolt
 
 W, H = 384, 216
 
@@ -55,11 +55,6 @@ def masonry(p, x0, y0, w, h, face='d', lit='s', mortar='k', density=1.0, seed=0,
                     p.stamp(str(rng.choice(['k', 'kk. ..k', '.k k. k.'])), x + int(rng.integers(1, max(size - 3, 2))),
                             y + int(rng.integers(2, max(course - 3, 3))))
             x += size
-
-
-def bricks(p, x0, y0, w, h, ink='d', mortar='k', bw=16, bh=8, seed=0):
-    masonry(p, x0, y0, w, h, ink, {'d': 's', 'n': 'Y', 'k': 'd', 'b': 'B', 'r': 'R'}.get(ink, ink), mortar,
-            seed=seed, course=bh)
 
 
 def gothic_window(p, x, y, w, h, glass='Y', frame='d', mullions=True, glow=.0):
