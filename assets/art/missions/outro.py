@@ -542,7 +542,6 @@ def gears_door(frame):
             for rx in range(int(x0) + 3, int(x0 + w), 8):
                 p.dot(rx, k + 2, 'W')
         p.ball((x0 + w / 2, 86), 5, 5, 'dsW'), p.ball((x0 + w / 2, 86), 2, 2, 'k', edge=False)
-    p.box(-50, 152, 100, 8, 'k')
     if gap:
         p.box(-gap / 2, 0, gap, 152, 'Y'), p.box(-gap / 4, 0, gap / 2, 152, 'W')
     return p
