@@ -225,10 +225,11 @@ namespace {
 
 TEST_F(Hud, TheQuickSaveLabelBlinksRisesAndGoesAfterNinetySixSteps)
 {
-    auto* q = rt::create<quicksave_text>(200, 100);
+    const rt::Ref<quicksave_text> label = rt::create<quicksave_text>(200, 100);
     std::set<int> phases;
     int n = 0;
-    while (q->exists() && n < 200) {
+    while (label.get() && n < 200) {
+        const quicksave_text* q = label.get();
         phases.insert(q->current_color);
         if (n == 50) {
             EXPECT_EQ(q->y, 100 - 6) << "a pixel with every second blink";

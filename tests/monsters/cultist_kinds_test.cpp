@@ -242,13 +242,14 @@ TEST_F(KindsYard, TheMageRaisesEachColumnWhereTheHeroIsThen)
 
 TEST_F(KindsYard, AFireColumnWarnsThenBurnsForSixtySteps)
 {
-    auto* wall = rt::create<cultist_mage_firewall>(150, 240, rt::layer_or_create("Monster_Effects", 78));
+    const rt::Ref<cultist_mage_firewall> wall =
+        rt::create<cultist_mage_firewall>(150, 240, rt::layer_or_create("Monster_Effects", 78));
     int warning = 0, burning = 0;
-    while (wall->exists() && warning + burning < 1000) {
+    while (wall.get() && warning + burning < 1000) {
         h.steps(1);
         if (rt::exists<hazard>() && !rt::exists<monster_hitbox>())
             ++burning;
-        else if (wall->exists())
+        else if (wall.get())
             ++warning;
     }
     EXPECT_EQ(burning, 60);
@@ -332,11 +333,12 @@ TEST_F(KindsYard, AnIcicleFallsThroughTheShelfUntilTheHerosHeightThenShattersOnA
 {
     hero_now.invul = true; // it passes through an evading hero
     put_hero(400, 240);
-    auto* i = rt::create<icicle_projectile>(400, 100, rt::layer_or_create("Monster_Effects", 78));
-    EXPECT_TRUE(i->ethereal);
+    const rt::Ref<icicle_projectile> i =
+        rt::create<icicle_projectile>(400, 100, rt::layer_or_create("Monster_Effects", 78));
+    EXPECT_TRUE(i.get()->ethereal);
     int n = 0;
-    while (i->exists() && n < 300) h.steps(1), ++n;
-    EXPECT_FALSE(i->exists());
+    while (i.get() && n < 300) h.steps(1), ++n;
+    EXPECT_FALSE(i.get());
     EXPECT_EQ(hero_now.hits, 0);
     EXPECT_GT(n, 20) << "it fell past the shelf at 176";
 
@@ -344,11 +346,13 @@ TEST_F(KindsYard, AnIcicleFallsThroughTheShelfUntilTheHerosHeightThenShattersOnA
     put_hero(400, 176);
     hero_now.invul = false;
     put_hero(200, 100);
-    auto* j = rt::create<icicle_projectile>(400, 150, rt::layer_or_create("Monster_Effects", 78));
+    const rt::Ref<icicle_projectile> j =
+        rt::create<icicle_projectile>(400, 150, rt::layer_or_create("Monster_Effects", 78));
     h.steps(1);
-    EXPECT_FALSE(j->ethereal);
-    until([&] { return !j->exists(); }, 100);
-    EXPECT_FALSE(j->exists());
+    ASSERT_TRUE(j.get());
+    EXPECT_FALSE(j.get()->ethereal);
+    until([&] { return !j.get(); }, 100);
+    EXPECT_FALSE(j.get());
 }
 
 TEST_F(KindsYard, FilmStripsOfTheStrikes)

@@ -82,11 +82,11 @@ TEST_F(Gargoyle, APedestalThatLosesItsFloorIsNoCrash)
     EXPECT_FALSE(p.go_up);
 
     // Sinking over the pit, with no floor to sink into: gone 128 px below where it stood.
-    gargoyle_pedestal& q = pedestal(*this, 736, 200);
+    const rt::Ref<gargoyle_pedestal> q = &pedestal(*this, 736, 200);
     steps(2);
-    ASSERT_TRUE(q.risen);
-    q.sink();
-    const int n = until([&] { return !q.exists(); }, 300);
+    ASSERT_TRUE(q.get()->risen);
+    q.get()->sink();
+    const int n = until([&] { return !q.get(); }, 300);
     EXPECT_LT(n, 300);
 }
 

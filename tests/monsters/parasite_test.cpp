@@ -92,11 +92,11 @@ TEST_F(ParasiteYard, HitsDuringTheFlashAreIgnored)
 
     // A plain one dies at the first hit and leaves nothing.
     const auto kills = g::monster_kill_count;
-    parasite& q = make<parasite>(400, ground, 1);
+    const rt::Ref<parasite> q = &make<parasite>(400, ground, 1);
     h.steps(1);
-    q.deliver(1, 0);
+    q.get()->deliver(1, 0);
     h.steps(3);
-    EXPECT_FALSE(q.exists());
+    EXPECT_FALSE(q.get());
     EXPECT_EQ(g::monster_kill_count - kills, 1);
 }
 

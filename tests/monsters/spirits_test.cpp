@@ -192,13 +192,13 @@ TEST_F(Spirits, EachPaysItsOwnScoreAndASummonedOneNothing)
     put_hero(100, sky::ground);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
-        auto* m = static_cast<monster*>(h.spawn(k.kind, 300, 150, "Monsters"));
-        m->summoned = k.summoned;
+        const rt::Ref<monster> m = static_cast<monster*>(h.spawn(k.kind, 300, 150, "Monsters"));
+        m.get()->summoned = k.summoned;
         h.steps(1);
         const double score = g::total_score;
-        m->deliver(1, breakable::plain);
+        m.get()->deliver(1, breakable::plain);
         h.steps(3);
-        EXPECT_FALSE(m->exists());
+        EXPECT_FALSE(m.get());
         EXPECT_EQ(g::total_score - score, k.pays);
     }
 }

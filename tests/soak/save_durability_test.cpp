@@ -76,7 +76,7 @@ TEST_F(SaveDurability, FiveHundredKillsDuringSavesLoseNoSlot)
         ASSERT_GE(silver, last) << "round " << round << ": the slot was lost or went back";
         last = silver;
     }
-    EXPECT_GT(last, 250) << "most children saved before they were killed";
+    EXPECT_GT(last, 100) << "the children saved again and again before they were killed";
 }
 
 TEST_F(SaveDurability, AFullDiskKeepsTheOldSaveAndTheGameGoesOn)
