@@ -5,6 +5,7 @@
 #include "core/input.hpp"
 #include "hub/artifact_tables.hpp"
 #include "hub/item_description.hpp"
+#include "hub/shelf_cursor.hpp"
 #include "hub/vault.hpp"
 #include "text/text_info.hpp"
 
@@ -155,24 +156,8 @@ void vault_artifact_selector::on_step()
         image = 0;
         return;
     }
-    double to_x = dest_x, to_y = dest_y;
-    if (core::menu_left()) {
-        if (item_at(dest_x - pitch_x, dest_y)) {
-            to_x -= pitch_x;
-        } else {
-            while (item_at(to_x + pitch_x, dest_y)) to_x += pitch_x;
-        }
-    } else if (core::menu_right()) {
-        to_x = item_at(dest_x + pitch_x, dest_y) ? dest_x + pitch_x : xstart;
-    } else if (core::menu_up()) {
-        if (item_at(dest_x, dest_y - pitch_y)) {
-            to_y -= pitch_y;
-        } else {
-            while (item_at(dest_x, to_y + pitch_y)) to_y += pitch_y;
-        }
-    } else if (core::menu_down()) {
-        to_y = item_at(dest_x, dest_y + pitch_y) ? dest_y + pitch_y : ystart;
-    }
+    const auto [to_x, to_y] = hub::shelf_step(dest_x, dest_y, pitch_x, pitch_y, xstart, ystart,
+                                              [&](double px, double py) { return item_at(px, py); });
     if (to_x != dest_x || to_y != dest_y) {
         dest_x = to_x, dest_y = to_y;
         move_cd = 0;
