@@ -1,0 +1,30 @@
+"""The test chamber behind the battery door: the enhanced Prototype on the same iron floor, its dynamos
+mirrored against the generator room's (the way out on the left block) and a second gantry higher up.
+"""
+from mkroom import Room
+
+room = Room('room_frank_elite', 384, 224, theme='courtyard')
+
+room.fill(0, 0, 16, 224)
+room.fill(368, 0, 16, 224)
+room.fill(0, 0, 384, 16)
+room.floor(0, 208, 384)
+room.fill(16, 176, 48, 32)
+room.fill(320, 176, 48, 32)
+room.ledge(64, 144, 64)
+room.ledge(256, 144, 64)
+room.ledge(160, 96, 64)
+room.ledge(16, 96, 48)
+
+room.place('game_controller', 48, 24)
+room.place('player_position', 288, 128, facing=-1)
+room.place('frank_control', 192, 24, layer='Players', name='frank_elite_control')
+room.place('trigger_elite_lightning', 192, 172, layer='Monsters')
+room.place('frankenstein', 192, 172, facing=1, name='frank_elite_boss')
+room.place('frank_generator', 328, 128)
+room.place('frank_generator', 80, 96)
+room.place('frank_generator', 176, 48)
+room.box('frank_electrified_floor', 64, 208, 256, 16)
+room.door('mansionf_door_exit', 24, 128, open=False)
+
+room.wall_behind(16, 16, 352, 192)
