@@ -3,7 +3,7 @@ roof, rafters and purlins black against the boards. Moonlight falls through roun
 burns among the trunks, crates and forgotten dress forms."""
 import numpy as np
 
-from mkart import Picture
+from mkart import Picture, grow
 from mansion.base import FLAME_FRAMES, boards, flames, glow, MansionTheme, shine, speckle
 from mkroom.themes import N, S
 
@@ -41,38 +41,43 @@ class Attic(MansionTheme):
             p.stamp('d.d', 6, 15)
 
     def back(self, p, m, v):
-        """Bare vertical planks with nails at the rails."""
+        """Bare vertical planks, a dark gap between each, nails where the rails are."""
         p.box(0, 0, 16, 16, 'k')
-        for x in (0, 5, 11):
-            w = {0: 4, 5: 5, 11: 4}[x]
-            p.box(x - .01, -.01, w + .02, 16.02, 'n', .25 if (x + v) % 2 else .12)
+        for x, w in ((0, 4), (5, 5), (11, 4)):
+            p.box(x - .01, -.01, w + .02, 16.02, 'n', .25)
+            if (x + v) % 3 == 0:
+                p.box(x + 1.99, -.01, 1.02, 16.02, 'n', .5)  # the grain of one plank
         for x in (2, 7, 13):
             p.stamp('d', x, 3)
         if m & N:
             p.box(-.01, -.01, 16.02, 3.02, 'n', .5)
         if m & S:
             p.box(-.01, 12, 16.02, 4, 'n', .25)
+            p.box(-.01, 12, 16.02, 1, 'n')
 
     def backdrop_wall(self):
-        """The roof from inside: a truss of two rafters, a collar and a king post every bay, the roof's boards
-        behind it, and a knee wall of planks beneath."""
-        w, h = 256, 256
+        """The roof from inside: rafters slanting down the slope over the roof's boards, a purlin across them,
+        and a knee wall of planks under the wall plate."""
+        w, h = 240, 256
         p = Picture(w, h)
         p.box(0, 0, w, h, 'k')
-        p.fill((p.y % 8 < 1) & (p.y < 168), 'n', .25)              # the roof boards, seen from below
-        p.fill((p.y >= 168) & ((p.x % 12) < 1), 'n', .25)           # the knee wall's planks
-        p.fill((p.y >= 168) & ((p.x % 12) >= 1), 'n', .05)
-        slope = np.abs(p.x - 128) * .9 + 8                          # the underside of each rafter
-        for lo, hi, ink, share in ((0, 10, 'n', .25), (0, 1, 'n', .5)):
-            p.fill((p.y > slope + lo) & (p.y < slope + hi) & (p.y < 176), ink, share)
-        p.fill((np.abs(p.x - 128) < 4) & (p.y > 8) & (p.y < 120), 'n', .25)     # the king post
-        p.fill((np.abs(p.y - 72) < 3) & (np.abs(p.x - 128) < 62), 'n', .25)     # the collar
-        p.fill((np.abs(p.y - 168) < 4), 'n', .25)                               # the wall plate
-        p.fill((np.abs(p.y - 165) < 1), 'n', .5)
-        for x in (60, 196):                                                      # struts
-            p.fill((np.abs((p.x - x) - (p.y - 120) * (1 if x < 128 else -1) * .6) < 2) & (p.y > 72) & (p.y < 168),
-                   'n', .12)
-        speckle(p, p.y < 168, 'd', .003, 'attic dust')
+        plate = 176
+        roof = p.y < plate
+        p.fill(roof & ((p.y + p.x * .5) % 7 < 1), 'n', .25)              # the roof boards, running with the slope
+
+        def beam(mask):
+            p.fill(grow(mask) & ~mask, 'k')
+            p.fill(mask, 'n', .25)
+            p.fill(mask & ~grow(~mask), 'n', .5)
+
+        beam(roof & ((p.x - p.y * .8) % 48 < 9))                          # the rafters
+        beam(np.abs(p.y - 70) < 4)                                        # a purlin
+        beam(np.abs(p.y - plate) < 4)                                     # the wall plate
+        p.fill((p.y > plate + 4) & (p.x % 12 < 1), 'n', .25)              # the knee wall's planks
+        p.fill((p.y > plate + 4) & (p.x % 12 >= 1), 'n', .05)
+        for x in range(6, w, 48):                                         # the feet of the rafters
+            p.fill((np.abs(p.x - x) < 4) & (p.y > plate + 4) & (p.y < plate + 40), 'n', .25)
+        speckle(p, roof, 'd', .003, 'attic dust')
         return p
 
     # Props ---------------------------------------------------------------------------------------------

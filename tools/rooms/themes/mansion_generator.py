@@ -58,8 +58,10 @@ class Generator(MansionTheme):
             p.stamp('kdsk' if y % 8 else 'kssk', 6, y)
 
     def back(self, p, m, v):
-        """Sooty brick with a copper pipe along the top of the wall."""
-        brick(p, .12, v, face='r', lit='r')
+        """Sooty brick, its faces barely lit, a copper pipe along the top of the wall."""
+        brick(p, 1, v, face='n', lit=None, tone=.5)
+        if v == 2:
+            p.box(4, 4, 7, 3, 'r', .25)  # a brick that kept its colour
         if m & N:
             p.box(-.01, 2, 16.02, 4, 'k')
             p.box(-.01, 3, 16.02, 2, 'n')

@@ -20,12 +20,12 @@ class Grounds(MansionTheme):
     def body(self, p, density, v):
         """Dark earth with stones in it."""
         p.box(0, 0, 16, 16, 'k')
-        p.box(-.01, -.01, 16.02, 16.02, 'n', density * .25)
+        p.box(-.01, -.01, 16.02, 16.02, 'n', density * .12)
         rng = random.Random(v * 5 + int(density * 8))
         if density > .2:
-            for _ in range(2 + v):
+            for _ in range(1 + v):
                 x, y = rng.randrange(1, 13), rng.randrange(1, 13)
-                p.ball((x + 1.5, y + 1), 2, 1.5, 'kd' if density > .45 else 'kk', edge=False)
+                p.ball((x + 1.5, y + 1), 2.5, 1.5, 'kd' if density > .45 else 'kk', edge=False)
 
     def top(self, p, v, m):
         """Turf: a band of grass over the earth, roots hanging into it."""

@@ -27,12 +27,24 @@ class Kitchen(MansionTheme):
         p.box(-1, 12, 18, 1, 'r', .5)
 
     def back(self, p, m, v):
-        """Glazed wall tiles, greyed with steam and grease, a brown dado band on the lowest course."""
-        glazed(p, .25, v, face='d', lit='d', stain='n', size=8)
+        """Glazed brick tiles in the gloom, four courses a tile with dark grout; a band of blue-painted tiles
+        above the dado on the lowest course."""
+        p.box(0, 0, 16, 16, 'k')
+        for top, seams in ((0, (0, 8)), (4, (4, 12)), (8, (0, 8)), (12, (4, 12))):
+            for a in seams:
+                for x0 in (a - 16, a):
+                    lo, hi = max(x0, 0), min(x0 + 7, 16)
+                    if hi > lo:
+                        p.box(lo - .01, top - .01, hi - lo + .02, 3.02, 'd', .5)
+        if v == 2:
+            p.box(4, 5, 7, 2, 'n', .5)  # grease
         if m & S:
-            p.box(-.01, 6, 16.02, 10, 'k')
-            p.box(-.01, 6, 16.02, 2, 'n', .5)
-            p.box(-.01, 9, 16.02, 7, 'n', .12)
+            p.box(-.01, 4, 16.02, 12, 'k')
+            for x in (0, 8):
+                p.box(x + .99, 4.99, 6.02, 6.02, 'b', .5)
+                p.stamp('d', x + 4, 8)
+            p.box(-.01, 12, 16.02, 4, 'n', .25)
+            p.box(-.01, 12, 16.02, 1, 'n')
 
     def backdrop_wall(self):
         """The kitchen's far end: soot-dark brick with bread ovens and a row of shelves."""

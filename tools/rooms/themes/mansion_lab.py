@@ -51,16 +51,27 @@ class Lab(MansionTheme):
             p.stamp('..kkkkkkkkkkkk..', 0, y + 1)
 
     def back(self, p, m, v):
-        """Wall tiles greyed in the dark, streaked and stained, a brass pipe under the ceiling."""
-        glazed(p, .25, v, face='d', lit='d', stain='n', size=8)
+        """White wall tiles gone grey in the dark, with crisp grout, streaks of rust and old splashes; a brass
+        pipe under the ceiling."""
+        p.box(0, 0, 16, 16, 'k')
+        for y in (0, 8):
+            for x in (0, 8):
+                p.box(x - .01, y - .01, 7.02, 7.02, 'd', .5)
         if v == 1:
-            p.box(4, 0, 2, 16, 'n', .25)  # a streak
+            p.box(4, -.01, 2, 16.02, 'n', .5)   # a streak of rust
+        elif v == 2:
+            p.stamp('.g. ggg .g. ..g', 9, 9)     # a splash
+        elif v == 3:
+            p.stamp('k.. .k. .kk', 2, 2)         # a crack
         if m & N:
             p.box(-.01, 2, 16.02, 4, 'k')
             p.box(-.01, 3, 16.02, 2, 'n')
             p.box(-.01, 3, 16.02, 1, 'Y', .5)
+            if v:
+                p.box(6, 2, 3, 4, 'd')
         if m & S:
-            p.box(-.01, 12, 16.02, 4, 'k', .5)
+            p.box(-.01, 13, 16.02, 3, 'k')
+            p.box(-.01, 14, 16.02, 2, 'd', .25)
 
     def backdrop_wall(self):
         """The laboratory's far wall: tiles, racks of faintly glowing specimen jars, brass pipes."""

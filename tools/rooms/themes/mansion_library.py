@@ -34,23 +34,27 @@ class Library(MansionTheme):
         p.box(-1, 12, 18, 1, 'Y', .25)
 
     def back(self, p, m, v):
-        """Two shelves of books a tile: the wall of the library itself."""
+        """Two shelves of books a tile, the wall of the library itself: dark spines packed on oak boards."""
         p.box(0, 0, 16, 16, 'k')
         rng = np.random.default_rng(v * 31 + m)
         for y in (7, 15):
             x = 0
             while x < 16:
-                w = int(rng.choice((1, 2, 2, 3)))
-                h = int(rng.choice((5, 6, 6, 7)))
-                p.box(x - .01, y - h, w + .02, h, SPINES[int(rng.integers(len(SPINES)))], .25)
-                if w > 1 and rng.random() < .3:
-                    p.box(x - .01, y - h + 1, w + .02, 1, 'n', .5)
+                w = int(rng.choice((1, 2, 2, 2, 3)))
+                h = int(rng.choice((4, 5, 6, 6, 6)))
+                ink = 'nnddbrg'[int(rng.integers(7))]
+                p.box(x - .01, y - h, w - .98 + (w == 1), h, ink, .5 if ink in 'rg' else 1)
+                if h > 4 and w > 1:
+                    p.box(x - .01, y - h + 1, w - .98, 1, 'k')  # a band across the spine
                 x += w
-            p.box(-.01, y, 16.02, 1, 'n', .5)
+            p.box(-.01, y - .01, 16.02, 1.02, 'n')
         if m & N:
-            p.box(-.01, -.01, 16.02, 2.02, 'n', .5)
+            p.box(-.01, -.01, 16.02, 2.02, 'n')
+            p.box(-.01, 1.99, 16.02, 1.02, 'k')
         if m & S:  # the lowest shelf's plinth
-            p.box(-.01, 12, 16.02, 4, 'n', .25)
+            p.box(-.01, 12, 16.02, 4, 'k')
+            p.box(-.01, 12, 16.02, 1, 'n')
+            p.box(-.01, 13, 16.02, 3, 'n', .25)
 
     def backdrop_wall(self):
         """Shelves beyond shelves, and a gallery rail."""

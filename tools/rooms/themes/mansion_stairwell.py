@@ -29,16 +29,21 @@ class Stairwell(Hall):
         p.box(-.01, -.01, 16.02, 1.02, 'Y')
 
     def back(self, p, m, v):
-        """Oak panelling: raised panels in a frame, a rail at the top of the wall, a skirting at its foot."""
+        """Oak panelling: a recessed panel in each frame, a dado rail at the top of the wall, a skirting below."""
         p.box(0, 0, 16, 16, 'k')
-        p.box(-.01, -.01, 16.02, 16.02, 'n', .25)
-        p.box(2, 2, 12, 12, 'k')
-        p.box(3, 3, 10, 10, 'n', .12 if v else .25)
-        p.box(2, 2, 12, 1, 'n', .5)
+        p.box(-.01, -.01, 16.02, 16.02, 'n', .25)            # stiles and rails
+        p.box(2, 2, 12, 12, 'k')                             # the recess
+        p.box(3, 3, 10, 10, 'n', .12)                        # the panel, in shadow
+        p.box(2, 2, 12, 1, 'n')                              # its lit bevels
+        p.box(2, 2, 1, 12, 'n', .5)
+        p.box(2, 13, 12, 1, 'k')
+        if v == 1:
+            p.stamp('n.. .n.', 8, 6)  # the grain
         if m & N:
-            p.box(-.01, -.01, 16.02, 2.02, 'n', .5)
+            p.box(-.01, -.01, 16.02, 2.02, 'n')
         if m & S:
-            p.box(-.01, 13, 16.02, 3, 'n', .5)
+            p.box(-.01, 13, 16.02, 3, 'n')
+            p.box(-.01, 13, 16.02, 1, 'Y', .25)
 
     def backdrop_wall(self):
         """A far staircase climbing across tall windows."""
