@@ -238,19 +238,21 @@ class Grounds(MansionTheme):
         return p.outline()
 
     def prop_cart(self, rng):
-        """A broken farm cart, one wheel off."""
-        p = Picture(56, 34, (28, 34))
-        p.fill(p.inside([(-24, -20), (18, -20), (16, -10), (-22, -10)]), 'n')
-        for x in range(-22, 18, 6):
-            p.box(x, -20, 1, 10, 'k')
-        p.box(-24, -21, 42, 1, 'Y', .5)
-        p.line((18, -12), (27, -4), 'n')
-        p.ball((-8, -10), 9, 9, 'kn')
-        p.ball((-8, -10), 6, 6, 'k', edge=False)
-        for a in range(0, 180, 45):
+        """A broken farm cart, tipped on its shafts."""
+        p = Picture(60, 36, (30, 36))
+        p.line((14, -12), (29, -1), 'n')                                      # the shafts, down on the ground
+        p.line((14, -14), (29, -3), 'n')
+        p.fill(p.inside([(-26, -24), (16, -20), (14, -10), (-24, -12)]), 'n')  # the bed
+        for i in range(6):
+            x = -22 + i * 7
+            p.line((x, -23 + i * .6), (x + .5, -12 + i * .3), 'k')
+        p.line((-26, -25), (16, -21), 'Y')
+        p.ball((-6, -11), 10, 10, 'kn')                                        # the wheel
+        p.ball((-6, -11), 7.5, 7.5, 'k', edge=False)
+        for a in range(0, 180, 30):
             t = math.radians(a)
-            p.line((-8 - 7 * math.cos(t), -10 - 7 * math.sin(t)), (-8 + 7 * math.cos(t), -10 + 7 * math.sin(t)), 'n')
-        p.limb([(10, -2), (20, -6)], [4, 4], 'kn')
+            p.line((-6 - 8 * math.cos(t), -11 - 8 * math.sin(t)), (-6 + 8 * math.cos(t), -11 + 8 * math.sin(t)), 'n')
+        p.ball((-6, -11), 2, 2, 'dsW', edge=False)
         return p.outline()
 
     def prop_urn(self, rng):

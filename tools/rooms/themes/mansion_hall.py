@@ -223,13 +223,21 @@ class Hall(MansionTheme):
         return p.outline()
 
     def prop_curtain(self, rng):
-        """Heavy velvet drapes on a rail, hung from their origin under the rail."""
-        p = Picture(32, 70, (16, 0))
-        p.box(-16, 0, 32, 2, 'Y')
+        """Heavy velvet drapes on a brass rail, tied back, hung from their origin under the rail."""
+        p = Picture(40, 72, (20, 0))
         for side in (-1, 1):
-            pts = [(side * 15, 2), (side * 5, 2), (side * 8, 40), (side * 12, 68), (side * 15, 68)]
-            p.cloth(pts, 'krr', folds=3)
-            p.box(side * 9 - 2, 40, 4, 2, 'Y')
+            top, tie, foot = side * 6, side * 14, side * 11
+            pts = [(side * 19, 2), (top, 2), (tie + side * -2, 38), (foot, 70), (side * 19, 70)]
+            mask = p.inside(pts)
+            folds = np.sin((p.x - side * 19) * 1.1 + np.where(p.y < 38, 0, (p.y - 38) * .08)) > .2
+            p.fill(mask, 'r')
+            p.fill(mask & folds, 'k', .5)
+            p.fill(mask & (np.abs(p.x - top - side * 1) < 1.2) & (p.y < 38), 'R', .5)
+            p.box(tie - 3 if side > 0 else tie - 1, 36, 4, 3, 'Y')
+        p.box(-20, 0, 40, 2, 'Y')
+        p.box(-20, 1, 40, 1, 'n')
+        for x in (-20, 18):
+            p.ball((x + 1, 1), 2, 2, 'nY', edge=False)
         return p.outline()
 
 

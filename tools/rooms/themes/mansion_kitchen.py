@@ -2,7 +2,7 @@
 and a sooty brick chimney breast with bread ovens beyond. The hearth's fire lights it; a stove, racks of
 pans, sacks, barrels and hanging joints say what was cooked here."""
 from mkart import Picture, fire
-from mansion.base import FLAME_FRAMES, arch, brick, far_masonry, frame_box, glazed, glow, MansionTheme, shelf_of, shine
+from mansion.base import FLAME_FRAMES, arch, brick, far_masonry, frame_box, glow, MansionTheme, shelf_of, shine
 from mkroom.themes import S
 
 
@@ -140,11 +140,17 @@ class Kitchen(MansionTheme):
         return p.outline()
 
     def prop_barrel(self, rng):
-        p = Picture(22, 28, (11, 28))
-        p.limb([(0, -1), (0, -13), (0, -25)], [8, 10, 8], 'knY')
-        for y in (-22, -5):
+        """An oak barrel bound with iron hoops."""
+        p = Picture(24, 28, (12, 28))
+        p.limb([(0, -1), (0, -13), (0, -25)], [8, 10, 8], 'nnY', dither=.5)
+        for x in (-4, 2):
+            p.line((x, -25), (x * 1.3, -13), 'k')
+            p.line((x * 1.3, -13), (x, -1), 'k')
+        for y in (-21, -6):
             p.box(-10, y, 20, 2, 'd')
-        p.box(-8, -26, 16, 2, 'n')
+            p.box(-10, y, 20, 1, 's', .5)
+        p.box(-8, -27, 16, 2, 'n')
+        p.box(-6, -27, 12, 1, 'Y', .5)
         return p.outline()
 
     def prop_sacks(self, rng):

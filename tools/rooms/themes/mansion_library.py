@@ -154,14 +154,17 @@ class Library(MansionTheme):
         return p.outline()
 
     def prop_armchair(self, rng):
-        """A wing chair in worn green leather."""
-        p = Picture(30, 36, (15, 36))
-        p.cloth([(-12, -14), (-11, -34), (6, -34), (8, -14)], 'kgg', folds=2)
-        p.cloth([(-13, -4), (-13, -16), (13, -16), (13, -4)], 'kgg')
-        p.ball((-12, -16), 3, 5, 'kg')
-        p.ball((12, -16), 3, 5, 'kg')
-        for x in (-11, 10):
-            p.box(x, -4, 2, 4, 'n')
+        """A wing chair in worn green leather, buttoned, on turned legs."""
+        p = Picture(30, 38, (15, 38))
+        p.limb([(-6, -14), (-5, -30)], [6, 6.5], 'kgg', dither=.5)          # the back
+        p.ball((-10, -28), 3, 5, 'kgg', dither=.5)                          # the wing
+        p.limb([(-9, -12), (10, -12)], [4.5, 4.5], 'kgg', dither=.5)       # the seat
+        p.limb([(10, -10), (10, -18)], [3, 3.5], 'kgg', dither=.5)         # the arm
+        for x, y in ((-6, -22), (-4, -28), (-6, -32)):
+            p.dot(x, y, 'k')
+        for x in (-11, 9):
+            p.box(x, -7, 2, 7, 'n')
+            p.box(x, -7, 1, 7, 'Y', .5)
         return p.outline()
 
 

@@ -59,20 +59,6 @@ def brick(p, density, v, face='r', lit='R', tone=1):
         p.box(4, 4, 7, 3, 'k', .5)  # a crumbled brick
 
 
-def plates(p, density, v, face='d', lit='s'):
-    """Riveted iron plates, two a tile, with a dark weld between."""
-    p.box(0, 0, 16, 16, 'k')
-    for top in (0, 8):
-        p.box(-.01, top, 16.02, 7, face, density)
-        if density > .45:
-            p.box(-.01, top, 16.02, 1, lit)
-            for x in (2, 13):
-                p.stamp('s', x, top + 3)
-                p.stamp('k', x + 1, top + 4)
-    if v == 2 and density > .45:
-        p.box(5, 9, 5, 5, 'n', .5)  # rust
-
-
 def glazed(p, density, v, face='d', lit='s', stain='n', size=8):
     """Square glazed tiles with dark grout; some are stained or cracked."""
     p.box(0, 0, 16, 16, 'k')
