@@ -4,7 +4,7 @@ gantry. Between the blocks the iron floor plates charge and fire: only the block
 """
 from mkroom import Room
 
-room = Room('room_frank', 384, 224, theme='courtyard')
+room = Room('room_frank', 384, 224, theme='mansion_generator')
 
 room.fill(0, 0, 16, 224)
 room.fill(368, 0, 16, 224)
@@ -27,3 +27,11 @@ room.box('frank_electrified_floor', 64, 208, 256, 16)
 room.door('mansionf_door_exit', 328, 128, open=False)
 
 room.wall_behind(16, 16, 352, 192)
+room.dress()
+room.prop('boiler', 192, 208, layer='Decor')
+room.prop('coil', 96, 208, layer='Decor')
+room.prop('coil', 288, 208, layer='Decor')
+room.prop('pipe', 144, 96, layer='Decor')
+room.prop('pipe', 240, 96, layer='Decor')
+room.prop('bulb', 112, 56, layer='Decor')
+room.prop('bulb', 272, 56, layer='Decor')

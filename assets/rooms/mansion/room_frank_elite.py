@@ -3,7 +3,7 @@ mirrored against the generator room's (the way out on the left block) and a seco
 """
 from mkroom import Room
 
-room = Room('room_frank_elite', 384, 224, theme='courtyard')
+room = Room('room_frank_elite', 384, 224, theme='mansion_generator')
 
 room.fill(0, 0, 16, 224)
 room.fill(368, 0, 16, 224)
@@ -28,3 +28,11 @@ room.box('frank_electrified_floor', 64, 208, 256, 16)
 room.door('mansionf_door_exit', 24, 128, open=False)
 
 room.wall_behind(16, 16, 352, 192)
+room.dress()
+room.prop('boiler', 192, 208, layer='Decor')
+room.prop('coil', 96, 208, layer='Decor')
+room.prop('coil', 288, 208, layer='Decor')
+room.prop('cable', 144, 96, layer='Decor')
+room.prop('cable', 240, 96, layer='Decor')
+room.prop('bulb', 112, 56, layer='Decor')
+room.prop('bulb', 272, 56, layer='Decor')

@@ -11,7 +11,7 @@ the chamber (272..488, 1472..1856), whose top-right corner (1680, 416) is where 
 """
 from mkroom import Room
 
-room = Room('room_frank_intro', 2624, 688, theme='courtyard')
+room = Room('room_frank_intro', 2624, 688, theme='mansion_generator')
 
 # Rock everywhere below the roof; then the hall, the shaft, the alcove and the chamber are cut out of it.
 room.fill(0, 208, 2624, 480)
@@ -86,4 +86,36 @@ room.bounds(0, 0, 2624, 224)
 room.wall_behind(16, 320, 1280, 352)
 room.wall_behind(800, 224, 624, 448)
 room.wall_behind(1472, 272, 384, 208)
+room.region(0, 0, 2624, 224, 'mansion_grounds')   # the yard walk outside the generator house
 room.dress()
+
+# The yard walk: lamps in the rain, a fence, a cart left by the chimneys, a dead tree at the hatch.
+for x in (96, 656, 1120, 1600, 2176):
+    room.prop('lamp_post', x, 208, layer='Decor')
+for x in range(160, 384, 48):
+    room.prop('fence', x, 208, layer='Decor')
+room.prop('cart', 488, 208, layer='Decor')
+room.prop('urn', 1232, 176)
+room.prop('urn', 1456, 176)
+room.prop('bench', 1680, 208, layer='Decor')
+room.prop('well', 1920, 208, layer='Decor')
+room.prop('dead_tree', 2448, 208, layer='Decor')
+room.prop('hedge', 2240, 208, layer='Decor')
+# The machine hall: boilers, the switchboard by the test chamber, pipes, coils and caged bulbs.
+room.prop('switchboard', 200, 672, layer='Decor')
+room.prop('boiler', 440, 672, layer='Decor')
+room.prop('pipe', 560, 672, layer='Decor')
+room.prop('dynamo', 760, 672, layer='Decor')
+room.prop('boiler', 1180, 672, layer='Decor')
+for x in (128, 416, 704):
+    room.prop('bulb', x, 368, layer='Decor')
+# The shaft: coils and cables up its walls, gauges on the scaffolds.
+room.prop('coil', 880, 672, layer='Decor')
+room.prop('cable', 1040, 480, layer='Decor')
+room.prop('gauge', 1160, 384, layer='Decor')
+room.prop('coil', 1250, 336, layer='Decor')
+room.prop('bulb', 960, 288, layer='Decor')
+room.prop('bulb', 1380, 248, layer='Decor')
+# The slab chamber: the scene brings its own machinery; bulbs on the walls.
+room.prop('bulb', 1504, 320, layer='Decor')
+room.prop('bulb', 1824, 320, layer='Decor')
