@@ -148,3 +148,23 @@ TEST_F(EnhancedFight, WithTheSoulFoundBeforeTheDoorsOpenAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrankApproach, FilmsOfTheApproachAndTheAwakening)
+{
+    enter("room_frank_intro");
+    put_hero(300, 208);
+    steps(120);
+    shot("frank_yard_walk.png");
+    g::view_top = 320, g::view_bot = 688, g::view_l = 0, g::view_r = 1296;
+    put_hero(420, 672);
+    steps(120);
+    shot("frank_machine_hall.png");
+    g::view_top = 272, g::view_bot = 488, g::view_l = 1472, g::view_r = 1856;
+    put_hero(1520, 480);
+    steps(2);
+    film("frank_awakening.png", 12, 80);
+}
+
+} // namespace

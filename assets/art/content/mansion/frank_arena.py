@@ -52,24 +52,28 @@ def dynamo(t, wounded=False, dead=False):
 
 
 def plate(level, levels):
+    """Riveted iron over a copper bus bar; the charge lights the bar and then the seams between the plates."""
     pic = Picture(16, 16, (0, 0))
     u = level / (levels - 1)
     pic.box(0, 0, 16, 16, 'k')
-    pic.box(0, 0, 16, 3, 'd')
-    pic.box(1, 1, 14, 1, 's')
-    for x in (3, 12):
-        pic.dot(x, 2, 'W' if level else 's')         # rivets
-    seam = 'b' if u < .2 else 'c' if u < .5 else 'C' if u < .99 else 'W'
+    pic.box(0, 0, 16, 5, 'd')
+    pic.box(0, 0, 16, 1, 's')
+    pic.box(0, 6, 16, 3, 'n')                        # the bus bar under the plate
+    pic.box(0, 6, 16, 1, 'Y' if u > .3 else 'n')
+    pic.box(0, 10, 16, 6, 'd', density=.5)
+    for x in (2, 13):
+        pic.dot(x, 2, 'W' if u > .99 else 's')       # rivets
+        pic.dot(x, 12, 's')
+    pic.line((15, 0), (15, 5), 'k')                  # the seam to the next plate
     if level:
-        pic.line((0, 3), (15, 3), seam)
-        if u > .4:
-            pic.line((7, 4), (8, 9), seam)
-        if u > .7:
-            pic.line((2, 5), (4, 12), 'c')
-            pic.line((13, 5), (11, 11), 'c')
-    if level == levels - 1:
-        pic.box(0, 0, 16, 3, 'C')
-        pic.box(2, 0, 12, 1, 'W')
+        glow = 'b' if u < .3 else 'c' if u < .6 else 'C' if u < .99 else 'W'
+        pic.line((0, 5), (15, 5), glow)
+        if u > .45:
+            pic.line((15, 0), (15, 5), glow)
+            pic.line((0, 7), (15, 7), 'C' if u > .7 else 'c')
+        if u > .8:
+            pic.box(0, 0, 16, 1, 'C')
+            pic.dot(7, 3, 'W')
     return pic
 
 

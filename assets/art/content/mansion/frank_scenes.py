@@ -4,6 +4,8 @@ panel of the test chamber and its sockets, the lab hand who runs for the door, a
 """
 import math
 
+import numpy as np
+
 from mkart import BipedBody, BipedPose, Picture, Sprite, biped, bolt, cycle, mix, noise, replace, stride, turned
 
 SLAB_TOP = 20        # the slab's top, below the origin; the chamber floor is 64 below it
@@ -114,19 +116,34 @@ def lab_hand(t, leaving=0.0):
 
 
 def storm():
+    """A night of rain clouds over the mansion's roofs: dark blue banks, a veiled moon, and the house's black
+    gables along the bottom with a few lit windows."""
     w, h = 384, 208
     pic = Picture(w, h, (0, 0))
     n = noise((h, w), 'storm')
     y = pic.y
     pic.fill(y >= 0, 'k')
-    pic.fill((y < 120) & (n < .45 - y / 300), 'b', density=.5)
+    pic.fill(y > 90, 'b', density=.15)
     for (cx, cy, rx, ry) in ((60, 40, 90, 22), (230, 26, 120, 18), (330, 70, 80, 20), (140, 92, 110, 16)):
         d = ((pic.x - cx) / rx) ** 2 + ((pic.y - cy) / ry) ** 2 + (n - .5) * .5
-        pic.fill(d < 1, 'd', density=.5)
-        pic.fill(d < .5, 'd', density=.8)
-    pic.ball((300, 36), 9, 9, 'dsW', edge=False)
-    d = ((pic.x - 230) / 120) ** 2 + ((pic.y - 30) / 16) ** 2 + (n - .5) * .5
-    pic.fill(d < 1, 'd', density=.7)
+        pic.fill(d < 1, 'b', density=.3)
+        pic.fill(d < .45, 'b', density=.55)
+        pic.fill((d > .8) & (d < 1) & (pic.y < cy), 'd', density=.25)
+    pic.ball((300, 36), 7, 7, 'ds', edge=False)
+    d = ((pic.x - 300) / 30) ** 2 + ((pic.y - 38) / 8) ** 2 + (n - .5) * .4
+    pic.fill(d < 1, 'b', density=.6)
+    # The gables of the house along the bottom.
+    roof = np.full(w, 170.0)
+    for (x0, x1, top) in ((0, 70, 150), (70, 130, 164), (130, 210, 138), (210, 250, 160), (250, 330, 146), (330, 384, 158)):
+        mid = (x0 + x1) / 2
+        for x in range(x0, x1):
+            roof[x] = min(roof[x], top + abs(x - mid) * .6)
+    for x, top in ((96, 124), (286, 118)):
+        roof[x - 3:x + 3] = top                        # chimneys
+    pic.fill(pic.y >= roof[np.clip(pic.x.astype(int) + 0, 0, w - 1)], 'k')
+    for (wx, wy) in ((40, 176), (150, 170), (176, 182), (270, 168), (350, 180)):
+        pic.box(wx, wy, 3, 4, 'n')
+        pic.dot(wx + 1, wy + 1, 'Y')
     return pic
 
 
