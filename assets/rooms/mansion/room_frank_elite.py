@@ -28,6 +28,10 @@ room.box('frank_electrified_floor', 64, 208, 256, 16)
 room.door('mansionf_door_exit', 24, 128, open=False)
 
 room.wall_behind(16, 16, 352, 192)
+# Score on the scaffolds and gantries: the test chamber is a level of its own and yields its figure.
+for x, y in ((72, 128), (88, 128), (104, 128), (264, 128), (280, 128), (296, 128), (168, 80), (184, 80),
+             (200, 80), (216, 80), (24, 80), (40, 80), (56, 80)):
+    room.place('bonus_score_01', x, y, layer='Bonuses')
 room.dress()
 room.prop('boiler', 192, 208, layer='Decor')
 room.prop('coil', 96, 208, layer='Decor')

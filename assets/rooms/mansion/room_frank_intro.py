@@ -78,8 +78,10 @@ door2 = room.door('mansionf_door_2', 1384, 256, bounds=(1472, 272, 1856, 488))
 door2.fields['dest_x'], door2.fields['dest_y'] = 1520, 464
 room.box('frank_event_intro', 1520, 416, 160, 64)
 
-# Score left lying about for a sharp eye.
-for x, y in ((1776, 128), (1800, 128), (2056, 128), (736, 592), (1008, 624)):
+# Score left lying about for a sharp eye: 14 pieces, so that the level with its boss yields its figure.
+for x, y in ((416, 144), (432, 144), (1776, 128), (1800, 128), (2056, 128), (2064, 128),
+             (736, 592), (760, 592), (1008, 624), (1160, 368), (1240, 320), (1264, 320),
+             (1136, 608), (1168, 608)):
     room.place('bonus_score_01', x, y, layer='Bonuses')
 
 room.bounds(0, 0, 2624, 224)

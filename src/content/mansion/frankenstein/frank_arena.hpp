@@ -117,6 +117,7 @@ struct frank_corpse : rt::Instance {
 
     frank_corpse();
     void on_create() override;
+    void on_step() override;
     void on_timer(int n) override;
     void on_draw() override;
     void on_clean_up() override;

@@ -52,6 +52,14 @@ void frank_corpse::on_create()
     timers[shake] = cycle_length;
 }
 
+void frank_corpse::on_step()
+{
+    // The body stands still while the world is paused: each running timer gets back the step it lost.
+    if (!g::monster_pause) return;
+    for (rt::Timer& t : timers)
+        if (t.running()) t += 1;
+}
+
 void frank_corpse::on_timer(int n)
 {
     switch (n) {

@@ -75,7 +75,8 @@ void frank_generator::die()
 {
     rt::play_sound_at(snd_crumble_2, x, y, heard, {.priority = 30});
     rt::play_sound_at(snd_power_off_1, x, y, heard, {.priority = 30});
-    rt::add_still(rt::layer_or_create("Aftereffects", 190),
+    // The wreck stays where the dynamo stood, behind the figures.
+    rt::add_still(layer_start ? layer_start : layer(),
                   {.sprite = spr_frank_generator_dead, .x = x, .y = y, .xscale = xscale, .yscale = yscale});
     if (auto* s = rt::create_at_depth<explosion_smoke>(x, y, 190)) s->sprite = spr_smoke_gray1;
     for (int i = 0; i < 4; ++i) {
