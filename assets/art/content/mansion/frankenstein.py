@@ -156,6 +156,9 @@ def lying(i):
     """i 0..7: 0 flat, 7 standing. The poses between roll it onto an elbow, a knee, and up."""
     if i >= 7:
         return finish(giant(Pose()))
+    if i == 0:  # flat on its back, head to the rear, arms at its sides, the rods in the air
+        flat = giant(Pose(lean=0, nod=0, hands=((-1, 22), (3, 22)), feet=((-3, SOLE), (3, SOLE)), mouth=.5))
+        return finish(settle_on_floor(turned(flat, quarter=1, floor=FLOOR)))
     spin = [-88, -70, -52, -36, -22, -12, -5][i]
     hip = [(6, 30), (4, 28), (2, 24), (0, 20), (0, 16), (0, 13), (0, 10)][i]
     feet = ((-7, SOLE), (9, SOLE - 1)) if i >= 3 else ((14, SOLE - 1), (18, SOLE - 2))
