@@ -23,6 +23,7 @@ void level_event::on_create()
 void level_event::touch_hero(player& hero)
 {
     if (!active) {
+        if (!ready()) return;
         active = true;
         on_trigger(hero);
         if (!exists()) return;
