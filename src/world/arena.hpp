@@ -42,6 +42,7 @@ struct level_event : timed_trigger {
     int wave = -1;                             // the wave running now
     rt::Ref<player_pause_marker> hold;         // the event's own hold on the hero
 
+    level_event();
     static void setup(rt::ClassSetup& c);
     void on_create() override;
     void on_timer(int n) final;

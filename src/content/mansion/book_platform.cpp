@@ -29,7 +29,7 @@ void book_platform0::on_create()
 
 void book_platform0::on_step()
 {
-    if (rt::Class ring = bell_ring(); !active && ring && place(ring, x, y)) wake();
+    if (rt::Class ring = bell_ring(); ring && place(ring, x, y)) wake();
     if (play > 0) {
         image += 1;
         if (image >= last_image()) {
@@ -45,6 +45,7 @@ void book_platform0::on_step()
 void book_platform0::wake()
 {
     // An open book stays open for its own time; a closing one opens again.
+    if (active) return;
     active = true;
     image = first_open_image;
     play = 1;

@@ -10,7 +10,10 @@ MK_CLASS(mansion1_event_attack_guide, rt::Instance)
 namespace {
 constexpr int attack_slot = 5;
 constexpr int rest_steps = 25; // it rests twice as long at its place as 1 px lower
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 } // namespace
+
+mansion1_event_attack_guide::mansion1_event_attack_guide() { sprite = spr_trigger_box; }
 
 void mansion1_event_attack_guide::setup(rt::ClassSetup& c) { c.collides<&mansion1_event_attack_guide::touch_hero>(); }
 

@@ -15,6 +15,7 @@ struct mansion1_event_attack_guide : rt::Instance {
     int draw_y_blink = 0;
     int draw_y_shift = 0;
 
+    mansion1_event_attack_guide();
     static void setup(rt::ClassSetup& c);
     void on_create() override;
     void on_step() override;
