@@ -171,9 +171,9 @@ walkers = [
     ('cultist1', 1000, LIBRARY), ('cultist_mage', 1250, 512), ('cultist2', 1400, LIBRARY), ('spider1', 1040, 528),
     ('specimen', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
     ('cultist2', 1850, LIBRARY_LOW), ('spider1', 1330, 800),
-    # the sealed gallery
+    # the sealed gallery (no mutant waits anywhere in the halls: the specimen room counts every living one)
     ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
-    ('mutant', 1650, GALLERY), ('cultist4', 1760, GALLERY), ('specimen', 1820, GALLERY), ('imp', 1350, 1104),
+    ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY), ('specimen', 1820, GALLERY), ('imp', 1350, 1104),
     # the chapel
     ('cultist1', 200, CHAPEL), ('spider1', 150, 656), ('imp', 320, 608), ('cultist2', 520, CHAPEL),
     ('cultist4', 700, CHAPEL), ('spider1', 600, 800),
