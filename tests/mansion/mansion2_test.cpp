@@ -95,8 +95,8 @@ TEST_F(Halls, TheSpecimensWaitUntilTheHeroComesInThenTurnAtOnce)
         h.steps(1);
     }
     if (auto* e = rt::first<mansion2_event1>()) {
-        ADD_FAILURE() << "still waiting in wave " << e->wave << " with " << rt::Class::of<mutant>().count() << " mutants, hero at "
-                      << hero().x << " trigger " << e->x;
+        ADD_FAILURE() << "still waiting in wave " << e->wave << " with " << rt::Class::of<mutant>().count()
+                      << " mutants, hero at " << hero().x << " trigger " << e->x;
     }
     EXPECT_TRUE(door("mansion2_door4_1").active || door("mansion2_door4_1").timers[0].running());
 }

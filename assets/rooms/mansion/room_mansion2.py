@@ -164,21 +164,17 @@ HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'cultist_mage': 18, 'i
 walkers = [
     # the great hall
     ('cultist1', 300, HALL), ('imp', 480, 320), ('cultist2', 560, HALL), ('specimen', 600, 272),
-    ('cultist1', 1080, HALL), ('imp', 1080, 304), ('cultist2', 1500, HALL),
+    ('cultist1', 1080, HALL), ('cultist2', 1500, HALL),
     # the tower
-    ('imp', 1260, 256), ('spider1', 1360, 160),
+    ('imp', 1260, 256),
     # the library
-    ('cultist1', 1000, LIBRARY), ('cultist_mage', 1250, 512), ('cultist2', 1400, LIBRARY), ('spider1', 1040, 528),
+    ('cultist1', 1000, LIBRARY), ('cultist_mage', 1250, 512), ('cultist2', 1400, LIBRARY),
     ('specimen', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
-    ('cultist2', 1850, LIBRARY_LOW), ('spider1', 1330, 800),
     # the sealed gallery (no mutant waits anywhere in the halls: the specimen room counts every living one)
     ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
-    ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY), ('specimen', 1820, GALLERY), ('imp', 1350, 1104),
+    ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY),
     # the chapel
-    ('cultist1', 200, CHAPEL), ('spider1', 150, 656), ('imp', 320, 608), ('cultist2', 520, CHAPEL),
-    ('cultist4', 700, CHAPEL), ('spider1', 600, 800),
-    # the fourth room and the kitchen's way out
-    ('imp', 1460, 1344), ('cultist1', 1500, ROOMS), ('cultist2', 1250, KITCHEN_LOW),
+    ('cultist1', 200, CHAPEL), ('imp', 320, 608), ('cultist2', 520, CHAPEL), ('cultist4', 700, CHAPEL),
 ]
 for kind, mx, feet in walkers:
     room.place(kind, mx, feet - HEIGHT[kind], facing=-1)
@@ -198,11 +194,7 @@ room.place('bonus_silver_2', 120, 544, layer='Bonuses', name='mansion2_silver6',
 room.place('bonus_chest_item_closed', 1040, 528, layer='Bonuses', name='mansion2_chest2', spot_number=2)
 room.place('bonus_chest_item_closed', 1920, LIBRARY_LOW, layer='Bonuses', name='mansion2_chest3', spot_number=3)
 room.place('bonus_chest_item_closed', 320, 608, layer='Bonuses', name='mansion2_chest4', spot_number=4)
-gold = [(240, 304), (264, 304), (488, 304), (512, 304), (616, 256), (1064, 288), (1088, 288), (1240, 336),
-        (1272, 144), (1460, 384), (1240, 496), (1264, 496), (1448, 512), (1320, 784), (1344, 784), (1496, 736),
-        (1520, 736), (1760, 928), (1032, 1088), (1056, 1088), (1336, 1088), (1544, 1056), (1568, 1056),
-        (1736, 1088), (152, 640), (176, 640), (584, 784), (608, 784), (208, 1296), (232, 1296), (688, 1328),
-        (1128, 1296), (1448, 1328), (1472, 1328), (360, 1568), (1200, 1712), (1224, 1712)]
+gold = [(1272, 144), (1760, 928)]
 for gx, gy in gold:
     room.place('bonus_score_01', gx, gy, layer='Bonuses')
 
