@@ -38,7 +38,13 @@ void mansion_bell::touch_lever(mansion_bell_lever&) { timers[ring] = 2; }
 void mansion_bell::on_timer(int n)
 {
     switch (n) {
-    case lower_lever: rt::Class::of<mansion_bell_lever>().create_at_depth(x, y, depth() - 1); break;
+    case lower_lever:
+        // A breakable takes a layer as it is made; the striker hangs just in front of the bell all the same.
+        if (auto* lever = static_cast<mansion_bell_lever*>(rt::Class::of<mansion_bell_lever>().create(x, y, layer()))) {
+            lever->set_depth(depth() - 1);
+            lever->layer_start = {};
+        }
+        break;
     case ring: {
         image = 0;
         image_speed = 1; // its picture runs at a frame a step
