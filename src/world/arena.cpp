@@ -11,6 +11,13 @@
 
 MK_CLASS(level_event, timed_trigger)
 
+namespace {
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
+} // namespace
+
+// A placed event is a 16-px box stretched over its trigger area.
+level_event::level_event() { sprite = spr_trigger_box; }
+
 void level_event::setup(rt::ClassSetup& c) { c.collides<&level_event::touch_hero>(); }
 
 void level_event::on_create()
