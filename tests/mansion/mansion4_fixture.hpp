@@ -8,6 +8,14 @@ namespace mansion {
 
 class LowerFloors : public fixture::Yard {
 public:
+    /// The hero in play, the plain test hero or a real one.
+    player& hero() { return *the_hero(); }
+    void put(double x, double y)
+    {
+        hero().x = hero().real_x = x;
+        hero().y = hero().real_y = y;
+        hero().v_move = 0;
+    }
     /// The real room, with the hero put down at a point and the view bounds of that area.
     void enter_at(double x, double y, world::Bounds area)
     {

@@ -52,15 +52,24 @@ def walker(cls, x, floor, height=17, **fields):
 
 room.fill(0, 0, W, H)
 
+
+def hall(x, y, w, h):
+    """Open a room of the house: air in front of its back wall."""
+    room.carve(x, y, w, h)
+    room.wall_behind(x, y, w, h)
+
+
 # ---- The upper floor: the low landing the hero comes in by, then the long hall -------------------------------
-room.carve(16, 320, 512, UPPER - 320)
-room.carve(528, 256, 2032, UPPER - 256)
+hall(16, 320, 512, UPPER - 320)
+hall(528, 256, 2032, UPPER - 256)
 room.floor(1120, 416, 16, UPPER)          # a step up onto the dais of the old ballroom, and down again
 room.fill(1136, 400, 224, 32)
 room.fill(1360, 416, 16, 16)
 room.ledge(640, 352, 96)                  # the musicians' gallery
 room.ledge(1184, 336, 128)
 room.ledge(2336, 352, 112)                # over the dead end east of the lift
+room.ledge(1456, 336, 112)                # the east balcony, up its ladder
+room.ladder(1568, 336, UPPER)
 paint(0, 208, 2576, 256, 'mansion_hall')
 
 room.place('game_controller', 32, 336, layer='Players')
@@ -75,10 +84,10 @@ room.place('door_lock1', 888, UPPER - 40, layer='Doors', name='door_lock1_2')
 walker('cultist1', 640, UPPER, facing=-1)
 walker('imp', 1248, 400, height=14, facing=-1)
 walker('cultist2', 1520, UPPER, facing=-1)
-gold(680, 336, 3)
+gold(680, 336, 2)
 gold(1216, 320, 3)
 gold(2360, 336, 3)
-gold(2480, UPPER - 16, 1)
+gold(1472, 320, 2)
 
 # The lift ambush.
 room.place('checkpoint_inactive1', 1760, UPPER - 32)
@@ -101,7 +110,7 @@ prop('chandelier', 800, 272, layer='Decor')
 prop('chandelier', 1560, 272, layer='Decor')
 
 # ---- The top floor: the long gallery under the roof, and the hole in its floor ------------------------------
-room.carve(528, 48, 1488, TOP - 48)
+hall(528, 48, 1488, TOP - 48)
 room.ledge(720, 128, 128)
 room.ledge(1040, 112, 160)
 room.ledge(1360, 128, 112)
@@ -124,7 +133,7 @@ prop('dress_form', 1500, TOP, 'urn')
 prop('rocking_chair', 1760, TOP, 'crates')
 
 # ---- The servants' stairwell: from the foot (door up to the upper floor) to the high landing --------------------
-room.carve(80, 736, 352, STAIRS - 736)
+hall(80, 736, 352, STAIRS - 736)
 room.ledge(80, 784, 160)                  # the high landing, where the door up to the top floor stands
 for y, left in ((1024, False), (976, True), (928, False), (880, True), (832, False)):
     room.ledge(80 if left else 224, y, 208)
@@ -145,7 +154,7 @@ prop('plant', 390, STAIRS, 'bush')
 prop('portrait', 260, 960, layer='Decor')
 
 # ---- The shut room, black until the hero steps in --------------------------------------------------------------
-room.carve(560, 896, 352, SHUT - 896)
+hall(560, 896, 352, SHUT - 896)
 room.ledge(576, 976, 160)
 paint(544, 880, 384, 224, 'mansion_hall')
 door2_2 = room.door('mansion4_door2_2', 848, SHUT - 48, name='mansion4_door2_2')
@@ -158,7 +167,7 @@ prop('cabinet', 780, SHUT, 'crates')
 prop('armour', 600, SHUT, 'urn')
 
 # ---- The middle floor: the specimen's corner and the two fenced arenas -----------------------------------------
-room.carve(192, 496, 1984, MIDDLE - 496)
+hall(192, 496, 1984, MIDDLE - 496)
 room.carve(1408, 464, 192, 32)            # the duct over the mutant arena, where the reptile looks in
 room.ledge(1456, 528, 80)                 # her ledge
 room.ledge(320, 608, 96)
@@ -166,7 +175,9 @@ room.ledge(1056, 608, 64)
 room.ledge(720, 608, 64)
 room.ledge(1328, 608, 64)
 room.ledge(1600, 608, 64)
-room.ledge(1840, 608, 96)
+room.floor(1760, 656, 192, MIDDLE)
+room.fill(1792, 640, 128, 16)
+room.ledge(1840, 592, 80)
 paint(176, 464, 2016, 240, 'mansion_library')
 walker('cultist4', 420, MIDDLE, facing=-1)
 room.box('mansion4_event2', 560, MIDDLE - 96, 32, 96, name='mansion4_event2')
@@ -178,14 +189,14 @@ room.box('mansion4_event3', 1456, MIDDLE - 128, 64, 128, name='mansion4_event3')
 walker('mutant_appear0', 1408, MIDDLE, height=18, facing=1)
 walker('mutant_appear0', 1568, MIDDLE, height=18, facing=-1, name='mutant_appear0_2')
 # The stretch that hides the chest: it comes out once these are gone.
-walker('cultist2', 1800, MIDDLE, facing=-1)
-walker('cultist1_appear0', 1900, MIDDLE, name='mansion4_quiet_imp', facing=-1)
+walker('cultist2', 1840, 640, facing=-1)
+walker('cultist1_appear0', 1900, 640, name='mansion4_quiet_imp', facing=-1)
 room.place('cheshire', 1950, 600)
 room.box('mansion4_event_chest', 2016, MIDDLE - 96, 32, 96, name='mansion4_event_chest')
 room.place('bonus_chest_item_inactive', 1984, MIDDLE, layer='Bonuses', name='mansion4_chest9', spot_number=9)
 gold(340, 592, 2)
 gold(1064, 592, 2)
-gold(1860, 592, 2)
+gold(1856, 576, 2)
 gold(2080, MIDDLE - 16, 1)
 for x in (260, 600, 1000, 1300, 1700, 2100):
     prop('bookshelf', x, MIDDLE, 'crates')
@@ -193,10 +204,10 @@ prop('reading_desk', 500, MIDDLE, 'crate')
 prop('globe', 820, MIDDLE, 'urn')
 prop('candle', 1150, MIDDLE, 'lamp')
 prop('book_pile', 1640, MIDDLE, 'skulls')
-prop('ladder_shelf', 1900, MIDDLE, 'fence')
+prop('ladder_shelf', 1880, 640, 'fence')
 
 # ---- The lift arena at the foot of the shaft ---------------------------------------------------------------------
-room.carve(2272, 512, 416, 224)
+hall(2272, 512, 416, 224)
 room.fill(2272, ARENA, 80, 32)            # the landings of the two lifts
 room.fill(2608, ARENA, 80, 32)
 room.ledge(2352, ARENA, 256)

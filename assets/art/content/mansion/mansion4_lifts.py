@@ -83,24 +83,22 @@ def rising_cage(t, full):
 
 
 def arena_lit(k):
-    """The arena's back wall lit by the storm: runnels of light along the mortar and a glow on the coils at the
-    two lifts. Layer 1 is the steady light, layer 2 the flare of the sparks; both are see-through elsewhere."""
+    """The arena's back wall lit by the storm: a faint glow in the mortar round the middle, where the storm
+    gathers, and the coils at the two lifts alight. Layer 1 is the steady light, layer 2 the flare of the
+    sparks; both are see-through elsewhere, and dark enough to keep the figures clear."""
     p = Picture(ARENA_W, ARENA_H)
     x, y = p.x, p.y
     seams = ((y.astype(int) % 16 == 0) | (((x.astype(int) + 8 * (y.astype(int) // 16 % 2)) % 32) == 0))
-    band = (y > 40) & (y < 230) & (x > 48) & (x < ARENA_W - 48)
-    glow = np.exp(-((x - ARENA_W / 2) ** 2) / (2 * 110 ** 2) - ((y - 130) ** 2) / (2 * 70 ** 2))
-    if k == 0:
-        p.fill(band & seams & (p.bayer < glow * 1.6), 'b')
-        p.fill(band & seams & (p.bayer < glow * .8), 'B')
-        for cx in (40, ARENA_W - 40):
-            coil = (np.abs(x - cx) < 6) & (y > 150) & (y < 200)
-            p.fill(coil & (y.astype(int) % 4 < 2), 'C')
-            p.fill(coil & (y.astype(int) % 4 >= 2), 'c')
-    else:
-        p.fill(band & seams & (p.bayer < glow * 1.1), 'C')
-        for cx in (40, ARENA_W - 40):
-            p.fill((np.abs(x - cx) < 9) & (y > 144) & (y < 206) & (p.bayer < .35), 'W')
+    glow = np.exp(-((x - ARENA_W / 2) ** 2) / (2 * 90 ** 2) - ((y - 112) ** 2) / (2 * 50 ** 2))
+    wall = (y > 24) & (y < 200) & (x > 24) & (x < ARENA_W - 24)
+    lit = wall & seams & (p.bayer < glow * (.9 if k == 0 else 1.3))
+    p.fill(lit, 'b')
+    if k == 1:
+        p.fill(lit & (glow > .7) & (p.bayer < .2), 'c')
+    for cx in (48, ARENA_W - 48):
+        coil = (np.abs(x - cx) < 4) & (y > 160) & (y < 200)
+        p.fill(coil & (y.astype(int) % 4 < 2), 'c' if k == 0 else 'C')
+        p.fill(coil & (y.astype(int) % 4 >= 2), 'b')
     return p
 
 
