@@ -125,6 +125,57 @@ TEST_F(LiftArena, TheCabinShutsBehindTheHeroAndEveryLiftWaveBringsTheRightLiftFi
     EXPECT_NEAR(left_at - right_at, 360, 2);
 }
 
+TEST_F(LiftArena, AHeroWhoGoesBackIntoTheCabinBeforeWalkingOutLeavesTheArenaWaitingForHim)
+{
+    enter_at(2296, 688, lift_arena);
+    auto* cabin = static_cast<player_elevator*>(rt::Class::find("mansion4_elevator2_1").first());
+    cabin->open();
+    h.steps(60);
+    auto& event = *rt::first<mansion4_event5>();
+    put(2320, 688); // out, but not yet 80 px
+    h.steps(20);
+    EXPECT_TRUE(event.elevator1.get()) << "latched on his first step out";
+    hold_for("up", 3);
+    ASSERT_TRUE(steps_until([&] { return !hero().visible; }, 30)) << "he did not get back in";
+    h.steps(10);
+    EXPECT_FALSE(event.elevator1.get()) << "the latch let go";
+    ASSERT_TRUE(steps_until([&] { return hero().visible; }, 400)) << "the ride up never arrived";
+    EXPECT_LT(hero().x, 2192) << "he rode back up to the middle floor";
+    EXPECT_NE(cabin->y, -1000);
+
+    // Down again and out: now the arena begins.
+    h.steps(60);
+    hold_for("up", 3);
+    ASSERT_TRUE(steps_until([&] { return !hero().visible; }, 30));
+    ASSERT_TRUE(steps_until([&] { return hero().visible; }, 400));
+    put(2360, 688);
+    h.steps(20);
+    EXPECT_EQ(cabin->y, -1000);
+}
+
+TEST_F(LiftArena, AQuickLoadDuringTheRescuePlaysItAgainAndStrandsNothing)
+{
+    mansion4_event5& event = step_out();
+    event.on_user(show_reptile_op);
+    ASSERT_TRUE(fight_until([&] { return event.empower; }, 6000));
+    h.run_line("quicksave");
+    auto nearly_beaten = [&] {
+        if (cacodemon* c = rt::first<mansion4_event5>()->caco.get(); c && c->state == cacodemon::chasing)
+            c->hp = std::min(c->hp, 8.0);
+        return rt::exists<reptile_unlock3>() && rt::first<reptile_unlock3>()->state == reptile_unlock3::mauling;
+    };
+    ASSERT_TRUE(fight_until(nearly_beaten, 800));
+    EXPECT_TRUE(g::monster_pause);
+    h.run_line("quickload");
+    h.steps(2);
+    EXPECT_FALSE(rt::exists<reptile_unlock3>());
+    EXPECT_FALSE(g::monster_pause) << "the world came back as it was before she came";
+    EXPECT_EQ(rt::count<player_pause_marker>(), 0);
+    ASSERT_TRUE(fight_until(nearly_beaten, 800)) << "the rescue comes again";
+    ASSERT_TRUE(fight_until([] { return rt::exists<text_char_unlock>(); }, 800));
+    EXPECT_EQ(g::global_stats[2], 1);
+}
+
 TEST_F(LiftArena, TheReptileMaulsTheEliteCacodemonAndIsWonThenTheLiftLeadsOn)
 {
     mansion4_event5& event = step_out();
