@@ -72,7 +72,13 @@ TEST_F(Pictures, TheRescueStepByStep)
     put(1480, 656);
     ASSERT_TRUE(steps_until([] { return rt::exists<reptile_unlock2>(); }, 200));
     ASSERT_TRUE(steps_until([] { return rt::first<reptile_unlock2>()->state == reptile_unlock2::watching; }, 100));
-    shot("rescue5_watching_from_the_ledge", 5);
+    steps_until(
+        [&] {
+            rt::each<monster>([](monster& m) { m.destroy(); });
+            return false;
+        },
+        40);
+    shot("rescue5_watching_from_the_ledge", 0);
 
     // The lift arena, its storm and the elite.
     enter_at(2296, 688, {496, 768, 2256, 2704});

@@ -124,7 +124,6 @@ walker('fiend', 1120, 112, height=14, facing=-1)
 walker('cultist1', 1860, TOP, facing=-1)
 gold(1060, 96, 3, gap=32)
 gold(1870, 112, 2)
-gold(1960, TOP - 16, 1)
 for x in (640, 1000, 1300, 1560, 1900):
     prop('round_window', x, 112, 'window', layer='Decor')
 prop('trunk', 820, TOP, 'crate')
@@ -162,7 +161,7 @@ room.box('mansion4_cover_black', 560, 896, 352, SHUT - 896, layer='Aftereffects'
 room.place('bonus_silver_1', 640, 960, layer='Bonuses', name='mansion4_silver13', spot_number=13)
 walker('cultist1', 720, SHUT, facing=-1)
 walker('imp', 620, 976, height=14, facing=1)
-gold(600, SHUT - 16, 4)
+gold(600, SHUT - 16, 3)
 prop('cabinet', 780, SHUT, 'crates')
 prop('armour', 600, SHUT, 'urn')
 
