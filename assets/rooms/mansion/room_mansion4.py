@@ -22,23 +22,9 @@ Bounds the code relies on (room pixels):
 from mkroom import Room
 
 W, H = 2704, 1104
-room = Room('room_mansion4', W, H, theme='courtyard')
-themed = hasattr(room, 'region')
+room = Room('room_mansion4', W, H, theme='mansion_hall')
 
 UPPER, TOP, STAIRS, SHUT, MIDDLE, ARENA = 432, 192, 1072, 1072, 672, 704
-
-
-def prop(what, x, y, fallback=None, **more):
-    """A theme prop, or its stand-in while the house's own themes are not in."""
-    if room.theme.prop_sprite(what) is not None:
-        room.prop(what, x, y, **more)
-    elif fallback:
-        room.prop(fallback, x, y, **more)
-
-
-def paint(x, y, w, h, theme):
-    if themed:
-        room.region(x, y, w, h, theme)
 
 
 def gold(x, y, n=1, gap=24, cls='bonus_score_01'):
@@ -70,7 +56,7 @@ room.ledge(1184, 336, 128)
 room.ledge(2336, 352, 112)                # over the dead end east of the lift
 room.ledge(1456, 336, 112)                # the east balcony, up its ladder
 room.ladder(1568, 336, UPPER)
-paint(0, 208, 2576, 256, 'mansion_hall')
+room.region(0, 208, 2576, 256, 'mansion_hall')
 
 room.place('game_controller', 32, 336, layer='Players')
 room.place('player_position', 48, UPPER - 16, facing=1)
@@ -97,17 +83,17 @@ walker('cultist2_appear0', 2128, UPPER, name='mansion4_ambush_b', facing=-1)
 room.place('monster_elevator', 2264, UPPER - 48, layer='Doors', name='mansion4_ambush_lift')
 
 for x in (200, 440, 760, 1000, 1480, 1720, 1960, 2200, 2440):
-    prop('window', x, 320, 'window', layer='Decor')
+    room.prop('window', x, 320, layer='Decor')
 for x in (300, 1040, 1640, 2300):
-    prop('portrait', x, 360, layer='Decor')
-prop('armour', 590, UPPER, 'urn')
-prop('clock', 1090, UPPER, 'urn')
-prop('table', 1248, 400, 'crate')
-prop('candelabra', 1420, UPPER, 'lamp')
-prop('cabinet', 1790, UPPER, 'crates')
-prop('vase', 2060, UPPER, 'urn')
-prop('chandelier', 800, 272, layer='Decor')
-prop('chandelier', 1560, 272, layer='Decor')
+    room.prop('portrait', x, 360, layer='Decor')
+room.prop('armour', 590, UPPER)
+room.prop('clock', 1090, UPPER)
+room.prop('table', 1248, 400)
+room.prop('candelabra', 1420, UPPER)
+room.prop('cabinet', 1790, UPPER)
+room.prop('vase', 2060, UPPER)
+room.prop('chandelier', 800, 272, layer='Decor')
+room.prop('chandelier', 1560, 272, layer='Decor')
 
 # ---- The top floor: the long gallery under the roof, and the hole in its floor ------------------------------
 hall(528, 48, 1488, TOP - 48)
@@ -117,7 +103,7 @@ room.ledge(1360, 128, 112)
 room.ledge(1840, 128, 96)
 room.carve(1616, TOP, 64, 256 - TOP)      # the floor gave way into the hall below
 room.box('mansion4_camera_change2', 1616, 208, 64, 64, name='mansion4_camera_change2')
-paint(512, 0, 1520, 224, 'mansion_attic')
+room.region(512, 0, 1520, 224, 'mansion_attic')
 door3_1 = room.door('mansion4_door3_1', 560, TOP - 48, name='mansion4_door3_1')
 walker('cultist2', 900, TOP, facing=-1)
 walker('fiend', 1120, 112, height=14, facing=-1)
@@ -125,11 +111,11 @@ walker('cultist1', 1860, TOP, facing=-1)
 gold(1060, 96, 3, gap=32)
 gold(1870, 112, 2)
 for x in (640, 1000, 1300, 1560, 1900):
-    prop('round_window', x, 112, 'window', layer='Decor')
-prop('trunk', 820, TOP, 'crate')
-prop('crate', 1400, TOP, 'crate')
-prop('dress_form', 1500, TOP, 'urn')
-prop('rocking_chair', 1760, TOP, 'crates')
+    room.prop('round_window', x, 112, layer='Decor')
+room.prop('trunk', 820, TOP)
+room.prop('crate', 1400, TOP)
+room.prop('dress_form', 1500, TOP)
+room.prop('rocking_chair', 1760, TOP)
 
 # ---- The servants' stairwell: from the foot (door up to the upper floor) to the high landing --------------------
 hall(80, 736, 352, STAIRS - 736)
@@ -137,7 +123,7 @@ room.ledge(80, 784, 160)                  # the high landing, where the door up 
 for y, left in ((1024, False), (976, True), (928, False), (880, True), (832, False)):
     room.ledge(80 if left else 224, y, 208)
 room.box('mansion4_camera_change1', 80, 912, 352, 32, name='mansion4_camera_change1')
-paint(64, 720, 384, 384, 'mansion_stairwell')
+room.region(64, 720, 384, 384, 'mansion_stairwell')
 door1_2 = room.door('mansion4_door1_2', 112, STAIRS - 48, name='mansion4_door1_2')
 door3_2 = room.door('mansion4_door3_2', 112, 736, name='mansion4_door3_2')
 room.place('reptile_unlock0', 400, 816, scale=(-1, 1))
@@ -147,23 +133,23 @@ walker('imp', 160, 976, height=14, facing=1)
 room.place('cheshire', 300, 880)
 gold(320, 1008, 3)
 gold(120, 912, 2)
-prop('banister', 300, 832, 'fence')
-prop('candelabra', 140, STAIRS, 'lamp')
-prop('plant', 390, STAIRS, 'bush')
-prop('portrait', 260, 960, layer='Decor')
+room.prop('banister', 300, 832)
+room.prop('candelabra', 140, STAIRS)
+room.prop('plant', 390, STAIRS)
+room.prop('portrait', 260, 960, layer='Decor')
 
 # ---- The shut room, black until the hero steps in --------------------------------------------------------------
 hall(560, 896, 352, SHUT - 896)
 room.ledge(576, 976, 160)
-paint(544, 880, 384, 224, 'mansion_hall')
+room.region(544, 880, 384, 224, 'mansion_hall')
 door2_2 = room.door('mansion4_door2_2', 848, SHUT - 48, name='mansion4_door2_2')
 room.box('mansion4_cover_black', 560, 896, 352, SHUT - 896, layer='Aftereffects', name='mansion4_cover_black')
 room.place('bonus_silver_1', 640, 960, layer='Bonuses', name='mansion4_silver13', spot_number=13)
 walker('cultist1', 720, SHUT, facing=-1)
 walker('imp', 620, 976, height=14, facing=1)
 gold(600, SHUT - 16, 3)
-prop('cabinet', 780, SHUT, 'crates')
-prop('armour', 600, SHUT, 'urn')
+room.prop('cabinet', 780, SHUT)
+room.prop('armour', 600, SHUT)
 
 # ---- The middle floor: the specimen's corner and the two fenced arenas -----------------------------------------
 hall(192, 496, 1984, MIDDLE - 496)
@@ -177,7 +163,7 @@ room.ledge(1600, 608, 64)
 room.floor(1760, 656, 192, MIDDLE)
 room.fill(1792, 640, 128, 16)
 room.ledge(1840, 592, 80)
-paint(176, 464, 2016, 240, 'mansion_library')
+room.region(176, 464, 2016, 240, 'mansion_library')
 walker('cultist4', 420, MIDDLE, facing=-1)
 room.box('mansion4_event2', 560, MIDDLE - 96, 32, 96, name='mansion4_event2')
 room.box('mansion4_event4', 896, MIDDLE - 128, 64, 128, name='mansion4_event4')
@@ -198,12 +184,12 @@ gold(1064, 592, 2)
 gold(1856, 576, 2)
 gold(2080, MIDDLE - 16, 1)
 for x in (260, 600, 1000, 1300, 1700, 2100):
-    prop('bookshelf', x, MIDDLE, 'crates')
-prop('reading_desk', 500, MIDDLE, 'crate')
-prop('globe', 820, MIDDLE, 'urn')
-prop('candle', 1150, MIDDLE, 'lamp')
-prop('book_pile', 1640, MIDDLE, 'skulls')
-prop('ladder_shelf', 1880, 640, 'fence')
+    room.prop('bookshelf', x, MIDDLE)
+room.prop('reading_desk', 500, MIDDLE)
+room.prop('globe', 820, MIDDLE)
+room.prop('candle', 1150, MIDDLE)
+room.prop('book_pile', 1640, MIDDLE)
+room.prop('ladder_shelf', 1880, 640)
 
 # ---- The lift arena at the foot of the shaft ---------------------------------------------------------------------
 hall(2272, 512, 416, 224)
@@ -211,14 +197,14 @@ room.fill(2272, ARENA, 80, 32)            # the landings of the two lifts
 room.fill(2608, ARENA, 80, 32)
 room.ledge(2352, ARENA, 256)
 room.ledge(2368, ARENA - 32, 224)
-paint(2256, 496, 448, 272, 'mansion_generator')
+room.region(2256, 496, 448, 272, 'mansion_generator')
 room.box('mansion4_event5', 2272, ARENA - 96, 208, 96, name='mansion4_event5')
 room.place('cacodemon_appear1', 2480, 608)     # made a lightning elite by the room's code
 room.place('monster_elevator', 2640, ARENA - 48, layer='Doors', name='mansion4_arena_lift')
-prop('dynamo', 2320, ARENA, 'crates')
-prop('coil', 2660, ARENA, 'lamp')
-prop('switchboard', 2480, 736, 'fence')
-prop('gauge', 2400, 600, layer='Decor')
+room.prop('dynamo', 2560, 736)
+room.prop('coil', 2660, ARENA)
+room.prop('switchboard', 2480, 736)
+room.prop('gauge', 2400, 600, layer='Decor')
 
 # ---- The lifts --------------------------------------------------------------------------------------------------
 room.door('mansion4_elevator1_2', 208, MIDDLE - 48, name='mansion4_elevator1_2')
