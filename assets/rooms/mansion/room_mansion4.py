@@ -119,7 +119,7 @@ room.prop('rocking_chair', 1760, TOP)
 
 # ---- The servants' stairwell: from the foot (door up to the upper floor) to the high landing --------------------
 hall(80, 736, 352, STAIRS - 736)
-room.ledge(80, 784, 160)                  # the high landing, where the door up to the top floor stands
+room.ledge(80, 784, 208)                  # the high landing, where the door up to the top floor stands
 for y, left in ((1024, False), (976, True), (928, False), (880, True), (832, False)):
     room.ledge(80 if left else 224, y, 208)
 room.box('mansion4_camera_change1', 80, 912, 352, 32, name='mansion4_camera_change1')
