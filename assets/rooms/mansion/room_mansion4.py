@@ -205,6 +205,9 @@ room.prop('dynamo', 2560, 736)
 room.prop('coil', 2660, ARENA)
 room.prop('switchboard', 2480, 736)
 room.prop('gauge', 2400, 600, layer='Decor')
+for x in (2320, 2640):
+    room.prop('pipe', x, 640, layer='Decor')
+room.prop('cable', 2560, 600, layer='Decor')
 
 # ---- The lifts --------------------------------------------------------------------------------------------------
 room.door('mansion4_elevator1_2', 208, MIDDLE - 48, name='mansion4_elevator1_2')
