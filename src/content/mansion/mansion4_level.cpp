@@ -1,6 +1,7 @@
 // The house's lower floors as table rows: the two camera zones, the three door pairs, the two lift pairs, the
 // black cover over the shut room, the room's presets and its storm-lit walls.
 #include "combat/elite_markers.hpp"
+#include "combat/monster_elevator.hpp"
 #include "combat/player.hpp"
 #include "combat/spawning.hpp"
 #include "content/mansion/mansion4_events.hpp"
@@ -11,8 +12,6 @@
 #include "world/door_table.hpp"
 #include "world/gold_pickups.hpp"
 #include "world/player_elevator.hpp"
-
-#include "combat/monster_elevator.hpp"
 
 namespace {
 using namespace world;

@@ -14,6 +14,13 @@ inline const rt::Sprite spr_war_unlock_flame{"spr_war_unlock_flame"};
 
 inline const rt::Sprite spr_reptile_unlock0{"spr_reptile_unlock0"};
 inline const rt::Sprite spr_reptile_unlock1{"spr_reptile_unlock1"};
+// The reptile's own poses, which her scenes borrow.
+inline const rt::Sprite spr_reptile_charge{"spr_reptile_charge"};
+inline const rt::Sprite spr_reptile_charge_dash{"spr_reptile_charge_dash"};
+inline const rt::Sprite spr_reptile_charge_attack{"spr_reptile_charge_attack"};
+inline const rt::Sprite spr_reptile_charge_release{"spr_reptile_charge_release"};
+inline const rt::Sprite spr_reptile_stand{"spr_reptile_stand"};
+inline const rt::Sound snd_jump_down{"snd_jump_down"};
 
 /// Opens the character-unlocked window for a hero at a scene's position.
 void open_unlock_window(const rt::Instance& scene, int hero);
@@ -21,6 +28,13 @@ void open_unlock_window(const rt::Instance& scene, int hero);
 /// The operation by which the reptile's scenes tell the house's arenas she is about: the mutant arena that she
 /// will watch, the lift arena where she will come to the rescue.
 enum ReptileStory { show_reptile_op = 0 };
+
+namespace unlock {
+/// Tells one of the house's arenas (by class name) that the reptile is about, when that arena is still waiting.
+void tell_arena(const char* event);
+/// Moves a scene figure toward a point; true once it is closer than the step, and then it stands on the point.
+bool head_for(rt::Instance& self, double dest_x, double dest_y, double speed);
+} // namespace unlock
 
 struct cowgirl_unlock : rt::Instance {
     enum State { breathing = 0, fidget = 1, shot = 2, done = 3 };
