@@ -6,7 +6,11 @@
 #include "core/global_stats.hpp"
 #include "heroes/unlock/unlock_scenes.hpp"
 #include "monsters/demon/cacodemon.hpp"
+#include "runtime/data.hpp"
+#include "text/fonts.hpp"
 #include "text/got_it_windows.hpp"
+#include "text/language_files.hpp"
+#include "text/text_tables.hpp"
 #include "world/player_elevator.hpp"
 
 #include <filesystem>
@@ -15,15 +19,27 @@ namespace {
 
 class Pictures : public mansion::LowerFloors {
 public:
+    static inline bool texts_built = false;
     std::filesystem::path shots = "mansion_shots";
     void SetUp() override
     {
         LowerFloors::SetUp();
         g::character = rt::Class::find("hunter"); // the pictures show a real hero
+        if (!texts_built) {                       // and the windows their English texts
+            txt::load_text_files(rt::find_data_dir() / "text");
+            txt::global_text();
+            txt::set_fonts();
+            texts_built = true;
+        }
+        h.run_line("language 0");
         std::filesystem::create_directories(shots);
         g::global_stats[2] = 0;
     }
-    void TearDown() override { g::global_stats[2] = 0; }
+    void TearDown() override
+    {
+        g::global_stats[2] = 0;
+        g::translation = -1;
+    }
     void shot(const std::string& name, int settle = 20)
     {
         h.steps(settle);

@@ -7,6 +7,7 @@
 #include "combat/monster.hpp"
 #include "combat/monster_elevator.hpp"
 #include "core/global_stats.hpp"
+#include "heroes/beast/grab_dummies.hpp"
 #include "heroes/unlock/unlock_scenes.hpp"
 #include "monsters/demon/cacodemon.hpp"
 #include "text/got_it_windows.hpp"
@@ -187,13 +188,16 @@ TEST_F(LiftArena, TheReptileMaulsTheEliteCacodemonAndIsWonThenTheLiftLeadsOn)
     EXPECT_GT(caco->elite_type, 0);
     EXPECT_EQ(caco->hp_threshold, caco->hp);
 
-    // The hero has it nearly beaten: as soon as it floats idle the reptile comes.
-    ASSERT_TRUE(fight_until(
-        [&] {
-            if (caco.get() && caco->state == cacodemon::chasing) caco->hp = std::min(caco->hp, 8.0);
-            return rt::exists<reptile_unlock3>();
-        },
-        600));
+    // The hero has it nearly beaten; while a beast holds a grabbed monster she waits, then she comes as soon
+    // as it floats idle.
+    const auto nearly_beaten = [&] {
+        if (caco.get() && caco->state == cacodemon::chasing) caco->hp = std::min(caco->hp, 8.0);
+        return rt::exists<reptile_unlock3>();
+    };
+    rt::Ref<beast_target_dummy> held = rt::create<beast_target_dummy>(2400, 600, rt::layer_or_create("Monsters", 200));
+    EXPECT_FALSE(fight_until(nearly_beaten, 120)) << "she came while a grabbed monster was held";
+    held.destroy();
+    ASSERT_TRUE(fight_until(nearly_beaten, 600));
     EXPECT_FALSE(event.show_reptile);
     EXPECT_EQ(caco->hp, 8);
     ASSERT_TRUE(fight_until([&] { return !caco.get(); }, 600)) << "the maul never finished it";
