@@ -200,6 +200,11 @@ TEST_F(LiftArena, TheReptileMaulsTheEliteCacodemonAndIsWonThenTheLiftLeadsOn)
     ASSERT_TRUE(fight_until(nearly_beaten, 600));
     EXPECT_FALSE(event.show_reptile);
     EXPECT_EQ(caco->hp, 8);
+    const rt::Ref<reptile_unlock3> reptile = rt::first<reptile_unlock3>();
+    ASSERT_TRUE(fight_until([&] { return reptile->state == reptile_unlock3::mauling; }, 300));
+    EXPECT_EQ(caco->hp, 12) << "her pounce";
+    h.steps(2 * 8); // one loop of the maul: eight frames of two steps
+    EXPECT_EQ(caco->hp, 10) << "two bites a loop";
     ASSERT_TRUE(fight_until([&] { return !caco.get(); }, 600)) << "the maul never finished it";
     ASSERT_TRUE(fight_until([] { return rt::exists<text_char_unlock>(); }, 600));
     EXPECT_EQ(g::global_stats[2], 1);
