@@ -23,6 +23,7 @@ MK_CLASS(mansions_event2, rt::Instance)
 
 namespace {
 const rt::Music msc_bg_danger2{"msc_bg_danger2"};
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 constexpr rt::Falloff scene_falloff{120, 400, 1};
 constexpr int crush_frame = 15;
 constexpr double arrive_y = 165;
@@ -214,6 +215,9 @@ void mansion_scientist_arrive::on_timer(int n)
 }
 
 // ---- The walk-in
+
+// The trigger's shape: the 16-px box that the room stretches over the walk-in.
+mansions_event1::mansions_event1() { sprite = spr_trigger_box; }
 
 void mansions_event1::on_create()
 {

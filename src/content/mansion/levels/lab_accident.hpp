@@ -49,6 +49,7 @@ struct mansions_event1 : level_event {
     bool skip = false;
     rt::Ref<> actor;
 
+    mansions_event1();
     void on_create() override;
     void on_trigger(player& hero) override;
     void on_touch(player& hero) override;

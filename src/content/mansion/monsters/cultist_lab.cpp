@@ -134,8 +134,6 @@ void cultist_lab::bite_step()
 {
     if (state_counter == 1) rt::play_sound_on(monster_emitter, snd_enemy_chain, {.priority = 10});
     image = state_counter < 49 ? state_counter / 7 : 7 + (state_counter - 49) / 4;
-    // It lunges a little as the jaws come down.
-    if (image >= 7 && image <= 9) enemy_push_x(facing());
     if (state_counter == bite_strike) {
         rt::create<monster_hitbox>(x - 8 + 26 * facing(), y - 8, monster_effects_layer);
         rt::play_sound_on(monster_emitter, snd_enemy_bite, {.priority = 10});

@@ -2,6 +2,7 @@
 // scientist's arena. It shuffles and idles, turns toward the hero, lobs acid bottles from middle range and
 // bites up close.
 #pragma once
+#include "combat/hazards.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 
@@ -52,7 +53,8 @@ struct cultist_lab_appear1 : monster_appear {
 };
 
 /// The acid bottle: an arc that passes the floors above its target's feet and bursts on the first one below.
-struct cultist_lab_bottle : rt::Instance {
+/// A bottle that meets the hero hurts him as it splashes.
+struct cultist_lab_bottle : monster_projectile {
     double h_speed = 0, v_speed = -2;
     double target_y = 0;
     bool explode = false;

@@ -11,7 +11,7 @@
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
 
-MK_CLASS(cultist_lab_bottle, rt::Instance)
+MK_CLASS(cultist_lab_bottle, monster_projectile)
 MK_CLASS(cultist_lab_explosion, rt::Instance)
 
 namespace {
@@ -19,7 +19,7 @@ const rt::Sprite spr_cultist_lab_bottle{"spr_cultist_lab_bottle"};
 const rt::Sprite spr_cultist_lab_explosion{"spr_cultist_lab_explosion"};
 const rt::Sound snd_master_explosion{"snd_master_explosion"};
 constexpr int life = 1200, frame_steps = 8;
-constexpr double gravity = 0.125, fall_max = 4;
+constexpr double pull = 0.125, fall_max = 4;
 
 void burst_at(rt::PartEmitter& se, double l, double r, double t, double b, rt::PartType type, double n)
 {
@@ -32,6 +32,7 @@ void burst_at(rt::PartEmitter& se, double l, double r, double t, double b, rt::P
 cultist_lab_bottle::cultist_lab_bottle()
 {
     sprite = spr_cultist_lab_bottle;
+    visible = true;
     image_speed = 0;
 }
 
@@ -51,7 +52,7 @@ void cultist_lab_bottle::on_step()
 {
     if (g::monster_pause) return;
     burst_at(se, x - 4, x + 4, y - 4, y + 4, pt::acid_puddle_particle, 1);
-    v_speed = std::min(v_speed + gravity, fall_max);
+    v_speed = std::min(v_speed + pull, fall_max);
     if (!explode && v_speed > 0) {
         const double ny = float_y + v_speed;
         if (const platform* p = rt::collision_rectangle<platform>(float_x - 4, ny - 4, float_x + 3, ny + 3);
