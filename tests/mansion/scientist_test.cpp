@@ -2,6 +2,7 @@
 // throne's healing, and his end's score and bar.
 #include "combat/boss_bar.hpp"
 #include "content/mansion/levels/lab_doors.hpp"
+#include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "lab.hpp"
@@ -212,6 +213,38 @@ TEST_F(Scientist, HisEndPaysAThousandAndBreaksTheBarIntoTheSlainBanner)
     const int n = until([] { return rt::exists<boss_text>(); }, 400);
     EXPECT_LT(n, 400);
     EXPECT_EQ(rt::first<boss_text>()->boss_text, "SUPERVISOR");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Scientist, TheWholeFightRunsThroughItsFourPhasesIntoTheVictoryRoom)
+{
+    scientist& s = arrived();
+    put_hero(300);
+    const rt::Room victory = rt::Room::find("room_victory");
+    rt::Ref<scientist> boss = &s;
+    std::vector<int> phases{1};
+    int step_count = 0, cultists = 0;
+    // A hero who kills every lab hand as it steps out and lands a blow on the scientist every second.
+    while (rt::world().room() != victory && step_count < 40000) {
+        rt::each<cultist_lab>([&](cultist_lab& c) {
+            c.destroy();
+            ++cultists;
+        });
+        if (scientist* b = boss.get(); b && b->active && step_count % 60 == 0) b->deliver(2, breakable::plain);
+        if (scientist* b = boss.get(); b && b->phase != phases.back()) phases.push_back(b->phase);
+        step();
+        ++step_count;
+    }
+    EXPECT_EQ(rt::world().room(), victory) << "after " << step_count << " steps";
+    EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 4}));
+    // Sixteen openings of three at most: a request that lands on a door already asked replaces the first.
+    EXPECT_GT(cultists, 0);
+    EXPECT_LE(cultists, 48);
+    RecordProperty("fight_steps", step_count);
+    RecordProperty("lab_hands", cultists);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ from mkroom import Room
 
 FLOOR = 192
 
-room = Room('room_scientist', 384, 224, theme='courtyard')
+room = Room('room_scientist', 384, 224, theme='mansion_lab')
 room.fill(0, 0, 384, 16)
 room.fill(0, 0, 16, 224)
 room.fill(368, 0, 16, 224)

@@ -63,6 +63,23 @@ def tank(i, n=4):
     return pic.outline()
 
 
+def far_specimen():
+    """Behind the gallery's glass: a great vat with a hunched figure floating in it, dim and far."""
+    pic = Picture(56, 88, (28, 0))
+    pic.box(-22, 0, 44, 86, 'k')
+    pic.box(-20, 6, 40, 72, 'g', density=.25)
+    pic.ball((0, 34), 9, 16, 'kd', edge=False)                   # the body
+    pic.ball((2, 16), 6, 6, 'kd', edge=False)                    # its head, bowed
+    pic.limb([(-6, 30), (-12, 48), (-9, 60)], [2.5, 2, 1.5], 'kd', edge=False)
+    pic.limb([(6, 30), (10, 50)], [2.5, 2], 'kd', edge=False)
+    pic.limb([(-3, 48), (-4, 70)], [3, 2], 'kd', edge=False)
+    pic.limb([(4, 48), (6, 72)], [3, 2], 'kd', edge=False)
+    pic.box(-22, 0, 44, 6, 'n', density=.5)
+    pic.box(-22, 78, 44, 8, 'n', density=.5)
+    pic.line((-16, 10), (-16, 74), 'c')
+    return pic
+
+
 def broken_tank():
     pic = Picture(36, 72, (18, 68))
     pic.box(-12, -6, 24, 6, 'n')
@@ -99,6 +116,7 @@ def sprites():
     yield Sprite('spr_mansion_lab_wall', [back_wall()], bleed=True)
     yield Sprite('spr_mansion_lab_wreck', [wreck()], bleed=True)
     yield Sprite('spr_mansion_lab_specimen_container', [tank(i) for i in range(4)], box=(-12, -60, 12, 0))
+    yield Sprite('spr_mansion_lab_bg_specimen', [far_specimen()], bleed=True)
     yield Sprite('spr_mansion_lab_broken_glass', [broken_tank()], box=(-12, -20, 12, 0))
     yield Sprite('spr_mansion_lab_stains', [stains()], box=(-40, -40, 40, 4))
-    yield Sprite('spr_mansion_lab_coil', [coil_head()], box=(-8, 0, 8, 20))
+    yield Sprite('spr_mansion_lab_coil_head', [coil_head()], box=(-8, 0, 8, 20))

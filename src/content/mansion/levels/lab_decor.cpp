@@ -24,6 +24,8 @@ rt::Layer hidden_layer(const char* name, double depth)
 }
 } // namespace mansion
 
+mansion_lab_bg_specimen::mansion_lab_bg_specimen() { sprite = spr_mansion_lab_bg_specimen; }
+
 void mansion_lab_bg_specimen::on_create()
 {
     restriction = 24;

@@ -8,8 +8,10 @@
 
 inline const rt::Sprite spr_mansion_lab_specimen_container{"spr_mansion_lab_specimen_container"};
 inline const rt::Sprite spr_mansion_lab_broken_glass{"spr_mansion_lab_broken_glass"};
+inline const rt::Sprite spr_mansion_lab_bg_specimen{"spr_mansion_lab_bg_specimen"};
 
 struct mansion_lab_bg_specimen : parallax_restricted {
+    mansion_lab_bg_specimen();
     void on_create() override;
 };
 
