@@ -12,12 +12,17 @@ def door(i, n=6):
     lift = 44 * i / (n - 1)
     top, bottom = -29, 17 - lift
     if bottom > top:
-        pic.box(-16, top, 32, bottom - top, 's')
-        for y in range(int(top) + 2, int(bottom), 6):
-            pic.box(-16, y, 32, 1, 'd')
-        pic.box(-16, bottom - 3, 32, 3, 'Y')
-        for x in (-10, 10):
-            pic.box(x - 1, bottom - 3, 2, 3, 'k')
+        pic.box(-16, top, 32, bottom - top, 'd')
+        for y in range(int(top) + 3, int(bottom) - 6, 8):
+            pic.box(-15, y, 30, 1, 'k')
+            pic.box(-15, y + 1, 30, 1, 's', density=.5)
+        wy = bottom - 30                                # the porthole rides up with the shutter
+        if wy - 5 > top:
+            pic.ball((0, wy), 5, 5, 'kds')
+            pic.ball((0, wy), 3.5, 3.5, 'kgG', edge=False)
+        for k in range(8):                              # the hazard stripes at its foot
+            x = -16 + 4 * k
+            pic.box(x, bottom - 5, 4, 5, 'Y' if k % 2 == 0 else 'k')
     for x, y in ((-17, -30), (15, -30), (-17, 14), (15, 14)):
         pic.box(x, y, 2, 2, 'W')                       # rivets
     return pic.outline()

@@ -111,10 +111,10 @@ def figure(p):
     if p.view == 'side':
         arm(pic, p, -1, p.hands[0])
     apparatus(pic, p)
-    if p.view != 'side':
-        arm(pic, p, -1, p.hands[0])
     coat(pic, p)
     head(pic, p)
+    if p.view != 'side':
+        arm(pic, p, -1, p.hands[0])
     arm(pic, p, 1, p.hands[1])
     if p.wounded:
         wound(pic, (-4, p.dy - 4), 2.6, seed=3, drip=3)
@@ -188,21 +188,23 @@ def chair(pic, broken=0.0):
     pic.limb([(16, 8), (16, 32)], [2.5, 2.5], 'knn')
     pic.box(-22, 28, 44, 5, 'n')
     pic.box(-22, 28, 44, 2, 'Y')
-    pic.cloth([(-14, -44), (14, -44), (16, 10), (-16, 10)], 'kdnn', folds=3)      # the high back
-    for sx in (-12, 12):                                                           # glass columns with specimens
-        pic.limb([(sx, -42), (sx, 6)], [3, 3], 'bcC')
-        pic.ball((sx, -20 + (4 if sx > 0 else -2)), 1.8, 3, 'gG', edge=False)
-    pic.ball((0, -46), 6, 4, 'nYW')                                                # the lamp atop
-    pic.ball((0, -46), 2.5, 2, 'GW', edge=False)
+    pic.cloth([(-16, -50), (16, -50), (17, 10), (-17, 10)], 'kknd', folds=3)      # the high back
+    for sx in (-20, 20):                                                           # glass columns with specimens
+        pic.limb([(sx, -48), (sx, 8)], [3, 3], 'kkb')
+        pic.line((sx - 1, -44), (sx - 1, 4), 'c')
+        pic.ball((sx, -24 + (4 if sx > 0 else -2)), 1.6, 3, 'gG', edge=False)
+        pic.ball((sx, -50), 3.5, 2, 'nY')
+    pic.ball((0, -54), 6, 4, 'nYW')                                                # the lamp atop
+    pic.ball((0, -54), 2.5, 2, 'GW', edge=False)
     pic.cloth([(-18, 6), (18, 6), (18, 12), (-18, 12)], 'knY')                    # seat
-    pic.limb([(-20, 0), (-20, 12)], [2, 2], 'nY')                                  # armrests
-    pic.limb([(20, 0), (20, 12)], [2, 2], 'nY')
+    pic.limb([(-17, 2), (-17, 12)], [2, 2], 'nY')                                  # armrests
+    pic.limb([(17, 2), (17, 12)], [2, 2], 'nY')
     if broken:
         pic.recolour({'C': 'd', 'c': 'k', 'G': 'd', 'Y': 'n'})
 
 
 def throne(p=None, empty=False, broken=0.0, frame_glow=0.0):
-    pic = Picture(W, H + 8, (ORIGIN[0], ORIGIN[1]))
+    pic = Picture(W, H + 16, (ORIGIN[0], ORIGIN[1] + 8))
     chair(pic, broken)
     if not empty:
         fig = figure(p)
