@@ -116,6 +116,27 @@ class Bake(unittest.TestCase):
             self.assertIn('mansion_kitchen.py', f.read())
 
 
+class Themes(unittest.TestCase):
+    def test_flames_play_and_every_prop_is_painted(self):
+        """A prop placed to play its frames must have frames to play; a listed prop must be painted."""
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom import bakery  # noqa: F401  (the import paths)
+        from mkroom.themes import THEME_DIR, load_theme
+        names = sorted(f[:-3] for f in os.listdir(THEME_DIR) if f.endswith('.py'))
+        with tempfile.TemporaryDirectory() as out:
+            for name in names:
+                theme = load_theme(name)
+                self.assertEqual(run(os.path.join(ROOT, 'tools', 'rooms', 'bake_theme.py'), name, out).returncode, 0)
+                with open(os.path.join(out, f'{theme.props_stem}.json')) as f:
+                    sprites = {s['name']: s for s in json.load(f)['sprites']}
+                for what in theme.prop_names():
+                    with self.subTest(theme=name, prop=what):
+                        sprite = sprites[theme.prop_sprite(what)]
+                        if theme.prop_speed(what):
+                            self.assertGreater(len(sprite['frames']), 1)
+                            self.assertGreater(sprite['rate'], 0)
+
+
 class Check(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
