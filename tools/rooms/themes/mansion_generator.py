@@ -66,7 +66,7 @@ class Generator(MansionTheme):
             p.box(-.01, 2, 16.02, 4, 'k')
             p.box(-.01, 3, 16.02, 2, 'n')
             p.box(-.01, 3, 16.02, 1, 'Y', .5)
-            if v:
+            if v == 1:
                 p.box(6, 2, 3, 4, 'd')  # a clamp
         if m & S:
             p.box(-.01, 12, 16.02, 4, 'k', .5)

@@ -173,6 +173,7 @@ class MansionTheme(Theme):
     PROPS = ()
     FLAMES = ()
     BACKDROPS = ('wall',)  # bg_<name>_<what>, painted by backdrop_<what>()
+    back_variants = 4      # the house's walls are large: four looks of each back tile, so they repeat less
 
     # materials: override to change the house's make-up here
     def body(self, p, density, v):
