@@ -57,6 +57,7 @@ class Lab(MansionTheme):
         for y in (0, 8):
             for x in (0, 8):
                 p.box(x - .01, y - .01, 7.02, 7.02, 'd', .5)
+                p.box(x - .01, y - .01, 7.02, 7.02, 'c', .12)  # the glaze's sickly tint
         if v == 3:
             p.box(4, -.01, 2, 16.02, 'n', .5)   # a streak of rust
         elif v == 2:
