@@ -6,7 +6,7 @@ import random
 
 import numpy as np
 
-from mkart import Picture, polar
+from mkart import noise, Picture, polar
 from mansion.base import FLAME_FRAMES, ashlar, brick, flames, glow, MansionTheme, shine
 from mkroom.themes import N
 
@@ -196,13 +196,18 @@ class Grounds(MansionTheme):
         return frames
 
     def prop_hedge(self, rng):
-        """A clipped box hedge, 48 px long, gone shaggy."""
+        """A clipped box hedge, 48 px long, gone shaggy: a dark mass, lit leaves along its top."""
         p = Picture(52, 32, (26, 32))
-        for _ in range(14):
-            x, y = rng.uniform(-19, 19), rng.uniform(-20, -8)
-            p.ball((x, y), rng.uniform(5, 8), rng.uniform(5, 7), 'kgg', edge=False, dither=.6)
-        p.box(-22, -10, 44, 10, 'k')
-        p.box(-22, -10, 44, 10, 'g', .25)
+        top = -22 + 1.5 * np.sin(p.x * .7) + np.sin(p.x * 1.9 + 1) + np.sin(p.x * .23)
+        body = (p.y > top) & (np.abs(p.x) < 24) & (p.y < 0)
+        leaves = noise(p.px.shape, 'hedge leaves')
+        p.fill(body, 'k')
+        p.fill(body & (p.y < -3), 'g', .25)
+        p.fill(body & (p.y < top + 10), 'g', .5)
+        p.fill(body & (p.y < top + 4), 'g')
+        p.fill(body & (p.y < top + 6) & (leaves < .25), 'G')
+        p.fill(body & (p.y > top + 6) & (leaves < .06), 'G')
+        p.fill(body & (leaves > .9), 'k')
         return p.outline()
 
     def prop_statue(self, rng):
