@@ -107,6 +107,14 @@ class Bake(unittest.TestCase):
                 self.assertEqual(frame, whole[base][i] - 1, (base, i))
             self.assertTrue(any(kitchen), base)
 
+        # The draw command and the check read each layer's frames back in its own tile set.
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom.mapfile import RoomMap
+        baked = RoomMap(os.path.join(self.out, 'room_fault_regions.json'))
+        by_name = {lay['name']: lay for lay in baked.layers}
+        hall, kitchen = baked.frames(by_name['Terrain']), baked.frames(by_name['Terrain mansion_kitchen'])
+        self.assertEqual([int(v) for v in (hall.ravel() + kitchen.ravel() + 1)], [v - 1 for v in whole['Terrain']])
+
         stills = {o['properties'][0]['value']: {p['name']: p['value'] for p in o['properties']}
                   for lay in doc['layers'] if lay['name'] in ('Props', 'Decor') for o in lay['objects']}
         self.assertEqual(set(stills), {'spr_mansion_hall_clock', 'spr_mansion_kitchen_hearth', 'spr_mansion_hall_window'})
