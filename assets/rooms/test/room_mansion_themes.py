@@ -24,7 +24,7 @@ THEMES = [  # (theme, [(prop, width, where)]) where is floor, wall or ceiling
                          ('armchair', 30, 'floor')]),
     ('mansion_attic', [('crate', 28, 'floor'), ('trunk', 36, 'floor'), ('dress_form', 22, 'floor'),
                        ('rocking_chair', 30, 'floor'), ('lantern', 24, 'floor'), ('round_window', 40, 'wall'),
-                       ('cobweb', 24, 'ceiling'), ('rafter', 30, 'ceiling')]),
+                       ('truss', 164, 'wall'), ('cobweb', 24, 'ceiling'), ('rafter', 30, 'ceiling')]),
     ('mansion_generator', [('dynamo', 72, 'floor'), ('pipe', 24, 'floor'), ('coil', 32, 'floor'),
                            ('switchboard', 44, 'floor'), ('boiler', 48, 'floor'), ('gauge', 20, 'wall'),
                            ('bulb', 24, 'wall'), ('cable', 70, 'ceiling')]),
