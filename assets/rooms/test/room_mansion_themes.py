@@ -17,6 +17,7 @@ THEMES = [  # (theme, [(prop, width, where)]) where is floor, wall or ceiling
                          ('barrel', 22, 'floor'), ('sacks', 40, 'floor'), ('cleaver_block', 24, 'floor'),
                          ('jar_shelf', 44, 'wall'), ('pot_rack', 60, 'ceiling'), ('hanging_meat', 40, 'ceiling')]),
     ('mansion_stairwell', [('candelabra', 28, 'floor'), ('banister', 50, 'floor'), ('newel', 14, 'floor'),
+                           ('stairs', 100, 'floor'),
                            ('plant', 36, 'floor'), ('portrait', 30, 'wall'), ('window', 40, 'wall'),
                            ('sconce', 20, 'wall')]),
     ('mansion_library', [('bookshelf', 50, 'floor'), ('ladder_shelf', 50, 'floor'), ('reading_desk', 40, 'floor'),
