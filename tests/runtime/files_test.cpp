@@ -42,6 +42,10 @@ TEST_F(UserFolder, TextAndBytesRoundTripAndDelete)
     const std::string text = "first line\nsecond \xC3\xA9\r\n";
     ASSERT_TRUE(rt::write_text("mk_config.ini", text));
     EXPECT_EQ(rt::read_text("mk_config.ini"), text);
+    ASSERT_TRUE(rt::write_text("ql.ini", "a note", rt::Lasting::for_now)); // not synced, but whole and in place
+    ASSERT_TRUE(rt::write_text("ql.ini", text, rt::Lasting::for_now));
+    EXPECT_EQ(rt::read_text("ql.ini"), text);
+    EXPECT_TRUE(rt::delete_file("ql.ini"));
 
     std::vector<std::uint8_t> bytes{0, 255, 10, 0, 13};
     ASSERT_TRUE(rt::write_bytes("slots/mk_save1.sav", bytes) == false); // the folder "slots" does not exist
