@@ -5,6 +5,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
+#include "text/text_info.hpp"
 #include "world/passage.hpp"
 
 #include <fmt/format.h>
@@ -17,8 +18,8 @@
 namespace pilot {
 namespace {
 
-enum Key { left, right, up, down, jump, attack, evade, wrath, key_count };
-constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s"};
+enum Key { left, right, up, down, jump, attack, evade, wrath, enter, key_count };
+constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "enter"};
 constexpr int attack_every = 8; // steps between two taps of the attack key
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
@@ -72,6 +73,14 @@ void Pilot::step(int n)
         if (player* p = hero(); p && options_.refill_health && p->hp < p->hp_max && p->hp >= 0) {
             p->hp = p->hp_max; // the one thing the pilot does by code: his health
             ++refills_;
+        }
+        // A message window that waits for an answer is answered, one tap at a time.
+        if (key_down_[Key::enter]) {
+            hold("enter", false);
+        } else {
+            bool asking = false;
+            rt::each<text_info>([&](text_info& w) { asking = asking || w.active; });
+            if (asking) hold("enter", true), ++windows_;
         }
         h_.steps(1);
         ++steps_;

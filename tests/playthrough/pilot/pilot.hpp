@@ -49,9 +49,12 @@ public:
     player* hero() const;
     std::string room() const;
     const std::string& failure() const { return failure_; }
+    void note_failure(std::string why) { failure_ = std::move(why); }
     int steps_taken() const { return steps_; }
     int refills() const { return refills_; }
     int plans() const { return plans_; }
+    /// Message windows answered.
+    int windows() const { return windows_; }
     Options& options() { return options_; }
 
 private:
@@ -75,8 +78,8 @@ private:
     TerrainMap map_;
     Navigator nav_;
     rt::Class nav_hero_;
-    bool key_down_[8] = {};
-    int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0;
+    bool key_down_[9] = {};
+    int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
     std::string failure_;
 };
 
