@@ -62,6 +62,14 @@ void Pilot::keys(Keys k)
     hold("down", k.down);
 }
 
+void Pilot::tap(const char* key, int after)
+{
+    h_.hold(key);
+    step();
+    h_.release(key);
+    step(after);
+}
+
 void Pilot::let_go()
 {
     for (int k = 0; k < key_count; ++k) hold(key_names[k], false);
@@ -153,7 +161,7 @@ void Pilot::attack_tap()
 bool Pilot::fight()
 {
     player* p = hero();
-    if (!p || player::paused() || p->grounded == player::in_air) return false;
+    if (!options_.fight || !p || player::paused() || p->grounded == player::in_air) return false;
     rt::Instance* m = threat(reach());
     if (!m) return false;
     const int dir = m->x < p->x ? -1 : 1;

@@ -20,6 +20,7 @@ namespace pilot {
 
 struct Options {
     bool refill_health = true;
+    bool fight = true;           // strike what comes into reach; without it the pilot lets monsters be
     int patience = 1200;         // steps without getting nearer the goal before the pilot gives up
     std::filesystem::path shots; // where screenshots go
     std::string tag = "pilot";   // the first word of their names
@@ -45,6 +46,9 @@ public:
     /// A screenshot into the shots folder: its path.
     std::filesystem::path shot(const std::string& name);
     void let_go();
+    void hold_keys(Keys k) { keys(k); }
+    /// A key down for one step, then `after` steps more.
+    void tap(const char* key, int after = 1);
 
     player* hero() const;
     std::string room() const;
