@@ -34,3 +34,27 @@ TEST_F(Course, RoutesTakeTheDoorsTheLiftAndTheExitOfTheYard)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Course, TheDevelopersRoomIsCrossedThroughItsCultistUpToItsHighShelfAndOverToTheChapel)
+{
+    for (const char* hero : course::heroes) {
+        SCOPED_TRACE(hero);
+        effects_create_particles();
+        g::character = rt::Class::find(hero);
+        h.room("room_test");
+        h.steps(40);
+        pilot::Pilot p(h, options(std::string("test_room_") + hero));
+        const route::Route way{
+            route::stand("the cultist's ground", {940, 200, 1060, 240}),
+            route::stand("the high shelf", {1072, 80, 1120, 96}),
+            route::stand("the chapel yard", {1420, 200, 1480, 240}),
+        };
+        ASSERT_TRUE(route::play(p, way)) << p.failure();
+        EXPECT_EQ(rt::Class::find("cultist1").count(), 0) << "the cultist fell on the way";
+        p.shot("chapel");
+    }
+}
+
+} // namespace

@@ -20,7 +20,8 @@ namespace {
 
 enum Key { left, right, up, down, jump, attack, evade, wrath, enter, key_count };
 constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "enter"};
-constexpr int attack_every = 8; // steps between two taps of the attack key
+constexpr int attack_every = 8;     // steps between two taps of the attack key
+constexpr int unharmed_limit = 420; // steps of striking a target that takes no harm
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
 
@@ -141,7 +142,7 @@ rt::Instance* Pilot::threat(double within, bool level) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (m.hp <= 0 || m.in_background || !m.visible || ignored_.count(m.id())) return;
         const rt::Box b = m.box();
         if (b.empty() || (level && (b.bottom <= me.top - 8 || b.top >= me.bottom + 8))) return;
         if (level && rt::collision_line<wall>(p->x, p->y, m.x, (b.top + b.bottom) / 2.0)) return; // out of a shot's way
@@ -164,6 +165,14 @@ bool Pilot::fight()
     if (!options_.fight || !p || player::paused() || p->grounded == player::in_air) return false;
     rt::Instance* m = threat(reach());
     if (!m) return false;
+    // What takes no harm for long is left alone (a dummy, a shielded thing): the pilot goes on past it.
+    auto* target = static_cast<monster*>(m);
+    if (target->id() != target_ || target->hp < target_hp_)
+        target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
+    if (++target_since_ > unharmed_limit) {
+        ignored_.insert(target_);
+        return false;
+    }
     const int dir = m->x < p->x ? -1 : 1;
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
     attack_tap();

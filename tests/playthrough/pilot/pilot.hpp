@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 struct player;
@@ -85,6 +86,10 @@ private:
     bool key_down_[9] = {};
     int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
     std::string failure_;
+    rt::Id target_ = 0;
+    double target_hp_ = 0;
+    int target_since_ = 0;
+    std::set<rt::Id> ignored_;
 };
 
 } // namespace pilot
