@@ -2,6 +2,7 @@
 
 #include "combat/player.hpp"
 #include "runtime/world.hpp"
+#include "text/question_windows.hpp"
 #include "ui/pause.hpp"
 #include "world/deadly_hazards.hpp"
 
@@ -67,6 +68,74 @@ bool restart(pilot::Pilot& p)
     for (int i = 0; i < 600 && (menu() || !the_hero() || player::paused()); ++i) p.step();
     p.step(30);
     return the_hero() != nullptr && !menu();
+}
+
+bool quick_load(pilot::Pilot& p)
+{
+    if (!pause_choose(p, "button_pause_q_restart")) return false;
+    for (int i = 0; i < 600 && (menu() || !the_hero() || player::paused()); ++i) p.step();
+    p.step(10);
+    return the_hero() != nullptr && !menu();
+}
+
+bool answer(pilot::Pilot& p, bool yes)
+{
+    text_question* q = nullptr;
+    for (int i = 0; i < 300 && !(q = rt::first<text_question>(), q && q->active); ++i) p.step();
+    if (!q || !q->active) {
+        p.note_failure(fmt::format("in {}: no question to answer", p.room()));
+        return false;
+    }
+    // The cursor starts on No unless the window puts Yes first.
+    if (yes != q->yes_first()) p.tap(q->yes_first() ? "down" : "up", 2);
+    p.tap("enter", 2);
+    return true;
+}
+
+bool retreat(pilot::Pilot& p)
+{
+    const rt::Class zone_class = rt::Class::find("event_retreat");
+    rt::Instance* zone = zone_class ? zone_class.first() : nullptr;
+    if (!zone) {
+        p.note_failure(fmt::format("in {}: no retreat zone", p.room()));
+        return false;
+    }
+    if (!p.stand("the retreat zone", zone->box())) return false;
+    p.step(30);
+    p.tap("enter", 2);
+    if (!answer(p, true)) return false;
+    for (int i = 0; i < 300 && p.room() != "room_retreat"; ++i) p.step();
+    return p.room() == "room_retreat";
+}
+
+bool quit_and_continue(pilot::Pilot& p)
+{
+    const std::string left_in = p.room();
+    if (!pause_choose(p, "button_pause_quit")) return false;
+    p.step(20);
+    for (int i = 0; i < 4; ++i) {
+        auto* quit = rt::first<pause_quit>();
+        if (!quit || quit->button_active == 1) break; // the main menu
+        p.tap("up", 6);
+    }
+    auto* quit = rt::first<pause_quit>();
+    if (!quit || quit->button_active != 1) {
+        p.note_failure(fmt::format("in {}: the quit menu offers no way to the main menu", p.room()));
+        return false;
+    }
+    p.tap("enter", 1);
+    for (int i = 0; i < 600 && p.room() != "room_main_menu"; ++i) p.step();
+    if (p.room() != "room_main_menu") {
+        p.note_failure(fmt::format("in {}: quitting does not reach the main menu", p.room()));
+        return false;
+    }
+    p.step(80);
+    p.tap("enter", 40); // Start Game
+    p.tap("enter", 30); // slot 1, with its run
+    if (!answer(p, true)) return false;
+    for (int i = 0; i < 600 && (p.room() != left_in || !the_hero()); ++i) p.step();
+    p.step(60);
+    return p.room() == left_in && the_hero() != nullptr;
 }
 
 } // namespace flow

@@ -5,6 +5,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
+#include "text/question_windows.hpp"
 #include "text/text_info.hpp"
 #include "world/passage.hpp"
 
@@ -83,12 +84,12 @@ void Pilot::step(int n)
             p->hp = p->hp_max; // the one thing the pilot does by code: his health
             ++refills_;
         }
-        // A message window that waits for an answer is answered, one tap at a time.
+        // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
         if (key_down_[Key::enter]) {
             hold("enter", false);
         } else {
             bool asking = false;
-            rt::each<text_info>([&](text_info& w) { asking = asking || w.active; });
+            rt::each<text_info>([&](text_info& w) { asking = asking || (w.active && !w.is<text_question>()); });
             if (asking) hold("enter", true), ++windows_;
         }
         h_.steps(1);
