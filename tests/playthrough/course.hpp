@@ -64,6 +64,8 @@ protected:
     {
         effects_create_particles();
         g::player_pause = g::monster_pause = false;
+        g::current_mission = 0; // a room of no mission: the level controller keeps it as a level
+        g::view_l = g::view_r = g::view_top = g::view_bot = 0; // the camera may show the whole room
         g::character = rt::Class::find(hero);
         ASSERT_TRUE(g::character) << hero;
         rt::input().release_all();

@@ -45,6 +45,7 @@ TEST_F(Course, TheHeroWalksPastTheMidpointBackToTheRetreatZoneAndRetreats)
     ASSERT_TRUE(p.stand("past the midpoint", {560, 150, 640, 192})) << p.failure();
     ASSERT_TRUE(flow::retreat(p)) << p.failure();
     EXPECT_EQ(rt::world().room().name(), "room_retreat");
+    g::current_mission = 0;
 }
 
 } // namespace
