@@ -36,6 +36,7 @@ class Bake(unittest.TestCase):
             ('room_fault_syntax', 4, 'SyntaxError'),
             ('room_fault_misnamed', 3, "its file is room_fault_misnamed.py"),
             ('room_fault_theme', 3, "unknown theme 'no_such_theme'"),
+            ('room_fault_region_prop', 6, "the theme mansion_kitchen has no prop 'clock'"),
         ]
         for stem, line, words in cases:
             with self.subTest(stem):
@@ -74,6 +75,45 @@ class Bake(unittest.TestCase):
             self.assertIn(need, names)
         depths = [next(p['value'] for p in lay['properties'] if p['name'] == 'depth') for lay in doc['layers']]
         self.assertEqual(depths, sorted(depths, reverse=True), 'layers run back to front')
+
+
+    def test_a_region_paints_its_cells_and_props_with_its_own_theme(self):
+        self.assertEqual(self.bake('room_fault_regions').returncode, 0)
+        with open(os.path.join(self.out, 'room_fault_regions.json')) as f:
+            doc = json.load(f)
+        # The same room without its region: the region may change which tile set paints a cell, never the tile.
+        with open(os.path.join(FAULTS, 'room_fault_regions.py')) as f:
+            plain = ''.join(line for line in f if 'region(' not in line and 'hearth' not in line)
+        os.makedirs(os.path.join(self.out, 'plain'))
+        with open(os.path.join(self.out, 'plain', 'room_fault_regions.py'), 'w') as f:
+            f.write(plain)
+        r = run(BAKE, os.path.join(self.out, 'plain', 'room_fault_regions.py'), os.path.join(self.out, 'plain'))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.out, 'plain', 'room_fault_regions.json')) as f:
+            whole = {lay['name']: lay['data'] for lay in json.load(f)['layers'] if 'data' in lay}
+
+        first = {t['name']: t['firstgid'] for t in doc['tilesets']}
+        self.assertEqual(first, {'tls_mansion_hall': 1, 'tls_mansion_kitchen': 1 + doc['tilesets'][0]['tilecount']})
+        layers = {lay['name']: lay for lay in doc['layers']}
+        depth = lambda lay: next(p['value'] for p in lay['properties'] if p['name'] == 'depth')
+        for base in ('Terrain', 'Backwall'):
+            hall, kitchen = layers[base]['data'], layers[f'{base} mansion_kitchen']['data']
+            self.assertEqual(depth(layers[base]), depth(layers[f'{base} mansion_kitchen']))
+            for i, (a, b) in enumerate(zip(hall, kitchen)):
+                column = i % 24
+                self.assertEqual(b, 0 if column < 12 else b, (base, i))  # the kitchen paints the right half only
+                self.assertEqual(a, a if column < 12 else 0, (base, i))
+                frame = a - 1 if a else b - first['tls_mansion_kitchen'] if b else -1
+                self.assertEqual(frame, whole[base][i] - 1, (base, i))
+            self.assertTrue(any(kitchen), base)
+
+        stills = {o['properties'][0]['value']: {p['name']: p['value'] for p in o['properties']}
+                  for lay in doc['layers'] if lay['name'] in ('Props', 'Decor') for o in lay['objects']}
+        self.assertEqual(set(stills), {'spr_mansion_hall_clock', 'spr_mansion_kitchen_hearth', 'spr_mansion_hall_window'})
+        self.assertEqual(stills['spr_mansion_kitchen_hearth'].get('image_speed'), 1.0)  # its fire plays
+        self.assertNotIn('image_speed', stills['spr_mansion_hall_clock'])
+        with open(os.path.join(self.out, 'd')) as f:
+            self.assertIn('mansion_kitchen.py', f.read())
 
 
 class Check(unittest.TestCase):

@@ -61,6 +61,10 @@ class Theme:
     def prop_sprite(self, what):
         return f'spr_{self.name}_{what}' if what in self.PROPS else None
 
+    def prop_speed(self, what):
+        """How fast a placed prop plays its frames: 0 keeps the frame it is placed with (flames set 1)."""
+        return 0
+
     # Deriving tiles -------------------------------------------------------------------------------------
 
     def autotile(self, room):
