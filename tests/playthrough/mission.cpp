@@ -14,12 +14,19 @@ std::vector<std::string> missing_rooms()
     return out;
 }
 
-bool play(pilot::Pilot& p, const Routes& routes, const std::string& last)
+bool play(pilot::Pilot& p, const Routes& routes, const std::string& last, std::vector<std::string>* visited,
+          const Arrival& first_arrival)
 {
-    constexpr int visits = 24; // rooms entered, the side arena and restarts included
+    constexpr int visits = 32; // rooms entered, the side arena and restarts included
+    std::set<std::string> met;
     for (int visit = 0; visit < visits; ++visit) {
         const std::string here = p.room();
+        if (visited) visited->push_back(here);
         if (here == last) return true;
+        if (first_arrival && met.insert(here).second) {
+            if (!first_arrival(p, here)) return false;
+            if (p.room() != here) continue; // the restart went back to an earlier room
+        }
         const auto it = routes.find(here);
         if (it == routes.end()) {
             p.note_failure(fmt::format("in {}: no route for this room", here));

@@ -3,7 +3,9 @@
 #pragma once
 #include "pilot/route.hpp"
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,13 @@ Routes mansion(bool everything);
 /// The rooms of the mission the game does not hold yet.
 std::vector<std::string> missing_rooms();
 
-/// Plays room after room by their routes until the room `last` (the victory screen) is reached.
-bool play(pilot::Pilot& p, const Routes& routes, const std::string& last = "room_victory");
+/// What a run may do on its first arrival in a room before its route (die there and restart, say); false
+/// stops the run.
+using Arrival = std::function<bool(pilot::Pilot&, const std::string& room)>;
+
+/// Plays room after room by their routes until the room `last` (the victory screen) is reached. `visited`
+/// collects the rooms in the order they were entered.
+bool play(pilot::Pilot& p, const Routes& routes, const std::string& last = "room_victory",
+          std::vector<std::string>* visited = nullptr, const Arrival& first_arrival = {});
 
 } // namespace mission
