@@ -260,8 +260,13 @@ def body(i):
     twitch = (i % 2) * .6 if i < 8 else 0
     pose = Pose(hip=(0, 9), lean=10, nod=10 - 20 * u, feet=((14, 30), (18, 28)), hands=((-4 + 8 * u, 16), (10, 14 - 10 * u)),
                      spin=spin, pivot=(0, 9), glow=1 if i % 3 == 0 else 0, shake=twitch)
-    fig = finish(giant(pose))
     pic = Picture(120, 120, (60, 80))
+    if i < 8:  # flat on its back on the slab, a hand twitching with the current
+        flat = giant(Pose(lean=0, nod=0, hands=((-1, 22), (3 + 4 * (i % 2), 22 - 6 * (i % 2))),
+                          feet=((-3, SOLE), (3, SOLE)), glow=1 if i % 3 == 0 else 0, mouth=.5 * (i % 2)))
+        pic.put(finish(settle_on_floor(turned(flat, quarter=1, floor=FLOOR))), 0, SLAB_TOP - FLOOR)
+        return pic
+    fig = finish(giant(pose))
     # The giant's hip rests on the slab.
     pic.put(fig, -6 + 4 * u, SLAB_TOP - 18 + 6 * (1 - u))
     return pic
