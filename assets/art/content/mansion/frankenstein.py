@@ -242,11 +242,15 @@ def corpse(i, alt=False):
                     feet=((-8, SOLE), (8, SOLE)))
         pic = settle_on_floor(giant(pose))
     else:
-        pose = Pose(hip=(0, 9), lean=20, nod=20, hands=((12, 8), (16, 6)), mouth=1)
+        # Down: a last twitch of the arms, the jaw falling slack, the rods going dark.
+        s = min(1, (k - n / 2) / (n / 2))
+        pose = Pose(hip=(0, 9), lean=20, nod=20 + 6 * s, hands=((12 - 6 * s, 8 + 10 * s), (16 - 4 * s, 6 + 12 * s)),
+                    mouth=1 - .6 * s, glow=1 if k % 3 == 0 and s < .6 else 0)
         pic = settle_on_floor(turned(giant(pose), quarter=-1 if not alt else 1, floor=FLOOR))
     out.put(finish(pic), 0, -FLOOR)
-    if k >= n - 3:
-        out.box(-20, -2, 40, 2, 'r', density=.5)
+    if k >= n - 4:
+        spread = 12 + 4 * (k - (n - 4))
+        out.box(-spread, -2, 2 * spread, 2, 'r', density=.5)
     return out
 
 
