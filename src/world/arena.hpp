@@ -47,6 +47,9 @@ struct level_event : timed_trigger {
     void on_create() override;
     void on_timer(int n) final;
 
+    /// Whether the hero's touch counts yet: some triggers wait for something else first (a chest taken, an
+    /// earlier event).
+    virtual bool ready() const { return true; }
     /// The first step of contact with the hero; after it `active` is set and this is not called again.
     virtual void on_trigger(player& hero) {}
     /// Every step of contact with the hero, before and after the trigger.
