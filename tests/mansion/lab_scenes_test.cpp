@@ -48,6 +48,9 @@ public:
         if (g::mission_stats.size() < 2) missions::mission_stats_reset();
         g::mission_stats[1][1] = cleared ? 1 : 0;
         enter("room_scientist_intro");
+        // Up the shaft's ledges as a player comes, so that the gallery's camera bounds hold.
+        put_hero(760, 208);
+        step();
         put_hero(1100, 208);
     }
     void TearDown() override
@@ -91,6 +94,14 @@ TEST_F(Approach, AfterAFirstClearTheSceneIsAlreadyOver)
     while (rt::world().room() != rt::Room::find("room_scientist") && n < 200) step(), ++n;
     EXPECT_LT(walked, 200);
     EXPECT_EQ(n, 90);
+}
+
+TEST_F(Approach, FilmOfTheScene)
+{
+    walk_in(false);
+    until([] { return !rt::exists<mansions_event1>(); }, 200);
+    film("lab_accident.png", 24, 30);
+    EXPECT_TRUE(std::filesystem::exists("mansion_shots/lab_accident.png"));
 }
 
 TEST_F(LabScenes, AQuickLoadInTheFightBringsBackTheScientistAsHeWas)

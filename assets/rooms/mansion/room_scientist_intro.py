@@ -26,9 +26,9 @@ room.place('player_position', 56, HALL - 16, facing=1)
 room.place('checkpoint_inactive1', 232, HALL - 48)
 
 # Camera: the hall opens to its far end once the hero is past the first screen; the gallery opens above the
-# shaft's middle ledge.
+# shaft's top, where the hero steps off the last ledge onto the gallery's floor.
 room.box('mansions_camera_change1', 368, 128, 16, HALL - 128)
-room.box('mansions_camera_change2', 592, 200, 144, 64)
+room.box('mansions_camera_change2', 672, 200, 128, 64)
 
 # The hall: tanks, the tables where the specimens were made, and the dais of benches.
 for x in (136, 312, 584):
