@@ -2,6 +2,7 @@
 // and as already over after a first clear), and a quick-load in the middle of the fight.
 #include "combat/boss_bar.hpp"
 #include "content/mansion/levels/lab_accident.hpp"
+#include "content/mansion/levels/lab_decor.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/game_controller.hpp"
 #include "core/progress_tables.hpp"
@@ -94,6 +95,19 @@ TEST_F(Approach, AfterAFirstClearTheSceneIsAlreadyOver)
     while (rt::world().room() != rt::Room::find("room_scientist") && n < 200) step(), ++n;
     EXPECT_LT(walked, 200);
     EXPECT_EQ(n, 90);
+}
+
+TEST_F(Approach, TheLiftCarriesTheHeroFromTheHallToTheGallery)
+{
+    if (g::mission_stats.size() < 2) missions::mission_stats_reset();
+    enter("room_scientist_intro");
+    auto* lift = rt::first<mansion_lab_wall_elevator>();
+    ASSERT_NE(lift, nullptr);
+    put_hero(378, 320); // past the hall's first screen: the camera may follow him to the shaft
+    step();
+    put_hero(712, 320);
+    const int n = until([&] { return hero->box().bottom == 208 && lift->box().top == 208; }, 900);
+    EXPECT_LT(n, 900) << "the hero rides up to the gallery's floor";
 }
 
 TEST_F(Approach, FilmOfTheScene)
