@@ -3,6 +3,7 @@
 #include "combat/boss_bar.hpp"
 #include "content/mansion/levels/lab_accident.hpp"
 #include "content/mansion/levels/lab_decor.hpp"
+#include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/game_controller.hpp"
 #include "core/progress_tables.hpp"
@@ -108,6 +109,22 @@ TEST_F(Approach, TheLiftCarriesTheHeroFromTheHallToTheGallery)
     put_hero(712, 320);
     const int n = until([&] { return hero->box().bottom == 208 && lift->box().top == 208; }, 900);
     EXPECT_LT(n, 900) << "the hero rides up to the gallery's floor";
+}
+
+TEST_F(Approach, ATankBurstsWhenSomethingIsSpawnedInIt)
+{
+    if (g::mission_stats.size() < 2) missions::mission_stats_reset();
+    enter("room_scientist_intro");
+    const int tanks = rt::count<mansion_lab_specimen_container>();
+    auto* tank = rt::first<mansion_lab_specimen_container>();
+    ASSERT_NE(tank, nullptr);
+    auto* marker = rt::create<cultist_lab_appear1>(tank->x, tank->y - 17, rt::find_layer("Monsters"));
+    steps(3);
+    EXPECT_EQ(rt::count<mansion_lab_specimen_container>(), tanks) << "a marker that is not showing yet leaves it";
+    marker->timers[monster_appear::wake] = 1;
+    steps(3);
+    EXPECT_EQ(rt::count<mansion_lab_specimen_container>(), tanks - 1);
+    EXPECT_FALSE(rt::layer_data(rt::find_layer("Aftereffects"))->stills.empty()) << "its broken base stays";
 }
 
 TEST_F(Approach, FilmOfTheScene)
