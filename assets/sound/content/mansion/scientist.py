@@ -46,6 +46,9 @@ def divide():
     return reverb(mix(crack, *[(t, 0.4 * b) for b, t in blips]), 0.3, mix=0.2)
 
 
+# snd_master_explosion, the bombs' and clusters' burst, is the mansion's one explosion (cerberus.py).
+
+
 @sound('snd_stone_impact', peak=-2.0)
 def stone_impact():
     # Stone cracking under a heavy landing: a thud and gravel.
