@@ -52,6 +52,25 @@ protected:
     }
 };
 
+class FirstRoom : public Mission, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstRoom, IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
+    std::vector<std::string> visited;
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_mansion2", &visited)) << p->failure();
+    EXPECT_EQ(visited, (std::vector<std::string>{"room_mansion1", "room_mansion2"}));
+    p->shot("halls");
+    RecordProperty("steps", p->steps_taken());
+    RecordProperty("refills", p->refills());
+}
+
+// The reptile, whose claws reach the court's turrets and floating cats. The others are held back with the
+// whole runs below; the werewolf, too: in his run a spider spawned by the second ambush is walled out of the
+// court by its left pedestal and holds the fight.
+INSTANTIATE_TEST_SUITE_P(Beasts, FirstRoom, ::testing::Values(hub::reptile));
+
 // The whole runs are written but held back (DISABLED_) while the pilot cannot yet finish the first room's
 // gargoyle court: it cannot strike a turret on its pedestal or a cheshire in the air, and a spider spawned just
 // outside the court's left pedestal is walled out and holds the arena. Run them with

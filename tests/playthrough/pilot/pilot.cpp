@@ -400,16 +400,28 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 refresh_map();
                 const Plan plan = nav_.plan(Body::of(*hero()), near, 20000);
                 if (plan.found && plan.legs.empty()) {
-                    // Beside it but not level with it: strike up or down at it.
+                    // Beside it but not level with it: strike up or down at it, or leap at it when it floats
+                    // high.
                     const rt::Box b = m->box();
                     const int dir = m->x < hero()->x ? -1 : 1;
                     keys({static_cast<signed char>(hero()->facing() == dir ? 0 : dir), false, false});
-                    hold("up", b.bottom <= hero()->y - 8);
-                    hold("down", b.top > hero()->y + 8);
-                    attack_tap();
-                    step();
-                    hold("up", false);
-                    hold("down", false);
+                    if (b.bottom <= hero()->y - 24) {
+                        step();
+                        for (int i = 0; i < 12; ++i) {
+                            keys({0, true, false});
+                            if (i == 8) hold("x", true);
+                            step();
+                            hold("x", false);
+                        }
+                        keys({});
+                    } else {
+                        hold("up", b.bottom <= hero()->y - 8);
+                        hold("down", b.top > hero()->y + 8);
+                        attack_tap();
+                        step();
+                        hold("up", false);
+                        hold("down", false);
+                    }
                 } else if (plan.found) {
                     const Leg& first = plan.legs.front();
                     if (first.kind == Leg::walk) {
@@ -419,7 +431,15 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                             step();
                         }
                     } else {
-                        for (const Keys& k : first.keys) keys(k), step();
+                        // A leap at it, striking once it is near.
+                        const rt::Ref<> quarry_ref(m);
+                        for (std::size_t i = 0; i < first.keys.size(); ++i) {
+                            keys(first.keys[i]);
+                            const rt::Instance* q = quarry_ref.get();
+                            const player* me = hero();
+                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
+                            step();
+                        }
                     }
                     keys({});
                 }
