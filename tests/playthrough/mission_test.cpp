@@ -71,6 +71,23 @@ TEST_P(FirstRoom, IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
 // court by its left pedestal and holds the fight.
 INSTANTIATE_TEST_SUITE_P(Beasts, FirstRoom, ::testing::Values(hub::reptile));
 
+class Halls : public Mission, public ::testing::WithParamInterface<int> {};
+
+// Held back: the reptile cannot yet strike the mutant that the specimen on the great hall's high ledge becomes,
+// and the specimen room waits for every mutant.
+TEST_P(Halls, DISABLED_AreCrossedByTheKeysFromTheEntranceToTheCellarStair)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
+    std::vector<std::string> visited;
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_frank_intro", &visited)) << p->failure();
+    EXPECT_EQ(visited, (std::vector<std::string>{"room_mansion1", "room_mansion2", "room_frank_intro"}));
+    p->shot("cellar_stair");
+    RecordProperty("steps", p->steps_taken());
+}
+
+INSTANTIATE_TEST_SUITE_P(Beasts, Halls, ::testing::Values(hub::reptile));
+
 // The whole runs are written but held back (DISABLED_) while the pilot cannot yet finish the first room's
 // gargoyle court: it cannot strike a turret on its pedestal or a cheshire in the air, and a spider spawned just
 // outside the court's left pedestal is walled out and holds the arena. Run them with

@@ -396,9 +396,15 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
             if (m && at_rest()) {
-                Goal near{name, grown(m->box(), 12, 4), true};
+                // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
-                const Plan plan = nav_.plan(Body::of(*hero()), near, 20000);
+                const Body from = Body::of(*hero());
+                Plan plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
+                if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 12, 4), true}, 20000);
+                if (options_.trace)
+                    fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {}\n", m->cls().name(),
+                               m->x, m->y, m->box().top, m->box().bottom, hero()->x, hero()->y, plan.found,
+                               plan.legs.size());
                 if (plan.found && plan.legs.empty()) {
                     // Beside it but not level with it: strike up or down at it, or leap at it when it floats
                     // high.
@@ -442,6 +448,9 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         }
                     }
                     keys({});
+                } else {
+                    // Out of his way (behind a floor, in another wing): the next one is hunted meanwhile.
+                    ignored_[m->id()] = steps_ + unharmed_limit;
                 }
             }
             if (steps_ == before) step();
