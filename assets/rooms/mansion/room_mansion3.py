@@ -53,7 +53,7 @@ room.carve(208, 1040, 1232, 128)
 room.carve(208, 1200, 608, 128)
 room.carve(768, 1168, 16, 32)
 ladder(768, 1168, 1328)
-room.box('mansion3_camera_change2', 752, 1152, 48, 48, name='mansion3_camera_change2')
+room.box('mansion3_camera_change2', 760, 1152, 32, 48, name='mansion3_camera_change2')
 room.door('mansion3_door2_2', 240, 1280, name='mansion3_door2_2')
 room.place('game_controller', 240, 1056, layer='Players')
 room.place('player_position', 296, 1152, layer='Players', facing=1)
@@ -63,7 +63,7 @@ ledge(704, 1136, 64)
 ledge(768, 1104, 64)
 ledge(928, 1104, 80)
 ledge(992, 1136, 80)
-room.box('mansion3_event1', 800, 1040, 80, 128, name='mansion3_event1')
+room.box('mansion3_event1', 816, 1040, 64, 128, name='mansion3_event1')
 room.place('gate', 1232, 1152, layer='Doors', name='mansion3_landing_gate')
 room.door('mansion3_door4_1', 1296, 1120, name='mansion3_door4_1')
 room.carve(1392, 880, 48, 160)
@@ -224,7 +224,92 @@ room.place('bonus_chest_item_closed', 2624, 1344, layer='Bonuses', name='mansion
 room.place('bonus_chest_item_closed', 2624, 1568, layer='Bonuses', name='mansion3_chest6')
 room.place('bonus_chest_item_closed', 752, 2288, layer='Bonuses', name='mansion3_chest7')
 room.place('bonus_chest_item_closed', 96, 480, layer='Bonuses', name='mansion3_chest8')
-room.place('bonus_soul', 256, 3272, layer='Bonuses', name='mansion3_soul')
+room.place('bonus_soul', 96, 3272, layer='Bonuses', name='mansion3_soul')
+
+# ---- Those who keep the floor (the arenas bring the rest). No fiend keeps it: the landing's arena waits
+# until none is left anywhere on the floor.
+
+
+def foe(kind, x, y, facing=1, elite=None):
+    room.place(kind, x, y, layer='Monsters', scale=(facing, 1))
+    if elite:
+        room.place('trigger_elite_' + elite, x, y, layer='Monsters')
+
+
+# The landing's cellar.
+foe('cultist1', 500, 1311, -1)
+foe('cultist2', 700, 1311, -1)
+# The attic, its roof and the corridor under it.
+foe('cultist1', 300, 479)
+foe('cultist_wizard', 700, 479, -1)
+foe('imp', 520, 482)
+foe('cultist_wizard', 1400, 271, -1, elite='fire')
+foe('imp', 1700, 274, -1)
+foe('cultist1', 1400, 479, 1)
+foe('imp', 1600, 482, 1)
+# The great hall and its gallery.
+foe('cultist1', 1100, 863)
+foe('cultist1', 1300, 863, -1)
+foe('cultist2', 1550, 863, -1)
+foe('cultist_wizard', 1600, 687, -1)
+foe('cultist1', 1900, 863, -1)
+foe('cacodemon', 2000, 700, -1, elite='fire')
+foe('cultist2', 2200, 863, -1)
+foe('cultist3', 2250, 863, -1)
+# The chapel and the strongroom.
+foe('cultist3', 2450, 1343, -1, elite='fire')
+foe('cultist3', 2550, 1343, -1)
+foe('mutant', 2500, 1342, -1)
+foe('cacodemon', 2500, 1490, -1)
+foe('lich', 2450, 1566, -1)
+# The west wing corridor.
+foe('cultist1', 300, 1663)
+foe('cultist2', 700, 1663)
+foe('cultist_mage', 900, 1662, -1)
+foe('cultist_wizard', 1100, 1663, -1, elite='fire')
+foe('imp', 1200, 1666, -1)
+# The lower study and the study's lone hound, met before any other.
+foe('cheshire', 300, 1990)
+foe('cheshire', 600, 1990, -1)
+foe('imp', 450, 2050)
+foe('cerberus', 1150, 1841, 1)
+foe('cultist4', 760, 2047, 1)
+foe('cultist_mage', 850, 2046, 1)
+foe('cultist4', 980, 2047, -1)
+# The library's east end.
+foe('cultist2', 1700, 2287, -1)
+foe('cheshire', 1800, 2240, -1)
+foe('cultist2', 1950, 2287, -1)
+foe('cheshire', 2100, 2240, -1)
+foe('cerberus', 2200, 2273, -1, elite='fire')
+# The reading rooms and the loft.
+foe('cultist1', 1800, 2095, -1)
+foe('cultist_wizard', 2200, 2095, -1, elite='armor')
+foe('cultist1', 2450, 2095, -1)
+foe('cultist_mage', 1900, 1662, -1)
+foe('cultist3', 2100, 1663, -1)
+foe('cerberus', 2150, 1649, -1)
+foe('cacodemon', 2080, 1400, -1)
+# The cellars, the wine vault, the old stair and the crypt.
+foe('cultist1', 700, 3375)
+foe('cultist4', 1000, 3375, -1)
+foe('mutant', 1200, 3374, -1)
+foe('cultist1', 1350, 3375, -1)
+foe('cultist1', 1100, 3375, -1)
+foe('cultist2', 850, 3087, -1)
+foe('imp', 600, 3090, -1)
+foe('imp', 900, 3090, -1)
+foe('cultist2', 400, 2575)
+foe('lich', 600, 2574, -1)
+foe('cerberus', 280, 3265, 1, elite='armor')
+foe('cultist1', 200, 3487, elite='fire')
+foe('cultist1', 300, 3487, -1)
+# The tunnel to the way down.
+foe('cultist3', 1700, 3375, -1, elite='fire')
+foe('cultist3', 1850, 3375, -1)
+foe('imp', 2000, 3378, -1)
+foe('cultist4', 2100, 3375, -1)
+foe('cerberus', 2250, 3361, -1)
 
 for args in ledges:
     room.ledge(*args)
