@@ -22,7 +22,7 @@ template <class T> T* first_named(const char* name)
 void mansion3_event2::on_step()
 {
     level_event::on_step();
-    if (found_at<mansion3_wooden_cover1>(0, 0)) next(cover_gone, 5);
+    if (found<mansion3_wooden_cover1>(0, 0)) next(cover_gone, 5);
 }
 
 void mansion3_event2::on_wave(int)
@@ -38,6 +38,6 @@ void mansion3_event2::on_wave(int)
 
 void mansion3_event6::on_trigger(player&)
 {
-    if (auto* m = found_at<cultist_mage_appear0>(0, -176)) m->timers[0] = 60;
+    if (auto* m = found<cultist_mage_appear0>(0, -176)) m->timers[0] = 60;
     finish();
 }

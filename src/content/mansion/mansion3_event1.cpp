@@ -47,7 +47,7 @@ void mansion3_event1::on_wave(int n)
         break;
     case open_up:
         restore_view();
-        if (auto* g = found_at<gate>(400, 0)) g->open();
+        if (auto* g = found<gate>(400, 0)) g->open();
         finish();
         break;
     }

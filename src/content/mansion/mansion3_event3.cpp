@@ -29,15 +29,15 @@ void mansion3_event3::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut_gate:
-        if (gate* g = found_at<gate>(-64, 0)) {
+        if (gate* g = found<gate>(-64, 0)) {
             g->close();
             gate_behind = g;
         }
         next(wake_hounds, 30);
         break;
     case wake_hounds:
-        if (auto* m = found_at<cerberus_appear1>(-48, 0)) m->timers[0] = 15;
-        if (auto* m = found_at<cerberus_appear1>(192, 0)) m->timers[0] = 120;
+        if (auto* m = found<cerberus_appear1>(-48, 0)) m->timers[0] = 15;
+        if (auto* m = found<cerberus_appear1>(192, 0)) m->timers[0] = 120;
         next(reinforce, 250);
         break;
     case reinforce: {
@@ -72,7 +72,7 @@ void mansion3_event3::on_wave(int n)
             return;
         }
         rt::stop(snd_moving_wall1);
-        if (auto* b = found_at<mansion_bell>(80, -32)) b->timers[mansion_bell::lower_lever] = 30;
+        if (auto* b = found<mansion_bell>(80, -32)) b->timers[mansion_bell::lower_lever] = 30;
         next(open_up, 90);
         break;
     case open_up:

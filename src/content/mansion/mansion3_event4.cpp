@@ -83,7 +83,7 @@ void mansion3_event4::on_wave(int n)
         break;
     case open_up:
         g::view_l = view_l_temp;
-        if (auto* g = found_at<gate>(-192, -32)) g->open();
+        if (auto* g = found<gate>(-192, -32)) g->open();
         next(burn_out, 30);
         break;
     case burn_out: {

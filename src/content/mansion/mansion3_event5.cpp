@@ -46,8 +46,8 @@ void mansion3_event5::on_wave(int n)
     const double r = rnd(64);
     switch (Wave(n)) {
     case shut_in:
-        gate_a = found_at<gate>(272, 16);
-        gate_b = found_at<gate>(-336, 16);
+        gate_a = found<gate>(272, 16);
+        gate_b = found<gate>(-336, 16);
         if (gate* a = gate_a.get()) a->close();
         if (gate* b = gate_b.get()) b->start_closed();
         change_music(msc_action_general8, 0.25, 30, 1);
