@@ -217,7 +217,7 @@ TEST_F(Floor3, BreakingTheAtticLeverClearsItsWallWithASound)
 
 namespace {
 
-class Arenas : public Floor3 {
+class Floor3Arenas : public Floor3 {
 public:
     /// Steps on, felling every monster that has come into play, until `done` or the limit.
     template <class F> int fight_until(F done, int limit)
@@ -237,7 +237,7 @@ public:
     }
 };
 
-TEST_F(Arenas, TheLandingsFiendsComeInThreeWavesAndThenItsGateLifts)
+TEST_F(Floor3Arenas, TheLandingsFiendsComeInThreeWavesAndThenItsGateLifts)
 {
     gate* landing = rt::collision_point<gate>(1240, 1140);
     ASSERT_NE(landing, nullptr);
@@ -261,7 +261,7 @@ TEST_F(Arenas, TheLandingsFiendsComeInThreeWavesAndThenItsGateLifts)
     EXPECT_EQ(g::view_r, 1440);
 }
 
-TEST_F(Arenas, TheBookCoversOpenOnTheBellOnceTheHoundsAndTheirCultistsAreDown)
+TEST_F(Floor3Arenas, TheBookCoversOpenOnTheBellOnceTheHoundsAndTheirCultistsAreDown)
 {
     auto& covers = only<mansion3_event3>();
     auto tunnel_wall = [] { return rt::collision_point<wall_unstable>(1448, 3360) != nullptr; };
