@@ -12,7 +12,7 @@ library that the book-cover arena opens, with the way down to the laboratory.
 from mkroom import Room
 
 W, H = 2720, 3600
-room = Room('room_mansion3', W, H, theme='courtyard')
+room = Room('room_mansion3', W, H, theme='mansion_hall')
 room.fill(0, 0, W, H)
 
 # Ledges and ladders are laid once every area is carved (carving takes them away).
@@ -139,7 +139,7 @@ ladder(1472, 2112, 2304)
 room.place('gate', 1144, 2096, layer='Doors', scale=(-1, 1), name='mansion3_cover_gate')
 room.place('cerberus_appear1', 1184, 2081, facing=1, name='mansion3_hound_west')
 room.place('cerberus_appear1', 1424, 2081, scale=(-1, 1), name='mansion3_hound_east')
-room.place('mansion_bell', 1272, 1988, layer='Doors', name='mansion3_bell')
+room.place('mansion_bell', 1272, 2040, layer='Doors', name='mansion3_bell')
 room.box('mansion3_event3', 1200, 1984, 64, 128, name='mansion3_event3')
 # The strongroom's door, its lock, and the gate it also lifts off the reading-room stair.
 room.door('mansion3_door3_1', 2000, 2256, open=False, name='mansion3_door3_1')
@@ -315,6 +315,105 @@ for args in ledges:
     room.ledge(*args)
 for args in ladders:
     room.ladder(*args)
+
+# ---- Each area painted and furnished as the place it is.
+room.region(0, 0, 1952, 512, 'mansion_attic')
+room.region(144, 1696, 1456, 416, 'mansion_library')     # the studies
+room.region(784, 1984, 1712, 336, 'mansion_library')     # the library and the reading rooms
+room.region(1616, 1360, 608, 320, 'mansion_library')
+room.region(448, 2960, 1008, 640, 'mansion_kitchen')     # the cellars and the wine vault
+room.region(1440, 3232, 960, 176, 'mansion_kitchen')
+room.region(64, 2432, 640, 528, 'mansion_stairwell')     # the old stair and the lift
+room.region(64, 3136, 384, 384, 'mansion_stairwell')     # the crypt
+# The attic: trusses, lumber and the round window whose rain the backdrop shows.
+for x in (96, 352, 608, 864):
+    room.prop('truss', x, 496, layer='Decor')
+room.prop('trunk', 150, 496)
+room.prop('dress_form', 420, 496)
+room.prop('rocking_chair', 560, 496)
+room.prop('crate', 800, 496)
+room.prop('cobweb', 40, 304, layer='Decor')
+room.prop('lantern', 1200, 496)
+room.prop('crate', 1500, 496)
+room.prop('trunk', 1700, 496)
+# The landing and its cellar.
+for x in (320, 560, 1000, 1200):
+    room.prop('portrait', x, 1120, layer='Decor')
+room.prop('candelabra', 460, 1168)
+room.prop('armour', 640, 1168)
+room.prop('clock', 1120, 1168)
+room.prop('cabinet', 300, 1328)
+room.prop('vase', 600, 1328)
+# The great hall: tall windows on the storm, chandeliers, and its furniture.
+for x in (1180, 1460, 1740, 2020, 2300):
+    room.prop('window', x, 832, layer='Decor')
+room.prop('chandelier', 1320, 592, layer='Decor')
+room.prop('chandelier', 1880, 592, layer='Decor')
+room.prop('table', 1650, 880)
+room.prop('armour', 1240, 880)
+room.prop('bust', 2050, 880)
+room.prop('clock', 2270, 880)
+room.prop('curtain', 2500, 880, layer='Decor')
+# The chapel and the strongroom.
+room.prop('candelabra', 2420, 1360)
+room.prop('portrait', 2500, 1310, layer='Decor')
+room.prop('candelabra', 2600, 1360)
+room.prop('cabinet', 2420, 1584)
+room.prop('vase', 2560, 1584)
+# The west wing corridor.
+for x in (200, 520, 840, 1160):
+    room.prop('window', x, 1640, layer='Decor')
+room.prop('bust', 360, 1680)
+room.prop('table', 680, 1680)
+room.prop('cabinet', 1000, 1680)
+room.prop('vase', 1320, 1680)
+# The studies.
+room.prop('bookshelf', 200, 2064)
+room.prop('reading_desk', 380, 2064)
+room.prop('globe', 560, 2064)
+room.prop('armchair', 760, 2064)
+room.prop('book_pile', 980, 1872)
+room.prop('ladder_shelf', 1260, 1872)
+room.prop('candle', 1340, 1872)
+# The library: shelves along the pits, the great book's niche, the reading rooms.
+for x in (860, 1290, 1380):
+    room.prop('bookshelf', x, 2304)
+room.prop('book_pile', 1120, 2304)
+room.prop('ladder_shelf', 1700, 2304)
+room.prop('reading_desk', 1880, 2304)
+room.prop('bookshelf', 2150, 2304)
+room.prop('bookshelf', 1100, 2112)
+room.prop('candle', 1470, 2112)
+room.prop('bookshelf', 1650, 2112)
+room.prop('globe', 1950, 2112)
+room.prop('armchair', 2300, 2112)
+room.prop('bookshelf', 1660, 1680)
+room.prop('reading_desk', 1980, 1680)
+room.prop('candle', 2180, 1680)
+room.prop('book_pile', 2000, 1472)
+# The picture gallery.
+for x in (1380, 1530, 1680, 1830, 2150, 2300, 2450):
+    room.prop('portrait', x, 2960, layer='Decor')
+room.prop('bust', 2150, 3104)
+room.prop('candelabra', 2300, 3104)
+room.prop('vase', 2500, 3104)
+# The cellars, the wine vault and the tunnel.
+room.prop('barrel', 560, 3392)
+room.prop('sacks', 760, 3392)
+room.prop('jar_shelf', 1000, 3392, layer='Decor')
+room.prop('barrel', 1250, 3392)
+room.prop('hanging_meat', 900, 3160, layer='Decor')
+room.prop('barrel', 780, 3104)
+room.prop('sacks', 930, 3104)
+room.prop('barrel', 1600, 3392)
+room.prop('sacks', 1900, 3392)
+room.prop('barrel', 2200, 3392)
+# The old stair, the lift and the crypt.
+room.prop('sconce', 300, 2560, layer='Decor')
+room.prop('plant', 200, 2592)
+room.prop('candelabra', 250, 2848)
+room.prop('sconce', 200, 3250, layer='Decor')
+room.prop('candelabra', 320, 3504)
 
 room.bounds(208, 896, 1440, 1344)
 room.dress()

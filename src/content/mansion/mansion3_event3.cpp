@@ -19,6 +19,12 @@ const rt::Sprite spr_mansion_book_cover{"spr_mansion_book_cover"};
 constexpr double cellar_wall_x = 1440, cellar_wall_y = 3360;
 } // namespace
 
+void mansion3_event3::on_create()
+{
+    level_event::on_create();
+    visible = true; // the great book's covers are its picture
+}
+
 void mansion3_event3::on_trigger(player&)
 {
     lock_view(arena_l, arena_r);

@@ -30,6 +30,7 @@ struct mansion3_event3 : level_event {
     int sent = 0;
     rt::Ref<gate> gate_behind;
 
+    void on_create() override;
     void on_trigger(player& hero) override;
     void on_wave(int n) override;
     void on_draw() override;
