@@ -3,6 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/elite_markers.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/mansion/book_platform.hpp"
 #include "content/mansion/cerberus.hpp"
 #include "content/mansion/mansion3_events.hpp"
 #include "content/mansion/mansion3_pieces.hpp"
@@ -290,6 +291,11 @@ TEST_F(Floor3Arenas, TheBookCoversOpenOnTheBellOnceTheHoundsAndTheirCultistsAreD
     EXPECT_TRUE(behind->active) << "the gate behind opens again";
     EXPECT_FALSE(tunnel_wall()) << "and the tunnel under the library is open";
     EXPECT_TRUE(covers.exists()) << "it stays, holding the covers open";
+    // Striking the bell opens all three flying books into the steps up to the niche.
+    ASSERT_EQ(rt::count<book_platform0>(), 3);
+    rt::first<mansion_bell_lever>()->deliver(1, breakable::plain);
+    steps(40);
+    rt::each<book_platform0>([](book_platform0& b) { EXPECT_TRUE(b.active) << b.x; });
 }
 
 } // namespace
