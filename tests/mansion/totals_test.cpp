@@ -92,6 +92,25 @@ const std::vector<Level>& levels()
           {"mansion3_event4", 8, 0, 1e9, mansion3_event4::burn_out, {}, {1456, 2320, 784, 1632}},
           {"mansion3_event3", 8, 0, 1e9, mansion3_event3::open_up, {}, {1456, 2320, 784, 1628}},
           {"mansion3_event5", 8, 0, 1e9, -1, {}, {2368, 3120, 1296, 2656}}}},
+        {"room_mansion4",
+         1560,
+         69,
+         {{"mansion4_event1", 8, 0, 100},
+          {"mansion4_event2", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event4", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event3", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event_chest", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event5",
+           88,
+           0,
+           1e9,
+           -1,
+           [](fixture::Yard& y) {
+               // Down the lift, out of the cabin.
+               rt::Class::find("mansion4_elevator2_1").first()->on_user(0);
+               y.h.steps(60);
+           },
+           {496, 768, 2256, 2704}}}},
     };
     return all;
 }
@@ -139,6 +158,6 @@ TEST_P(Totals, EveryLevelYieldsItsScoreAndKills)
     EXPECT_LE(g::current_kills, level.kills * 1.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mansion, Totals, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Mansion, Totals, ::testing::Values(0, 1, 2, 3));
 
 } // namespace
