@@ -402,10 +402,17 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 Plan plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
                 if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 12, 4), true}, 20000);
                 if (options_.trace)
-                    fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {}\n", m->cls().name(),
-                               m->x, m->y, m->box().top, m->box().bottom, hero()->x, hero()->y, plan.found,
-                               plan.legs.size());
-                if (plan.found && plan.legs.empty()) {
+                    fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {} bullets {}\n",
+                               m->cls().name(), m->x, m->y, m->box().top, m->box().bottom, hero()->x, hero()->y,
+                               plan.found, plan.legs.size(), hero()->gauges().rifle_bullets);
+                const player* me = hero();
+                const std::string_view kind = me->pose_kind();
+                if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
+                    me->gauges().rifle_bullets <= 0) {
+                    // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
+                    keys({});
+                    step();
+                } else if (plan.found && plan.legs.empty()) {
                     // Beside it but not level with it: strike up or down at it, or leap at it when it floats
                     // high.
                     const rt::Box b = m->box();
