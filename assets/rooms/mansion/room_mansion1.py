@@ -28,7 +28,7 @@ room.fill(16, 576, 96, 16)
 room.fill(176, 560, 64, 32)
 room.ledge(256, 528, 64)
 # The garden wall: an arch barred with boards, too low to jump over.
-room.fill(384, 432, 64, 96)
+room.fill(384, 240, 64, 288)
 # Past the wall the path rises by the glasshouse.
 room.fill(640, 576, 176, 16)
 room.ledge(704, 512, 64)

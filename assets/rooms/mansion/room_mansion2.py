@@ -153,7 +153,7 @@ room.place('gate', 800, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate
 room.place('mansion2_fire_small', 640, KITCHEN - 8, layer='Monsters', name='mansion2_stove')
 for row in (1, 2):
     for k in range(-3, 4):
-        room.place('platform_unstable', 640 + 32 * k - 16, KITCHEN - 32 * row, layer='Walls', scale=(2, 1))
+        room.place('mansion2_kitchen_shelf', 640 + 32 * k - 16, KITCHEN - 32 * row, layer='Walls', scale=(2, 1))
 for fx in (480, 560, 720, 800):
     room.place('mansion2_kitchen_flames', fx, KITCHEN - 48, layer='Burning_Kitchen_Tiles')
     room.place('mansion2_kitchen_soot', fx, KITCHEN - 48, layer='Burned_Kitchen_Tiles')
