@@ -60,6 +60,7 @@ public:
 
 int main()
 {
+    const platform::Nanoseconds launched = platform::steady_now();
     if (std::string folder = platform::user_folder_path(); !folder.empty()) rt::set_user_folder(folder);
     rt::open_log_file("mk_debug.log");
 
@@ -88,12 +89,18 @@ int main()
 
     rt::World& world = rt::world();
     world.goto_room(rt::Room::find(first_room));
+    bool shown = false;
     desk->run_frames(
         [&] {
             world.step();
             if (world.ended()) desk->quit();
         },
-        [&] { window.present(rt::last_picture().pixels.data()); });
+        [&] {
+            window.present(rt::last_picture().pixels.data());
+            if (!shown)
+                rt::log_line("first picture {} ms after the start", (platform::steady_now() - launched) / 1000000);
+            shown = true;
+        });
 
     const platform::FrameFigures f = desk->figures();
     rt::log_line("closed in {} after {} steps in {:.2f} s ({:.2f} a second, {} dropped, {} pictures)",

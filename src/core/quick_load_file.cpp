@@ -18,7 +18,7 @@ void write_quick_load_file(double hours, double minutes, double seconds, double 
     ini.set_number("time", "seconds", seconds);
     ini.set_number("time", "miliseconds", hundredths); // hundredths, under the key the file has always used
     ini.set_number("quick", "restarts", restarts);
-    ini.save(file);
+    ini.save(file, rt::Lasting::for_now); // read back and deleted a step later: it need not wait for the disk
 }
 
 bool take_quick_load_file(QuickLoadCarry& carry)

@@ -160,6 +160,13 @@ void add_level_row(LevelRow row)
         table.push_back(std::move(row));
 }
 
+int mission_of(std::string_view room)
+{
+    for (const NameRow& n : names())
+        if (n.source == NameRow::level && lists(n.rooms, room)) return n.a;
+    return 0;
+}
+
 void lvl_map_data()
 {
     const rt::Room room = rt::world().room();

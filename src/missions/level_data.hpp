@@ -25,6 +25,9 @@ void lvl_map_data();
 /// The current room's level name in the current language; empty for a room without one.
 std::string lvl_get_name(rt::Room room);
 
+/// The mission a level room belongs to; 0 for the hub, the training rooms and every other room.
+int mission_of(std::string_view room);
+
 /// The row of a room, or null.
 const LevelRow* level_row(std::string_view room);
 /// Adds a row, or replaces the row of the same first room: a test room made to stand for a level.

@@ -69,6 +69,7 @@ RoomPlan room_plan_from_file(const RoomFile& file)
             for (const RoomStill& st : layer.stills)
                 lp.data.stills.push_back(Still{.sprite = sprite_named(file, st.sprite),
                                                .image = static_cast<double>(st.frame),
+                                               .image_speed = st.image_speed,
                                                .x = st.x,
                                                .y = st.y,
                                                .xscale = st.scale_x,

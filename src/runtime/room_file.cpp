@@ -84,13 +84,31 @@ RoomLayerKind kind_of(const std::string& kind, const std::string& type, const st
     damaged(fmt::format("{}: unknown layer kind \"{}\"", where, kind.empty() ? type : kind));
 }
 
+/// Each tile set's first tile number, by name: a room painted with several themes numbers their tiles on.
+std::map<std::string, int> first_tiles(const json& doc)
+{
+    std::map<std::string, int> out;
+    auto it = doc.find("tilesets");
+    if (it == doc.end() || !it->is_array()) return out;
+    for (const json& t : *it) {
+        if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) continue;
+        const std::string where = fmt::format("tile set \"{}\"", t["name"].get<std::string>());
+        int first = whole(t, "firstgid", where);
+        if (first < 1) damaged(where + ": \"firstgid\" is below 1");
+        out[t["name"].get<std::string>()] = first;
+    }
+    return out;
+}
+
 void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const RoomFile& room,
-                int tile_w, int tile_h, const std::string& where)
+                const std::map<std::string, int>& first_tile, int tile_w, int tile_h, const std::string& where)
 {
     if (node.value("type", "") != "tilelayer") damaged(where + ": a tile layer must be a Tiled tile layer");
     RoomTiles& t = layer.tiles;
     t.tileset = take<std::string>(props, "tileset", "", where);
     if (t.tileset.empty()) damaged(where + ": a tile layer names no tile set");
+    auto listed = first_tile.find(t.tileset);
+    const int first = listed == first_tile.end() ? 1 : listed->second;
     t.tile_width = tile_w;
     t.tile_height = tile_h;
     t.columns = whole(node, "width", where);
@@ -104,7 +122,10 @@ void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>&
     for (const json& cell : data) {
         if (!cell.is_number_unsigned() || cell.get<std::uint64_t>() > 0x0fffffffu)
             damaged(where + ": a cell is not a tile number");
-        t.cells.push_back(static_cast<int>(cell.get<std::uint64_t>()) - 1);
+        const int number = static_cast<int>(cell.get<std::uint64_t>());
+        if (number != 0 && number < first)
+            damaged(fmt::format("{}: tile {} lies before the first tile {} of {}", where, number, first, t.tileset));
+        t.cells.push_back(number == 0 ? -1 : number - first);
     }
 }
 
@@ -135,7 +156,8 @@ void read_objects(RoomLayer& layer, const json& node, const std::string& where)
         props.erase("source_line");
         if (layer.kind == RoomLayerKind::sprites) {
             RoomStill s{
-                take<std::string>(props, "sprite", "", at), take<int>(props, "frame", 0, at), x, y, sx, sy, angle};
+                take<std::string>(props, "sprite", "", at), take<int>(props, "frame", 0, at), x, y, sx, sy, angle,
+                take<double>(props, "image_speed", 0, at)};
             if (s.sprite.empty()) damaged(at + ": a still picture names no sprite");
             layer.stills.push_back(std::move(s));
             continue;
@@ -173,6 +195,7 @@ RoomFile read(const json& doc)
     room.view_top = take<int>(props, "view_top", 0, top);
     room.view_r = take<int>(props, "view_r", room.width, top);
     room.view_bot = take<int>(props, "view_bot", room.height, top);
+    const auto first_tile = first_tiles(doc);
     const json& layers = member(doc, "layers", top);
     if (!layers.is_array()) damaged("\"layers\" is not a list");
     for (const json& node : layers) {
@@ -185,7 +208,7 @@ RoomFile read(const json& doc)
         layer.visible = node.value("visible", true);
         layer.kind = kind_of(take<std::string>(lp, "kind", "", where), node.value("type", ""), where);
         switch (layer.kind) {
-        case RoomLayerKind::tiles: read_tiles(layer, node, lp, room, tile_w, tile_h, where); break;
+        case RoomLayerKind::tiles: read_tiles(layer, node, lp, room, first_tile, tile_w, tile_h, where); break;
         case RoomLayerKind::backdrop: read_backdrop(layer, node, lp, where); break;
         case RoomLayerKind::instances:
         case RoomLayerKind::sprites: read_objects(layer, node, where); break;

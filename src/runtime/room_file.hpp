@@ -31,6 +31,7 @@ struct RoomStill {
     std::string sprite;
     int frame = 0;
     double x = 0, y = 0, scale_x = 1, scale_y = 1, angle = 0;
+    double image_speed = 0; // a flame plays its frames; dressing keeps the one it is placed with
 };
 
 struct RoomInstance {

@@ -650,6 +650,23 @@ void World::run_timers()
     }
 }
 
+namespace {
+
+/// Moves a picture's frame on by one step of its sprite's rate; true when it wrapped past either end.
+bool play(double& image, double image_speed, Sprite sprite)
+{
+    const SpriteData* shape = sprite_data(sprite);
+    if (!shape || shape->frame_count <= 0) return false;
+    image += image_speed * shape->rate / 60.0;
+    const double frames = shape->frame_count;
+    if (image < frames && image >= 0) return false;
+    image = std::fmod(image, frames);
+    if (image < 0) image += frames;
+    return true;
+}
+
+} // namespace
+
 void World::run_motion()
 {
     for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
@@ -665,19 +682,12 @@ void World::run_motion()
         p->x += p->hspeed;
         p->y += p->vspeed;
 
-        if (p->image_speed != 0) {
-            const SpriteData* shape = sprite_data(p->sprite);
-            if (shape && shape->frame_count > 0) {
-                p->image += p->image_speed * shape->rate / 60.0;
-                double frames = shape->frame_count;
-                if (p->image >= frames || p->image < 0) {
-                    p->image = std::fmod(p->image, frames);
-                    if (p->image < 0) p->image += frames;
-                    if (p->info_->hooks & hook_animation_end) p->on_animation_end();
-                }
-            }
-        }
+        if (p->image_speed != 0 && play(p->image, p->image_speed, p->sprite) && (p->info_->hooks & hook_animation_end))
+            p->on_animation_end();
     }
+    for (LayerData& l : layers_) // flames and other dressing that plays its frames
+        for (Still& s : l.stills)
+            if (s.image_speed != 0) play(s.image, s.image_speed, s.sprite);
     for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
         Instance* p = order_[i];
         if (!p->active() || !(p->info_->hooks & hook_outside_view)) continue;

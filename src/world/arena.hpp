@@ -64,6 +64,8 @@ struct level_event : timed_trigger {
     double ahead(double dx) const { return x_mid + dx * x_dir; }
     /// A whole random number from 0 to n.
     static double rnd(double n);
+    /// The first T that overlaps the trigger's box moved by (dx, dy): what the room placed for the event.
+    template <class T> T* found(double dx = 0, double dy = 0) const { return rt::Instance::place<T>(x + dx, y + dy); }
 
     // What happens ----------------------------------------------------------------------------------------
     /// Arms wave `n` in `steps`.

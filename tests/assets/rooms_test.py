@@ -36,6 +36,7 @@ class Bake(unittest.TestCase):
             ('room_fault_syntax', 4, 'SyntaxError'),
             ('room_fault_misnamed', 3, "its file is room_fault_misnamed.py"),
             ('room_fault_theme', 3, "unknown theme 'no_such_theme'"),
+            ('room_fault_region_prop', 6, "the theme mansion_kitchen has no prop 'clock'"),
         ]
         for stem, line, words in cases:
             with self.subTest(stem):
@@ -74,6 +75,74 @@ class Bake(unittest.TestCase):
             self.assertIn(need, names)
         depths = [next(p['value'] for p in lay['properties'] if p['name'] == 'depth') for lay in doc['layers']]
         self.assertEqual(depths, sorted(depths, reverse=True), 'layers run back to front')
+
+
+    def test_a_region_paints_its_cells_and_props_with_its_own_theme(self):
+        self.assertEqual(self.bake('room_fault_regions').returncode, 0)
+        with open(os.path.join(self.out, 'room_fault_regions.json')) as f:
+            doc = json.load(f)
+        # The same room without its region: the region may change which tile set paints a cell, never the tile.
+        with open(os.path.join(FAULTS, 'room_fault_regions.py')) as f:
+            plain = ''.join(line for line in f if 'region(' not in line and 'hearth' not in line)
+        os.makedirs(os.path.join(self.out, 'plain'))
+        with open(os.path.join(self.out, 'plain', 'room_fault_regions.py'), 'w') as f:
+            f.write(plain)
+        r = run(BAKE, os.path.join(self.out, 'plain', 'room_fault_regions.py'), os.path.join(self.out, 'plain'))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.out, 'plain', 'room_fault_regions.json')) as f:
+            whole = {lay['name']: lay['data'] for lay in json.load(f)['layers'] if 'data' in lay}
+
+        first = {t['name']: t['firstgid'] for t in doc['tilesets']}
+        self.assertEqual(first, {'tls_mansion_hall': 1, 'tls_mansion_kitchen': 1 + doc['tilesets'][0]['tilecount']})
+        layers = {lay['name']: lay for lay in doc['layers']}
+        depth = lambda lay: next(p['value'] for p in lay['properties'] if p['name'] == 'depth')
+        for base in ('Terrain', 'Backwall'):
+            hall, kitchen = layers[base]['data'], layers[f'{base} mansion_kitchen']['data']
+            self.assertEqual(depth(layers[base]), depth(layers[f'{base} mansion_kitchen']))
+            for i, (a, b) in enumerate(zip(hall, kitchen)):
+                column = i % 24
+                self.assertEqual(b, 0 if column < 12 else b, (base, i))  # the kitchen paints the right half only
+                self.assertEqual(a, a if column < 12 else 0, (base, i))
+                frame = a - 1 if a else b - first['tls_mansion_kitchen'] if b else -1
+                self.assertEqual(frame, whole[base][i] - 1, (base, i))
+            self.assertTrue(any(kitchen), base)
+
+        # The draw command and the check read each layer's frames back in its own tile set.
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom.mapfile import RoomMap
+        baked = RoomMap(os.path.join(self.out, 'room_fault_regions.json'))
+        by_name = {lay['name']: lay for lay in baked.layers}
+        hall, kitchen = baked.frames(by_name['Terrain']), baked.frames(by_name['Terrain mansion_kitchen'])
+        self.assertEqual([int(v) for v in (hall.ravel() + kitchen.ravel() + 1)], [v - 1 for v in whole['Terrain']])
+
+        stills = {o['properties'][0]['value']: {p['name']: p['value'] for p in o['properties']}
+                  for lay in doc['layers'] if lay['name'] in ('Props', 'Decor') for o in lay['objects']}
+        self.assertEqual(set(stills), {'spr_mansion_hall_clock', 'spr_mansion_kitchen_hearth', 'spr_mansion_hall_window'})
+        self.assertEqual(stills['spr_mansion_kitchen_hearth'].get('image_speed'), 1.0)  # its fire plays
+        self.assertNotIn('image_speed', stills['spr_mansion_hall_clock'])
+        with open(os.path.join(self.out, 'd')) as f:
+            self.assertIn('mansion_kitchen.py', f.read())
+
+
+class Themes(unittest.TestCase):
+    def test_flames_play_and_every_prop_is_painted(self):
+        """A prop placed to play its frames must have frames to play; a listed prop must be painted."""
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom import bakery  # noqa: F401  (the import paths)
+        from mkroom.themes import THEME_DIR, load_theme
+        names = sorted(f[:-3] for f in os.listdir(THEME_DIR) if f.endswith('.py'))
+        with tempfile.TemporaryDirectory() as out:
+            for name in names:
+                theme = load_theme(name)
+                self.assertEqual(run(os.path.join(ROOT, 'tools', 'rooms', 'bake_theme.py'), name, out).returncode, 0)
+                with open(os.path.join(out, f'{theme.props_stem}.json')) as f:
+                    sprites = {s['name']: s for s in json.load(f)['sprites']}
+                for what in theme.prop_names():
+                    with self.subTest(theme=name, prop=what):
+                        sprite = sprites[theme.prop_sprite(what)]
+                        if theme.prop_speed(what):
+                            self.assertGreater(len(sprite['frames']), 1)
+                            self.assertGreater(sprite['rate'], 0)
 
 
 class Check(unittest.TestCase):

@@ -1,88 +1,143 @@
-// Pictures along the route through both levels, for looking at: the garden by night, the laboratory, the court
-// in its fight, the cellars, the halls and stairwell, the gallery behind its ghost wall, the one-screen rooms
-// and the kitchen ablaze. Written into mansion_shots/ in the folder the test runs in.
-#include "content/mansion/mansion2_fires.hpp"
-#include "content/mansion/mansion2_rooms.hpp"
+// Pictures of the house's lower floors and of each step of the reptile's rescue, left in the folder
+// mansion_shots beside the test (run it from the build folder) to be looked at.
+#include "mansion4_fixture.hpp"
+
+#include "combat/monster.hpp"
 #include "core/global_stats.hpp"
-#include "core/music.hpp"
-#include "world/world_fixture.hpp"
+#include "heroes/unlock/unlock_scenes.hpp"
+#include "monsters/demon/cacodemon.hpp"
+#include "runtime/data.hpp"
+#include "text/fonts.hpp"
+#include "text/got_it_windows.hpp"
+#include "text/language_files.hpp"
+#include "text/text_tables.hpp"
+#include "world/player_elevator.hpp"
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 
-struct Spot {
-    const char* room;
-    const char* name;
-    double x, feet;
-    std::vector<double> view; // top, bottom, left, right
-    int steps = 90;
-};
-
-class Pictures : public fixture::Yard {
+class Pictures : public mansion::LowerFloors {
 public:
+    static inline bool texts_built = false;
+    std::filesystem::path shots = "mansion_shots";
     void SetUp() override
     {
-        Yard::SetUp();
-        if (!core::music_player()) rt::create<music_controller>(0, 0);
-        g::global_stats[core::first_loot_seen] = 1;
-        std::filesystem::create_directories("mansion_shots");
+        LowerFloors::SetUp();
+        g::character = rt::Class::find("hunter"); // the pictures show a real hero
+        if (!texts_built) {                       // and the windows their English texts
+            txt::load_text_files(rt::find_data_dir() / "text");
+            txt::global_text();
+            txt::set_fonts();
+            texts_built = true;
+        }
+        h.run_line("language 0");
+        std::filesystem::create_directories(shots);
+        g::global_stats[2] = 0;
     }
-    void shoot(const std::string& name) { h.screenshot("mansion_shots/" + name + ".png", 2); }
+    void TearDown() override
+    {
+        g::global_stats[2] = 0;
+        g::translation = -1;
+    }
+    void shot(const std::string& name, int settle = 20)
+    {
+        h.steps(settle);
+        h.screenshot(shots / (name + ".png"), 2);
+    }
 };
 
 TEST_F(Pictures, AlongTheRoute)
 {
-    const Spot spots[] = {
-        {"room_mansion1", "m1_gate", 64, 576, {0, 656, 0, 3856}},
-        {"room_mansion1", "m1_garden_wall", 330, 592, {0, 656, 0, 3856}},
-        {"room_mansion1", "m1_glasshouse", 1060, 576, {0, 656, 0, 3856}},
-        {"room_mansion1", "m1_oaks", 1700, 592, {0, 656, 0, 3856}},
-        {"room_mansion1", "m1_court", 2420, 592, {0, 656, 0, 2704}, 200},
-        {"room_mansion1", "m1_crypt", 300, 816, {528, 832, 128, 512}},
-        {"room_mansion1", "m1_cellars", 1300, 960, {724, 1008, 0, 3856}},
-        {"room_mansion1", "m1_corridor", 2900, 864, {724, 1008, 0, 3344}},
-        {"room_mansion1", "m1_hall_of_the_way_on", 3600, 992, {724, 1008, 0, 3856}},
-        {"room_mansion2", "m2_entrance", 120, 400, {192, 416, 0, 1600}},
-        {"room_mansion2", "m2_specimen_room", 820, 400, {192, 416, 368, 1600}},
-        {"room_mansion2", "m2_stairwell", 1300, 208, {0, 416, 368, 1600}},
-        {"room_mansion2", "m2_library", 1100, 592, {416, 960, 880, 1728}},
-        {"room_mansion2", "m2_library_low", 1500, 944, {608, 960, 1232, 1968}},
-        {"room_mansion2", "m2_gallery", 1500, 1184, {960, 1200, 896, 1920}},
-        {"room_mansion2", "m2_chapel", 400, 896, {464, 1136, 16, 816}},
-        {"room_mansion2", "m2_mages_room", 300, 1424, {1232, 1440, 176, 560}, 120},
-        {"room_mansion2", "m2_kitchen", 400, 1664, {1488, 1680, 160, 1376}},
-        {"room_mansion2", "m2_cellar_stair", 1250, 1728, {1488, 1744, 160, 1376}},
+    enter_at(120, 416, {208, 464, 0, 2576});
+    shot("route1_landing");
+    put(420, 416);
+    shot("route2_locked_door");
+    enter_at(1520, 416, {208, 464, 0, 2576});
+    shot("route3_upper_hall", 40);
+    enter_at(1200, 176, {0, 224, 512, 2032});
+    shot("route4_top_floor", 40);
+    enter_at(260, 1056, {880, 1104, 64, 448});
+    shot("route5_stairwell_foot", 40);
+    enter_at(300, 816, {736, 1104, 64, 448});
+    shot("route6_cage", 40);
+    enter_at(800, 1056, {880, 1104, 544, 928});
+    shot("route7_shut_room", 40);
+    enter_at(920, 656, {464, 704, 176, 2192});
+    shot("route8_cacodemon_arena", 150);
+    EXPECT_EQ(g::view_l, 656) << "the arena closed around the hero";
+    enter_at(1880, 624, {464, 704, 176, 2192});
+    shot("route9_chest_stretch", 40);
+    enter_at(2296, 688, {496, 768, 2256, 2704});
+    shot("route10_lift_arena", 40);
+}
+
+TEST_F(Pictures, TheRescueStepByStep)
+{
+    enter_at(300, 816, {736, 1104, 64, 448});
+    rt::first<reptile_unlock0>()->deliver(1, 0);
+    shot("rescue1_cage_broken", 20);
+    ASSERT_TRUE(rt::exists<reptile_unlock1>());
+    shot("rescue2_stumbling", 30);
+    shot("rescue3_breathing", 200);
+    ASSERT_TRUE(steps_until([] { return rt::first<reptile_unlock1>()->state == reptile_unlock1::leaping; }, 400));
+    shot("rescue4_leap", 6);
+
+    enter_at(1100, 656, {464, 704, 176, 2192});
+    rt::first<mansion4_event3>()->on_user(show_reptile_op);
+    put(1480, 656);
+    ASSERT_TRUE(steps_until([] { return rt::exists<reptile_unlock2>(); }, 200));
+    ASSERT_TRUE(steps_until([] { return rt::first<reptile_unlock2>()->state == reptile_unlock2::watching; }, 100));
+    steps_until(
+        [&] {
+            rt::each<monster>([](monster& m) { m.destroy(); });
+            return false;
+        },
+        40);
+    shot("rescue5_watching_from_the_ledge", 0);
+
+    // The lift arena, its storm and the elite.
+    enter_at(2296, 688, {496, 768, 2256, 2704});
+    static_cast<player_elevator*>(rt::Class::find("mansion4_elevator2_1").first())->open();
+    h.steps(60);
+    put(2360, 688);
+    h.steps(20);
+    auto& arena = *rt::first<mansion4_event5>();
+    arena.on_user(show_reptile_op);
+    auto strike_down = [&] {
+        keep_hero_alive();
+        rt::each<monster>([](monster& m) {
+            if (!m.is<cacodemon>()) m.destroy();
+        });
     };
-    std::string room;
-    for (const Spot& s : spots) {
-        SCOPED_TRACE(s.name);
-        if (room != s.room) enter(s.room, 60), room = s.room;
-        g::view_top = s.view[0], g::view_bot = s.view[1], g::view_l = s.view[2], g::view_r = s.view[3];
-        put(s.x, s.feet - 16);
-        hero().hp = hero().hp_max = 99; // a hero who sees the sights, whatever bites him
-        h.steps(s.steps);
-        shoot(s.name);
-    }
-    // The kitchen as the blaze takes it.
-    enter("room_mansion2", 60);
-    auto* stove = rt::first<mansion2_fire_small>();
-    ASSERT_NE(stove, nullptr);
-    g::view_top = 1488, g::view_bot = 1680, g::view_l = 448, g::view_r = 832;
-    put(700, 1648);
-    hero().hp = hero().hp_max = 99;
-    h.steps(150);
-    rt::Class::of<mansion2_fire_big>().create(stove->x, stove->y, rt::layer_or_create("Monsters", 200));
-    stove->destroy();
-    h.steps(40);
-    shoot("m2_kitchen_ablaze");
-    h.steps(200);
-    rt::first<mansion2_fire_big>()->cease = true;
-    h.steps(200);
-    shoot("m2_kitchen_burned");
-    EXPECT_TRUE(std::filesystem::exists("mansion_shots/m2_kitchen_burned.png"));
+    bool storm_shot = false;
+    ASSERT_TRUE(steps_until(
+        [&] {
+            strike_down();
+            if (!storm_shot && arena.lightning_phase == 6) {
+                h.screenshot(shots / "rescue6_storm.png", 2);
+                storm_shot = true;
+            }
+            return arena.empower;
+        },
+        6000));
+    shot("rescue7_elite", 30);
+    const rt::Ref<cacodemon> caco = arena.caco;
+    ASSERT_TRUE(steps_until(
+        [&] {
+            strike_down();
+            if (caco.get() && caco->state == cacodemon::chasing) caco->hp = std::min(caco->hp, 8.0);
+            return rt::exists<reptile_unlock3>();
+        },
+        600));
+    shot("rescue8_poised", 40);
+    ASSERT_TRUE(steps_until([] { return rt::first<reptile_unlock3>()->state == reptile_unlock3::mauling; }, 200));
+    shot("rescue9_maul", 6);
+    ASSERT_TRUE(steps_until([] { return rt::first<reptile_unlock3>()->state == reptile_unlock3::leaping_back; }, 400));
+    shot("rescue10_leap_back", 4);
+    ASSERT_TRUE(steps_until([] { return rt::exists<text_char_unlock>(); }, 400));
+    shot("rescue11_unlocked", 70);
+    EXPECT_EQ(g::global_stats[2], 1);
 }
 
 } // namespace

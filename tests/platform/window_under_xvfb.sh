@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Starts the game on a virtual X display, waits through the logos for the first start's language choice, picks
 # a language with real key presses, starts a new game in the first slot from the main menu, takes a picture of
-# the window in the hub, then closes the window as a window manager's close button does and expects a clean end
-# in the hub. Also checks that without any display the game says why and ends with a failure instead of
-# crashing. Skipped (77) where there is no virtual X server.
-#   window_under_xvfb.sh <game> <python> [first input wait] [picture of the hub]
+# the window in the hub, takes the first hero and plays on into a level: through the yard's gate, the map and
+# the briefing into the first mission's first room, or, in a build without that room, into the training the
+# welcome offers. There it takes a picture, checks that it shows a level with the hero's health, closes the
+# window as a window manager's close button does and expects a clean end in that room. Also checks that
+# without any display the game says why and ends with a failure instead of crashing. Skipped (77) where there
+# is no virtual X server.
+#   window_under_xvfb.sh <game> <python> [first input wait] [picture of the hub] [picture of the level]
 set -uo pipefail
 game=$1
 python=$2
 shot=${4:-}
+level_shot=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
+# Waits after key presses grow with a slower build as the first one does.
+pace() { "$python" -c "import sys; print(max(1.0, float(sys.argv[1]) / 6.5) * float(sys.argv[2]))" "${2:-6.5}" "$1"; }
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
@@ -34,7 +40,8 @@ grep -q "cannot start: no display" "$work/game.log" || fail "without a display t
 
 # A display number of our own, so parallel runs do not meet.
 display=:$((200 + $$ % 600))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The screen is three times the game's picture, so that full screen draws it at zoom 3 from the corner.
+Xvfb "$display" -screen 0 1152x648x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -78,6 +85,56 @@ if [ -n "$shot" ] && command -v import >/dev/null; then
   import -window "$window" "$shot" || fail "no picture of the window could be taken"
 fi
 
+# The hero choice opens on a new game; Enter takes the first hero, and the welcome offers the training.
+sleep "$(pace 2.5 "${3:-}")"
+xdotool key Return
+sleep "$(pace 2 "${3:-}")"
+if [ -f "$(dirname "$game")/data/rooms/room_mansion1.json" ]; then
+  level=room_mansion1
+  # Skip the training; walk east until the yard's end wall stops the hero, then back onto the gate, whose
+  # confirm is the jump key's release; the map has the first mission chosen, and its briefing takes three
+  # confirms.
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  sleep "$(pace 2 "${3:-}")"
+  xdotool keydown Right
+  sleep "$(pace 14 "${3:-}")"
+  xdotool keyup Right
+  sleep 0.3
+  xdotool keydown Left
+  sleep 0.7
+  xdotool keyup Left
+  sleep 0.3
+  xdotool keydown z
+  sleep 0.2
+  xdotool keyup z
+  sleep "$(pace 2 "${3:-}")"
+  for wait in 1.5 1.5 2.5 5; do
+    xdotool key Return
+    sleep "$(pace "$wait" "${3:-}")"
+  done
+else
+  level=room_tutorial_hunter
+  xdotool key Return
+  sleep "$(pace 3 "${3:-}")"
+fi
+# A few steps of play in the level.
+xdotool keydown Right
+sleep 0.5
+xdotool keyup Right
+xdotool key x
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way into $level"
+if command -v import >/dev/null; then
+  picture=${level_shot:-$work/level.png}
+  mkdir -p "$(dirname "$picture")"
+  # The first start plays in full screen. With no window manager the window keeps its size and shows the
+  # picture's top-left part at the full screen's zoom, the HUD's corner among it.
+  import -window "$window" "$picture" || fail "no picture of the window in the level could be taken"
+  "$python" "$here/level_picture.py" "$picture" 3 || fail "the picture in $level does not show a level"
+fi
+
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the close request"
@@ -86,6 +143,6 @@ status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
-line=$(grep "closed in room_hub" "$work/game.log") || fail "the game did not end in the hub"
+line=$(grep "closed in $level " "$work/game.log") || fail "the game did not end in $level"
 grep -q "dropped" "$work/game.log" && echo "$line"
 echo "passed"

@@ -3,13 +3,17 @@
 #include "runtime/files/ini.hpp"
 #include "runtime/files/json.hpp"
 #include "runtime/files/log.hpp"
+#include "runtime/files/parallel.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,10 @@ TEST_F(UserFolder, TextAndBytesRoundTripAndDelete)
     const std::string text = "first line\nsecond \xC3\xA9\r\n";
     ASSERT_TRUE(rt::write_text("mk_config.ini", text));
     EXPECT_EQ(rt::read_text("mk_config.ini"), text);
+    ASSERT_TRUE(rt::write_text("ql.ini", "a note", rt::Lasting::for_now)); // not synced, but whole and in place
+    ASSERT_TRUE(rt::write_text("ql.ini", text, rt::Lasting::for_now));
+    EXPECT_EQ(rt::read_text("ql.ini"), text);
+    EXPECT_TRUE(rt::delete_file("ql.ini"));
 
     std::vector<std::uint8_t> bytes{0, 255, 10, 0, 13};
     ASSERT_TRUE(rt::write_bytes("slots/mk_save1.sav", bytes) == false); // the folder "slots" does not exist
@@ -175,6 +183,32 @@ TEST_F(UserFolder, SaveShapedJsonThroughBase64AndBack)
     EXPECT_FALSE(rt::parse_json("{\"global\": [1, 2"));
     EXPECT_FALSE(rt::parse_json(""));
     EXPECT_EQ(rt::json_text(rt::Json("bad \xff byte")), "\"bad \xEF\xBF\xBD byte\""); // mended, not thrown
+}
+
+} // namespace
+
+namespace {
+
+// The start-up reads its files side by side, but a broken data folder must name the same file as a loop in
+// order would: the first broken one.
+TEST(ReadAtOnce, EveryIndexRunsOnceAndTheLowestFailureIsThrown)
+{
+    std::vector<int> runs(500, 0);
+    rt::for_each_at_once(runs.size(), [&](std::size_t i) { ++runs[i]; });
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), 500);
+
+    std::vector<int> done(500, 0);
+    try {
+        rt::for_each_at_once(done.size(), [&](std::size_t i) {
+            done[i] = 1;
+            if (i % 97 == 13) throw std::runtime_error("broken " + std::to_string(i));
+        });
+        FAIL() << "nothing was thrown";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "broken 13");
+    }
+    EXPECT_EQ(std::count(done.begin(), done.end(), 1), 500) << "the others still ran and were waited for";
+    rt::for_each_at_once(0, [](std::size_t) { FAIL() << "no work for none"; });
 }
 
 } // namespace

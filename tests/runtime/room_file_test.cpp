@@ -99,6 +99,44 @@ TEST_F(RoomFileTest, ReadsEveryKindOfLayerInOrder)
     EXPECT_EQ(insts[1].class_name, "monster_test"); // "class" is read where "type" is missing
 }
 
+// A room painted with two themes: the second tile set numbers its tiles on from its firstgid, and a flame
+// placed as dressing plays its frames.
+TEST_F(RoomFileTest, TileLayersCountFromTheirOwnTileSet)
+{
+    std::string map = small_map;
+    auto replace = [&](const std::string& from, const std::string& to) {
+        auto at = map.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        map.replace(at, from.size(), to);
+    };
+    replace("\"layers\": [", R"("tilesets": [{"firstgid": 1, "name": "tls_stone", "tilecount": 300},
+                                 {"firstgid": 301, "name": "tls_wood", "tilecount": 300}],
+ "layers": [
+  {"type": "tilelayer", "name": "Terrain tls_wood", "width": 3, "height": 2, "data": [301, 0, 0, 0, 0, 305],
+   "properties": [{"name": "depth", "type": "int", "value": 500}, {"name": "kind", "type": "string", "value": "tiles"},
+   {"name": "tileset", "type": "string", "value": "tls_wood"}]},)");
+    replace(R"({"name": "frame", "type": "int", "value": 2},)",
+            R"({"name": "frame", "type": "int", "value": 2}, {"name": "image_speed", "type": "float", "value": 1.0},)");
+    rt::RoomFile room = rt::load_room_file(write("room_two.json", map));
+    ASSERT_EQ(room.layers.size(), 5u);
+    const rt::RoomTiles& wood = room.layers[0].tiles;
+    EXPECT_EQ(wood.tileset, "tls_wood");
+    EXPECT_EQ(wood.at(0, 0), 0);
+    EXPECT_EQ(wood.at(1, 0), -1);
+    EXPECT_EQ(wood.at(2, 1), 4);
+    EXPECT_EQ(room.layers[2].tiles.at(2, 0), 4); // the first tile set still counts from 1
+    EXPECT_DOUBLE_EQ(room.layers[3].stills[0].image_speed, 1);
+
+    replace("[301, 0, 0, 0, 0, 305]", "[301, 0, 0, 0, 0, 300]");
+    try {
+        rt::load_room_file(write("room_two.json", map));
+        ADD_FAILURE() << "a tile of another tile set was read as one of tls_wood";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("tile 300 lies before the first tile 301 of tls_wood"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(RoomFileTest, DamageNamesTheFileAndTheFault)
 {
     std::string map = small_map;

@@ -376,6 +376,14 @@ TEST_F(World, MotionGravityFrictionAndAnimation)
     a->image_speed = -1;
     steps(1);
     EXPECT_DOUBLE_EQ(a->image, 3.75);
+    // Dressing left on a layer plays the same way when it has an image speed (a flame) and holds still without.
+    rt::Layer props = rt::create_layer(520, "Props");
+    rt::add_still(props, rt::Still{.sprite = fixture::square(), .image = 1, .image_speed = 1});
+    rt::add_still(props, rt::Still{.sprite = fixture::square(), .image = 2});
+    steps(14);
+    const auto& stills = rt::layer_data(props)->stills;
+    EXPECT_DOUBLE_EQ(stills[0].image, 0.5); // 1 + 14 quarters, past the fourth frame
+    EXPECT_DOUBLE_EQ(stills[1].image, 2);
 }
 
 TEST_F(World, NumbersFollowTheGamesRules)

@@ -1,3 +1,35 @@
+// mirkhold-bench: the runtime's budgets in Google Benchmark's form, or, as
+//
+//     mirkhold-bench scenes [--hero=NAME] [--mission=N] [ROOM | ROOM:EVENT | all] ...
+//
+// the game's own rooms played and timed frame by frame (see scenes.cpp).
+#include "scenes.hpp"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::string(argv[1]) == "scenes") {
+        std::string hero = "hunter";
+        int mission = -1;
+        std::vector<std::string> words;
+        for (int i = 2; i < argc; ++i) {
+            const std::string w = argv[i];
+            if (w.rfind("--hero=", 0) == 0)
+                hero = w.substr(7);
+            else if (w.rfind("--mission=", 0) == 0)
+                mission = std::stoi(w.substr(10));
+            else
+                words.push_back(w);
+        }
+        if (words.empty()) words = bench::default_scenes();
+        return bench::run_scenes(bench::scenes_from(words, hero, mission));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 // Loading the baked sounds and music: <data>/sounds/<stem>.json lists sounds whose .ogg files lie beside it;
 // <data>/music/<name>.json describes one piece of music and its .ogg.
 #include "runtime/audio/store.hpp"
+#include "runtime/files/parallel.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -135,47 +136,67 @@ void claim(Seen& seen, const std::string& name, const std::filesystem::path& ind
     if (!fresh) fail(index, fmt::format("{} is already defined in {}", name, it->second.string()));
 }
 
-void load_sounds(const std::filesystem::path& index, std::vector<SoundAsset>& out, Seen& seen)
+/// A sound as its index lists it, before its file is decoded.
+struct SoundEntry {
+    std::filesystem::path index, file;
+    std::string name, where;
+    double declared = 0, loop_start = 0;
+};
+
+void list_sounds(const std::filesystem::path& index, std::vector<SoundEntry>& out, Seen& seen)
 {
     json j = read_json(index);
     if (!j.is_object() || !j.contains("sounds") || !j["sounds"].is_array())
         fail(index, "must be an object with a \"sounds\" list");
     for (const json& entry : j["sounds"]) {
         if (!entry.is_object()) fail(index, "every entry of \"sounds\" must be an object");
-        std::string name = text_field(index, entry, "name", "");
-        std::string where = name + ": ";
-        claim(seen, name, index);
-        std::filesystem::path file = beside(index, text_field(index, entry, "file", where), where);
-        double declared = seconds_field(index, entry, "length", where, 0, false);
-        double loop_start = seconds_field(index, entry, "loop_start", where, 0, true);
+        SoundEntry e{.index = index};
+        e.name = text_field(index, entry, "name", "");
+        e.where = e.name + ": ";
+        claim(seen, e.name, index);
+        e.file = beside(index, text_field(index, entry, "file", e.where), e.where);
+        e.declared = seconds_field(index, entry, "length", e.where, 0, false);
+        e.loop_start = seconds_field(index, entry, "loop_start", e.where, 0, true);
+        out.push_back(std::move(e));
+    }
+}
 
-        auto pcm = std::make_shared<Pcm>(decode_ogg(file));
-        pcm->serial = audio_store::next_serial();
+void load_sounds(const std::vector<std::filesystem::path>& index_files, std::vector<SoundAsset>& out)
+{
+    Seen seen;
+    std::vector<SoundEntry> entries;
+    for (const auto& index : index_files) list_sounds(index, entries, seen);
+    std::vector<std::shared_ptr<Pcm>> decoded(entries.size());
+    for_each_at_once(entries.size(),
+                     [&](std::size_t i) { decoded[i] = std::make_shared<Pcm>(decode_ogg(entries[i].file)); });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const SoundEntry& e = entries[i];
+        decoded[i]->serial = audio_store::next_serial();
         SoundAsset sound;
-        sound.length = double(pcm->frames()) / pcm->rate;
-        check_length(file, declared, sound.length);
-        check_loop(index, where, loop_start, sound.length, sound.length);
-        sound.loop_start = loop_start;
+        sound.length = double(decoded[i]->frames()) / decoded[i]->rate;
+        check_length(e.file, e.declared, sound.length);
+        check_loop(e.index, e.where, e.loop_start, sound.length, sound.length);
+        sound.loop_start = e.loop_start;
         sound.loop_end = sound.length;
-        sound.pcm = std::move(pcm);
+        sound.pcm = std::move(decoded[i]);
         sound.present = true;
-        int id = asset_names::intern(AssetKind::sound, name);
+        int id = asset_names::intern(AssetKind::sound, e.name);
         if (static_cast<int>(out.size()) <= id) out.resize(id + 1);
         out[id] = std::move(sound);
     }
 }
 
-void load_music(const std::filesystem::path& index, std::vector<MusicAsset>& out, Seen& seen)
+/// One piece of music as its index describes it, its file's headers checked; the music itself is read when played.
+MusicAsset read_music(const std::filesystem::path& index, std::string& name)
 {
     json j = read_json(index);
     if (!j.is_object()) fail(index, "must be an object");
-    std::string name = text_field(index, j, "name", "");
+    name = text_field(index, j, "name", "");
     std::string where = name + ": ";
-    claim(seen, name, index);
     MusicAsset piece;
     piece.file = beside(index, text_field(index, j, "file", where), where);
     double declared = seconds_field(index, j, "length", where, 0, false);
-    auto stream = ogg_stream(piece.file); // opens and checks the headers; the music itself is read when played
+    auto stream = ogg_stream(piece.file);
     piece.length = double(stream->frames()) / stream->rate();
     if (stream->frames() <= 0) fail(piece.file, "holds no audio (is it cut short?)");
     check_length(piece.file, declared, piece.length);
@@ -184,9 +205,21 @@ void load_music(const std::filesystem::path& index, std::vector<MusicAsset>& out
     check_loop(index, where, piece.loop_start, piece.loop_end, piece.length);
     piece.group = AudioGroup::music;
     piece.present = true;
-    int id = asset_names::intern(AssetKind::music, name);
-    if (static_cast<int>(out.size()) <= id) out.resize(id + 1);
-    out[id] = std::move(piece);
+    return piece;
+}
+
+void load_music(const std::vector<std::filesystem::path>& index_files, std::vector<MusicAsset>& out)
+{
+    std::vector<MusicAsset> pieces(index_files.size());
+    std::vector<std::string> names(index_files.size());
+    for_each_at_once(index_files.size(), [&](std::size_t i) { pieces[i] = read_music(index_files[i], names[i]); });
+    Seen seen;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        claim(seen, names[i], index_files[i]);
+        int id = asset_names::intern(AssetKind::music, names[i]);
+        if (static_cast<int>(out.size()) <= id) out.resize(id + 1);
+        out[id] = std::move(pieces[i]);
+    }
 }
 
 bool sound_present(int id) { return audio_store::find(AssetKind::sound, id) != nullptr; }
@@ -206,9 +239,8 @@ void load_audio(const std::filesystem::path& data_dir)
     if (!std::filesystem::is_directory(data_dir, ec)) fail(data_dir, "the data folder is missing");
     std::vector<SoundAsset> new_sounds;
     std::vector<MusicAsset> new_music;
-    Seen seen_sounds, seen_music;
-    for (const auto& index : indexes(data_dir / "sounds")) load_sounds(index, new_sounds, seen_sounds);
-    for (const auto& index : indexes(data_dir / "music")) load_music(index, new_music, seen_music);
+    load_sounds(indexes(data_dir / "sounds"), new_sounds);
+    load_music(indexes(data_dir / "music"), new_music);
 
     stop_all();
     release_sounds(audio_store::sounds());

@@ -106,7 +106,7 @@ std::optional<std::string> read_text(std::string_view name)
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes)
+bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes, Lasting lasting)
 {
     auto path = user_path(name);
     if (!path) {
@@ -121,7 +121,8 @@ bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes)
         return false;
     }
     int cause = 0;
-    if (!write_all(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) cause = errno ? errno : EIO;
+    const bool kept = lasting == Lasting::kept;
+    if (!write_all(fd, bytes.data(), bytes.size()) || (kept && ::fsync(fd) != 0)) cause = errno ? errno : EIO;
     if (::close(fd) != 0 && cause == 0) cause = errno;
     if (cause == 0 && ::rename(temporary.c_str(), path->c_str()) != 0) cause = errno;
     bool ok = cause == 0;
@@ -130,13 +131,13 @@ bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes)
         log_line("cannot write {}: {}; the old file stays", path->string(), std::strerror(cause));
         return false;
     }
-    sync_folder(path->parent_path());
+    if (kept) sync_folder(path->parent_path());
     return true;
 }
 
-bool write_text(std::string_view name, std::string_view text)
+bool write_text(std::string_view name, std::string_view text, Lasting lasting)
 {
-    return write_bytes(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return write_bytes(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, lasting);
 }
 
 } // namespace rt

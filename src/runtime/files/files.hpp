@@ -25,7 +25,12 @@ bool delete_file(std::string_view name);
 
 std::optional<std::string> read_text(std::string_view name);
 std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view name);
-bool write_text(std::string_view name, std::string_view text);
-bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes);
+/// How long a written file must last. Every write replaces the old file whole (a reader sees the old or the new,
+/// never a part); a file `kept` has also reached the disk when the write returns, while one written `for_now`
+/// (a note read back a step later) may be lost with the machine.
+enum class Lasting { kept, for_now };
+
+bool write_text(std::string_view name, std::string_view text, Lasting lasting = Lasting::kept);
+bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes, Lasting lasting = Lasting::kept);
 
 } // namespace rt

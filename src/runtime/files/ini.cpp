@@ -55,7 +55,7 @@ bool IniFile::load(std::string_view name)
     return true;
 }
 
-bool IniFile::save(std::string_view name) const { return write_text(name, to_text()); }
+bool IniFile::save(std::string_view name, Lasting lasting) const { return write_text(name, to_text(), lasting); }
 
 bool IniFile::has(std::string_view section, std::string_view key) const
 {

@@ -1,6 +1,8 @@
 // An INI file of the user folder: sections, keys and values, read and written whole. Keys that the game does
 // not know, comments and the order of the file stay as they were when it is written back.
 #pragma once
+#include "runtime/files/files.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@ public:
     /// Reads the file over what is held; false (and nothing held) when it is missing or cannot be read.
     bool load(std::string_view name);
     /// Writes everything held, replacing the file whole; false when that failed (the old file stays).
-    bool save(std::string_view name) const;
+    bool save(std::string_view name, Lasting lasting = Lasting::kept) const;
     void clear();
 
     bool has(std::string_view section, std::string_view key) const;

@@ -1,4 +1,5 @@
 #include "runtime/gfx/sprites.hpp"
+#include "runtime/files/parallel.hpp"
 #include "runtime/gfx/png.hpp"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -119,6 +121,27 @@ bool SpriteData::solid(int index, int x, int y) const
     return frame(index)[static_cast<std::size_t>(y) * width + x] != clear;
 }
 
+namespace {
+/// The sprites of one sheet: its index and its picture.
+std::vector<std::unique_ptr<SpriteData>> read_sheet(const std::filesystem::path& file, const std::filesystem::path& dir)
+{
+    std::error_code error;
+    std::ifstream in(file);
+    if (!in) fail(file, "cannot be opened");
+    nlohmann::json sheet = nlohmann::json::parse(in, nullptr, false);
+    if (sheet.is_discarded()) fail(file, "is not valid JSON");
+    if (!sheet.is_object() || !sheet.contains("image") || !sheet["image"].is_string()) fail(file, "names no \"image\"");
+    if (!sheet.contains("sprites") || !sheet["sprites"].is_array()) fail(file, "has no \"sprites\" list");
+    const auto image_file = dir / sheet["image"].get<std::string>();
+    if (!std::filesystem::exists(image_file, error))
+        fail(file, "its image " + image_file.filename().string() + " is missing");
+    Image image = read_indexed_png(image_file);
+    std::vector<std::unique_ptr<SpriteData>> sprites;
+    for (const auto& j : sheet["sprites"]) sprites.push_back(read_sprite(j, image, file, image_file));
+    return sprites;
+}
+} // namespace
+
 void load_sprites(const std::filesystem::path& data_dir)
 {
     const auto dir = data_dir / "sprites";
@@ -129,26 +152,17 @@ void load_sprites(const std::filesystem::path& data_dir)
         if (entry.path().extension() == ".json") sheets.push_back(entry.path());
     std::sort(sheets.begin(), sheets.end());
 
+    // Each sheet is read on its own; the names are checked afterwards, in the order of the sheets.
+    std::vector<std::vector<std::unique_ptr<SpriteData>>> by_sheet(sheets.size());
+    for_each_at_once(sheets.size(), [&](std::size_t i) { by_sheet[i] = read_sheet(sheets[i], dir); });
     std::vector<std::unique_ptr<SpriteData>> loaded;
-    for (const auto& file : sheets) {
-        std::ifstream in(file);
-        if (!in) fail(file, "cannot be opened");
-        nlohmann::json sheet = nlohmann::json::parse(in, nullptr, false);
-        if (sheet.is_discarded()) fail(file, "is not valid JSON");
-        if (!sheet.is_object() || !sheet.contains("image") || !sheet["image"].is_string())
-            fail(file, "names no \"image\"");
-        if (!sheet.contains("sprites") || !sheet["sprites"].is_array()) fail(file, "has no \"sprites\" list");
-        const auto image_file = dir / sheet["image"].get<std::string>();
-        if (!std::filesystem::exists(image_file, error))
-            fail(file, "its image " + image_file.filename().string() + " is missing");
-        Image image = read_indexed_png(image_file);
-        for (const auto& j : sheet["sprites"]) {
-            auto data = read_sprite(j, image, file, image_file);
-            for (const auto& other : loaded)
-                if (other->name == data->name) fail(file, "sprite \"" + data->name + "\" is defined twice");
+    std::unordered_map<std::string, std::size_t> sheet_of;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        for (auto& data : by_sheet[i]) {
+            if (!sheet_of.emplace(data->name, i).second)
+                fail(sheets[i], "sprite \"" + data->name + "\" is defined twice");
             loaded.push_back(std::move(data));
         }
-    }
     store().clear();
     for (auto& data : loaded) put(std::move(data));
     set_asset_presence(AssetKind::sprite, sprite_present);

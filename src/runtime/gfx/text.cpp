@@ -1,4 +1,5 @@
 #include "runtime/gfx/text.hpp"
+#include "runtime/files/parallel.hpp"
 #include "runtime/gfx/png.hpp"
 #include "runtime/gfx/raster.hpp"
 
@@ -178,13 +179,11 @@ void load_fonts(const std::filesystem::path& data_dir)
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<std::unique_ptr<FontData>> loaded;
-    for (const auto& file : files) {
-        auto data = read_font(file);
-        for (const auto& other : loaded)
-            if (other->name == data->name) fail(file, "font \"" + data->name + "\" is defined twice");
-        loaded.push_back(std::move(data));
-    }
+    std::vector<std::unique_ptr<FontData>> loaded(files.size());
+    for_each_at_once(files.size(), [&](std::size_t i) { loaded[i] = read_font(files[i]); });
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (loaded[k]->name == loaded[i]->name) fail(files[i], "font \"" + loaded[i]->name + "\" is defined twice");
     store().clear();
     for (auto& data : loaded) put(std::move(data));
     set_asset_presence(AssetKind::font, font_present);

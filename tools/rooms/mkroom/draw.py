@@ -76,7 +76,7 @@ class Drawer:
                 self.tiles(canvas, lay, ox, oy)
             elif kind == 'sprites':
                 for o in lay['objects']:
-                    self.still(canvas, o, o.fields.get('sprite'), o.fields.get('frame', 0), step, ox, oy)
+                    self.prop(canvas, o, step, ox, oy)
             elif kind == 'instances':
                 for o in lay['objects']:
                     name = self.figure_sprite(o)
@@ -104,13 +104,22 @@ class Drawer:
                 blit(canvas, px, xx, yy)
 
     def tiles(self, canvas, lay, ox, oy):
-        cells = np.array(lay['doc']['data'], np.int32).reshape(self.room.rows, self.room.cols) - 1
+        cells = self.room.frames(lay)
         name = lay['props'].get('tileset')
         if self.sprites.get(name) is None:
             return
         for r, c in zip(*np.nonzero(cells >= 0)):
             px, _ = self.sprites.frame(name, int(cells[r, c]))
             blit(canvas, px, int(c) * 16 - ox, int(r) * 16 - oy)
+
+    def prop(self, canvas, o, step, ox, oy):
+        """A still picture: it keeps its frame unless it plays them (flames), as the game plays them."""
+        name, frame, speed = o.fields.get('sprite'), o.fields.get('frame', 0), o.fields.get('image_speed', 0)
+        _, s = self.sprites.frame(name, 0)
+        if s is None:
+            return
+        played = int(step * speed * s.get('rate', 0) / 60)
+        self.still(canvas, o, name, int(frame) + played, 0, ox, oy)
 
     def still(self, canvas, o, name, frame, step, ox, oy):
         px, s = self.sprites.frame(name, 0)

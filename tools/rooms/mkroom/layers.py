@@ -26,6 +26,30 @@ LEVEL_LAYERS = ('Monsters', 'Players', 'Aftereffects')
 
 BACKDROP_PREFIX = 'Backdrop '
 
+# A region painted with another theme gets tile layers of its own beside "Backwall" and "Terrain", at their
+# depths: "Terrain mansion_kitchen". The room's own theme keeps the plain names.
+REGION_TILE_LAYERS = ('Backwall', 'Terrain')
+
+
+def region_layer(base, theme):
+    return f'{base} {theme}'
+
+
+def layer_depth(name):
+    """The depth of a layer that is not a backdrop, region tile layers included."""
+    base, _, theme = name.partition(' ')
+    if name in LAYERS:
+        return LAYERS[name][0]
+    if base in REGION_TILE_LAYERS and theme.isidentifier():
+        return LAYERS[base][0]
+    raise KeyError(name)
+
 
 def known_layer(name):
-    return name in LAYERS or (name.startswith(BACKDROP_PREFIX) and len(name) > len(BACKDROP_PREFIX))
+    if name.startswith(BACKDROP_PREFIX):
+        return len(name) > len(BACKDROP_PREFIX)
+    try:
+        layer_depth(name)
+    except KeyError:
+        return False
+    return True

@@ -60,6 +60,13 @@ class RoomMap:
                 entry['objects'] = [Obj(o, lay['name']) for o in lay.get('objects', [])]
             self.layers.append(entry)
         self.view = tuple(self.props.get(k) for k in ('view_l', 'view_top', 'view_r', 'view_bot'))
+        self.firstgid = {t['name']: t.get('firstgid', 1) for t in d.get('tilesets', []) if 'name' in t}
+
+    def frames(self, lay):
+        """The frames of a tile layer's cells in its own tile set, -1 for none."""
+        data = np.array(lay['doc']['data'], np.int32).reshape(self.rows, self.cols)
+        first = self.firstgid.get(lay['props'].get('tileset'), 1)
+        return np.where(data > 0, data - first, -1)
 
     def instances(self):
         return [o for lay in self.layers if lay['kind'] == 'instances' for o in lay['objects']]
@@ -67,7 +74,7 @@ class RoomMap:
     def tiles(self, name):
         for lay in self.layers:
             if lay['name'] == name and lay['kind'] == 'tiles':
-                return np.array(lay['doc']['data'], np.int32).reshape(self.rows, self.cols) - 1
+                return self.frames(lay)
         return None
 
 

@@ -69,6 +69,8 @@ class Room:
         self.platform = np.zeros_like(self.solid)
         self.rungs = np.zeros_like(self.solid)
         self.backwall = np.zeros_like(self.solid)
+        self.themes = [self.theme]      # the room's theme, then those of its regions
+        self.painter = np.zeros((self.rows, self.cols), np.int32)  # which of them paints each cell
         self.instances, self.sprites, self.backdrops = [], [], []
         self.view = None
         self.dressed = False
@@ -119,6 +121,28 @@ class Room:
     def wall_behind(self, x, y, w, h):
         """A ruined wall behind the play, drawn only: it blocks nothing."""
         self.backwall[self._cells(x, y, w, h, 'back wall')] = True
+
+    def region(self, x, y, w, h, theme):
+        """Paints a rectangle with another theme: its terrain, back walls and the props standing in it.
+        A later region paints over an earlier one."""
+        cells = self._cells(x, y, w, h, 'region')
+        from .themes import load_theme
+        try:
+            other = load_theme(theme)
+        except KeyError:
+            fail(f'unknown theme {theme!r}')
+        if other.keys != self.theme.keys:
+            fail(f'the theme {theme} lays out its tiles unlike {self.theme.name}, so it cannot paint a region of it')
+        if other not in self.themes:
+            self.themes.append(other)
+        self.painter[cells] = self.themes.index(other)
+
+    def theme_at(self, x, y):
+        """The theme that paints the pixel x, y."""
+        c, r = x // TILE, y // TILE
+        if not (0 <= c < self.cols and 0 <= r < self.rows):
+            return self.theme
+        return self.themes[self.painter[r, c]]
 
     # Placed instances ----------------------------------------------------------------------------------
 
@@ -190,17 +214,25 @@ class Room:
 
     # Dressing ------------------------------------------------------------------------------------------
 
-    def prop(self, what, x, y, flip=False, frame=0, layer='Props'):
-        """One of the theme's props, standing with its base at x, y."""
+    def prop(self, what, x, y, flip=False, frame=0, layer='Props', theme=None):
+        """A prop standing with its base at x, y: one of the theme that paints that spot, or of `theme`."""
         line = caller_line()
-        sprite = self.theme.prop_sprite(what)
+        x, y = _check_int(x, f'the x of the {what}'), _check_int(y, f'the y of the {what}')
+        if theme is None:
+            owner = self.theme_at(x, max(y - 1, 0))  # the base stands on y, so the spot is the pixel above it
+        else:
+            from .themes import load_theme
+            try:
+                owner = load_theme(theme)
+            except KeyError:
+                fail(f'unknown theme {theme!r}')
+        sprite = owner.prop_sprite(what)
         if sprite is None:
-            fail(f'the theme {self.theme.name} has no prop {what!r} (it has: {", ".join(self.theme.prop_names())})')
+            fail(f'the theme {owner.name} has no prop {what!r} (it has: {", ".join(owner.prop_names())})')
         if layer not in LAYERS or LAYERS[layer][1] != 'sprites':
             fail(f'{layer!r} is not a layer of still pictures')
-        x, y = _check_int(x, f'the x of the {what}'), _check_int(y, f'the y of the {what}')
         self.sprites.append(dict(sprite=sprite, frame=int(frame), x=x, y=y, scale_x=-1.0 if flip else 1.0,
-                                 layer=layer, line=line))
+                                 speed=owner.prop_speed(what), layer=layer, line=line))
 
     def backdrop(self, sprite, depth, x=0, y=0, parallax=(0, 0), repeat=(True, False), name=None):
         """A picture behind the room that moves with the view at a share of its speed (0 fixed, 1 with the room)."""

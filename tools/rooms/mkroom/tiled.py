@@ -1,14 +1,18 @@
 """Writes a room as a Tiled JSON map (orthogonal, 16-px tiles) in the form the game's loader reads.
 
 Every layer carries the custom properties "depth" and "kind" (tiles, instances, sprites, backdrop).
-Tile layers name their tile-set sprite in "tileset"; a cell holds frame + 1, 0 for none.
+Tile layers name their tile-set sprite in "tileset"; a cell holds the tile set's firstgid + frame, 0 for none.
+The room's theme paints "Backwall" and "Terrain" and its tile set comes first (firstgid 1); each theme of a
+region paints layers of its own, "Terrain <theme>", with the next firstgid.
 Object layers hold placed instances: "type" (and "class") is the class, "name" the instance name, x and y the
 origin, and the custom properties scale_x, scale_y, source_line and the instance's fields.
 Image layers are backdrops: "sprite" names the picture; offset, parallax and repeat are Tiled's own keys."""
 import json
 
+import numpy as np
+
 from . import terrain
-from .layers import LAYERS, TILE
+from .layers import LAYERS, TILE, region_layer
 
 
 def prop(name, value):
@@ -31,8 +35,16 @@ class Writer:
     def __init__(self, room):
         self.room, self.layers, self.next_object = room, [], 1
 
+    def firstgids(self):
+        """Each theme's first tile number: its tile set follows those before it."""
+        out, gid = [], 1
+        for painter in self.room.themes:
+            out.append(gid)
+            gid += painter.tile_count
+        return out
+
     def layer(self, doc, name, kind):
-        depth = LAYERS[name][0] if name in LAYERS else doc.pop('_depth')
+        depth = doc.pop('_depth') if '_depth' in doc else LAYERS[name][0]
         doc.update(id=len(self.layers) + 1, name=name, visible=True, opacity=1, x=0, y=0)
         doc['properties'] = [prop('depth', depth), prop('kind', kind)] + doc.get('properties', [])
         self.layers.append((depth, len(self.layers), doc))
@@ -51,16 +63,23 @@ class Writer:
                         'offsetx': b['x'], 'offsety': b['y'], 'parallaxx': b['parallax'][0],
                         'parallaxy': b['parallax'][1], 'repeatx': b['repeat'][0], 'repeaty': b['repeat'][1],
                         'properties': [prop('sprite', b['sprite'])]}, b['name'], 'backdrop')
-        for name, cells in theme.autotile(room).items():
-            self.layer({'type': 'tilelayer', 'width': room.cols, 'height': room.rows,
-                        'data': [int(v) + 1 for v in cells.ravel()],
-                        'properties': [prop('tileset', theme.tileset)]}, name, 'tiles')
+        firstgid = self.firstgids()
+        for base, cells in theme.autotile(room).items():
+            for n, painter in enumerate(room.themes):
+                mine = (room.painter == n) & (cells >= 0)
+                if n and not mine.any():
+                    continue
+                data = np.where(mine, cells + firstgid[n], 0)
+                self.layer({'type': 'tilelayer', 'width': room.cols, 'height': room.rows, '_depth': LAYERS[base][0],
+                            'data': [int(v) for v in data.ravel()], 'properties': [prop('tileset', painter.tileset)]},
+                           region_layer(base, painter.name) if n else base, 'tiles')
         by_layer = {}
         for s in room.sprites:
+            speed = [prop('image_speed', float(s['speed']))] if s['speed'] else []
             by_layer.setdefault(s['layer'], []).append(self.obj(
                 '', '', s['x'], s['y'], 0, 0, 0,
                 [prop('sprite', s['sprite']), prop('frame', s['frame']), prop('scale_x', s['scale_x']),
-                 prop('scale_y', 1.0), prop('source_line', s['line'] or 0)]))
+                 prop('scale_y', 1.0)] + speed + [prop('source_line', s['line'] or 0)]))
         for name, objects in by_layer.items():
             self.layer({'type': 'objectgroup', 'draworder': 'index', 'objects': objects}, name, 'sprites')
         insts = {}
@@ -83,8 +102,14 @@ class Writer:
         for n, doc in enumerate(layers):
             doc['id'] = n + 1
         view = room.view or (0, 0, room.width, room.height)
-        count = theme.tile_count
-        columns = min(count, 64)
+        tilesets = []
+        for painter, gid in zip(room.themes, self.firstgids()):
+            count = painter.tile_count
+            columns = min(count, 64)
+            tilesets.append({'firstgid': gid, 'name': painter.tileset, 'image': f'../sprites/{painter.tileset}.png',
+                             'imagewidth': columns * TILE, 'imageheight': -(-count // columns) * TILE,
+                             'tilewidth': TILE, 'tileheight': TILE, 'columns': columns, 'tilecount': count,
+                             'margin': 0, 'spacing': 0})
         return {
             'type': 'map', 'version': '1.10', 'tiledversion': '1.10.2', 'orientation': 'orthogonal',
             'renderorder': 'right-down', 'infinite': False, 'width': room.cols, 'height': room.rows,
@@ -93,10 +118,7 @@ class Writer:
                            prop('theme', theme.name), prop('level', room.level),
                            prop('view_l', view[0]), prop('view_top', view[1]),
                            prop('view_r', view[2]), prop('view_bot', view[3])],
-            'tilesets': [{'firstgid': 1, 'name': theme.tileset, 'image': f'../sprites/{theme.tileset}.png',
-                          'imagewidth': columns * TILE, 'imageheight': -(-count // columns) * TILE,
-                          'tilewidth': TILE, 'tileheight': TILE, 'columns': columns, 'tilecount': count,
-                          'margin': 0, 'spacing': 0}],
+            'tilesets': tilesets,
             'layers': layers,
         }
 

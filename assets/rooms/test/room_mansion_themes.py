@@ -1,0 +1,71 @@
+"""The Old Mansion's sample sheet: its eight themes side by side along one walk, each painting a bay of
+640 px with its terrain (a floor, a ceiling, a step, a gallery on posts and a ladder), its back wall and
+every one of its props. Hanging props hang from the ceiling, wall props hang on the back wall."""
+from mkroom import Room
+
+BAY, H, FLOOR, CEILING = 640, 288, 240, 32
+THEMES = [  # (theme, [(prop, width, where)]) where is floor, wall or ceiling
+    ('mansion_grounds', [('lamp_post', 40, 'floor'), ('hedge', 52, 'floor'), ('statue', 28, 'floor'),
+                         ('fence', 48, 'floor'), ('well', 40, 'floor'), ('cart', 56, 'floor'),
+                         ('urn', 24, 'floor'), ('bench', 40, 'floor'), ('dead_tree', 60, 'floor'),
+                         ('gate_pillar', 24, 'floor')]),
+    ('mansion_hall', [('candelabra', 28, 'floor'), ('clock', 20, 'floor'), ('armour', 28, 'floor'),
+                      ('bust', 16, 'floor'), ('cabinet', 30, 'floor'), ('vase', 16, 'floor'),
+                      ('table', 34, 'floor'), ('portrait', 30, 'wall'), ('window', 40, 'wall'),
+                      ('sconce', 20, 'wall'), ('chandelier', 60, 'ceiling'), ('curtain', 40, 'ceiling')]),
+    ('mansion_kitchen', [('hearth', 64, 'floor'), ('stove', 40, 'floor'), ('table', 48, 'floor'),
+                         ('barrel', 22, 'floor'), ('sacks', 40, 'floor'), ('cleaver_block', 24, 'floor'),
+                         ('jar_shelf', 44, 'wall'), ('pot_rack', 60, 'ceiling'), ('hanging_meat', 40, 'ceiling')]),
+    ('mansion_stairwell', [('candelabra', 28, 'floor'), ('banister', 50, 'floor'), ('newel', 14, 'floor'),
+                           ('stairs', 100, 'floor'),
+                           ('plant', 36, 'floor'), ('portrait', 30, 'wall'), ('window', 40, 'wall'),
+                           ('sconce', 20, 'wall')]),
+    ('mansion_library', [('bookshelf', 50, 'floor'), ('ladder_shelf', 50, 'floor'), ('reading_desk', 40, 'floor'),
+                         ('globe', 26, 'floor'), ('candle', 20, 'floor'), ('book_pile', 28, 'floor'),
+                         ('armchair', 30, 'floor')]),
+    ('mansion_attic', [('crate', 28, 'floor'), ('trunk', 36, 'floor'), ('dress_form', 22, 'floor'),
+                       ('rocking_chair', 30, 'floor'), ('lantern', 24, 'floor'), ('round_window', 40, 'wall'),
+                       ('truss', 164, 'wall'), ('cobweb', 24, 'ceiling'), ('rafter', 30, 'ceiling')]),
+    ('mansion_generator', [('dynamo', 72, 'floor'), ('pipe', 24, 'floor'), ('coil', 32, 'floor'),
+                           ('switchboard', 44, 'floor'), ('boiler', 48, 'floor'), ('gauge', 20, 'wall'),
+                           ('bulb', 24, 'wall'), ('cable', 70, 'ceiling')]),
+    ('mansion_lab', [('tank', 32, 'floor'), ('operating_table', 56, 'floor'), ('coil', 32, 'floor'),
+                     ('cage', 36, 'floor'), ('chem_bench', 52, 'floor'), ('tubes', 28, 'floor'),
+                     ('drain', 32, 'floor'), ('jar_shelf', 44, 'wall')]),
+]
+W = BAY * len(THEMES)
+
+room = Room('room_mansion_themes', W, H, theme='mansion_grounds')
+room.floor(0, FLOOR, W)
+room.fill(0, 0, 16, FLOOR)
+room.fill(W - 16, 0, 16, FLOOR)
+
+for i, (theme, props) in enumerate(THEMES):
+    x0 = i * BAY
+    room.region(x0, 0, BAY, H, theme)
+    indoors = theme != 'mansion_grounds'
+    if indoors:
+        room.fill(x0, 0, BAY, CEILING)
+        room.wall_behind(x0 + 16, CEILING, BAY - 32, FLOOR - CEILING)
+        if i:  # a pillar between the bays, with a way through beneath
+            room.fill(x0 - 16, CEILING, 32, 144)
+    else:
+        room.wall_behind(x0 + 416, 176, 224, 64)  # a garden wall
+    room.fill(x0 + 576, 208, 48, 32)          # a step
+    room.ledge(x0 + 448, 176, 80)             # a gallery on posts
+    room.ladder(x0 + 528, 176, FLOOR)
+
+    # The props: the floor's along the floor, the wall's above them, the ceiling's under the ceiling.
+    x = {'floor': x0 + 36, 'wall': x0 + 64, 'ceiling': x0 + 64}
+    for what, width, where in props:
+        cx = x[where] + width // 2
+        if where == 'floor':
+            room.prop(what, cx, FLOOR)
+        elif where == 'wall':
+            room.prop(what, cx, 144, layer='Decor')
+        else:
+            room.prop(what, cx, CEILING if indoors else 0)
+        x[where] += width + (8 if where == 'floor' else 40)
+
+room.place('player_position', 48, FLOOR - 16, facing=1)
+room.dress(moon=(300, 14))

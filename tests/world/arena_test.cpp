@@ -1,0 +1,150 @@
+#include "world_fixture.hpp"
+
+#include "combat/breakable.hpp"
+#include "combat/hero_poses.hpp"
+#include "world/arena.hpp"
+#include "world/camera_zone.hpp"
+#include "world/exit_door.hpp"
+
+namespace {
+
+/// What the probe arena summons: a plain thing that stands and counts on screen.
+struct arena_piece : rt::Instance {
+    void on_draw() override {}
+};
+
+/// A two-wave arena: the first wave makes two pieces mirrored to the hero's side and waits; the second counts
+/// quiet tests before it opens the way.
+struct arena_probe : level_event {
+    enum Wave { first = 0, second = 1 };
+    int triggers = 0, first_runs = 0, quiet = 0;
+    bool ended = false;
+
+    void on_trigger(player&) override
+    {
+        ++triggers;
+        lock_view(world::keep, x_mid + 208);
+        hold_hero();
+        next(first, 4);
+    }
+    void on_wave(int n) override
+    {
+        switch (Wave(n)) {
+        case first:
+            if (first_runs++ == 0) {
+                summon(rt::Class::of<arena_piece>(), ahead(80), floor() - 20, 30);
+                summon(rt::Class::of<arena_piece>(), ahead(-80), floor() - 20, 30, -1);
+                return next(first, 5);
+            }
+            if (!wait_until(none_on_screen<arena_piece>())) return;
+            release_hero();
+            next(second, 1);
+            break;
+        case second:
+            if (!count_until(none_on_screen<arena_piece>(), quiet, 3, 2)) return;
+            restore_view();
+            open_door_here();
+            ended = true;
+            finish();
+            break;
+        }
+    }
+};
+
+} // namespace
+
+MK_CLASS(arena_piece, rt::Instance)
+MK_CLASS(arena_probe, level_event)
+
+namespace {
+
+class Arena : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        fixture::Plan p("room_arena", 1600, 400);
+        p.wall(0, 320, 1600, 80).put("game_controller", 32, 16).hero(200, 304);
+        p.define();
+        enter("room_arena", 30);
+        g::view_l = 0, g::view_r = 1600;
+    }
+    arena_probe& make_arena(double left)
+    {
+        auto* a = rt::create<arena_probe>(left, 256);
+        a->mask = rt::Sprite::find("spr_trigger_box");
+        a->yscale = 4; // 16 x 64, its bottom on the floor
+        a->on_create();
+        return *a;
+    }
+    void walk_right_until(const arena_probe& a)
+    {
+        h.hold("right");
+        for (int i = 0; i < 400 && a.triggers == 0; ++i) h.steps(1);
+        h.release("right");
+    }
+};
+
+TEST_F(Arena, ATouchLatchesOnceLocksTheViewAndMirrorsTheWaveToTheHerosSide)
+{
+    arena_probe& a = make_arena(400);
+    const rt::Ref<arena_probe> ref = &a;
+    EXPECT_EQ(a.x_mid, 416) << "the trigger's right edge";
+    EXPECT_EQ(a.floor(), 320);
+    walk_right_until(a);
+    ASSERT_EQ(a.triggers, 1);
+    EXPECT_EQ(g::view_r, 416 + 208);
+    EXPECT_EQ(a.view_r_temp, 1600);
+    EXPECT_TRUE(g::player_pause);
+
+    // The hero stands left of x_mid, so +80 lands on his side.
+    h.steps(4);
+    ASSERT_LT(hero().x, a.x_mid);
+    std::vector<double> xs;
+    std::vector<int> faces, delays;
+    rt::each<arena_piece>(
+        [&](arena_piece& p) { xs.push_back(p.x), faces.push_back(int(p.xscale)), delays.push_back(int(p.timers[0])); });
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_EQ(xs[0], 416 - 80);
+    EXPECT_EQ(xs[1], 416 + 80);
+    EXPECT_EQ(faces[0], 1) << "left of the hero, so it faces right, toward him";
+    EXPECT_EQ(faces[1], -1) << "as it was told";
+    EXPECT_EQ(delays[0], 30);
+
+    h.steps(20);
+    EXPECT_EQ(ref->triggers, 1) << "standing in the box does not trigger again";
+}
+
+TEST_F(Arena, AWaveWaitsForTheScreenToClearThenTheArenaCountsQuietTestsAndOpensTheWay)
+{
+    arena_probe& a = make_arena(400);
+    const rt::Ref<arena_probe> ref = &a;
+    auto* door = rt::create<exit_door>(400, 288);
+    auto* far_door = rt::create<exit_door>(1200, 288);
+    const rt::Ref<exit_door> d = door, far = far_door;
+    ASSERT_LT(door->box().left, 416);
+    ASSERT_GT(door->box().bottom, 256);
+    walk_right_until(a);
+    h.steps(4 + 5);
+    ASSERT_EQ(a.first_runs, 2);
+    h.steps(100);
+    EXPECT_EQ(a.first_runs, 2 + 10) << "re-tested every 10 steps while the pieces stand";
+    EXPECT_TRUE(g::player_pause);
+
+    rt::each<arena_piece>([](arena_piece& p) { p.destroy(); });
+    h.steps(10);
+    EXPECT_FALSE(g::player_pause) << "the hold goes with the wave that ended the wait";
+    h.steps(1);
+    EXPECT_EQ(ref->quiet, 1);
+    auto* stray = rt::create<arena_piece>(rt::view().x + 100, 200);
+    h.steps(4);
+    EXPECT_EQ(ref->quiet, 1) << "a failing test keeps the count";
+    stray->destroy();
+    h.steps(4);
+    ASSERT_FALSE(ref) << "three quiet tests, the first one kept through the noisy ones";
+    EXPECT_EQ(g::view_r, 1600) << "the saved bound is back";
+    EXPECT_EQ(d->turning, 1) << "the door on the trigger opens";
+    EXPECT_EQ(far->turning, 0) << "and no other";
+}
+
+} // namespace

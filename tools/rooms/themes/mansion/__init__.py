@@ -1,0 +1,1 @@
+"""The Old Mansion: what its themes share."""
