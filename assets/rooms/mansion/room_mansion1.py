@@ -12,7 +12,7 @@ from view x 880 to 1264, all its worshippers left of 1264; the cellars' view fro
 from mkroom import Room
 
 W, H = 3856, 1008
-room = Room('room_mansion1', W, H, theme='courtyard')
+room = Room('room_mansion1', W, H, theme='mansion_grounds')
 
 GROUND = 592      # the garden and the court
 CELLAR = 960      # the cellars' floor
@@ -20,6 +20,12 @@ CORRIDOR = 864    # the east corridor
 HALL = 992        # the hall of the way on
 
 room.fill(0, 0, W, H)
+
+# The glasshouse is a laboratory; the crypt and the cellars are the house's own.
+room.region(880, 400, 400, 192, 'mansion_lab')
+room.region(128, 608, 400, 224, 'mansion_hall')
+room.region(528, 656, W - 528, H - 656, 'mansion_hall')
+room.region(3232, 736, 624, 272, 'mansion_lab')
 
 # ---- The garden --------------------------------------------------------------------------------------------
 room.carve(16, 0, 2688, GROUND)
@@ -157,26 +163,40 @@ for tx in (180, 820, 1500, 1880, 2380):
 
 # ---- Dressing ------------------------------------------------------------------------------------------
 for lx in (96, 560, 1312, 2256, 2640):
-    room.prop('lamp', lx, GROUND if lx not in (96,) else 576)
-room.prop('fence', 176, 560)
-room.prop('bush', 600, GROUND)
+    room.prop('lamp_post', lx, GROUND if lx != 96 else 576)
+room.prop('fence', 200, 560)
+room.prop('gate_pillar', 372, GROUND)
+room.prop('hedge', 470, GROUND)
+room.prop('hedge', 600, GROUND)
 room.prop('urn', 856, 576)
-room.prop('crates', 1000, 576)
-room.prop('crate', 1260, 576)
-room.prop('bush', 1520, 544)
-room.prop('grave', 1690, GROUND)
-room.prop('cross', 1990, GROUND)
-room.prop('bush', 2300, GROUND)
-room.prop('urn', 2420, GROUND)
+room.prop('operating_table', 1060, 576)
+room.prop('tank', 940, 576)
+room.prop('cage', 1160, 576)
+room.prop('tubes', 1250, 576)
+room.prop('jar_shelf', 1010, 500, layer='Decor')
+room.prop('hedge', 1520, 544)
+room.prop('statue', 1690, GROUND)
+room.prop('dead_tree', 1990, GROUND)
+room.prop('bench', 2060, 576)
+room.prop('well', 2160, GROUND)
+room.prop('hedge', 2300, GROUND)
+room.prop('statue', 2420, GROUND)
 room.prop('urn', 2560, GROUND)
-room.prop('window', 2520, 480, layer='Decor')
-room.prop('skulls', 250, 816)
-room.prop('slab', 460, 768)
-room.prop('crates', 840, 912)
-room.prop('crate', 1220, 880)
-room.prop('skulls', 1600, 928)
-room.prop('crates', 2000, 896)
-room.prop('lamp', 2420, CELLAR)
-room.prop('crate', 3020, 832)
-room.prop('lamp', 3400, HALL)
-room.prop('urn', 3720, HALL)
+room.prop('cart', 1420, 560)
+room.prop('bust', 250, 816)
+room.prop('table', 460, 768)
+room.prop('portrait', 320, 720, layer='Decor')
+for cx in (700, 1120, 1640, 2240):
+    room.prop('candelabra', cx, CELLAR)
+room.prop('cabinet', 840, 912)
+room.prop('armour', 1460, CELLAR)
+room.prop('clock', 2060, 896)
+room.prop('vase', 2420, CELLAR)
+for wx in (900, 1500, 2100):
+    room.prop('portrait', wx, 880, layer='Decor')
+room.prop('armour', 2780, CORRIDOR)
+room.prop('sconce', 3000, 800, layer='Decor')
+room.prop('chem_bench', 3400, HALL)
+room.prop('cage', 3560, HALL)
+room.prop('tank', 3700, HALL)
+room.prop('coil', 3300, HALL)
