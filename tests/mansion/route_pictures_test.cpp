@@ -21,7 +21,7 @@ struct Spot {
     int steps = 90;
 };
 
-class Pictures : public fixture::Yard {
+class RoutePictures : public fixture::Yard {
 public:
     void SetUp() override
     {
@@ -33,7 +33,7 @@ public:
     void shoot(const std::string& name) { h.screenshot("mansion_shots/" + name + ".png", 2); }
 };
 
-TEST_F(Pictures, AlongTheRoute)
+TEST_F(RoutePictures, AlongTheRoute)
 {
     const Spot spots[] = {
         {"room_mansion1", "m1_gate", 64, 576, {0, 656, 0, 3856}},
