@@ -86,7 +86,7 @@ TEST_F(Garden, TheAmbushStrikesWhenTheHeroStepsOutOfTheBaitsHollow)
 {
     auto& ambush = the<mansion1_event1>();
     const rt::Box hollow = ambush.box();
-    put(hollow.left + 40, 592);
+    put(hollow.left + 40, 576);
     h.steps(5);
     the<bonus_chest_item_closed>().deliver(100, breakable::plain);
     for (int i = 0; i < 120 && (rt::exists<bonus_chest_open>() || rt::exists<bonus_chest_closed>()); ++i) h.steps(1);

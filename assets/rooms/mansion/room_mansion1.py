@@ -49,8 +49,7 @@ room.ledge(1376, 480, 96)
 room.fill(1504, 544, 48, 48)
 room.ledge(1568, 480, 80)
 room.ledge(1712, 448, 96)
-# The bait chest's hollow under the oaks: a dip with a rim, and a bough to hide gold on.
-room.carve(1808, GROUND, 96, 16)
+# The bait chest lies in the open under the oaks, by a bough to hide gold on.
 room.ledge(1936, 496, 80)
 # The way to the court: hedges and a rise.
 room.fill(2016, 576, 64, 16)
@@ -89,6 +88,7 @@ room.wall_behind(3248, 768, 576, 224)
 
 # ---- Control -------------------------------------------------------------------------------------------
 room.place('game_controller', 48, 16)
+room.box('event_retreat', 16, 512, 80, 64, name='mansion1_gate_retreat')
 room.place('player_position', 64, 560, facing=1)
 room.place('checkpoint_inactive1', 2160, 544, name='mansion1_checkpoint')
 room.bounds(0, 0, W, 656)
@@ -117,15 +117,16 @@ room.box('mansion1_event3', 608, 480, 16, 112)
 room.place('mansion1_lab', 1104, 559, name='mansion1_lab_1', layer='Monsters')
 for wx in (920, 960, 1000, 1196, 1236):
     room.place('mansion1_worship_event', wx, 560, layer='Monsters')
-room.place('bonus_chest_item_closed', 1856, 608, layer='Bonuses', name='mansion1_bait_chest', spot_number=1)
-room.box('mansion1_event1', 1808, 560, 96, 48)
+room.place('bonus_chest_item_closed', 1856, GROUND, layer='Bonuses', name='mansion1_bait_chest', spot_number=1)
+room.box('mansion1_event1', 1808, 544, 96, 48)
 for vx in (1616, 1680, 1744):
     room.place('viper_appear1', vx, GROUND - 8, layer='Monsters')
 room.box('mansion1_event2', 2096, GROUND - 57, 32, 57)
 room.box('mansion1_event4', 2464, 480, 32, 112)
+room.place('bonus_hp_cross', 2200, GROUND - 12, layer='Bonuses')   # a breath before the court's fight
 
 # ---- Monsters met on the way ---------------------------------------------------------------------------
-garden_walkers = [('cultist1', 300, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
+garden_walkers = [('cultist1', 540, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
                   ('cultist1', 2180, 592)]
 cellar_walkers = [('cultist1', 700, CELLAR), ('spider1', 860, 912), ('cultist1', 1100, CELLAR),
                   ('imp', 1240, 880), ('cultist2', 1400, CELLAR), ('spider1', 1560, 928), ('cultist1', 1700, CELLAR),

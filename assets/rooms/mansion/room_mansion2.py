@@ -151,6 +151,7 @@ room.box('mansion2_event3', 352, 1392, 32, 32)
 room.box('mansion2_event4', 736, 1392, 32, 32)
 room.box('mansion2_event5', 1120, 1392, 32, 32)
 room.box('mansion2_event6', 608, 1568, 32, KITCHEN - 1568)
+room.place('bonus_hp_cross', 240, KITCHEN - 12, layer='Bonuses')  # a breath before the kitchen's fight
 room.place('gate', 576, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
 room.place('gate', 800, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
 room.place('mansion2_fire_small', 640, KITCHEN - 8, layer='Monsters', name='mansion2_stove')
