@@ -53,8 +53,6 @@ const ElevatorTable lifts{
          .sprite_full = "spr_elevator_down_full"}),
 };
 
-const RoomChain mansion_chain{"room_mansion1", "room_mansion2", "room_frank_intro",     "room_frank",
-                              "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"};
 } // namespace
 
 /// Black over the shut room until the hero steps into it.
