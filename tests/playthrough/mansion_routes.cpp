@@ -22,7 +22,8 @@ Route mansion1(bool everything)
     Route r;
     r.push_back(strike("mansion1_wooden_cover1")); // the attack lesson bars the way
     if (everything) r.push_back(silver(1));
-    r.push_back(chest(1)); // the bait chest, and the ambushes it brings
+    r.push_back(chest(1));               // the bait chest, and the ambushes it brings
+    r.push_back(take("bonus_hp_cross")); // the health by the court
     r.push_back(stand("the court before the house", rt::Box{2466, 544, 2494, 592}));
     r.push_back(until("the gargoyle arena", [] { return door_open("mansion1_door1_1"); }));
     r.push_back(door("mansion1_door1_1"));
