@@ -132,6 +132,19 @@ TEST_F(Garden, TheLaboratoryScenePansToTheWorshippersAndLetsTheHeroGo)
     EXPECT_TRUE(the<level_camera>().follow_player);
 }
 
+TEST_F(Garden, AWorshipperBeyondTheViewCannotHoldTheHeroInTheSceneForGood)
+{
+    // One stands past the view's right edge at the end of the pan: it is never seen, and the scene ends anyway.
+    rt::Class::of<mansion1_worship_event>().first()->x = 1500;
+    put(614, 576);
+    h.steps(2);
+    ASSERT_TRUE(rt::exists<player_pause_marker>());
+    for (int i = 0; i < 2000 && rt::exists<mansion1_event3>(); ++i) h.steps(1);
+    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    EXPECT_FALSE(rt::exists<player_pause_marker>()) << "the hero is free again";
+    EXPECT_EQ(rt::Class::of<mansion1_worship_event>().count(), 1) << "only the one out of sight is left";
+}
+
 TEST_F(Garden, AfterTheFirstWinTheSceneOnlyClearsTheWorshippers)
 {
     story(true);

@@ -173,8 +173,9 @@ walkers = [
     ('imp', 1260, 256),
     # the library
     ('cultist1', 1000, LIBRARY), ('cultist_mage', 1250, 512), ('cultist2', 1400, LIBRARY),
-    ('specimen', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
-    # the sealed gallery (no mutant waits anywhere in the halls: the specimen room counts every living one)
+    ('cultist1', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
+    # the sealed gallery (no mutant, and no specimen that could turn, waits in the halls before it: the specimen
+    # room counts every living mutant)
     ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
     ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY),
     # the chapel
