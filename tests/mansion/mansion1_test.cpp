@@ -14,6 +14,7 @@
 #include "monsters/viper/viper.hpp"
 #include "world/chests.hpp"
 #include "world/exit_door.hpp"
+#include "world/level_events.hpp"
 #include "world/world_fixture.hpp"
 
 #include <algorithm>
@@ -155,6 +156,28 @@ TEST_F(Garden, AfterTheFirstWinTheSceneOnlyClearsTheWorshippers)
     EXPECT_FALSE(rt::exists<mansion1_worship_event>());
     EXPECT_FALSE(rt::exists<mansion1_event3>());
     EXPECT_FALSE(rt::exists<player_pause_marker>());
+}
+
+TEST_F(Garden, TheCourtEndsForAHeroWhoOnlyFightsWhatHeSees)
+{
+    auto& arena = the<mansion1_event4>();
+    put(arena.x_mid - 16, 576);
+    h.steps(2);
+    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+        h.steps(1);
+        if (i % 20 == 0)
+            rt::each<monster>([&](monster& m) {
+                if (m.hp > 0 && on_screen_check_other(m, 16, 16)) m.deliver(1000, breakable::plain);
+            });
+    }
+    if (auto* a = rt::first<mansion1_event4>()) {
+        std::string seen;
+        rt::each<rt::Instance>([&](rt::Instance& i) {
+            if (on_screen_check_other(i, 16, 16) && (i.is<monster>() || i.is<breakable>()))
+                seen += i.cls().name() + " ";
+        });
+        ADD_FAILURE() << "the court waits in wave " << a->wave << " with on screen: " << seen;
+    }
 }
 
 TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)
