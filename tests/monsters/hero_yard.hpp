@@ -21,10 +21,7 @@ class HeroYard : public ::testing::Test {
 public:
     void SetUp() override
     {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
+        prepare_test_hero();
         h.room("room_bestiary");
         h.steps(2);
         hero = static_cast<player_playable*>(g::character.first());
@@ -40,12 +37,7 @@ public:
     }
 
     /// Stands the hero with its feet on the line given.
-    void put_hero(double x, double feet)
-    {
-        hero->x = hero->real_x = x;
-        hero->y = hero->real_y = feet - 16;
-        hero->v_move = 0;
-    }
+    void put_hero(double x, double feet) { place_hero(*hero, x, feet - 16); }
     /// A film strip of the next steps into the monster shots folder, the view's corner at (view_x, view_y).
     void film(const std::string& name, double view_x, double view_y, int frames, int every)
     {
