@@ -195,6 +195,7 @@ void monster::elite_step()
         const combat::hero_facts f = combat::facts(*h);
         const double height = std::max(24.0, h->y - shock_distance + (f.v_move < 0 ? shock_distance / 4 : 0));
         auto* s = rt::create<elite_shock>(h->x, height, monster_effects_layer);
+        s->activate_speed = shock_speed;
         const rt::Box hb = h->box();
         s->target_y = hb.bottom + 160;
         if (f.grounded > 0) {

@@ -20,6 +20,7 @@ struct elite_fields {
     std::array<rt::Ref<>, 4> shield_array;
     // 3 lightning
     int shock_cd = 0, shock_cd_max = 150;
+    int shock_speed = 3; // steps per picture of the strike's charge
     double shock_distance = 72;
     // 4 and 10 spike
     rt::Ref<> spike_control;

@@ -20,6 +20,7 @@ enum Stat : int {
     trading_post_open = 19,
     silver = 20,
     first_loot_seen = 24,
+    attack_help_shown = 27,
     vault_door = 26,
     run_mission = 30,    // 0: no run in progress
     run_room = 31,       // text: the room to continue in

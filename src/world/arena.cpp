@@ -11,6 +11,13 @@
 
 MK_CLASS(level_event, timed_trigger)
 
+namespace {
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
+} // namespace
+
+// The room stretches the 16-px box over the trigger's area.
+level_event::level_event() { sprite = spr_trigger_box; }
+
 void level_event::setup(rt::ClassSetup& c) { c.collides<&level_event::touch_hero>(); }
 
 void level_event::on_create()
@@ -23,6 +30,7 @@ void level_event::on_create()
 void level_event::touch_hero(player& hero)
 {
     if (!active) {
+        if (!ready()) return;
         active = true;
         on_trigger(hero);
         if (!exists()) return;

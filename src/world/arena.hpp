@@ -42,10 +42,14 @@ struct level_event : timed_trigger {
     int wave = -1;                             // the wave running now
     rt::Ref<player_pause_marker> hold;         // the event's own hold on the hero
 
+    level_event();
     static void setup(rt::ClassSetup& c);
     void on_create() override;
     void on_timer(int n) final;
 
+    /// Whether the hero's touch counts yet: some triggers wait for something else first (a chest taken, an
+    /// earlier event).
+    virtual bool ready() const { return true; }
     /// The first step of contact with the hero; after it `active` is set and this is not called again.
     virtual void on_trigger(player& hero) {}
     /// Every step of contact with the hero, before and after the trigger.
@@ -60,6 +64,8 @@ struct level_event : timed_trigger {
     double ahead(double dx) const { return x_mid + dx * x_dir; }
     /// A whole random number from 0 to n.
     static double rnd(double n);
+    /// The first T that overlaps the trigger's box moved by (dx, dy): what the room placed for the event.
+    template <class T> T* found(double dx = 0, double dy = 0) const { return rt::Instance::place<T>(x + dx, y + dy); }
 
     // What happens ----------------------------------------------------------------------------------------
     /// Arms wave `n` in `steps`.

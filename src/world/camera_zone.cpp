@@ -93,16 +93,22 @@ void camera_change::on_timer(int n)
     if (n == narrow && row && hero) write_side(*row, *hero);
 }
 
-void camera_change::write_side(const world::ZoneRow& row, const player& hero)
+bool camera_change::holds(const world::ZoneCondition& t, const player& hero) const
 {
     const rt::Box b = box();
-    const world::ZoneTest& t = row.test;
-    const double mine = t.point == world::ZoneCoord::far_edge
-                            ? (t.vertical ? b.bottom : b.right)
-                            : (t.vertical ? y : x) + (t.point == world::ZoneCoord::origin_16 ? 16 : 0);
+    const double mine = (t.point == world::ZoneCoord::far_edge
+                             ? (t.vertical ? b.bottom : b.right)
+                             : (t.vertical ? y : x) + (t.point == world::ZoneCoord::origin_16 ? 16 : 0)) +
+                        t.offset;
     const double his = t.vertical ? hero.y : hero.x;
-    const bool holds = t.greater ? his > mine : his < mine;
-    const world::ZoneBounds& side = holds ? row.when : row.otherwise;
+    return t.greater ? his > mine : his < mine;
+}
+
+void camera_change::write_side(const world::ZoneRow& row, const player& hero)
+{
+    const world::ZoneTest& t = row.test;
+    const bool both_hold = holds(t, hero) && (!t.both || holds(t.also, hero));
+    const world::ZoneBounds& side = both_hold ? row.when : row.otherwise;
     write(side);
     const bool wrote =
         side.top != world::keep || side.bot != world::keep || side.l != world::keep || side.r != world::keep;

@@ -25,21 +25,33 @@ struct ZoneBounds {
     double top = keep, bot = keep, l = keep, r = keep;
 };
 
-/// Which coordinates a zone compares: the hero's origin with one of its own edges.
+/// Which coordinates a zone compares: the hero's origin with one of its own edges, perhaps moved by a few pixels
+/// (`zone_x + 8`).
 struct HeroCoord {
     bool vertical;
 };
 struct ZoneCoord {
     enum Point { origin, origin_16, far_edge } point;
     bool vertical;
+    double offset = 0;
 };
-struct ZoneTest {
+constexpr ZoneCoord operator+(ZoneCoord z, double dx) { return {z.point, z.vertical, z.offset + dx}; }
+
+/// One comparison of the hero's coordinate with the zone's.
+struct ZoneCondition {
     bool vertical = false;
     ZoneCoord::Point point = ZoneCoord::origin;
     bool greater = true;
+    double offset = 0;
 };
-constexpr ZoneTest operator>(HeroCoord h, ZoneCoord z) { return {h.vertical, z.point, true}; }
-constexpr ZoneTest operator<(HeroCoord h, ZoneCoord z) { return {h.vertical, z.point, false}; }
+/// A zone's test: one comparison, or two that must both hold (`hero_x < zone_x + 18 && hero_y < zone_bottom`).
+struct ZoneTest : ZoneCondition {
+    bool both = false;
+    ZoneCondition also{};
+};
+constexpr ZoneTest operator>(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, true, z.offset}}; }
+constexpr ZoneTest operator<(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, false, z.offset}}; }
+constexpr ZoneTest operator&&(ZoneTest a, ZoneTest b) { return {a, true, b}; }
 
 inline constexpr HeroCoord hero_x{false}, hero_y{true};
 inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord::origin_16, false},
@@ -88,5 +100,6 @@ struct camera_change : rt::Instance {
 
 private:
     void write_side(const world::ZoneRow& row, const player& hero);
+    bool holds(const world::ZoneCondition& t, const player& hero) const;
     void write(const world::ZoneBounds& b) const;
 };

@@ -107,6 +107,14 @@ class Bake(unittest.TestCase):
                 self.assertEqual(frame, whole[base][i] - 1, (base, i))
             self.assertTrue(any(kitchen), base)
 
+        # The draw command and the check read each layer's frames back in its own tile set.
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom.mapfile import RoomMap
+        baked = RoomMap(os.path.join(self.out, 'room_fault_regions.json'))
+        by_name = {lay['name']: lay for lay in baked.layers}
+        hall, kitchen = baked.frames(by_name['Terrain']), baked.frames(by_name['Terrain mansion_kitchen'])
+        self.assertEqual([int(v) for v in (hall.ravel() + kitchen.ravel() + 1)], [v - 1 for v in whole['Terrain']])
+
         stills = {o['properties'][0]['value']: {p['name']: p['value'] for p in o['properties']}
                   for lay in doc['layers'] if lay['name'] in ('Props', 'Decor') for o in lay['objects']}
         self.assertEqual(set(stills), {'spr_mansion_hall_clock', 'spr_mansion_kitchen_hearth', 'spr_mansion_hall_window'})
@@ -114,6 +122,27 @@ class Bake(unittest.TestCase):
         self.assertNotIn('image_speed', stills['spr_mansion_hall_clock'])
         with open(os.path.join(self.out, 'd')) as f:
             self.assertIn('mansion_kitchen.py', f.read())
+
+
+class Themes(unittest.TestCase):
+    def test_flames_play_and_every_prop_is_painted(self):
+        """A prop placed to play its frames must have frames to play; a listed prop must be painted."""
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom import bakery  # noqa: F401  (the import paths)
+        from mkroom.themes import THEME_DIR, load_theme
+        names = sorted(f[:-3] for f in os.listdir(THEME_DIR) if f.endswith('.py'))
+        with tempfile.TemporaryDirectory() as out:
+            for name in names:
+                theme = load_theme(name)
+                self.assertEqual(run(os.path.join(ROOT, 'tools', 'rooms', 'bake_theme.py'), name, out).returncode, 0)
+                with open(os.path.join(out, f'{theme.props_stem}.json')) as f:
+                    sprites = {s['name']: s for s in json.load(f)['sprites']}
+                for what in theme.prop_names():
+                    with self.subTest(theme=name, prop=what):
+                        sprite = sprites[theme.prop_sprite(what)]
+                        if theme.prop_speed(what):
+                            self.assertGreater(len(sprite['frames']), 1)
+                            self.assertGreater(sprite['rate'], 0)
 
 
 class Check(unittest.TestCase):

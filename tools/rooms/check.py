@@ -23,6 +23,8 @@ HERO_HALF, HERO_UP, HERO_DOWN = 7, 14, 16  # the hero's box: x - 7 to x + 7, y -
 # How far above the floor a walker's origin stands, by kind (content design): spawn markers of a kind count too.
 WALKERS = {'cultist': 17, 'mage': 18, 'imp': 14, 'specimen': 14, 'maggot': 7}
 MK_CLASS = re.compile(r'MK_CLASS\(\s*([a-z_][a-z0-9_]*)\s*(?:,\s*([A-Za-z_][A-Za-z0-9_:]*)\s*)?\)')
+# The elite markers are made by a macro of their own, each a child of `trigger_elite`.
+ELITE_MARKER = re.compile(r'MK_ELITE_MARKER\(\s*([a-z_][a-z0-9_]*)\s*,')
 # Classes made by rows of the level tables: door and lift pairs make `<name>_1` and `<name>_2`.
 TABLE_ROW = re.compile(r'\b(door_pair|elevator_pair|one_way_door|room_exit|camera_zone|deferred_zone)\(\s*"([a-z_][a-z0-9_]*)"')
 ROW_PARENT = {'door_pair': 'exit_door', 'one_way_door': 'exit_door', 'room_exit': 'exit_door',
@@ -37,6 +39,8 @@ def registered_classes(src_dir, extra=None):
             text = f.read()
             for name, parent in MK_CLASS.findall(text):
                 classes[name] = parent or None
+            for name in ELITE_MARKER.findall(text):
+                classes.setdefault(name, 'trigger_elite')
             for kind, name in TABLE_ROW.findall(text):
                 for made in ((name + '_1', name + '_2') if kind.endswith('_pair') else (name,)):
                     classes[made] = ROW_PARENT[kind]

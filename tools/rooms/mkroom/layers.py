@@ -9,6 +9,8 @@ LAYERS = {
     'Decor': (550, 'sprites'),      # still pictures behind the terrain: windows, statues, ivy
     'Props': (520, 'sprites'),      # still pictures standing on the floor: fences, lamps, graves, crates
     'Terrain': (500, 'tiles'),
+    'Burning_Kitchen_Tiles': (495, 'instances'),  # a room's fire and its soot, shown by its events
+    'Burned_Kitchen_Tiles': (494, 'instances'),
     'Walls': (400, 'instances'),    # the merged wall and platform boxes and the ladder rungs
     'Doors': (300, 'instances'),
     'Triggers': (250, 'instances'),

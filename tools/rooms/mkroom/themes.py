@@ -43,7 +43,7 @@ class Theme:
         keys += [('plank', k, v) for k in ('left', 'mid', 'right', 'single') for v in range(2)]
         keys += [('ladder', k) for k in ('top', 'mid')]
         keys += [('post', k) for k in ('left', 'right', 'mid')]
-        keys += [('back', m, v) for m in range(16) for v in range(2)]
+        keys += [('back', m, v) for m in range(16) for v in range(VARIANTS)]
         self.keys = keys
         self.frame = {k: i for i, k in enumerate(keys)}
 
@@ -54,6 +54,7 @@ class Theme:
     tile_count = property(lambda self: len(self.keys))
 
     PROPS = ()
+    back_variants = 2  # how many looks of a back-wall tile the walls mix (up to VARIANTS)
 
     def prop_names(self):
         return list(self.PROPS)
@@ -119,7 +120,7 @@ class Theme:
                 if room.backwall[r, c] and not room.solid[r, c]:
                     R, C = r + 1, c + 1
                     m = (N * ~bw[R - 1, C]) | (E * ~bw[R, C + 1]) | (S * ~bw[R + 1, C]) | (W * ~bw[R, C - 1])
-                    back[r, c] = self.frame[('back', int(m), variant(c, r, 3) % 2)]
+                    back[r, c] = self.frame[('back', int(m), variant(c, r, 3) % self.back_variants)]
         layers = {'Terrain': terrain}
         if room.backwall.any():
             layers['Backwall'] = back

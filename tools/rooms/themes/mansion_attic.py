@@ -10,7 +10,7 @@ from mkroom.themes import N, S
 
 class Attic(MansionTheme):
     name = 'mansion_attic'
-    PROPS = ('crate', 'trunk', 'dress_form', 'cobweb', 'rocking_chair', 'round_window', 'lantern', 'rafter')
+    PROPS = ('crate', 'trunk', 'dress_form', 'cobweb', 'rocking_chair', 'round_window', 'lantern', 'rafter', 'truss')
     FLAMES = ('lantern',)
 
     def body(self, p, density, v):
@@ -180,5 +180,22 @@ class Attic(MansionTheme):
         p.fill(np.abs(p.x - p.y * .3 + 2) < 1, 'n', .5)
         return p
 
+
+    def prop_truss(self, rng):
+        """A roof truss against the boards (Decor), standing on its tie beam: two rafters meeting at the
+        ridge, a king post and two struts, 160 px wide."""
+        p = Picture(164, 96, (82, 96))
+        u = np.abs(p.x)
+        beams = (np.abs(p.y + 90 - u * 1.05) < 4.5) & (p.y < -3)                      # the rafters
+        beams |= (u < 3) & (p.y > -88) & (p.y < -3)                                   # the king post
+        t = ((u - 3) * 31 + (-(p.y + 8)) * 40) / (31 ** 2 + 40 ** 2)                    # the struts, from the
+        beams |= (np.hypot(u - 3 - 31 * t.clip(0, 1), -(p.y + 8) - 40 * t.clip(0, 1)) < 2.5)  # post's foot up
+        beams |= (p.y > -7) & (p.y < 0) & (u < 80)                                    # the tie beam
+        p.fill(beams, 'n', .5)
+        p.fill(beams & ~np.roll(beams, 1, 0), 'n')                                    # their lit top edges
+        p.fill(beams & ~np.roll(beams, -1, 0), 'k')
+        for x in (-40, 0, 40):
+            p.dot(x, -4, 'd')                                                         # bolts
+        return p.outline()
 
 THEME = Attic()

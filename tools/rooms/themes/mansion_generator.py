@@ -3,7 +3,7 @@ copper pipes, and beyond them the dark bulk of boilers and flues. Spark coils an
 dynamo, gauges and the switchboard feed the laboratory above."""
 import numpy as np
 
-from mkart import Picture
+from mkart import Picture, grow
 from mansion.base import FLAME_FRAMES, brick, coil, far_masonry, glow, MansionTheme, shine
 from mkroom.themes import N, S
 
@@ -66,28 +66,40 @@ class Generator(MansionTheme):
             p.box(-.01, 2, 16.02, 4, 'k')
             p.box(-.01, 3, 16.02, 2, 'n')
             p.box(-.01, 3, 16.02, 1, 'Y', .5)
-            if v:
+            if v == 1:
                 p.box(6, 2, 3, 4, 'd')  # a clamp
         if m & S:
             p.box(-.01, 12, 16.02, 4, 'k', .5)
 
     def backdrop_wall(self):
-        """Boilers and flues in the dark: round iron bellies, riveted seams, vertical pipes."""
+        """The plant in the dark: a great flywheel, runs of copper pipe with their flanges and elbows, and a row
+        of dim gauges over sooty brick."""
         p = Picture(256, 216)
         p.box(0, 0, 256, 216, 'k')
-        far_masonry(p, 0, 0, 256, 216, 'r', .12, course=5, seed=5)
-        for cx in (64, 192):
-            body = (np.abs(p.x - cx) < 30) & (p.y > 70) & (p.y < 200)
-            body |= np.hypot(p.x - cx, p.y - 70) < 30
-            p.fill(body, 'k')
-            p.fill(body, 'd', .12)
-            p.fill(body & (np.abs(p.x - cx + 18) < 4), 'd', .25)
-            p.fill(body & ((p.y % 24) < 1), 'k')
-            p.fill((np.abs(p.x - cx) < 5) & (p.y < 50), 'd', .12)
-        for x in (20, 120, 140, 236):
-            p.box(x, 0, 5, 216, 'k')
-            p.box(x + 1, 0, 3, 216, 'n', .25)
+        far_masonry(p, 0, 0, 256, 216, 'r', .06, course=5, seed=5)
+        d = np.hypot(p.x - 80, p.y - 120)
+        p.fill(d < 62, 'k')                                               # the flywheel
+        p.fill((d < 62) & (d > 54), 'd', .25)
+        p.fill((d < 10), 'd', .25)
+        for a in range(0, 180, 30):
+            t = np.radians(a)
+            p.fill((np.abs((p.x - 80) * np.sin(t) - (p.y - 120) * np.cos(t)) < 2.5) & (d < 55), 'd', .12)
+
+        run = (np.abs(p.y - 36) < 5) | ((np.abs(p.x - 180) < 5) & (p.y > 36)) | ((np.abs(p.x - 236) < 4) & (p.y < 200))
+        p.fill(grow(run) & ~run, 'k')
+        p.fill(run, 'n', .25)
+        p.fill(run & ((np.abs(p.y - 34) < 1) | (np.abs(p.x - 178) < 1)), 'n', .5)  # their lit sides
+        for x in range(20, 256, 48):                                       # flanges
+            p.box(x - 1, 29, 3, 15, 'd', .25)
+        for y in (90, 150):
+            p.box(173, y - 1, 15, 3, 'd', .25)
+        for x in (132, 156, 208):                                          # gauges
+            g = np.hypot(p.x - x, p.y - 70)
+            p.fill(g < 6, 'k')
+            p.fill((g < 5) & (g > 3.5), 'd', .5)
+            p.fill(g < 3, 'n', .25)
         p.box(0, 200, 256, 16, 'k')
+        p.box(0, 200, 256, 1, 'd', .25)
         return p
 
     def prop_dynamo(self, rng):

@@ -6,7 +6,7 @@ import random
 
 import numpy as np
 
-from mkart import Picture, polar
+from mkart import noise, Picture, polar
 from mansion.base import FLAME_FRAMES, ashlar, brick, flames, glow, MansionTheme, shine
 from mkroom.themes import N
 
@@ -113,24 +113,31 @@ class Grounds(MansionTheme):
         return p
 
     def backdrop_house(self):
-        """The mansion on its rise: wings, gables, chimneys and a tower, black with a few dim windows."""
+        """The mansion on its rise: wings, gables, chimneys and a tower, black against the sky, its roofs
+        edged by the moon and a few windows still lit."""
         w = 768
-        p = Picture(w, 140)
+        p = Picture(w, 160)
         t = p.x / w * math.tau
-        p.fill(p.y > 110 + 6 * np.sin(t * 2) + 3 * np.sin(t * 7), 'k', .5)
-        for x0 in (120, 500):
-            base = 112
-            p.box(x0 - 90, base - 48, 180, 50, 'k', .75)                       # the wings
-            for gx in (-70, 0, 70):                                            # gables
-                p.fill(p.inside([(x0 + gx - 24, base - 48), (x0 + gx, base - 72), (x0 + gx + 24, base - 48)]), 'k', .75)
-            p.box(x0 + 30, base - 100, 22, 60, 'k', .75)                        # the tower
-            p.fill(p.inside([(x0 + 28, base - 100), (x0 + 41, base - 124), (x0 + 54, base - 100)]), 'k', .75)
-            for cx in (x0 - 50, x0 - 10, x0 + 80):                               # chimneys
-                p.box(cx, base - 80, 6, 16, 'k', .75)
-            for wx, wy in ((x0 - 60, base - 34), (x0 + 38, base - 86), (x0 + 64, base - 30)):
-                p.box(wx, wy, 4, 6, 'n', .5)                                     # the lit windows
-            for wx in range(x0 - 82, x0 + 84, 14):
-                p.box(wx, base - 22, 4, 6, 'b', .25)
+        p.fill(p.y > 130 + 6 * np.sin(t * 2) + 3 * np.sin(t * 7), 'k', .5)
+        for x0 in (150, 540):
+            base = 134
+            house = np.zeros(p.px.shape, bool)
+            house |= (np.abs(p.x - x0) < 96) & (p.y > base - 50) & (p.y < base + 4)            # the wings
+            for gx in (-72, 0, 72):                                                             # gables
+                house |= p.inside([(x0 + gx - 26, base - 49), (x0 + gx, base - 76), (x0 + gx + 26, base - 49)])
+            house |= (np.abs(p.x - x0 - 42) < 12) & (p.y > base - 104) & (p.y < base)           # the tower
+            house |= p.inside([(x0 + 28, base - 103), (x0 + 42, base - 130), (x0 + 56, base - 103)])
+            for cx in (x0 - 52, x0 - 14, x0 + 84):                                              # chimneys
+                house |= (p.x > cx) & (p.x < cx + 6) & (p.y > base - 84) & (p.y < base - 50)
+            roofline = house & ~np.roll(house, 1, 0)
+            p.fill(house, 'k')
+            p.fill(roofline, 'b')
+            for wx in range(int(x0 - 84), int(x0 + 90), 14):                                  # dark panes
+                for wy in (base - 40, base - 22):
+                    p.box(wx, wy, 4, 7, 'b', .25)
+            for wx, wy in ((x0 - 56, base - 22), (x0 + 40, base - 92), (x0 + 70, base - 40), (x0 - 14, base - 40)):
+                p.box(wx, wy, 4, 7, 'n')                                                        # lit ones
+                p.box(wx + 1, wy + 1, 2, 5, 'Y', .5)
         return p
 
     def backdrop_trees(self):
@@ -161,7 +168,7 @@ class Grounds(MansionTheme):
         room.backdrop(f'bg_{self.name}_sky', 1000, parallax=(0, 0), repeat=(True, False), name='sky')
         room.backdrop(f'bg_{self.name}_moon', 990, x=moon[0], y=moon[1], parallax=(.03, .03), repeat=(False, False),
                       name='moon')
-        room.backdrop(f'bg_{self.name}_house', 980, y=60, parallax=(.2, .1), repeat=(True, False), name='house')
+        room.backdrop(f'bg_{self.name}_house', 980, y=40, parallax=(.2, .1), repeat=(True, False), name='house')
         room.backdrop(f'bg_{self.name}_trees', 970, y=86, parallax=(.45, .25), repeat=(True, False), name='park')
 
     # Props ---------------------------------------------------------------------------------------------
@@ -189,13 +196,18 @@ class Grounds(MansionTheme):
         return frames
 
     def prop_hedge(self, rng):
-        """A clipped box hedge, 48 px long, gone shaggy."""
+        """A clipped box hedge, 48 px long, gone shaggy: a dark mass, lit leaves along its top."""
         p = Picture(52, 32, (26, 32))
-        for _ in range(14):
-            x, y = rng.uniform(-19, 19), rng.uniform(-20, -8)
-            p.ball((x, y), rng.uniform(5, 8), rng.uniform(5, 7), 'kgg', edge=False, dither=.6)
-        p.box(-22, -10, 44, 10, 'k')
-        p.box(-22, -10, 44, 10, 'g', .25)
+        top = -22 + 1.5 * np.sin(p.x * .7) + np.sin(p.x * 1.9 + 1) + np.sin(p.x * .23)
+        body = (p.y > top) & (np.abs(p.x) < 24) & (p.y < 0)
+        leaves = noise(p.px.shape, 'hedge leaves')
+        p.fill(body, 'k')
+        p.fill(body & (p.y < -3), 'g', .25)
+        p.fill(body & (p.y < top + 10), 'g', .5)
+        p.fill(body & (p.y < top + 4), 'g')
+        p.fill(body & (p.y < top + 6) & (leaves < .25), 'G')
+        p.fill(body & (p.y > top + 6) & (leaves < .06), 'G')
+        p.fill(body & (leaves > .9), 'k')
         return p.outline()
 
     def prop_statue(self, rng):

@@ -40,11 +40,13 @@ class Hall(MansionTheme):
         if m & N:  # a picture rail and frieze under the ceiling
             p.box(-.01, 2, 16.02, 2, 'd', .5)
             p.box(-.01, 4, 16.02, 1, 'k')
-        if m & S:  # the wainscot
-            p.box(-.01, 5, 16.02, 11, 'k')
-            p.box(-.01, 5, 16.02, 2, 'n', .5)
-            p.box(2, 8, 12, 7, 'n', .25)
-            p.box(2, 8, 12, 1, 'n', .5)
+        if m & S:  # the wainscot: a rail, and a sunk panel in each frame
+            p.box(-.01, 3, 16.02, 13, 'k')
+            p.box(-.01, 3, 16.02, 2, 'n')
+            p.box(-.01, 5, 16.02, 11, 'n', .25)
+            p.box(2, 7, 12, 8, 'k')
+            p.box(3, 8, 10, 6, 'n', .12)
+            p.box(2, 7, 12, 1, 'n', .5)
 
     # The far arcade, seen past the walls.
     def backdrop_wall(self):

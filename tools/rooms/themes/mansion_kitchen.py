@@ -1,6 +1,8 @@
 """The Old Mansion's kitchen and sculleries: a floor of red quarry tiles over brick, walls of glazed tiles,
 and a sooty brick chimney breast with bread ovens beyond. The hearth's fire lights it; a stove, racks of
 pans, sacks, barrels and hanging joints say what was cooked here."""
+import numpy as np
+
 from mkart import Picture, fire
 from mansion.base import FLAME_FRAMES, arch, brick, far_masonry, frame_box, glow, MansionTheme, shelf_of, shine
 from mkroom.themes import S
@@ -60,7 +62,13 @@ class Kitchen(MansionTheme):
             p.box(0, y, 256, 2, 'n', .25)
             for x in range(6, 256, 14):
                 p.box(x, y - 7, 6, 7, 'd', .12)
-        p.box(0, 176, 256, 40, 'k')
+        p.box(0, 176, 256, 40, 'k')                   # a long dresser under the shelves
+        p.box(0, 176, 256, 2, 'n', .25)
+        for x in range(4, 256, 32):
+            p.box(x, 182, 26, 30, 'n', .06)
+            p.fill((np.abs(p.x - x - 13) < 13) & (np.abs(p.y - 197) < 15) &
+                   ((np.abs(p.x - x - 13) > 12) | (np.abs(p.y - 197) > 14)), 'n', .25)
+            p.box(x + 20, 194, 2, 4, 'd', .5)
         return p
 
     def prop_hearth(self, rng):

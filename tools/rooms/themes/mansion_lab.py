@@ -57,11 +57,12 @@ class Lab(MansionTheme):
         for y in (0, 8):
             for x in (0, 8):
                 p.box(x - .01, y - .01, 7.02, 7.02, 'd', .5)
-        if v == 1:
+                p.box(x - .01, y - .01, 7.02, 7.02, 'c', .12)  # the glaze's sickly tint
+        if v == 3:
             p.box(4, -.01, 2, 16.02, 'n', .5)   # a streak of rust
         elif v == 2:
             p.stamp('.g. ggg .g. ..g', 9, 9)     # a splash
-        elif v == 3:
+        elif v == 1:
             p.stamp('k.. .k. .kk', 2, 2)         # a crack
         if m & N:
             p.box(-.01, 2, 16.02, 4, 'k')

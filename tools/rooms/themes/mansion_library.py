@@ -34,19 +34,18 @@ class Library(MansionTheme):
         p.box(-1, 12, 18, 1, 'Y', .25)
 
     def back(self, p, m, v):
-        """Two shelves of books a tile, the wall of the library itself: dark spines packed on oak boards."""
+        """Two shelves of books a tile, the wall of the library itself: dark spines packed on oak boards,
+        leaning where a shelf has a gap."""
         p.box(0, 0, 16, 16, 'k')
-        rng = np.random.default_rng(v * 31 + m)
+        rng = np.random.default_rng(v * 31 + m * 7 + 3)
         for y in (7, 15):
-            x = 0
+            x = int(rng.integers(0, 2))
             while x < 16:
                 w = int(rng.choice((1, 2, 2, 2, 3)))
-                h = int(rng.choice((4, 5, 6, 6, 6)))
-                ink = 'nnddbrg'[int(rng.integers(7))]
-                p.box(x - .01, y - h, w - .98 + (w == 1), h, ink, .5 if ink in 'rg' else 1)
-                if h > 4 and w > 1:
-                    p.box(x - .01, y - h + 1, w - .98, 1, 'k')  # a band across the spine
-                x += w
+                h = int(rng.choice((5, 5, 6, 6, 6)))
+                ink = 'bbnnnrgd'[int(rng.integers(8))]
+                p.box(x - .01, y - h, w - .98 + (w == 1), h, ink, {'b': 1, 'n': .5, 'r': .5}.get(ink, .25))
+                x += w + (1 if rng.random() < .15 else 0)
             p.box(-.01, y - .01, 16.02, 1.02, 'n')
         if m & N:
             p.box(-.01, -.01, 16.02, 2.02, 'n')

@@ -11,7 +11,7 @@ from mkroom.themes import N, S
 
 class Stairwell(Hall):
     name = 'mansion_stairwell'
-    PROPS = ('banister', 'window', 'candelabra', 'portrait', 'plant', 'sconce', 'newel')
+    PROPS = ('banister', 'window', 'candelabra', 'portrait', 'plant', 'sconce', 'newel', 'stairs')
     FLAMES = ('candelabra', 'sconce')
 
     def body(self, p, density, v):
@@ -96,5 +96,28 @@ class Stairwell(Hall):
         p.box(-6, -12, 12, 2, 'Y')
         return p.outline()
 
+
+    def prop_stairs(self, rng):
+        """A flight of eight steps climbing 64 px to the right over 96 px, with its string and handrail
+        (behind the play: the hero climbs the room's own floors and ladders). Flip it to climb left."""
+        p = Picture(100, 92, (50, 92))
+        for i in range(8):
+            x, y = -48 + i * 12, -8 - i * 8
+            p.box(x, y, 96 - i * 12, 8, 'k')
+            p.box(x, y, 96 - i * 12, 2, 'n')
+            p.box(x, y, 96 - i * 12, 1, 'Y', .5)
+            p.box(x, y + 2, 96 - i * 12, 6, 'n', .25)
+        string = (p.y > -8 - (p.x + 48) * .667) & (p.y < 0) & (p.x > -48) & (p.x < 48)
+        under = string & (p.y > -(p.x + 48) * .667 + 4)
+        p.fill(under, 'k')
+        p.fill(under & (p.x % 16 > 1), 'n', .12)                             # the panelled spandrel
+        p.fill(string & (np.abs(p.y + (p.x + 48) * .667 - 2) < 2), 'n')     # the string under the steps
+        for i in range(8):                                                   # balusters and the rail
+            x = -44 + i * 12
+            p.box(x, -34 - i * 8, 2, 26, 'n')
+        rail = np.abs(p.y + 36 + (p.x + 44) * .667) < 1.5
+        p.fill(rail & (p.x > -46) & (p.x < 46), 'Y')
+        p.fill(np.roll(rail, 2, 0) & (p.x > -46) & (p.x < 46), 'n')
+        return p.outline()
 
 THEME = Stairwell()

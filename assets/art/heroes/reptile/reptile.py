@@ -227,7 +227,7 @@ def leap(aim, **more):
 
 
 def maul(i, **more):
-    """Clinging to the prey and biting, four frames."""
+    """Clinging to the prey and biting: i runs 0..4 over one bite (eight frames of a half step each)."""
     s = math.sin(i / 4 * math.tau)
     return replace(stand(**more), hip=(0, 2), lean=50 + 8 * s, nod=-20 + 14 * s, jaw=.5 + .5 * s, hands=((8, 1 + s), (9, 3 - s)),
                    feet=((-5, SOLE), (2, SOLE)), tail=i / 4, claw=max(0, s))
@@ -369,7 +369,7 @@ def sprites():
             yield sprite(f'spr_reptile_jump{name}{suffix}', [air(r, aim, ult=ult) for r in (1, 0, -1)])
         yield sprite(f'spr_reptile_charge{suffix}', [charge(a, ult=ult) for a in aims])
         yield sprite(f'spr_reptile_charge_dash{suffix}', [leap(a, ult=ult) for a in aims])
-        yield sprite(f'spr_reptile_charge_attack{suffix}', [maul(i, ult=ult) for i in range(4)], rate=20)
+        yield sprite(f'spr_reptile_charge_attack{suffix}', [maul(i / 2, ult=ult) for i in range(8)], rate=40)
         yield sprite(f'spr_reptile_charge_release{suffix}', [release(i, ult=ult) for i in range(4)], rate=12)
         yield sprite(f'spr_reptile_behold{suffix}', keys((0, stand(ult=ult)), (2, replace(stand(1, ult=ult), jaw=1, wings=-1)),
                                                           (4, replace(stand(ult=ult), jaw=.2)), (5, stand(ult=ult))), rate=3)

@@ -173,6 +173,7 @@ class MansionTheme(Theme):
     PROPS = ()
     FLAMES = ()
     BACKDROPS = ('wall',)  # bg_<name>_<what>, painted by backdrop_<what>()
+    back_variants = 4      # the house's walls are large: four looks of each back tile, so they repeat less
 
     # materials: override to change the house's make-up here
     def body(self, p, density, v):
@@ -199,14 +200,16 @@ class MansionTheme(Theme):
         """What grows or lies over a floor's top in the air above it (a rug's fringe, grass): nothing here."""
 
     def plank(self, p, where, v):
-        """A one-way wooden gallery: boards with a dark underside and brackets at the ends."""
-        boards(p, ((0, 3),), v)
+        """A one-way wooden gallery: a lit board over a moulded fascia, carved brackets under its ends."""
+        boards(p, ((0, 4),), v)
         p.box(-.01, -.01, 16.02, 1.02, 'Y')
-        p.box(-.01, 3, 16.02, 1, 'k')
+        p.box(-.01, 4, 16.02, 3, 'n', .5)
+        p.box(-.01, 4, 16.02, 1, 'k')
+        p.box(-.01, 7, 16.02, 1, 'k')
         if where in ('left', 'single'):
-            p.stamp('kn. kn. .kn ..k', 1, 4)
+            p.stamp('knn. knn. .kn. .kn. ..k.', 1, 8)
         if where in ('right', 'single'):
-            p.stamp('.nk .nk nk. k..', 12, 4)
+            p.stamp('.nnk .nnk .nk. .nk. .k..', 11, 8)
 
     def ladder(self, p, top):
         for y in range(16):

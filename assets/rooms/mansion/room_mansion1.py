@@ -1,0 +1,182 @@
+"""The Old Mansion's garden and cellars. The hero comes in by the estate gate at night, breaks the boards that
+bar the garden wall, sees a cultist at work in the glasshouse laboratory, takes the bait chest under the old
+oaks and the vipers and spiders strike, and fights in the court before the house until both gargoyle pedestals
+sink and the front door opens. Under the house the cellars run east past a crypt door and up to a long
+corridor that drops into the hall of the way on.
+
+Bounds that the level's objects read: the garden's view 0-656 and the court's right edge 2704 (the arena's
+x_mid 2496 + 208); the pedestals 176 px either side of x_mid on the court's floor 592; the glasshouse seen
+from view x 880 to 1264, all its worshippers left of 1264; the cellars' view from 724 down; the crypt's view
+128-512 x 528-832; the corridor ending at 3296 and the hall beyond from 3232 to the room's edge.
+"""
+from mkroom import Room
+
+W, H = 3856, 1008
+room = Room('room_mansion1', W, H, theme='courtyard')
+
+GROUND = 592      # the garden and the court
+CELLAR = 960      # the cellars' floor
+CORRIDOR = 864    # the east corridor
+HALL = 992        # the hall of the way on
+
+room.fill(0, 0, W, H)
+
+# ---- The garden --------------------------------------------------------------------------------------------
+room.carve(16, 0, 2688, GROUND)
+# The estate gate and the first lawn, up a step to the garden wall.
+room.fill(16, 576, 96, 16)
+room.fill(176, 560, 64, 32)
+room.ledge(256, 528, 64)
+# The garden wall: an arch barred with boards, too low to jump over.
+room.fill(384, 432, 64, 96)
+# Past the wall the path rises by the glasshouse.
+room.fill(640, 576, 176, 16)
+room.ledge(704, 512, 64)
+# The glasshouse laboratory: its floor, its iron frame and roof.
+room.fill(880, 576, 400, 16)
+room.ledge(880, 432, 112)
+room.ledge(1152, 432, 128)
+room.wall_behind(896, 432, 368, 144)
+# Terraces beyond it, then down into the old oaks.
+room.fill(1344, 560, 160, 32)
+room.ledge(1376, 480, 96)
+room.fill(1504, 544, 48, 48)
+room.ledge(1568, 480, 80)
+room.ledge(1712, 448, 96)
+# The bait chest's hollow under the oaks: a dip with a rim, and a bough to hide gold on.
+room.carve(1808, GROUND, 96, 16)
+room.ledge(1936, 496, 80)
+# The way to the court: hedges and a rise.
+room.fill(2016, 576, 64, 16)
+room.ledge(2128, 512, 64)
+room.fill(2240, 576, 32, 16)
+# The house front closes the court; its facade is the rock east of 2704.
+
+# ---- The crypt under the lawn (the second door pair) ---------------------------------------------------
+room.carve(128, 640, 384, 176)
+room.ledge(288, 736, 80)
+room.fill(400, 768, 112, 48)
+
+# ---- The cellars ----------------------------------------------------------------------------------------
+room.carve(544, 752, 2160, CELLAR - 752)
+room.fill(800, 912, 128, 48)
+room.ledge(960, 864, 96)
+room.fill(1200, 880, 64, 80)
+room.ledge(1328, 848, 96)
+room.fill(1520, 928, 160, 32)
+room.ledge(1744, 864, 128)
+room.fill(1984, 896, 96, 64)
+room.ledge(2160, 848, 96)
+room.fill(2336, 928, 64, 32)
+room.ladder(2672, CORRIDOR, CELLAR)
+# The east corridor, and the hall below its end.
+room.carve(2704, 752, 592, CORRIDOR - 752)
+room.ledge(2816, 800, 64)
+room.fill(3008, 832, 48, 32)
+room.carve(3232, 752, 608, HALL - 752)
+room.ledge(3296, 912, 96)
+room.ledge(3456, 864, 96)
+room.ledge(3600, 912, 80)
+room.wall_behind(560, 768, 2128, 192)
+room.wall_behind(2720, 768, 560, 96)
+room.wall_behind(3248, 768, 576, 224)
+
+# ---- Control -------------------------------------------------------------------------------------------
+room.place('game_controller', 48, 16)
+room.place('player_position', 64, 560, facing=1)
+room.place('checkpoint_inactive1', 2160, 544, name='mansion1_checkpoint')
+room.bounds(0, 0, W, 656)
+
+# ---- Camera zones -----------------------------------------------------------------------------------------
+room.box('mansion1_camera_change1', 2208, 400, 16, 192)
+room.box('mansion1_camera_change2', 2640, 880, 64, 80)
+room.box('mansion1_camera_change3', 2560, 752, 16, 208)
+room.box('mansion1_camera_change4', 3232, 880, 64, 16)
+room.box('mansion1_camera_change5', 2896, 752, 16, 112)
+room.box('mansion1_camera_change6', 3040, 752, 16, 112)
+
+# ---- Doors ---------------------------------------------------------------------------------------------
+front_door = room.door('mansion1_door1_1', 2464, 544, name='mansion1_door1_1', open=False)
+under_house = room.door('mansion1_door1_2', 2480, 912, name='mansion1_door1_2')
+room.doors(front_door, under_house)
+crypt_door = room.door('mansion1_door2_1', 160, 768, name='mansion1_door2_1')
+cellar_door = room.door('mansion1_door2_2', 576, 912, name='mansion1_door2_2')
+room.doors(crypt_door, cellar_door)
+room.door('mansion1_door_exit', 3776, 944, name='mansion1_door_exit')
+
+# ---- Events ----------------------------------------------------------------------------------------------
+room.place("mansion1_wooden_cover1", 400, 544, name="mansion1_wooden_cover1", layer="Walls")
+room.box('mansion1_event_attack_guide', 352, 528, 96, 64)
+room.box('mansion1_event3', 608, 480, 16, 112)
+room.place('mansion1_lab', 1104, 559, name='mansion1_lab_1', layer='Monsters')
+for wx in (920, 960, 1000, 1196, 1236):
+    room.place('mansion1_worship_event', wx, 560, layer='Monsters')
+room.place('bonus_chest_item_closed', 1856, 608, layer='Bonuses', name='mansion1_bait_chest', spot_number=1)
+room.box('mansion1_event1', 1808, 560, 96, 48)
+for vx in (1616, 1680, 1744):
+    room.place('viper_appear1', vx, GROUND - 8, layer='Monsters')
+room.box('mansion1_event2', 2096, GROUND - 57, 32, 57)
+room.box('mansion1_event4', 2464, 480, 32, 112)
+
+# ---- Monsters met on the way ---------------------------------------------------------------------------
+garden_walkers = [('cultist1', 300, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
+                  ('cultist1', 2180, 592)]
+cellar_walkers = [('cultist1', 700, CELLAR), ('spider1', 860, 912), ('cultist1', 1100, CELLAR),
+                  ('imp', 1240, 880), ('cultist2', 1400, CELLAR), ('spider1', 1560, 928), ('cultist1', 1700, CELLAR),
+                  ('imp', 1800, 864), ('cultist2', 1900, CELLAR), ('spider1', 2030, 896), ('cultist4', 2200, CELLAR),
+                  ('cultist1', 2300, CELLAR), ('imp', 2380, 928), ('cultist2', 2560, CELLAR),
+                  ('cultist1', 2760, CORRIDOR), ('imp', 2850, 800), ('cultist4', 2950, CORRIDOR),
+                  ('cultist2', 3100, CORRIDOR), ('spider1', 3030, 832), ('cultist1', 3350, HALL),
+                  ('imp', 3500, 864), ('cultist2', 3560, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912),
+                  ('cheshire', 3420, 880)]
+crypt_walkers = [('spider1', 240, 816), ('spider1', 330, 736), ('imp', 440, 768)]
+HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'imp': 14, 'spider1': 7, 'cheshire': 40}
+for kind, mx, feet in garden_walkers + cellar_walkers + crypt_walkers:
+    room.place(kind, mx, feet - HEIGHT[kind], facing=-1)
+
+# ---- Loot ----------------------------------------------------------------------------------------------
+room.place('bonus_silver_1', 288, 512, layer='Bonuses', name='mansion1_silver1', spot_number=1)
+room.place('bonus_silver_2', 464, 752, layer='Bonuses', name='mansion1_silver2', spot_number=2)
+room.place('bonus_silver_2', 2192, 832, layer='Bonuses', name='mansion1_silver3', spot_number=3)
+room.place('bonus_silver_3', 3488, 848, layer='Bonuses', name='mansion1_silver4', spot_number=4)
+gold = [(200, 544), (224, 544), (728, 496), (744, 496), (912, 416), (936, 416), (1184, 416), (1208, 416),
+        (1232, 416), (1400, 464), (1424, 464), (1600, 464), (1744, 432), (1768, 432), (1960, 480), (1984, 480),
+        (2144, 496), (2168, 496), (220, 720), (300, 720), (328, 720), (984, 848), (1008, 848), (1352, 832),
+        (1376, 832), (1776, 848), (1800, 848), (2840, 784), (3320, 896), (3344, 896), (3624, 896), (3648, 896)]
+for gx, gy in gold:
+    room.place('bonus_score_01', gx, gy, layer='Bonuses')
+
+# ---- The night behind the garden ------------------------------------------------------------------------
+room.place('mansion1_sky_bg', 0, 0, layer='Parallax')
+room.place('mansion1_trees1_bg', 0, 456, layer='Parallax')
+room.place('mansion1_house_bg', 2400, 560, layer='Parallax')
+for tx in (400, 2100):
+    room.place('mansion1_trees2_bg', tx, 384, layer='Parallax')
+for tx in (180, 820, 1500, 1880, 2380):
+    room.place('mansion1_trees3_bg', tx, 600, layer='Parallax')
+
+# ---- Dressing ------------------------------------------------------------------------------------------
+for lx in (96, 560, 1312, 2256, 2640):
+    room.prop('lamp', lx, GROUND if lx not in (96,) else 576)
+room.prop('fence', 176, 560)
+room.prop('bush', 600, GROUND)
+room.prop('urn', 856, 576)
+room.prop('crates', 1000, 576)
+room.prop('crate', 1260, 576)
+room.prop('bush', 1520, 544)
+room.prop('grave', 1690, GROUND)
+room.prop('cross', 1990, GROUND)
+room.prop('bush', 2300, GROUND)
+room.prop('urn', 2420, GROUND)
+room.prop('urn', 2560, GROUND)
+room.prop('window', 2520, 480, layer='Decor')
+room.prop('skulls', 250, 816)
+room.prop('slab', 460, 768)
+room.prop('crates', 840, 912)
+room.prop('crate', 1220, 880)
+room.prop('skulls', 1600, 928)
+room.prop('crates', 2000, 896)
+room.prop('lamp', 2420, CELLAR)
+room.prop('crate', 3020, 832)
+room.prop('lamp', 3400, HALL)
+room.prop('urn', 3720, HALL)

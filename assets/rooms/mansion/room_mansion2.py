@@ -1,0 +1,223 @@
+"""The mansion's halls. From the entrance the hero crosses the great hall to the specimen room, whose jars
+break open as he comes in; a tower stairwell beside it climbs for ever, but a door on its upper flight and a
+library below it hold chests. Through the specimen room's door lie the sealed gallery, where a ghostly wall
+shuts him in, and the chapel beyond; then a row of four one-screen rooms, each opened by clearing it, and the
+kitchen, where the stove bursts into a blaze that takes the whole room, before the cellar stair to the way on.
+
+Bounds that the level's objects read: the halls' view 192-416 (0-416 on the stairwell's upper flight) and
+368-1600 past the entrance; the library 880-1728 x 416-960 (1232 from its lower floor, out to 1968 in its
+east room); the gallery 896-1920 x 960-1200; the chapel 16-816 x 464-1136 (arrival 744, 880); the one-screen
+rooms 1232-1440 high at 176, 560, 944 and 1328 (arrivals at their middles, feet 1424); the kitchen 160-1376 x
+1488-1680 (1744 past its cellar stair), arrival 208, 1648, the arena's middle at 640 on the floor 1664.
+"""
+from mkroom import Room
+
+W, H = 1984, 1760
+room = Room('room_mansion2', W, H, theme='courtyard')
+
+HALL = 400
+LIBRARY, LIBRARY_LOW = 592, 944
+GALLERY = 1184
+CHAPEL = 896
+ROOMS = 1424
+KITCHEN, KITCHEN_LOW = 1664, 1728
+
+room.fill(0, 0, W, H)
+
+# ---- The entrance and the great hall ---------------------------------------------------------------------
+room.carve(16, 192, 1200, HALL - 192)
+room.fill(112, 368, 64, 32)
+room.ledge(224, 320, 80)
+room.ledge(464, 320, 96)
+room.ledge(592, 272, 80)
+room.fill(640, 352, 32, 48)
+room.ledge(880, 368, 80)            # the specimens' shelf
+room.ledge(1040, 304, 96)
+room.wall_behind(32, 208, 1168, 192)
+# The tower stairwell: its flights repeat every 192 px; the top and the hole in its floor loop round.
+room.carve(1216, 0, 208, HALL)
+for k in range(1, 9):
+    y = HALL - 48 * k
+    room.ledge(1232 if k % 2 else 1328, y, 80)
+room.carve(1376, HALL, 48, 48)
+room.wall_behind(1232, 16, 176, 384)
+# The east hall.
+room.carve(1424, 192, 176, HALL - 192)
+room.wall_behind(1440, 208, 144, 192)
+
+# ---- The library below the hall -------------------------------------------------------------------------
+room.carve(896, 464, 816, LIBRARY - 464)
+room.ledge(1008, 528, 96)
+room.ledge(1200, 512, 112)
+room.ledge(1424, 528, 80)
+room.carve(1600, LIBRARY, 112, 32)
+room.carve(960, 624, 752, LIBRARY_LOW - 624)
+room.ladder(1680, LIBRARY, LIBRARY_LOW)
+room.fill(1088, 880, 64, 64)
+room.ledge(1296, 800, 96)
+room.ledge(1472, 752, 96)
+room.carve(1712, 800, 256, LIBRARY_LOW - 800)
+room.wall_behind(912, 480, 784, 112)
+room.wall_behind(976, 640, 976, 304)
+
+# ---- The sealed gallery -------------------------------------------------------------------------------
+room.carve(912, 976, 992, GALLERY - 976)
+room.ledge(1008, 1104, 96)
+room.ledge(1312, 1104, 96)
+room.ledge(1520, 1072, 112)
+room.ledge(1712, 1104, 96)
+room.wall_behind(928, 992, 960, 192)
+
+# ---- The chapel ----------------------------------------------------------------------------------------
+room.carve(32, 704, 768, CHAPEL - 704)
+room.carve(32, 480, 400, 224)
+room.ledge(128, 656, 96)
+room.ledge(288, 608, 96)
+room.ledge(96, 560, 80)
+room.ladder(416, 704, CHAPEL)
+room.ledge(560, 800, 96)
+room.wall_behind(48, 496, 368, 400)
+room.wall_behind(432, 720, 352, 176)
+
+# ---- The four one-screen rooms --------------------------------------------------------------------------
+for x0 in (176, 560, 944, 1328):
+    room.carve(x0 + 16, 1248, 352, ROOMS - 1248)
+    room.wall_behind(x0 + 32, 1264, 320, 160)
+for lx, ly, lw in ((192, 1312, 64), (320, 1312, 48), (480, 1312, 64), (656, 1344, 64), (784, 1344, 64),
+                   (960, 1312, 64), (1104, 1312, 64), (1248, 1312, 64), (1424, 1344, 96), (1584, 1312, 64)):
+    room.ledge(lx, ly, lw)
+
+# ---- The kitchen -------------------------------------------------------------------------------------------
+room.carve(176, 1504, 1184, KITCHEN - 1504)
+room.carve(1120, KITCHEN, 240, KITCHEN_LOW - KITCHEN)
+room.fill(256, 1616, 64, 48)
+room.ledge(336, 1584, 64)
+room.wall_behind(192, 1520, 1152, 144)
+room.wall_behind(1136, 1664, 208, 64)
+
+# ---- Control -------------------------------------------------------------------------------------------
+room.place('game_controller', 48, 208)
+room.place('player_position', 48, HALL - 16, facing=1)
+room.place('checkpoint_inactive1', 800, HALL - 32, name='mansion2_checkpoint')
+room.bounds(0, 192, 1600, 416)
+
+# ---- Camera zones -------------------------------------------------------------------------------------------
+room.box('mansion2_camera_change1', 1600, LIBRARY, 112, 16)
+room.box('mansion2_camera_change2', 1248, 624, 16, LIBRARY_LOW - 624)
+room.box('mansion2_camera_change3', 1696, 800, 16, LIBRARY_LOW - 800)
+room.box('mansion2_camera_change4', 368, 240, 16, HALL - 240)
+room.box('mansion2_camera_change5', 1216, 176, 208, 16)
+room.box('mansion2_camera_change6', 1104, 1504, 16, KITCHEN - 1504)
+
+# ---- Doors ------------------------------------------------------------------------------------------------
+d1a = room.door('mansion2_door1_1', 400, HALL - 48, name='mansion2_door1_1', open=False)
+d1b = room.door('mansion2_door1_2', 1200, KITCHEN_LOW - 48, name='mansion2_door1_2', open=False)
+room.doors(d1a, d1b)
+d2a = room.door('mansion2_door2_1', 1520, HALL - 48, name='mansion2_door2_1')
+d2b = room.door('mansion2_door2_2', 1296, LIBRARY_LOW - 48, name='mansion2_door2_2')
+room.doors(d2a, d2b)
+d3a = room.door('mansion2_door3_1', 1248, 112 - 48, name='mansion2_door3_1', open=False)
+d3b = room.door('mansion2_door3_2', 912, LIBRARY - 48, name='mansion2_door3_2', open=False)
+room.doors(d3a, d3b)
+d4a = room.door('mansion2_door4_1', 720, HALL - 48, name='mansion2_door4_1', open=False)
+d4b = room.door('mansion2_door4_2', 928, GALLERY - 48, name='mansion2_door4_2')
+room.doors(d4a, d4b)
+room.door('mansion2_door5', 1856, GALLERY - 48, name='mansion2_door5', open=False, dest_x=744, dest_y=880)
+room.door('mansion2_door6', 64, CHAPEL - 48, name='mansion2_door6', dest_x=368, dest_y=1408)
+room.door('mansion2_door8', 480, ROOMS - 48, name='mansion2_door8', open=False, dest_x=752, dest_y=1408)
+room.door('mansion2_door9', 864, ROOMS - 48, name='mansion2_door9', open=False, dest_x=1136, dest_y=1408)
+room.door('mansion2_door10', 1248, ROOMS - 48, name='mansion2_door10', open=False, dest_x=1520, dest_y=1408)
+room.door('mansion2_door11', 1648, ROOMS - 48, name='mansion2_door11', dest_x=208, dest_y=1648)
+room.door('mansion2_door_exit', 1296, KITCHEN_LOW - 48, name='mansion2_door_exit')
+# The locks that open the library's stair door and the kitchen's way back up.
+room.place('door_lock1', 928, LIBRARY - 24, layer='Doors')
+room.place('door_lock1', 1216, KITCHEN_LOW - 24, layer='Doors')
+
+# ---- Events ----------------------------------------------------------------------------------------------
+room.box('mansion2_event_down', 1216, 0, 208, 32)
+room.box('mansion2_event_up', 1376, 416, 48, 16)
+room.place('bonus_score_01', 1368, 240, layer='Bonuses')
+room.place('bonus_score_01', 1368, 48, layer='Bonuses')
+room.box('mansion2_event_bonus', 1360, 232, 16, 16)
+room.box('mansion2_event_eyemouth', 368, 840, 16, 16)
+room.box('mansion2_event1', 880, 320, 80, 80)
+room.place('specimen', 900, HALL - 14, facing=-1)
+room.place('specimen', 940, HALL - 14, facing=-1)
+room.box('mansion2_event2', 1200, 1088, 16, GALLERY - 1088)
+room.box('mansion2_event3', 352, 1392, 32, 32)
+room.box('mansion2_event4', 736, 1392, 32, 32)
+room.box('mansion2_event5', 1120, 1392, 32, 32)
+room.box('mansion2_event6', 608, 1568, 32, KITCHEN - 1568)
+room.place('gate', 576, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
+room.place('gate', 800, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
+room.place('mansion2_fire_small', 640, KITCHEN - 8, layer='Monsters', name='mansion2_stove')
+for row in (1, 2):
+    for k in range(-3, 4):
+        room.place('platform_unstable', 640 + 32 * k - 16, KITCHEN - 32 * row, layer='Walls', scale=(2, 1))
+for fx in (480, 560, 720, 800):
+    room.place('mansion2_kitchen_flames', fx, KITCHEN - 48, layer='Burning_Kitchen_Tiles')
+    room.place('mansion2_kitchen_soot', fx, KITCHEN - 48, layer='Burned_Kitchen_Tiles')
+
+# ---- Monsters -------------------------------------------------------------------------------------------
+HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'cultist_mage': 18, 'imp': 14, 'specimen': 14,
+          'spider1': 7, 'mutant': 18, 'viper': 8}
+walkers = [
+    # the great hall
+    ('cultist1', 300, HALL), ('imp', 480, 320), ('cultist2', 560, HALL), ('specimen', 600, 272),
+    ('cultist1', 1080, HALL), ('cultist2', 1500, HALL),
+    # the tower
+    ('imp', 1260, 256),
+    # the library
+    ('cultist1', 1000, LIBRARY), ('cultist_mage', 1250, 512), ('cultist2', 1400, LIBRARY),
+    ('specimen', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
+    # the sealed gallery (no mutant waits anywhere in the halls: the specimen room counts every living one)
+    ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
+    ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY),
+    # the chapel
+    ('cultist1', 200, CHAPEL), ('imp', 320, 608), ('cultist2', 520, CHAPEL), ('cultist4', 700, CHAPEL),
+]
+for kind, mx, feet in walkers:
+    room.place(kind, mx, feet - HEIGHT[kind], facing=-1)
+room.place('specimen', 1140, GALLERY - 14, name='mansion2_jar_specimen1', facing=1)
+room.place('specimen', 1880, GALLERY - 14, name='mansion2_jar_specimen2', facing=-1)
+room.place('cultist_mage', 300, 608 - 18, name='mansion2_eager_mage', facing=1)
+room.place('cheshire', 640, 760, name='mansion2_wary_cheshire')
+room.place('wildlife_ghost1', 200, 760, layer='Parallax', name='mansion2_ghost1')
+room.place('wildlife_ghost1', 1500, 1060, layer='Parallax', name='mansion2_ghost2')
+room.box('ceiling_drop', 160, 480, 64, 16, name='mansion2_drip1', layer='Aftereffects')
+room.box('ceiling_drop', 560, 704, 64, 16, name='mansion2_drip2', layer='Aftereffects')
+room.box('ceiling_drop', 1400, 976, 64, 16, name='mansion2_drip3', layer='Aftereffects')
+
+# ---- Loot ----------------------------------------------------------------------------------------------
+room.place('bonus_silver_3', 1040, 288, layer='Bonuses', name='mansion2_silver5', spot_number=5)
+room.place('bonus_silver_2', 120, 544, layer='Bonuses', name='mansion2_silver6', spot_number=6)
+room.place('bonus_chest_item_closed', 1040, 528, layer='Bonuses', name='mansion2_chest2', spot_number=2)
+room.place('bonus_chest_item_closed', 1920, LIBRARY_LOW, layer='Bonuses', name='mansion2_chest3', spot_number=3)
+room.place('bonus_chest_item_closed', 320, 608, layer='Bonuses', name='mansion2_chest4', spot_number=4)
+gold = [(1272, 144), (1760, 928)]
+for gx, gy in gold:
+    room.place('bonus_score_01', gx, gy, layer='Bonuses')
+
+# ---- Dressing ------------------------------------------------------------------------------------------
+for wx in (160, 480, 800, 1088):
+    room.prop('window', wx, 352, layer='Decor')
+room.prop('lamp', 96, HALL)
+room.prop('lamp', 860, HALL)
+room.prop('urn', 1180, HALL)
+room.prop('lamp', 1560, HALL)
+room.prop('crates', 1150, LIBRARY)
+room.prop('skulls', 1500, LIBRARY)
+room.prop('crate', 1100, 880)
+room.prop('lamp', 1600, LIBRARY_LOW)
+room.prop('urn', 960, GALLERY)
+room.prop('lamp', 1260, GALLERY)
+room.prop('grave', 1700, GALLERY)
+room.prop('cross', 240, CHAPEL)
+room.prop('slab', 460, CHAPEL)
+room.prop('lamp', 760, CHAPEL)
+for x0 in (176, 560, 944, 1328):
+    room.prop('lamp', x0 + 192, ROOMS)
+room.prop('crates', 300, KITCHEN)
+room.prop('crate', 1000, KITCHEN)
+room.prop('lamp', 1060, KITCHEN)
+room.prop('urn', 1150, KITCHEN_LOW)

@@ -1,0 +1,235 @@
+"""The Cursed Chambers: the mansion's third floor, a maze of areas each with its own view.
+
+The landing where the hero comes in from the laboratory stairs (fiends on the shelves, the gate to the great
+hall); the great hall with its gallery and the storm balcony; the cellar stair to the attic under the storm,
+whose lever clears the way into the attic proper; the west wing corridor that drops into the study, the
+lower study and the library, where the pit arena burns over its books and the book-cover arena hides the bell;
+the reading rooms with their loft and the boarded door back into the west wing; the picture gallery's arena
+with the phantom fiend; the strongroom and the chapel behind their doors; the cellars, from whose west end a
+ladder climbs through the wine vaults and the old stair to the lift down to the crypt; and the tunnel under the
+library that the book-cover arena opens, with the way down to the laboratory.
+"""
+from mkroom import Room
+
+W, H = 2720, 3600
+room = Room('room_mansion3', W, H, theme='courtyard')
+room.fill(0, 0, W, H)
+
+# Ledges and ladders are laid once every area is carved (carving takes them away).
+ledges, ladders = [], []
+
+
+def ledge(x, y, w):
+    ledges.append((x, y, w))
+
+
+def ladder(x, top, bottom):
+    ladders.append((x, top, bottom))
+
+
+# ---- The attic (0-512): the attic proper to the west, the roof under the storm, the corridor beneath it.
+room.carve(16, 288, 1056, 208)          # the attic proper, floor 496
+ledge(208, 432, 96)
+ledge(400, 384, 112)
+ledge(640, 432, 80)
+ladder(1040, 288, 496)             # up through the hatch to the roof
+room.carve(1024, 0, 848, 288)           # the open roof, floor 288
+ledge(1232, 240, 64)
+ledge(1520, 224, 96)
+room.carve(1088, 304, 864, 192)         # the corridor under the roof, floor 496
+room.carve(1824, 288, 16, 16)
+ladder(1824, 288, 496)
+room.place('mansion3_gate_wall', 1008, 352, layer='Walls', scale=(1, 9), name='mansion3_attic_wall')
+room.place('mansion3_lever1', 1056, 424, name='mansion3_attic_lever')
+room.box('mansion3_camera_change18', 1808, 272, 48, 80, name='mansion3_camera_change18')
+room.door('mansion3_door2_1', 1904, 448, name='mansion3_door2_1')
+room.place('mansion_mid_starter', 160, 480, layer='Players', name='mansion_mid_starter')
+room.box('event_retreat', 48, 448, 64, 48, name='mansion3_attic_retreat')
+room.place('mansion3_bg_attic', 560, 280, layer='Parallax', name='mansion3_bg_attic')
+room.place('mansion3_sky_bg1', 1024, 64, layer='Parallax', scale=(53, 15.5), name='mansion3_sky_bg1')
+
+# ---- The landing (896-1344): the hall at floor 1168 and its cellar at 1328.
+room.carve(208, 1040, 1232, 128)
+room.carve(208, 1200, 608, 128)
+room.carve(768, 1168, 16, 32)
+ladder(768, 1168, 1328)
+room.box('mansion3_camera_change2', 752, 1152, 48, 48, name='mansion3_camera_change2')
+room.door('mansion3_door2_2', 240, 1280, name='mansion3_door2_2')
+room.place('game_controller', 240, 1056, layer='Players')
+room.place('player_position', 296, 1152, layer='Players', facing=1)
+room.place('checkpoint_inactive1', 432, 1136, name='mansion3_checkpoint')
+# The fiends' shelves, two tiers either side of the trigger.
+ledge(704, 1136, 64)
+ledge(768, 1104, 64)
+ledge(928, 1104, 80)
+ledge(992, 1136, 80)
+room.box('mansion3_event1', 800, 1040, 80, 128, name='mansion3_event1')
+room.place('gate', 1232, 1152, layer='Doors', name='mansion3_landing_gate')
+room.door('mansion3_door4_1', 1296, 1120, name='mansion3_door4_1')
+room.carve(1392, 880, 48, 160)
+ladder(1408, 880, 1168)
+room.box('mansion3_camera_change1', 1392, 848, 48, 48, name='mansion3_camera_change1')
+
+# ---- The great hall (576-1344, 960-2432), floor 880, with its gallery and the balcony beyond.
+room.carve(960, 592, 1472, 288)
+ledge(1104, 832, 96)
+ledge(1216, 784, 96)
+ledge(1328, 752, 80)
+ledge(1424, 704, 352)
+ledge(1904, 784, 112)
+ledge(2048, 736, 96)
+ledge(2176, 688, 128)
+room.door('mansion3_door1_1', 1000, 832, name='mansion3_door1_1')
+room.box('mansion3_event6', 1712, 720, 32, 160, name='mansion3_event6')
+room.place('cultist_mage_appear0', 1728, 686, name='mansion3_gallery_mage')
+room.door('mansion3_door7_1', 2112, 832, name='mansion3_door7_1')
+room.door('mansion3_door8_1', 2352, 832, name='mansion3_door8_1')
+room.box('mansion3_camera_change7', 2432, 800, 16, 80, name='mansion3_camera_change7')
+room.carve(2432, 720, 272, 160)
+ledge(2560, 816, 64)
+
+# ---- The chapel (door 7) and the strongroom (door 3), one view each, stacked east of the hall.
+room.carve(2304, 1168, 384, 192)
+room.door('mansion3_door7_2', 2320, 1312, name='mansion3_door7_2')
+room.carve(2304, 1408, 384, 176)
+room.door('mansion3_door3_2', 2320, 1536, name='mansion3_door3_2')
+
+# ---- The west wing corridor (floor 1680), the drop to the study, and the boarded door to the reading rooms.
+room.carve(32, 1472, 1584, 208)
+ledge(560, 1632, 96)
+ledge(1040, 1616, 128)
+room.door('mansion3_door4_2', 64, 1632, name='mansion3_door4_2')
+room.carve(1424, 1680, 176, 192)
+room.place('mansion3_door_gate3', 1600, 1664, layer='Doors', name='mansion3_boarded_gate')
+room.place('mansion3_wooden_cover1', 1608, 1680, layer='Walls', name='mansion3_wooden_cover1')
+room.box('mansion3_event2', 1600, 1632, 16, 48, name='mansion3_event2')
+# The shaft down to the lower study.
+room.carve(416, 1680, 32, 208)
+ladder(416, 1680, 2064)
+room.box('mansion3_camera_change3', 400, 1664, 64, 32, name='mansion3_camera_change3')
+
+# ---- The study (floor 1872) and the lower study (floor 2064, 144-1008).
+room.carve(944, 1696, 656, 176)
+room.box('mansion3_camera_change4', 1408, 1792, 16, 80, name='mansion3_camera_change4')
+ledge(1120, 1824, 96)
+room.carve(960, 1872, 16, 16)
+ladder(960, 1872, 2064)
+room.box('mansion3_camera_change5', 944, 1856, 48, 48, name='mansion3_camera_change5')
+room.carve(144, 1888, 864, 176)
+ledge(256, 2016, 80)
+ledge(512, 1984, 96)
+room.box('mansion3_camera_change17', 688, 1984, 16, 80, name='mansion3_camera_change17')
+room.carve(912, 2064, 16, 64)
+ladder(912, 2064, 2304)
+room.box('mansion3_camera_change6', 896, 2048, 48, 48, name='mansion3_camera_change6')
+
+# ---- The library: the pit arena (floor 2304) and, above its east end, the book-cover arena (floor 2112).
+room.carve(784, 2128, 1648, 176)
+room.carve(720, 2208, 64, 96)           # the nook behind the pit arena's gate
+room.place('gate', 800, 2288, layer='Doors', scale=(-1, 1), name='mansion3_nook_gate')
+room.carve(832, 2304, 64, 32)           # the two pits with their books
+room.carve(1200, 2304, 64, 32)
+for bx in (848, 880, 1216, 1248):
+    room.place('mansion_burning_book', bx, 2336, layer='Monsters')
+room.box('mansion3_event4', 1008, 2176, 192, 128, name='mansion3_event4')
+room.box('mansion3_camera_change19', 1552, 2208, 16, 96, name='mansion3_camera_change19')
+room.carve(1072, 1984, 432, 128)
+room.carve(1472, 2112, 16, 16)
+ladder(1472, 2112, 2304)
+room.place('gate', 1144, 2096, layer='Doors', scale=(-1, 1), name='mansion3_cover_gate')
+room.place('cerberus_appear1', 1184, 2081, facing=1, name='mansion3_hound_west')
+room.place('cerberus_appear1', 1424, 2081, scale=(-1, 1), name='mansion3_hound_east')
+room.place('mansion_bell', 1272, 1988, layer='Doors', name='mansion3_bell')
+room.box('mansion3_event3', 1200, 1984, 64, 128, name='mansion3_event3')
+# The strongroom's door, its lock, and the gate it also lifts off the reading-room stair.
+room.door('mansion3_door3_1', 2000, 2256, open=False, name='mansion3_door3_1')
+room.place('mansion3_door_lock1', 2016, 2272, layer='Doors', name='mansion3_door_lock1')
+room.place('mansion3_door_gate5', 2272, 2288, layer='Doors', name='mansion3_door_gate5')
+
+# ---- The reading rooms: the lower one (floor 2112), the upper one (floor 1680) and the loft (floor 1472).
+room.carve(1600, 1984, 896, 128)
+room.carve(2400, 2112, 16, 16)
+ladder(2400, 2112, 2304)
+room.box('mansion3_camera_change8', 2384, 2080, 48, 64, name='mansion3_camera_change8')
+room.carve(1616, 1504, 608, 176)
+ledge(1808, 1616, 96)
+room.carve(1712, 1680, 16, 304)
+ladder(1712, 1680, 2112)
+room.box('mansion3_camera_change9', 1696, 1664, 48, 48, name='mansion3_camera_change9')
+room.carve(1968, 1360, 224, 112)
+room.carve(2032, 1472, 16, 32)
+ladder(2032, 1472, 1680)
+room.box('mansion3_camera_change10', 2016, 1456, 48, 48, name='mansion3_camera_change10')
+room.door('mansion3_door5_1', 2144, 1424, name='mansion3_door5_1')
+
+# ---- The picture gallery (2368-3120, 1296-2656), floor 3104, with its arena between two gates.
+room.carve(1296, 2752, 1360, 352)
+ledge(1520, 3072, 64)
+ledge(1744, 3072, 64)
+ledge(1472, 3040, 48)
+ledge(1632, 3040, 64)
+ledge(1808, 3040, 48)
+room.place('gate', 1360, 3088, layer='Doors', scale=(-1, 1), name='mansion3_gallery_gate_west')
+room.place('gate', 1952, 3088, layer='Doors', name='mansion3_gallery_gate_east')
+room.box('mansion3_event5', 1664, 2976, 64, 128, name='mansion3_event5')
+room.box('mansion3_camera_change11', 2048, 3008, 16, 96, name='mansion3_camera_change11')
+ledge(2224, 3040, 96)
+ledge(2400, 2992, 96)
+room.door('mansion3_door8_2', 2592, 3056, name='mansion3_door8_2')
+
+# ---- The cellars (3120-3584, 448-1488), floor 3392, and the tunnel east to the way down.
+room.carve(464, 3136, 976, 256)
+ledge(640, 3328, 96)
+ledge(816, 3280, 96)
+room.door('mansion3_door5_2', 496, 3344, name='mansion3_door5_2')
+room.place('wall_unstable', 1440, 3328, layer='Walls', scale=(1, 4), name='mansion3_tunnel_wall')
+room.carve(1440, 3328, 16, 64)
+room.carve(1456, 3232, 944, 160)
+room.box('mansion3_camera_change12', 1472, 3232, 16, 160, name='mansion3_camera_change12')
+room.door('mansion3_door_exit', 2352, 3344, name='mansion3_door_exit')
+
+# ---- From the cellars up: the wine vault (floor 3104), the old stair, the lift head, the lift foot, the crypt.
+room.carve(992, 3104, 16, 32)
+ladder(992, 3104, 3392)
+room.carve(704, 2960, 320, 144)
+room.box('mansion3_camera_change13', 992, 3072, 32, 48, name='mansion3_camera_change13')
+room.box('mansion3_camera_change14', 688, 3040, 16, 64, name='mansion3_camera_change14')
+room.carve(448, 2960, 256, 144)
+room.carve(560, 2592, 16, 368)
+ladder(560, 2592, 3104)
+room.box('mansion3_camera_change15', 544, 2576, 48, 48, name='mansion3_camera_change15')
+room.carve(64, 2432, 624, 160)
+ledge(272, 2528, 96)
+room.carve(96, 2592, 16, 96)
+ladder(96, 2592, 2848)
+room.box('mansion3_camera_change16', 80, 2576, 48, 48, name='mansion3_camera_change16')
+room.carve(64, 2688, 384, 160)
+room.door('mansion3_elevator1_1', 384, 2800, name='mansion3_elevator1_1')
+room.carve(64, 3152, 384, 144)
+room.door('mansion3_elevator1_2', 384, 3248, open=False, name='mansion3_elevator1_2')
+room.door('mansion3_door6_1', 128, 3248, open=False, name='mansion3_door6_1')
+room.place('door_lock1', 144, 3264, layer='Doors', name='mansion3_crypt_lock')
+room.carve(64, 3376, 384, 128)
+room.door('mansion3_door6_2', 128, 3456, name='mansion3_door6_2')
+room.door('mansion3_door1_2', 384, 3456, name='mansion3_door1_2')
+
+# ---- Loot: six silver spots, four chests and the mission's soul.
+room.place('bonus_silver_3', 2280, 672, layer='Bonuses', name='mansion3_silver7')
+room.place('bonus_silver_2', 2640, 800, layer='Bonuses', name='mansion3_silver8')
+room.place('bonus_silver_2', 1568, 208, layer='Bonuses', name='mansion3_silver9')
+room.place('bonus_silver_2', 296, 2000, layer='Bonuses', name='mansion3_silver10')
+room.place('bonus_silver_1', 2448, 2976, layer='Bonuses', name='mansion3_silver11')
+room.place('bonus_silver_1', 312, 2512, layer='Bonuses', name='mansion3_silver12')
+room.place('bonus_chest_item_closed', 2624, 1344, layer='Bonuses', name='mansion3_chest5')
+room.place('bonus_chest_item_closed', 2624, 1568, layer='Bonuses', name='mansion3_chest6')
+room.place('bonus_chest_item_closed', 752, 2288, layer='Bonuses', name='mansion3_chest7')
+room.place('bonus_chest_item_closed', 96, 480, layer='Bonuses', name='mansion3_chest8')
+room.place('bonus_soul', 256, 3272, layer='Bonuses', name='mansion3_soul')
+
+for args in ledges:
+    room.ledge(*args)
+for args in ladders:
+    room.ladder(*args)
+
+room.bounds(208, 896, 1440, 1344)
+room.dress()

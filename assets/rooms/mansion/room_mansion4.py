@@ -1,0 +1,220 @@
+"""The house's lower floors, from the landing under the attics down to the foot of the laboratory's lift shaft.
+
+The hero comes in at the west end of the upper floor. Two locked doors on that floor lead down: the first to the
+foot of the servants' stairwell, where the reptile sits caged on the high landing and a door at the top leads up
+to the top floor's gallery, whose floor has broken through into the upper floor; the second to a room kept shut
+and black. At the upper floor's east end the lift ambush gives the lift down to the middle floor: a specimen's
+corner, the cacodemon arena and the mutant arena, each fenced by lightning, then the stretch that hides the last
+chest, and the lift down to the arena at the foot of the shaft, whose lift leads on to the laboratory.
+
+Bounds the code relies on (room pixels):
+- areas: upper floor 208-464 x 0-2576 (floor 432), top floor 0-224 x 512-2032 (floor 192), stairwell 720-1088
+  x 64-928 with its foot 880-1104 x 64-448 (floor 1072), the shut room 880-1104 x 544-928 (floor 1072, ledge
+  976), middle floor 464-704 x 176-2192 (floor 672), lift arena 496-768 x 2256-2704 (floors 672, 704, 736);
+- the freed reptile leaps to (576, 944) inside the shut room's black cover, or lands on its ledge at (608, 960);
+- the watching reptile comes down at (1488, 512) onto the ledge over the mutant arena;
+- the mutant arena's trigger spans 1456-1520 and 544-672 (fields at 1264 and 1696, view 1264-1712); the
+  cacodemon arena's 896-960 (fields at 656 and 1184, view 656-1200); both find markers 80 or 160 px aside;
+- the lift ambush finds its two markers at -96 and +128 and the lift at +272 of its trigger (1984);
+- the chest trigger finds the chest 48 px to its left and counts the monsters 300 px before it;
+- the lift arena's trigger spans 2272-2480 (its middle, the storm's centre at 2480, 608), finds the hero's
+  cabin under itself and the right lift 192 px on; its floor line is 704."""
+from mkroom import Room
+
+W, H = 2704, 1104
+room = Room('room_mansion4', W, H, theme='mansion_hall')
+
+UPPER, TOP, STAIRS, SHUT, MIDDLE, ARENA = 432, 192, 1072, 1072, 672, 704
+
+
+def gold(x, y, n=1, gap=24, cls='bonus_score_01'):
+    for i in range(n):
+        room.place(cls, x + gap * i, y, layer='Bonuses')
+
+
+def walker(cls, x, floor, height=17, **fields):
+    return room.place(cls, x, floor - height, **fields)
+
+
+room.fill(0, 0, W, H)
+
+
+def hall(x, y, w, h):
+    """Open a room of the house: air in front of its back wall."""
+    room.carve(x, y, w, h)
+    room.wall_behind(x, y, w, h)
+
+
+# ---- The upper floor: the low landing the hero comes in by, then the long hall -------------------------------
+hall(16, 320, 512, UPPER - 320)
+hall(528, 256, 2032, UPPER - 256)
+room.floor(1120, 416, 16, UPPER)          # a step up onto the dais of the old ballroom, and down again
+room.fill(1136, 400, 224, 32)
+room.fill(1360, 416, 16, 16)
+room.ledge(640, 352, 96)                  # the musicians' gallery
+room.ledge(1184, 336, 128)
+room.ledge(2336, 352, 112)                # over the dead end east of the lift
+room.ledge(1456, 336, 112)                # the east balcony, up its ladder
+room.ladder(1568, 336, UPPER)
+room.region(0, 208, 2576, 256, 'mansion_hall')
+
+room.place('game_controller', 32, 336, layer='Players')
+room.place('player_position', 48, UPPER - 16, facing=1)
+room.bounds(0, 208, 2576, 464)
+
+lock1 = room.door('mansion4_door1_1', 352, UPPER - 48, name='mansion4_door1_1', open=False)
+room.place('door_lock1', 360, UPPER - 40, layer='Doors')
+lock2 = room.door('mansion4_door2_1', 880, UPPER - 48, name='mansion4_door2_1', open=False)
+room.place('door_lock1', 888, UPPER - 40, layer='Doors', name='door_lock1_2')
+
+walker('cultist1', 640, UPPER, facing=-1)
+walker('imp', 1248, 400, height=14, facing=-1)
+walker('cultist2', 1520, UPPER, facing=-1)
+gold(680, 336, 2)
+gold(1216, 320, 3)
+gold(2360, 336, 3)
+gold(1472, 320, 2)
+
+# The lift ambush.
+room.place('checkpoint_inactive1', 1760, UPPER - 32)
+room.box('mansion4_event1', 1984, UPPER - 48, 32, 48, name='mansion4_event1')
+walker('cultist1_appear0', 1904, UPPER, name='mansion4_ambush_a', facing=1)
+walker('cultist2_appear0', 2128, UPPER, name='mansion4_ambush_b', facing=-1)
+room.place('monster_elevator', 2264, UPPER - 48, layer='Doors', name='mansion4_ambush_lift')
+
+for x in (200, 440, 760, 1000, 1480, 1720, 1960, 2200, 2440):
+    room.prop('window', x, 320, layer='Decor')
+for x in (300, 1040, 1640, 2300):
+    room.prop('portrait', x, 360, layer='Decor')
+room.prop('armour', 590, UPPER)
+room.prop('clock', 1090, UPPER)
+room.prop('table', 1248, 400)
+room.prop('candelabra', 1420, UPPER)
+room.prop('cabinet', 1790, UPPER)
+room.prop('vase', 2060, UPPER)
+room.prop('chandelier', 800, 272, layer='Decor')
+room.prop('chandelier', 1560, 272, layer='Decor')
+
+# ---- The top floor: the long gallery under the roof, and the hole in its floor ------------------------------
+hall(528, 48, 1488, TOP - 48)
+room.ledge(720, 128, 128)
+room.ledge(1040, 112, 160)
+room.ledge(1360, 128, 112)
+room.ledge(1840, 128, 96)
+room.carve(1616, TOP, 64, 256 - TOP)      # the floor gave way into the hall below
+room.box('mansion4_camera_change2', 1616, 208, 64, 64, name='mansion4_camera_change2')
+room.region(512, 0, 1520, 224, 'mansion_attic')
+door3_1 = room.door('mansion4_door3_1', 560, TOP - 48, name='mansion4_door3_1')
+walker('cultist2', 900, TOP, facing=-1)
+walker('fiend', 1120, 112, height=14, facing=-1)
+walker('cultist1', 1860, TOP, facing=-1)
+gold(1060, 96, 3, gap=32)
+gold(1870, 112, 2)
+for x in (640, 1000, 1300, 1560, 1900):
+    room.prop('round_window', x, 112, layer='Decor')
+room.prop('trunk', 820, TOP)
+room.prop('crate', 1400, TOP)
+room.prop('dress_form', 1500, TOP)
+room.prop('rocking_chair', 1760, TOP)
+
+# ---- The servants' stairwell: from the foot (door up to the upper floor) to the high landing --------------------
+hall(80, 736, 352, STAIRS - 736)
+room.ledge(80, 784, 208)                  # the high landing, where the door up to the top floor stands
+for y, left in ((1024, False), (976, True), (928, False), (880, True), (832, False)):
+    room.ledge(80 if left else 224, y, 208)
+room.box('mansion4_camera_change1', 80, 912, 352, 32, name='mansion4_camera_change1')
+room.region(64, 720, 384, 384, 'mansion_stairwell')
+door1_2 = room.door('mansion4_door1_2', 112, STAIRS - 48, name='mansion4_door1_2')
+door3_2 = room.door('mansion4_door3_2', 112, 736, name='mansion4_door3_2')
+room.place('reptile_unlock0', 400, 816, scale=(-1, 1))
+room.place('bonus_silver_2', 176, 768, layer='Bonuses', name='mansion4_silver14', spot_number=14)
+walker('cultist1', 352, STAIRS, facing=-1)
+walker('imp', 160, 976, height=14, facing=1)
+room.place('cheshire', 300, 880)
+gold(320, 1008, 3)
+gold(120, 912, 2)
+room.prop('banister', 300, 832)
+room.prop('candelabra', 140, STAIRS)
+room.prop('plant', 390, STAIRS)
+room.prop('portrait', 260, 960, layer='Decor')
+
+# ---- The shut room, black until the hero steps in --------------------------------------------------------------
+hall(560, 896, 352, SHUT - 896)
+room.ledge(576, 976, 160)
+room.region(544, 880, 384, 224, 'mansion_hall')
+door2_2 = room.door('mansion4_door2_2', 848, SHUT - 48, name='mansion4_door2_2')
+room.box('mansion4_cover_black', 560, 896, 352, SHUT - 896, layer='Aftereffects', name='mansion4_cover_black')
+room.place('bonus_silver_1', 640, 960, layer='Bonuses', name='mansion4_silver13', spot_number=13)
+walker('cultist1', 720, SHUT, facing=-1)
+walker('imp', 620, 976, height=14, facing=1)
+gold(600, SHUT - 16, 3)
+room.prop('cabinet', 780, SHUT)
+room.prop('armour', 600, SHUT)
+
+# ---- The middle floor: the specimen's corner and the two fenced arenas -----------------------------------------
+hall(192, 496, 1984, MIDDLE - 496)
+room.carve(1408, 464, 192, 32)            # the duct over the mutant arena, where the reptile looks in
+room.ledge(1456, 528, 80)                 # her ledge
+room.ledge(320, 608, 96)
+room.ledge(1056, 608, 64)
+room.ledge(720, 608, 64)
+room.ledge(1328, 608, 64)
+room.ledge(1600, 608, 64)
+room.floor(1760, 656, 192, MIDDLE)
+room.fill(1792, 640, 128, 16)
+room.ledge(1840, 592, 80)
+room.region(176, 464, 2016, 240, 'mansion_library')
+walker('cultist4', 420, MIDDLE, facing=-1)
+room.box('mansion4_event2', 560, MIDDLE - 96, 32, 96, name='mansion4_event2')
+room.box('mansion4_event4', 896, MIDDLE - 128, 64, 128, name='mansion4_event4')
+for x in (928, 768, 1088):
+    room.place('cacodemon_appear0', x, 600)
+walker('imp', 1232, MIDDLE, height=14, facing=-1)
+room.box('mansion4_event3', 1456, MIDDLE - 128, 64, 128, name='mansion4_event3')
+walker('mutant_appear0', 1408, MIDDLE, height=18, facing=1)
+walker('mutant_appear0', 1568, MIDDLE, height=18, facing=-1, name='mutant_appear0_2')
+# The stretch that hides the chest: it comes out once these are gone.
+walker('cultist2', 1840, 640, facing=-1)
+walker('cultist1_appear0', 1900, 640, name='mansion4_quiet_imp', facing=-1)
+room.place('cheshire', 1950, 600)
+room.box('mansion4_event_chest', 2016, MIDDLE - 96, 32, 96, name='mansion4_event_chest')
+room.place('bonus_chest_item_inactive', 1984, MIDDLE, layer='Bonuses', name='mansion4_chest9', spot_number=9)
+gold(340, 592, 2)
+gold(1064, 592, 2)
+gold(1856, 576, 2)
+gold(2080, MIDDLE - 16, 1)
+for x in (260, 600, 1000, 1300, 1700, 2100):
+    room.prop('bookshelf', x, MIDDLE)
+room.prop('reading_desk', 500, MIDDLE)
+room.prop('globe', 820, MIDDLE)
+room.prop('candle', 1150, MIDDLE)
+room.prop('book_pile', 1640, MIDDLE)
+room.prop('ladder_shelf', 1880, 640)
+
+# ---- The lift arena at the foot of the shaft ---------------------------------------------------------------------
+hall(2272, 512, 416, 224)
+room.fill(2272, ARENA, 80, 32)            # the landings of the two lifts
+room.fill(2608, ARENA, 80, 32)
+room.ledge(2352, ARENA, 256)
+room.ledge(2368, ARENA - 32, 224)
+room.region(2256, 496, 448, 272, 'mansion_generator')
+room.box('mansion4_event5', 2272, ARENA - 96, 208, 96, name='mansion4_event5')
+room.place('cacodemon_appear1', 2480, 608)     # made a lightning elite by the room's code
+room.place('monster_elevator', 2640, ARENA - 48, layer='Doors', name='mansion4_arena_lift')
+room.prop('dynamo', 2560, 736)
+room.prop('coil', 2660, ARENA)
+room.prop('switchboard', 2480, 736)
+room.prop('gauge', 2400, 600, layer='Decor')
+for x in (2320, 2640):
+    room.prop('pipe', x, 640, layer='Decor')
+room.prop('cable', 2560, 600, layer='Decor')
+
+# ---- The lifts --------------------------------------------------------------------------------------------------
+room.door('mansion4_elevator1_2', 208, MIDDLE - 48, name='mansion4_elevator1_2')
+room.door('mansion4_elevator2_2', 2128, MIDDLE - 48, name='mansion4_elevator2_2')
+room.door('mansion4_elevator2_1', 2288, ARENA - 48, name='mansion4_elevator2_1')
+
+room.doors(lock1, door1_2)
+room.doors(lock2, door2_2)
+room.doors(door3_1, door3_2)
+room.dress()

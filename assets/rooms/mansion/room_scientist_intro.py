@@ -1,0 +1,63 @@
+"""The approach to the scientist: the lift from the vaults below lets the hero out into a low hall of specimen
+tanks and operating tables; a raised dais of benches, and ledges that climb the shaft at its far end into the
+long upper gallery, past cages, a catwalk and the statue of judgement, to the walk-in where the scientist makes
+his entrance. Nothing here fights: it is the calm before him."""
+from mkroom import Room
+
+W, H = 1520, 352
+HALL, GALLERY = 320, 208
+
+room = Room('room_scientist_intro', W, H, theme='mansion_lab')
+room.fill(0, 0, W, H)
+room.carve(16, 128, 720, HALL - 128)             # the hall of tanks
+room.carve(656, 32, W - 16 - 656, GALLERY - 32)  # the shaft and the gallery above
+room.fill(400, 288, 144, 32)                     # the dais in the hall
+room.ledge(592, 272, 64)
+room.ledge(672, 224, 64)
+room.ledge(880, 144, 160)                        # the catwalk over the gallery's tanks
+room.ladder(1040, 144, GALLERY)
+room.fill(768, 160, 48, 48)                      # the statue's plinth
+room.wall_behind(16, 128, 720, HALL - 128)
+room.wall_behind(656, 32, W - 16 - 656, GALLERY - 32)
+room.bounds(0, 112, 384, 352)
+
+room.place('game_controller', 48, 144)
+room.place('player_position', 56, HALL - 16, facing=1)
+room.place('checkpoint_inactive1', 232, HALL - 48)
+
+# Camera: the hall opens to its far end once the hero is past the first screen; the gallery opens above the
+# shaft's middle ledge.
+room.box('mansions_camera_change1', 368, 128, 16, HALL - 128)
+room.box('mansions_camera_change2', 592, 200, 144, 64)
+
+# The hall: tanks, the tables where the specimens were made, and the dais of benches.
+for x in (136, 312, 584):
+    room.place('mansion_lab_specimen_container', x, HALL, layer='Doors')
+room.prop('operating_table', 208, HALL)
+room.prop('drain', 208, HALL)
+room.prop('cage', 272, HALL)
+room.prop('chem_bench', 440, 288)
+room.prop('tubes', 500, 288)
+room.prop('jar_shelf', 96, 232, layer='Decor')
+room.prop('jar_shelf', 360, 232, layer='Decor')
+room.prop('coil', 640, HALL)
+
+# The gallery: tanks under the catwalk, cages beyond the statue, benches by the walk-in.
+for x in (896, 960, 1024):
+    room.place('mansion_lab_specimen_container', x, GALLERY, layer='Doors')
+room.place('mansion_lab_bg_specimen', 1160, 120, layer='Parallax')
+room.prop('jar_shelf', 928, 120, layer='Decor')
+room.prop('cage', 1180, GALLERY)
+room.prop('coil', 856, GALLERY)
+room.prop('operating_table', 1136, GALLERY)
+room.prop('chem_bench', 1256, GALLERY)
+room.prop('tubes', 1336, GALLERY)
+room.prop('tank', 1400, GALLERY)
+
+# The statue of judgement on its plinth.
+room.place('justice', 792, 160, name='mansions_justice', layer='Doors')
+
+# The walk-in: its right edge is where the hero is brought to a stop; the lab hand waits further on.
+room.box('mansions_event1', 1088, 112, 128, GALLERY - 112)
+room.place('mansion_lab_accident', 1440, GALLERY - 17, layer='Monsters')
+room.dress()

@@ -1,0 +1,138 @@
+#include "content/mansion/mansion1_arena.hpp"
+
+#include "combat/monster.hpp"
+#include "combat/player.hpp"
+#include "monsters/beast/cheshire.hpp"
+#include "monsters/bone/gargoyle_inactive.hpp"
+#include "monsters/cultist/cultist1.hpp"
+#include "monsters/cultist/cultist2.hpp"
+#include "monsters/cultist/cultist4.hpp"
+#include "monsters/gargoyle/gargoyle.hpp"
+#include "monsters/imp/imp.hpp"
+#include "runtime/world.hpp"
+#include "world/camera_zone.hpp"
+
+MK_CLASS(mansion1_event4, level_event)
+
+namespace {
+const rt::Music msc_action_general7{"msc_action_general7"};
+const rt::Music msc_explore_open1{"msc_explore_open1"};
+
+template <class T> rt::Class kind_of() { return rt::Class::of<T>(); }
+} // namespace
+
+void mansion1_event4::on_create()
+{
+    level_event::on_create();
+    garg_x = 176;
+    gargoyle_layer = rt::layer_or_create("Gargoyles", 90);
+}
+
+void mansion1_event4::on_trigger(player&)
+{
+    lock_view(world::keep, x_mid + 208);
+    change_music(msc_action_general7, 2, 150, 0.25);
+    hold_hero();
+    next(pedestals, 4);
+}
+
+void mansion1_event4::on_wave(int n)
+{
+    const player* hero = the_hero();
+    const double hx = hero ? hero->x : x_mid, hy = hero ? hero->y : floor();
+    switch (Wave(n)) {
+    case pedestals: {
+        // The right one first, then the left.
+        const int c = gargoyles == 0 ? 1 : -1;
+        if (auto* p = static_cast<gargoyle_pedestal*>(
+                rt::Class::of<gargoyle_pedestal>().create(x_mid + garg_x * c, floor() + 4, gargoyle_layer))) {
+            p->xscale = -c;
+            p->timers[gargoyle_pedestal::delayed_rise] = 10;
+        }
+        if (++gargoyles == 1) return next(pedestals, 60);
+        next(free_hero, 90);
+        next(cultists, 150);
+        break;
+    }
+    case free_hero: release_hero(); break;
+    case cultists:
+        for (int i = 0; i < 4; ++i)
+            summon(kind_of<cultist1_appear0>(), ahead(-120 + 80 * i) - rnd(32), floor() - c1_h,
+                   5 + 30 * i + int(rnd(20 * i)));
+        next(imps_and_robes, 270);
+        break;
+    case imps_and_robes:
+        if (!wait_until(fewer_on_screen<cultist1>(2))) return;
+        if (imps == 0) {
+            summon(kind_of<imp_appear0>(), x_mid, floor() - 46, 75, x_dir);
+            summon(kind_of<imp_appear0>(), x_mid, floor() - 30, 1, -x_dir);
+            imps = 1;
+            return next(imps_and_robes, 270);
+        }
+        summon(kind_of<cultist2_appear0>(), ahead(80), floor() - c2_h, 45);
+        summon(kind_of<cultist2_appear0>(), ahead(-80), floor() - c2_h, 210);
+        summon(kind_of<imp_appear0>(), ahead(-120 - rnd(40)), floor() - imp_h, 120);
+        next(first_statue, 300);
+        break;
+    case first_statue:
+        if (!wait_until(fewer_on_screen<monster>(2))) return;
+        wake_statue(garg_x * x_dir);
+        summon(kind_of<cultist2_appear0>(), ahead(-80), floor() - c2_h, 95);
+        next(lull, 180);
+        break;
+    case lull:
+        if (!wait_until(none_on_screen<breakable>())) return;
+        next(fire_and_smoke, 90);
+        break;
+    case fire_and_smoke:
+        summon(kind_of<imp_appear0>(), ahead(-120 - rnd(40)), floor() - imp_h, 75);
+        summon(kind_of<cultist4_appear0>(), x_mid, floor() - c4_h, 5);
+        next(second_statue, 240);
+        break;
+    case second_statue:
+        if (!wait_until(fewer_on_screen<monster>(2))) return;
+        if (!wake_statue(garg_x)) wake_statue(-garg_x);
+        summon(kind_of<cheshire_appear0>(), hx - 80 * x_dir, hy - 48, 165);
+        cheshires = 1;
+        next(last_cat, 320);
+        break;
+    case last_cat:
+        if (!wait_until(fewer_on_screen<breakable>(2))) return;
+        summon(kind_of<cheshire_appear0>(), hx - 90 * x_dir, hy - 48, 15);
+        cheshires = 2;
+        next(sink_pedestals, 90);
+        break;
+    case sink_pedestals:
+        if (!wait_until(none_on_screen<breakable>())) return;
+        if (gargoyle_pedestal* right = pedestal(1)) {
+            right->view_border_temp = view_r_temp;
+            right->sink();
+            return next(sink_pedestals, 75);
+        }
+        if (gargoyle_pedestal* left = pedestal(-1)) {
+            left->sink();
+            return next(sink_pedestals, 75);
+        }
+        open_door_here();
+        change_music(msc_explore_open1, 0.25, 60, 2);
+        finish();
+        break;
+    }
+}
+
+gargoyle_pedestal* mansion1_event4::pedestal(int side) const
+{
+    const rt::Box b = box();
+    const double dx = garg_x * side;
+    auto* p = rt::collision_rectangle<gargoyle_pedestal>(b.left + dx, b.top, b.right - 1 + dx, b.bottom + 8);
+    return p && !p->go_down ? p : nullptr;
+}
+
+bool mansion1_event4::wake_statue(double dx)
+{
+    const rt::Box b = box();
+    rt::Instance* s = rt::collision_rectangle<gargoyle_inactive>(b.left + dx, b.top, b.right - 1 + dx, b.bottom - 1);
+    if (!s) return false;
+    s->on_user(bone_appear::spawn_op);
+    return true;
+}

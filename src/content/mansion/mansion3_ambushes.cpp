@@ -1,0 +1,43 @@
+// The two small events of the third floor: the wooden cover's trigger and the mage on the gallery.
+#include "combat/player.hpp"
+#include "content/mansion/mansion3_events.hpp"
+#include "content/mansion/mansion3_pieces.hpp"
+#include "core/globals.hpp"
+#include "monsters/cultist/cultist_mage.hpp"
+#include "world/camera_zone.hpp"
+#include "world/exit_door.hpp"
+
+MK_CLASS(mansion3_event2, level_event)
+MK_CLASS(mansion3_event6, level_event)
+
+namespace {
+template <class T> T* first_named(const char* name)
+{
+    rt::Instance* i = rt::Class::find(name).first();
+    return i && i->is<T>() ? static_cast<T*>(i) : nullptr;
+}
+} // namespace
+
+// It fires 5 steps after the cover it overlaps is gone.
+void mansion3_event2::on_step()
+{
+    level_event::on_step();
+    if (found<mansion3_wooden_cover1>(0, 0)) next(cover_gone, 5);
+}
+
+void mansion3_event2::on_wave(int)
+{
+    g::view_l = 32;
+    if (auto* z = first_named<camera_change>("mansion3_camera_change9")) z->view_l = 32;
+    if (auto* z = first_named<camera_change>("mansion3_camera_change4")) z->view_r = 2224;
+    if (auto* d = first_named<exit_door>("mansion3_door5_2")) d->camera_view_l = 32;
+    if (auto* d = first_named<exit_door>("mansion3_door4_1")) d->camera_view_r = g::view_r;
+    glide();
+    finish();
+}
+
+void mansion3_event6::on_trigger(player&)
+{
+    if (auto* m = found<cultist_mage_appear0>(0, -176)) m->timers[0] = 60;
+    finish();
+}

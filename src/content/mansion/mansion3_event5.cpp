@@ -1,0 +1,143 @@
+#include "combat/artifacts.hpp"
+#include "combat/elite_markers.hpp"
+#include "combat/player.hpp"
+#include "content/mansion/mansion3_events.hpp"
+#include "core/globals.hpp"
+#include "core/music.hpp"
+#include "effects/screenflash.hpp"
+#include "monsters/beast/cheshire.hpp"
+#include "monsters/cultist/cultist4.hpp"
+#include "monsters/cultist/cultist_mage.hpp"
+#include "monsters/fiend/fiend.hpp"
+#include "monsters/imp/imp.hpp"
+#include "runtime/gfx/draw.hpp"
+#include "world/gates.hpp"
+#include "world/level_events.hpp"
+
+MK_CLASS(mansion3_event5, level_event)
+
+namespace {
+const rt::Music msc_action_general8{"msc_action_general8"};
+const rt::Music msc_explore_open1{"msc_explore_open1"};
+const rt::Sprite spr_darken_palette{"spr_darken_palette"};
+template <class T> rt::Class kind_of() { return rt::Class::of<T>(); }
+} // namespace
+
+void mansion3_event5::setup(rt::ClassSetup& c) { c.collides<&mansion3_event5::touch_fiend>(); }
+
+void mansion3_event5::on_create()
+{
+    level_event::on_create();
+    x_mid = box().left;
+    visible = true; // it draws the darkness
+}
+
+int mansion3_event5::area_count() const
+{
+    return objects_in_area<breakable>(g::view_l, g::view_top, g::view_r, floor());
+}
+
+void mansion3_event5::on_trigger(player&) { next(shut_in, 4); }
+
+void mansion3_event5::on_wave(int n)
+{
+    const player* hero = the_hero();
+    const int s = x_dir;
+    const double r = rnd(64);
+    switch (Wave(n)) {
+    case shut_in:
+        gate_a = found<gate>(272, 16);
+        gate_b = found<gate>(-336, 16);
+        if (gate* a = gate_a.get()) a->close();
+        if (gate* b = gate_b.get()) b->start_closed();
+        change_music(msc_action_general8, 0.25, 30, 1);
+        next(cheshire, 60);
+        next(specimens, 120);
+        next(imp, 180);
+        next(mages, 800);
+        break;
+    case specimens: {
+        // The specimens belong to the mansion's front rooms; without them the gallery goes on without.
+        const rt::Class marker = rt::Class::find("specimen_appear0");
+        if (marker) {
+            summon(marker, ahead(-256), floor() - sp_h, 10);
+            summon(marker, ahead(256), floor() - sp_h, 200);
+        }
+        next(imp, 300);
+        break;
+    }
+    case mages:
+        if (!wait_until(area_count() < 2)) return;
+        summon(kind_of<cultist_mage_appear0>(), ahead(-(120 + r)), floor() - 82, 10, s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(-(100 + r)), floor() - 50, 45, s);
+        summon(kind_of<fiend_appear0>(), ahead(80), floor() - 14, 60, -s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(120 + r), floor() - 82, 210, -s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(100 + r), floor() - 50, 245, -s);
+        summon(kind_of<fiend_appear0>(), ahead(-80), floor() - 14, 260, s);
+        next(armoured, 600);
+        break;
+    case armoured:
+        if (!wait_until(area_count() < 2)) return;
+        summon(kind_of<cultist4_appear0>(), ahead(-(100 + r)), floor() - 49, 10);
+        summon(kind_of<cultist4_appear0>(), ahead(100 + r), floor() - 49, 40);
+        summon(kind_of<cultist4_appear0>(), x_mid, floor() - 17, 180);
+        next(specimens, 240);
+        next(imp, 200);
+        next(cheshire, 450);
+        next(cleared, 800);
+        break;
+    case cheshire:
+        if (hero) summon(kind_of<cheshire_appear0>(), hero->x - 90 * s, hero->y - 48, 15);
+        break;
+    case imp:
+        summon(kind_of<imp_appear0>(), x_mid + rt::irandom_range(80, 196), floor() - 32 * rt::irandom(2) - 14, 10);
+        break;
+    case cleared:
+        if (!wait_until(area_count() == 0)) return;
+        next(phantom, 150);
+        break;
+    case phantom:
+        summon(kind_of<fiend_appear0>(), x_mid, floor() - 78, 15);
+        kind_of<trigger_elite_phantom>().create(x_mid, floor() - 78, monster_layer);
+        break;
+    case darkness:
+        if (elite) {
+            darkened = true;
+            next(darkness, 15);
+            break;
+        }
+        darkened = false;
+        create_screenflash(10, 300);
+        change_music(msc_explore_open1, 1, 240, 3);
+        next(open_back, 150);
+        break;
+    case open_back:
+        if (gate* b = gate_b.get()) b->open();
+        next(open_front, 60);
+        break;
+    case open_front:
+        if (gate* a = gate_a.get()) a->open();
+        finish();
+        break;
+    }
+}
+
+// The phantom fiend is the gallery's champion: quicker, tougher, and the lights go out while it lives.
+void mansion3_event5::touch_fiend(fiend& f)
+{
+    if (empowered || f.elite_type <= 0) return;
+    empowered = true;
+    elite = &f;
+    f.attack_cd_max = 120;
+    f.tp_cd_max = 120;
+    const double more = 14 - 6 * combat::artifact(combat::elite_weakener);
+    f.hp += more;
+    create_screenflash(10, 300);
+    next(darkness, 10);
+}
+
+void mansion3_event5::on_draw()
+{
+    // Everything drawn behind the event goes dark.
+    if (darkened) rt::recolour(rt::PaletteRow{spr_darken_palette, 1});
+}

@@ -1,0 +1,240 @@
+// The sequencer: what the scientist does when one of his actions ends. Each phase is a list of entries; an entry
+// starts one action through the action operations, which move `current_action` on by one, and some entries then
+// jump elsewhere in the list. The sit-down is the only way from one phase to the next.
+#include "combat/hero_link.hpp"
+#include "content/mansion/levels/lab_doors.hpp"
+#include "content/mansion/scientist/scientist.hpp"
+#include "content/mansion/scientist/scientist_shots.hpp"
+#include "content/mansion/scientist/scientist_sit.hpp"
+#include "runtime/random.hpp"
+#include "runtime/world.hpp"
+
+namespace mansion {
+
+scientist* the_scientist() { return rt::first<scientist>(); }
+
+void write_door_code(long long code, bool final_doors)
+{
+    if (auto* c = rt::first<scientist_door_control>()) {
+        c->door_code = code;
+        c->door_final = final_doors;
+    }
+}
+
+} // namespace mansion
+
+namespace {
+bool homing_exists() { return rt::exists<scientist_cluster_homing>(); }
+} // namespace
+
+// ---- The action operations
+
+void scientist::func_stomp()
+{
+    state = stomp;
+    xscale = 1;
+    current_action += 1;
+}
+
+void scientist::func_cluster(int type)
+{
+    state = cast;
+    cluster_type = type;
+    xscale = 1;
+    current_action += 1;
+}
+
+void scientist::func_go_mid()
+{
+    state = fly;
+    x_dest = x_mid, y_dest = y_fly;
+    current_action += 1;
+}
+
+void scientist::func_go_side()
+{
+    // The half of the arena away from the hero, a little higher than usual.
+    rt::Instance* h = combat::hero();
+    state = fly;
+    x_dest = h && h->x > rt::view().x + 192 ? x_left : x_right;
+    y_dest = y_fly - 24;
+    current_action += 1;
+}
+
+void scientist::func_go_throne()
+{
+    state = fly;
+    if (scientist_sit* t = throne()) x_dest = t->x, y_dest = t->y;
+    current_action += 1;
+}
+
+void scientist::func_idle(int steps)
+{
+    state = hover;
+    idle_time = steps;
+    current_action += 1;
+}
+
+void scientist::func_sit()
+{
+    state = sit_down;
+    xscale = 1;
+    current_action += 1;
+}
+
+void scientist::func_move_to_player()
+{
+    rt::Instance* h = combat::hero();
+    state = fly;
+    x_dest = h ? h->x : x, y_dest = y_fly;
+    current_action += 1;
+}
+
+// ---- The lists
+
+void scientist::next_action()
+{
+    switch (phase) {
+    case 1: next_in_phase1(); break;
+    case 2: next_in_phase2(); break;
+    case 3: next_in_phase3(); break;
+    default: break; // phase 4: parked on the throne for good
+    }
+    state_counter = 0;
+}
+
+void scientist::next_in_phase1()
+{
+    switch (current_action) {
+    case 1: func_stomp(); break;
+    case 2: func_go_mid(); break;
+    case 3: func_cluster(green_and_red); break;
+    case 4: func_idle(60); break;
+    case 5: func_go_throne(); break;
+    default: func_sit(); break;
+    }
+}
+
+void scientist::next_in_phase2()
+{
+    const bool hurt = hp < 0.7 * hp_max;
+    // Entries 9 and 11: off to the throne once hurt; else wait at the side while a homing cluster lives.
+    auto decide = [&] {
+        if (hurt) {
+            func_go_throne();
+            current_action = 15;
+        } else if (!homing_exists()) {
+            func_go_mid();
+            current_action = 12;
+        } else {
+            func_go_side();
+            current_action = 10;
+        }
+    };
+    switch (current_action) {
+    case 1:
+        func_move_to_player();
+        afterimage = true;
+        break;
+    case 2:
+    case 4: func_stomp(); break;
+    case 3: func_move_to_player(); break;
+    case 5: func_go_mid(); break;
+    case 6: func_cluster(green_and_red); break;
+    case 7: func_go_side(); break;
+    case 8:
+        func_idle(390);
+        mansion::write_door_code(91004);
+        break;
+    case 9:
+        mansion::write_door_code(homing_exists() ? 992003 : 2003);
+        decide();
+        break;
+    case 10: func_idle(390); break;
+    case 11: decide(); break;
+    case 12: func_cluster(two_clusters); break;
+    case 13:
+        if (hurt) {
+            func_go_throne();
+            current_action = 15;
+        } else {
+            func_idle(90);
+            current_action = 12;
+        }
+        break;
+    default: func_sit(); break;
+    }
+}
+
+void scientist::next_in_phase3()
+{
+    const bool spent = hp <= 1;
+    auto to_throne = [&] {
+        func_go_throne();
+        current_action = 17;
+    };
+    switch (current_action) {
+    case 1:
+        func_move_to_player();
+        afterimage = true;
+        break;
+    case 3:
+    case 5: func_move_to_player(); break;
+    case 2:
+    case 4:
+    case 6:
+    case 15: func_stomp(); break;
+    case 7:
+        if (spent)
+            to_throne();
+        else
+            func_go_mid();
+        break;
+    case 8:
+    case 10: func_cluster(green_and_red); break;
+    case 9:
+        if (spent)
+            to_throne();
+        else
+            func_idle(180);
+        break;
+    case 11:
+        if (spent)
+            to_throne();
+        else
+            func_idle(rt::exists<scientist_cluster_green>() || rt::count<scientist_orb_green>() > 1 ? 400 : 160);
+        break;
+    case 12: {
+        if (spent) {
+            to_throne();
+            break;
+        }
+        const int homing = rt::count<scientist_cluster_homing>();
+        if (homing > 1) {
+            func_go_side();
+            current_action = 13;
+        } else if (homing == 1) {
+            func_go_mid();
+            current_action = 14;
+        } else {
+            func_move_to_player();
+            afterimage = true;
+            current_action = 15;
+        }
+        break;
+    }
+    case 13:
+        func_idle(300);
+        current_action = 12;
+        break;
+    case 14:
+        func_cluster(rt::choose({two_clusters, two_greens}));
+        current_action = 11;
+        break;
+    case 16:
+        func_go_mid();
+        current_action = 10;
+        break;
+    default: func_sit(); break;
+    }
+}

@@ -1,0 +1,170 @@
+// The approach and the enhanced fight: the dynamos that switch the fields off, the awakening that leads into
+// the arena without a fade, the lab hand, and the enhanced Prototype's figures, corpse, soul and achievement.
+#include "combat/elite_effects.hpp"
+#include "combat/hero_poses.hpp"
+#include "combat/terrain_classes.hpp"
+#include "core/game_controller.hpp"
+#include "core/transition_fade.hpp"
+#include "frank_yard.hpp"
+#include "text/tables/mission_text.hpp"
+#include "world/collectibles.hpp"
+#include "world/exit_door.hpp"
+#include "world/lightning_field.hpp"
+
+namespace {
+
+using FrankApproach = FrankYard;
+
+TEST_F(FrankApproach, AWreckedDynamoSwitchesItsOwnFieldOffAndOpensTheWay)
+{
+    enter("room_frank_intro");
+    auto gens = generators();
+    ASSERT_EQ(gens.size(), 3u);
+    for (auto* g : gens) EXPECT_EQ(g->hp, 10) << "the approach's dynamos are weaker";
+    const int fields = rt::count<lightning_field>(), blocks = rt::count<wall_unstable>();
+    wreck(*gens[0]);
+    steps(3);
+    EXPECT_EQ(rt::count<wall_unstable>(), blocks) << "5 steps after the dynamo is gone";
+    steps(5);
+    EXPECT_EQ(rt::count<wall_unstable>(), blocks - 1);
+    steps(80);
+    EXPECT_EQ(rt::count<lightning_field>(), fields - 1) << "the field flickers out";
+}
+
+TEST_F(FrankApproach, TheAwakeningHoldsTheTimerAndEntersTheArenaWithoutAFade)
+{
+    enter("room_frank_intro");
+    auto* door = static_cast<exit_door*>(rt::Class::find("mansionf_door_2").first());
+    ASSERT_TRUE(door);
+    auto* trigger = rt::first<frank_event_intro>();
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(door->dest_x, trigger->box().left);
+    EXPECT_EQ(door->dest_y, trigger->box().bottom - 16);
+    put_hero(door->dest_x, door->dest_y + 16);
+    hero->xscale = -1;
+    steps(3);
+    ASSERT_TRUE(rt::exists<frank_intro>());
+    EXPECT_GT(hero->xscale, 0) << "turned to face the slab";
+    steps(6);
+    EXPECT_TRUE(rt::exists<player_pause_marker>());
+    frank_intro& scene = *rt::first<frank_intro>();
+    // The background's held flare: 25 for a hundred steps of the animation, then 24 again, then on.
+    for (const auto& [frame, picture] : {std::pair{500, 25}, {600, 25}, {601, 24}, {619, 24}, {620, 25}, {640, 26}}) {
+        scene.frame = frame;
+        EXPECT_EQ(scene.background_picture(), picture) << frame;
+    }
+    scene.frame = 0;
+    until([] { return rt::world().room().name() == "room_frank"; }, 1400);
+    ASSERT_EQ(rt::world().room().name(), "room_frank");
+    EXPECT_FALSE(rt::exists<player_pause_marker>() && !rt::exists<frank_control>());
+    EXPECT_FALSE(rt::exists<transition_fade>()) << "no fade into the arena";
+}
+
+TEST_F(FrankApproach, TheLabHandIsGoneOnceTheMansionIsCleared)
+{
+    enter("room_frank_intro");
+    EXPECT_TRUE(rt::exists<mansion_lab_run>());
+    g::mission_stats[1][1] = 1;
+    enter("room_frank_intro");
+    EXPECT_FALSE(rt::exists<mansion_lab_run>());
+    g::mission_stats[1][1] = 0;
+}
+
+TEST_F(FrankApproach, TheLabHandRunsThroughTheHatchWhenSeen)
+{
+    enter("room_frank_intro");
+    mansion_lab_run& m = *rt::first<mansion_lab_run>();
+    put_hero(m.x - 100, 208);
+    until([&] { return !m.exists(); }, 1200);
+    EXPECT_FALSE(m.exists());
+}
+
+class EnhancedFight : public FrankYard {
+public:
+    void SetUp() override
+    {
+        FrankYard::SetUp();
+        enter("room_frank_elite");
+        put_hero(288, 144);
+    }
+};
+
+TEST_F(EnhancedFight, TheEnhancedPrototypeHasItsOwnFigures)
+{
+    frankenstein& b = *boss();
+    EXPECT_EQ(b.elite_type, 3);
+    EXPECT_EQ(b.hp_max, 470);
+    EXPECT_EQ(b.phase, 2);
+    EXPECT_EQ(b.shock_cd_max, 210);
+    EXPECT_EQ(control()->boss_phase, 1);
+    for (auto* g : generators()) EXPECT_EQ(g->hp, 40);
+    start_fight();
+    EXPECT_EQ(rt::first<frank_hp_bar>()->boss_text, txt::boss_banner_name(1, 2));
+    auto* ball = rt::create<frank_ball_lightning>(192, 100, rt::layer_or_create("Monster_Effects", 78));
+    EXPECT_EQ(ball->speed_mult, 4);
+    EXPECT_EQ(ball->bumps_max, 17);
+    // Its strike charges at 4 steps a picture.
+    until([] { return rt::exists<elite_shock>(); }, 260);
+    ASSERT_TRUE(rt::exists<elite_shock>());
+    EXPECT_EQ(rt::first<elite_shock>()->activate_speed, 4);
+}
+
+TEST_F(EnhancedFight, ItsCorpseDropsTheSoulOnceAndOpensTheWayAfterItIsTaken)
+{
+    g::mission_stats[1][17] = 0;
+    start_fight();
+    const double score = g::total_score;
+    boss()->hp = 50;
+    wreck(*generators().front());
+    until([] { return rt::exists<frank_corpse>(); }, 30);
+    EXPECT_EQ(g::total_score - score, 900) << "the same score as the plain prototype";
+    frank_corpse& c = *rt::first<frank_corpse>();
+    EXPECT_EQ(c.corpse_palette, 3);
+    until([&] { return rt::exists<bonus_soul>(); }, 1200);
+    ASSERT_TRUE(rt::exists<bonus_soul>());
+    EXPECT_EQ(rt::first<bonus_soul>()->item_n, 2);
+    auto* exit = rt::first<exit_door>();
+    steps(200);
+    EXPECT_FALSE(exit->active);
+    rt::first<bonus_soul>()->destroy(); // taken
+    until([&] { return exit->active; }, 400);
+    EXPECT_TRUE(exit->active);
+}
+
+TEST_F(EnhancedFight, WithTheSoulFoundBeforeTheDoorsOpenAtOnce)
+{
+    g::mission_stats[1][17] = 1;
+    start_fight();
+    boss()->hp = 50;
+    wreck(*generators().front());
+    until([] { return rt::exists<frank_corpse>(); }, 30);
+    frank_corpse& c = *rt::first<frank_corpse>();
+    until([&] { return c.timers[frank_corpse::settled].running(); }, 600);
+    auto* exit = rt::first<exit_door>();
+    until([&] { return exit->active || exit->animating(); }, 400);
+    EXPECT_TRUE(exit->active || exit->animating());
+    EXPECT_FALSE(rt::exists<bonus_soul>());
+    g::mission_stats[1][17] = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrankApproach, FilmsOfTheApproachAndTheAwakening)
+{
+    enter("room_frank_intro");
+    put_hero(300, 208);
+    steps(120);
+    shot("frank_yard_walk.png");
+    g::view_top = 320, g::view_bot = 688, g::view_l = 0, g::view_r = 1296;
+    put_hero(420, 672);
+    steps(120);
+    shot("frank_machine_hall.png");
+    g::view_top = 272, g::view_bot = 488, g::view_l = 1472, g::view_r = 1856;
+    put_hero(1520, 480);
+    steps(2);
+    film("frank_awakening.png", 12, 80);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The laboratory's scenes: the scientist's arrival in the arena, the lab hand's end in the approach (in full,
+// and as already over after a first clear), and a quick-load in the middle of the fight.
+#include "combat/boss_bar.hpp"
+#include "content/mansion/levels/lab_accident.hpp"
+#include "content/mansion/scientist/scientist_sit.hpp"
+#include "core/game_controller.hpp"
+#include "core/progress_tables.hpp"
+#include "core/transition_fade.hpp"
+#include "lab.hpp"
+#include "missions/mission_tables.hpp"
+#include "runtime/layer.hpp"
+#include "world/lightning_field.hpp"
+
+namespace {
+
+using LabScenes = Lab;
+
+bool layer_shown(const char* name)
+{
+    const rt::Layer l = rt::find_layer(name);
+    return l && rt::layer_data(l)->visible;
+}
+
+TEST_F(LabScenes, TheArrivalHoldsTheHeroThenOpensTheBarAndHandsOverToTheScientist)
+{
+    ASSERT_TRUE(rt::exists<scientist_intro>());
+    EXPECT_TRUE(g::player_pause);
+    const int bar_at = until([] { return rt::exists<boss_hp_bar_appear>(); }, 400);
+    const int end_at = bar_at + until([] { return !rt::exists<scientist_intro>(); }, 400);
+    EXPECT_EQ(end_at - bar_at, 5 * 8) << "the bar opens five frames before the end";
+    scientist* s = mansion::the_scientist();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->x, 192);
+    EXPECT_EQ(s->y, 108);
+    EXPECT_FALSE(g::player_pause);
+    bool lit = false;
+    rt::each<lightning_field>([&](lightning_field& f) { lit = lit || f.timers[lightning_field::main_bolt] >= 0; });
+    steps(20);
+    rt::each<lightning_field>([&](lightning_field& f) { lit = lit || f.timers[lightning_field::flicker_bolt] >= 0; });
+    EXPECT_TRUE(lit) << "the arcs woke with him";
+}
+
+class Approach : public Lab {
+public:
+    void SetUp() override {}
+    void walk_in(bool cleared)
+    {
+        if (g::mission_stats.size() < 2) missions::mission_stats_reset();
+        g::mission_stats[1][1] = cleared ? 1 : 0;
+        enter("room_scientist_intro");
+        put_hero(1100, 208);
+    }
+    void TearDown() override
+    {
+        if (g::mission_stats.size() > 1) g::mission_stats[1][1] = 0;
+        Lab::TearDown();
+    }
+};
+
+TEST_F(Approach, TheLabHandBurstsTheScientistCrushesItAndTheArenaFollowsWithoutAFade)
+{
+    walk_in(false);
+    const int walked = until([] { return !rt::exists<mansions_event1>(); }, 200);
+    ASSERT_LT(walked, 200);
+    EXPECT_EQ(hero->x, 1216) << "walked to the walk-in's right edge";
+    EXPECT_EQ(g::view_l, 1216 - 80);
+    EXPECT_TRUE(g::player_pause);
+    EXPECT_FALSE(layer_shown("Spook_Tiles_1"));
+    const int crushed =
+        until([] { return rt::exists<mansion_scientist_arrive>() && !rt::exists<mansion_lab_accident>(); }, 2000);
+    ASSERT_LT(crushed, 2000);
+    EXPECT_EQ(rt::first<mansion_scientist_arrive>()->x, mansion_lab_accident::meeting_x);
+    EXPECT_TRUE(layer_shown("Spook_Tiles_1"));
+    int n = 0;
+    while (rt::world().room() != rt::Room::find("room_scientist") && n < 200) step(), ++n;
+    EXPECT_EQ(n, 90);
+    EXPECT_FALSE(rt::exists<transition_fade>()) << "the arena starts without a fade-in";
+}
+
+TEST_F(Approach, AfterAFirstClearTheSceneIsAlreadyOver)
+{
+    walk_in(true);
+    step();
+    EXPECT_FALSE(rt::exists<mansion_lab_accident>());
+    ASSERT_TRUE(rt::exists<mansion_scientist_arrive>());
+    EXPECT_EQ(rt::first<mansion_scientist_arrive>()->x, mansion_lab_accident::meeting_x);
+    EXPECT_EQ(rt::first<mansion_scientist_arrive>()->image, 15);
+    EXPECT_TRUE(layer_shown("Spook_Tiles_1"));
+    const int walked = until([] { return !rt::exists<mansions_event1>(); }, 200);
+    int n = 0;
+    while (rt::world().room() != rt::Room::find("room_scientist") && n < 200) step(), ++n;
+    EXPECT_LT(walked, 200);
+    EXPECT_EQ(n, 90);
+}
+
+TEST_F(LabScenes, AQuickLoadInTheFightBringsBackTheScientistAsHeWas)
+{
+    scientist& s = arrived();
+    put_hero(300);
+    steps(100);
+    game_controller* c = core::level_controller();
+    ASSERT_NE(c, nullptr);
+    c->on_user(game_controller::quick_save_op);
+    steps(2);
+    ASSERT_TRUE(c->quick_save);
+    const double x = s.x, hp = s.hp;
+    const int state = s.state, action = s.current_action;
+    s.hp = 12;
+    steps(300);
+    core::level_controller()->on_user(game_controller::quick_load_op);
+    steps(3);
+    scientist* back = mansion::the_scientist();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->hp, hp);
+    EXPECT_EQ(back->current_action, action);
+    EXPECT_NEAR(back->x, x, 16);
+    (void)state;
+    // The fight goes on from there: through the rest of phase 1 to the throne.
+    const int n = until(
+        [&] {
+            scientist* t = mansion::the_scientist();
+            return t && t->phase == 2;
+        },
+        3000);
+    EXPECT_LT(n, 3000);
+    EXPECT_TRUE(scientist::throne()->shown());
+}
+
+TEST_F(LabScenes, FilmStrips)
+{
+    film("scientist_arrival.png", 16, 16);
+    scientist& s = arrived();
+    put_hero(300);
+    film("scientist_phase1.png", 24, 20);
+    until([&] { return s.phase == 2; }, 3000);
+    film("scientist_throne.png", 12, 30);
+    EXPECT_TRUE(std::filesystem::exists("mansion_shots/scientist_phase1.png"));
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+// The garden and cellars: the attack lesson on the garden wall's boards, the bait chest's ambush, the
+// laboratory scene and the gargoyle court, in the room itself.
+#include "combat/hero_poses.hpp"
+#include "content/mansion/mansion1_ambush.hpp"
+#include "content/mansion/mansion1_arena.hpp"
+#include "content/mansion/mansion1_attack_guide.hpp"
+#include "content/mansion/mansion1_lab.hpp"
+#include "core/global_stats.hpp"
+#include "core/music.hpp"
+#include "core/progress_tables.hpp"
+#include "monsters/beast/cheshire.hpp"
+#include "monsters/crawler/spider1.hpp"
+#include "monsters/gargoyle/gargoyle.hpp"
+#include "monsters/viper/viper.hpp"
+#include "world/chests.hpp"
+#include "world/exit_door.hpp"
+#include "world/world_fixture.hpp"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+class Garden : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        if (!core::music_player()) rt::create<music_controller>(0, 0);
+        g::global_stats[core::attack_help_shown] = 0;
+        g::global_stats[core::first_loot_seen] = 1; // no message window over the chest
+        g::current_mission = 1;
+        story(false);
+        enter("room_mansion1");
+    }
+    void TearDown() override
+    {
+        story(false);
+        Yard::TearDown();
+    }
+    static void story(bool told)
+    {
+        if (g::mission_stats.size() < 2) g::mission_stats.resize(2, core::Row(core::mission_record_size, 0));
+        g::mission_stats[1][core::won] = told ? 1 : 0;
+    }
+    template <class T> T& the() { return *rt::first<T>(); }
+    /// Kills every monster the activator has woken, as a hero sweeping the screen would.
+    static int cut_down()
+    {
+        int n = 0;
+        rt::each<monster>([&](monster& m) {
+            if (m.active && m.hp > 0) m.deliver(1000, breakable::plain), ++n;
+        });
+        return n;
+    }
+};
+
+TEST_F(Garden, ThePromptBobsOverTheBoardsUntilTheyAreBroken)
+{
+    auto& prompt = the<mansion1_event_attack_guide>();
+    EXPECT_FALSE(prompt.visible);
+    put(370, 576);
+    h.steps(2);
+    EXPECT_TRUE(prompt.visible);
+    // 50 steps at its place, then 25 steps 1 px lower.
+    int moved_at = -1;
+    for (int i = 0; i < 80 && moved_at < 0; ++i) {
+        h.steps(1);
+        if (prompt.draw_y_shift == 1) moved_at = i;
+    }
+    EXPECT_NEAR(moved_at, 48, 2);
+    put(100, 560);
+    h.steps(6);
+    EXPECT_FALSE(prompt.visible) << "hidden 5 steps after the hero leaves";
+    the<mansion1_wooden_cover1>().deliver(100, breakable::plain);
+    h.steps(8);
+    EXPECT_FALSE(rt::exists<mansion1_event_attack_guide>());
+    EXPECT_EQ(g::global_stats[core::attack_help_shown], 1);
+    // Learnt once for the whole game.
+    enter("room_mansion1");
+    EXPECT_FALSE(rt::exists<mansion1_event_attack_guide>());
+}
+
+TEST_F(Garden, TheAmbushStrikesWhenTheHeroStepsOutOfTheBaitsHollow)
+{
+    auto& ambush = the<mansion1_event1>();
+    const rt::Box hollow = ambush.box();
+    put(hollow.left + 40, 592);
+    h.steps(5);
+    the<bonus_chest_item_closed>().deliver(100, breakable::plain);
+    for (int i = 0; i < 120 && (rt::exists<bonus_chest_open>() || rt::exists<bonus_chest_closed>()); ++i) h.steps(1);
+    ASSERT_FALSE(rt::exists<bonus_chest_open>()) << "the chest was taken";
+    h.steps(60);
+    ASSERT_TRUE(rt::exists<mansion1_event1>()) << "armed, but the hero still stands in the hollow";
+    put(hollow.right + 60, 576);
+    h.steps(3);
+    EXPECT_FALSE(rt::exists<mansion1_event1>());
+    // The vipers in the grass wake in their order, about 30 steps apart.
+    std::vector<int> delays;
+    for (rt::Instance* v : rt::Class::of<viper_appear1>().list()) delays.push_back(int(v->timers[0]));
+    ASSERT_EQ(delays.size(), 3u);
+    for (std::size_t i = 1; i < delays.size(); ++i) {
+        EXPECT_GE(delays[i] - delays[i - 1], 30 - 15);
+        EXPECT_LE(delays[i] - delays[i - 1], 30 + 15);
+    }
+    EXPECT_GE(rt::Class::of<spider1>().count(), 4) << "four spiders drop from the oaks";
+    EXPECT_TRUE(the<mansion1_event2>().armed);
+}
+
+TEST_F(Garden, TheLaboratoryScenePansToTheWorshippersAndLetsTheHeroGo)
+{
+    put(560, 576);
+    h.steps(2);
+    h.hold("right");
+    h.steps(30);
+    h.release("right");
+    EXPECT_TRUE(rt::exists<player_pause_marker>()) << "the hero is held while the scene plays";
+    double first_stop = -1;
+    for (int i = 0; i < 1500 && rt::exists<mansion1_event3>(); ++i) {
+        h.steps(1);
+        if (first_stop < 0 && !the<mansion1_event3>().camera_move && the<mansion1_event3>().lab_run &&
+            rt::view().x >= 880)
+            first_stop = rt::view().x;
+    }
+    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    EXPECT_GE(first_stop, 880);
+    EXPECT_LT(first_stop, 882) << "the pan stops at the first 2-px step past 880";
+    EXPECT_FALSE(rt::exists<mansion1_worship_event>());
+    EXPECT_FALSE(rt::exists<mansion1_lab>()) << "the cultist ran off";
+    EXPECT_FALSE(rt::exists<player_pause_marker>());
+    EXPECT_TRUE(the<level_camera>().follow_player);
+}
+
+TEST_F(Garden, AfterTheFirstWinTheSceneOnlyClearsTheWorshippers)
+{
+    story(true);
+    enter("room_mansion1");
+    EXPECT_FALSE(rt::exists<mansion1_lab>());
+    put(614, 576);
+    h.steps(3);
+    EXPECT_FALSE(rt::exists<mansion1_worship_event>());
+    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    EXPECT_FALSE(rt::exists<player_pause_marker>());
+}
+
+TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)
+{
+    auto& arena = the<mansion1_event4>();
+    const double x_mid = arena.x_mid;
+    auto& door = *static_cast<exit_door*>(rt::Class::find("mansion1_door1_1").first());
+    EXPECT_FALSE(door.active);
+    put(x_mid - 16, 576); // left of the middle: the waves come mirrored
+    h.steps(2);
+    EXPECT_EQ(g::view_r, x_mid + 208);
+    int cheshires = 0;
+    std::set<rt::Id> counted;
+    std::vector<double> sinking; // the x of each pedestal as it starts down
+    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+        h.steps(1);
+        rt::each<cheshire_appear0>([&](cheshire_appear0& c) {
+            if (!counted.count(c.id())) counted.insert(c.id()), ++cheshires;
+        });
+        rt::each<gargoyle_pedestal>([&](gargoyle_pedestal& p) {
+            if (p.go_down && std::find(sinking.begin(), sinking.end(), p.x) == sinking.end()) sinking.push_back(p.x);
+        });
+        if (i % 20 == 0) cut_down();
+    }
+    ASSERT_FALSE(rt::exists<mansion1_event4>()) << "the arena ran to its end";
+    EXPECT_EQ(cheshires, 2);
+    ASSERT_EQ(sinking.size(), 2u);
+    EXPECT_EQ(sinking[0], x_mid + 176) << "the right pedestal sinks first";
+    EXPECT_EQ(sinking[1], x_mid - 176);
+    EXPECT_TRUE(door.active || door.timers[0].running()) << "the front door opens";
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The halls: the looping stairwell, the specimen room, the ghost wall, the one-screen rooms and the burning
+// kitchen, in the room itself.
+#include "combat/player.hpp"
+#include "content/mansion/mansion2_fires.hpp"
+#include "content/mansion/mansion2_kitchen.hpp"
+#include "content/mansion/mansion2_rooms.hpp"
+#include "content/mansion/mansion2_single_waves.hpp"
+#include "content/mansion/mansion2_stairwell.hpp"
+#include "content/mansion/specimen.hpp"
+#include "core/global_stats.hpp"
+#include "core/music.hpp"
+#include "monsters/cultist/cultist_mage.hpp"
+#include "monsters/mutant/mutant.hpp"
+#include "world/exit_door.hpp"
+#include "world/gates.hpp"
+#include "world/gold_pickups.hpp"
+#include "world/player_exit.hpp"
+#include "world/world_fixture.hpp"
+
+namespace {
+
+class Halls : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        if (!core::music_player()) rt::create<music_controller>(0, 0);
+        g::global_stats[core::first_loot_seen] = 1;
+        enter("room_mansion2");
+    }
+    template <class T> T& the() { return *rt::first<T>(); }
+    exit_door& door(const char* name) { return *static_cast<exit_door*>(rt::Class::find(name).first()); }
+    static void cut_down()
+    {
+        rt::each<monster>([&](monster& m) {
+            if (m.active && m.hp > 0) m.deliver(1000, breakable::plain);
+        });
+    }
+    /// Stands the hero with its feet on a floor, the view where the camera puts it.
+    void stand(double x, double feet, int settle = 3)
+    {
+        put(x, feet - 16);
+        h.steps(settle);
+    }
+    template <class F> int until(F done, int limit)
+    {
+        int n = 0;
+        while (!done() && n < limit) h.steps(1), ++n;
+        return n;
+    }
+};
+
+TEST_F(Halls, ClimbingPastTheStairwellsTopBringsTheSameFlightRoundWithTheView)
+{
+    g::view_top = 0;
+    stand(1260, 16, 60); // on the top flight, the view settled on it
+    const double view_y = rt::view().y;
+    put(1260, -1); // a hop above its line
+    h.steps(1);
+    EXPECT_NEAR(hero().y, -1 + 192, 2) << "one flight down, less his own fall in that step";
+    EXPECT_NEAR(rt::view().y, view_y + 192, 8) << "the view jumps with him instead of gliding";
+}
+
+TEST_F(Halls, TakingAStairwellPickupTakesItsCopies)
+{
+    const int before = rt::Class::of<bonus_score_01>().count();
+    auto& bonus = the<mansion2_event_bonus>();
+    bonus_score_01* middle = bonus.rt::Instance::place<bonus_score_01>(bonus.x, bonus.y);
+    ASSERT_NE(middle, nullptr);
+    stand(middle->x, 256);
+    until([] { return !rt::exists<mansion2_event_bonus>(); }, 60);
+    EXPECT_FALSE(rt::exists<mansion2_event_bonus>());
+    // Its copy above went with it; the one below it is missing from the room and was simply skipped.
+    EXPECT_EQ(rt::Class::of<bonus_score_01>().count(), before - 2);
+}
+
+TEST_F(Halls, TheSpecimensWaitUntilTheHeroComesInThenTurnAtOnce)
+{
+    auto& room = the<mansion2_event1>();
+    stand(room.x - 120, 400, 200);
+    rt::each<specimen>([&](specimen& s) {
+        if (s.overlaps(room)) {
+            EXPECT_LE(s.transform_cd, 1) << "held at 0 before the hero has come in";
+        }
+    });
+    stand(room.x + 8, 400, 2);
+    const int turned = until([] { return rt::exists<mutant>(); }, 400);
+    EXPECT_LT(turned, 30 + 160 + 20) << "about 30 steps to start, then the transform";
+    // The hero leaves to the left, kills what came out, and the room's door opens behind him.
+    for (int i = 0; i < 3000 && rt::exists<mansion2_event1>(); ++i) {
+        if (i % 10 == 0) {
+            cut_down();
+            stand(room.x - 100, 400, 1);
+        }
+        h.steps(1);
+    }
+    if (auto* e = rt::first<mansion2_event1>()) {
+        ADD_FAILURE() << "still waiting in wave " << e->wave << " with " << rt::Class::of<mutant>().count()
+                      << " mutants, hero at " << hero().x << " trigger " << e->x;
+    }
+    EXPECT_TRUE(door("mansion2_door4_1").active || door("mansion2_door4_1").timers[0].running());
+}
+
+TEST_F(Halls, TheGhostWallRisesOnlyOnceTheViewHasPassedItsLineAndStaysUntilADoor)
+{
+    auto& seal = the<mansion2_event2>();
+    g::view_top = 960, g::view_bot = 1200, g::view_l = 896, g::view_r = 1920;
+    stand(seal.x + 8, 1184, 2);
+    stand(seal.x + 40, 1184, 12);
+    if (rt::view().x <= seal.x - 32) {
+        EXPECT_FALSE(rt::exists<mansion_ghost_wall1>()) << "not before the view passes";
+    }
+    stand(seal.x + 260, 1184, 80);
+    ASSERT_TRUE(rt::exists<mansion_ghost_wall1>());
+    EXPECT_EQ(g::view_l, seal.x - 32);
+    // Walking back through the trigger raises no second wall.
+    stand(seal.x + 8, 1184, 2);
+    stand(seal.x + 260, 1184, 40);
+    EXPECT_EQ(rt::Class::of<mansion_ghost_wall1>().count(), 1);
+    for (int i = 0; i < 3000 && !door("mansion2_door5").active; ++i) {
+        if (i % 10 == 0) cut_down();
+        h.steps(1);
+    }
+    EXPECT_TRUE(door("mansion2_door5").active || door("mansion2_door5").timers[0].running());
+    h.steps(200);
+    EXPECT_TRUE(rt::exists<mansion_ghost_wall1>()) << "it stands until the hero goes through a door";
+}
+
+TEST_F(Halls, AClearedRoomOpensTheDoorsAtItsSides)
+{
+    auto& wave = the<mansion2_event3>();
+    g::view_top = 1232, g::view_bot = 1440, g::view_l = 176, g::view_r = 560;
+    stand(wave.x + 16, 1424, 2);
+    EXPECT_EQ(rt::Class::of<cultist_mage>().count() >= 3, true);
+    for (int i = 0; i < 2000 && rt::exists<mansion2_event3>(); ++i) {
+        if (i % 10 == 0) cut_down();
+        h.steps(1);
+    }
+    EXPECT_FALSE(rt::exists<mansion2_event3>());
+    EXPECT_TRUE(door("mansion2_door8").active || door("mansion2_door8").timers[0].running());
+    EXPECT_FALSE(door("mansion2_door9").active) << "the next room's door waits for its own room";
+}
+
+TEST_F(Halls, AShelfFireBurnsOnlyAHeroAboveItAndNotWhileItCatches)
+{
+    g::view_top = 1488, g::view_bot = 1680, g::view_l = 160, g::view_r = 1376;
+    auto* fire = static_cast<mansion2_fire_platform*>(
+        rt::Class::of<mansion2_fire_platform>().create(300, 1600, rt::layer_or_create("Monsters", 200)));
+    stand(300, 1624, 1); // below its origin, in its flames
+    const double hp = hero().hp;
+    h.steps(60);
+    EXPECT_EQ(hero().hp, hp) << "never a hero below it";
+    fire->destroy();
+    fire = static_cast<mansion2_fire_platform*>(
+        rt::Class::of<mansion2_fire_platform>().create(300, 1600, rt::layer_or_create("Monsters", 200)));
+    put(300, 1560); // above it
+    hero().v_move = 0;
+    int hurt_at = -1;
+    for (int i = 0; i < 60 && hurt_at < 0; ++i) {
+        put(300, 1590);
+        h.steps(1);
+        if (hero().hp < hp) hurt_at = i;
+    }
+    // It burns from its 24th step; the seventh step in its flames is past its threshold of 6.
+    EXPECT_EQ(hurt_at, 23 + 6);
+}
+
+TEST_F(Halls, ASparkRequestSetsTheStovesCountRatherThanAddingToIt)
+{
+    auto& stove = the<mansion2_fire_small>();
+    stove.sparkles = 1;
+    stove.sparkles = 2; // a second request before the first has played
+    int bursts = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int before = stove.sparkles;
+        h.steps(1);
+        bursts += stove.sparkles < before;
+    }
+    EXPECT_EQ(bursts, 2);
+    EXPECT_EQ(stove.sparkles, 0);
+}
+
+} // namespace

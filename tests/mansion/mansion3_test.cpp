@@ -1,0 +1,211 @@
+// The third floor through the driver: where its doors lead, its camera zones, the start on the attic, the
+// wooden cover, and the waits of its arenas.
+#include "combat/breakable.hpp"
+#include "combat/elite_markers.hpp"
+#include "combat/terrain_classes.hpp"
+#include "content/mansion/cerberus.hpp"
+#include "content/mansion/mansion3_events.hpp"
+#include "content/mansion/mansion3_pieces.hpp"
+#include "content/mansion/mansion_bell.hpp"
+#include "mansion_yard.hpp"
+#include "monsters/cultist/cultist2.hpp"
+#include "monsters/cultist/cultist4.hpp"
+#include "world/camera_zone.hpp"
+#include "world/exit_door.hpp"
+#include "world/pit_plane.hpp"
+
+namespace {
+
+class Floor3 : public MansionYard {
+public:
+    void SetUp() override
+    {
+        MansionYard::SetUp();
+        enter("room_mansion3", 3);
+    }
+    template <class T> T& only()
+    {
+        T* t = rt::first<T>();
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+    rt::Instance* named(const char* cls) { return rt::Class::find(cls).first(); }
+    /// Rock (a gate's wall is left out: every door behind a gate is reached only once it has opened).
+    bool wall_in(double l, double t, double r, double b)
+    {
+        return rt::collision_rectangle<wall_stable>(l, t, r, b) != nullptr;
+    }
+};
+
+TEST_F(Floor3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
+{
+    int doors = 0;
+    rt::each<exit_door>([&](exit_door& d) {
+        if (d.dest_x < 0) return; // the exit out of the floor
+        ++doors;
+        SCOPED_TRACE(d.cls().name());
+        const double x = d.dest_x, y = d.dest_y; // the hero's origin: 14 x 30, feet 16 below
+        EXPECT_FALSE(wall_in(x - 7, y - 14, x + 6, y + 15)) << "not in a wall";
+        EXPECT_TRUE(wall_in(x - 7, y + 16, x + 6, y + 16) ||
+                    rt::collision_rectangle<platform>(x - 7, y + 16, x + 6, y + 16))
+            << "on a floor";
+        EXPECT_GE(x - 7, d.camera_view_l);
+        EXPECT_LE(x + 7, d.camera_view_r);
+        EXPECT_GE(y - 14, d.camera_view_top);
+        EXPECT_LE(y + 16, d.camera_view_bot);
+    });
+    EXPECT_EQ(doors, 16);
+}
+
+TEST_F(Floor3, LeavingTheStairZoneNarrowsTheViewByTheWayTheHeroWent)
+{
+    const rt::Instance& zone = *named("mansion3_camera_change8");
+    const rt::Box b = zone.box();
+    struct Case {
+        double feet;
+        double l, r;
+    };
+    const Case cases[] = {{b.bottom + 48.0, 1504, 2432}, {b.top - 8.0, 1600, 2496}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.feet);
+        put_hero((b.left + b.right) / 2.0, b.bottom);
+        hero()->y -= 4;
+        step();
+        EXPECT_EQ(g::view_l, 1504);
+        EXPECT_EQ(g::view_r, 2496) << "wide while inside";
+        put_hero(b.left + 8, k.feet);
+        step();
+        EXPECT_EQ(g::view_r, 2496) << "a step after it still waits";
+        steps(2);
+        EXPECT_EQ(g::view_l, k.l);
+        EXPECT_EQ(g::view_r, k.r);
+    }
+}
+
+TEST_F(Floor3, TheBoardsGiveOnlyFromTheRightAndOpenTheWestWingToTheCamera)
+{
+    mansion3_wooden_cover1& cover = only<mansion3_wooden_cover1>();
+    put_hero(cover.x - 40, 1680);
+    cover.deliver(10, breakable::plain);
+    steps(10);
+    ASSERT_TRUE(cover.exists()) << "blows from the left do nothing";
+    put_hero(cover.x + 40, 1680);
+    cover.deliver(10, breakable::plain);
+    steps(90);
+    EXPECT_FALSE(rt::exists<mansion3_wooden_cover1>());
+    EXPECT_TRUE(static_cast<gate*>(named("mansion3_door_gate3"))->active) << "its gate lifts";
+    EXPECT_FALSE(rt::exists<mansion3_event2>());
+    EXPECT_EQ(g::view_l, 32);
+    EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change9"))->view_l, 32);
+    EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change4"))->view_r, 2224);
+    EXPECT_EQ(static_cast<exit_door*>(named("mansion3_door5_2"))->camera_view_l, 32);
+    EXPECT_EQ(static_cast<exit_door*>(named("mansion3_door4_1"))->camera_view_r, g::view_r);
+}
+
+TEST_F(Floor3, ThePitArenaLetsItsBooksBurnUntilTheGalleryArenaHasBegunOrIsGone)
+{
+    auto& pits = only<mansion3_event4>();
+    pits.on_trigger(*hero());
+    ASSERT_TRUE(pits.plane1 && pits.plane2);
+    const int books = rt::count<mansion_burning_book>();
+    ASSERT_EQ(books, 4);
+    // The gallery arena still waits for the hero: the books burn on.
+    pits.timers[mansion3_event4::burn_out] = 1;
+    steps(100);
+    EXPECT_TRUE(pits.exists());
+    EXPECT_EQ(rt::count<mansion_burning_book>(), 4);
+    // It is over and gone: that counts as begun, and the pits go out.
+    only<mansion3_event5>().destroy();
+    steps(31);
+    EXPECT_FALSE(rt::exists<mansion3_event4>());
+    EXPECT_EQ(rt::count<mansion_burning_book>(), 0);
+    EXPECT_FALSE(rt::exists<retract_plane>());
+}
+
+TEST_F(Floor3, ThePitArenaPutsOutItsBooksOnceTheGalleryArenaStarts)
+{
+    auto& pits = only<mansion3_event4>();
+    pits.on_trigger(*hero());
+    only<mansion3_event5>().active = true;
+    pits.timers[mansion3_event4::burn_out] = 1;
+    steps(2);
+    EXPECT_FALSE(rt::exists<mansion3_event4>());
+    EXPECT_EQ(rt::count<mansion_burning_book>(), 0);
+}
+
+TEST_F(Floor3, TheHoundsDrawCultistsInAsTheyWeakenTheSecondOnlyOnceOneHasFallen)
+{
+    auto& covers = only<mansion3_event3>();
+    // Both hounds alive and nearly spent: only the first cultist comes.
+    auto& a = make<cerberus>(1184, 2081);
+    auto& b = make<cerberus>(1424, 2081);
+    a.hp = b.hp = 10;
+    covers.timers[mansion3_event3::reinforce] = 1;
+    steps(2);
+    EXPECT_EQ(covers.sent, 1);
+    EXPECT_EQ(rt::count<cultist2_appear0>(), 1);
+    steps(200);
+    EXPECT_EQ(covers.sent, 1) << "however low they are, two hounds hold the second back";
+    b.destroy();
+    steps(16);
+    EXPECT_EQ(covers.sent, 2);
+    EXPECT_EQ(rt::count<cultist4_appear0>(), 1);
+}
+
+TEST_F(Floor3, WithBothHoundsDownAtOnceTheTwoCultistsCome30StepsApart)
+{
+    auto& covers = only<mansion3_event3>();
+    covers.timers[mansion3_event3::reinforce] = 1;
+    step();
+    EXPECT_EQ(covers.sent, 1);
+    EXPECT_EQ(rt::count<cultist2_appear0>(), 1);
+    steps(29);
+    EXPECT_EQ(covers.sent, 1);
+    step();
+    EXPECT_EQ(covers.sent, 2);
+    EXPECT_EQ(rt::count<cultist4_appear0>(), 1);
+}
+
+TEST_F(Floor3, AStrayBreakableInTheGalleryHoldsBackItsPhantom)
+{
+    auto& gallery = only<mansion3_event5>();
+    put_hero(2400, 3104);
+    g::view_top = 2368, g::view_bot = 3120, g::view_l = 1296, g::view_r = 2656;
+    auto& prop = make<breakable>(gallery.x + 40, gallery.y + 40);
+    gallery.timers[mansion3_event5::cleared] = 1;
+    steps(400);
+    EXPECT_EQ(gallery.area_count(), 1);
+    EXPECT_FALSE(rt::exists<trigger_elite>()) << "the phantom waits";
+    prop.destroy();
+    steps(11 + 150 + 2);
+    EXPECT_TRUE(rt::exists<trigger_elite>());
+}
+
+TEST_F(Floor3, AStartOnTheAtticFindsTheLeverAndItsWallGoneWithoutASound)
+{
+    g::mid_start = rt::Class::find("mansion_mid_starter");
+    enter("room_mansion3", 4);
+    EXPECT_FALSE(rt::exists<mansion3_gate_wall>());
+    EXPECT_FALSE(rt::exists<mansion3_lever1>());
+    EXPECT_FALSE(rt::is_playing(snd_door_open));
+    EXPECT_EQ(g::view_top, 0);
+    EXPECT_EQ(g::view_bot, 512);
+    EXPECT_EQ(g::view_l, 0);
+    EXPECT_EQ(g::view_r, 1872);
+    const rt::Instance& start = *named("mansion_mid_starter");
+    EXPECT_EQ(hero()->x, start.x);
+}
+
+TEST_F(Floor3, BreakingTheAtticLeverClearsItsWallWithASound)
+{
+    auto& lever = only<mansion3_lever1>();
+    put_hero(lever.x + 8, 496);
+    steps(2);
+    lever.invul = false;
+    lever.deliver(1, breakable::plain);
+    steps(10);
+    EXPECT_FALSE(rt::exists<mansion3_gate_wall>());
+    EXPECT_TRUE(rt::is_playing(snd_door_open));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// The game from its first room, by the keys: the logos, the language, a new slot, the hero choice, the hub's
+// way out to the map, the mission-start screen and its start points. Every step is the real game's; the pilot
+// walks the hub.
+#pragma once
+#include "combat/player.hpp"
+#include "core/globals.hpp"
+#include "drive/harness.hpp"
+#include "hub/hub_selector.hpp"
+#include "pilot/pilot.hpp"
+#include "runtime/files/files.hpp"
+#include "runtime/input/input.hpp"
+#include "runtime/world.hpp"
+#include "ui/desktop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace journey {
+
+inline const std::array<const char*, 6> heroes{"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
+
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h = std::make_unique<drive::Harness>();
+        ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
+        ASSERT_TRUE(std::filesystem::is_empty(h->save_dir())) << "an empty save folder";
+        ui::desktop() = ui::Desktop{};
+        ui::desktop().language = "en";
+        rt::input().release_all();
+        pilot::Options o;
+        o.shots = MK_PLAYTHROUGH_SHOTS;
+        o.tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        p = std::make_unique<pilot::Pilot>(*h, o);
+    }
+    void TearDown() override
+    {
+        p.reset();
+        rt::input().release_all();
+        h.reset();
+    }
+
+    std::string room() const { return std::string(rt::world().room().name()); }
+    void tap(const char* key, int after = 1)
+    {
+        h->press(key);
+        h->steps(after);
+    }
+    /// Steps until the room is `name`; false after `limit` steps.
+    bool wait_for(const std::string& name, int limit)
+    {
+        for (int i = 0; i < limit && room() != name; ++i) h->steps(1);
+        return room() == name;
+    }
+
+    /// From the first room through the logos, the language and the main menu to a new game in slot 1.
+    void new_game()
+    {
+        h->room("room_start");
+        ASSERT_TRUE(wait_for("room_main_menu", 900)) << "the logos lead to the menu";
+        h->steps(80);
+        tap("enter", 48); // the language
+        tap("enter", 40); // Start Game
+        tap("enter", 30); // slot 1, empty
+        ASSERT_TRUE(wait_for("room_hub", 120)) << "a new slot opens in the hub";
+    }
+    /// The hero choice on the cards; the welcome's offer of training is declined.
+    void choose(int hero_index)
+    {
+        h->steps(280);
+        auto* sel = rt::first<hub_player_selector>();
+        ASSERT_NE(sel, nullptr);
+        for (int i = 0; i < 6 && hub::cards[static_cast<std::size_t>(sel->current_card)].hero != hero_index; ++i) {
+            tap("left", 1);
+            h->steps(31);
+        }
+        ASSERT_EQ(hub::cards[static_cast<std::size_t>(sel->current_card)].hero, hero_index);
+        tap("enter", 120);
+        if (rt::Class::find("hub_text_welcome").first()) {
+            h->steps(70);
+            tap("escape", 60);
+        }
+        ASSERT_NE(the_hero(), nullptr);
+        ASSERT_FALSE(g::player_pause);
+    }
+    /// The pilot walks to the hub's way out and takes it to the mission map.
+    void to_map()
+    {
+        rt::Instance* exit = rt::Class::find("hub_event_mission").first();
+        ASSERT_NE(exit, nullptr);
+        ASSERT_TRUE(p->stand("the way to the map", exit->box())) << p->failure();
+        p->shot("hub_exit");
+        tap("enter", 1);
+        ASSERT_TRUE(wait_for("room_mission_map", 120));
+    }
+    /// On the map, mission 1; on its screen, the briefing, the card and start point `point`.
+    void start_mission(int point)
+    {
+        h->steps(160);
+        p->shot("map");
+        tap("enter", 1);
+        ASSERT_TRUE(wait_for("room_mission_start", 60));
+        h->steps(10);
+        tap("enter", 60); // to the details
+        p->shot("mission_start");
+        tap("enter", 60); // to the card
+        for (int i = 0; i < point; ++i) tap("right", 8);
+        tap("enter", 1);
+        h->steps(130);
+    }
+
+    std::unique_ptr<drive::Harness> h;
+    std::unique_ptr<pilot::Pilot> p;
+};
+
+} // namespace journey

@@ -1,0 +1,50 @@
+// The route of each room of the Old Mansion: only the goals; the pilot finds the ways between them.
+#include "mission.hpp"
+
+#include "runtime/world.hpp"
+#include "world/exit_door.hpp"
+
+namespace mission {
+namespace {
+
+using namespace route;
+
+/// The door of that class stands open, once the fight that holds it is over.
+bool door_open(const char* name)
+{
+    const rt::Class c = rt::Class::find(name);
+    auto* d = c ? static_cast<exit_door*>(c.first()) : nullptr;
+    return d && d->active && !d->animating();
+}
+
+Route mansion1(bool everything)
+{
+    Route r;
+    r.push_back(strike("mansion1_wooden_cover1")); // the attack lesson bars the way
+    if (everything) {
+        r.push_back(silver(1));
+        r.push_back(door("mansion1_door2_1")); // down into the crypt
+        r.push_back(silver(2));
+        r.push_back(door("mansion1_door2_2")); // and back up
+    }
+    r.push_back(chest(1)); // the bait chest, and the ambushes it brings
+    r.push_back(until("the gargoyle arena", [] { return door_open("mansion1_door1_1"); }));
+    r.push_back(door("mansion1_door1_1"));
+    if (everything) {
+        r.push_back(silver(3));
+        r.push_back(silver(4));
+    }
+    r.push_back(door("mansion1_door_exit"));
+    return r;
+}
+
+} // namespace
+
+Routes mansion(bool everything)
+{
+    Routes routes;
+    routes["room_mansion1"] = mansion1(everything);
+    return routes;
+}
+
+} // namespace mission

@@ -1,0 +1,36 @@
+// Mission 1 as the pilot plays it: the route of each of its rooms, and the run from room to room until the
+// victory screen.
+#pragma once
+#include "pilot/route.hpp"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mission {
+
+/// The mission's rooms in the order a run meets them.
+inline const std::vector<std::string> rooms{"room_mansion1", "room_mansion2", "room_frank_intro",     "room_frank",
+                                            "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"};
+
+using Routes = std::map<std::string, route::Route>;
+
+/// The way through each room. `everything` takes every silver spot, chest and collectible on the way and
+/// beats the elite Frankenstein; without it the route goes straight on.
+Routes mansion(bool everything);
+
+/// The rooms of the mission the game does not hold yet.
+std::vector<std::string> missing_rooms();
+
+/// What a run may do on its first arrival in a room before its route (die there and restart, say); false
+/// stops the run.
+using Arrival = std::function<bool(pilot::Pilot&, const std::string& room)>;
+
+/// Plays room after room by their routes until the room `last` (the victory screen) is reached. `visited`
+/// collects the rooms in the order they were entered.
+bool play(pilot::Pilot& p, const Routes& routes, const std::string& last = "room_victory",
+          std::vector<std::string>* visited = nullptr, const Arrival& first_arrival = {});
+
+} // namespace mission

@@ -1,0 +1,169 @@
+// Mission 1 played through by the pilot: each hero from the first room to the victory screen and home, a run
+// that takes everything, a run from the second start point, a death in every room, a quick-load in every boss
+// fight, and a run left and taken up again.
+#include "journey.hpp"
+#include "mission.hpp"
+#include "pilot/flow.hpp"
+
+#include "core/global_stats.hpp"
+#include "core/save_file.hpp"
+#include "hub/hub_stats.hpp"
+#include "missions/mission_end.hpp"
+#include "missions/mission_tables.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using journey::Journey;
+
+std::string missing()
+{
+    std::string out;
+    for (const std::string& r : mission::missing_rooms()) out += " " + r;
+    return out;
+}
+
+#define SKIP_WITHOUT_THE_MISSION()                                                                                     \
+    if (!missing().empty()) GTEST_SKIP() << "rooms of the mission not in the game yet:" << missing()
+
+class Mission : public Journey {
+protected:
+    /// A new game with every hero open, to the first room of start point `point` with hero `hero_index`.
+    void start(int hero_index, int point = 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(new_game());
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+        if (point > 0) missions::stat(1, missions::midpoint_reached + point - 1) = 1;
+        ASSERT_NO_FATAL_FAILURE(choose(hero_index));
+        ASSERT_NO_FATAL_FAILURE(to_map());
+        ASSERT_NO_FATAL_FAILURE(start_mission(point));
+        ASSERT_EQ(room(), point == 0 ? "room_mansion1" : "room_mansion3");
+    }
+    /// Through the victory screen's pages to the hub; the saved file is read back.
+    void home()
+    {
+        p->shot("victory");
+        for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
+        ASSERT_EQ(room(), "room_hub");
+        p->shot("home");
+        core::fresh_save();
+        ASSERT_TRUE(core::load());
+    }
+};
+
+class EveryHero : public Mission, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false))) << p->failure();
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_GE(g::mission_access[2], 1) << "the second mission is open in the saved file";
+    EXPECT_EQ(missions::stat(1, missions::cleared), 1);
+    RecordProperty("steps", p->steps_taken());
+    RecordProperty("refills", p->refills());
+}
+
+#ifdef MK_PLAYTHROUGH_SMALL
+// The sanitizer build plays one hero's mission.
+INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero, ::testing::Values(hub::hunter));
+#else
+INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock));
+
+TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(new_game());
+    ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
+    ASSERT_NO_FATAL_FAILURE(to_map());
+    ASSERT_NO_FATAL_FAILURE(start_mission(0));
+    std::vector<std::string> visited;
+    ASSERT_TRUE(mission::play(*p, mission::mansion(true), "room_victory", &visited)) << p->failure();
+    EXPECT_NE(std::find(visited.begin(), visited.end(), "room_frank_elite"), visited.end());
+    auto* v = rt::first<mission_victory>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->score_gold) << "the score challenge";
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge";
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_EQ(missions::stat(1, missions::silver_banked), 540);
+    EXPECT_EQ(missions::stat(1, missions::chests_banked), 9);
+    EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::reptile)], 1) << "the reptile is free";
+}
+
+TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(hub::werewolf, 1));
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false))) << p->failure();
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_EQ(missions::stat(1, missions::cleared), 1);
+}
+
+TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(hub::cowgirl));
+    int deaths = 0;
+    const auto die_once = [&](pilot::Pilot& pilot, const std::string& here) {
+        if (here == "room_frank_intro" || here == "room_scientist_intro") return true; // scenes, not fights
+        if (!flow::die(pilot)) return false;
+        pilot.shot("death_" + here);
+        ++deaths;
+        return flow::restart(pilot);
+    };
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, die_once)) << p->failure();
+    EXPECT_GE(deaths, 6);
+    ASSERT_NO_FATAL_FAILURE(home());
+}
+
+TEST_F(Mission, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(hub::sorceress));
+    int loads = 0;
+    const auto load_once = [&](pilot::Pilot& pilot, const std::string& here) {
+        if (here != "room_frank" && here != "room_scientist") return true;
+        const int from = pilot.steps_taken();
+        if (!pilot.wait_until(
+                "a while into the fight", [&] { return pilot.steps_taken() >= from + 600; }, 700))
+            return false;
+        if (!flow::quick_load(pilot)) return false;
+        pilot.shot("quick_load_" + here);
+        ++loads;
+        return pilot.room() == here;
+    };
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, load_once)) << p->failure();
+    EXPECT_EQ(loads, 2);
+    ASSERT_NO_FATAL_FAILURE(home());
+}
+
+TEST_F(Mission, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlotAndWon)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(hub::warlock));
+    ASSERT_TRUE(route::play(*p, {route::stand("a few steps in", {300, 0, 400, 2000})})) << p->failure();
+    ASSERT_TRUE(flow::quit_and_continue(*p)) << p->failure();
+    EXPECT_EQ(room(), "room_mansion1");
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false))) << p->failure();
+    ASSERT_NO_FATAL_FAILURE(home());
+}
+
+TEST_F(Mission, ARetreatFromTheFirstRoomBanksTheRunAndGoesHome)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(start(hub::reptile));
+    ASSERT_TRUE(route::play(*p, {route::silver(1)})) << p->failure();
+    ASSERT_TRUE(flow::retreat(*p)) << p->failure();
+    for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
+    EXPECT_EQ(room(), "room_hub");
+    core::fresh_save();
+    ASSERT_TRUE(core::load());
+    EXPECT_GE(g::global_stats[core::silver], 20) << "the silver found is banked";
+}
+#endif
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "flow.hpp"
+
+#include "combat/player.hpp"
+#include "runtime/world.hpp"
+#include "text/question_windows.hpp"
+#include "ui/pause.hpp"
+#include "world/deadly_hazards.hpp"
+
+#include <fmt/format.h>
+
+namespace flow {
+namespace {
+
+struct pause* menu() { return rt::first<struct pause>(); }
+
+} // namespace
+
+bool pause_choose(pilot::Pilot& p, const std::string& button)
+{
+    p.let_go();
+    if (!menu()) {
+        p.tap("escape", 3);
+        if (!menu()) {
+            p.note_failure(fmt::format("in {}: the pause menu does not open", p.room()));
+            return false;
+        }
+    }
+    p.step(20); // the menu takes no input at first
+    for (int i = 0; i < 12 && menu() && menu()->selected_class() != button; ++i) p.tap("down", 6);
+    if (!menu() || menu()->selected_class() != button) {
+        p.note_failure(fmt::format("in {}: no button {} in the pause menu", p.room(), button));
+        return false;
+    }
+    p.tap("enter", 1);
+    return true;
+}
+
+bool die(pilot::Pilot& p)
+{
+    p.options().refill_health = false;
+    p.options().fight = false;
+    auto dead = [] { return menu() != nullptr; };
+    bool gone = false;
+    if (deadly_hazard* pit = rt::first<deadly_hazard>()) {
+        // To its brink (no way the navigator plans goes into it), then on over the edge.
+        const rt::Box b = pit->box();
+        const double middle = (b.left + b.right) / 2.0;
+        if (p.stand("the brink of a deadly floor", {b.left - 24, b.top - 96, b.right + 24, b.bottom})) {
+            for (int i = 0; i < 600 && !dead(); ++i) {
+                const player* hero = the_hero();
+                p.hold_keys({static_cast<signed char>(hero && hero->x > middle ? -1 : 1), false, false});
+                p.step();
+            }
+            p.let_go();
+        }
+        gone = dead();
+    } else {
+        gone = p.wait_until("a death among the monsters", dead, 7200);
+    }
+    p.options().refill_health = true;
+    p.options().fight = true;
+    return gone;
+}
+
+bool restart(pilot::Pilot& p)
+{
+    if (!pause_choose(p, "button_pause_cp_restart")) return false;
+    for (int i = 0; i < 600 && (menu() || !the_hero() || player::paused()); ++i) p.step();
+    p.step(30);
+    return the_hero() != nullptr && !menu();
+}
+
+bool quick_load(pilot::Pilot& p)
+{
+    if (!pause_choose(p, "button_pause_q_restart")) return false;
+    for (int i = 0; i < 600 && (menu() || !the_hero() || player::paused()); ++i) p.step();
+    p.step(10);
+    return the_hero() != nullptr && !menu();
+}
+
+bool answer(pilot::Pilot& p, bool yes)
+{
+    text_question* q = nullptr;
+    for (int i = 0; i < 300 && !(q = rt::first<text_question>(), q && q->active); ++i) p.step();
+    if (!q || !q->active) {
+        p.note_failure(fmt::format("in {}: no question to answer", p.room()));
+        return false;
+    }
+    // The cursor starts on No unless the window puts Yes first.
+    if (yes != q->yes_first()) p.tap(q->yes_first() ? "down" : "up", 2);
+    p.tap("enter", 2);
+    return true;
+}
+
+bool retreat(pilot::Pilot& p)
+{
+    const rt::Class zone_class = rt::Class::find("event_retreat");
+    rt::Instance* zone = zone_class ? zone_class.first() : nullptr;
+    if (!zone) {
+        p.note_failure(fmt::format("in {}: no retreat zone", p.room()));
+        return false;
+    }
+    if (!p.stand("the retreat zone", zone->box())) return false;
+    p.step(30);
+    p.tap("enter", 2);
+    if (!answer(p, true)) return false;
+    for (int i = 0; i < 300 && p.room() != "room_retreat"; ++i) p.step();
+    return p.room() == "room_retreat";
+}
+
+bool quit_and_continue(pilot::Pilot& p)
+{
+    const std::string left_in = p.room();
+    if (!pause_choose(p, "button_pause_quit")) return false;
+    p.step(20);
+    for (int i = 0; i < 4; ++i) {
+        auto* quit = rt::first<pause_quit>();
+        if (!quit || quit->button_active == 1) break; // the main menu
+        p.tap("up", 6);
+    }
+    auto* quit = rt::first<pause_quit>();
+    if (!quit || quit->button_active != 1) {
+        p.note_failure(fmt::format("in {}: the quit menu offers no way to the main menu", p.room()));
+        return false;
+    }
+    p.tap("enter", 1);
+    for (int i = 0; i < 600 && p.room() != "room_main_menu"; ++i) p.step();
+    if (p.room() != "room_main_menu") {
+        p.note_failure(fmt::format("in {}: quitting does not reach the main menu", p.room()));
+        return false;
+    }
+    p.step(80);
+    p.tap("enter", 40); // Start Game
+    p.tap("enter", 30); // slot 1, with its run
+    if (!answer(p, true)) return false;
+    for (int i = 0; i < 600 && (p.room() != left_in || !the_hero()); ++i) p.step();
+    p.step(60);
+    return p.room() == left_in && the_hero() != nullptr;
+}
+
+} // namespace flow

@@ -1,0 +1,83 @@
+// Finds the hero's way through a room: places he can stand on, joined by walks, drops off edges and through
+// floors, and jumps of every length he can make (with or without a run-up, held long or short, steered all the
+// way or let go), each one tried with the hero's own movement against the terrain map. A plan is the cheapest
+// chain of them, in steps, from where he stands to a place that meets the goal.
+#pragma once
+#include "body.hpp"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace pilot {
+
+struct Goal {
+    std::string name;
+    rt::Box area;           // the hero's box must meet it
+    bool in_flight = false; // touching it in the air will do (a pickup); else he must stand there
+};
+
+/// One piece of a plan. A walk is steered by the pilot; a leap is played back key by key from rest.
+struct Leg {
+    enum Kind { walk, leap } kind = walk;
+    int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+    std::vector<Keys> keys;
+};
+
+struct Plan {
+    bool found = false;
+    int cost = 0;     // steps, with a little extra for each stop before a leap
+    int explored = 0; // places looked at
+    std::vector<Leg> legs;
+};
+
+class Navigator {
+public:
+    /// Forgets every place and way found so far, for a new map or another hero.
+    void reset(const TerrainMap& map, const Moves& moves);
+    Plan plan(const Body& from, const Goal& goal, int limit = 60000);
+    /// The ways out of a place, as tried from rest there (for the tests).
+    int ways_from(int x, int y);
+
+private:
+    using Point = std::pair<std::int16_t, std::int16_t>;
+    struct Edge {
+        int to = 0, cost = 0;
+        Leg::Kind kind = Leg::walk;
+        std::vector<Keys> keys;
+        std::vector<Point> path; // the origins the hero passes
+    };
+    struct Node {
+        int x = 0, y = 0;
+        bool expanded = false;
+        std::vector<Edge> edges;
+    };
+    struct Trial {
+        bool ok = false;
+        Leg::Kind kind = Leg::walk;
+        Body end;
+        std::vector<Keys> keys;
+        std::vector<Point> path;
+    };
+    struct Spec {
+        enum Kind { walk, walk_off, jump, drop } kind = walk;
+        int dir = 0, run = 0, hold = 12, steer = -1; // run: px of run-up, -1 to the very edge; steer: steps, -1 all
+        bool keep_dir = true;                        // walk_off: steer through the fall
+    };
+
+    int node_at(const Body& b);
+    void expand(int index, const Body* exact = nullptr);
+    std::vector<Edge> edges_from(const Body& start);
+    Trial attempt(const Spec& s, Body b) const;
+    bool meets(const Goal& g, int x, int y) const;
+    static long long key(int x, int y) { return (static_cast<long long>(y) << 32) ^ static_cast<unsigned>(x >> 2); }
+
+    const TerrainMap* map_ = nullptr;
+    Moves moves_;
+    std::vector<Node> nodes_;
+    std::unordered_map<long long, int> index_;
+};
+
+} // namespace pilot

@@ -1,0 +1,95 @@
+// The pilot plays the real game by its keys. Told a goal (a place to stand on, a pickup to touch, a thing to
+// break, a door or a lift to use, an end to wait for), it plans its way there, walks and leaps it key by key,
+// plans again wherever it lands, and fights whatever comes into reach on the way. It never moves the hero or
+// hurts a monster by code; the one thing it may do is fill the hero's health back up.
+// When it makes no headway toward a goal for too long it stops, with the room, the goal, the hero's place and a
+// screenshot of the moment.
+#pragma once
+#include "navigator.hpp"
+#include "terrain_map.hpp"
+
+#include "drive/harness.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+struct player;
+
+namespace pilot {
+
+struct Options {
+    bool refill_health = true;
+    bool fight = true;           // strike what comes into reach; without it the pilot lets monsters be
+    int patience = 1200;         // steps without getting nearer the goal before the pilot gives up
+    std::filesystem::path shots; // where screenshots go
+    std::string tag = "pilot";   // the first word of their names
+};
+
+class Pilot {
+public:
+    explicit Pilot(drive::Harness& h, Options options = {});
+
+    /// Stands (at rest) with his box meeting `area`.
+    bool stand(const std::string& name, const rt::Box& area);
+    /// Touches `area`, in flight if need be (a pickup).
+    bool touch(const std::string& name, const rt::Box& area);
+    /// Stands beside `target` facing it and attacks until `done` (the chest is open, the lever thrown).
+    bool strike(const std::string& name, rt::Instance& target, const std::function<bool()>& done);
+    /// Walks into a door or lift and holds Up until it takes him away.
+    bool enter(const std::string& name, rt::Instance& passage);
+    /// Waits, fighting all the while and hunting down what hides, until `done`.
+    bool wait_until(const std::string& name, const std::function<bool()>& done, int limit);
+
+    /// One step of the game with the keys the pilot holds.
+    void step(int n = 1);
+    /// A screenshot into the shots folder: its path.
+    std::filesystem::path shot(const std::string& name);
+    void let_go();
+    void hold_keys(Keys k) { keys(k); }
+    /// A key down for one step, then `after` steps more.
+    void tap(const char* key, int after = 1);
+
+    player* hero() const;
+    std::string room() const;
+    const std::string& failure() const { return failure_; }
+    void note_failure(std::string why) { failure_ = std::move(why); }
+    int steps_taken() const { return steps_; }
+    int refills() const { return refills_; }
+    int plans() const { return plans_; }
+    /// Message windows answered.
+    int windows() const { return windows_; }
+    Options& options() { return options_; }
+
+private:
+    bool go(const Goal& goal, const std::function<bool()>& arrived, bool in_room = true,
+            const std::function<void()>& at_goal = {});
+    bool fail(const Goal& goal, const std::string& why);
+    void keys(Keys k);
+    void hold(const char* key, bool down);
+    bool at_rest() const;
+    void settle();
+    /// Faces and strikes a monster within the hero's reach; false when none is.
+    bool fight();
+    /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
+    rt::Instance* threat(double reach, bool level = true) const;
+    double reach() const;
+    void refresh_map();
+    void attack_tap();
+
+    drive::Harness& h_;
+    Options options_;
+    TerrainMap map_;
+    Navigator nav_;
+    rt::Class nav_hero_;
+    bool key_down_[9] = {};
+    int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
+    std::string failure_;
+    rt::Id target_ = 0;
+    double target_hp_ = 0;
+    int target_since_ = 0;
+    std::set<rt::Id> ignored_;
+};
+
+} // namespace pilot

@@ -1,0 +1,37 @@
+// A route is the short list of goals that takes the pilot through one room: the doors and lifts to use, the
+// silver spots and chests to take, the levers to throw, a place to stand on, the end of a fight to wait for.
+// The pilot finds its own way between them.
+#pragma once
+#include "pilot.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace route {
+
+struct Goal {
+    std::string name;
+    std::function<bool(pilot::Pilot&)> reach;
+};
+using Route = std::vector<Goal>;
+
+/// Through a door, a lift or a walk-in exit, by the class its level table made for it.
+Goal door(const std::string& class_name);
+/// The silver spot of that number.
+Goal silver(int spot);
+/// The item chest of that number: broken open, then its find taken.
+Goal chest(int spot);
+/// Any breakable thing of the class, struck until no instance of it is left (a lever, a prop that holds a gate).
+Goal strike(const std::string& class_name);
+/// A collectible of the class, touched.
+Goal take(const std::string& class_name);
+/// Standing somewhere on the floor of that box.
+Goal stand(const std::string& name, const rt::Box& area);
+/// Until `done`, fighting all the while; at most `limit` steps.
+Goal until(const std::string& name, std::function<bool()> done, int limit = 7200);
+
+/// Plays the goals in order; false at the first that fails (the pilot's failure says why).
+bool play(pilot::Pilot& p, const Route& route);
+
+} // namespace route

@@ -1,0 +1,97 @@
+#include "terrain_map.hpp"
+
+#include "combat/terrain_classes.hpp"
+#include "runtime/world.hpp"
+#include "world/deadly_hazards.hpp"
+#include "world/water.hpp"
+
+#include <algorithm>
+
+namespace pilot {
+
+void BoxField::clear(int width, int height)
+{
+    columns_ = std::max(1, (width + cell - 1) / cell + 2);
+    rows_ = std::max(1, (height + cell - 1) / cell + 2);
+    boxes_.clear();
+    cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
+    seen_.clear();
+}
+
+void BoxField::add(const rt::Box& b)
+{
+    if (b.empty()) return;
+    const auto index = static_cast<std::uint32_t>(boxes_.size());
+    boxes_.push_back(b);
+    seen_.push_back(0);
+    // Boxes outside the room are filed in the border cells, so that they still meet what reaches out there.
+    auto column = [&](int x) { return std::clamp(x / cell + 1, 0, columns_ - 1); };
+    auto row = [&](int y) { return std::clamp(y / cell + 1, 0, rows_ - 1); };
+    for (int r = row(b.top); r <= row(b.bottom - 1); ++r)
+        for (int c = column(b.left); c <= column(b.right - 1); ++c)
+            cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(index);
+}
+
+const rt::Box* BoxField::meets(int x1, int y1, int x2, int y2) const
+{
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
+    auto column = [&](int x) { return std::clamp(x / cell + 1, 0, columns_ - 1); };
+    auto row = [&](int y) { return std::clamp(y / cell + 1, 0, rows_ - 1); };
+    const rt::Box* first = nullptr;
+    std::uint32_t first_index = 0;
+    for (int r = row(y1); r <= row(y2); ++r)
+        for (int c = column(x1); c <= column(x2); ++c)
+            for (std::uint32_t i : cells_[static_cast<std::size_t>(r * columns_ + c)]) {
+                if (seen_[i] == stamp_) continue;
+                seen_[i] = stamp_;
+                const rt::Box& b = boxes_[i];
+                if (b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom && (!first || i < first_index))
+                    first = &b, first_index = i;
+            }
+    return first;
+}
+
+namespace {
+
+template <class T> void file(BoxField& field)
+{
+    rt::each<T>([&](T& t) { field.add(t.box()); });
+}
+
+std::uint64_t mix(std::uint64_t h, std::int64_t v)
+{
+    h ^= static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+} // namespace
+
+void TerrainMap::read_world()
+{
+    width = rt::world().room_width();
+    height = rt::world().room_height();
+    walls.clear(width, height);
+    platforms.clear(width, height);
+    deadly.clear(width, height);
+    file<wall>(walls);
+    file<platform>(platforms);
+    file<deadly_hazard>(deadly);
+    file<water_hazard>(deadly);
+    signature = world_signature();
+}
+
+std::uint64_t TerrainMap::world_signature()
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    auto add = [&](rt::Instance& i) {
+        const rt::Box b = i.box();
+        h = mix(mix(mix(mix(h, b.left), b.top), b.right), b.bottom);
+    };
+    rt::each<wall>(add);
+    rt::each<platform>(add);
+    return h;
+}
+
+} // namespace pilot
