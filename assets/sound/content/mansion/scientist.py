@@ -46,13 +46,7 @@ def divide():
     return reverb(mix(crack, *[(t, 0.4 * b) for b, t in blips]), 0.3, mix=0.2)
 
 
-@sound('snd_master_explosion', peak=-2.0)
-def bomb_burst():
-    # A short deep boom with a fizzing top.
-    d = 0.8
-    boom = lowpass(noise(d, 'brown'), curve([(0, 2500), (0.1, 500), (d, 120)], d, 'exp'), q=1.2)
-    fizz = highpass(noise(0.4, 'white'), 4000) * decay(0.4, 0.1)
-    return reverb(mix(drive(boom * decay(d, 0.25), 2.0), 0.3 * fizz), 0.5, mix=0.2)
+# snd_master_explosion, the bombs' and clusters' burst, is the mansion's one explosion (cerberus.py).
 
 
 @sound('snd_stone_impact', peak=-2.0)
