@@ -3,7 +3,7 @@ copper pipes, and beyond them the dark bulk of boilers and flues. Spark coils an
 dynamo, gauges and the switchboard feed the laboratory above."""
 import numpy as np
 
-from mkart import Picture, grow
+from mkart import bolt, grow, Picture
 from mansion.base import FLAME_FRAMES, brick, coil, far_masonry, glow, MansionTheme, shine
 from mkroom.themes import N, S
 
@@ -124,7 +124,6 @@ class Generator(MansionTheme):
             p.line((-16, -8), (20, -10), 'k')
             pic = p.outline()
             if f % 2 == 0:
-                from mkart import bolt
                 bolt(pic, (-4, -38), (2, -44 - f), seed=f, jag=1.5, core='C', glow='c')
             frames.append(pic)
         return frames

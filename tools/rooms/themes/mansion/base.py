@@ -9,7 +9,7 @@ import random
 
 import numpy as np
 
-from mkart import Picture, fire, noise
+from mkart import bolt, fire, noise, Picture
 from mkroom.sheet import Sprite, write_sheet
 from mkroom.themes import E, N, NE, NW, S, SE, SW, W, Theme
 
@@ -85,7 +85,7 @@ def boards(p, rows, v, face='n', lit='Y', dark='k', density=1):
             p.stamp(lit * 3, (joint + 3) % 13, top)
 
 
-def plaster(p, density, v, face='d', grain=.25):
+def plaster(p, density, v, face='d'):
     """A plastered face: flat, dithered, with a crack or two."""
     p.box(0, 0, 16, 16, 'k')
     p.box(-.01, -.01, 16.02, 16.02, face, density * .5)
@@ -165,6 +165,25 @@ def shelf_of(p, x, y, w, rng, items='jars', inks='gcnrb'):
             i += bw + 1
 
 
+def coil(frame, height=40):
+    """A spark coil: copper windings on a porcelain foot, a brass ball at its top and an arc crawling over it
+    in each frame."""
+    p = Picture(32, height + 14, (16, height + 14))
+    p.box(-7, -6, 14, 6, 'd')
+    p.box(-7, -6, 14, 1, 's')
+    for y in range(-height + 4, -6, 2):
+        p.box(-5, y, 10, 2, 'n' if y % 4 else 'r')
+        p.box(-5, y, 2, 1, 'Y')
+    p.box(-1, -height - 2, 2, 6, 'd')
+    p.ball((0, -height - 5), 4, 4, 'nYW')
+    glow(p, 0, -height - 5, 12, 'c', .12)
+    ends = ((-12, -height + 6), (11, -height + 2), (-10, -height - 10), (12, -height - 8))
+    end = ends[frame % len(ends)]
+    pic = shine(p)
+    bolt(pic, (0, -height - 5), end, seed=frame, jag=2, core='C', glow='c')
+    return pic
+
+
 # The theme ---------------------------------------------------------------------------------------------
 
 class MansionTheme(Theme):
@@ -228,7 +247,7 @@ class MansionTheme(Theme):
                 p.stamp('kn', x - 1, i)
 
     def back(self, p, m, v):
-        """A back wall: plaster with its top, bottom and sides broken off where the wall ends."""
+        """A back wall: plain plaster (back_edges darkens it where the wall ends)."""
         plaster(p, .5, v)
 
     def back_edges(self, p, m, v):
@@ -333,22 +352,3 @@ def speckle(p, mask, ink, share, seed):
     """Scattered pixels over a mask: dust, stains, stars."""
     p.fill(mask & (noise(p.px.shape, seed) < share), ink)
 
-
-def coil(frame, height=40, rng=None):
-    """A spark coil: copper windings on a porcelain foot, a brass ball at its top and an arc crawling over it
-    in each frame."""
-    from mkart import bolt
-    p = Picture(32, height + 14, (16, height + 14))
-    p.box(-7, -6, 14, 6, 'd')
-    p.box(-7, -6, 14, 1, 's')
-    for y in range(-height + 4, -6, 2):
-        p.box(-5, y, 10, 2, 'n' if y % 4 else 'r')
-        p.box(-5, y, 2, 1, 'Y')
-    p.box(-1, -height - 2, 2, 6, 'd')
-    p.ball((0, -height - 5), 4, 4, 'nYW')
-    glow(p, 0, -height - 5, 12, 'c', .12)
-    ends = ((-12, -height + 6), (11, -height + 2), (-10, -height - 10), (12, -height - 8))
-    end = ends[frame % len(ends)]
-    pic = shine(p)
-    bolt(pic, (0, -height - 5), end, seed=frame, jag=2, core='C', glow='c')
-    return pic
