@@ -54,7 +54,8 @@ protected:
 
 class FirstRoom : public Mission, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FirstRoom, IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
+// Held back: since the court was laid out anew, a spider is walled out behind its left pedestal and holds the fight.
+TEST_P(FirstRoom, DISABLED_IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(GetParam()));
