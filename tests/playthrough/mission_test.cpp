@@ -40,6 +40,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start_mission(point));
         ASSERT_EQ(room(), point == 0 ? "room_mansion1" : "room_mansion3");
     }
+    /// From the first room by the routes straight on, room after room in the mission's order, into `last`.
+    void cross_to(int hero_index, const std::string& last)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(hero_index));
+        std::vector<std::string> visited;
+        ASSERT_TRUE(mission::play(*p, mission::mansion(false), last, &visited)) << p->failure();
+        const auto end = std::find(mission::rooms.begin(), mission::rooms.end(), last);
+        std::vector<std::string> order(mission::rooms.begin(), end);
+        order.push_back(last);
+        EXPECT_EQ(visited, order);
+        p->shot("into_" + last);
+        RecordProperty("steps", p->steps_taken());
+        RecordProperty("refills", p->refills());
+    }
     /// Through the victory screen's pages to the hub; the saved file is read back.
     void home()
     {
@@ -58,13 +72,7 @@ class FirstRoom : public Mission, public ::testing::WithParamInterface<int> {};
 TEST_P(FirstRoom, DISABLED_IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
 {
     SKIP_WITHOUT_THE_MISSION();
-    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
-    std::vector<std::string> visited;
-    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_mansion2", &visited)) << p->failure();
-    EXPECT_EQ(visited, (std::vector<std::string>{"room_mansion1", "room_mansion2"}));
-    p->shot("halls");
-    RecordProperty("steps", p->steps_taken());
-    RecordProperty("refills", p->refills());
+    ASSERT_NO_FATAL_FAILURE(cross_to(GetParam(), "room_mansion2"));
 }
 
 // The reptile, whose claws reach the court's turrets and floating cats. The others are held back with the
@@ -79,12 +87,7 @@ class Halls : public Mission, public ::testing::WithParamInterface<int> {};
 TEST_P(Halls, DISABLED_AreCrossedByTheKeysFromTheEntranceToTheCellarStair)
 {
     SKIP_WITHOUT_THE_MISSION();
-    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
-    std::vector<std::string> visited;
-    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_frank_intro", &visited)) << p->failure();
-    EXPECT_EQ(visited, (std::vector<std::string>{"room_mansion1", "room_mansion2", "room_frank_intro"}));
-    p->shot("cellar_stair");
-    RecordProperty("steps", p->steps_taken());
+    ASSERT_NO_FATAL_FAILURE(cross_to(GetParam(), "room_frank_intro"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beasts, Halls, ::testing::Values(hub::reptile));
