@@ -47,11 +47,17 @@ TEST_F(Unlock, TheCowgirlShootsFreeOnceTheHeroIsLevelAndTheWayOpens)
     EXPECT_EQ(rt::count<wall_unstable>(), 0) << "her wall went with her";
 }
 
-TEST_F(Unlock, AnUnlockedCowgirlIsGoneAtOnce)
+TEST_F(Unlock, AnUnlockedCowgirlAndTheDemoBuildsOneAreGoneAtOnceAndOpenHerWall)
 {
     g::global_stats[1] = 1;
-    h.spawn("cowgirl_unlock", 200, 150);
-    EXPECT_FALSE(rt::exists<cowgirl_unlock>());
+    for (const char* scene : {"cowgirl_unlock", "cowgirl_unlock_demo"}) {
+        SCOPED_TRACE(scene);
+        h.spawn("wall_unstable", 240, 208);
+        ASSERT_EQ(rt::count<wall_unstable>(), 1);
+        h.spawn(scene, 200, 150);
+        EXPECT_EQ(rt::world().count(rt::Class::find(scene)), 0);
+        EXPECT_EQ(rt::count<wall_unstable>(), 0);
+    }
 }
 
 TEST_F(Unlock, TheWarlockRisesFifteenStepsAfterTheThirdFlameArrives)

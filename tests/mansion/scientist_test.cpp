@@ -105,14 +105,14 @@ TEST_F(Scientist, PhaseTwoDecidesByHisHealthAndTheHomingClusters)
         if (r.homing) rt::create<scientist_cluster_homing>(40, 40);
         if (auto* c = rt::first<scientist_door_control>()) c->door_code = 0;
         s.phase = 2, s.current_action = r.entry, s.hp = r.hp;
-        s.next_action();
+        s.scientist_next_action();
         EXPECT_EQ(s.state, r.state) << "entry " << r.entry;
         EXPECT_EQ(s.current_action, r.next) << "entry " << r.entry;
         EXPECT_EQ(pending_code(), r.code) << "entry " << r.entry;
         EXPECT_EQ(s.state_counter, 0);
     }
     s.phase = 2, s.current_action = 9, s.hp = 60;
-    s.next_action();
+    s.scientist_next_action();
     EXPECT_EQ(s.x_dest, scientist::throne()->x);
     EXPECT_EQ(s.y_dest, scientist::throne()->y);
 }
@@ -123,7 +123,7 @@ TEST_F(Scientist, PhaseThreeGoesOnUntilHisLastHitPointSendsHimToTheThrone)
     put_hero(300);
     for (int entry : {7, 9, 11, 12}) {
         s.phase = 3, s.current_action = entry, s.hp = 1;
-        s.next_action();
+        s.scientist_next_action();
         EXPECT_EQ(s.current_action, 17) << "entry " << entry;
         EXPECT_EQ(s.x_dest, scientist::throne()->x);
     }
@@ -137,18 +137,18 @@ TEST_F(Scientist, PhaseThreeGoesOnUntilHisLastHitPointSendsHimToTheThrone)
         rt::each<scientist_cluster_homing>([](scientist_cluster_homing& c) { c.destroy(); });
         for (int i = 0; i < r.homing; ++i) rt::create<scientist_cluster_homing>(40, 40);
         s.phase = 3, s.current_action = 12, s.hp = 30;
-        s.next_action();
+        s.scientist_next_action();
         EXPECT_EQ(s.current_action, r.next) << r.homing << " homing";
         EXPECT_EQ(s.x_dest, r.x_dest) << r.homing << " homing";
     }
     // Entry 11 waits longer while green orbs or a green cluster are about.
     s.phase = 3, s.current_action = 11, s.hp = 30;
-    s.next_action();
+    s.scientist_next_action();
     EXPECT_EQ(s.idle_time, 160);
     rt::create<scientist_orb_green>(100, 100);
     rt::create<scientist_orb_green>(300, 100);
     s.current_action = 11;
-    s.next_action();
+    s.scientist_next_action();
     EXPECT_EQ(s.idle_time, 400);
 }
 
@@ -178,7 +178,7 @@ TEST_F(Scientist, TheStompKeepsToTheFlyBandAndSendsTwoWavesApart)
     put_hero(24); // outside the band 64..320
     s.x = s.float_x = 100, s.y = s.float_y = 108;
     s.phase = 1, s.current_action = 2;
-    s.func_stomp();
+    s.func_scientist_stomp();
     s.state_counter = 0;
     double least = s.x;
     until(

@@ -32,21 +32,38 @@ void open_unlock_window(const rt::Instance& scene, int hero)
     }
 }
 
+namespace {
+/// A freed cowgirl leaves no trace: her slain-cultist layers hide.
+void hide_cowgirl_layers()
+{
+    for (const char* name : {"Cow_Slain_Tiles", "Cow_Slain_Sprites"})
+        if (rt::Layer l = rt::find_layer(name)) rt::set_layer_visible(l, false);
+}
+/// The unstable wall nearest to her bars the way on.
+void open_cowgirl_wall(double x, double y)
+{
+    if (wall_unstable* w = rt::nearest<wall_unstable>(x, y)) w->destroy();
+}
+} // namespace
+
 void cowgirl_unlock::on_create()
 {
     image_speed = 0;
     if (g::global_stats[cowgirl_index] > 0) {
-        for (const char* name : {"Cow_Slain_Tiles", "Cow_Slain_Sprites"})
-            if (rt::Layer l = rt::find_layer(name)) rt::set_layer_visible(l, false);
+        hide_cowgirl_layers();
         destroy();
     }
 }
 
-void cowgirl_unlock::on_destroy()
+void cowgirl_unlock::on_destroy() { open_cowgirl_wall(x, y); }
+
+void cowgirl_unlock_demo::on_create()
 {
-    // The unstable wall nearest to her bars the way on.
-    if (wall_unstable* w = rt::nearest<wall_unstable>(x, y)) w->destroy();
+    hide_cowgirl_layers();
+    destroy();
 }
+
+void cowgirl_unlock_demo::on_destroy() { open_cowgirl_wall(x, y); }
 
 void cowgirl_unlock::on_step()
 {
@@ -119,3 +136,4 @@ void cowgirl_unlock_shot::on_create()
 
 MK_CLASS(cowgirl_unlock, rt::Instance)
 MK_CLASS(cowgirl_unlock_shot, rt::Instance)
+MK_CLASS(cowgirl_unlock_demo, rt::Instance)

@@ -19,6 +19,7 @@
 MK_CLASS(reptile_unlock0, breakable)
 MK_CLASS(reptile_unlock1, rt::Instance)
 MK_CLASS(reptile_unlock2, rt::Instance)
+MK_CLASS(reptile_unlock_demo, rt::Instance)
 
 namespace {
 constexpr int reptile_index = 2;

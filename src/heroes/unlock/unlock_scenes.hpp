@@ -50,6 +50,19 @@ struct cowgirl_unlock : rt::Instance {
     void on_destroy() override;
 };
 
+/// The demo build's cowgirl, left in her room: she is gone at once, as a freed cowgirl is, and takes her layers
+/// and the unstable wall beside her with her.
+struct cowgirl_unlock_demo : rt::Instance {
+    void on_create() override;
+    void on_destroy() override;
+    void on_draw() override {}
+};
+
+/// The demo build's reptile: only a demo trigger makes it, and no trigger of this build does.
+struct reptile_unlock_demo : rt::Instance {
+    void on_draw() override {}
+};
+
 /// Her shot through the cage bars: a muzzle flash that burns out.
 struct cowgirl_unlock_shot : rt::Instance {
     void on_create() override;

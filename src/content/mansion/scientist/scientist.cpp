@@ -95,7 +95,7 @@ void scientist::hover_step()
 {
     // The hover loop takes 120 steps whatever its frame count.
     image = (state_counter % 120) * frame_count() / 120;
-    if (state_counter > idle_time) next_action();
+    if (state_counter > idle_time) scientist_next_action();
 }
 
 void scientist::fly_step()
@@ -113,7 +113,7 @@ void scientist::fly_step()
         float_y += 0.2 * (y_dest - float_y);
         y = rt::round(float_y);
     }
-    if (x == x_dest && y == y_dest) next_action();
+    if (x == x_dest && y == y_dest) scientist_next_action();
 }
 
 void scientist::stomp_step()
@@ -158,7 +158,7 @@ void scientist::stomp_step()
         }
         if (state_counter > recovered) {
             afterimage = false;
-            next_action();
+            scientist_next_action();
         }
     }
 }
@@ -197,7 +197,7 @@ void scientist::cast_step()
     }
     if (image >= last_frame()) {
         image = last_frame();
-        next_action();
+        scientist_next_action();
     }
 }
 
@@ -223,7 +223,7 @@ void scientist::stand_up_step()
     if (state_counter == 1)
         if (scientist_sit* t = throne()) t->hide();
     image = std::max(0, last_frame() - state_counter / frame_steps);
-    if (state_counter >= frame_count() * frame_steps - 1) next_action();
+    if (state_counter >= frame_count() * frame_steps - 1) scientist_next_action();
 }
 
 void scientist::leave_afterimage()

@@ -52,16 +52,16 @@ struct scientist : monster {
     void end_hit_flash() override;
 
     // ---- The sequencer (scientist_actions.cpp): the next entry of the phase's list, when an action ends.
-    void next_action();
+    void scientist_next_action();
     // The action operations: each sets the state and its parameters and moves the list on by one.
-    void func_stomp();
-    void func_cluster(int type);
-    void func_go_mid();
-    void func_go_side();
-    void func_go_throne();
-    void func_idle(int steps);
-    void func_sit();
-    void func_move_to_player();
+    void func_scientist_stomp();
+    void func_scientist_cluster(int type);
+    void func_scientist_go_mid();
+    void func_scientist_go_side();
+    void func_scientist_go_throne();
+    void func_scientist_idle(int steps);
+    void func_scientist_sit();
+    void func_scientist_move_to_player();
 
     /// The throne of the arena, or null.
     static scientist_sit* throne();

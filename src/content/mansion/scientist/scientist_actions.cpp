@@ -29,14 +29,14 @@ bool homing_exists() { return rt::exists<scientist_cluster_homing>(); }
 
 // ---- The action operations
 
-void scientist::func_stomp()
+void scientist::func_scientist_stomp()
 {
     state = stomp;
     xscale = 1;
     current_action += 1;
 }
 
-void scientist::func_cluster(int type)
+void scientist::func_scientist_cluster(int type)
 {
     state = cast;
     cluster_type = type;
@@ -44,14 +44,14 @@ void scientist::func_cluster(int type)
     current_action += 1;
 }
 
-void scientist::func_go_mid()
+void scientist::func_scientist_go_mid()
 {
     state = fly;
     x_dest = x_mid, y_dest = y_fly;
     current_action += 1;
 }
 
-void scientist::func_go_side()
+void scientist::func_scientist_go_side()
 {
     // The half of the arena away from the hero, a little higher than usual.
     rt::Instance* h = combat::hero();
@@ -61,28 +61,28 @@ void scientist::func_go_side()
     current_action += 1;
 }
 
-void scientist::func_go_throne()
+void scientist::func_scientist_go_throne()
 {
     state = fly;
     if (scientist_sit* t = throne()) x_dest = t->x, y_dest = t->y;
     current_action += 1;
 }
 
-void scientist::func_idle(int steps)
+void scientist::func_scientist_idle(int steps)
 {
     state = hover;
     idle_time = steps;
     current_action += 1;
 }
 
-void scientist::func_sit()
+void scientist::func_scientist_sit()
 {
     state = sit_down;
     xscale = 1;
     current_action += 1;
 }
 
-void scientist::func_move_to_player()
+void scientist::func_scientist_move_to_player()
 {
     rt::Instance* h = combat::hero();
     state = fly;
@@ -92,7 +92,7 @@ void scientist::func_move_to_player()
 
 // ---- The lists
 
-void scientist::next_action()
+void scientist::scientist_next_action()
 {
     switch (phase) {
     case 1: next_in_phase1(); break;
@@ -106,12 +106,12 @@ void scientist::next_action()
 void scientist::next_in_phase1()
 {
     switch (current_action) {
-    case 1: func_stomp(); break;
-    case 2: func_go_mid(); break;
-    case 3: func_cluster(green_and_red); break;
-    case 4: func_idle(60); break;
-    case 5: func_go_throne(); break;
-    default: func_sit(); break;
+    case 1: func_scientist_stomp(); break;
+    case 2: func_scientist_go_mid(); break;
+    case 3: func_scientist_cluster(green_and_red); break;
+    case 4: func_scientist_idle(60); break;
+    case 5: func_scientist_go_throne(); break;
+    default: func_scientist_sit(); break;
     }
 }
 
@@ -121,48 +121,48 @@ void scientist::next_in_phase2()
     // Entries 9 and 11: off to the throne once hurt; else wait at the side while a homing cluster lives.
     auto decide = [&] {
         if (hurt) {
-            func_go_throne();
+            func_scientist_go_throne();
             current_action = 15;
         } else if (!homing_exists()) {
-            func_go_mid();
+            func_scientist_go_mid();
             current_action = 12;
         } else {
-            func_go_side();
+            func_scientist_go_side();
             current_action = 10;
         }
     };
     switch (current_action) {
     case 1:
-        func_move_to_player();
+        func_scientist_move_to_player();
         afterimage = true;
         break;
     case 2:
-    case 4: func_stomp(); break;
-    case 3: func_move_to_player(); break;
-    case 5: func_go_mid(); break;
-    case 6: func_cluster(green_and_red); break;
-    case 7: func_go_side(); break;
+    case 4: func_scientist_stomp(); break;
+    case 3: func_scientist_move_to_player(); break;
+    case 5: func_scientist_go_mid(); break;
+    case 6: func_scientist_cluster(green_and_red); break;
+    case 7: func_scientist_go_side(); break;
     case 8:
-        func_idle(390);
+        func_scientist_idle(390);
         mansion::write_door_code(91004);
         break;
     case 9:
         mansion::write_door_code(homing_exists() ? 992003 : 2003);
         decide();
         break;
-    case 10: func_idle(390); break;
+    case 10: func_scientist_idle(390); break;
     case 11: decide(); break;
-    case 12: func_cluster(two_clusters); break;
+    case 12: func_scientist_cluster(two_clusters); break;
     case 13:
         if (hurt) {
-            func_go_throne();
+            func_scientist_go_throne();
             current_action = 15;
         } else {
-            func_idle(90);
+            func_scientist_idle(90);
             current_action = 12;
         }
         break;
-    default: func_sit(); break;
+    default: func_scientist_sit(); break;
     }
 }
 
@@ -170,39 +170,40 @@ void scientist::next_in_phase3()
 {
     const bool spent = hp <= 1;
     auto to_throne = [&] {
-        func_go_throne();
+        func_scientist_go_throne();
         current_action = 17;
     };
     switch (current_action) {
     case 1:
-        func_move_to_player();
+        func_scientist_move_to_player();
         afterimage = true;
         break;
     case 3:
-    case 5: func_move_to_player(); break;
+    case 5: func_scientist_move_to_player(); break;
     case 2:
     case 4:
     case 6:
-    case 15: func_stomp(); break;
+    case 15: func_scientist_stomp(); break;
     case 7:
         if (spent)
             to_throne();
         else
-            func_go_mid();
+            func_scientist_go_mid();
         break;
     case 8:
-    case 10: func_cluster(green_and_red); break;
+    case 10: func_scientist_cluster(green_and_red); break;
     case 9:
         if (spent)
             to_throne();
         else
-            func_idle(180);
+            func_scientist_idle(180);
         break;
     case 11:
         if (spent)
             to_throne();
         else
-            func_idle(rt::exists<scientist_cluster_green>() || rt::count<scientist_orb_green>() > 1 ? 400 : 160);
+            func_scientist_idle(rt::exists<scientist_cluster_green>() || rt::count<scientist_orb_green>() > 1 ? 400
+                                                                                                              : 160);
         break;
     case 12: {
         if (spent) {
@@ -211,30 +212,30 @@ void scientist::next_in_phase3()
         }
         const int homing = rt::count<scientist_cluster_homing>();
         if (homing > 1) {
-            func_go_side();
+            func_scientist_go_side();
             current_action = 13;
         } else if (homing == 1) {
-            func_go_mid();
+            func_scientist_go_mid();
             current_action = 14;
         } else {
-            func_move_to_player();
+            func_scientist_move_to_player();
             afterimage = true;
             current_action = 15;
         }
         break;
     }
     case 13:
-        func_idle(300);
+        func_scientist_idle(300);
         current_action = 12;
         break;
     case 14:
-        func_cluster(rt::choose({two_clusters, two_greens}));
+        func_scientist_cluster(rt::choose({two_clusters, two_greens}));
         current_action = 11;
         break;
     case 16:
-        func_go_mid();
+        func_scientist_go_mid();
         current_action = 10;
         break;
-    default: func_sit(); break;
+    default: func_scientist_sit(); break;
     }
 }
