@@ -119,9 +119,8 @@ def spider(diagonal=False, t=0.0):
             knee = rot((side * 7, -7 + k * 4 + phase))
             foot = rot((side * 9, -8 + k * 5.5 + phase))
             pic.limb([base, knee, foot], [1.2, 1, .5], 'dss')
-            for f in (.8,):                                                   # a bristle on each shin
-                x, y = mix(knee, foot, f)
-                pic.dot(x + side * .8, y - 1, 'k')
+            x, y = mix(knee, foot, .8)
+            pic.dot(x + side * .8, y - 1, 'k')                                # a bristle on the shin
             pic.ball(knee, 1.3, 1.3, 'dsW', edge=False)                       # the raised joint
     pic.ball(rot((0, -3.5)), 4.6, 5.6, 'kdds')                                # the glossy abdomen
     pic.dot(*rot((-1.8, -6.5)), 'W')
