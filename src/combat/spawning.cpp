@@ -11,10 +11,13 @@
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 MK_CLASS(monster_appear, rt::Instance)
 MK_CLASS(spawner, rt::Instance)
@@ -55,11 +58,26 @@ wake_look wake_particles(int kind)
 
 // ---- monster_appear
 
+rt::Class monster_appear::kind() const
+{
+    const std::string& own = cls().name();
+    return own.size() > 8 ? rt::Class::find(own.substr(0, own.size() - 8)) : rt::Class{};
+}
+
 void monster_appear::on_create()
 {
     visible = false;
     image_speed = 0;
     timers[take_elite_marker] = 1;
+    if (!sprite) {
+        // A marker with no appearance of its own raises its monster's picture out of the floor, and takes
+        // its shape, so that events find it where the monster will stand.
+        if (const rt::Class k = kind()) {
+            const std::unique_ptr<rt::Instance> usual(k.info()->make());
+            figure = usual->sprite;
+            mask = usual->mask ? usual->mask : usual->sprite;
+        }
+    }
 }
 
 void monster_appear::on_user(int n)
@@ -133,11 +151,9 @@ void monster_appear::on_step()
 void monster_appear::spawn()
 {
     if (rt::Instance* t = trigger.get()) t->x = x;
-    const std::string& own = cls().name();
-    const rt::Class kind = own.size() > 8 ? rt::Class::find(own.substr(0, own.size() - 8)) : rt::Class{};
-    if (kind) {
+    if (const rt::Class k = kind()) {
         // The monster's own creation reads its facing and spawner, so they are set before it runs.
-        rt::Instance* m = kind.create(x, y, rt::layer_or_create("Monsters", 100));
+        rt::Instance* m = k.create(x, y, rt::layer_or_create("Monsters", 100));
         if (m && m->exists()) {
             m->xscale = xscale;
             if (spawner_set && m->is<::monster>()) static_cast<::monster*>(m)->spawner = cls();
@@ -147,9 +163,26 @@ void monster_appear::spawn()
     destroy();
 }
 
+void monster_appear::draw_rising() const
+{
+    const rt::SpriteData* d = rt::sprite_data(figure);
+    if (!d || d->height <= 0) return;
+    const double t = std::clamp(double(frame) / spawn_speed, 0.0, 1.0);
+    const int shown = static_cast<int>(std::ceil(d->height * t));
+    const int top = d->height - shown;
+    // The part already risen, under an ember rim two pixels deep.
+    const double left_x = x - d->origin_x * xscale, top_y = y - d->origin_y * yscale;
+    const rt::Look look{.xscale = xscale, .yscale = yscale};
+    rt::draw_sprite_part(figure, 0, 0, top, d->width, shown, left_x, top_y + top * yscale, look);
+    rt::Look rim = look;
+    rim.flat = rt::Paint{elite_type > 0 ? rt::ega::white : rt::ega::light_red};
+    if (t < 1) rt::draw_sprite_part(figure, 0, 0, top, d->width, 2, left_x, top_y + top * yscale, rim);
+}
+
 void monster_appear::on_draw()
 {
     if (!visible) return;
+    if (figure) draw_rising();
     rt::draw_sprite(sprite, image, x, y,
                     {.xscale = xscale, .yscale = yscale, .palette = {spr_appear_palette, elite_type + 1}});
     if (show_highlight && elite_type > 0) {

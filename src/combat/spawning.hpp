@@ -28,6 +28,7 @@ struct monster_appear : rt::Instance {
     rt::PartType elite_particle1, elite_particle2; // the elite's wake burst
     rt::Ref<> monster;
     rt::Ref<> trigger;
+    rt::Sprite figure; // the monster's own picture, risen by a marker that has no appearance of its own
 
     void on_create() override;
     void on_timer(int n) override;
@@ -36,6 +37,11 @@ struct monster_appear : rt::Instance {
     void on_draw() override;
     void on_clean_up() override;
     void spawn();
+    /// The class the marker makes: its own name without the last 8 characters.
+    rt::Class kind() const;
+
+private:
+    void draw_rising() const;
 };
 
 /// A spawn zone: when the hero walks in, it wakes the marker 128 px ahead.

@@ -64,8 +64,19 @@ struct level_event : timed_trigger {
     double ahead(double dx) const { return x_mid + dx * x_dir; }
     /// A whole random number from 0 to n.
     static double rnd(double n);
-    /// The first T that overlaps the trigger's box moved by (dx, dy): what the room placed for the event.
-    template <class T> T* found(double dx = 0, double dy = 0) const { return rt::Instance::place<T>(x + dx, y + dy); }
+    /// The first T that overlaps the trigger's box moved by (dx, dy), or else whose origin lies in it (a marker
+    /// drawn with no picture has no box of its own): what the room placed for the event.
+    template <class T> T* found(double dx = 0, double dy = 0) const
+    {
+        if (T* t = rt::Instance::place<T>(x + dx, y + dy)) return t;
+        const rt::Box b = box();
+        T* first = nullptr;
+        rt::each<T>([&](T& t) {
+            if (!first && t.x >= b.left + dx && t.x < b.right + dx && t.y >= b.top + dy && t.y < b.bottom + dy)
+                first = &t;
+        });
+        return first;
+    }
 
     // What happens ----------------------------------------------------------------------------------------
     /// Arms wave `n` in `steps`.

@@ -98,6 +98,24 @@ TEST_F(FrankFight, TheArmourStopsEveryBlowWhileItStandsAndLyingItBleeds)
     EXPECT_GE(boss()->state_counter, boss()->down_time) << "12 hp lost on the floor: it gets up";
 }
 
+TEST_F(FrankFight, StandingItsArmourBurnsWhoeverTouchesItLyingItDoesNot)
+{
+    start_fight();
+    frankenstein& b = *boss();
+    b.attack1_cd = b.attack2_cd = 0;
+    put_hero(b.x, 208);
+    hits = 0;
+    step();
+    EXPECT_EQ(hits, 1);
+    b.enter(frankenstein::lying);
+    b.armor = 0;
+    b.show_armor = false;
+    hero->invul = false;
+    hits = 0;
+    steps(10);
+    EXPECT_EQ(hits, 0);
+}
+
 TEST_F(FrankFight, HalfTheDynamosHealthGoneIsPhaseTwoOnThatStep)
 {
     start_fight();

@@ -15,20 +15,30 @@ namespace {
 
 using FrankApproach = FrankYard;
 
-TEST_F(FrankApproach, AWreckedDynamoSwitchesItsOwnFieldOffAndOpensTheWay)
+TEST_F(FrankApproach, EachWreckedDynamoSwitchesItsOwnFieldOffAndOpensTheWay)
 {
     enter("room_frank_intro");
     auto gens = generators();
     ASSERT_EQ(gens.size(), 3u);
     for (auto* g : gens) EXPECT_EQ(g->hp, 10) << "the approach's dynamos are weaker";
-    const int fields = rt::count<lightning_field>(), blocks = rt::count<wall_unstable>();
-    wreck(*gens[0]);
-    steps(3);
-    EXPECT_EQ(rt::count<wall_unstable>(), blocks) << "5 steps after the dynamo is gone";
-    steps(5);
-    EXPECT_EQ(rt::count<wall_unstable>(), blocks - 1);
-    steps(80);
-    EXPECT_EQ(rt::count<lightning_field>(), fields - 1) << "the field flickers out";
+    int fields = rt::count<lightning_field>(), blocks = rt::count<wall_unstable>();
+    for (std::size_t k = 0; k < gens.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        // Only the block that the dynamo's own switch stands on goes.
+        const auto* sw = rt::Class::find("frank_event_gen" + std::to_string(k + 1)).first();
+        ASSERT_TRUE(sw);
+        const double sx = sw->x, sy = sw->y;
+        wreck(*gens[k]);
+        steps(3);
+        EXPECT_EQ(rt::count<wall_unstable>(), blocks) << "5 steps after the dynamo is gone";
+        steps(5);
+        EXPECT_EQ(rt::count<wall_unstable>(), blocks - 1);
+        EXPECT_FALSE(rt::collision_point<wall_unstable>(sx, sy));
+        steps(80);
+        EXPECT_EQ(rt::count<lightning_field>(), fields - 1) << "the field flickers out";
+        fields = rt::count<lightning_field>(), blocks = rt::count<wall_unstable>();
+    }
+    EXPECT_EQ(fields, 0);
 }
 
 TEST_F(FrankApproach, TheAwakeningHoldsTheTimerAndEntersTheArenaWithoutAFade)

@@ -24,8 +24,14 @@ public:
     player_playable* hero = nullptr;
     int hits = 0;
 
+    int level_type_before = 0, mission_before = 0;
+    double bounds_before[4] = {};
+
     void SetUp() override
     {
+        level_type_before = g::level_type, mission_before = g::current_mission;
+        bounds_before[0] = g::view_l, bounds_before[1] = g::view_r, bounds_before[2] = g::view_top,
+        bounds_before[3] = g::view_bot;
         effects_create_particles();
         g::player_pause = g::monster_pause = false;
         g::character = rt::Class::of<test_hero>();
@@ -41,7 +47,10 @@ public:
     {
         g::character = {};
         g::monster_pause = g::player_pause = false;
-        g::current_mission = 0;
+        g::current_mission = mission_before;
+        g::level_type = level_type_before;
+        g::view_l = bounds_before[0], g::view_r = bounds_before[1], g::view_top = bounds_before[2],
+        g::view_bot = bounds_before[3];
     }
     /// Loads a room and takes the hero it made.
     void enter(const std::string& room)

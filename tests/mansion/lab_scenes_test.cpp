@@ -2,6 +2,8 @@
 // and as already over after a first clear), and a quick-load in the middle of the fight.
 #include "combat/boss_bar.hpp"
 #include "content/mansion/levels/lab_accident.hpp"
+#include "content/mansion/levels/lab_decor.hpp"
+#include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/game_controller.hpp"
 #include "core/progress_tables.hpp"
@@ -48,6 +50,9 @@ public:
         if (g::mission_stats.size() < 2) missions::mission_stats_reset();
         g::mission_stats[1][1] = cleared ? 1 : 0;
         enter("room_scientist_intro");
+        // Up the shaft's ledges as a player comes, so that the gallery's camera bounds hold.
+        put_hero(760, 208);
+        step();
         put_hero(1100, 208);
     }
     void TearDown() override
@@ -91,6 +96,43 @@ TEST_F(Approach, AfterAFirstClearTheSceneIsAlreadyOver)
     while (rt::world().room() != rt::Room::find("room_scientist") && n < 200) step(), ++n;
     EXPECT_LT(walked, 200);
     EXPECT_EQ(n, 90);
+}
+
+TEST_F(Approach, TheLiftCarriesTheHeroFromTheHallToTheGallery)
+{
+    if (g::mission_stats.size() < 2) missions::mission_stats_reset();
+    enter("room_scientist_intro");
+    auto* lift = rt::first<mansion_lab_wall_elevator>();
+    ASSERT_NE(lift, nullptr);
+    put_hero(378, 320); // past the hall's first screen: the camera may follow him to the shaft
+    step();
+    put_hero(712, 320);
+    const int n = until([&] { return hero->box().bottom == 208 && lift->box().top == 208; }, 900);
+    EXPECT_LT(n, 900) << "the hero rides up to the gallery's floor";
+}
+
+TEST_F(Approach, ATankBurstsWhenSomethingIsSpawnedInIt)
+{
+    if (g::mission_stats.size() < 2) missions::mission_stats_reset();
+    enter("room_scientist_intro");
+    const int tanks = rt::count<mansion_lab_specimen_container>();
+    auto* tank = rt::first<mansion_lab_specimen_container>();
+    ASSERT_NE(tank, nullptr);
+    auto* marker = rt::create<cultist_lab_appear1>(tank->x, tank->y - 17, rt::find_layer("Monsters"));
+    steps(3);
+    EXPECT_EQ(rt::count<mansion_lab_specimen_container>(), tanks) << "a marker that is not showing yet leaves it";
+    marker->timers[monster_appear::wake] = 1;
+    steps(3);
+    EXPECT_EQ(rt::count<mansion_lab_specimen_container>(), tanks - 1);
+    EXPECT_FALSE(rt::layer_data(rt::find_layer("Aftereffects"))->stills.empty()) << "its broken base stays";
+}
+
+TEST_F(Approach, FilmOfTheScene)
+{
+    walk_in(false);
+    until([] { return !rt::exists<mansions_event1>(); }, 200);
+    film("lab_accident.png", 24, 30);
+    EXPECT_TRUE(std::filesystem::exists("mansion_shots/lab_accident.png"));
 }
 
 TEST_F(LabScenes, AQuickLoadInTheFightBringsBackTheScientistAsHeWas)

@@ -8,6 +8,17 @@ namespace mansion {
 
 class LowerFloors : public fixture::Yard {
 public:
+    // The room's areas write the view bounds; the tests after these find them as they were.
+    void SetUp() override
+    {
+        Yard::SetUp();
+        saved = {g::view_top, g::view_bot, g::view_l, g::view_r};
+    }
+    void TearDown() override
+    {
+        g::view_top = saved.top, g::view_bot = saved.bot, g::view_l = saved.l, g::view_r = saved.r;
+        Yard::TearDown();
+    }
     /// The hero in play, the plain test hero or a real one.
     player& hero() { return *the_hero(); }
     void put(double x, double y)
@@ -45,6 +56,9 @@ public:
     }
     /// The hero does not die while a long fight is played out by the test.
     void keep_hero_alive() { hero().hp = hero().hp_max = 9; }
+
+private:
+    world::Bounds saved;
 };
 
 } // namespace mansion

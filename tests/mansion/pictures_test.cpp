@@ -39,6 +39,7 @@ public:
     {
         g::global_stats[2] = 0;
         g::translation = -1;
+        LowerFloors::TearDown();
     }
     void shot(const std::string& name, int settle = 20)
     {

@@ -176,6 +176,8 @@ TEST_F(Shots, TheRedClusterOnTheThroneEndsTheFightAndLeadsToTheVictoryRoom)
     ASSERT_NE(red, nullptr);
     EXPECT_NEAR(red->x, 192, 2) << "made on the centre line";
     const double kills = g::current_kills;
+    until([&] { return red->exploded || red->countdown >= 100; }, 2000);
+    film("scientist_end.png", 12, 4);
     until([&] { return red->exploded; }, 2000);
     ASSERT_TRUE(red->exploded);
     EXPECT_FALSE(rt::exists<scientist_sit>());

@@ -82,6 +82,25 @@ const std::vector<Level>& levels()
           {"mansion2_event4", 16, 0, 16, -1, {}, {1232, 1440, 560, 944}},
           {"mansion2_event5", 16, 0, 16, -1, {}, {1232, 1440, 944, 1328}},
           {"mansion2_event6", 8, 0, 100, -1, {}, {1488, 1680, 160, 1376}}}},
+        {"room_mansion4",
+         1560,
+         69,
+         {{"mansion4_event1", 8, 0, 100},
+          {"mansion4_event2", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event4", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event3", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event_chest", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_event5",
+           88,
+           0,
+           1e9,
+           -1,
+           [](fixture::Yard& y) {
+               // Down the lift, out of the cabin.
+               rt::Class::find("mansion4_elevator2_1").first()->on_user(0);
+               y.h.steps(60);
+           },
+           {496, 768, 2256, 2704}}}},
     };
     return all;
 }
@@ -129,6 +148,6 @@ TEST_P(Totals, EveryLevelYieldsItsScoreAndKills)
     EXPECT_LE(g::current_kills, level.kills * 1.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mansion, Totals, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Mansion, Totals, ::testing::Values(0, 1, 2));
 
 } // namespace

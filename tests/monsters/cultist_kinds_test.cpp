@@ -5,6 +5,7 @@
 #include "combat/elite_markers.hpp"
 #include "kinds_yard.hpp"
 #include "monsters/crawler/parasite.hpp"
+#include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/cultist2.hpp"
 #include "monsters/cultist/cultist3.hpp"
 #include "monsters/cultist/cultist4.hpp"
@@ -187,6 +188,24 @@ TEST_F(KindsYard, TheBigCultistBreaksInThroughADoorAndTurnsToTheHero)
         if (door) door->destroy();
         h.steps(2);
     }
+}
+
+TEST_F(KindsYard, AMarkerWithNoAppearanceOfItsOwnRaisesItsMonsterInItsShape)
+{
+    put_hero(60, 240);
+    auto* marker = rt::create<cultist1_appear0>(250, 223);
+    marker->xscale = -1;
+    const rt::Ref<cultist1_appear0> m = marker;
+    auto* usual = rt::create<cultist1>(-500, 223);
+    EXPECT_EQ(marker->box().height(), usual->box().height()) << "its box is the cultist's, where it will stand";
+    EXPECT_EQ(marker->box().bottom, 240);
+    usual->destroy();
+    marker->timers[monster_appear::wake] = 1;
+    h.steps(2);
+    ASSERT_TRUE(m->visible);
+    film("cultist1_rising.png", 10, 3);
+    ASSERT_LT(until([] { return rt::exists<cultist1>(); }, 100), 100);
+    EXPECT_EQ(rt::first<cultist1>()->facing(), -1);
 }
 
 TEST_F(KindsYard, TheHostsTongueReachesEightyPxAheadAndHurtsAlongIt)

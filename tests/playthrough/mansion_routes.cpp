@@ -20,17 +20,18 @@ bool door_open(const char* name)
 Route mansion1(bool everything)
 {
     Route r;
-    r.push_back(strike("mansion1_wooden_cover1")); // the attack lesson bars the way
+    r.push_back(strike("mansion1_wooden_cover1")); // the boards across the garden wall
+    if (everything) r.push_back(silver(1));
+    r.push_back(chest(1)); // the bait chest under the oaks, and the ambushes it brings
+    r.push_back(stand("the checkpoint", {2150, 500, 2190, 592}));
+    r.push_back(clear("the court before the house"));
+    r.push_back(trigger("mansion1_event4"));
+    r.push_back(until("the gargoyle court", [] { return door_open("mansion1_door1_1"); }));
+    r.push_back(door("mansion1_door1_1")); // into the cellars
     if (everything) {
-        r.push_back(silver(1));
-        r.push_back(door("mansion1_door2_1")); // down into the crypt
+        r.push_back(door("mansion1_door2_2")); // the crypt
         r.push_back(silver(2));
-        r.push_back(door("mansion1_door2_2")); // and back up
-    }
-    r.push_back(chest(1)); // the bait chest, and the ambushes it brings
-    r.push_back(until("the gargoyle arena", [] { return door_open("mansion1_door1_1"); }));
-    r.push_back(door("mansion1_door1_1"));
-    if (everything) {
+        r.push_back(door("mansion1_door2_1"));
         r.push_back(silver(3));
         r.push_back(silver(4));
     }

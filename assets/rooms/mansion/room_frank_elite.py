@@ -1,9 +1,10 @@
-"""The test chamber behind the battery door: the enhanced Prototype on the same iron floor, its dynamos
-mirrored against the generator room's (the way out on the left block) and a second gantry higher up.
+"""The test chamber behind the battery door, a white-tiled laboratory: the enhanced Prototype on the same
+iron floor, its dynamos mirrored against the generator room's (the way out on the left block), a second gantry
+higher up, and the tank it was grown in behind it.
 """
 from mkroom import Room
 
-room = Room('room_frank_elite', 384, 224, theme='mansion_generator')
+room = Room('room_frank_elite', 384, 224, theme='mansion_lab')
 
 room.fill(0, 0, 16, 224)
 room.fill(368, 0, 16, 224)
@@ -33,10 +34,10 @@ for x, y in ((72, 128), (88, 128), (104, 128), (264, 128), (280, 128), (296, 128
              (200, 80), (216, 80), (24, 80), (40, 80), (56, 80)):
     room.place('bonus_score_01', x, y, layer='Bonuses')
 room.dress()
-room.prop('boiler', 192, 208, layer='Decor')
-room.prop('coil', 96, 208, layer='Decor')
-room.prop('coil', 288, 208, layer='Decor')
-room.prop('cable', 144, 96, layer='Decor')
-room.prop('cable', 240, 96, layer='Decor')
-room.prop('bulb', 112, 56, layer='Decor')
-room.prop('bulb', 272, 56, layer='Decor')
+room.prop('tank', 192, 208, layer='Decor')
+room.prop('cage', 96, 208, layer='Decor')
+room.prop('tubes', 288, 208, layer='Decor')
+room.prop('coil', 144, 96, layer='Decor')
+room.prop('coil', 240, 96, layer='Decor')
+room.prop('jar_shelf', 112, 64, layer='Decor')
+room.prop('jar_shelf', 272, 64, layer='Decor')

@@ -25,7 +25,7 @@ room.carve(1472, 272, 384, 208)      # the slab chamber, floor 480
 # The roof walk: chimneys to jump, a raised leads, a chimney climbed by its ledge.
 room.fill(400, 160, 48, 48)
 room.fill(1184, 176, 320, 32)
-room.ledge(1760, 144, 64)
+room.ledge(1760, 160, 64)
 room.ledge(2000, 176, 48)
 room.fill(2048, 144, 32, 64)
 
@@ -33,14 +33,14 @@ room.fill(2048, 144, 32, 64)
 room.ledge(720, 608, 64)
 room.fill(960, 640, 96, 32)
 
-# Scaffolding up the shaft.
-room.ledge(1120, 624, 80)
-room.ledge(976, 576, 80)
-room.ledge(1120, 528, 80)
-room.ledge(976, 480, 80)
+# Scaffolding up the shaft: each deck overlaps the one below, 48 px up, so that every hero climbs it.
+room.ledge(1056, 624, 144)
+room.ledge(960, 576, 144)
+room.ledge(1056, 528, 144)
+room.ledge(960, 480, 144)
 room.ledge(816, 432, 288)
-room.ledge(1136, 384, 80)
-room.ledge(1216, 336, 80)
+room.ledge(1088, 384, 128)
+room.ledge(1200, 336, 96)
 
 room.place('game_controller', 48, 16)
 room.place('player_position', 64, 192, facing=1)
@@ -79,7 +79,7 @@ door2.fields['dest_x'], door2.fields['dest_y'] = 1520, 464
 room.box('frank_event_intro', 1520, 416, 160, 64)
 
 # Score left lying about for a sharp eye: 14 pieces, so that the level with its boss yields its figure.
-for x, y in ((416, 144), (432, 144), (1776, 128), (1800, 128), (2056, 128), (2064, 128),
+for x, y in ((416, 144), (432, 144), (1776, 144), (1800, 144), (2056, 128), (2064, 128),
              (736, 592), (760, 592), (1008, 624), (1160, 368), (1240, 320), (1264, 320),
              (1136, 608), (1168, 608)):
     room.place('bonus_score_01', x, y, layer='Bonuses')

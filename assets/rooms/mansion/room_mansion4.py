@@ -167,7 +167,8 @@ room.region(176, 464, 2016, 240, 'mansion_library')
 walker('cultist4', 420, MIDDLE, facing=-1)
 room.box('mansion4_event2', 560, MIDDLE - 96, 32, 96, name='mansion4_event2')
 room.box('mansion4_event4', 896, MIDDLE - 128, 64, 128, name='mansion4_event4')
-for x in (928, 768, 1088):
+room.place('cacodemon_appear0', 928, 600, name='mansion4_quiet_caco')
+for x in (768, 1088):
     room.place('cacodemon_appear0', x, 600)
 walker('imp', 1232, MIDDLE, height=14, facing=-1)
 room.box('mansion4_event3', 1456, MIDDLE - 128, 64, 128, name='mansion4_event3')
@@ -175,7 +176,7 @@ walker('mutant_appear0', 1408, MIDDLE, height=18, facing=1)
 walker('mutant_appear0', 1568, MIDDLE, height=18, facing=-1, name='mutant_appear0_2')
 # The stretch that hides the chest: it comes out once these are gone.
 walker('cultist2', 1840, 640, facing=-1)
-walker('cultist1_appear0', 1900, 640, name='mansion4_quiet_imp', facing=-1)
+walker('cultist1', 1900, 640, facing=-1)
 room.place('cheshire', 1950, 600)
 room.box('mansion4_event_chest', 2016, MIDDLE - 96, 32, 96, name='mansion4_event_chest')
 room.place('bonus_chest_item_inactive', 1984, MIDDLE, layer='Bonuses', name='mansion4_chest9', spot_number=9)

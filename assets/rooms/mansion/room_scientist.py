@@ -31,3 +31,7 @@ room.place('scientist_intro', 192, 108, layer='Monsters')
 for x in (88, 296):
     room.place('mansion_lab_specimen_container', x, FLOOR, layer='Doors')
     room.place('lightning_field', x - 8, 36, layer='Doors', scale=(1, 52 / 96))
+
+# Tubing by the walls; the wall above stays bare, so that his orbs and bombs read against it.
+room.prop('tubes', 28, FLOOR)
+room.prop('tubes', 356, FLOOR, flip=True)

@@ -13,7 +13,8 @@ room.carve(16, 128, 720, HALL - 128)             # the hall of tanks
 room.carve(656, 32, W - 16 - 656, GALLERY - 32)  # the shaft and the gallery above
 room.fill(400, 288, 144, 32)                     # the dais in the hall
 room.ledge(592, 272, 64)
-room.ledge(672, 224, 64)
+room.ledge(640, 224, 48)
+room.carve(688, HALL, 48, 16)                    # the lift's pit, flush with the hall's floor
 room.ledge(880, 144, 160)                        # the catwalk over the gallery's tanks
 room.ladder(1040, 144, GALLERY)
 room.fill(768, 160, 48, 48)                      # the statue's plinth
@@ -26,9 +27,18 @@ room.place('player_position', 56, HALL - 16, facing=1)
 room.place('checkpoint_inactive1', 232, HALL - 48)
 
 # Camera: the hall opens to its far end once the hero is past the first screen; the gallery opens above the
-# shaft's middle ledge.
+# shaft's top, where the hero steps off the last ledge onto the gallery's floor.
 room.box('mansions_camera_change1', 368, 128, 16, HALL - 128)
-room.box('mansions_camera_change2', 592, 200, 144, 64)
+room.box('mansions_camera_change2', 672, 200, 128, 64)
+
+# The lift up the shaft's far side: it waits at each floor and fetches the hero from the other one. The
+# ledges climb beside it.
+room.place('mansion_lab_wall_elevator', 688, HALL, layer='Walls', scale=(3, 1))
+room.box('wall_elevator_control', 688, GALLERY - 16, 48, HALL - GALLERY + 32)
+
+# The lab hand who ran from the Frankenstein rooms flees on ahead, unless the hero begins elsewhere.
+room.place('mansion_lab_run', 600, HALL - 17, facing=1)
+room.box('mansions_event2', 32, HALL - 48, 64, 48)
 
 # The hall: tanks, the tables where the specimens were made, and the dais of benches.
 for x in (136, 312, 584):

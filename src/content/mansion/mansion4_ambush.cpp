@@ -37,6 +37,7 @@ void mansion4_event_chest::on_wave(int n)
     }
     case reveal:
         if (auto* chest = found<bonus_chest_inactive>(-48)) chest->activate();
+        finish();
         break;
     }
 }

@@ -52,9 +52,6 @@ const ElevatorTable lifts{
          .sprite_empty = "spr_elevator_down_empty",
          .sprite_full = "spr_elevator_down_full"}),
 };
-
-const RoomChain mansion_chain{"room_mansion1", "room_mansion2", "room_frank_intro",     "room_frank",
-                              "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"};
 } // namespace
 
 /// Black over the shut room until the hero steps into it.
@@ -85,7 +82,7 @@ MK_PRESET(monster_elevator, mansion4_arena_lift)
     self.image = self.last_frame();
 }
 
-// The markers of the ambush and the specimen's corner appear silently and quickly.
+// The two markers of the lift ambush and the first cacodemon of its arena appear silently and quickly.
 static void quiet(monster_appear& m)
 {
     m.appear_sound = {};
@@ -93,7 +90,7 @@ static void quiet(monster_appear& m)
 }
 MK_PRESET(monster_appear, mansion4_ambush_a) { quiet(self); }
 MK_PRESET(monster_appear, mansion4_ambush_b) { quiet(self); }
-MK_PRESET(monster_appear, mansion4_quiet_imp) { quiet(self); }
+MK_PRESET(monster_appear, mansion4_quiet_caco) { quiet(self); }
 
 // The storm lights the lift arena's walls: two layers of lit stones, dark until the arena shows them. The
 // cacodemon that the storm brings out is a lightning elite: the arena cannot end otherwise.

@@ -1,5 +1,6 @@
 #include "pilot.hpp"
 
+#include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
@@ -19,8 +20,8 @@
 namespace pilot {
 namespace {
 
-enum Key { left, right, up, down, jump, attack, evade, wrath, enter, key_count };
-constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "enter"};
+enum Key { left, right, up, down, jump, attack, evade, wrath, utility, enter, key_count };
+constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "v", "enter"};
 constexpr int attack_every = 8;     // steps between two taps of the attack key
 constexpr int unharmed_limit = 420; // steps of striking a target that takes no harm
 
@@ -80,8 +81,10 @@ void Pilot::let_go()
 void Pilot::step(int n)
 {
     for (int i = 0; i < n; ++i) {
-        if (player* p = hero(); p && options_.refill_health && p->hp < p->hp_max && p->hp >= 0) {
-            p->hp = p->hp_max; // the one thing the pilot does by code: his health
+        // The one thing the pilot does by code: his health, up to the beasts' most or the others' starting hp.
+        if (player* p = hero();
+            p && options_.refill_health && p->hp >= 0 && p->hp < (p->hp_max > 0 ? p->hp_max : p->hp_check)) {
+            p->hp = p->hp_max > 0 ? p->hp_max : p->hp_check;
             ++refills_;
         }
         // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
@@ -143,12 +146,34 @@ rt::Instance* Pilot::threat(double within, bool level) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible || ignored_.count(m.id())) return;
+        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const rt::Box b = m.box();
-        if (b.empty() || (level && (b.bottom <= me.top - 8 || b.top >= me.bottom + 8))) return;
+        // On his level: the monster's box meets the band where his shots and strikes go.
+        if (b.empty() || (level && (b.bottom <= p->y - 8 || b.top > p->y + 8))) return;
         if (level && rt::collision_line<wall>(p->x, p->y, m.x, (b.top + b.bottom) / 2.0)) return; // out of a shot's way
         const double gap = std::max({0, b.left - me.right, me.left - b.right});
         if (gap < nearest) nearest = gap, found = &m;
+    });
+    return found;
+}
+
+rt::Instance* Pilot::quarry() const
+{
+    // What holds a fight is what is on screen: the nearest of those, else the nearest anywhere.
+    const player* p = hero();
+    if (!p) return nullptr;
+    const rt::View& v = rt::view();
+    rt::Instance* found = nullptr;
+    double best = 1e18;
+    bool found_on_screen = false;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
+        const double d = std::hypot(m.x - p->x, m.y - p->y);
+        if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
+            found = &m, best = d, found_on_screen = on_screen;
     });
     return found;
 }
@@ -160,23 +185,54 @@ void Pilot::attack_tap()
     attack_wait_ = attack_every;
 }
 
-bool Pilot::fight()
+bool Pilot::fight(double inside)
 {
     player* p = hero();
     if (!options_.fight || !p || player::paused() || p->grounded == player::in_air) return false;
-    rt::Instance* m = threat(reach());
+    const std::string_view kind = p->pose_kind();
+    const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
+    if (charge_hold_ > 0) { // a charged attack being held: on until its release
+        hold("x", --charge_hold_ > 0);
+        step();
+        return true;
+    }
+    rt::Instance* m = threat(reach() - inside);
     if (!m) return false;
-    // What takes no harm for long is left alone (a dummy, a shielded thing): the pilot goes on past it.
+    // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
+    // that the pilot tries its charged attack, or for the beasts a quicker double strike.
     auto* target = static_cast<monster*>(m);
+    if (target->id() != target_) target_total_ = 0;
     if (target->id() != target_ || target->hp < target_hp_)
         target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
-    if (++target_since_ > unharmed_limit) {
-        ignored_.insert(target_);
+    // Nor does the pilot stay for ever on one that heals as fast as it is hurt.
+    if (++target_since_ > unharmed_limit || ++target_total_ > 2 * unharmed_limit) {
+        target_total_ = 0;
+        // On the way to a goal, for as long as the goal lasts; while waiting out a fight, for a while.
+        ignored_[target_] = waiting_ ? steps_ + unharmed_limit : INT_MAX;
+        target_since_ = 0;
         return false;
+    }
+    // An empty rifle fills while the gunner stands still.
+    const rt::Box mine = p->box(), its = m->box();
+    const bool close = std::max({0, its.left - mine.right, mine.left - its.right}) <= 14; // a butt strike's reach
+    if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
+        keys({});
+        hold("x", false);
+        step();
+        return true;
     }
     const int dir = m->x < p->x ? -1 : 1;
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
-    attack_tap();
+    const bool armoured = target_since_ > unharmed_limit / 3;
+    if (armoured && !beast && p->facing() == dir && attack_wait_ == 0) {
+        charge_hold_ = p->attack_charge_time + 6;
+        hold("x", true);
+    } else if (armoured && beast) {
+        if (attack_wait_ > attack_every / 2) attack_wait_ = 0;
+        attack_tap();
+    } else {
+        attack_tap();
+    }
     step();
     keys({});
     return true;
@@ -197,6 +253,8 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
 {
     const std::string start_room = room();
     int best = INT_MAX, since = 0, fighting = 0;
+    ignored_.clear();
+    waiting_ = false;
     while (true) {
         if (arrived()) {
             let_go();
@@ -206,9 +264,11 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
         if (since > options_.patience) return fail(goal, "no headway");
         if (fighting > 8 * options_.patience) return fail(goal, "a fight that never ends");
         if (!hero() || !at_rest()) {
-            let_go();
+            const bool in_a_fight = charge_hold_ > 0 || attack_wait_ > 0; // a shot's kick, a strike's follow-through
+            if (charge_hold_ == 0) let_go();
+            if (charge_hold_ > 0) hold("x", --charge_hold_ > 0);
             step();
-            ++since;
+            ++(in_a_fight ? fighting : since);
             continue;
         }
         if (fight()) {
@@ -220,7 +280,7 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
         const Plan plan = nav_.plan(from, goal);
         ++plans_;
         if (!plan.found) {
-            if (std::getenv("PILOT_TRACE"))
+            if (options_.trace)
                 fmt::print(stderr, "no plan from {},{} ms {} explored {} ab {} aj {} gb {}\n", hero()->x, hero()->y,
                            hero()->move_speed, plan.explored, hero()->air_jump, hero()->jump_buffer,
                            hero()->grounded_buffer);
@@ -237,7 +297,7 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
             continue;
         }
         const Leg& first = plan.legs.front();
-        if (std::getenv("PILOT_TRACE"))
+        if (options_.trace)
             fmt::print(stderr, "plan {} legs cost {} from {},{} ms {} kind {} to {},{} keys {}\n", plan.legs.size(),
                        plan.cost, hero()->x, hero()->y, hero()->move_speed, int(first.kind), first.to_x, first.to_y,
                        first.keys.size());
@@ -251,7 +311,9 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
             for (int i = 0; i < 600; ++i) {
                 const player* p = hero();
                 if (!p || (target - p->x) * dir <= 0.5 || p->grounded == player::in_air || arrived()) break;
-                if (threat(reach())) break;
+                // A fight on the way, a little inside the reach so that it holds once he stops: the walk is
+                // planned again after it.
+                if (fight(16)) break;
                 keys({static_cast<signed char>(dir), false, false});
                 step();
                 ++since;
@@ -291,8 +353,9 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
 {
     const rt::Ref<> handle(&target);
     const rt::Box b = target.box();
+    // Beside it and on its level: a shot over a low chest from a rim above it flies past.
     const int along = static_cast<int>(std::min(reach(), 40.0));
-    const Goal goal{name, grown(b, along, 8), false};
+    const Goal goal{name, {b.left - along, b.top + b.height() / 2, b.right + along, b.bottom}, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
         rt::Instance* t = handle.get();
@@ -322,6 +385,7 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
 
 bool Pilot::wait_until(const std::string& name, const std::function<bool()>& done, int limit)
 {
+    waiting_ = true;
     for (int used = 0; used < limit;) {
         if (done()) {
             let_go();
@@ -330,13 +394,35 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         const int before = steps_;
         if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
-            const player* p = hero();
-            rt::Instance* m = p ? threat(1e9, false) : nullptr;
+            rt::Instance* m = quarry();
             if (m && at_rest()) {
-                Goal near{name, grown(m->box(), static_cast<int>(reach() * 0.6), 4), false};
+                Goal near{name, grown(m->box(), 12, 4), true};
                 refresh_map();
                 const Plan plan = nav_.plan(Body::of(*hero()), near, 20000);
-                if (plan.found && !plan.legs.empty()) {
+                if (plan.found && plan.legs.empty()) {
+                    // Beside it but not level with it: strike up or down at it, or leap at it when it floats
+                    // high.
+                    const rt::Box b = m->box();
+                    const int dir = m->x < hero()->x ? -1 : 1;
+                    keys({static_cast<signed char>(hero()->facing() == dir ? 0 : dir), false, false});
+                    if (b.bottom <= hero()->y - 24) {
+                        step();
+                        for (int i = 0; i < 12; ++i) {
+                            keys({0, true, false});
+                            if (i == 8) hold("x", true);
+                            step();
+                            hold("x", false);
+                        }
+                        keys({});
+                    } else {
+                        hold("up", b.bottom <= hero()->y - 8);
+                        hold("down", b.top > hero()->y + 8);
+                        attack_tap();
+                        step();
+                        hold("up", false);
+                        hold("down", false);
+                    }
+                } else if (plan.found) {
                     const Leg& first = plan.legs.front();
                     if (first.kind == Leg::walk) {
                         const int dir = first.to_x > first.from_x ? 1 : -1;
@@ -345,7 +431,15 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                             step();
                         }
                     } else {
-                        for (const Keys& k : first.keys) keys(k), step();
+                        // A leap at it, striking once it is near.
+                        const rt::Ref<> quarry_ref(m);
+                        for (std::size_t i = 0; i < first.keys.size(); ++i) {
+                            keys(first.keys[i]);
+                            const rt::Instance* q = quarry_ref.get();
+                            const player* me = hero();
+                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
+                            step();
+                        }
                     }
                     keys({});
                 }
@@ -354,8 +448,18 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         }
         used += steps_ - before;
     }
+    // What still stands, for the report.
+    std::vector<std::pair<double, std::string>> near;
+    if (const player* me = hero())
+        rt::each<breakable>([&](breakable& b) {
+            near.emplace_back(std::hypot(b.x - me->x, b.y - me->y),
+                              fmt::format(" {} at {:g},{:g} hp {:g};", b.cls().name(), b.x, b.y, b.hp));
+        });
+    std::sort(near.begin(), near.end());
+    std::string left;
+    for (std::size_t i = 0; i < near.size() && i < 6; ++i) left += near[i].second;
     const Goal goal{name, {}, false};
-    return fail(goal, "it did not end in time");
+    return fail(goal, "it did not end in time; still standing:" + left);
 }
 
 } // namespace pilot

@@ -10,9 +10,10 @@
 
 #include "drive/harness.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 
 struct player;
@@ -25,6 +26,7 @@ struct Options {
     int patience = 1200;         // steps without getting nearer the goal before the pilot gives up
     std::filesystem::path shots; // where screenshots go
     std::string tag = "pilot";   // the first word of their names
+    bool trace = std::getenv("PILOT_TRACE") != nullptr; // each plan and each stop on the way, to stderr
 };
 
 class Pilot {
@@ -71,10 +73,12 @@ private:
     bool at_rest() const;
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.
-    bool fight();
+    bool fight(double inside = 0);
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
     double reach() const;
+    /// The monster to go after when none is in reach.
+    rt::Instance* quarry() const;
     void refresh_map();
     void attack_tap();
 
@@ -83,13 +87,14 @@ private:
     TerrainMap map_;
     Navigator nav_;
     rt::Class nav_hero_;
-    bool key_down_[9] = {};
+    bool key_down_[10] = {};
     int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
     std::string failure_;
     rt::Id target_ = 0;
     double target_hp_ = 0;
-    int target_since_ = 0;
-    std::set<rt::Id> ignored_;
+    int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
+    bool waiting_ = false;
+    std::map<rt::Id, int> ignored_; // until that step
 };
 
 } // namespace pilot

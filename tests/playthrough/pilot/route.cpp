@@ -1,11 +1,15 @@
 #include "route.hpp"
 
 #include "combat/breakable.hpp"
+#include "combat/monster.hpp"
+#include "combat/player.hpp"
 #include "runtime/world.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace route {
 namespace {
@@ -96,6 +100,18 @@ Goal take(const std::string& class_name)
             }};
 }
 
+Goal trigger(const std::string& class_name)
+{
+    return {class_name, [class_name](pilot::Pilot& p) {
+                const rt::Class c = rt::Class::find(class_name);
+                rt::Instance* t = c ? c.first() : nullptr;
+                if (!t) return c ? true : missing(p, class_name, class_name);
+                const rt::Ref<> handle(t);
+                const rt::Box area = t->box();
+                return p.touch(class_name, area);
+            }};
+}
+
 Goal stand(const std::string& name, const rt::Box& area)
 {
     return {name, [name, area](pilot::Pilot& p) { return p.stand(name, area); }};
@@ -104,6 +120,24 @@ Goal stand(const std::string& name, const rt::Box& area)
 Goal until(const std::string& name, std::function<bool()> done, int limit)
 {
     return {name, [name, done = std::move(done), limit](pilot::Pilot& p) { return p.wait_until(name, done, limit); }};
+}
+
+Goal clear(const std::string& name, int limit)
+{
+    return {name, [name, limit](pilot::Pilot& p) {
+                return p.wait_until(
+                    name,
+                    [] {
+                        const player* hero = the_hero();
+                        bool any = false;
+                        rt::each<monster>([&](monster& m) {
+                            any = any || (hero && m.hp > 0 && m.visible && !m.in_background &&
+                                          std::abs(m.x - hero->x) < 384 && std::abs(m.y - hero->y) < 216);
+                        });
+                        return !any;
+                    },
+                    limit);
+            }};
 }
 
 bool play(pilot::Pilot& p, const Route& route)

@@ -26,10 +26,17 @@ Goal chest(int spot);
 Goal strike(const std::string& class_name);
 /// A collectible of the class, touched.
 Goal take(const std::string& class_name);
+/// Into the box of the first instance of the class (a trigger that starts a fight or a scene); nothing when it
+/// has already gone.
+Goal trigger(const std::string& class_name);
 /// Standing somewhere on the floor of that box.
 Goal stand(const std::string& name, const rt::Box& area);
 /// Until `done`, fighting all the while; at most `limit` steps.
 Goal until(const std::string& name, std::function<bool()> done, int limit = 7200);
+
+/// Fights until no monster is left within a screen of the hero (before an arena, say, so that nothing is
+/// walled out of it).
+Goal clear(const std::string& name, int limit = 3600);
 
 /// Plays the goals in order; false at the first that fails (the pilot's failure says why).
 bool play(pilot::Pilot& p, const Route& route);

@@ -94,13 +94,13 @@ BODY = BipedBody(thigh=7.5, shin=7.5, spine=10, neck=2.5, upper_arm=5.5, forearm
 def lab_hand(t, leaving=0.0):
     """A lab hand in a stained white coat, bald, round goggles pushed up, running hunched with his arms up."""
     pic = Picture(32, 40, (16, 22))
-    feet = (stride(t, 6, 3, 14.5), stride((t + .5) % 1, 6, 3, 14.5))
+    feet = (stride(t, 8, 4, 14.5), stride((t + .5) % 1, 8, 4, 14.5))
     pose = BipedPose(hip=(0, 0), lean=24, nod=8, feet=feet, hands=((4, -6), (7, -4)))
     r = biped(pose, BODY)
     pic.limb([r.hip, r.knees[0], r.feet[0]], [2, 1.6, 1.4], 'kdd')
     pic.limb([r.shoulders[0], r.elbows[0], r.hands[0]], [1.6, 1.4, 1.2], 'dss')
     pic.cloth([(r.chest[0] - 4, r.chest[1] - 1), (r.chest[0] + 4, r.chest[1]), (r.hip[0] + 5, r.hip[1] + 6),
-               (r.hip[0] - 5, r.hip[1] + 7)], 'dsW', folds=1)
+               (r.hip[0] - 5, r.hip[1] + 7)], 'sWW', folds=1)
     pic.line((r.chest[0] + 1, r.chest[1] + 2), (r.hip[0] + 2, r.hip[1] + 4), 'r')   # a stain down the front
     pic.limb([r.hip, r.knees[1], r.feet[1]], [2.2, 1.8, 1.5], 'kdd')
     pic.limb([r.shoulders[1], r.elbows[1], r.hands[1]], [1.8, 1.5, 1.3], 'sWW')

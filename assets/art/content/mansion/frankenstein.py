@@ -242,11 +242,15 @@ def corpse(i, alt=False):
                     feet=((-8, SOLE), (8, SOLE)))
         pic = settle_on_floor(giant(pose))
     else:
-        pose = Pose(hip=(0, 9), lean=20, nod=20, hands=((12, 8), (16, 6)), mouth=1)
+        # Down: a last twitch of the arms, the jaw falling slack, the rods going dark.
+        s = min(1, (k - n / 2) / (n / 2))
+        pose = Pose(hip=(0, 9), lean=20, nod=20 + 6 * s, hands=((12 - 6 * s, 8 + 10 * s), (16 - 4 * s, 6 + 12 * s)),
+                    mouth=1 - .6 * s, glow=1 if k % 3 == 0 and s < .6 else 0)
         pic = settle_on_floor(turned(giant(pose), quarter=-1 if not alt else 1, floor=FLOOR))
     out.put(finish(pic), 0, -FLOOR)
-    if k >= n - 3:
-        out.box(-20, -2, 40, 2, 'r', density=.5)
+    if k >= n - 4:
+        spread = 12 + 4 * (k - (n - 4))
+        out.box(-spread, -2, 2 * spread, 2, 'r', density=.5)
     return out
 
 
@@ -260,8 +264,13 @@ def body(i):
     twitch = (i % 2) * .6 if i < 8 else 0
     pose = Pose(hip=(0, 9), lean=10, nod=10 - 20 * u, feet=((14, 30), (18, 28)), hands=((-4 + 8 * u, 16), (10, 14 - 10 * u)),
                      spin=spin, pivot=(0, 9), glow=1 if i % 3 == 0 else 0, shake=twitch)
-    fig = finish(giant(pose))
     pic = Picture(120, 120, (60, 80))
+    if i < 8:  # flat on its back on the slab, a hand twitching with the current
+        flat = giant(Pose(lean=0, nod=0, hands=((-1, 22), (3 + 4 * (i % 2), 22 - 6 * (i % 2))),
+                          feet=((-3, SOLE), (3, SOLE)), glow=1 if i % 3 == 0 else 0, mouth=.5 * (i % 2)))
+        pic.put(finish(settle_on_floor(turned(flat, quarter=1, floor=FLOOR))), 0, SLAB_TOP - FLOOR)
+        return pic
+    fig = finish(giant(pose))
     # The giant's hip rests on the slab.
     pic.put(fig, -6 + 4 * u, SLAB_TOP - 18 + 6 * (1 - u))
     return pic

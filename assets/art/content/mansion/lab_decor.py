@@ -112,11 +112,29 @@ def stains():
     return pic
 
 
+def lift(i, n=4):
+    """A tile of the lab's lift: an iron grate on a brass frame with a cog that turns while it rides."""
+    pic = Picture(16, 16, (0, 0))
+    pic.box(-1, -1, 18, 18, 'k')
+    pic.box(-1, -1, 18, 3, 'Y')
+    pic.box(-1, 2, 18, 1, 'n')
+    for x in range(1, 16, 3):
+        pic.box(x - 1, 3, 2, 12, 'd')
+    a = i / n * math.pi / 2
+    for k in range(4):
+        b = a + k * math.pi / 2
+        pic.line((8, 9), (8 + 4 * math.cos(b), 9 + 4 * math.sin(b)), 'n')
+    pic.box(6, 7, 4, 4, 'Y')
+    pic.box(-1, 14, 18, 2, 'n')
+    return pic
+
+
 def sprites():
     yield Sprite('spr_mansion_lab_wall', [back_wall()], bleed=True)
     yield Sprite('spr_mansion_lab_wreck', [wreck()], bleed=True)
     yield Sprite('spr_mansion_lab_specimen_container', [tank(i) for i in range(4)], box=(-12, -60, 12, 0))
     yield Sprite('spr_mansion_lab_bg_specimen', [far_specimen()], bleed=True)
     yield Sprite('spr_mansion_lab_broken_glass', [broken_tank()], box=(-12, -20, 12, 0))
+    yield Sprite('spr_mansion_lab_wall_elevator', [lift(i) for i in range(4)], bleed=True, rate=12)
     yield Sprite('spr_mansion_lab_stains', [stains()], box=(-40, -40, 40, 4))
     yield Sprite('spr_mansion_lab_coil_head', [coil_head()], box=(-8, 0, 8, 20))

@@ -68,10 +68,9 @@ void frank_corpse::on_timer(int n)
         rt::particle_emitter_burst(se, pt::frank_lightning1, 6);
         rt::particle_emitter_burst(se, pt::frank_ball_lightning2, 3);
         if (rt::one_in(3))
-            create_lightning(x + rt::random_range(-12, 12), y - 36, x + rt::random_range(-48, 48),
-                             y - 36 - rt::random_range(36, 80), 5, 4,
-                             rt::palette_colours[rt::one_in(2) ? rt::ega::light_cyan : rt::ega::light_magenta], 16,
-                             depth() + 1);
+            create_lightning(
+                x + rt::random_range(-12, 12), y, x + rt::random_range(-48, 48), y - rt::random_range(36, 80), 5, 4,
+                rt::palette_colours[rt::one_in(2) ? rt::ega::light_cyan : rt::ega::light_magenta], 16, depth() + 1);
         if (image > 2) {
             cycle += 1;
             if (cycle > cycles) return end_shaking();

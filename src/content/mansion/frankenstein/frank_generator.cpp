@@ -78,9 +78,12 @@ void frank_generator::die()
     // The wreck stays where the dynamo stood, behind the figures.
     rt::add_still(layer_start ? layer_start : layer(),
                   {.sprite = spr_frank_generator_dead, .x = x, .y = y, .xscale = xscale, .yscale = yscale});
-    if (auto* s = rt::create_at_depth<explosion_smoke>(x, y, 190)) s->sprite = spr_smoke_gray1;
+    // The smoke and the sparks come from the middle of the housing.
+    const rt::Box b = box();
+    const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+    if (auto* s = rt::create_at_depth<explosion_smoke>(cx, cy, 190)) s->sprite = spr_smoke_gray1;
     for (int i = 0; i < 4; ++i) {
-        const double sx = x + rt::random_range(-4, 4), sy = y + rt::random_range(-4, 4);
+        const double sx = cx + rt::random_range(-4, 4), sy = cy + rt::random_range(-4, 4);
         const double dx = rt::choose({-1.0, 1.0}) * rt::random_range(32, 64),
                      dy = rt::choose({-1.0, 1.0}) * rt::random_range(32, 64);
         create_sparkle(sx, sy, sx + dx, sy + dy, 16,

@@ -9,7 +9,6 @@
 #include "world/door_table.hpp"
 #include "world/justice.hpp"
 #include "world/lightning_field.hpp"
-#include "world/passage.hpp"
 
 MK_CLASS(frank_event_gen_main, rt::Instance)
 MK_CLASS(frank_event_gen0, rt::Instance)
@@ -25,9 +24,6 @@ inline constexpr double intro_trigger_left = 1520, intro_trigger_bottom = 480;
 
 namespace {
 using namespace world;
-
-// The awakening goes on to the arena as the next room (the mission's whole chain names the same pair).
-const RoomChain awakening{"room_frank_intro", "room_frank"};
 
 const DoorTable frank_doors{
     one_way_door("mansionf_door_2", {.open = true, .bounds = {272, 488, 1472, 1856}}, mansion::intro_trigger_left,

@@ -216,9 +216,6 @@ void mansion_scientist_arrive::on_timer(int n)
 
 // ---- The walk-in
 
-// The trigger's shape: the 16-px box that the room stretches over the walk-in.
-mansions_event1::mansions_event1() { sprite = spr_trigger_box; }
-
 void mansions_event1::on_create()
 {
     level_event::on_create();
@@ -256,6 +253,8 @@ void mansions_event1::on_touch(player& hero)
 }
 
 // ---- The room-start shift
+
+mansions_event2::mansions_event2() { sprite = spr_trigger_box; }
 
 void mansions_event2::on_create()
 {

@@ -49,7 +49,6 @@ struct mansions_event1 : level_event {
     bool skip = false;
     rt::Ref<> actor;
 
-    mansions_event1();
     void on_create() override;
     void on_trigger(player& hero) override;
     void on_touch(player& hero) override;
@@ -58,6 +57,7 @@ struct mansions_event1 : level_event {
 /// At the room's start the fleeing lab hand is moved on a little, unless the hero stands in this box.
 struct mansions_event2 : rt::Instance {
     enum Timers { shift = 0 };
+    mansions_event2();
     void on_create() override;
     void on_timer(int n) override;
     void on_draw() override {}

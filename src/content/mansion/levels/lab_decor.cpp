@@ -81,6 +81,16 @@ void mansion_lab_specimen_container::shatter()
 
 // ---- Lift
 
+mansion_lab_wall_elevator::mansion_lab_wall_elevator() { sprite = spr_mansion_lab_wall_elevator; }
+
+void mansion_lab_wall_elevator::on_draw()
+{
+    // Its machinery, a tile at a time across its box.
+    const rt::Box b = box();
+    for (int ty = b.top; ty < b.bottom; ty += 16)
+        for (int tx = b.left; tx < b.right; tx += 16) rt::draw_sprite(sprite, image, tx, ty);
+}
+
 void mansion_lab_wall_elevator::on_step()
 {
     const double before_x = x, before_y = y;

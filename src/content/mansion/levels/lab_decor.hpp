@@ -9,6 +9,7 @@
 inline const rt::Sprite spr_mansion_lab_specimen_container{"spr_mansion_lab_specimen_container"};
 inline const rt::Sprite spr_mansion_lab_broken_glass{"spr_mansion_lab_broken_glass"};
 inline const rt::Sprite spr_mansion_lab_bg_specimen{"spr_mansion_lab_bg_specimen"};
+inline const rt::Sprite spr_mansion_lab_wall_elevator{"spr_mansion_lab_wall_elevator"};
 
 struct mansion_lab_bg_specimen : parallax_restricted {
     mansion_lab_bg_specimen();
@@ -31,7 +32,9 @@ struct mansion_lab_specimen_container : rt::Instance {
 
 /// The lab's lift: a moving wall whose machinery turns while it moves.
 struct mansion_lab_wall_elevator : wall_moving {
+    mansion_lab_wall_elevator();
     void on_step() override;
+    void on_draw() override;
 };
 
 namespace mansion {

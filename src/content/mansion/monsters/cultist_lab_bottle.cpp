@@ -3,6 +3,7 @@
 #include "combat/hazards.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/mansion/effects.hpp"
 #include "content/mansion/monsters/cultist_lab.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -20,13 +21,6 @@ const rt::Sprite spr_cultist_lab_explosion{"spr_cultist_lab_explosion"};
 const rt::Sound snd_master_explosion{"snd_master_explosion"};
 constexpr int life = 1200, frame_steps = 8;
 constexpr double pull = 0.125, fall_max = 4;
-
-void burst_at(rt::PartEmitter& se, double l, double r, double t, double b, rt::PartType type, double n)
-{
-    if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, l, r, t, b, rt::RegionShape::rectangle, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, type, n);
-}
 } // namespace
 
 cultist_lab_bottle::cultist_lab_bottle()
@@ -51,7 +45,7 @@ void cultist_lab_bottle::on_create()
 void cultist_lab_bottle::on_step()
 {
     if (g::monster_pause) return;
-    burst_at(se, x - 4, x + 4, y - 4, y + 4, pt::acid_puddle_particle, 1);
+    mansion::burst(se, x - 4, x + 4, y - 4, y + 4, pt::acid_puddle_particle, 1);
     v_speed = std::min(v_speed + pull, fall_max);
     if (!explode && v_speed > 0) {
         const double ny = float_y + v_speed;
@@ -69,7 +63,7 @@ void cultist_lab_bottle::on_step()
         if (explode_y > 0)
             rt::create<cultist_lab_explosion>(x, explode_y, layer());
         else
-            burst_at(se, x - 4, x + 4, y - 4, y + 4, pt::viper_se, 20);
+            mansion::burst(se, x - 4, x + 4, y - 4, y + 4, pt::viper_se, 20);
         destroy();
         return;
     }
@@ -103,9 +97,7 @@ void cultist_lab_explosion::on_create()
 {
     step_count = 0;
     rt::play_sound_at(snd_master_explosion, x, y, {120, 400, 1}, {.priority = 30});
-    rt::PartEmitter se;
-    burst_at(se, x - 8, x + 8, y - 1, y, pt::bomb_green_burst, 40);
-    rt::particle_emitter_destroy(se);
+    mansion::burst_once(x - 8, x + 8, y - 1, y, pt::bomb_green_burst, 40);
 }
 
 void cultist_lab_explosion::on_step()

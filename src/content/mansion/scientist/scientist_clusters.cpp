@@ -56,13 +56,7 @@ void scientist_cluster::on_step()
 
 void scientist_cluster::on_timer(int n)
 {
-    if (n != grow) return;
-    if (g::monster_pause) {
-        timers[grow] = 1;
-        return;
-    }
-    xscale = yscale = std::min(1.0, xscale + 0.1);
-    if (xscale < 1) timers[grow] = grow_every;
+    if (n == grow) mansion::swell(*this, grow, grow_every);
 }
 
 void scientist_cluster::split()
@@ -159,9 +153,7 @@ void scientist_cluster_explosion::on_create()
     step_count = 0;
     frame_speed = 3;
     rt::play_sound_at(snd_master_explosion, x, y, blast_falloff, {.priority = 30});
-    rt::PartEmitter se;
-    mansion::burst(se, x - 8, x + 8, y - 1, y, pt::cluster_grey_burst, 50);
-    rt::particle_emitter_destroy(se);
+    mansion::burst_once(x - 8, x + 8, y - 1, y, pt::cluster_grey_burst, 50);
 }
 
 void scientist_cluster_explosion::on_step()

@@ -21,19 +21,6 @@ namespace mansion {
 double centre_line() { return rt::view().x + 192; }
 double cluster_column_x(int c) { return rt::view().x + 32 + 32 * c; }
 
-void burst(rt::PartEmitter& se, double left, double right, double top, double bottom, rt::PartType type, double count)
-{
-    if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, left, right, top, bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, type, count);
-}
-
-void trail(rt::PartEmitter& se, double x, double y, double r, rt::PartType type, int n)
-{
-    if (rt::irandom(n - 1) == 0) burst(se, x - r, x + r, y - r, y + r, type, 1);
-}
-
 } // namespace mansion
 
 namespace {
@@ -94,13 +81,7 @@ void scientist_orb::on_step()
 
 void scientist_orb::on_timer(int n)
 {
-    if (n != grow) return;
-    if (g::monster_pause) {
-        timers[grow] = 1;
-        return;
-    }
-    xscale = yscale = std::min(1.0, xscale + 0.1);
-    if (xscale < 1) timers[grow] = grow_every;
+    if (n == grow) mansion::swell(*this, grow, grow_every);
 }
 
 void scientist_orb::touch_orb(scientist_orb& other)

@@ -4,6 +4,7 @@
 // Everything here stands still while the monsters are paused.
 #pragma once
 #include "combat/breakable.hpp"
+#include "content/mansion/effects.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/instance.hpp"
@@ -47,10 +48,6 @@ inline constexpr std::array<std::array<int, 4>, 12> cluster_pos{{{0, 1, 2, 3},
 double cluster_column_x(int c);
 /// The arena's centre line.
 double centre_line();
-/// Bursts `count` particles of a type over a rectangle through an emitter, made first if it is gone.
-void burst(rt::PartEmitter& se, double left, double right, double top, double bottom, rt::PartType type, double count);
-/// A 1-in-n chance of one particle within `r` px of a point.
-void trail(rt::PartEmitter& se, double x, double y, double r, rt::PartType type, int n);
 } // namespace mansion
 
 /// The parent of the two orbs: it first drifts away from the centre line, then turns and closes in on it,

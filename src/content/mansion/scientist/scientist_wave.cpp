@@ -19,9 +19,7 @@ void scientist_wave_blast::on_create()
 {
     step_count = 0;
     image = 0;
-    rt::PartEmitter se;
-    mansion::burst(se, x - 8, x + 8, y - 4, y, pt::bomb_green_burst, 30);
-    rt::particle_emitter_destroy(se);
+    mansion::burst_once(x - 8, x + 8, y - 4, y, pt::bomb_green_burst, 30);
 }
 
 void scientist_wave_blast::on_step()
