@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -64,14 +66,24 @@ int main()
     if (std::string folder = platform::user_folder_path(); !folder.empty()) rt::set_user_folder(folder);
     rt::open_log_file("mk_debug.log");
 
+    // The game's data is read while the window and its drawing open: each takes a good part of the start.
+    std::exception_ptr data_failure;
+    std::thread data([&] {
+        try {
+            rt::start_runtime({});
+        } catch (...) {
+            data_failure = std::current_exception();
+        }
+    });
     std::string error;
     auto desk = platform::Platform::start({.zoom = 2, .fullscreen = false, .vsync = false}, error);
+    data.join();
     if (!desk) {
         rt::log_line("cannot start: {}", error);
         return 1;
     }
     try {
-        rt::start_runtime({});
+        if (data_failure) std::rethrow_exception(data_failure);
     } catch (const rt::DataError& e) {
         rt::log_line("cannot start: the game's data is not usable: {}", e.what());
         return 1;

@@ -4,9 +4,11 @@
 //     static const world::ZoneTable mansion1_zones{
 //         camera_zone("mansion1_camera_change1", hero_x > zone_x, {.r = 2704}, {.r = 3856}, no_glide),
 //         camera_zone("mansion1_camera_change4", hero_y > zone_y, {.r = whole}, {.r = 3344}),
+//         camera_zone("mansion3_camera_change13", hero_x < zone_x + 18 && hero_y < zone_bottom, ...),
 //     };
 //
-// A deferred zone writes wide bounds while touched and narrows them by the hero's side a step or two after.
+// A zone edge may be moved by a few pixels, and two tests may both have to hold. A deferred zone writes wide bounds
+// while touched and narrows them by the hero's side a step or two after.
 #pragma once
 #include "runtime/world.hpp"
 #include "world/passage.hpp"

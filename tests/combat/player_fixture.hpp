@@ -21,10 +21,7 @@ class Yard : public ::testing::Test {
 public:
     void SetUp() override
     {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
+        prepare_test_hero();
         h.room("room_combat_test");
         settle();
     }
@@ -43,9 +40,7 @@ public:
     /// Puts the hero somewhere and lets it land there.
     void put(double x, double y)
     {
-        hero().x = hero().real_x = x;
-        hero().y = hero().real_y = y;
-        hero().v_move = 0;
+        place_hero(hero(), x, y);
         settle();
     }
 

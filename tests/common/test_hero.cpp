@@ -1,5 +1,8 @@
 #include "test_hero.hpp"
 
+#include "core/globals.hpp"
+#include "effects/particles/builders.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/numbers.hpp"
 
 namespace {
@@ -56,3 +59,18 @@ void test_hero::on_step()
 }
 
 MK_CLASS(test_hero, player_playable)
+
+void prepare_test_hero()
+{
+    effects_create_particles();
+    g::player_pause = g::monster_pause = false;
+    g::character = rt::Class::of<test_hero>();
+    rt::input().release_all();
+}
+
+void place_hero(player& hero, double x, double y)
+{
+    hero.x = hero.real_x = x;
+    hero.y = hero.real_y = y;
+    hero.v_move = 0;
+}

@@ -10,3 +10,9 @@ struct test_hero : player_playable {
     void on_draw() override { draw_player(); }
     std::string_view pose_kind() const override { return "hunter"; }
 };
+
+/// The world as a test of the plain hero starts: the particle types made, nothing paused, no key held, and the
+/// test hero the hero that the next room places.
+void prepare_test_hero();
+/// Puts the hero at a point at once, at rest, to fall or stand from there.
+void place_hero(player& hero, double x, double y);

@@ -13,6 +13,9 @@ public:
     void SetUp() override
     {
         Yard::SetUp();
+        g::level_type = 0; // a plain yard, whatever a mission test left behind
+        g::current_mission = 0;
+        g::view_top = 0, g::view_bot = 600, g::view_l = 0, g::view_r = 800; // no level data names the yard
         fixture::Plan p("room_mansion_props", 800, 600);
         p.wall(0, ground, 800, 200).put("game_controller", 32, 16).hero(200, ground - 16);
         p.define();

@@ -76,6 +76,20 @@ TEST_F(Cerberus, BehindItTheHeroIsSafeYetItStillFiresForward)
     EXPECT_EQ(hits, 0) << "neither the plate nor the shots reach behind it";
 }
 
+TEST_F(Cerberus, ItsLobsFindAHeroStandingBeforeIt)
+{
+    for (const double distance : {120.0, 220.0}) {
+        SCOPED_TRACE(distance);
+        cerberus& c = hound(600);
+        put_hero(c.x + distance, floor_y);
+        hits = 0;
+        steps(900);
+        EXPECT_GE(hits, 1);
+        c.destroy();
+        steps(2);
+    }
+}
+
 TEST_F(Cerberus, ThePlateBurnsAndShovesWhoeverWalksIntoItFromTheFront)
 {
     cerberus& c = hound(600, -1); // facing left: its plate stands right of it

@@ -14,6 +14,7 @@
 #include "monsters/viper/viper.hpp"
 #include "world/chests.hpp"
 #include "world/exit_door.hpp"
+#include "world/level_events.hpp"
 #include "world/world_fixture.hpp"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ TEST_F(Garden, TheAmbushStrikesWhenTheHeroStepsOutOfTheBaitsHollow)
 {
     auto& ambush = the<mansion1_event1>();
     const rt::Box hollow = ambush.box();
-    put(hollow.left + 40, 592);
+    put(hollow.left + 40, 576);
     h.steps(5);
     the<bonus_chest_item_closed>().deliver(100, breakable::plain);
     for (int i = 0; i < 120 && (rt::exists<bonus_chest_open>() || rt::exists<bonus_chest_closed>()); ++i) h.steps(1);
@@ -132,6 +133,19 @@ TEST_F(Garden, TheLaboratoryScenePansToTheWorshippersAndLetsTheHeroGo)
     EXPECT_TRUE(the<level_camera>().follow_player);
 }
 
+TEST_F(Garden, AWorshipperBeyondTheViewCannotHoldTheHeroInTheSceneForGood)
+{
+    // One stands past the view's right edge at the end of the pan: it is never seen, and the scene ends anyway.
+    rt::Class::of<mansion1_worship_event>().first()->x = 1500;
+    put(614, 576);
+    h.steps(2);
+    ASSERT_TRUE(rt::exists<player_pause_marker>());
+    for (int i = 0; i < 2000 && rt::exists<mansion1_event3>(); ++i) h.steps(1);
+    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    EXPECT_FALSE(rt::exists<player_pause_marker>()) << "the hero is free again";
+    EXPECT_EQ(rt::Class::of<mansion1_worship_event>().count(), 1) << "only the one out of sight is left";
+}
+
 TEST_F(Garden, AfterTheFirstWinTheSceneOnlyClearsTheWorshippers)
 {
     story(true);
@@ -142,6 +156,28 @@ TEST_F(Garden, AfterTheFirstWinTheSceneOnlyClearsTheWorshippers)
     EXPECT_FALSE(rt::exists<mansion1_worship_event>());
     EXPECT_FALSE(rt::exists<mansion1_event3>());
     EXPECT_FALSE(rt::exists<player_pause_marker>());
+}
+
+TEST_F(Garden, TheCourtEndsForAHeroWhoOnlyFightsWhatHeSees)
+{
+    auto& arena = the<mansion1_event4>();
+    put(arena.x_mid - 16, 576);
+    h.steps(2);
+    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+        h.steps(1);
+        if (i % 20 == 0)
+            rt::each<monster>([&](monster& m) {
+                if (m.hp > 0 && on_screen_check_other(m, 16, 16)) m.deliver(1000, breakable::plain);
+            });
+    }
+    if (auto* a = rt::first<mansion1_event4>()) {
+        std::string seen;
+        rt::each<rt::Instance>([&](rt::Instance& i) {
+            if (on_screen_check_other(i, 16, 16) && (i.is<monster>() || i.is<breakable>()))
+                seen += i.cls().name() + " ";
+        });
+        ADD_FAILURE() << "the court waits in wave " << a->wave << " with on screen: " << seen;
+    }
 }
 
 TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)

@@ -1,5 +1,6 @@
 // The halls: the looping stairwell, the specimen room, the ghost wall, the one-screen rooms and the burning
 // kitchen, in the room itself.
+#include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
 #include "content/mansion/mansion2_fires.hpp"
 #include "content/mansion/mansion2_kitchen.hpp"
@@ -168,6 +169,7 @@ TEST_F(Halls, AShelfFireBurnsOnlyAHeroAboveItAndNotWhileItCatches)
 TEST_F(Halls, ASparkRequestSetsTheStovesCountRatherThanAddingToIt)
 {
     auto& stove = the<mansion2_fire_small>();
+    ASSERT_FALSE(g::monster_pause) << rt::Class::of<player_pause_marker>().count();
     stove.sparkles = 1;
     stove.sparkles = 2; // a second request before the first has played
     int bursts = 0;
@@ -176,7 +178,7 @@ TEST_F(Halls, ASparkRequestSetsTheStovesCountRatherThanAddingToIt)
         h.steps(1);
         bursts += stove.sparkles < before;
     }
-    EXPECT_EQ(bursts, 2);
+    EXPECT_EQ(bursts, 2) << "frame " << stove.frame << " image " << stove.image << " exists " << stove.exists();
     EXPECT_EQ(stove.sparkles, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/elite_markers.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/mansion/book_platform.hpp"
 #include "content/mansion/cerberus.hpp"
 #include "content/mansion/mansion3_events.hpp"
 #include "content/mansion/mansion3_pieces.hpp"
@@ -10,9 +11,13 @@
 #include "mansion_yard.hpp"
 #include "monsters/cultist/cultist2.hpp"
 #include "monsters/cultist/cultist4.hpp"
+#include "monsters/fiend/fiend.hpp"
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
+#include "world/gates.hpp"
 #include "world/pit_plane.hpp"
+
+#include <vector>
 
 namespace {
 
@@ -152,9 +157,10 @@ TEST_F(Floor3, TheHoundsDrawCultistsInAsTheyWeakenTheSecondOnlyOnceOneHasFallen)
     EXPECT_EQ(rt::count<cultist4_appear0>(), 1);
 }
 
-TEST_F(Floor3, WithBothHoundsDownAtOnceTheTwoCultistsCome30StepsApart)
+TEST_F(Floor3, WithBothHoundsDownAtOnceTheTwoCultistsCome30StepsApartWhateverHoundsLiveElsewhere)
 {
     auto& covers = only<mansion3_event3>();
+    ASSERT_GE(rt::count<cerberus>(), 1) << "hounds elsewhere on the floor do not count";
     covers.timers[mansion3_event3::reinforce] = 1;
     step();
     EXPECT_EQ(covers.sent, 1);
@@ -206,6 +212,90 @@ TEST_F(Floor3, BreakingTheAtticLeverClearsItsWallWithASound)
     steps(10);
     EXPECT_FALSE(rt::exists<mansion3_gate_wall>());
     EXPECT_TRUE(rt::is_playing(snd_door_open));
+}
+
+} // namespace
+
+namespace {
+
+class Floor3Arenas : public Floor3 {
+public:
+    /// Steps on, felling every monster that has come into play, until `done` or the limit.
+    template <class F> int fight_until(F done, int limit)
+    {
+        return until(
+            [&] {
+                std::vector<rt::Ref<monster>> foes;
+                const rt::View& v = rt::view();
+                rt::each<monster>([&](monster& m) {
+                    if (m.x >= v.x - 16 && m.x <= v.right() + 16 && m.y >= v.y - 16 && m.y <= v.bottom() + 16)
+                        foes.emplace_back(&m);
+                });
+                for (auto& f : foes) f.destroy();
+                return done();
+            },
+            limit);
+    }
+};
+
+TEST_F(Floor3Arenas, TheLandingsFiendsComeInThreeWavesAndThenItsGateLifts)
+{
+    gate* landing = rt::collision_point<gate>(1240, 1140);
+    ASSERT_NE(landing, nullptr);
+    gate& gate_ = *landing;
+    ASSERT_FALSE(gate_.active);
+    put_hero(780, 1168);
+    h.hold("right");
+    steps(30);
+    h.release("right");
+    EXPECT_EQ(g::view_r, 1392);
+    int fiends = 0;
+    rt::Ref<fiend> last;
+    fight_until(
+        [&] {
+            if (fiend* f = rt::first<fiend>(); f && f != last.get()) ++fiends, last = f;
+            return gate_.active;
+        },
+        3000);
+    EXPECT_TRUE(gate_.active);
+    EXPECT_FALSE(rt::exists<mansion3_event1>());
+    EXPECT_EQ(g::view_r, 1440);
+}
+
+TEST_F(Floor3Arenas, TheBookCoversOpenOnTheBellOnceTheHoundsAndTheirCultistsAreDown)
+{
+    auto& covers = only<mansion3_event3>();
+    auto tunnel_wall = [] { return rt::collision_point<wall_unstable>(1448, 3360) != nullptr; };
+    ASSERT_TRUE(tunnel_wall());
+    // Come in as the library's door brings the hero: with the library's view.
+    g::view_top = 1456, g::view_bot = 2320, g::view_l = 784, g::view_r = 1628;
+    put_hero(1320, 2112);
+    steps(150); // the view settles on the arena
+    ASSERT_FALSE(covers.active);
+    put_hero(1240, 2112);
+    steps(2);
+    ASSERT_TRUE(covers.active);
+    EXPECT_EQ(g::view_l, 1072);
+    EXPECT_EQ(g::view_r, 1456);
+    fight_until([&] { return covers.cover >= mansion3_event3::cover_open; }, 2500);
+
+    EXPECT_EQ(covers.sent, 2) << "both cultists came";
+    // The last move of the covers comes 10 steps on; the bell puts out its lever 30 after that.
+    steps(39);
+    EXPECT_EQ(rt::count<mansion_bell_lever>(), 0);
+    steps(2);
+    EXPECT_EQ(rt::count<mansion_bell_lever>(), 1);
+    steps(150); // 60 more, then the gate's own lifting
+    gate* behind = rt::collision_point<gate>(1140, 2060);
+    ASSERT_NE(behind, nullptr);
+    EXPECT_TRUE(behind->active) << "the gate behind opens again";
+    EXPECT_FALSE(tunnel_wall()) << "and the tunnel under the library is open";
+    EXPECT_TRUE(covers.exists()) << "it stays, holding the covers open";
+    // Striking the bell opens all three flying books into the steps up to the niche.
+    ASSERT_EQ(rt::count<book_platform0>(), 3);
+    rt::first<mansion_bell_lever>()->deliver(1, breakable::plain);
+    steps(40);
+    rt::each<book_platform0>([](book_platform0& b) { EXPECT_TRUE(b.active) << b.x; });
 }
 
 } // namespace

@@ -20,9 +20,11 @@ public:
     static constexpr double floor_y = 400;
     drive::Harness h;
     int hits = 0;
+    double bounds[4] = {};
 
     void SetUp() override
     {
+        bounds[0] = g::view_l, bounds[1] = g::view_r, bounds[2] = g::view_top, bounds[3] = g::view_bot;
         effects_create_particles();
         g::player_pause = g::monster_pause = false;
         g::mid_start = {};
@@ -34,6 +36,8 @@ public:
         g::character = {};
         g::mid_start = {};
         g::monster_pause = false;
+        // Bounds an arena or a zone wrote would hold the camera in the next test's room.
+        g::view_l = bounds[0], g::view_r = bounds[1], g::view_top = bounds[2], g::view_bot = bounds[3];
     }
     /// A hall 1600 px long with its floor at y 400, a platform at `platform_y` over x 900-1100 when given.
     void enter_hall(double platform_y = -1)

@@ -1,6 +1,7 @@
 // The specimen: its transform counter, its mutation into a mutant (elite kinds carried over, no score), the
 // attack that finishes before a transform, and its death.
 #include "combat/elite_markers.hpp"
+#include "combat/monster_activator.hpp"
 #include "content/mansion/specimen.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "world/world_fixture.hpp"
@@ -14,10 +15,14 @@ public:
     void SetUp() override
     {
         Yard::SetUp();
+        g::level_type = 0; // a plain yard, whatever a mission test left behind
+        g::current_mission = 0;
+        g::view_top = 0, g::view_bot = 600, g::view_l = 0, g::view_r = 1200; // no level data names the yard
         fixture::Plan p("room_specimen_yard", 1200, 600);
         p.wall(0, ground, 1200, 200).put("game_controller", 32, 16).hero(200, ground - 16);
         p.define();
         enter("room_specimen_yard", 30);
+        ASSERT_TRUE(rt::exists<monster_activator>()) << "the yard's controller wakes the monsters near the view";
     }
     specimen& make(double x, double transform_cd)
     {

@@ -2,6 +2,7 @@
 // reaches the level's score and kill totals, with a little to spare.
 #include "combat/monster.hpp"
 #include "combat/score_ui.hpp"
+#include "content/mansion/mansion3_events.hpp"
 #include "core/global_stats.hpp"
 #include "core/music.hpp"
 #include "world/arena.hpp"
@@ -82,6 +83,15 @@ const std::vector<Level>& levels()
           {"mansion2_event4", 16, 0, 16, -1, {}, {1232, 1440, 560, 944}},
           {"mansion2_event5", 16, 0, 16, -1, {}, {1232, 1440, 944, 1328}},
           {"mansion2_event6", 8, 0, 100, -1, {}, {1488, 1680, 160, 1376}}}},
+        {"room_mansion3",
+         3370,
+         105,
+         {{"mansion3_event1"},
+          {"mansion3_event6", 8, 0, 1e9, -1, {}, {576, 1344, 960, 2432}},
+          // The pit arena's last wave waits for the gallery's; the library's stays to hold its covers open.
+          {"mansion3_event4", 8, 0, 1e9, mansion3_event4::burn_out, {}, {1456, 2320, 784, 1632}},
+          {"mansion3_event3", 8, 0, 1e9, mansion3_event3::open_up, {}, {1456, 2320, 784, 1628}},
+          {"mansion3_event5", 8, 0, 1e9, -1, {}, {2368, 3120, 1296, 2656}}}},
         {"room_mansion4",
          1560,
          69,
@@ -148,6 +158,6 @@ TEST_P(Totals, EveryLevelYieldsItsScoreAndKills)
     EXPECT_LE(g::current_kills, level.kills * 1.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mansion, Totals, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Mansion, Totals, ::testing::Values(0, 1, 2, 3));
 
 } // namespace

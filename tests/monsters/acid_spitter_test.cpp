@@ -118,7 +118,7 @@ TEST_F(AcidSpitter, FilmStrip)
     s.attack_cd = s.attack_cd_max;
     s.state_cd = 100000;
     until([&] { return s.state == acid_spitter::spitting_sideways; }, 400);
-    film("acid_spitter_spit.png", 12, 8, 460, 150);
+    film("acid_spitter_spit.png", 460, 150, 12, 8);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "acid_spitter_spit.png"));
 }
 

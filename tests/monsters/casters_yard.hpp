@@ -1,50 +1,20 @@
-// The bestiary's yard with the plain test hero standing in it, for the tests of the fiend, the lich, the
-// heretic and the necromancer. The ground is at y 320 (a pit from x 704 to 768), the shelf at 256 from x 320 to
-// 576, a drop-through platform at 256 from x 832 to 960.
+// The hero's yard for the tests of the fiend, the lich, the heretic and the necromancer: the hero is kept at 9
+// hit points between steps, so that the steps in which he was hurt can be counted.
 #pragma once
-#include "combat/monster.hpp"
-#include "combat/player_playable.hpp"
-#include "core/globals.hpp"
-#include "drive/harness.hpp"
-#include "effects/particles/builders.hpp"
-#include "runtime/input/input.hpp"
-#include "runtime/world.hpp"
-#include "test_hero.hpp"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "hero_yard.hpp"
 
 namespace casters {
 
-class Yard : public ::testing::Test {
+class Yard : public HeroYard {
 public:
     void SetUp() override
     {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
-        h.room("room_bestiary");
-        h.steps(2);
-        hero = static_cast<player_playable*>(g::character.first());
-        ASSERT_NE(hero, nullptr);
+        HeroYard::SetUp();
+        if (HasFatalFailure()) return;
         put_hero(96, 320);
         h.steps(2);
     }
-    void TearDown() override
-    {
-        g::character = {};
-        g::monster_pause = false;
-    }
 
-    /// Stands the hero with its feet on the line given.
-    void put_hero(double x, double feet)
-    {
-        hero->x = hero->real_x = x;
-        hero->y = hero->real_y = feet - 16;
-        hero->v_move = 0;
-    }
     void refill() { hero->hp = hero->hp_check = hero->hp_max = 9; }
     /// Makes a monster of the kind with its box bottom on `feet` (or its origin at y for a floating one).
     template <class T> T& make(double x, double feet, double facing = 1)
@@ -80,17 +50,6 @@ public:
         refill();
         return hurts;
     }
-    void film(const char* name, double view_x, double view_y, int frames, int every)
-    {
-        rt::view().x = view_x, rt::view().y = view_y;
-        const auto out = std::filesystem::path(MK_MONSTER_SHOTS);
-        std::filesystem::create_directories(out);
-        h.film(out / name, frames, every, 1);
-        EXPECT_TRUE(std::filesystem::exists(out / name));
-    }
-
-    drive::Harness h;
-    player_playable* hero = nullptr;
 };
 
 } // namespace casters

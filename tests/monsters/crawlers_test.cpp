@@ -138,15 +138,15 @@ TEST_F(Crawlers, FilmStrips)
     maggot1& m = make<maggot1>(400, 313);
     m.xscale = 1;
     until([&] { return m.state == maggot::attacking; }, 40);
-    film("maggot1_bite.png", 8, 8, 300, 200);
+    film("maggot1_bite.png", 300, 200, 8, 8);
     put_hero(430, 320);
     maggot2& g = make<maggot2>(400, 313);
     g.xscale = 1;
     until([&] { return g.state == maggot::attacking; }, 40);
-    film("maggot2_burst.png", 8, 8, 300, 200);
+    film("maggot2_burst.png", 300, 200, 8, 8);
     make<spider1>(300, 250);
     make<leech>(480, 250);
-    film("spider_leech.png", 8, 10, 250, 150);
+    film("spider_leech.png", 250, 150, 8, 10);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "spider_leech.png"));
 }
 

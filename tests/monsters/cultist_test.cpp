@@ -1,83 +1,32 @@
 // The basic cultist in its own yard: walking, turning, climbing toward the hero, punching and dying.
 #include "combat/hazards.hpp"
-#include "combat/hero_link.hpp"
-#include "combat/monster_activator.hpp"
-#include "core/globals.hpp"
-#include "core/particle_systems.hpp"
-#include "drive/harness.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/worship.hpp"
-#include "runtime/world.hpp"
+#include "still_yard.hpp"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-/// The hero as the cultist sees it: the hunter standing where the test puts it.
-struct standing_hero : rt::Instance {
-    standing_hero() { sprite = rt::Sprite::find("spr_hunter_stand_rifle"); }
-};
-MK_CLASS(standing_hero, rt::Instance)
+/// The hero as the cultist sees it.
+struct standing_hero : still_hero {};
+MK_CLASS(standing_hero, still_hero)
 
 namespace {
 
-struct hero_state {
-    bool invul = false;
-    int grounded = 1;
-    int hits = 0;
-};
-hero_state hero_now;
+using yard::hero_now;
 
-class Yard : public ::testing::Test {
+class Yard : public yard::StillYard<standing_hero> {
 public:
+    Yard() : StillYard("room_cultist_test") {}
     void SetUp() override
     {
-        hero_now = {};
-        g::monster_pause = false;
-        g::character = rt::Class::of<standing_hero>();
-        h.room("room_cultist_test");
-        h.steps(1);
-        if (!rt::particle_system_exists(g::blood_system1)) g::blood_system1 = rt::particle_system_create(85);
-        if (!rt::particle_system_exists(g::se_system1)) g::se_system1 = rt::particle_system_create(80);
-        combat::hero_bridge = {};
-        combat::hero_bridge.read = [](const rt::Instance&) {
-            combat::hero_facts f;
-            f.invul = hero_now.invul;
-            f.grounded = hero_now.grounded;
-            return f;
-        };
-        combat::hero_bridge.hurt = [](rt::Instance&) { hero_now.hits += 1; };
-        if (!rt::exists<standing_hero>()) rt::create<standing_hero>(64, 224);
-        if (!rt::exists<monster_activator>()) rt::create<monster_activator>(0, 0);
+        StillYard::SetUp();
         put_hero(64, 240);
     }
-    void TearDown() override
-    {
-        combat::hero_bridge = {};
-        g::character = {};
-    }
 
-    rt::Instance& hero() { return *rt::first<standing_hero>(); }
-    /// Stands the hero with its feet on the line given; the hero itself is held still.
-    void put_hero(double x, double feet)
-    {
-        hero().x = x;
-        hero().y += feet - hero().box().bottom;
-    }
     cultist1& cultist(double x, double feet, double facing)
     {
         auto* c = rt::create<cultist1>(x, feet - 17, rt::layer_or_create("Monsters", 100));
         c->xscale = facing;
         return *c;
     }
-    /// Steps until the test holds or the limit runs out; the steps taken.
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
-    }
-    drive::Harness h;
 };
 
 TEST_F(Yard, StartsAsTheTableSays)

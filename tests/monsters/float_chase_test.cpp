@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-MK_CLASS(sky_hero, rt::Instance)
+MK_CLASS(sky_hero, still_hero)
 
 /// A floater that does nothing but chase.
 struct chase_probe : monster {

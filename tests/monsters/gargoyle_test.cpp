@@ -164,12 +164,12 @@ TEST_F(Gargoyle, FilmStrip)
     put_hero(290, 320);
     gargoyle_pedestal& p = pedestal(*this, 200, 330);
     p.rise();
-    film("gargoyle_pedestal_rise.png", 10, 5, 100, 150);
+    film("gargoyle_pedestal_rise.png", 100, 150, 10, 5);
     until([&] { return p.risen; }, 60);
     steps(2);
     if (auto* s = rt::first<gargoyle_inactive>()) s->spawn();
     until([&] { return rt::first<gargoyle>() && rt::first<gargoyle>()->state == gargoyle::spitting; }, 400);
-    film("gargoyle_spit.png", 12, 6, 100, 150);
+    film("gargoyle_spit.png", 100, 150, 12, 6);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "gargoyle_spit.png"));
 }
 

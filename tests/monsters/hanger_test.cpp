@@ -144,10 +144,10 @@ TEST_F(Hangers, FilmStrips)
     put_hero(300, 320);
     c_hanger& c = make<c_hanger>(300, 210);
     until([&] { return c.state == c_hanger::claw_down; }, 10);
-    film("c_hanger_claw.png", 10, 4, 200, 150);
+    film("c_hanger_claw.png", 200, 150, 10, 4);
     put_hero(100, 320);
     make<wall_hanger>(24, 304);
-    film("wall_hanger_tongue.png", 12, 3, 0, 200);
+    film("wall_hanger_tongue.png", 0, 200, 12, 3);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "wall_hanger_tongue.png"));
 }
 

@@ -1,5 +1,5 @@
 #include "kinds_yard.hpp"
 
-MK_CLASS(kinds_hero, rt::Instance)
+MK_CLASS(kinds_hero, still_hero)
 
 void kinds_hero::touch_hazard(hazard&) { combat::hurt_hero(*this); }

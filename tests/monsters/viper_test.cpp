@@ -138,10 +138,10 @@ TEST_F(Viper, FilmStrips)
     v.enter(viper::standing);
     v.idle_walk_timer = 1000;
     until([&] { return v.state == viper::spitting; }, 60);
-    film("viper_spit.png", 10, 6, 120, 200);
+    film("viper_spit.png", 120, 200, 10, 6);
     put_hero(v.x + 20, 320);
     until([&] { return v.state == viper::biting; }, 200);
-    film("viper_bite.png", 10, 5, 120, 200);
+    film("viper_bite.png", 120, 200, 10, 5);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MK_MONSTER_SHOTS) / "viper_bite.png"));
 }
 

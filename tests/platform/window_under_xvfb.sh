@@ -109,8 +109,9 @@ if [ -f "$(dirname "$game")/data/rooms/room_mansion1.json" ]; then
   xdotool keydown z
   sleep 0.2
   xdotool keyup z
-  sleep "$(pace 2 "${3:-}")"
-  for wait in 1.5 1.5 2.5 5; do
+  sleep "$(pace 3 "${3:-}")"
+  # The map, the briefing's two pages, then the start card, which takes input once it has scrolled in and lit.
+  for wait in 2.5 2.5 4 6; do
     xdotool key Return
     sleep "$(pace "$wait" "${3:-}")"
   done

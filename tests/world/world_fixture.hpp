@@ -46,13 +46,7 @@ struct Plan {
 
 class Yard : public ::testing::Test {
 public:
-    void SetUp() override
-    {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
-    }
+    void SetUp() override { prepare_test_hero(); }
     void TearDown() override { g::character = {}; }
 
     void enter(const std::string& room, int settle = 40)
@@ -68,12 +62,7 @@ public:
         h.steps(n);
         h.release(key);
     }
-    void put(double x, double y)
-    {
-        hero().x = hero().real_x = x;
-        hero().y = hero().real_y = y;
-        hero().v_move = 0;
-    }
+    void put(double x, double y) { place_hero(hero(), x, y); }
 
     drive::Harness h;
 };

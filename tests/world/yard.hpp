@@ -14,10 +14,7 @@ class HeroYard : public ::testing::Test {
 public:
     void enter(const char* room, int settle)
     {
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
+        prepare_test_hero();
         h.room(room);
         h.steps(settle);
     }
@@ -33,9 +30,7 @@ public:
 
     void put(double x, double y, int settle = 30)
     {
-        hero().x = hero().real_x = x;
-        hero().y = hero().real_y = y;
-        hero().v_move = 0;
+        place_hero(hero(), x, y);
         h.steps(settle);
     }
     template <class T> T& nearest(double x, double y) { return *rt::nearest<T>(x, y); }

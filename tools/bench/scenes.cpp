@@ -134,17 +134,22 @@ void start_up(drive::Harness& h)
     h.steps(2);
 }
 
-/// Puts the hero into an event's trigger box, standing on its floor, and waits for the event to latch.
+/// Puts the hero into an event's trigger box, standing on its floor, and waits for the event to latch (or to
+/// finish, as one that does all its work at the touch does).
 bool wake(drive::Harness& h, level_event& event)
 {
     player_playable* p = hero();
     if (!p) return false;
     const rt::Box trigger = event.box(), body = p->box();
-    const double x = (trigger.left + trigger.right) / 2.0, y = p->y + (trigger.bottom - body.bottom);
-    p->x = p->real_x = x;
-    p->y = p->real_y = y;
-    for (int i = 0; i < wake_steps_most && !event.active; ++i) h.steps(1);
-    return event.active;
+    p->x = p->real_x = (trigger.left + trigger.right) / 2.0;
+    p->y = p->real_y = p->y + (trigger.bottom - body.bottom);
+    const rt::Ref<level_event> watched(&event);
+    for (int i = 0; i < wake_steps_most; ++i) {
+        const level_event* e = watched.get();
+        if (!e || e->active) return true;
+        h.steps(1);
+    }
+    return false;
 }
 
 /// The classes of a room's level events, in creation order, each once.

@@ -12,7 +12,7 @@ from view x 880 to 1264, all its worshippers left of 1264; the cellars' view fro
 from mkroom import Room
 
 W, H = 3856, 1008
-room = Room('room_mansion1', W, H, theme='courtyard')
+room = Room('room_mansion1', W, H, theme='mansion_grounds')
 
 GROUND = 592      # the garden and the court
 CELLAR = 960      # the cellars' floor
@@ -21,6 +21,12 @@ HALL = 992        # the hall of the way on
 
 room.fill(0, 0, W, H)
 
+# The glasshouse is a laboratory; the crypt and the cellars are the house's own.
+room.region(880, 400, 400, 192, 'mansion_lab')
+room.region(128, 608, 400, 224, 'mansion_hall')
+room.region(528, 656, W - 528, H - 656, 'mansion_hall')
+room.region(3232, 736, 624, 272, 'mansion_lab')
+
 # ---- The garden --------------------------------------------------------------------------------------------
 room.carve(16, 0, 2688, GROUND)
 # The estate gate and the first lawn, up a step to the garden wall.
@@ -28,7 +34,7 @@ room.fill(16, 576, 96, 16)
 room.fill(176, 560, 64, 32)
 room.ledge(256, 528, 64)
 # The garden wall: an arch barred with boards, too low to jump over.
-room.fill(384, 432, 64, 96)
+room.fill(384, 240, 64, 288)
 # Past the wall the path rises by the glasshouse.
 room.fill(640, 576, 176, 16)
 room.ledge(704, 512, 64)
@@ -43,8 +49,7 @@ room.ledge(1376, 480, 96)
 room.fill(1504, 544, 48, 48)
 room.ledge(1568, 480, 80)
 room.ledge(1712, 448, 96)
-# The bait chest's hollow under the oaks: a dip with a rim, and a bough to hide gold on.
-room.carve(1808, GROUND, 96, 16)
+# The bait chest lies in the open under the oaks, by a bough to hide gold on.
 room.ledge(1936, 496, 80)
 # The way to the court: hedges and a rise.
 room.fill(2016, 576, 64, 16)
@@ -83,6 +88,7 @@ room.wall_behind(3248, 768, 576, 224)
 
 # ---- Control -------------------------------------------------------------------------------------------
 room.place('game_controller', 48, 16)
+room.box('event_retreat', 16, 512, 80, 64, name='mansion1_gate_retreat')
 room.place('player_position', 64, 560, facing=1)
 room.place('checkpoint_inactive1', 2160, 544, name='mansion1_checkpoint')
 room.bounds(0, 0, W, 656)
@@ -111,15 +117,16 @@ room.box('mansion1_event3', 608, 480, 16, 112)
 room.place('mansion1_lab', 1104, 559, name='mansion1_lab_1', layer='Monsters')
 for wx in (920, 960, 1000, 1196, 1236):
     room.place('mansion1_worship_event', wx, 560, layer='Monsters')
-room.place('bonus_chest_item_closed', 1856, 608, layer='Bonuses', name='mansion1_bait_chest', spot_number=1)
-room.box('mansion1_event1', 1808, 560, 96, 48)
+room.place('bonus_chest_item_closed', 1856, GROUND, layer='Bonuses', name='mansion1_bait_chest', spot_number=1)
+room.box('mansion1_event1', 1808, 544, 96, 48)
 for vx in (1616, 1680, 1744):
     room.place('viper_appear1', vx, GROUND - 8, layer='Monsters')
 room.box('mansion1_event2', 2096, GROUND - 57, 32, 57)
 room.box('mansion1_event4', 2464, 480, 32, 112)
+room.place('bonus_hp_cross', 2200, GROUND - 12, layer='Bonuses')   # a breath before the court's fight
 
 # ---- Monsters met on the way ---------------------------------------------------------------------------
-garden_walkers = [('cultist1', 300, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
+garden_walkers = [('cultist1', 540, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
                   ('cultist1', 2180, 592)]
 cellar_walkers = [('cultist1', 700, CELLAR), ('spider1', 860, 912), ('cultist1', 1100, CELLAR),
                   ('imp', 1240, 880), ('cultist2', 1400, CELLAR), ('spider1', 1560, 928), ('cultist1', 1700, CELLAR),
@@ -157,26 +164,40 @@ for tx in (180, 820, 1500, 1880, 2380):
 
 # ---- Dressing ------------------------------------------------------------------------------------------
 for lx in (96, 560, 1312, 2256, 2640):
-    room.prop('lamp', lx, GROUND if lx not in (96,) else 576)
-room.prop('fence', 176, 560)
-room.prop('bush', 600, GROUND)
+    room.prop('lamp_post', lx, GROUND if lx != 96 else 576)
+room.prop('fence', 200, 560)
+room.prop('gate_pillar', 372, GROUND)
+room.prop('hedge', 470, GROUND)
+room.prop('hedge', 600, GROUND)
 room.prop('urn', 856, 576)
-room.prop('crates', 1000, 576)
-room.prop('crate', 1260, 576)
-room.prop('bush', 1520, 544)
-room.prop('grave', 1690, GROUND)
-room.prop('cross', 1990, GROUND)
-room.prop('bush', 2300, GROUND)
-room.prop('urn', 2420, GROUND)
+room.prop('operating_table', 1060, 576)
+room.prop('tank', 940, 576)
+room.prop('cage', 1160, 576)
+room.prop('tubes', 1250, 576)
+room.prop('jar_shelf', 1010, 500, layer='Decor')
+room.prop('hedge', 1520, 544)
+room.prop('statue', 1690, GROUND)
+room.prop('dead_tree', 1990, GROUND)
+room.prop('bench', 2060, 576)
+room.prop('well', 2160, GROUND)
+room.prop('hedge', 2300, GROUND)
+room.prop('statue', 2420, GROUND)
 room.prop('urn', 2560, GROUND)
-room.prop('window', 2520, 480, layer='Decor')
-room.prop('skulls', 250, 816)
-room.prop('slab', 460, 768)
-room.prop('crates', 840, 912)
-room.prop('crate', 1220, 880)
-room.prop('skulls', 1600, 928)
-room.prop('crates', 2000, 896)
-room.prop('lamp', 2420, CELLAR)
-room.prop('crate', 3020, 832)
-room.prop('lamp', 3400, HALL)
-room.prop('urn', 3720, HALL)
+room.prop('cart', 1420, 560)
+room.prop('bust', 250, 816)
+room.prop('table', 460, 768)
+room.prop('portrait', 320, 720, layer='Decor')
+for cx in (700, 1120, 1640, 2240):
+    room.prop('candelabra', cx, CELLAR)
+room.prop('cabinet', 840, 912)
+room.prop('armour', 1460, CELLAR)
+room.prop('clock', 2060, 896)
+room.prop('vase', 2420, CELLAR)
+for wx in (900, 1500, 2100):
+    room.prop('portrait', wx, 880, layer='Decor')
+room.prop('armour', 2780, CORRIDOR)
+room.prop('sconce', 3000, 800, layer='Decor')
+room.prop('chem_bench', 3400, HALL)
+room.prop('cage', 3560, HALL)
+room.prop('tank', 3700, HALL)
+room.prop('coil', 3300, HALL)

@@ -13,7 +13,10 @@ rooms 1232-1440 high at 176, 560, 944 and 1328 (arrivals at their middles, feet 
 from mkroom import Room
 
 W, H = 1984, 1760
-room = Room('room_mansion2', W, H, theme='courtyard')
+room = Room('room_mansion2', W, H, theme='mansion_hall')
+room.region(1216, 0, 208, 464, 'mansion_stairwell')
+room.region(896, 448, 1072, 512, 'mansion_library')
+room.region(160, 1488, 1216, 272, 'mansion_kitchen')
 
 HALL = 400
 LIBRARY, LIBRARY_LOW = 592, 944
@@ -148,12 +151,13 @@ room.box('mansion2_event3', 352, 1392, 32, 32)
 room.box('mansion2_event4', 736, 1392, 32, 32)
 room.box('mansion2_event5', 1120, 1392, 32, 32)
 room.box('mansion2_event6', 608, 1568, 32, KITCHEN - 1568)
+room.place('bonus_hp_cross', 240, KITCHEN - 12, layer='Bonuses')  # a breath before the kitchen's fight
 room.place('gate', 576, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
 room.place('gate', 800, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
 room.place('mansion2_fire_small', 640, KITCHEN - 8, layer='Monsters', name='mansion2_stove')
 for row in (1, 2):
     for k in range(-3, 4):
-        room.place('platform_unstable', 640 + 32 * k - 16, KITCHEN - 32 * row, layer='Walls', scale=(2, 1))
+        room.place('mansion2_kitchen_shelf', 640 + 32 * k - 16, KITCHEN - 32 * row, layer='Walls', scale=(2, 1))
 for fx in (480, 560, 720, 800):
     room.place('mansion2_kitchen_flames', fx, KITCHEN - 48, layer='Burning_Kitchen_Tiles')
     room.place('mansion2_kitchen_soot', fx, KITCHEN - 48, layer='Burned_Kitchen_Tiles')
@@ -169,8 +173,9 @@ walkers = [
     ('imp', 1260, 256),
     # the library
     ('cultist1', 1000, LIBRARY), ('cultist_mage', 1250, 512), ('cultist2', 1400, LIBRARY),
-    ('specimen', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
-    # the sealed gallery (no mutant waits anywhere in the halls: the specimen room counts every living one)
+    ('cultist1', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
+    # the sealed gallery (no mutant, and no specimen that could turn, waits in the halls before it: the specimen
+    # room counts every living mutant)
     ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
     ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY),
     # the chapel
@@ -201,23 +206,45 @@ for gx, gy in gold:
 # ---- Dressing ------------------------------------------------------------------------------------------
 for wx in (160, 480, 800, 1088):
     room.prop('window', wx, 352, layer='Decor')
-room.prop('lamp', 96, HALL)
-room.prop('lamp', 860, HALL)
-room.prop('urn', 1180, HALL)
-room.prop('lamp', 1560, HALL)
-room.prop('crates', 1150, LIBRARY)
-room.prop('skulls', 1500, LIBRARY)
-room.prop('crate', 1100, 880)
-room.prop('lamp', 1600, LIBRARY_LOW)
-room.prop('urn', 960, GALLERY)
-room.prop('lamp', 1260, GALLERY)
-room.prop('grave', 1700, GALLERY)
-room.prop('cross', 240, CHAPEL)
-room.prop('slab', 460, CHAPEL)
-room.prop('lamp', 760, CHAPEL)
+for px in (320, 640, 960):
+    room.prop('portrait', px, 300, layer='Decor')
+room.prop('candelabra', 96, HALL)
+room.prop('armour', 260, HALL)
+room.prop('clock', 520, HALL)
+room.prop('cabinet', 860, HALL)
+room.prop('vase', 1180, HALL)
+room.prop('candelabra', 1560, HALL)
+room.prop('chandelier', 700, 192)
+room.prop('banister', 1300, HALL)
+room.prop('plant', 1400, HALL)
+room.prop('portrait', 1280, 160, layer='Decor')
+room.prop('window', 1360, 300, layer='Decor')
+for bx in (950, 1120, 1330, 1540):
+    room.prop('bookshelf', bx, LIBRARY)
+room.prop('reading_desk', 1060, LIBRARY_LOW)
+room.prop('globe', 1260, LIBRARY_LOW)
+room.prop('book_pile', 1560, LIBRARY_LOW)
+room.prop('ladder_shelf', 1800, LIBRARY_LOW)
+room.prop('candle', 1420, LIBRARY_LOW)
+room.prop('vase', 960, GALLERY)
+room.prop('armour', 1260, GALLERY)
+room.prop('bust', 1600, GALLERY)
+room.prop('clock', 1800, GALLERY)
+for px in (1100, 1450, 1750):
+    room.prop('portrait', px, 1120, layer='Decor')
+room.prop('table', 240, CHAPEL)
+room.prop('candelabra', 460, CHAPEL)
+room.prop('candelabra', 760, CHAPEL)
+room.prop('curtain', 600, 704)
 for x0 in (176, 560, 944, 1328):
-    room.prop('lamp', x0 + 192, ROOMS)
-room.prop('crates', 300, KITCHEN)
-room.prop('crate', 1000, KITCHEN)
-room.prop('lamp', 1060, KITCHEN)
-room.prop('urn', 1150, KITCHEN_LOW)
+    room.prop('candelabra', x0 + 192, ROOMS)
+    room.prop('portrait', x0 + 100, 1360, layer='Decor')
+room.prop('hearth', 640, KITCHEN)
+room.prop('table', 300, KITCHEN)
+room.prop('barrel', 420, KITCHEN)
+room.prop('sacks', 900, KITCHEN)
+room.prop('barrel', 1000, KITCHEN)
+room.prop('pot_rack', 700, 1504)
+room.prop('hanging_meat', 960, 1504)
+room.prop('jar_shelf', 1040, 1600, layer='Decor')
+room.prop('sacks', 1180, KITCHEN_LOW)

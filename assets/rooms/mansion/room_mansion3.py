@@ -12,7 +12,7 @@ library that the book-cover arena opens, with the way down to the laboratory.
 from mkroom import Room
 
 W, H = 2720, 3600
-room = Room('room_mansion3', W, H, theme='courtyard')
+room = Room('room_mansion3', W, H, theme='mansion_hall')
 room.fill(0, 0, W, H)
 
 # Ledges and ladders are laid once every area is carved (carving takes them away).
@@ -53,7 +53,7 @@ room.carve(208, 1040, 1232, 128)
 room.carve(208, 1200, 608, 128)
 room.carve(768, 1168, 16, 32)
 ladder(768, 1168, 1328)
-room.box('mansion3_camera_change2', 752, 1152, 48, 48, name='mansion3_camera_change2')
+room.box('mansion3_camera_change2', 760, 1152, 32, 48, name='mansion3_camera_change2')
 room.door('mansion3_door2_2', 240, 1280, name='mansion3_door2_2')
 room.place('game_controller', 240, 1056, layer='Players')
 room.place('player_position', 296, 1152, layer='Players', facing=1)
@@ -63,7 +63,7 @@ ledge(704, 1136, 64)
 ledge(768, 1104, 64)
 ledge(928, 1104, 80)
 ledge(992, 1136, 80)
-room.box('mansion3_event1', 800, 1040, 80, 128, name='mansion3_event1')
+room.box('mansion3_event1', 816, 1040, 64, 128, name='mansion3_event1')
 room.place('gate', 1232, 1152, layer='Doors', name='mansion3_landing_gate')
 room.door('mansion3_door4_1', 1296, 1120, name='mansion3_door4_1')
 room.carve(1392, 880, 48, 160)
@@ -139,8 +139,13 @@ ladder(1472, 2112, 2304)
 room.place('gate', 1144, 2096, layer='Doors', scale=(-1, 1), name='mansion3_cover_gate')
 room.place('cerberus_appear1', 1184, 2081, facing=1, name='mansion3_hound_west')
 room.place('cerberus_appear1', 1424, 2081, scale=(-1, 1), name='mansion3_hound_east')
-room.place('mansion_bell', 1272, 1988, layer='Doors', name='mansion3_bell')
+room.place('mansion_bell', 1272, 2040, layer='Doors', name='mansion3_bell')
 room.box('mansion3_event3', 1200, 1984, 64, 128, name='mansion3_event3')
+# Once the covers are open, the bell's ring opens three flying books into steps up to a niche in the ceiling.
+room.carve(1136, 1920, 64, 64)
+ledge(1136, 1936, 64)
+for bx, by in ((1232, 2072), (1196, 2028), (1160, 1984)):
+    room.place('book_platform0', bx, by, layer='Monsters')
 # The strongroom's door, its lock, and the gate it also lifts off the reading-room stair.
 room.door('mansion3_door3_1', 2000, 2256, open=False, name='mansion3_door3_1')
 room.place('mansion3_door_lock1', 2016, 2272, layer='Doors', name='mansion3_door_lock1')
@@ -214,22 +219,206 @@ room.door('mansion3_door6_2', 128, 3456, name='mansion3_door6_2')
 room.door('mansion3_door1_2', 384, 3456, name='mansion3_door1_2')
 
 # ---- Loot: six silver spots, four chests and the mission's soul.
-room.place('bonus_silver_3', 2280, 672, layer='Bonuses', name='mansion3_silver7')
-room.place('bonus_silver_2', 2640, 800, layer='Bonuses', name='mansion3_silver8')
-room.place('bonus_silver_2', 1568, 208, layer='Bonuses', name='mansion3_silver9')
-room.place('bonus_silver_2', 296, 2000, layer='Bonuses', name='mansion3_silver10')
-room.place('bonus_silver_1', 2448, 2976, layer='Bonuses', name='mansion3_silver11')
-room.place('bonus_silver_1', 312, 2512, layer='Bonuses', name='mansion3_silver12')
-room.place('bonus_chest_item_closed', 2624, 1344, layer='Bonuses', name='mansion3_chest5')
-room.place('bonus_chest_item_closed', 2624, 1568, layer='Bonuses', name='mansion3_chest6')
-room.place('bonus_chest_item_closed', 752, 2288, layer='Bonuses', name='mansion3_chest7')
-room.place('bonus_chest_item_closed', 96, 480, layer='Bonuses', name='mansion3_chest8')
-room.place('bonus_soul', 256, 3272, layer='Bonuses', name='mansion3_soul')
+room.place('bonus_silver_3', 2280, 672, layer='Bonuses', name='mansion3_silver7', spot_number=7)
+room.place('bonus_silver_2', 2640, 800, layer='Bonuses', name='mansion3_silver8', spot_number=8)
+room.place('bonus_silver_2', 1568, 208, layer='Bonuses', name='mansion3_silver9', spot_number=9)
+room.place('bonus_silver_2', 1168, 1920, layer='Bonuses', name='mansion3_silver10', spot_number=10)
+room.place('bonus_silver_1', 2448, 2976, layer='Bonuses', name='mansion3_silver11', spot_number=11)
+room.place('bonus_silver_1', 312, 2512, layer='Bonuses', name='mansion3_silver12', spot_number=12)
+room.place('bonus_chest_item_closed', 2624, 1344, layer='Bonuses', name='mansion3_chest5', spot_number=5)
+room.place('bonus_chest_item_closed', 2624, 1568, layer='Bonuses', name='mansion3_chest6', spot_number=6)
+room.place('bonus_chest_item_closed', 752, 2288, layer='Bonuses', name='mansion3_chest7', spot_number=7)
+room.place('bonus_chest_item_closed', 96, 480, layer='Bonuses', name='mansion3_chest8', spot_number=8)
+room.place('bonus_soul', 96, 3272, layer='Bonuses', name='mansion3_soul')
+
+# ---- Those who keep the floor (the arenas bring the rest). No fiend keeps it: the landing's arena waits
+# until none is left anywhere on the floor.
+
+
+def foe(kind, x, y, facing=1, elite=None):
+    room.place(kind, x, y, layer='Monsters', scale=(facing, 1))
+    if elite:
+        room.place('trigger_elite_' + elite, x, y, layer='Monsters')
+
+
+# The landing's cellar.
+foe('cultist1', 500, 1311, -1)
+foe('cultist2', 700, 1311, -1)
+# The attic, its roof and the corridor under it.
+foe('cultist1', 300, 479)
+foe('cultist_wizard', 700, 479, -1)
+foe('imp', 520, 482)
+foe('cultist_wizard', 1400, 271, -1, elite='fire')
+foe('imp', 1700, 274, -1)
+foe('cultist1', 1400, 479, 1)
+foe('imp', 1600, 482, 1)
+# The great hall and its gallery.
+foe('cultist1', 1100, 863)
+foe('cultist1', 1300, 863, -1)
+foe('cultist2', 1550, 863, -1)
+foe('cultist_wizard', 1600, 687, -1)
+foe('cultist1', 1900, 863, -1)
+foe('cacodemon', 2000, 700, -1, elite='fire')
+foe('cultist2', 2200, 863, -1)
+foe('cultist3', 2250, 863, -1)
+# The chapel and the strongroom.
+foe('cultist3', 2450, 1343, -1, elite='fire')
+foe('cultist3', 2550, 1343, -1)
+foe('mutant', 2500, 1342, -1)
+foe('cacodemon', 2500, 1490, -1)
+foe('lich', 2450, 1566, -1)
+# The west wing corridor.
+foe('cultist1', 300, 1663)
+foe('cultist2', 700, 1663)
+foe('cultist_mage', 900, 1662, -1)
+foe('cultist_wizard', 1100, 1663, -1, elite='fire')
+foe('imp', 1200, 1666, -1)
+# The lower study and the study's lone hound, met before any other.
+foe('cheshire', 300, 1990)
+foe('cheshire', 600, 1990, -1)
+foe('imp', 450, 2050)
+foe('cerberus', 1150, 1841, 1)
+foe('cultist4', 760, 2047, 1)
+foe('cultist_mage', 850, 2046, 1)
+foe('cultist4', 980, 2047, -1)
+# The library's east end.
+foe('cultist2', 1700, 2287, -1)
+foe('cheshire', 1800, 2240, -1)
+foe('cultist2', 1950, 2287, -1)
+foe('cheshire', 2100, 2240, -1)
+foe('cerberus', 2200, 2273, -1, elite='fire')
+# The reading rooms and the loft.
+foe('cultist1', 1800, 2095, -1)
+foe('cultist_wizard', 2200, 2095, -1, elite='armor')
+foe('cultist1', 2450, 2095, -1)
+foe('cultist_mage', 1900, 1662, -1)
+foe('cultist3', 2100, 1663, -1)
+foe('cerberus', 2150, 1649, -1)
+foe('cacodemon', 2080, 1400, -1)
+# The cellars, the wine vault, the old stair and the crypt.
+foe('cultist1', 700, 3375)
+foe('cultist4', 1000, 3375, -1)
+foe('mutant', 1200, 3374, -1)
+foe('cultist1', 1350, 3375, -1)
+foe('cultist1', 1100, 3375, -1)
+foe('cultist2', 850, 3087, -1)
+foe('imp', 600, 3090, -1)
+foe('imp', 900, 3090, -1)
+foe('cultist2', 400, 2575)
+foe('lich', 600, 2574, -1)
+foe('cerberus', 280, 3265, 1, elite='armor')
+foe('cultist1', 200, 3487, elite='fire')
+foe('cultist1', 300, 3487, -1)
+# The tunnel to the way down.
+foe('cultist3', 1700, 3375, -1, elite='fire')
+foe('cultist3', 1850, 3375, -1)
+foe('imp', 2000, 3378, -1)
+foe('cultist4', 2100, 3375, -1)
+foe('cerberus', 2250, 3361, -1)
 
 for args in ledges:
     room.ledge(*args)
 for args in ladders:
     room.ladder(*args)
+
+# ---- Each area painted and furnished as the place it is.
+room.region(0, 0, 1952, 512, 'mansion_attic')
+room.region(144, 1696, 1456, 416, 'mansion_library')     # the studies
+room.region(784, 1984, 1712, 336, 'mansion_library')     # the library and the reading rooms
+room.region(1616, 1360, 608, 320, 'mansion_library')
+room.region(448, 2960, 1008, 640, 'mansion_kitchen')     # the cellars and the wine vault
+room.region(1440, 3232, 960, 176, 'mansion_kitchen')
+room.region(64, 2432, 640, 528, 'mansion_stairwell')     # the old stair and the lift
+room.region(64, 3136, 384, 384, 'mansion_stairwell')     # the crypt
+# The attic: trusses, lumber and the round window whose rain the backdrop shows.
+for x in (96, 352, 608, 864):
+    room.prop('truss', x, 496, layer='Decor')
+room.prop('trunk', 150, 496)
+room.prop('dress_form', 420, 496)
+room.prop('rocking_chair', 560, 496)
+room.prop('crate', 800, 496)
+room.prop('cobweb', 40, 304, layer='Decor')
+room.prop('lantern', 1200, 496)
+room.prop('crate', 1500, 496)
+room.prop('trunk', 1700, 496)
+# The landing and its cellar.
+for x in (320, 560, 1000, 1200):
+    room.prop('portrait', x, 1120, layer='Decor')
+room.prop('candelabra', 460, 1168)
+room.prop('armour', 640, 1168)
+room.prop('clock', 1120, 1168)
+room.prop('cabinet', 300, 1328)
+room.prop('vase', 600, 1328)
+# The great hall: tall windows on the storm, chandeliers, and its furniture.
+for x in (1180, 1460, 1740, 2020, 2300):
+    room.prop('window', x, 832, layer='Decor')
+room.prop('chandelier', 1320, 592, layer='Decor')
+room.prop('chandelier', 1880, 592, layer='Decor')
+room.prop('table', 1650, 880)
+room.prop('armour', 1240, 880)
+room.prop('bust', 2050, 880)
+room.prop('clock', 2270, 880)
+room.prop('curtain', 2500, 880, layer='Decor')
+# The chapel and the strongroom.
+room.prop('candelabra', 2420, 1360)
+room.prop('portrait', 2500, 1310, layer='Decor')
+room.prop('candelabra', 2600, 1360)
+room.prop('cabinet', 2420, 1584)
+room.prop('vase', 2560, 1584)
+# The west wing corridor.
+for x in (200, 520, 840, 1160):
+    room.prop('window', x, 1640, layer='Decor')
+room.prop('bust', 360, 1680)
+room.prop('table', 680, 1680)
+room.prop('cabinet', 1000, 1680)
+room.prop('vase', 1320, 1680)
+# The studies.
+room.prop('bookshelf', 200, 2064)
+room.prop('reading_desk', 380, 2064)
+room.prop('globe', 560, 2064)
+room.prop('armchair', 760, 2064)
+room.prop('book_pile', 980, 1872)
+room.prop('ladder_shelf', 1260, 1872)
+room.prop('candle', 1340, 1872)
+# The library: shelves along the pits, the great book's niche, the reading rooms.
+for x in (860, 1290, 1380):
+    room.prop('bookshelf', x, 2304)
+room.prop('book_pile', 1120, 2304)
+room.prop('ladder_shelf', 1700, 2304)
+room.prop('reading_desk', 1880, 2304)
+room.prop('bookshelf', 2150, 2304)
+room.prop('bookshelf', 1100, 2112)
+room.prop('candle', 1470, 2112)
+room.prop('bookshelf', 1650, 2112)
+room.prop('globe', 1950, 2112)
+room.prop('armchair', 2300, 2112)
+room.prop('bookshelf', 1660, 1680)
+room.prop('reading_desk', 1980, 1680)
+room.prop('candle', 2180, 1680)
+room.prop('book_pile', 2000, 1472)
+# The picture gallery.
+for x in (1380, 1530, 1680, 1830, 2150, 2300, 2450):
+    room.prop('portrait', x, 2960, layer='Decor')
+room.prop('bust', 2150, 3104)
+room.prop('candelabra', 2300, 3104)
+room.prop('vase', 2500, 3104)
+# The cellars, the wine vault and the tunnel.
+room.prop('barrel', 560, 3392)
+room.prop('sacks', 760, 3392)
+room.prop('jar_shelf', 1000, 3392, layer='Decor')
+room.prop('barrel', 1250, 3392)
+room.prop('hanging_meat', 900, 3160, layer='Decor')
+room.prop('barrel', 780, 3104)
+room.prop('sacks', 930, 3104)
+room.prop('barrel', 1600, 3392)
+room.prop('sacks', 1900, 3392)
+room.prop('barrel', 2200, 3392)
+# The old stair, the lift and the crypt.
+room.prop('sconce', 300, 2560, layer='Decor')
+room.prop('plant', 200, 2592)
+room.prop('candelabra', 250, 2848)
+room.prop('sconce', 200, 3250, layer='Decor')
+room.prop('candelabra', 320, 3504)
 
 room.bounds(208, 896, 1440, 1344)
 room.dress()

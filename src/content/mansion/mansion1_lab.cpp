@@ -84,8 +84,10 @@ void mansion1_event3::on_wave(int n)
         rt::each<mansion1_worship_event>([&](mansion1_worship_event& w) {
             if (!first && w.x < edge) first = &w;
         });
-        if (!rt::exists<mansion1_worship_event>()) return next(done, 60);
-        if (first) first->destroy();
+        // None left in sight counts as none left, so that a worshipper placed beyond the view cannot hold the
+        // hero in the scene for good.
+        if (!first) return next(done, 60);
+        first->destroy();
         next(vanish, 30 + int(rnd(30)));
         break;
     }

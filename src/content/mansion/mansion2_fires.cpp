@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/particles/level_types.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/numbers.hpp"
 
@@ -12,6 +13,7 @@ MK_CLASS(mansion2_fire_small, rt::Instance)
 MK_CLASS(mansion2_fire, rt::Instance)
 MK_CLASS(mansion2_fire_big, mansion2_fire)
 MK_CLASS(mansion2_fire_platform, mansion2_fire)
+MK_CLASS(mansion2_kitchen_shelf, platform_unstable)
 MK_CLASS(mansion2_kitchen_flames, rt::Instance)
 MK_CLASS(mansion2_kitchen_soot, rt::Instance)
 
@@ -21,6 +23,7 @@ const rt::Sprite spr_mansion2_fire_big{"spr_mansion2_fire_big"};
 const rt::Sprite spr_mansion2_fire_platform{"spr_mansion2_fire_platform"};
 const rt::Sprite spr_mansion2_kitchen_flames{"spr_mansion2_kitchen_flames"};
 const rt::Sprite spr_mansion2_kitchen_soot{"spr_mansion2_kitchen_soot"};
+const rt::Sprite spr_mansion2_kitchen_shelf{"spr_mansion2_kitchen_shelf"};
 const rt::Sound snd_mansion_fire_crumble{"snd_mansion_fire_crumble"};
 const rt::Sound snd_monster_heal{"snd_monster_heal"};
 
@@ -153,6 +156,18 @@ void mansion2_fire_platform::on_step()
 }
 
 bool mansion2_fire_platform::burning(const player_playable& hero) const { return !start && hero.y < y; }
+
+// ---- The shelves
+
+// Its shape stays the platform's 16 x 2 box; its picture is drawn over it.
+mansion2_kitchen_shelf::mansion2_kitchen_shelf() = default;
+
+void mansion2_kitchen_shelf::on_create() { visible = true; }
+
+void mansion2_kitchen_shelf::on_draw()
+{
+    for (double px = x; px < x + 16 * xscale; px += 16) rt::draw_sprite(spr_mansion2_kitchen_shelf, 0, px, y);
+}
 
 // ---- The kitchen's walls as the blaze leaves them
 

@@ -1,6 +1,7 @@
 // The kitchen's fires: the stove that spits sparks when the arena asks, the blaze that takes the whole kitchen,
 // and the fires that eat the shelves one by one. Each burns hotter the longer the hero stands in it.
 #pragma once
+#include "combat/terrain_classes.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/particles/particles.hpp"
 #include "runtime/world.hpp"
@@ -51,6 +52,13 @@ struct mansion2_fire_platform : mansion2_fire {
     void on_create() override;
     void on_step() override;
     bool burning(const player_playable& hero) const override;
+};
+
+/// A wooden shelf of the kitchen, a ledge until a fire burns through it.
+struct mansion2_kitchen_shelf : platform_unstable {
+    mansion2_kitchen_shelf();
+    void on_create() override;
+    void on_draw() override;
 };
 
 /// Flames licking up the kitchen's wall while the blaze burns.

@@ -19,9 +19,15 @@ const rt::Sprite spr_mansion_book_cover{"spr_mansion_book_cover"};
 constexpr double cellar_wall_x = 1440, cellar_wall_y = 3360;
 } // namespace
 
+void mansion3_event3::on_create()
+{
+    level_event::on_create();
+    visible = true; // the great book's covers are its picture
+}
+
 void mansion3_event3::on_trigger(player&)
 {
-    lock_view(1072, 1456);
+    lock_view(arena_l, arena_r);
     next(shut_gate, 10);
 }
 
@@ -41,10 +47,15 @@ void mansion3_event3::on_wave(int n)
         next(reinforce, 250);
         break;
     case reinforce: {
-        // A cultist comes in as the hounds weaken; the second only once one of them has fallen.
+        // A cultist comes in as the hounds weaken; the second only once one of them has fallen. Only the arena's
+        // own hounds count: others elsewhere on the floor would hold it shut for good.
         double h = 0;
-        rt::each<cerberus>([&](cerberus& c) { h += c.hp; });
-        const int hounds = static_cast<int>(rt::count<cerberus>());
+        int hounds = 0;
+        rt::each<cerberus>([&](cerberus& c) {
+            if (!in_arena(c)) return;
+            h += c.hp;
+            ++hounds;
+        });
         if ((h < 64 && sent == 0) || (h < 32 && sent == 1 && hounds < 2)) {
             sent += 1;
             const rt::Class kind = sent == 1 ? rt::Class::of<cultist2_appear0>() : rt::Class::of<cultist4_appear0>();
@@ -77,6 +88,11 @@ void mansion3_event3::on_wave(int n)
         if (auto* w = rt::Instance::place<wall_unstable>(cellar_wall_x, cellar_wall_y)) w->destroy();
         break; // it stays, holding the covers open
     }
+}
+
+bool mansion3_event3::in_arena(const rt::Instance& i) const
+{
+    return i.x >= arena_l && i.x <= arena_r && i.y >= floor() - 216 && i.y <= floor();
 }
 
 void mansion3_event3::on_draw()

@@ -25,14 +25,18 @@ struct mansion3_event2 : level_event {
 struct mansion3_event3 : level_event {
     enum Wave { shut_gate = 0, wake_hounds = 1, reinforce = 2, calm = 3, open_covers = 4, open_up = 5 };
     static constexpr double cover_closed = 29, cover_open = 64;
+    static constexpr double arena_l = 1072, arena_r = 1456; // the view it locks
     double cover = cover_closed;
     int sent = 0;
     rt::Ref<gate> gate_behind;
 
+    void on_create() override;
     void on_trigger(player& hero) override;
     void on_wave(int n) override;
     void on_draw() override;
     void on_room_end() override;
+    /// Whether a hound stands in the arena's own view, above its floor.
+    bool in_arena(const rt::Instance& i) const;
 };
 
 /// The pit arena over the burning books: cheshires, a line of cultists, a cerberus.

@@ -23,6 +23,7 @@ const rt::Sprite spr_mansion_attic3{"spr_mansion_attic3"};
 const rt::Sprite spr_mansion_attic4{"spr_mansion_attic4"};
 const rt::Sprite spr_mansion_attic_rain{"spr_mansion_attic_rain"};
 const rt::Sprite spr_mansion_storm_sky{"spr_mansion_storm_sky"};
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 
 int frames_of(rt::Sprite s)
 {
@@ -87,7 +88,11 @@ void mansion3_bg_attic::on_draw()
 
 // ---- the storm sky
 
-mansion3_sky_bg1::mansion3_sky_bg1() { sprite = spr_mansion_storm_sky; }
+mansion3_sky_bg1::mansion3_sky_bg1()
+{
+    sprite = spr_mansion_storm_sky;
+    mask = spr_trigger_box; // the room stretches a 16-px box over the open sky; the picture is drawn by itself
+}
 
 void mansion3_sky_bg1::on_create()
 {

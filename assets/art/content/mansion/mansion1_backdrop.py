@@ -16,7 +16,7 @@ def sky():
     # Black at the top, a blue dither growing toward the horizon, a grey haze at the very bottom.
     band = np.clip((pic.y - 120) / 320, 0, 1)
     pic.fill(pic.y > -1, 'k')
-    pic.fill(pic.y > -1, 'b', band * .75)
+    pic.fill(pic.y > -1, 'b', band * .45)
     pic.fill(pic.y > 440, 'd', (pic.y - 440) / 200)
     rng = random.Random(11)
     for _ in range(3):

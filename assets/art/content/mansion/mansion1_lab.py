@@ -119,15 +119,17 @@ def run(t):
 
 
 def worshipper(t):
-    """Kneeling, swaying forward over clasped hands."""
+    """Kneeling in a dark robe, hood bowed, swaying forward over hands clasped at the chest."""
     pic = Picture(36, 44, (18, 26))
     s = math.sin(t * math.tau)
-    lean = 20 + 10 * s
-    hx, hy = 2 + lean * .08, -4 + lean * .05
-    pic.cloth([(-6, -6), (3, -8), (7, 8), (8, 15), (-8, 15), (-7, 4)], 'kbbd', folds=2)
-    pic.ball((hx + 2, hy - 6), 4, 4.5, 'kbb')
-    pic.stamp('.kkk. kkRkk .kkk.', hx, hy - 7)
-    pic.ball((6 + s, 1), 1.5, 1.5, 'ds')
+    bow = 1.5 + 1.5 * s
+    # The robe spread over the knees, and the back bent forward.
+    pic.cloth([(-7, 0), (2, -4 + bow * .3), (7, 8), (9, 15), (-9, 15), (-9, 8)], 'kddm', folds=2, phase=s)
+    hx, hy = 3 + bow, -8 + bow
+    pic.ball((hx, hy), 4.2, 4.5, 'kmm')                                  # the hood
+    pic.stamp('.ss. sWs. .s..', hx + 1, hy - 1)                          # the pale face inside it, bowed
+    pic.ball((6 + bow * .6, 2 + bow * .4), 1.6, 1.6, 'ds')                # the clasped hands
+    pic.line((-6, 14), (5, 14), 'k')                                     # the knees on the floor
     return pic.outline()
 
 

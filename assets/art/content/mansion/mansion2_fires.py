@@ -60,7 +60,20 @@ def soot():
     return pic
 
 
+def shelf():
+    """A plank of the kitchen's shelves with a jar or two on it, 16 px of it a piece."""
+    pic = Picture(16, 16, (0, 10))
+    pic.box(-1, -1, 17, 4, 'n')
+    pic.box(-1, -1, 17, 1, 'R', density=.3)
+    pic.line((0, 3), (15, 3), 'k')
+    pic.box(3, -7, 4, 6, 'd')
+    pic.box(4, -6, 2, 4, 'g', density=.6)
+    pic.box(10, -5, 3, 4, 'n')
+    return pic
+
+
 def sprites():
+    yield Sprite('spr_mansion2_kitchen_shelf', [shelf()], box=(0, 0, 16, 2), bleed=True)
     yield Sprite('spr_mansion2_fire_small', [stove(i) for i in range(8)], box=(-12, -16, 12, 0), rate=12)
     yield Sprite('spr_mansion2_fire_big', [blaze(i) for i in range(10)], box=(-48, -40, 48, 0), rate=12)
     yield Sprite('spr_mansion2_fire_platform', [shelf_fire(i) for i in range(8)], box=(-8, -16, 8, 0), rate=12)

@@ -1,4 +1,5 @@
-"""The cerberus: the cough of fire leaving one of its throats, and the fireball bursting on stone."""
+"""The cerberus: the cough of fire leaving one of its throats, and the burst of its fireball, which the laboratory's
+bombs share."""
 from mksound import *
 
 
@@ -12,9 +13,10 @@ def spit():
     return reverb(mix(1.0 * bark, (0.05, 0.8 * whoosh)), 0.5, mix=0.2)
 
 
+
 @sound('snd_master_explosion', peak=-2.0)
 def explosion():
-    # A deep burst with a crackle of embers settling.
+    # A deep burst with a crackle of embers settling: the cerberus's fireballs, and the laboratory's bombs.
     d = 1.3
     boom = lowpass(noise(d, 'brown'), curve([(0, 900), (0.3, 250), (d, 80)], d, 'exp')) * decay(d, 0.35)
     thump = osc(curve([(0, 110), (0.4, 40)], 0.4, 'exp'), 0.4, 'sine') * decay(0.4, 0.12)
