@@ -26,21 +26,6 @@ class Pose(BipedPose):
     jaw: float = 0.0         # 0 shut .. 1 wide open
     wounded: bool = False
     fall: float = 0.0
-    snap: float = 0.0        # the bite's bright crescent reaches this far ahead of the origin (0: none)
-
-
-HEAD = '''
-.snn.....nn..
-s...n..sn.n..
-s....nnn...W.
-.W..rrRRRY...
-...rrRRRRRR..
-..rrrkkRkkk..
-..rrrkYWkYWk.
-..rrrRRRRRRRR
-...rrkWkWkWk.
-....rkRRRRk..
-.....rWrrW...'''
 
 
 def imp(p: Pose):
@@ -54,41 +39,34 @@ def imp(p: Pose):
     # The far wing.
     sh = r.shoulders[0]
     span = 5 + 6 * p.wing
-    tip = (sh[0] - span, sh[1] - 4 - 3 * p.wing)
-    pic.cloth([sh, tip, (sh[0] - span * .9, sh[1] + 1), (sh[0] - span * .55, sh[1] + 3), (sh[0] - span * .35, sh[1] + 1.5), (sh[0] - 2, sh[1] + 3)],
-              'krr', folds=2)
-    for bone in ((sh[0] - span * .9, sh[1] + 1), (sh[0] - span * .55, sh[1] + 3)):   # the wing's fingers
-        pic.line(mix(sh, tip, .5), bone, 'k')
-    pic.line(sh, tip, 'R')
+    pic.cloth([sh, (sh[0] - span, sh[1] - 4 - 3 * p.wing), (sh[0] - span * .8, sh[1] + 2), (sh[0] - 2, sh[1] + 3)], 'krr', folds=2)
     for k in (0, 1):
         pic.limb([r.shoulders[k], r.elbows[k], r.hands[k]], [1.5, 1.3, 1.2], 'krR' if k else 'kr')
     for k in (0, 1):
         pic.limb([r.hip, r.knees[k], r.feet[k]], [2, 1.6, 1.1], 'rRR' if k else 'krr')
         pic.stamp('kk.', r.feet[k][0], r.feet[k][1] - .5)
     pic.limb([r.hip, r.chest], [3, 3.4], 'rrRY')
-    belly = mix(r.hip, r.chest, .4)
-    pic.ball((belly[0] + 1, belly[1]), 1.6, 2.4, 'kkr', edge=False)          # the black belly
-    pic.line((belly[0] + 2.4, belly[1] - 1.5), (belly[0] + 2.4, belly[1] + 1.5), 'r')
+    pic.ball(mix(r.hip, r.chest, .4), 2, 2.2, 'kkd', edge=False)              # the black belly
     # The head: big, horned, eyes burning.
     h = (r.neck[0] + 1.5, r.neck[1] - 2.5)
-    pic.ball((h[0] - .5, h[1]), 4, 3.4, 'rRRY')
-    pic.stamp(HEAD, h[0] - 6, h[1] - 6)
+    pic.ball(h, 4.2, 3.6, 'rRRY')
+    pic.limb([(h[0] - 1, h[1] - 2.5), (h[0] - 4, h[1] - 6), (h[0] - 6.5, h[1] - 5)], [1.1, .8, .4], 'dsW')
+    pic.limb([(h[0] + 1.5, h[1] - 3), (h[0] + 1, h[1] - 7), (h[0] - 1.5, h[1] - 8.5)], [1.1, .8, .4], 'dsW')
+    pic.stamp('YW', h[0] + 1.5, h[1] - 1)
+    pic.dot(h[0] + 3.5, h[1] - 1, 'Y')
     if p.jaw:
         d = round(1 + 2.5 * p.jaw)
-        pic.box(h[0] - 1, h[1] + 1.5, 6.5, d + 1.5, 'k')
-        pic.box(h[0], h[1] + 2.5, 4.5, d - .5, 'r')
-        pic.stamp('W.W.W', h[0] + 1, h[1] + 2)
-        pic.stamp('W.W.W', h[0] + 1, h[1] + d + 2)
+        pic.box(h[0] + .5, h[1] + 1, 4.5, d + 1, 'k')
+        pic.stamp('W.W', h[0] + 1.5, h[1] + 1.5)
+        pic.stamp('W.W', h[0] + 1.5, h[1] + d + .5)
+    else:
+        pic.line((h[0] + 1, h[1] + 2), (h[0] + 4, h[1] + 1.5), 'k')
     if p.wounded:
         wound(pic, (r.chest[0] - .5, r.chest[1] + 2), 2.4, seed=1)
         wound(pic, (h[0] - 1, h[1] + 1), 1.8, seed=2, drip=2)
     # The near claws.
     for k in (0, 1):
-        pic.stamp('W. .W', r.hands[k][0] + .5, r.hands[k][1] - .5)
-    if p.snap:
-        mouth = (h[0] + 5, h[1] + 1.5)
-        for dy, ramp in ((-2.5, 'YW'), (2.5, 'YW')):
-            pic.limb([mouth, (mix(mouth, (p.snap, mouth[1]), .6)[0], mouth[1] + dy), (p.snap, mouth[1] + dy * .3)], [.9, .8, .3], ramp, edge=False)
+        pic.stamp('W', r.hands[k][0] + .5, r.hands[k][1])
     return pic.outline()
 
 
@@ -140,8 +118,7 @@ def bite(**more):
     """Ten images: 0-4 it rears with the jaw opening, 5-9 the lunge and snap, then back."""
     rear = replace(STAND, lean=-4, nod=-14, hip=(-1.5, 4.5), feet=((-4, SOLE), (3, SOLE)), hands=((1, 6), (3, 5)), jaw=1, wing=.6, **more)
     snap = replace(STAND, lean=46, nod=16, hip=(3, 6), feet=((-4, SOLE), (6, SOLE)), hands=((6, 6), (8, 5)), jaw=.1, tail=.8, **more)
-    frames = keys((0, STAND), (4, rear)) + keys((0, rear), (2, snap, 'out'), (5, STAND))[1:]
-    return [replace(f, snap=22 - 4 * (i - 6)) if i in (6, 7) else f for i, f in enumerate(frames)]
+    return keys((0, STAND), (4, rear)) + keys((0, rear), (2, snap, 'out'), (5, STAND))[1:]
 
 
 def fire_hand(i):
@@ -175,7 +152,6 @@ def sprites():
     yield from looks('spr_imp_bite', bite())
     yield Sprite('spr_imp_fire_hand', [fire_hand(i) for i in range(6)], rate=15)
     yield Sprite('spr_imp_fireball', [fireball(i) for i in range(4)], box=(-4, -3, 5, 4), rate=12)
-    # The remains keep fixed boxes: the game lays them by their boxes, not by what they show.
-    for k, (fs, top) in enumerate([((.1, .35, .65, 1), -29), ((.2, .6, 1), -28)], 1):
-        yield Sprite(f'spr_imp_corpse{k:02}', [corpse(f, seed=k) for f in fs], box=(-18, top, 17, 5), rate=12)
-        yield Sprite(f'spr_imp_splat{k:02}', [corpse(1, blood=1, seed=k)], box=(-18, -14, 17, 5))
+    for k, fs in enumerate([(.1, .35, .65, 1), (.2, .6, 1)], 1):
+        yield Sprite(f'spr_imp_corpse{k:02}', [corpse(f, seed=k) for f in fs], rate=12)
+        yield Sprite(f'spr_imp_splat{k:02}', [corpse(1, blood=1, seed=k)])
