@@ -40,23 +40,32 @@ def head(pic, p, hx, hy):
     pic.ball((hx, hy), 5.2, 4.6, 'ddss', dither=.5)
     for k in (-1.5, 0, 1.5):                             # tabby stripes on the brow
         pic.line((hx + k, hy - 4.2), (hx + k * 1.3, hy - 2.2), 'k')
+    if not p.front:
+        pic.ball((hx + 2.6, hy + 1.4), 2.6, 1.8, 'ds', edge=False)           # the pale muzzle
     ex = (-2.2, 2.2) if p.front else (0.6, 3.4)
     for e in ex:
         if p.blink > .5:
             pic.line((hx + e - 1, hy - 1), (hx + e + 1, hy - 1), 'k')
-        else:
-            pic.box(hx + e - 1.1, hy - 2.1, 2.2, 1.6, 'G')
-            pic.dot(hx + e - .2, hy - 1.7, 'k')
-    # The grin: a crescent of teeth from cheek to cheek, opening into a pink maw.
+        else:   # slit pupils in acid green, a glint in each
+            pic.stamp('GkC GkG', hx + e - 1.5, hy - 2.5)
+    # The grin: a crescent of teeth from cheek to cheek, wider than the head, opening into a pink maw.
     gx = hx + (0 if p.front else 1.5)
-    w = 4.6 if p.front else 3.6
+    w = 5.4 if p.front else 4.4
     open_ = p.jaw * 4
-    pic.ball((gx, hy + 2.2 + open_ / 2), w, 1 + open_ / 2, 'krr' if p.jaw < .4 else 'rrR', edge=False)
-    for i in range(-3, 4):
-        tx = gx + i * w / 3.6
-        pic.dot(tx, hy + 1.5 + abs(i) * -.3, 'W')
+    if p.jaw > .25:
+        pic.ball((gx, hy + 2.2 + open_ / 2), w - .6, 1 + open_ / 2, 'rrR', edge=False)
+        pic.ball((gx, hy + 2.6 + open_ * .8), w * .45, .8, 'RM', edge=False)   # the tongue, coiled
+    for i in range(-4, 5):
+        u = i / 4
+        tx, ty = gx + u * w, hy + 1.6 - u * u * 1.8
+        if p.jaw <= .25:   # the teeth between black lips
+            pic.dot(tx, ty - 1, 'k')
+        pic.dot(tx, ty, 'W')
+        pic.dot(tx, ty + 1, 'k' if p.jaw <= .25 else 'r')
         if p.jaw > .25:
-            pic.dot(tx, hy + 2.8 + open_ - abs(i) * -.2, 'W')
+            pic.dot(tx, hy + 2.8 + open_ - u * u, 'W')
+    for side in (-1, 1):
+        pic.dot(gx + side * (w + .8), hy - .6, 'k')                          # the grin's corners curl up
 
 
 def smoke(pic, p, bx, by):
@@ -94,8 +103,9 @@ def cat(p: Pose):
     else:
         smoke(pic, p, -3, cy)
         pic.ball((-2, cy + 1), 7, 4.8, 'ddss', dither=.5)
-        for k in (-4, -1.5, 1):
-            pic.line((-2 + k, cy - 3.5), (-2 + k + 1, cy - 1), 'k')
+        for k in (-6, -3.5, -1, 1.5):                    # tabby bands over the back
+            pic.line((-2 + k, cy - 3.8), (-2 + k + 1.2, cy), 'k')
+            pic.line((-1 + k, cy - 3.8), (-1 + k + .8, cy - 2), 'd')
         reach = p.crouch * 2.5
         for dx, ramp in ((0, 'kdd'), (3, 'kds')):
             pic.limb([(dx + 1, cy + 3), (dx + 1.5 + reach, cy + 7), (dx + 2.5 + reach, cy + 8.5)], [1.5, 1.3, 1.2], ramp)

@@ -118,12 +118,18 @@ def spider(diagonal=False, t=0.0):
             base = rot((side * 2, -2 + k * 1.5))
             knee = rot((side * 7, -7 + k * 4 + phase))
             foot = rot((side * 9, -8 + k * 5.5 + phase))
-            pic.limb([base, knee, foot], [1, .8, .5], 'dss')
-    pic.ball(rot((0, -3)), 4, 5, 'kdds')
-    pic.stamp('.R. RRR .R.', *rot((-1, -5)))
-    pic.ball(rot((0, 3.5)), 2.6, 2.4, 'kds')
+            pic.limb([base, knee, foot], [1.2, 1, .5], 'dss')
+            x, y = mix(knee, foot, .8)
+            pic.dot(x + side * .8, y - 1, 'k')                                # a bristle on the shin
+            pic.ball(knee, 1.3, 1.3, 'dsW', edge=False)                       # the raised joint
+    pic.ball(rot((0, -3.5)), 4.6, 5.6, 'kdds')                                # the glossy abdomen
+    pic.dot(*rot((-1.8, -6.5)), 'W')
+    pic.stamp('RRR .R. RRR', *rot((-1, -5.5)))                                # the red hourglass
+    pic.ball(rot((0, 3.5)), 2.8, 2.6, 'kds')
     for dx in (-1, 1):
-        pic.dot(*rot((dx, 5)), 'R')
+        pic.dot(*rot((dx * 1.2, 4)), 'R')                                     # its eyes
+        pic.dot(*rot((dx * .6, 3.2)), 'R')
+        pic.dot(*rot((dx * 1, 6.4)), 'W')                                     # the fangs
     return pic.outline()
 
 

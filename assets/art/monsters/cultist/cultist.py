@@ -38,6 +38,7 @@ class Pose(BipedPose):
     reach_px: float = 0.0    # how far ahead a lashed chain or a tongue reaches
     flame: float = 0.0       # fire in the mage's hands, or the wizard's crystal alight
     mouth: float = 0.0       # the host's jaw: 0 shut, 1 agape
+    blow: float = 0.0        # a blow's bright streak reaches this far ahead of the origin (0: none)
 
 
 HOOD = '''
@@ -55,15 +56,26 @@ EYES = '.... .... ..RY.R'
 
 
 def robe(pic, r, p, k=None):
-    """The robe hangs from the shoulders to a ragged hem just above the feet."""
+    """The robe hangs from the shoulders to a ragged hem just above the feet, over a dark cape that
+    trails behind; creases fall from the belt, and a trim runs round the hem."""
     g = k.girth if k else 1.0
+    ramp = k.robe if k else 'kmmM'
     hem = max(r.feet[0][1], r.feet[1][1]) - 2.5
     front = max(max(r.feet[1][0], r.feet[0][0]) + 2.5, r.hip[0] + 5.5 * g)
     back = min(min(r.feet[1][0], r.feet[0][0]) - 3, r.hip[0] - 6.5 * g)
+    cape = [(r.chest[0] - 3 * g, r.chest[1] - 1), (r.chest[0] - 5.5 * g, r.chest[1] + 3), (back - 2 + p.sway * .8, hem + 1),
+            (back + 2, hem + .5), (r.hip[0] - 2, r.hip[1])]
+    pic.cloth(cape, 'kk' + ramp[1], folds=2, phase=p.sway)
     pts = [(r.chest[0] - 4.5 * g, r.chest[1] + 1), (r.chest[0] + 3.5 * g, r.chest[1]), (r.hip[0] + 4.5 * g, r.hip[1]),
            (front + p.sway, hem), (front - 3, hem - 1.5), (r.hip[0] + 1, hem + .5), (back + 3, hem - 1), (back + p.sway * .5, hem + .5),
            (r.hip[0] - 5.5 * g, r.hip[1] + 1)]
-    pic.cloth(pts, k.robe if k else 'kmmM', folds=3, phase=p.sway)
+    pic.cloth(pts, ramp, folds=3, phase=p.sway, dither=.35)
+    cloth = pic.solid()
+    for n, at in enumerate((-2.5 * g, 1.5 * g)):   # creases from the belt to the hem
+        top, foot = (r.hip[0] + at, r.hip[1] + 2), (r.hip[0] + at * 1.4 + p.sway * .6, hem - 1 - n)
+        pic.line(top, foot, ramp[0] if n else ramp[1])
+    rim = pic.inside(pts) & ~pic.inside([(x, y - 1.2) for x, y in pts]) & (pic.y > hem - 3.5) & cloth
+    pic.fill(rim, ramp[-1] if k and k.trim is None else (k.trim if k else 'n'))
     pic.line((r.hip[0] - 4.5, r.hip[1] - 1), (r.hip[0] + 4.5, r.hip[1] - 1.5), 'n')   # rope belt
     end = (r.hip[0] + 1.5, r.hip[1] - 1)
     pic.line(end, (end[0] + .5 + p.sway * .3, end[1] + 5), 'n')
@@ -82,6 +94,7 @@ class Kind:
     lift: int = 0             # px the whole figure sits lower (the mage stands 18 px above the floor)
     hip_y: float = 0          # a taller body carries its hips higher
     girth: float = 1.0        # how broad the robe hangs
+    trim: str = None          # the hem's trim (left out, the robe's lightest colour)
 
 
 HOOD_ROUND = '''
@@ -161,7 +174,7 @@ KINDS = {
     'c2': Kind(robe='knnY', far='knn', near='nnY', hood=HOOD_ROUND, canvas=(112, 60, (28, 34))),
     'c3': Kind(robe='kdds', far='kdd', near='dds', hood=HOOD_HORNS, fist=3.0, canvas=(96, 72, (34, 44)), hip_y=-4, girth=1.6,
                body=BipedBody(thigh=8.5, shin=8.5, spine=15, neck=2.5, upper_arm=7.5, forearm=7.5, shoulder_width=4)),
-    'c4': Kind(robe='kbbB', far='kbb', near='bbB', hood=HELMET),
+    'c4': Kind(robe='kbbB', far='kbb', near='bbB', hood=HELMET, canvas=(96, 60, (28, 34))),
     'mage': Kind(robe='krrR', far='krr', near='rrR', hood=HAT_TALL, lift=1, canvas=(64, 64, (28, 38))),
     'wizard': Kind(robe='kbcC', far='kbc', near='bcC', hood=HAT_WIDE, canvas=(64, 64, (28, 38))),
     'host': Kind(robe='kggG', far='kgg', near='ggG', hood=HOOD_OPEN, canvas=(96, 60, (28, 34))),
@@ -169,7 +182,9 @@ KINDS = {
 
 
 def arm(pic, shoulder, elbow, hand, ramp, fist=1.9):
-    pic.limb([shoulder, elbow, mix(elbow, hand, .6)], [2.6, 2.4, 2.7], ramp)      # a wide sleeve
+    cuff = mix(elbow, hand, .6)
+    pic.limb([shoulder, elbow, cuff], [2.6, 2.4, 2.7], ramp)                      # a wide sleeve
+    pic.limb([mix(elbow, hand, .35), cuff], [2.5, 3.3], ramp)                      # flaring to a bell cuff
     pic.ball(hand, fist, fist * .9, 'sW')                                         # the bare fist
     pic.line(mix(elbow, hand, .72), mix(elbow, hand, .8), 'n')                    # rope binding
 
@@ -191,6 +206,14 @@ def chain(pic, hand, p):
         pic.dot(x, y, 'sd'[i % 2])
     tip = pts[-1]
     pic.ball(tip, 1.6, 1.6, 'dsW')                                                # the iron weight
+
+
+def streak(pic, hand, reach, ramp='CW'):
+    """The blur of a blow, bright from the fist or blade out to where it hurts."""
+    far = (reach, hand[1] + .5)
+    pic.limb([hand, mix(hand, far, .6), far], [1.6, 1.1, .4], ramp, edge=False)
+    for dy, start in ((-3, .35), (3, .5)):
+        pic.line(mix(hand, far, start), (far[0] - 4, far[1] + dy * .7), ramp[0])
 
 
 def blade(pic, hand, angle):
@@ -262,6 +285,9 @@ def cultist(p: Pose):
         chain(pic, r.hands[1], p)
     if p.kind == 'c4':
         blade(pic, r.hands[1], -20 + 30 * (p.hands[1][1] > 3))
+    if p.blow:
+        start = (r.hands[1][0] + 7, r.hands[1][1] + 1) if p.kind == 'c4' else r.hands[1]   # a blade's blur starts at its edge
+        streak(pic, start, p.blow, 'CW' if p.kind == 'c4' else 'YW')
     if p.kind == 'mage':
         flames(pic, r.hands[1], p.flame)
         flames(pic, r.hands[0], p.flame * .7)
@@ -328,7 +354,8 @@ def attack(**more):
     ready = replace(STAND, **more)
     coil = replace(ready, lean=-4, nod=-6, hip=(-2, 2.5), feet=((-5, SOLE), (3, SOLE)), hands=((2, 6), (-8, 1)), glare=1, sway=-1)
     lunge = replace(ready, lean=28, nod=8, hip=(3, 3), feet=((-4, SOLE), (7, SOLE)), hands=((-2, 7), (13, 2)), sway=1.5, glare=1)
-    return keys((0, ready), (6, coil, 'in'), (7, replace(lunge, hands=((0, 7), (9, 2)))), (8, lunge, 'out'), (10, ready))
+    frames = keys((0, ready), (6, coil, 'in'), (7, replace(lunge, hands=((0, 7), (9, 2)))), (8, lunge, 'out'), (10, ready))
+    return frames[:8] + [replace(frames[8], blow=34), replace(frames[9], blow=26)] + frames[10:]
 
 
 def hurt(**more):
@@ -366,7 +393,8 @@ def big_punch(**more):
     ready = replace(STAND, kind='c3', lean=6, hands=((6, 8), (7, 7)), **more)
     coil = replace(ready, lean=-8, nod=-8, hip=(-2, 3), feet=((-6, SOLE), (4, SOLE)), hands=((-2, 4), (-10, 0)), glare=1, sway=-1)
     blow = replace(ready, lean=26, nod=6, hip=(4, 3.5), feet=((-4, SOLE), (9, SOLE)), hands=((0, 8), (20, -2)), glare=1, sway=1.5)
-    return keys((0, ready), (11, coil, 'in'), (13, blow, 'out'), (15, blow), (19, ready))
+    frames = keys((0, ready), (11, coil, 'in'), (13, blow, 'out'), (15, blow), (19, ready))
+    return [replace(f, blow=(42 if i < 15 else 30)) if 13 <= i <= 15 else f for i, f in enumerate(frames)]
 
 
 def big_leap(**more):
@@ -387,7 +415,8 @@ def strike(**more):
     ready = replace(STAND, kind='c4', lean=8, hands=((4, 6), (5, 4)), **more)
     coil = replace(ready, lean=-6, nod=-6, hip=(-2, 2.5), feet=((-5, SOLE), (3, SOLE)), hands=((2, 6), (-6, -5)), glare=1, sway=-1)
     lunge = replace(ready, lean=30, nod=8, hip=(4, 3), feet=((-5, SOLE), (9, SOLE)), hands=((-2, 7), (14, 5)), sway=1.5, glare=1)
-    return keys((0, ready), (6, coil, 'in'), (7, coil), (9, lunge, 'out'), (11, lunge), (14, ready))
+    frames = keys((0, ready), (6, coil, 'in'), (7, coil), (9, lunge, 'out'), (11, lunge), (14, ready))
+    return [replace(f, blow=(56 if i < 11 else 44)) if 9 <= i <= 11 else f for i, f in enumerate(frames)]
 
 
 def cast(**more):
@@ -499,7 +528,7 @@ def sprites():
     # Fire and shock kills leave ash: the figure burning away from the top.
     yield Sprite('spr_cultist1_ash', [dissolve(cultist(STAND), i / 6, seed=4) for i in range(6)], box=BOX, rate=12)
     yield Sprite('spr_cultist1_ritual', ritual(), box=BOX, rate=8)
-    yield Sprite('spr_cultist1_ritual_soul', [soul(i, 30) for i in range(30)], rate=60)
+    yield Sprite('spr_cultist1_ritual_soul', [soul(i, 30) for i in range(30)], box=(-9, -29, 7, 17), rate=60)
 
     # The chain cultist.
     yield from looks('spr_cultist2_walk', cycle(8, lambda t: walk(t, kind='c2')), rate=5)

@@ -40,6 +40,8 @@ def fins(pic, p, cy, far):
         pts = [root, tip, (mid[0] - side * 1.5, mid[1]), low, (root[0], root[1] + 4)]
         pic.cloth(pts, 'kmM', folds=1, phase=p.fin)
         pic.line(root, tip, 'n')
+        pic.line(mix(root, tip, .3), (mid[0] - side * 1.5, mid[1]), 'm')      # a rib of the membrane
+        pic.dot(tip[0] + side * .5, tip[1] - .5, 'W')                        # the claw at its tip
 
 
 def tendrils(pic, p, cy):
@@ -61,6 +63,9 @@ def caco(p: Pose):
     rx = R * (1 + .3 * p.squash)
     cy += R * .45 * p.squash
     pic.ball((0, cy), rx, ry, 'bbBBC', dither=.6)
+    for k, (sx, sy) in enumerate(((-6, 3), (-3.5, 6.5), (5.5, 4.5), (-7.5, -2), (2, 7.5))):   # warts and blotches on the hide
+        at = (sx * rx / R, cy + sy * ry / R)
+        pic.ball(at, 1.4, 1.1, 'bB' if k % 2 else 'bC', edge=False)
     # Bony ridges on the crown and two horns sweeping forward.
     ex = 3.2 * p.side                   # where the face looks: centred in front, toward the right turned
     for side in (-1, 1):
@@ -79,6 +84,7 @@ def caco(p: Pose):
         w = 6.5 - 1.5 * p.side
         h = .8 + 4.5 * p.mouth
         my = cy + 4
+        pic.ball((ex + .5 * p.side, my + h / 2), w + .6, h / 2 + 1.2, 'kk', edge=False)   # black lips
         pic.ball((ex + .5 * p.side, my + h / 2), w, h / 2 + .5, 'kkr' if p.fire < .3 else 'rRM', edge=False)
         if p.fire > .15:
             f = p.fire
@@ -88,6 +94,8 @@ def caco(p: Pose):
         for t in range(-2, 3):
             tx = ex + .5 * p.side + t * w / 2.8
             pic.dot(tx, my, 'W')
+            if abs(t) == 1:
+                pic.dot(tx, my + 1, 'W')                                    # two long fangs
             if p.mouth > .3:
                 pic.dot(tx + .7, my + h, 'W')
     else:

@@ -7,41 +7,63 @@ the plinth.
 """
 import math
 
-from mkart import Picture, Sprite, fire, mix, wound
+from mkart import Picture, Sprite, fire, mix, noise
 
 FEET = 11
 BOX = (-9, -12, 9, FEET)
 
 
+def wing(pic, root, tip, ramp, ribs=3):
+    """A bat wing of stone: a membrane between long fingers, a hooked claw at the wrist."""
+    lower = (root[0] - 3, root[1] + 7)
+    fingers = [mix(tip, lower, (k + 1) / (ribs + 1)) for k in range(ribs)]
+    fingers = [(x - 3, y + 1) for x, y in fingers]
+    pic.cloth([root, tip] + fingers + [lower], ramp, folds=ribs)
+    for end in fingers:
+        pic.line(mix(root, tip, .35), end, 'k')
+    pic.line(root, tip, ramp[-1])
+    pic.dot(tip[0] - .5, tip[1] - 1, 'W')
+
+
 def gargoyle(wings=0.0, head=0.0, jaw=0.0, glow=0.0, awake=1.0, wounded=False, crumble=0.0):
     """wings: 0 folded .. 1 spread; head: -1 drawn back .. 1 thrust forward; jaw: 0..1 open; glow: throat fire."""
     pic = Picture(48, 48, (24, 30))
-    stone = 'kdds' if awake < 1 else 'kdsW'
+    stone = 'kdsW' if awake < 1 else 'kdds'
+    grit = .16 * (noise(pic.x.shape, 'gargoyle') - .5)                         # pitted stone
     # The far wing, behind the body.
-    tip = mix((-6, -8), (-16, -18), wings)
-    pic.cloth([(-3, -4), tip, (tip[0] + 3, tip[1] + 6), (-10, 2), (-5, 4)], 'kdd', folds=2)
-    pic.ball((-1, 3), 7, 6, stone)                                            # the crouched haunches
-    pic.limb([(-4, 6), (-5, FEET - 1.5), (-2, FEET - 1)], [2.6, 2.2, 1.8], stone)
-    pic.limb([(3, 6), (5, FEET - 1.5), (8, FEET - 1)], [2.6, 2.2, 1.8], stone)
-    pic.ball((2, -3), 5.5, 5, stone)                                          # the chest
-    pic.limb([(4, -2), (7, 4), (7, FEET - 1.5)], [2, 1.8, 1.6], stone)        # a foreleg
+    wing(pic, (-3, -4), mix((-6, -8), (-16, -18), wings), 'kdd')
+    pic.ball((-2, 3), 7, 6, stone, grain=grit)                                # the crouched haunches
+    pic.limb([(-3, 2), (1, 5), (-2, FEET - 1.5)], [3.4, 2.4, 1.8], stone, grain=grit)   # the far hind leg, knee up
+    pic.ball((2, -3), 5.5, 5, stone, grain=grit)                              # the chest
+    pic.limb([(-6, 3), (-1, 6), (-4, FEET - 1.5)], [3.6, 2.6, 2], stone, grain=grit)    # the near hind leg
+    for x in (-6, -4.5, -3):
+        pic.dot(x, FEET - 1, 'W' if awake >= 1 else 's')                     # its talons on the plinth's edge
+    for k, x in enumerate((5, 7.5)):                                          # the forelegs, braced
+        pic.limb([(x - 2, -2), (x + 1, 3), (x, FEET - 1.5)], [2.2, 1.7, 1.5], stone if k else 'kdd', grain=grit)
+        pic.stamp('W.W', x - .5, FEET - 1.5)
     hx, hy = 5 + 2.5 * head, -8 - .5 * head
-    pic.ball((hx, hy), 4, 3.4, stone)                                          # the head
-    pic.limb([(hx + 1, hy + .5), (hx + 6, hy + 1.5)], [2.2, 1.4], stone)       # the snout
-    pic.limb([(hx + 1, hy + 2), (hx + 5, hy + 3 + 3 * jaw)], [1.4, 1], stone)  # the jaw
+    pic.limb([(hx - 2, hy - 3), (hx - 6, hy - 6), (hx - 9, hy - 4), (hx - 8, hy - 1), (hx - 6, hy - .5)], [1.8, 1.6, 1.3, 1, .6], 'kdsW')   # a ram horn
+    pic.ball((hx, hy), 4, 3.4, stone, grain=grit)                              # the head
+    pic.limb([(hx + 1, hy - .5), (hx + 5, hy), (hx + 7, hy + 1.5)], [2.3, 1.7, .9], stone)   # the beaked snout
+    pic.dot(hx + 7, hy + 2.5, 'd')                                            # its hooked tip
+    pic.limb([(hx, hy + 2), (hx + 5, hy + 2.5 + 3.5 * jaw)], [1.5, 1], 'kdd' if jaw else stone)   # the jaw
+    if jaw > .2:
+        pic.stamp('W.W.W', hx + 1.5, hy + 1.5)
+        pic.stamp('W.W', hx + 2, hy + 2.5 + 3 * jaw)
     if glow:
         pic.ball((hx + 4.5, hy + 2.5 + 1.5 * jaw), 1 + 1.5 * glow * jaw, 1 + glow * jaw, 'rRY', edge=False)
-    for side in (-1, 1):                                                      # ram horns
-        pic.limb([(hx - 1, hy - 2), (hx - 4, hy - 5 + side), (hx - 6, hy - 2 + side)], [1.5, 1.2, .7], 'ndd')
-    eye = 'R' if awake >= 1 else 'd'
-    pic.dot(hx + 1.5, hy - 1, eye)
+    pic.line((hx - 1.5, hy - 2.5), (hx + 2.5, hy - 2), 'k')                   # the brow
+    if awake >= 1:
+        pic.stamp('RY', hx + .5, hy - 1.5)
+    else:
+        pic.stamp('kd', hx + .5, hy - 1.5)
     # The near wing, folded over the shoulder or raised.
-    tip = mix((-8, -6), (-12, -22), wings)
-    pic.cloth([(0, -5), tip, (tip[0] + 4, tip[1] + 8), (-6, 3)], 'kdds' if awake >= 1 else 'kdd', folds=3)
+    wing(pic, (0, -5), mix((-8, -6), (-12, -22), wings), 'kdds' if awake >= 1 else 'kdd', ribs=2)
     if wounded:
         pic.line((0, -6), (3, 2), 'k')
         pic.line((3, 2), (1, 6), 'k')
         pic.dot(2, -1, 'k')
+        pic.stamp('.s s.', 3, 2)                                               # chipped stone
     if crumble:
         holes = (pic.bayer < crumble) & pic.solid() & (pic.y < -12 + 30 * crumble)
         pic.px[holes] = 255
@@ -57,11 +79,26 @@ def fireball(i):
 
 
 def pedestal():
+    """A carved plinth: a moulded cap and foot, a fluted shaft, a demon's face cut into the front."""
     pic = Picture(32, 40, (16, 2))
-    pic.cloth([(-12, 0), (12, 0), (11, 4), (9, 6), (9, 28), (11, 30), (12, 32), (-12, 32), (-11, 30), (-9, 28), (-9, 6), (-11, 4)], 'kdds')
-    for y in (9, 16, 23):
-        pic.line((-8, y), (8, y), 'k')
-    pic.stamp('.dkd. dkskd .dkd.', -2, 14)
+    grit = .14 * (noise(pic.x.shape, 'plinth') - .5)
+    pic.cloth([(-9, 5), (9, 5), (9, 28), (-9, 28)], 'kdds', folds=4, grain=grit)
+    pic.cloth([(-12, 0), (12, 0), (11, 3), (10, 5), (-10, 5), (-11, 3)], 'kdsW', grain=grit)
+    pic.cloth([(-10, 27), (10, 27), (11, 29), (12, 32), (-12, 32), (-11, 29)], 'kdsW', grain=grit)
+    pic.line((-11, 2), (11, 2), 'k')
+    pic.line((-11, 29), (11, 29), 'k')
+    for x in (-6, 6):
+        pic.line((x, 7), (x, 25), 'k')
+        pic.line((x + 1, 7), (x + 1, 25), 's')
+    pic.stamp('''
+.kk...kk.
+.dsk.ksd.
+..ddddd..
+.dkRdkRd.
+.ddd.ddd.
+..dkkkd..
+..ksWsk..
+...kkk...''', -4.5, 11)
     return pic.outline()
 
 

@@ -28,6 +28,7 @@ class Pose(BipedPose):
     glare: float = 1.0
     claws: float = 0.0      # claws spread
     wounded: bool = False
+    rake: float = 0.0       # the claws' bright arc reaches this far ahead of the origin (0: none)
 
 
 HEAD = '''
@@ -51,14 +52,22 @@ kdskkksk
 def arm(pic, shoulder, elbow, hand, big, p):
     if big:   # the over-grown arm: raw muscle, knuckles like stones, three long claws
         pic.limb([shoulder, elbow, hand], [4.6, 3.6, 3.2], 'rrRR')
+        for f, off in ((.3, -1.5), (.6, 1), (1.3, -.5)):                      # ropes of muscle
+            a, b = mix(shoulder, elbow, f * .8) if f < 1 else mix(elbow, hand, f - 1), mix(shoulder, elbow, f) if f < 1 else mix(elbow, hand, f - .7)
+            pic.line((a[0] + off, a[1]), (b[0] + off, b[1] + 1), 'r')
         pic.ball(hand, 3.2, 3.0, 'rRR')
+        for k in (-1, 1):
+            pic.dot(hand[0] + 1 + k, hand[1] - 2, 'M')                         # knuckles like stones
         d = (hand[0] - elbow[0], hand[1] - elbow[1])
         n = math.hypot(*d) or 1
         ux, uy = d[0] / n, d[1] / n
         for k in (-1, 0, 1):
             spread = (.5 + p.claws * .6) * k
             tip = (hand[0] + (ux - uy * spread) * 5.5, hand[1] + (uy + ux * spread) * 5.5)
-            pic.line((hand[0] + ux * 2.5, hand[1] + uy * 2.5), tip, 'W')
+            pic.limb([(hand[0] + ux * 2.5, hand[1] + uy * 2.5), tip], [.9, .3], 'sW', edge=False)
+            if p.rake:   # the rake of the claws, bright as far as the blow reaches
+                far = (p.rake, tip[1] + 4 + 3 * k)
+                pic.limb([tip, mix(tip, far, .5), far], [.7, .6, .2], 'YW', edge=False)
     else:
         pic.limb([shoulder, elbow, hand], [3.0, 2.4, 2.2], 'dds')
         pic.ball(hand, 2.2, 2.0, 'dss')
@@ -127,7 +136,7 @@ def swipe():
     """Five images, six steps each: the big arm drawn back, the swing (the blow lands here), the follow-through
     and back."""
     back = replace(STAND, lean=15, hands=((6, 8), (-10, -4)), claws=1, scream=1)
-    swing = replace(STAND, lean=38, hands=((2, 10), (16, 4)), claws=1)
+    swing = replace(STAND, lean=38, hands=((2, 10), (16, 4)), claws=1, rake=34)
     follow = replace(STAND, lean=42, hands=((0, 11), (12, 14)), claws=.5)
     return [back, swing, follow, blend_half(follow, STAND), STAND]
 

@@ -13,7 +13,7 @@ STAND_BOX = (-8, -14, 8, FLOOR)
 SLITHER_BOX = (-18, -5, 8, FLOOR)
 
 
-def head(pic, at, tilt, gape=0.0, flare=0.0, wounded=False):
+def head(pic, at, tilt, gape=0.0, flare=0.0, wounded=False, tongue=False):
     """A flat arrow head facing right, tilted by `tilt` degrees (up positive), jaws open by `gape`."""
     a = math.radians(-tilt)
     fwd = (math.cos(a), math.sin(a))
@@ -24,10 +24,18 @@ def head(pic, at, tilt, gape=0.0, flare=0.0, wounded=False):
     if gape:
         pic.limb([p(0, -1), p(5 + gape, -1 - 2.5 * gape)], [1.6, 1.0], 'gG')   # lower jaw
         pic.fill(pic.inside([p(1, -.5), p(5, -1.5 - 2 * gape), p(5, .5)]), 'r')
-        pic.dot(*p(4.5, -.5 - 1.2 * gape), 'W')                                # fang
+        pic.dot(*p(4.5, -.5 - 1.2 * gape), 'W')                                # fangs
+        pic.dot(*p(4.5, -1.5 - 1.2 * gape), 'W')
+        pic.dot(*p(3.2, -.3 - .8 * gape), 'W')
+    elif tongue:   # a forked tongue flicking from the snout
+        tip = p(9.5, .2)
+        pic.line(p(6, .6), tip, 'R')
+        pic.dot(tip[0] + .8, tip[1] - .8, 'R')
+        pic.dot(tip[0] + .8, tip[1] + .8, 'R')
     pic.ball(p(1.5, .8), 3.4, 2.3, 'gGG')
     pic.limb([p(1, .8), p(5.5, 1.3)], [2.1, 1.2], 'gG', edge=False)            # snout
-    pic.dot(*p(2, 2), 'R' if not wounded else 'Y')                             # eye
+    pic.line(p(.5, 3.2), p(3.5, 2.9), 'g')                                    # the brow's ridge
+    pic.dot(*p(2, 2), 'R' if not wounded else 'Y')                             # eye, a slit pupil
     pic.dot(*p(2.6, 2), 'k')
     if wounded:
         pic.dot(*p(0, 1), 'r')
@@ -41,9 +49,12 @@ def body(pic, pts, wounded=False, seed=0):
     pic.limb(pts, radii, 'kgG')
     for (ax, ay), (bx, by) in zip(pts[2:], pts[3:]):
         pic.line((ax, ay + 1.2), (bx, by + 1.2), 'Y')
-    for i, (ax, ay) in enumerate(pts[1:-1]):
+    for i, ((ax, ay), (bx, by)) in enumerate(zip(pts[1:-1], pts[2:])):        # dark bands, pale scales between
         if i % 2:
             pic.dot(ax, ay - 1, 'k')
+            pic.dot(ax + .8, ay - .2, 'k')
+        else:
+            pic.dot(mix((ax, ay), (bx, by), .5)[0], mix((ax, ay), (bx, by), .5)[1] - 1.4, 'G')
     if wounded:
         wound(pic, pts[n // 2], 2.2, seed=seed, drip=1)
 
@@ -57,10 +68,10 @@ def coil_points(rear=1.0, back=0.0, sway=0.0):
             (-1, FLOOR - 5.5), (1, FLOOR - 4), bend, mix(bend, top, .55), top]
 
 
-def viper(pts, head_at, tilt, gape=0.0, flare=0.0, wounded=False, gob=0.0):
+def viper(pts, head_at, tilt, gape=0.0, flare=0.0, wounded=False, gob=0.0, tongue=False):
     pic = Picture(64, 40, (32, 28))
     body(pic, pts, wounded, seed=len(pts))
-    head(pic, head_at, tilt, gape, flare, wounded)
+    head(pic, head_at, tilt, gape, flare, wounded, tongue)
     if gob:
         pic.ball((head_at[0] + 6 + 3 * gob, head_at[1] - 1), 1.4 + gob, 1.4 + gob, 'gGY')
     return pic.outline()
@@ -69,7 +80,7 @@ def viper(pts, head_at, tilt, gape=0.0, flare=0.0, wounded=False, gob=0.0):
 def stand(t, wounded=False):
     s = math.sin(t * math.tau)
     pts = coil_points(rear=1 + .08 * s, sway=.6 * s)
-    return viper(pts, (pts[-1][0] + 1, pts[-1][1] - 1), 10 + 6 * s, wounded=wounded)
+    return viper(pts, (pts[-1][0] + 1, pts[-1][1] - 1), 10 + 6 * s, wounded=wounded, tongue=t > 0)
 
 
 def slither(t, wounded=False):
