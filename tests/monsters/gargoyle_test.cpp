@@ -1,6 +1,7 @@
 // The gargoyle and its pedestal: the pedestal's rise out of the floor and its crush, the view's borders it holds
 // and gives back, the statue woken at once, and the fireball's aim, bounce and ghostly start.
 #include "combat/terrain_classes.hpp"
+#include "heroes/gunner/gunner_shots.hpp"
 #include "lair.hpp"
 #include "monsters/gargoyle/gargoyle.hpp"
 #include "monsters/viper/viper.hpp"
@@ -157,6 +158,28 @@ TEST_F(Gargoyle, DiesIntoCrumblingStoneAndPaysAPlainScore)
     EXPECT_FALSE(rt::exists<gargoyle>());
     EXPECT_TRUE(rt::exists<gargoyle_corpse>());
     EXPECT_EQ(g::current_score - before, 16);
+}
+
+TEST_F(Gargoyle, ARifleBulletFromEitherSideMeetsTheGargoyleBeforeThePedestalsColumn)
+{
+    put_hero(420, 320); // the view on the pedestal: a bullet off screen is gone
+    gargoyle_pedestal& p = pedestal(*this, 500, 288);
+    steps(3);
+    ASSERT_TRUE(p.risen && p.wall_block && p.gargoyle);
+    static_cast<gargoyle_inactive*>(p.gargoyle.get())->spawn();
+    ASSERT_TRUE(rt::exists<gargoyle>());
+    gargoyle& g = *rt::first<gargoyle>();
+    steps(200); // awake, out of its stone pose
+    const double mid = (g.box().top + g.box().bottom) / 2.0;
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        const double hp = g.hp;
+        auto* b = rt::create<rifle_bullet>(500 - 60 * side, mid, rt::layer_or_create("Monsters", 100));
+        b->shot_side = side;
+        b->aim_from_side();
+        steps(14);
+        EXPECT_EQ(g.hp, hp - 1) << "the bullet stopped on the stone it sits in";
+    }
 }
 
 TEST_F(Gargoyle, FilmStrip)

@@ -10,7 +10,9 @@ import math
 from mkart import Picture, Sprite, fire, mix, noise
 
 FEET = 11
-BOX = (-9, -12, 9, FEET)
+# Wider than the pedestal's solid column (24 px about the same origin), so that a shot or a bolt from either side
+# meets the gargoyle before the stone it sits in.
+BOX = (-16, -12, 16, FEET)
 
 
 def wing(pic, root, tip, ramp, ribs=3):
