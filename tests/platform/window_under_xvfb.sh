@@ -38,11 +38,13 @@ status=$?
 [ "$status" -eq 1 ] || fail "without a display the exit status was $status"
 grep -q "cannot start: no display" "$work/game.log" || fail "without a display the cause was not named"
 
-# A display number of our own, so parallel runs do not meet.
-display=:$((200 + $$ % 600))
+# The server picks a free display number and writes it out once it listens, so parallel runs do not meet.
 # The screen is three times the game's picture, so that full screen draws it at zoom 3 from the corner.
-Xvfb "$display" -screen 0 1152x648x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1152x648x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "the virtual X server did not start: skipped"; exit 77; }
+display=:$(head -1 "$work/display")
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "the virtual X server did not start: skipped"; exit 77; }
