@@ -69,14 +69,15 @@ TEST_F(Bell, ALeverOffScreenTakesNoHitsAndTheBellWaitsForEveryLever)
 
 TEST_F(Bell, ItsRingGrowsFourPixelsAStepAndItsBoxWithIt)
 {
-    auto* w = static_cast<mansion_bell_wave*>(rt::Class::of<mansion_bell_wave>().create_at_depth(500, 300, 25));
-    w->circle_step_max = 27;
+    auto* made = static_cast<mansion_bell_wave*>(rt::Class::of<mansion_bell_wave>().create_at_depth(500, 300, 25));
+    made->circle_step_max = 27;
+    const rt::Ref<mansion_bell_wave> w = made;
     double largest = 0;
     int life = 0;
-    while (w->exists() && life < 100) {
+    while (w && life < 100) {
         step();
         ++life;
-        if (w->exists()) {
+        if (w) {
             largest = std::max(largest, w->circle_r);
             EXPECT_EQ(w->box().width(), 16 * std::trunc(w->circle_r * 2 / 16));
         }

@@ -181,7 +181,8 @@ TEST_F(Cerberus, ItsFireballBurstsOnAPlatformOnlyAtOrBelowItsTarget)
         f.h_move = 1;
         f.v_move = 0;
         f.destination = target;
-        until([&] { return !f.exists() || rt::exists<cerberus_explosion>(); }, 400);
+        const rt::Ref<cerberus_fireball> shot = &f;
+        until([&] { return !shot || rt::exists<cerberus_explosion>(); }, 400);
         cerberus_explosion* e = rt::first<cerberus_explosion>();
         ASSERT_NE(e, nullptr) << "it burst with a blast";
         EXPECT_EQ(e->y, target == 368 ? 368 : floor_y) << "on the platform, or through it to the floor";

@@ -55,8 +55,9 @@ TEST_F(FrankFight, ADynamoTakesEachBlowRoundedUpAndOneMoreAndWoundsAtHalf)
     EXPECT_EQ(g.hp, 0);
     g.deliver(40, 0); // a blow on a dying dynamo changes nothing
     EXPECT_EQ(g.hp, 0);
+    const rt::Ref<frank_generator> dynamo = &g;
     step();
-    EXPECT_FALSE(g.exists());
+    EXPECT_FALSE(dynamo);
 }
 
 TEST_F(FrankFight, EachWreckedDynamoCostsAHundredButTwoAtOnceStartOneElectrocution)

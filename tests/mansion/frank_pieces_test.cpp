@@ -99,12 +99,13 @@ TEST_F(BallLightning, ItTakesFiveStepsOfContactAndAStepOutStartsTheCountAgain)
 
 TEST_F(BallLightning, AnyBlowBreaksItFourStepsLater)
 {
-    frank_ball_lightning& b = ball(200, 100);
-    b.deliver(0.1, 0);
+    frank_ball_lightning& made = ball(200, 100);
+    const rt::Ref<frank_ball_lightning> b = &made;
+    made.deliver(0.1, 0);
     steps(3);
-    EXPECT_TRUE(b.exists());
+    EXPECT_TRUE(b);
     step();
-    EXPECT_FALSE(b.exists());
+    EXPECT_FALSE(b);
 }
 
 // ---- The battery panel

@@ -83,10 +83,11 @@ TEST_F(FrankApproach, TheLabHandIsGoneOnceTheMansionIsCleared)
 TEST_F(FrankApproach, TheLabHandRunsThroughTheHatchWhenSeen)
 {
     enter("room_frank_intro");
-    mansion_lab_run& m = *rt::first<mansion_lab_run>();
-    put_hero(m.x - 100, 208);
-    until([&] { return !m.exists(); }, 1200);
-    EXPECT_FALSE(m.exists());
+    const rt::Ref<mansion_lab_run> m = rt::first<mansion_lab_run>();
+    ASSERT_TRUE(m);
+    put_hero(m->x - 100, 208);
+    until([&] { return !m; }, 1200);
+    EXPECT_FALSE(m);
 }
 
 class EnhancedFight : public FrankYard {

@@ -21,7 +21,7 @@ class FrankYard : public ::testing::Test {
 public:
     static constexpr double health = 50;
     drive::Harness h;
-    player_playable* hero = nullptr;
+    rt::Ref<player_playable> hero; // found again after each step: a quick-load makes a new one
     int hits = 0;
 
     int level_type_before = 0, mission_before = 0;
@@ -58,7 +58,7 @@ public:
         h.room(room);
         h.steps(1);
         hero = static_cast<player_playable*>(g::character.first());
-        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero);
         hero->hp = hero->hp_check = hero->hp_max = health;
     }
     void put_hero(double x, double feet)
@@ -70,7 +70,8 @@ public:
     void step()
     {
         h.steps(1);
-        if (hero && hero->exists()) {
+        hero = static_cast<player_playable*>(g::character.first());
+        if (hero) {
             if (hero->hp < health) ++hits;
             hero->hp = hero->hp_check = health;
         }

@@ -22,7 +22,7 @@ public:
     static constexpr double health = 50;
     static constexpr double floor_y = 192; // the arena's floor
     drive::Harness h;
-    player_playable* hero = nullptr;
+    rt::Ref<player_playable> hero;     // found again after each step: a quick-load makes a new one
     rt::Ref<player_playable> hero_ref; // the hero goes with his room
     int hits = 0;
 
@@ -42,7 +42,7 @@ public:
         h.room(room);
         h.steps(2);
         hero = static_cast<player_playable*>(g::character.first());
-        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero);
         hero_ref = hero;
         hero->hp = hero->hp_check = hero->hp_max = health;
     }

@@ -66,12 +66,12 @@ TEST_F(Shots, GreenClustersSwingToAlternateSidesAndTheThroneKeepsItsOwnTurn)
 
     // It first swings out against its side, then lands as a fire on the side it belongs to.
     rt::each<scientist_cluster_green>([](auto& c) { c.destroy(); });
-    auto* c = rt::create<scientist_cluster_green>(192, 60);
+    const rt::Ref<scientist_cluster_green> c = rt::create<scientist_cluster_green>(192, 60);
     c->side = 1, c->h_speed = -1, c->h_step = -0.1;
     double least = c->x;
     until(
         [&] {
-            if (c->exists()) least = std::min(least, c->x);
+            if (c) least = std::min(least, c->x);
             return rt::exists<scientist_fire>();
         },
         600);
@@ -113,20 +113,20 @@ TEST_F(Shots, ClustersSplitIntoFourBombsThatDropInTurnOverTheirColumns)
     // One that never meets a wall is gone 300 steps after it starts to fall.
     rt::each<scientist_cluster_bomb>([](auto& b) { b.destroy(); });
     // Its column lies far outside the arena, and it starts high above it: nothing to meet.
-    auto* b = rt::create<scientist_cluster_bomb>(mansion::cluster_column_x(150), -2000);
+    const rt::Ref<scientist_cluster_bomb> b = rt::create<scientist_cluster_bomb>(mansion::cluster_column_x(150), -2000);
     b->x_pos = 150;
     b->timers[scientist_cluster_bomb::drop] = 1;
     steps(2);
     EXPECT_TRUE(b->falling);
     steps(298);
-    EXPECT_TRUE(b->exists());
+    EXPECT_TRUE(b);
     steps(2);
-    EXPECT_FALSE(b->exists());
+    EXPECT_FALSE(b);
 }
 
 TEST_F(Shots, TheHomingClusterIsFastestAimedAtTheHeroAndDecaysIn1350Steps)
 {
-    auto* c = rt::create<scientist_cluster_homing>(300, 100);
+    const rt::Ref<scientist_cluster_homing> c = rt::create<scientist_cluster_homing>(300, 100);
     EXPECT_DOUBLE_EQ(c->speed_for(0), 3.5);
     EXPECT_DOUBLE_EQ(c->speed_for(50), 1.75);
     EXPECT_NEAR(c->speed_for(180), 0.76, 0.01);
@@ -136,7 +136,7 @@ TEST_F(Shots, TheHomingClusterIsFastestAimedAtTheHeroAndDecaysIn1350Steps)
     EXPECT_NEAR(std::abs(std::remainder(start - rt::point_direction(300, 100, hero->x, hero->y), 360)), 180, 1);
     put_hero(-500, floor_y); // out of its way, so that it only decays
     int life = 0;
-    while (c->exists() && life < 2000) step(), ++life;
+    while (c && life < 2000) step(), ++life;
     EXPECT_EQ(life, 1350);
 }
 

@@ -63,10 +63,11 @@ TEST_F(LabHand, ItsBottlePassesTheFloorsAboveTheTargetAndBurstsOnTheFirstBelow)
         steps(2);
     }
     // With nothing to meet it is gone after 1200 steps.
-    auto* b = rt::create<cultist_lab_bottle>(-4000, -6000, rt::layer_or_create("Monster_Effects", 78));
+    const rt::Ref<cultist_lab_bottle> b =
+        rt::create<cultist_lab_bottle>(-4000, -6000, rt::layer_or_create("Monster_Effects", 78));
     b->target_y = 1e9;
     int life = 0;
-    while (b->exists() && life < 1400) step(), ++life;
+    while (b && life < 1400) step(), ++life;
     EXPECT_NEAR(life, 1200, 2);
 }
 

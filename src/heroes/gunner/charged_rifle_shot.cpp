@@ -76,8 +76,9 @@ void charged_rifle_shot::on_clean_up()
 
 void hunters_charged_shot_bar::on_step()
 {
-    auto* hero = static_cast<gunner*>(the_hero());
-    if (!hero || !hero->is<gunner>() || hero->attack_charge_cd >= hero->attack_charge_cd_max || !hero->visible) {
+    player* who = the_hero();
+    auto* hero = who && who->is<gunner>() ? static_cast<gunner*>(who) : nullptr;
+    if (!hero || hero->attack_charge_cd >= hero->attack_charge_cd_max || !hero->visible) {
         destroy();
         return;
     }

@@ -26,7 +26,9 @@ void aim_sprite(rt::Instance& shot, int aim, rt::Sprite side, rt::Sprite diagona
 
 void rifle_shot::on_create()
 {
-    gunner* hero = static_cast<gunner*>(the_hero());
+    // The shot may outlive the gunner who fired it, when another hero takes his place.
+    player* who = the_hero();
+    gunner* hero = who && who->is<gunner>() ? static_cast<gunner*>(who) : nullptr;
     shot_side = hero ? hero->attack_dir : 1;
     image_speed = 1; // the sprite's own rate is half a frame a step
     aim_sprite(*this, shot_side, spr_rifle_shot_h, spr_rifle_shot_v);
