@@ -3,6 +3,7 @@
 // walks the hub.
 #pragma once
 #include "combat/player.hpp"
+#include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
@@ -111,6 +112,23 @@ protected:
         for (int i = 0; i < point; ++i) tap("right", 8);
         tap("enter", 1);
         h->steps(130);
+    }
+
+    /// A new game with every hero open and hero `hero_index` chosen, then straight into room `name` of mission 1,
+    /// as though the run had come that far (the whole runs go through the rooms before it).
+    void into_room(int hero_index, const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(new_game());
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+        ASSERT_NO_FATAL_FAILURE(choose(hero_index));
+        g::current_mission = 1;
+        g::level_type = core::mission_level;
+        g::hub_entry = 0;
+        g::mid_start = {};
+        h->room(name);
+        h->steps(60);
+        ASSERT_EQ(room(), name);
+        ASSERT_NE(the_hero(), nullptr);
     }
 
     std::unique_ptr<drive::Harness> h;

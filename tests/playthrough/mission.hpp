@@ -21,6 +21,23 @@ using Routes = std::map<std::string, route::Route>;
 /// beats the elite Frankenstein; without it the route goes straight on.
 Routes mansion(bool everything);
 
+/// The routes of the single rooms, one file each under routes/. An empty route is a room the pilot has no
+/// way through yet.
+namespace routes {
+route::Route mansion1(bool everything);
+route::Route mansion2(bool everything);
+route::Route frank_intro(bool everything);
+route::Route frank(bool everything);
+route::Route frank_elite(bool everything);
+route::Route mansion3(bool everything);
+route::Route mansion4(bool everything);
+route::Route scientist_intro(bool everything);
+route::Route scientist(bool everything);
+
+/// The door of that class stands open (the fight that held it is over) and has finished opening.
+bool door_open(const char* name);
+} // namespace routes
+
 /// The rooms of the mission the game does not hold yet.
 std::vector<std::string> missing_rooms();
 

@@ -1,43 +1,12 @@
-// The route of each room of the Old Mansion: only the goals; the pilot finds the ways between them.
-#include "mission.hpp"
+// The way through the halls: the specimen room, the library below, the gallery, the chapel's small rooms
+// and the kitchen.
+#include "playthrough/mission.hpp"
 
 #include "runtime/world.hpp"
-#include "world/exit_door.hpp"
 
-namespace mission {
-namespace {
+namespace mission::routes {
 
 using namespace route;
-
-/// The door of that class stands open, once the fight that holds it is over.
-bool door_open(const char* name)
-{
-    const rt::Class c = rt::Class::find(name);
-    auto* d = c ? static_cast<exit_door*>(c.first()) : nullptr;
-    return d && d->active && !d->animating();
-}
-
-Route mansion1(bool everything)
-{
-    Route r;
-    r.push_back(strike("mansion1_wooden_cover1")); // the boards across the garden wall
-    if (everything) r.push_back(silver(1));
-    r.push_back(chest(1)); // the bait chest under the oaks, and the ambushes it brings
-    r.push_back(stand("the checkpoint", {2150, 500, 2190, 592}));
-    r.push_back(clear("the court before the house"));
-    r.push_back(trigger("mansion1_event4"));
-    r.push_back(until("the gargoyle court", [] { return door_open("mansion1_door1_1"); }));
-    r.push_back(door("mansion1_door1_1")); // into the cellars
-    if (everything) {
-        r.push_back(door("mansion1_door2_2")); // the crypt
-        r.push_back(silver(2));
-        r.push_back(door("mansion1_door2_1"));
-        r.push_back(silver(3));
-        r.push_back(silver(4));
-    }
-    r.push_back(door("mansion1_door_exit"));
-    return r;
-}
 
 Route mansion2(bool everything)
 {
@@ -75,14 +44,4 @@ Route mansion2(bool everything)
     return r;
 }
 
-} // namespace
-
-Routes mansion(bool everything)
-{
-    Routes routes;
-    routes["room_mansion1"] = mansion1(everything);
-    routes["room_mansion2"] = mansion2(everything);
-    return routes;
-}
-
-} // namespace mission
+} // namespace mission::routes

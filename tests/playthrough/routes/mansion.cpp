@@ -1,0 +1,36 @@
+// The Old Mansion's rooms, each with its route; a room whose route is still empty is left out, so that a run
+// that reaches it stops there and says so.
+#include "playthrough/mission.hpp"
+
+#include "runtime/world.hpp"
+#include "world/exit_door.hpp"
+
+namespace mission {
+
+bool routes::door_open(const char* name)
+{
+    const rt::Class c = rt::Class::find(name);
+    auto* d = c ? static_cast<exit_door*>(c.first()) : nullptr;
+    return d && d->active && !d->animating();
+}
+
+Routes mansion(bool everything)
+{
+    const std::pair<const char*, route::Route> rows[] = {
+        {"room_mansion1", routes::mansion1(everything)},
+        {"room_mansion2", routes::mansion2(everything)},
+        {"room_frank_intro", routes::frank_intro(everything)},
+        {"room_frank", routes::frank(everything)},
+        {"room_frank_elite", routes::frank_elite(everything)},
+        {"room_mansion3", routes::mansion3(everything)},
+        {"room_mansion4", routes::mansion4(everything)},
+        {"room_scientist_intro", routes::scientist_intro(everything)},
+        {"room_scientist", routes::scientist(everything)},
+    };
+    Routes out;
+    for (const auto& [room, r] : rows)
+        if (!r.empty()) out[room] = r;
+    return out;
+}
+
+} // namespace mission
