@@ -3,10 +3,15 @@
 #include "core/game_controller.hpp"
 #include "core/neighbours.hpp"
 
+namespace {
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
+}
+
 struct boss_room : rt::Instance {
     enum Timers { arm = 0 };
     bool quick_save = false;
 
+    boss_room() { sprite = spr_trigger_box; } // the 16-px box a room stretches over the entrance
     void on_create() override { timers[arm] = 1; }
     void on_timer(int n) override
     {

@@ -138,6 +138,19 @@ double Pilot::reach() const
     return 26;
 }
 
+bool Pilot::worth_fighting(const monster& m) const
+{
+    if (m.hp <= 0 || !m.visible) return false;
+    if (options_.foe && m.is(options_.foe)) {
+        // The boss, unless he is parked out of the room between his phases.
+        const rt::Box b = m.box();
+        return b.right > 0 && b.bottom > 0 && b.left < rt::world().room_width() && b.top < rt::world().room_height();
+    }
+    if (m.in_background) return false; // a plate, a dummy, a thing that lurks in the walls
+    const auto it = ignored_.find(m.id());
+    return it == ignored_.end() || it->second <= steps_;
+}
+
 rt::Instance* Pilot::threat(double within, bool level) const
 {
     const player* p = hero();
@@ -146,8 +159,7 @@ rt::Instance* Pilot::threat(double within, bool level) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
-        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        if (!worth_fighting(m)) return;
         const rt::Box b = m.box();
         // On his level: the monster's box meets the band where his shots and strikes go.
         if (b.empty() || (level && (b.bottom <= p->y - 8 || b.top > p->y + 8))) return;
@@ -168,8 +180,7 @@ rt::Instance* Pilot::quarry() const
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
-        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        if (!worth_fighting(m)) return;
         const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
         const double d = std::hypot(m.x - p->x, m.y - p->y);
         if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
@@ -205,7 +216,8 @@ bool Pilot::fight(double inside)
     if (target->id() != target_ || target->hp < target_hp_)
         target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
     // Nor does the pilot stay for ever on one that heals as fast as it is hurt.
-    if (++target_since_ > unharmed_limit || ++target_total_ > 2 * unharmed_limit) {
+    const bool boss = options_.foe && target->is(options_.foe);
+    if (!boss && (++target_since_ > unharmed_limit || ++target_total_ > 2 * unharmed_limit)) {
         target_total_ = 0;
         // On the way to a goal, for as long as the goal lasts; while waiting out a fight, for a while.
         ignored_[target_] = waiting_ ? steps_ + unharmed_limit : INT_MAX;
@@ -216,9 +228,14 @@ bool Pilot::fight(double inside)
     const rt::Box mine = p->box(), its = m->box();
     const bool close = std::max({0, its.left - mine.right, mine.left - its.right}) <= 14; // a butt strike's reach
     if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
-        keys({});
+        // Standing still is no use with a monster at his side: its blows throw the filling away. He closes in
+        // to strike it with the butt instead.
+        const double gap = std::max({0, its.left - mine.right, mine.left - its.right});
+        const int toward = m->x < p->x ? -1 : 1;
+        keys({static_cast<signed char>(gap < 48 ? toward : 0), false, false});
         hold("x", false);
         step();
+        keys({});
         return true;
     }
     const int dir = m->x < p->x ? -1 : 1;
@@ -236,6 +253,68 @@ bool Pilot::fight(double inside)
     step();
     keys({});
     return true;
+}
+
+bool Pilot::strike_up_at(const rt::Instance& m)
+{
+    player* p = hero();
+    const rt::Box b = m.box();
+    if (!p || b.bottom > p->y - 24) return false;
+    const std::string_view kind = p->pose_kind();
+    const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
+    // Shots aimed up fly slantwise, rising as far as they go across: they meet its middle from as far beside
+    // it as it floats above the muzzle. A beast pounces instead, charged and aimed up, at what floats ahead
+    // of him within his leap.
+    constexpr double muzzle = 14; // above the origin, about, for every kind of shot
+    const double rise = p->y - muzzle - (b.top + b.bottom) / 2.0;
+    const double across = beast ? std::clamp(rise, 24.0, 90.0) : rise;
+    if (beast ? std::hypot(across, m.y - p->y) > 130 : (reach() <= 26 || rise * std::sqrt(2.0) > reach() + 20))
+        return false;
+    refresh_map();
+    const Body from = Body::of(*p);
+    const int first_side = p->x < m.x ? -1 : 1;
+    for (const int side : {first_side, -first_side}) {
+        // On whichever side of it he is, or the other where that is walled.
+        const int spot = static_cast<int>(std::lround(m.x + side * across));
+        const rt::Box feet{spot - 4, p->box().top, spot + 4, p->box().bottom};
+        if (spot < 16 || spot > rt::world().room_width() - 16) continue;
+        const Plan plan = nav_.plan(from, Goal{"a place to strike up from", feet, false}, 4000);
+        if (!plan.found) continue;
+        if (plan.legs.empty()) {
+            if (gunner && p->gauges().rifle_bullets <= 0) { // it fills while he stands still
+                keys({});
+                step();
+                return true;
+            }
+            const int dir = m.x < p->x ? -1 : 1;
+            keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+            hold("up", true);
+            if (beast) {
+                step();
+                keys({});
+                hold("x", true);
+                for (int i = 0; i < p->attack_charge_time + 6; ++i) step();
+                hold("x", false);
+                step(4);
+            } else {
+                attack_tap();
+                step();
+            }
+            hold("up", false);
+            keys({});
+            return true;
+        }
+        const Leg& first = plan.legs.front();
+        if (first.kind != Leg::walk) return false; // no leaps for this: the others' ways at it will do
+        const int dir = first.to_x > first.from_x ? 1 : -1;
+        for (int i = 0; i < 30 && hero() && (first.to_x - hero()->x) * dir > 0.5 && !fight(); ++i) {
+            keys({static_cast<signed char>(dir), false, false});
+            step();
+        }
+        keys({});
+        return true;
+    }
+    return false;
 }
 
 bool Pilot::fail(const Goal& goal, const std::string& why)
@@ -395,7 +474,9 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
-            if (m && at_rest()) {
+            if (m && at_rest() && strike_up_at(*m)) {
+                // A slanting shot or a pounce at what floats high, or a step toward where one meets it.
+            } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());

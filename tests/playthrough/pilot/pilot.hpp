@@ -17,6 +17,7 @@
 #include <string>
 
 struct player;
+struct monster;
 
 namespace pilot {
 
@@ -27,6 +28,9 @@ struct Options {
     std::filesystem::path shots; // where screenshots go
     std::string tag = "pilot";   // the first word of their names
     bool trace = std::getenv("PILOT_TRACE") != nullptr; // each plan and each stop on the way, to stderr
+    // A boss: fought even though he is drawn behind the room's things, never given up on because he shrugs
+    // off blows, and struck up high wherever he floats.
+    rt::Class foe;
 };
 
 class Pilot {
@@ -74,9 +78,14 @@ private:
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.
     bool fight(double inside = 0);
+    /// Alive, in the room and not given up on; a boss even when drawn behind things.
+    bool worth_fighting(const monster& m) const;
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
     double reach() const;
+    /// At what floats high: a slanting shot, or for a beast a pounce aimed up, or a step toward the place it
+    /// goes from. False when that does not serve (a thing low, or out of reach from any floor).
+    bool strike_up_at(const rt::Instance& m);
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
     void refresh_map();

@@ -122,6 +122,18 @@ Goal until(const std::string& name, std::function<bool()> done, int limit)
     return {name, [name, done = std::move(done), limit](pilot::Pilot& p) { return p.wait_until(name, done, limit); }};
 }
 
+Goal boss(const std::string& name, const std::string& class_name, std::function<bool()> done, int limit)
+{
+    return {name, [name, class_name, done = std::move(done), limit](pilot::Pilot& p) {
+                const rt::Class c = rt::Class::find(class_name);
+                if (!c) return missing(p, name, "class " + class_name);
+                p.options().foe = c;
+                const bool won = p.wait_until(name, done, limit);
+                p.options().foe = {};
+                return won;
+            }};
+}
+
 Goal clear(const std::string& name, int limit)
 {
     return {name, [name, limit](pilot::Pilot& p) {
