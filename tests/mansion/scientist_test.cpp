@@ -201,6 +201,7 @@ TEST_F(Scientist, HisEndPaysAThousandAndBreaksTheBarIntoTheSlainBanner)
         txt::load_text_files(rt::find_data_dir() / "text");
         txt::mission_text();
     }
+    steps(3); // the quick-save at the arena's entrance reads the settings back in: the language comes after it
     h.run_line("language 0");
     scientist& s = arrived();
     until([] { return rt::exists<scientist_hp_bar>(); }, 200);
