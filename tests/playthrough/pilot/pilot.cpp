@@ -255,6 +255,54 @@ bool Pilot::fight(double inside)
     return true;
 }
 
+bool Pilot::dodge()
+{
+    player* p = hero();
+    if ((options_.leap_over.empty() && !options_.foe) || !p || !at_rest() || charge_hold_ > 0) return false;
+    // Something of the kinds to leap over runs along the floor at his feet, near enough that a leap now has
+    // him over it as it passes.
+    const auto coming = [&] {
+        const player* me = hero();
+        if (!me) return false;
+        const double feet = me->box().bottom;
+        for (const rt::Class& c : options_.leap_over)
+            for (const rt::Instance* i : c.list()) {
+                const double moved = i->x - i->xprevious;
+                const double ahead = (me->x - i->x) * (moved < 0 ? -1 : 1);
+                if (moved != 0 && ahead > -4 && ahead < 8 * std::abs(moved) + 16 && i->y > feet - 24 && i->y < feet + 8)
+                    return true;
+            }
+        return false;
+    };
+    const auto leap = [&] {
+        let_go();
+        for (int i = 0; i < 14; ++i) {
+            keys({0, i < 12, false});
+            step();
+        }
+        keys({});
+        return true;
+    };
+    if (coming()) return leap();
+    // A boss dropping onto him from above: out from under him toward the roomier side, and over what his
+    // landing sends along the floor.
+    const rt::Box me = p->box();
+    if (options_.foe)
+        for (const rt::Instance* f : options_.foe.list()) {
+            if (f->y - f->yprevious < 4 || f->box().bottom > me.top || std::abs(f->x - p->x) > 40) continue;
+            const int away = f->x > p->x ? -1 : 1;
+            const int dir = rt::collision_line<wall>(p->x, p->y, p->x + away * 48, p->y) ? -away : away;
+            for (int i = 0; i < 30 && hero() && hero()->grounded != player::in_air; ++i) {
+                if (coming()) return leap();
+                keys({static_cast<signed char>(i < 20 ? dir : 0), false, false});
+                step();
+            }
+            keys({});
+            return true;
+        }
+    return false;
+}
+
 bool Pilot::strike_up_at(const rt::Instance& m)
 {
     player* p = hero();
@@ -471,7 +519,9 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
             return true;
         }
         const int before = steps_;
-        if (!fight()) {
+        if (dodge()) {
+            // Over it; the fight goes on where he lands.
+        } else if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
             if (m && at_rest() && strike_up_at(*m)) {

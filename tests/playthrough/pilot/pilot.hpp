@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct player;
 struct monster;
@@ -31,6 +32,8 @@ struct Options {
     // A boss: fought even though he is drawn behind the room's things, never given up on because he shrugs
     // off blows, and struck up high wherever he floats.
     rt::Class foe;
+    // What runs along the floor at him and is cleared by a leap straight up (a boss's shock wave).
+    std::vector<rt::Class> leap_over;
 };
 
 class Pilot {
@@ -83,6 +86,8 @@ private:
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
     double reach() const;
+    /// A leap straight up over what comes along the floor at him; false when nothing does.
+    bool dodge();
     /// At what floats high: a slanting shot, or for a beast a pounce aimed up, or a step toward the place it
     /// goes from. False when that does not serve (a thing low, or out of reach from any floor).
     bool strike_up_at(const rt::Instance& m);

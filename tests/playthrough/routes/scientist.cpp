@@ -24,8 +24,10 @@ Route scientist(bool)
         "the scientist's arrival", [] { return !rt::first<::scientist_intro>(); }, 600));
     // Four phases: his flights and stomps, the throne's interludes with their lab hands, and the red cluster
     // that ends him and the fight. He cannot die of blows, so the fight is over only when the room changes.
+    // His stomp sends a shock wave along the floor each way: it is leapt.
     r.push_back(boss(
-        "the scientist", "scientist", [] { return rt::world().room().name() != "room_scientist"; }, 30000));
+        "the scientist", "scientist", [] { return rt::world().room().name() != "room_scientist"; },
+        {"scientist_wave_blast"}, 30000));
     return r;
 }
 
