@@ -338,10 +338,11 @@ bool Pilot::strike_up_at(const rt::Instance& m)
             keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
             hold("up", true);
             if (beast) {
+                const int charge = p->attack_charge_time + 6; // the hero may be gone once steps are taken
                 step();
                 keys({});
                 hold("x", true);
-                for (int i = 0; i < p->attack_charge_time + 6; ++i) step();
+                for (int i = 0; i < charge; ++i) step();
                 hold("x", false);
                 step(4);
             } else {
