@@ -158,6 +158,56 @@ rt::Instance* Pilot::threat(double within, bool level) const
     return found;
 }
 
+namespace {
+// The upward aim of each family leaves the hero here (from his origin, forward and up) and climbs one px a px.
+struct Aim {
+    double forward, up;
+};
+Aim upward_aim(std::string_view kind)
+{
+    if (kind == "hunter" || kind == "cowgirl") return {10, 17}; // the rifle's muzzle held up
+    if (kind == "sorceress" || kind == "warlock") return {8, 14};
+    return {4, 10}; // a claw swung up
+}
+} // namespace
+
+rt::Instance* Pilot::overhead(double within, int side) const
+{
+    const player* p = hero();
+    if (!p) return nullptr;
+    const Aim aim = upward_aim(p->pose_kind());
+    rt::Instance* found = nullptr;
+    double nearest = within + 1;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        const rt::Box b = grown(m.box(), 3, 3);
+        if (b.empty() || b.bottom > p->y - 8) return; // on his level: for the plain strike
+        for (const int dir : {-1, 1}) {
+            if (side != 0 && dir != side) continue;
+            // The aim's line: (sx + t * dir, sy - t); the stretch of t in the box's columns and in its rows.
+            const double sx = p->x + aim.forward * dir, sy = p->y - aim.up;
+            const double c1 = (b.left - sx) * dir, c2 = (b.right - sx) * dir;
+            const double lo = std::max({0.0, std::min(c1, c2), sy - b.bottom}),
+                         hi = std::min({within, std::max(c1, c2), sy - b.top});
+            if (lo > hi || lo >= nearest) continue;
+            if (rt::collision_line<wall>(sx, sy, sx + lo * dir, sy - lo)) continue;
+            nearest = lo, found = &m;
+        }
+    });
+    return found;
+}
+
+double Pilot::aim_spot(const rt::Instance& m, int dir) const
+{
+    // The spot from which the aim's line runs through the middle of its box.
+    const player* p = hero();
+    const Aim aim = upward_aim(p ? p->pose_kind() : "");
+    const rt::Box b = m.box();
+    const double rise = (p ? p->y : m.y) - aim.up - (b.top + b.bottom) / 2.0;
+    return (b.left + b.right) / 2.0 - dir * (rise + aim.forward);
+}
+
 rt::Instance* Pilot::quarry() const
 {
     // What holds a fight is what is on screen: the nearest of those, else the nearest anywhere.
@@ -193,10 +243,13 @@ bool Pilot::fight(double inside)
     const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
     if (charge_hold_ > 0) { // a charged attack being held: on until its release
         hold("x", --charge_hold_ > 0);
+        hold("up", aim_up_ && charge_hold_ > 0);
         step();
         return true;
     }
     rt::Instance* m = threat(reach() - inside);
+    // Nothing on his level: something over him on the line of his upward aim, a turret or a floating cat.
+    aim_up_ = !m && (m = overhead(reach() - inside)) != nullptr;
     if (!m) return false;
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
@@ -221,8 +274,10 @@ bool Pilot::fight(double inside)
         step();
         return true;
     }
-    const int dir = m->x < p->x ? -1 : 1;
+    int dir = m->x < p->x ? -1 : 1;
+    if (aim_up_ && overhead(reach() - inside, p->facing()) == m) dir = p->facing(); // right over him: as he faces
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+    hold("up", aim_up_);
     const bool armoured = target_since_ > unharmed_limit / 3;
     if (armoured && !beast && p->facing() == dir && attack_wait_ == 0) {
         charge_hold_ = p->attack_charge_time + 6;
@@ -235,6 +290,7 @@ bool Pilot::fight(double inside)
     }
     step();
     keys({});
+    if (charge_hold_ == 0) hold("up", false);
     return true;
 }
 
@@ -383,6 +439,29 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     return true;
 }
 
+void Pilot::jump_strike(rt::Instance& m)
+{
+    // Straight up under it, steering after it, and a strike (up, while it is still above) once it is near.
+    const rt::Ref<> handle(&m);
+    bool struck = false;
+    for (int i = 0; i < 60; ++i) {
+        const player* me = hero();
+        const rt::Instance* q = handle.get();
+        if (!me || !q) break;
+        const double dx = q->x - me->x;
+        keys({static_cast<signed char>(std::abs(dx) > 6 ? (dx < 0 ? -1 : 1) : 0), i < 12, false});
+        if (!struck && i > 2 && overlaps(grown(me->box(), 26, 14), q->box())) {
+            hold("up", q->box().bottom <= me->y - 8);
+            attack_tap();
+            struck = true;
+        }
+        step();
+        hold("up", false);
+        if (i > 2 && hero() && hero()->grounded != player::in_air) break;
+    }
+    keys({});
+}
+
 bool Pilot::wait_until(const std::string& name, const std::function<bool()>& done, int limit)
 {
     waiting_ = true;
@@ -399,7 +478,22 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());
-                Plan plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
+                Plan plan;
+                const rt::Box qb = m->box(), mine = hero()->box();
+                const Aim aim = upward_aim(hero()->pose_kind());
+                const double rise = hero()->y - aim.up - (qb.top + qb.bottom) / 2.0;
+                bool aimed = false;
+                if (qb.bottom <= hero()->y - 8 && rise * 1.41 < reach()) {
+                    // Over his level yet within his upward aim: to a spot on his floor where the aim meets it,
+                    // on the side of it he is on first.
+                    const int near = m->x < hero()->x ? 1 : -1;
+                    for (const int side : {near, -near}) {
+                        const int sx = static_cast<int>(aim_spot(*m, side));
+                        plan = nav_.plan(from, Goal{name, {sx - 3, mine.top, sx + 4, mine.bottom}, false}, 20000);
+                        if ((aimed = plan.found)) break;
+                    }
+                }
+                if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
                 if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 12, 4), true}, 20000);
                 if (options_.trace)
                     fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {} bullets {}\n",
@@ -407,8 +501,10 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                                plan.found, plan.legs.size(), hero()->gauges().rifle_bullets);
                 const player* me = hero();
                 const std::string_view kind = me->pose_kind();
-                if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
-                    me->gauges().rifle_bullets <= 0) {
+                if (!aimed && qb.bottom <= me->y - 24 && qb.bottom > mine.top - 56 && std::abs(m->x - me->x) < 40) {
+                    jump_strike(*m);
+                } else if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
+                           me->gauges().rifle_bullets <= 0) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
                     keys({});
                     step();

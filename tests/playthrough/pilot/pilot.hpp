@@ -76,11 +76,18 @@ private:
     bool fight(double inside = 0);
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
+    /// A monster above his level that his upward aim (a diagonal shot, spell or swing) meets within `reach` px
+    /// on the side `dir` (0: either side), with no wall between.
+    rt::Instance* overhead(double reach, int dir = 0) const;
+    /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
+    double aim_spot(const rt::Instance& m, int dir) const;
     double reach() const;
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
     void refresh_map();
     void attack_tap();
+    /// A jump at a monster floating over him, and one strike at it at the top.
+    void jump_strike(rt::Instance& m);
 
     drive::Harness& h_;
     Options options_;
@@ -93,6 +100,7 @@ private:
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
+    bool aim_up_ = false; // the attack being held is aimed up
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };
