@@ -8,7 +8,9 @@
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
+#include "world/exit_door.hpp"
 #include "world/passage.hpp"
+#include "world/player_elevator.hpp"
 
 #include <fmt/format.h>
 
@@ -146,7 +148,9 @@ rt::Instance* Pilot::threat(double within, bool level) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        // What is drawn behind the rest is left alone (armour worn by another, a hanger), but not the small
+        // crawlers that go there too: a spider holds a fight like any other.
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const rt::Box b = m.box();
         // On his level: the monster's box meets the band where his shots and strikes go.
@@ -179,7 +183,7 @@ rt::Instance* Pilot::overhead(double within, int side) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const rt::Box b = grown(m.box(), 3, 3);
         if (b.empty() || b.bottom > p->y - 8) return; // on his level: for the plain strike
@@ -196,6 +200,18 @@ rt::Instance* Pilot::overhead(double within, int side) const
         }
     });
     return found;
+}
+
+bool Pilot::on_passage() const
+{
+    const player* p = hero();
+    if (!p) return false;
+    const rt::Box me = p->box();
+    bool on = false;
+    const auto test = [&](rt::Instance& i) { on = on || overlaps(me, i.box()); };
+    rt::each<exit_door>(test);
+    rt::each<player_elevator>(test);
+    return on;
 }
 
 double Pilot::aim_spot(const rt::Instance& m, int dir) const
@@ -218,7 +234,7 @@ rt::Instance* Pilot::quarry() const
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
         const double d = std::hypot(m.x - p->x, m.y - p->y);
@@ -248,8 +264,9 @@ bool Pilot::fight(double inside)
         return true;
     }
     rt::Instance* m = threat(reach() - inside);
-    // Nothing on his level: something over him on the line of his upward aim, a turret or a floating cat.
-    aim_up_ = !m && (m = overhead(reach() - inside)) != nullptr;
+    // Nothing on his level: something over him on the line of his upward aim, a turret or a floating cat; but
+    // not from a door or a lift, where Up would take him away.
+    aim_up_ = !m && !on_passage() && (m = overhead(reach() - inside)) != nullptr;
     if (!m) return false;
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
@@ -360,10 +377,11 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
         if (first.kind == Leg::walk) {
             const int dir = first.to_x > first.from_x ? 1 : -1;
             int target = first.to_x;
-            for (std::size_t i = 1; i < plan.legs.size() && plan.legs[i].kind == Leg::walk &&
-                                    (plan.legs[i].to_x > plan.legs[i].from_x ? 1 : -1) == dir;
-                 ++i)
-                target = plan.legs[i].to_x;
+            std::size_t after = 1;
+            for (; after < plan.legs.size() && plan.legs[after].kind == Leg::walk &&
+                   (plan.legs[after].to_x > plan.legs[after].from_x ? 1 : -1) == dir;
+                 ++after)
+                target = plan.legs[after].to_x;
             for (int i = 0; i < 600; ++i) {
                 const player* p = hero();
                 if (!p || (target - p->x) * dir <= 0.5 || p->grounded == player::in_air || arrived()) break;
@@ -375,6 +393,13 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                 ++since;
             }
             keys({});
+            // A leap next was tried from rest there, so he comes to a stop before the plan is made again: from
+            // a run the same keys fly another way, and the plan would swing between two places for ever.
+            if (after < plan.legs.size() && plan.legs[after].kind == Leg::leap)
+                for (int i = 0; i < 20 && hero() && hero()->move_speed > 0 && at_rest() && !arrived(); ++i) {
+                    step();
+                    ++since;
+                }
         } else {
             for (const Keys& k : first.keys) {
                 keys(k);
@@ -524,7 +549,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         }
                         keys({});
                     } else {
-                        hold("up", b.bottom <= hero()->y - 8);
+                        hold("up", b.bottom <= hero()->y - 8 && !on_passage());
                         hold("down", b.top > hero()->y + 8);
                         attack_tap();
                         step();

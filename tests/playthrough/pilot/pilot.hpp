@@ -79,6 +79,8 @@ private:
     /// A monster above his level that his upward aim (a diagonal shot, spell or swing) meets within `reach` px
     /// on the side `dir` (0: either side), with no wall between.
     rt::Instance* overhead(double reach, int dir = 0) const;
+    /// He stands in a door or a lift, where Up would use it.
+    bool on_passage() const;
     /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
     double aim_spot(const rt::Instance& m, int dir) const;
     double reach() const;
