@@ -244,6 +244,14 @@ rt::Instance* Pilot::quarry() const
     return found;
 }
 
+void Pilot::reload_tap()
+{
+    // Utility skips the wait before the magazine fills, as a player taps it; a tap now and then will do.
+    hold("v", steps_ % 30 == 0);
+    step();
+    hold("v", false);
+}
+
 void Pilot::attack_tap()
 {
     if (attack_wait_ > 0) return;
@@ -288,7 +296,7 @@ bool Pilot::fight(double inside)
     if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
         keys({});
         hold("x", false);
-        step();
+        reload_tap();
         return true;
     }
     int dir = m->x < p->x ? -1 : 1;
@@ -532,7 +540,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                            me->gauges().rifle_bullets <= 0) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
                     keys({});
-                    step();
+                    reload_tap();
                 } else if (plan.found && plan.legs.empty()) {
                     // Beside it but not level with it: strike up or down at it, or leap at it when it floats
                     // high.

@@ -88,6 +88,8 @@ private:
     rt::Instance* quarry() const;
     void refresh_map();
     void attack_tap();
+    /// One step of a gunner standing still for his rifle to fill.
+    void reload_tap();
     /// A jump at a monster floating over him, and one strike at it at the top.
     void jump_strike(rt::Instance& m);
 
