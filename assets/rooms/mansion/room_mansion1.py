@@ -23,6 +23,7 @@ room.fill(0, 0, W, H)
 
 # The glasshouse is a laboratory; the crypt and the cellars are the house's own.
 room.region(880, 400, 400, 192, 'mansion_lab')
+room.region(384, 240, 64, 288, 'mansion_hall')  # the garden wall is built of the house's stone
 room.region(128, 608, 400, 224, 'mansion_hall')
 room.region(528, 656, W - 528, H - 656, 'mansion_hall')
 room.region(3232, 736, 624, 272, 'mansion_lab')
@@ -84,9 +85,11 @@ room.carve(3232, 752, 608, HALL - 752)
 room.ledge(3296, 912, 96)
 room.ledge(3424, 864, 96)
 room.ledge(3600, 912, 80)
-room.wall_behind(560, 768, 2128, 192)
-room.wall_behind(2720, 768, 560, 96)
-room.wall_behind(3248, 768, 576, 224)
+# The house's walls stand behind every cellar, from floor to vault, the crypt's too: no night sky shows underground.
+room.wall_behind(128, 640, 384, 176)
+room.wall_behind(544, 752, 2160, CELLAR - 752)
+room.wall_behind(2704, 752, 592, CORRIDOR - 752)
+room.wall_behind(3232, 752, 608, HALL - 752)
 
 # ---- Control -------------------------------------------------------------------------------------------
 room.place('game_controller', 48, 16)
@@ -196,7 +199,7 @@ room.prop('cabinet', 840, 912)
 room.prop('armour', 1460, CELLAR)
 room.prop('clock', 2060, 912)
 room.prop('vase', 2420, CELLAR)
-for wx in (900, 1500, 2100):
+for wx in (900, 1500, 2280):
     room.prop('portrait', wx, 880, layer='Decor')
 room.prop('armour', 2780, CORRIDOR)
 room.prop('sconce', 3000, 800, layer='Decor')
