@@ -51,11 +51,18 @@ std::string Pilot::room() const { return std::string(rt::world().room().name());
 
 void Pilot::hold(const char* key, bool down_now)
 {
+    // Only what the key should be at the next step: the game takes one change of a key a step, so a key pressed
+    // and let go again between two steps would leave changes queued that play on long after.
+    for (int k = 0; k < key_count; ++k)
+        if (key_names[k] == std::string_view(key)) key_down_[k] = down_now;
+}
+
+void Pilot::send_keys()
+{
     for (int k = 0; k < key_count; ++k) {
-        if (key_names[k] != std::string_view(key)) continue;
-        if (key_down_[k] == down_now) return;
-        key_down_[k] = down_now;
-        down_now ? h_.hold(key) : h_.release(key);
+        if (key_sent_[k] == key_down_[k]) continue;
+        key_sent_[k] = key_down_[k];
+        key_down_[k] ? h_.hold(key_names[k]) : h_.release(key_names[k]);
     }
 }
 
@@ -69,9 +76,11 @@ void Pilot::keys(Keys k)
 
 void Pilot::tap(const char* key, int after)
 {
-    h_.hold(key);
+    const bool kept = std::find(std::begin(key_names), std::end(key_names), std::string_view(key)) !=
+                      std::end(key_names); // one the pilot keeps track of
+    kept ? hold(key, true) : h_.hold(key);
     step();
-    h_.release(key);
+    kept ? hold(key, false) : h_.release(key);
     step(after);
 }
 
@@ -90,13 +99,14 @@ void Pilot::step(int n)
             ++refills_;
         }
         // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
-        if (key_down_[Key::enter]) {
+        if (key_sent_[Key::enter]) {
             hold("enter", false);
         } else {
             bool asking = false;
             rt::each<text_info>([&](text_info& w) { asking = asking || (w.active && !w.is<text_question>()); });
             if (asking) hold("enter", true), ++windows_;
         }
+        send_keys();
         h_.steps(1);
         ++steps_;
         if (attack_wait_ > 0 && --attack_wait_ == attack_every - 1) hold("x", false);

@@ -70,6 +70,7 @@ private:
     bool fail(const Goal& goal, const std::string& why);
     void keys(Keys k);
     void hold(const char* key, bool down);
+    void send_keys();
     bool at_rest() const;
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.
@@ -98,7 +99,8 @@ private:
     TerrainMap map_;
     Navigator nav_;
     rt::Class nav_hero_;
-    bool key_down_[10] = {};
+    bool key_down_[10] = {}; // what the pilot holds
+    bool key_sent_[10] = {}; // what the game has been told
     int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
     std::string failure_;
     rt::Id target_ = 0;
