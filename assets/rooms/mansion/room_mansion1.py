@@ -83,7 +83,9 @@ room.ledge(2816, 816, 64)
 room.fill(3008, 832, 48, 32)
 room.carve(3232, 752, 608, HALL - 752)
 room.ledge(3296, 912, 96)
-room.ledge(3424, 864, 96)
+room.ledge(3424, 896, 96)
+# A bench of stone on the hall's floor: back up to the shelves for a hero who fell past them.
+room.fill(3536, 944, 48, 48)
 room.ledge(3600, 912, 80)
 # The house's walls stand behind every cellar, from floor to vault, the crypt's too: no night sky shows underground.
 room.wall_behind(128, 640, 384, 176)
@@ -140,7 +142,7 @@ cellar_walkers = [('cultist1', 700, CELLAR), ('spider1', 860, 912), ('cultist1',
                   ('cultist1', 2300, CELLAR), ('imp', 2380, 928), ('cultist2', 2560, CELLAR),
                   ('cultist1', 2760, CORRIDOR), ('imp', 2850, 816), ('cultist4', 2950, CORRIDOR),
                   ('cultist2', 3100, CORRIDOR), ('spider1', 3030, 832), ('cultist1', 3350, HALL),
-                  ('imp', 3500, 864), ('cultist2', 3560, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912),
+                  ('imp', 3500, 896), ('cultist2', 3740, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912),
                   ('cheshire', 3420, 880)]
 crypt_walkers = [('spider1', 240, 816), ('spider1', 330, 736), ('imp', 440, 768)]
 HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'imp': 14, 'spider1': 7, 'cheshire': 40}
@@ -151,7 +153,7 @@ for kind, mx, feet in garden_walkers + cellar_walkers + crypt_walkers:
 room.place('bonus_silver_1', 288, 512, layer='Bonuses', name='mansion1_silver1', spot_number=1)
 room.place('bonus_silver_2', 464, 752, layer='Bonuses', name='mansion1_silver2', spot_number=2)
 room.place('bonus_silver_2', 2144, 848, layer='Bonuses', name='mansion1_silver3', spot_number=3)
-room.place('bonus_silver_3', 3488, 848, layer='Bonuses', name='mansion1_silver4', spot_number=4)
+room.place('bonus_silver_3', 3488, 880, layer='Bonuses', name='mansion1_silver4', spot_number=4)
 gold = [(200, 544), (224, 544), (728, 496), (744, 496), (912, 416), (936, 416), (1184, 416), (1208, 416),
         (1232, 416), (1400, 464), (1424, 464), (1600, 464), (1744, 432), (1768, 432), (1960, 480), (1984, 480),
         (2144, 496), (2168, 496), (220, 720), (300, 720), (328, 720), (984, 848), (1008, 848), (1304, 848),
@@ -204,6 +206,6 @@ for wx in (900, 1500, 2280):
 room.prop('armour', 2780, CORRIDOR)
 room.prop('sconce', 3000, 800, layer='Decor')
 room.prop('chem_bench', 3400, HALL)
-room.prop('cage', 3560, HALL)
+room.prop('cage', 3630, HALL)
 room.prop('tank', 3700, HALL)
 room.prop('coil', 3300, HALL)
