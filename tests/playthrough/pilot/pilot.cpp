@@ -9,6 +9,7 @@
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
 #include "world/exit_door.hpp"
+#include "world/level_events.hpp"
 #include "world/passage.hpp"
 #include "world/player_elevator.hpp"
 
@@ -603,12 +604,14 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         }
         used += steps_ - before;
     }
-    // What still stands, for the report.
+    // What still stands, for the report: first what is on screen (what a fight waits on), then the nearest.
     std::vector<std::pair<double, std::string>> near;
     if (const player* me = hero())
         rt::each<breakable>([&](breakable& b) {
-            near.emplace_back(std::hypot(b.x - me->x, b.y - me->y),
-                              fmt::format(" {} at {:g},{:g} hp {:g};", b.cls().name(), b.x, b.y, b.hp));
+            const bool seen = on_screen_check_other(b, 16.5, 16.5);
+            near.emplace_back(
+                (seen ? 0 : 1e9) + std::hypot(b.x - me->x, b.y - me->y),
+                fmt::format(" {} at {:g},{:g} hp {:g}{};", b.cls().name(), b.x, b.y, b.hp, seen ? " (on screen)" : ""));
         });
     std::sort(near.begin(), near.end());
     std::string left;
