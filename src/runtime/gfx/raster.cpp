@@ -159,7 +159,9 @@ void blend_rows_narrow(const Rows& job, const Map& map)
             for (int i = 0; i < job.n; ++i) reversed[i] = s[-i];
             s = reversed;
         }
-        if (job.level < 16) dither_row(cells, job.level, job.x0, job.y0 + r);
+        // Only the cells of the few pixels there are: a particle's row is one or two wide.
+        if (job.level < 16)
+            for (int i = 0; i < job.n; ++i) cells[i] = dithered_in(job.level, job.x0 + i, job.y0 + r) ? 1 : 0;
         blend_row_scalar(job.d + r * job.d_stride, s, job.n, map, job.level < 16 ? cells : nullptr,
                          job.mask ? job.mask + r * job.mask_stride : nullptr);
     }
