@@ -228,10 +228,8 @@ void monster::elite_step()
     }
     case kind::bomb: {
         bomb_timer += 1;
-        if (x < 0) {
-            static const rt::Class held_by = rt::Class::find("beast_target_dummy");
-            if (held_by && held_by.exists()) bomb_timer += 1, homing_bomb = true;
-        }
+        // Held in a beast's maul (parked, its grab dummy standing in): bombs twice as often, at the hero.
+        if (x < 0 && dummy) bomb_timer += 1, homing_bomb = true;
         if (bomb_timer < bomb_timer_activate || !h) break;
         double sx, sy;
         if (homing_bomb) {

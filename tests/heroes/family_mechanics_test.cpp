@@ -1,8 +1,10 @@
 // The gunners' magazine and rifle butt, and the beasts' blood turning into hearts, through the keys.
+#include "combat/elite_markers.hpp"
 #include "combat/hitboxes.hpp"
 #include "hero_yard.hpp"
 #include "heroes/beast/beast_aim.hpp"
 #include "heroes/beast/beast_hero.hpp"
+#include "heroes/beast/grab_dummies.hpp"
 #include "heroes/gunner/gunner.hpp"
 #include "heroes/gunner/gunner_shots.hpp"
 
@@ -92,14 +94,14 @@ TEST_P(GunnerMagazine, AMonsterCloseAheadTakesTheRifleButtNotARound)
 INSTANTIATE_TEST_SUITE_P(Heroes, GunnerMagazine, ::testing::Values("hunter", "cowgirl"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
-class BeastHearts : public ::testing::TestWithParam<const char*>, public hero_yard::Yard {
+class BeastYard : public ::testing::TestWithParam<const char*>, public hero_yard::Yard {
 public:
     void SetUp() override { enter(GetParam()); }
     void TearDown() override { leave(); }
     beast_hero& b() { return as<beast_hero>(); }
 };
 
-TEST_P(BeastHearts, AFullBloodGaugeBecomesAHeart)
+TEST_P(BeastYard, AFullBloodGaugeBecomesAHeart)
 {
     const double full = b().beast_blood_max;
     struct Case {
@@ -137,7 +139,29 @@ TEST_P(BeastHearts, AFullBloodGaugeBecomesAHeart)
     EXPECT_EQ(b().hp, 3) << "the kill's blood filled the gauge";
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, BeastHearts, ::testing::Values("reptile", "werewolf"),
+INSTANTIATE_TEST_SUITE_P(Heroes, BeastYard, ::testing::Values("reptile", "werewolf"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// A bomb elite in a beast's maul throws its bombs twice as fast and at the hero; one that is not held does not,
+// even while it is parked off the map for another reason, as in the middle of a teleport.
+TEST_P(BeastYard, ABombEliteHeldInTheMaulBombsTwiceAsFastAtTheHero)
+{
+    elite_marker_class(5).create(190, 223);
+    const rt::Ref<yard_dummy> held(dummy(190));
+    elite_marker_class(5).create(700, 223);
+    const rt::Ref<yard_dummy> free(dummy(700));
+    ASSERT_EQ(held->elite_type, 5);
+    hold_for("x", b().attack_charge_time + 4);
+    ASSERT_GE(until([] { return rt::exists<beast_target_dummy>(); }, 60), 0) << "the pounce has its prey";
+    ASSERT_LT(held->x, 0) << "parked while held";
+    free->x = free->float_x = -1000;
+    free->y = free->float_y = -1000;
+    held->bomb_timer = free->bomb_timer = 0;
+    h.steps(10);
+    EXPECT_EQ(held->bomb_timer, 20);
+    EXPECT_TRUE(held->homing_bomb);
+    EXPECT_EQ(free->bomb_timer, 10);
+    EXPECT_FALSE(free->homing_bomb);
+}
 
 } // namespace

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-/// A still monster on the cultist's art that takes hits and does nothing else.
+/// A still monster on the cultist's art that takes hits and does nothing else but what an elite kind adds.
 struct yard_dummy : monster {
     yard_dummy() { sprite = rt::Sprite::find("spr_cultist1_walk"); }
     void on_create() override
@@ -26,6 +26,7 @@ struct yard_dummy : monster {
         monster::on_create();
         hp = hp_max = 50;
         ult_charge = 1;
+        elite_create(); // an elite marker under it makes it an elite
     }
 };
 
