@@ -14,6 +14,12 @@
 
 using namespace arena;
 
+/// Stands in for the Ghost Town's stink puff, which the stink elite finds by name; it goes once the real one is built.
+struct poop_stink : rt::Instance {
+    poop_stink() { sprite = box_sprite("test_poop_stink", 4, 4, 2, 2); }
+};
+MK_CLASS(poop_stink, rt::Instance)
+
 namespace {
 
 int count_active_spikes()
@@ -194,6 +200,45 @@ void blood_cloud(EliteScenes&, drive::Harness& h, test_walker*& m, player*)
     EXPECT_FALSE(kept);
 }
 
+// Every 150 steps the lightning elite calls a strike 72 px above the hero, down to his feet when he stands.
+void lightning(EliteScenes&, drive::Harness& h, test_walker*& m, player* p)
+{
+    m->moving = false;
+    p->x = 300;
+    h.steps(149);
+    EXPECT_FALSE(rt::exists<elite_shock>());
+    h.steps(1);
+    ASSERT_EQ(rt::count<elite_shock>(), 1);
+    auto* strike = rt::first<elite_shock>();
+    EXPECT_EQ(strike->x, p->x);
+    EXPECT_EQ(strike->y, p->y - 72);
+    EXPECT_EQ(strike->target_y, p->box().bottom);
+    const rt::Ref<elite_shock> kept(strike);
+    h.steps(3 * 19 + 2);
+    EXPECT_EQ(hero_log.hits, 1) << "the bolt reaches the hero";
+    h.steps(40);
+    EXPECT_FALSE(kept) << "and the strike is over";
+}
+
+// The stink elite's puffs are the Ghost Town's own; a stand-in of that name shows where the elite leaves them: one at
+// each spot it walked from, on even coordinates, and none while it stands.
+void stink_trail(EliteScenes&, drive::Harness& h, test_walker*& m, player*)
+{
+    h.steps(60);
+    const int walked = rt::count<poop_stink>();
+    EXPECT_GE(walked, 10) << "0.3 px a step leaves a puff about every third step";
+    EXPECT_LE(walked, 25);
+    rt::each<poop_stink>([](poop_stink& s) {
+        EXPECT_EQ(static_cast<int>(s.x) % 2, 0);
+        EXPECT_EQ(static_cast<int>(s.y) % 2, 0);
+    });
+    m->moving = false;
+    h.steps(4);
+    const int still = rt::count<poop_stink>();
+    h.steps(30);
+    EXPECT_EQ(rt::count<poop_stink>(), still) << "standing still leaves nothing";
+}
+
 // A hurt vampire lord drains an ally it overlaps, one hit point, and heals itself 4 (1 with the weak heals).
 void vampire_lord(EliteScenes& a, drive::Harness& h, test_walker*& m, player*)
 {
@@ -243,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EliteScenes,
                                            elite_scene{"spike2", 10, spike_ring_and_growing_hitboxes},
                                            elite_scene{"plain", 0, no_growth_without_spike2},
                                            elite_scene{"bomb", 5, bombs}, elite_scene{"phantom", 6, phantom},
-                                           elite_scene{"blood", 7, blood_cloud},
+                                           elite_scene{"blood", 7, blood_cloud}, elite_scene{"lightning", 3, lightning},
+                                           elite_scene{"stink", 11, stink_trail},
                                            elite_scene{"vampire_lord", 9, vampire_lord}),
                          [](const ::testing::TestParamInfo<elite_scene>& i) { return std::string(i.param.name); });
 
