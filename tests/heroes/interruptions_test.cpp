@@ -35,10 +35,21 @@ std::string name_of(const Case& c)
     return std::string(c.hero) + "_" + moves[static_cast<int>(c.move)] + "_" + cuts[static_cast<int>(c.cut)];
 }
 
-int pause_menus()
+int count_of(const char* name)
 {
-    static const rt::Class menu = rt::Class::find("pause");
-    return menu ? menu.count() : 0;
+    const rt::Class c = rt::Class::find(name);
+    return c ? c.count() : 0;
+}
+int pause_menus() { return count_of("pause"); }
+
+/// What drives a Retribution or a held charge, by family; none may outlast its move.
+int drivers()
+{
+    int n = 0;
+    for (const char* name : {"war_attack_charge", "reptile_flamethrower", "reptile_ult_fire", "werewolf_ult_control",
+                             "werewolf_ult_wolf", "sorc_ult_control", "war_ghost"})
+        n += count_of(name);
+    return n;
 }
 
 /// What a move leaves in the world while it runs and must not leave once it is over.
@@ -46,7 +57,7 @@ int leftovers()
 {
     return rt::count<melee_hitbox>() + rt::count<charged_hitbox>() + rt::count<beast_target_dummy>() +
            rt::count<beast_aim>() + rt::count<player_pause_marker>() + rt::count<ult_pause>() +
-           rt::count<player_buy>() + pause_menus();
+           rt::count<player_buy>() + pause_menus() + drivers();
 }
 
 class Interruptions : public ::testing::TestWithParam<Case>, public hero_yard::Yard {
@@ -191,6 +202,7 @@ TEST_P(Interruptions, LeaveTheHeroPlayableAndNothingBehind)
     EXPECT_TRUE(attacked) << name_of(c) << ": the hero does not attack";
     h.steps(120);
     EXPECT_EQ(leftovers(), 0) << name_of(c);
+    EXPECT_EQ(count_of("hunters_charged_shot_bar"), 0) << name_of(c) << ": the cool-down gauge stays up";
 }
 
 std::vector<Case> all_cases()
