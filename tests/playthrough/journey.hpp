@@ -115,11 +115,12 @@ protected:
     }
 
     /// A new game with every hero open and hero `hero_index` chosen, then straight into room `name` of mission 1,
-    /// as though the run had come that far (the whole runs go through the rooms before it).
-    void into_room(int hero_index, const std::string& name)
+    /// as though the run had come that far (the whole runs go through the rooms before it). A hero named by
+    /// `still_locked` stays to be won in the room.
+    void into_room(int hero_index, const std::string& name, int still_locked = -1)
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
-        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i == still_locked ? 0 : 1;
         ASSERT_NO_FATAL_FAILURE(choose(hero_index));
         g::current_mission = 1;
         g::level_type = core::mission_level;

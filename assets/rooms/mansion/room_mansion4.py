@@ -63,9 +63,9 @@ room.place('player_position', 48, UPPER - 16, facing=1)
 room.bounds(0, 208, 2576, 464)
 
 lock1 = room.door('mansion4_door1_1', 352, UPPER - 48, name='mansion4_door1_1', open=False)
-room.place('door_lock1', 360, UPPER - 40, layer='Doors')
+room.place('door_lock1', 360, UPPER - 24, layer='Doors')
 lock2 = room.door('mansion4_door2_1', 880, UPPER - 48, name='mansion4_door2_1', open=False)
-room.place('door_lock1', 888, UPPER - 40, layer='Doors', name='door_lock1_2')
+room.place('door_lock1', 888, UPPER - 24, layer='Doors', name='door_lock1_2')
 
 walker('cultist1', 640, UPPER, facing=-1)
 walker('imp', 1248, 400, height=14, facing=-1)
@@ -141,6 +141,7 @@ room.prop('portrait', 260, 960, layer='Decor')
 # ---- The shut room, black until the hero steps in --------------------------------------------------------------
 hall(560, 896, 352, SHUT - 896)
 room.ledge(576, 976, 160)
+room.ledge(752, 1024, 64)                 # the shelf over the cabinet, a step up to the ledge
 room.region(544, 880, 384, 224, 'mansion_hall')
 door2_2 = room.door('mansion4_door2_2', 848, SHUT - 48, name='mansion4_door2_2')
 room.box('mansion4_cover_black', 560, 896, 352, SHUT - 896, layer='Aftereffects', name='mansion4_cover_black')

@@ -331,6 +331,42 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
     }
 }
 
+bool Pilot::shoot_up_at(rt::Instance& m)
+{
+    player* p = hero();
+    const std::string_view kind = p ? p->pose_kind() : std::string_view{};
+    if (!p || (kind != "hunter" && kind != "cowgirl")) return false;
+    // A gunner's shot with Up held leaves 10 px ahead and 17 px above his origin and climbs at 45 degrees.
+    const rt::Box b = m.box();
+    const double mid = (b.top + b.bottom) / 2.0, rise = p->y - 17 - mid;
+    if (b.bottom > p->y - 8 || rise > 160 || std::abs(m.x - p->x) > rise + 120) return false;
+    const int side = m.x < p->x ? -1 : 1;
+    const double spot = m.x - side * (rise + 10);
+    if (rt::collision_line<wall>(spot, p->y - 17, m.x, mid)) return false;
+    if (std::abs(p->x - spot) <= 6) {
+        keys({static_cast<signed char>(p->facing() == side ? 0 : side), false, false});
+        hold("up", true);
+        attack_tap();
+        step();
+        hold("up", false);
+        return true;
+    }
+    // Onto that spot along his own floor; a floating quarry moves on meanwhile, so a few steps at a time.
+    refresh_map();
+    const Body from = Body::of(*p);
+    const int sx = static_cast<int>(spot);
+    const Plan plan =
+        nav_.plan(from, Goal{"under the quarry", {sx - 4, p->box().top, sx + 4, p->box().bottom}, false}, 4000);
+    if (!plan.found || plan.legs.empty() || plan.legs.front().kind != Leg::walk) return false;
+    const int dir = plan.legs.front().to_x > plan.legs.front().from_x ? 1 : -1;
+    for (int i = 0; i < 12 && hero() && (plan.legs.front().to_x - hero()->x) * dir > 0.5 && !fight(); ++i) {
+        keys({static_cast<signed char>(dir), false, false});
+        step();
+    }
+    keys({});
+    return true;
+}
+
 bool Pilot::stand(const std::string& name, const rt::Box& area)
 {
     const Goal goal{name, area, false};
@@ -395,7 +431,15 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
-            if (m && at_rest()) {
+            const player* gunner = hero();
+            const std::string_view gun = gunner ? gunner->pose_kind() : std::string_view{};
+            if (m && at_rest() && (gun == "hunter" || gun == "cowgirl") && gunner->gauges().rifle_bullets <= 0) {
+                // An empty rifle fills only while he stays on his feet: a chase or a leap after a quarry out
+                // of his shot's way would keep it empty for good.
+                keys({});
+                step();
+            } else if (m && at_rest() && shoot_up_at(*m)) {
+            } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());

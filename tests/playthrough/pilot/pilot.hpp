@@ -79,6 +79,9 @@ private:
     double reach() const;
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
+    /// A gunner under a quarry that floats out of his level: onto the spot from which his upward shot meets
+    /// it, and firing there. False when it is not his kind of shot.
+    bool shoot_up_at(rt::Instance& m);
     void refresh_map();
     void attack_tap();
 
