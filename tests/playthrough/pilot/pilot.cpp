@@ -343,6 +343,9 @@ bool Pilot::shoot_up_at(rt::Instance& m)
     const int side = m.x < p->x ? -1 : 1;
     const double spot = m.x - side * (rise + 10);
     if (rt::collision_line<wall>(spot, p->y - 17, m.x, mid)) return false;
+    if (options_.trace)
+        fmt::print(stderr, "shoot up at {} {},{} from {},{} spot {} hp {}\n", m.cls().name(), m.x, m.y, p->x, p->y,
+                   spot, static_cast<monster&>(m).hp);
     if (std::abs(p->x - spot) <= 6) {
         keys({static_cast<signed char>(p->facing() == side ? 0 : side), false, false});
         hold("up", true);

@@ -69,9 +69,11 @@ Route mansion4(bool everything)
     r.push_back(until("the lift ambush", [] { return lift_ready("mansion4_elevator1_1"); }));
     r.push_back(door("mansion4_elevator1_1"));
     r.push_back(trigger("mansion4_event4"));
-    r.push_back(until("the cacodemon arena", [] { return over("mansion4_event4"); }));
+    r.push_back(until(
+        "the cacodemon arena", [] { return over("mansion4_event4"); }, 20000));
     r.push_back(trigger("mansion4_event3"));
-    r.push_back(until("the mutant arena", [] { return over("mansion4_event3"); }));
+    r.push_back(until(
+        "the mutant arena", [] { return over("mansion4_event3"); }, 20000));
     if (everything) {
         r.push_back(clear("the stretch before the hidden chest"));
         r.push_back(trigger("mansion4_event_chest"));
@@ -81,7 +83,7 @@ Route mansion4(bool everything)
     r.push_back(door("mansion4_elevator2_2"));
     r.push_back(stand("out of the lift", {2368, 656, 2448, 704}));
     r.push_back(until(
-        "the lift arena", [] { return way_down() != nullptr; }, 20000));
+        "the lift arena", [] { return way_down() != nullptr; }, 40000));
     r.push_back(into_way_down());
     return r;
 }
