@@ -48,6 +48,27 @@ Goal into_way_down()
             }};
 }
 
+/// A screenshot of the moment, to be looked at.
+Goal look(const std::string& name)
+{
+    return {"a look at " + name, [name](pilot::Pilot& p) {
+                p.shot(name);
+                return true;
+            }};
+}
+
+/// About `n` steps more of the fight, for a scene to come to its moment.
+Goal hold_on(const std::string& name, int n)
+{
+    return {name, [name, n](pilot::Pilot& p) {
+                const int end = p.steps_taken() + n;
+                return p.wait_until(
+                    name, [&p, end] { return p.steps_taken() >= end; }, n + 600);
+            }};
+}
+
+bool exists(const char* name) { return rt::Class::find(name).first() != nullptr; }
+
 } // namespace
 
 Route mansion4(bool everything)
@@ -57,21 +78,32 @@ Route mansion4(bool everything)
         r.push_back(strike("door_lock1"));     // both locks of the upper floor's doors
         r.push_back(door("mansion4_door2_1")); // down to the shut room
         r.push_back(silver(13));
+        r.push_back(look("shut_room"));
         r.push_back(door("mansion4_door2_2"));
         r.push_back(door("mansion4_door1_1")); // down to the stairwell's foot
         r.push_back(strike("reptile_unlock0"));
+        r.push_back(look("cage_broken"));
         r.push_back(until("the freed reptile's leap", [] { return over("reptile_unlock1"); }));
         r.push_back(silver(14));
         r.push_back(door("mansion4_door3_2")); // up to the top floor, and down through its broken floor
+        r.push_back(hold_on("the top floor's fade-in", 40));
+        r.push_back(look("top_floor"));
     }
     r.push_back(trigger("mansion4_event1"));
     r.push_back(stand("past the lift ambush", {2040, 384, 2120, 432})); // the lift is called once he walks on
     r.push_back(until("the lift ambush", [] { return lift_ready("mansion4_elevator1_1"); }));
     r.push_back(door("mansion4_elevator1_1"));
+    r.push_back(look("middle_floor"));
     r.push_back(trigger("mansion4_event4"));
     r.push_back(until(
         "the cacodemon arena", [] { return over("mansion4_event4"); }, 20000));
     r.push_back(trigger("mansion4_event3"));
+    if (everything) { // the reptile watches from her ledge
+        r.push_back(until(
+            "the reptile on the ledge", [] { return exists("reptile_unlock2"); }, 600));
+        r.push_back(hold_on("her landing", 120));
+        r.push_back(look("reptile_watching"));
+    }
     r.push_back(until(
         "the mutant arena", [] { return over("mansion4_event3"); }, 20000));
     if (everything) {
@@ -82,6 +114,13 @@ Route mansion4(bool everything)
     }
     r.push_back(door("mansion4_elevator2_2"));
     r.push_back(stand("out of the lift", {2368, 656, 2448, 704}));
+    r.push_back(look("lift_arena"));
+    if (everything) {
+        r.push_back(until(
+            "the reptile's rescue", [] { return exists("reptile_unlock3"); }, 40000));
+        r.push_back(hold_on("her pounce", 70));
+        r.push_back(look("rescue"));
+    }
     r.push_back(until(
         "the lift arena", [] { return way_down() != nullptr; }, 40000));
     r.push_back(into_way_down());
