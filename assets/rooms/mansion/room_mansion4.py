@@ -94,6 +94,9 @@ room.prop('cabinet', 1790, UPPER)
 room.prop('vase', 2060, UPPER)
 room.prop('chandelier', 800, 272, layer='Decor')
 room.prop('chandelier', 1560, 272, layer='Decor')
+for x in (620, 1860, 2120, 2520):
+    room.prop('sconce', x, 352, layer='Decor')
+room.prop('bust', 1340, 400)
 
 # ---- The top floor: the long gallery under the roof, and the hole in its floor ------------------------------
 hall(528, 48, 1488, TOP - 48)
@@ -102,6 +105,7 @@ room.ledge(1040, 112, 160)
 room.ledge(1360, 128, 112)
 room.ledge(1840, 128, 96)
 room.carve(1616, TOP, 64, 256 - TOP)      # the floor gave way into the hall below
+room.wall_behind(1616, TOP, 64, 256 - TOP)  # the joists and plaster showing in the break
 room.box('mansion4_camera_change2', 1616, 208, 64, 64, name='mansion4_camera_change2')
 room.region(512, 0, 1520, 224, 'mansion_attic')
 door3_1 = room.door('mansion4_door3_1', 560, TOP - 48, name='mansion4_door3_1')
@@ -116,6 +120,14 @@ room.prop('trunk', 820, TOP)
 room.prop('crate', 1400, TOP)
 room.prop('dress_form', 1500, TOP)
 room.prop('rocking_chair', 1760, TOP)
+for x in (660, 1180, 1960):
+    room.prop('truss', x, TOP, layer='Decor')
+room.prop('lantern', 980, TOP)            # the gallery's only lights, left burning by whoever still comes up
+room.prop('lantern', 1720, TOP)
+room.prop('cobweb', 544, 48, layer='Decor')
+room.prop('cobweb', 2000, 48, layer='Decor')
+for x in (860, 1520):
+    room.prop('rafter', x, 48)
 
 # ---- The servants' stairwell: from the foot (door up to the upper floor) to the high landing --------------------
 hall(80, 736, 352, STAIRS - 736)
@@ -137,6 +149,9 @@ room.prop('banister', 300, 832)
 room.prop('candelabra', 140, STAIRS)
 room.prop('plant', 390, STAIRS)
 room.prop('portrait', 260, 960, layer='Decor')
+room.prop('window', 360, 768, layer='Decor')
+room.prop('sconce', 160, 1040, layer='Decor')
+room.prop('newel', 232, 1072)
 
 # ---- The shut room, black until the hero steps in --------------------------------------------------------------
 hall(560, 896, 352, SHUT - 896)
@@ -188,6 +203,7 @@ gold(2080, MIDDLE - 16, 1)
 for x in (260, 600, 1000, 1300, 1700, 2100):
     room.prop('bookshelf', x, MIDDLE)
 room.prop('reading_desk', 500, MIDDLE)
+room.prop('armchair', 460, MIDDLE)
 room.prop('globe', 820, MIDDLE)
 room.prop('candle', 1150, MIDDLE)
 room.prop('book_pile', 1640, MIDDLE)
