@@ -4,6 +4,8 @@
 // silver and the reptile's cage, and over the top floor back down through its broken floor.
 #include "playthrough/mission.hpp"
 
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
 #include "runtime/world.hpp"
 #include "world/chests.hpp"
 #include "world/player_elevator.hpp"
@@ -13,6 +15,8 @@ namespace mission::routes {
 using namespace route;
 
 namespace {
+
+constexpr int reptile = 2; // her hero index
 
 /// The event of that class has run to its end.
 bool over(const char* event) { return !rt::Class::find(event).first(); }
@@ -67,6 +71,15 @@ Goal hold_on(const std::string& name, int n)
             }};
 }
 
+/// Goals of the reptile's story, played only while she is still to be won here: a run with her already won
+/// finds no cage, no watcher and no rescue.
+Goal while_reptile_locked(const std::string& name, Route steps)
+{
+    return {name, [steps = std::move(steps)](pilot::Pilot& p) {
+                return g::global_stats[core::hero_unlocked + reptile] > 0 || play(p, steps);
+            }};
+}
+
 bool exists(const char* name) { return rt::Class::find(name).first() != nullptr; }
 
 } // namespace
@@ -98,12 +111,12 @@ Route mansion4(bool everything)
     r.push_back(until(
         "the cacodemon arena", [] { return over("mansion4_event4"); }, 20000));
     r.push_back(trigger("mansion4_event3"));
-    if (everything) { // the reptile watches from her ledge
-        r.push_back(until(
-            "the reptile on the ledge", [] { return exists("reptile_unlock2"); }, 600));
-        r.push_back(hold_on("her landing", 120));
-        r.push_back(look("reptile_watching"));
-    }
+    if (everything)
+        r.push_back(
+            while_reptile_locked("the reptile watching from her ledge",
+                                 {until(
+                                      "the reptile on the ledge", [] { return exists("reptile_unlock2"); }, 600),
+                                  hold_on("her landing", 120), look("reptile_watching")}));
     r.push_back(until(
         "the mutant arena", [] { return over("mansion4_event3"); }, 20000));
     if (everything) {
@@ -115,12 +128,11 @@ Route mansion4(bool everything)
     r.push_back(door("mansion4_elevator2_2"));
     r.push_back(stand("out of the lift", {2368, 656, 2448, 704}));
     r.push_back(look("lift_arena"));
-    if (everything) {
-        r.push_back(until(
-            "the reptile's rescue", [] { return exists("reptile_unlock3"); }, 40000));
-        r.push_back(hold_on("her pounce", 70));
-        r.push_back(look("rescue"));
-    }
+    if (everything)
+        r.push_back(while_reptile_locked("the reptile's rescue",
+                                         {until(
+                                              "the reptile's rescue", [] { return exists("reptile_unlock3"); }, 40000),
+                                          hold_on("her pounce", 70), look("rescue")}));
     r.push_back(until(
         "the lift arena", [] { return way_down() != nullptr; }, 40000));
     r.push_back(into_way_down());
