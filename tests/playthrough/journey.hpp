@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,9 @@ class Journey : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        h = std::make_unique<drive::Harness>();
+        // PILOT_SEED=n plays the same run with other luck, to see how firmly a route holds.
+        const char* seed = std::getenv("PILOT_SEED");
+        h = std::make_unique<drive::Harness>(drive::Options{.seed = seed ? std::strtoull(seed, nullptr, 10) : 1});
         ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
         ASSERT_TRUE(std::filesystem::is_empty(h->save_dir())) << "an empty save folder";
         ui::desktop() = ui::Desktop{};
