@@ -200,8 +200,13 @@ gold(340, 592, 2)
 gold(1064, 592, 2)
 gold(1856, 576, 2)
 gold(2080, MIDDLE - 16, 1)
-for x in (260, 600, 1000, 1300, 1700, 2100):
+for x in (260, 600, 1300, 2100):
     room.prop('bookshelf', x, MIDDLE)
+room.prop('ladder_shelf', 1000, MIDDLE)   # the arena's shelves are the tall ones, with their ladders
+room.prop('bookshelf', 1700, MIDDLE, flip=True)
+room.prop('book_pile', 640, MIDDLE)
+room.prop('candle', 1240, MIDDLE)
+room.prop('armchair', 2056, MIDDLE, flip=True)
 room.prop('reading_desk', 500, MIDDLE)
 room.prop('armchair', 460, MIDDLE)
 room.prop('globe', 820, MIDDLE)
