@@ -4,6 +4,7 @@
 #include "combat/hero_poses.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/game_controller.hpp"
+#include "core/quick_save.hpp"
 #include "core/transition_fade.hpp"
 #include "frank_yard.hpp"
 #include "text/tables/mission_text.hpp"
@@ -68,6 +69,23 @@ TEST_F(FrankApproach, TheAwakeningHoldsTheTimerAndEntersTheArenaWithoutAFade)
     ASSERT_EQ(rt::world().room().name(), "room_frank");
     EXPECT_FALSE(rt::exists<player_pause_marker>() && !rt::exists<frank_control>());
     EXPECT_FALSE(rt::exists<transition_fade>()) << "no fade into the arena";
+}
+
+// A quick-load in either fight goes back to its start, not to a door rooms before.
+TEST_F(FrankApproach, EachArenaTakesAQuickSaveAsTheHeroArrives)
+{
+    for (const char* arena : {"room_frank", "room_frank_elite"}) {
+        SCOPED_TRACE(arena);
+        if (game_controller* c = core::level_controller()) c->quick_save = false;
+        enter(arena);
+        steps(5);
+        game_controller* c = core::level_controller();
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->quick_save);
+        const rt::Snapshot* held = core::quick_save_of(c->quick_save_buffer);
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(held->empty());
+    }
 }
 
 TEST_F(FrankApproach, TheLabHandIsGoneOnceTheMansionIsCleared)
@@ -161,6 +179,26 @@ TEST_F(EnhancedFight, WithTheSoulFoundBeforeTheDoorsOpenAtOnce)
 } // namespace
 
 namespace {
+
+TEST_F(FrankApproach, PicturesOfTheGeneratorRoomsWholeAndFilmsOfTheEnhancedFight)
+{
+    for (const char* room : {"room_frank_intro", "room_frank", "room_frank_elite"}) {
+        enter(room);
+        steps(30);
+        whole_room(std::string(room) + "_whole.png");
+    }
+    enter("room_frank_elite");
+    put_hero(288, 144);
+    start_fight();
+    frankenstein& b = *boss();
+    film("frank_elite_walk.png", 12, 10);
+    b.enter(frankenstein::ball_lightning);
+    film("frank_elite_ball.png", 12, 9);
+    wreck(*generators().front());
+    film("frank_elite_shock.png", 12, 10);
+    b.enter(frankenstein::final_phase);
+    film("frank_elite_last_stand.png", 12, 20);
+}
 
 TEST_F(FrankApproach, FilmsOfTheApproachAndTheAwakening)
 {
