@@ -114,6 +114,7 @@ public:
     void whole_room(const std::string& name)
     {
         rt::each<level_camera>([](level_camera& c) { c.destroy(); });
+        g::gui_score = g::gui_kills = false; // the counters would stand in every screen of it
         const int w = rt::world().room_width(), h_room = rt::world().room_height();
         rt::Image all(w, h_room, rt::ega::black);
         for (int top = 0; top < h_room; top += rt::view_height)

@@ -146,7 +146,15 @@ void frank_corpse::open_the_way()
 void frank_corpse::on_draw()
 {
     if (show_armor) mansion::draw_armour_outline(sprite, image, x, y, xscale, armor_shader);
-    draw_self();
+    if (corpse_palette > 0)
+        rt::draw_sprite(sprite, image, x, y,
+                        {.xscale = xscale,
+                         .yscale = yscale,
+                         .angle = angle,
+                         .alpha = alpha,
+                         .palette = {spr_frank_elite_palette, 1}});
+    else
+        draw_self();
 }
 
 void frank_corpse::on_clean_up()

@@ -472,7 +472,18 @@ void frankenstein::on_draw()
             mansion::draw_armour_outline(sprite, image, x, y, xscale, armor_shader);
         }
     }
-    monster::on_draw();
+    if (elite_type > 0 && !hit) {
+        // The enhanced prototype wears colours of its own rather than its elite kind's, then the elite sign.
+        rt::draw_sprite(sprite, image, x, y,
+                        {.xscale = xscale,
+                         .yscale = yscale,
+                         .angle = angle,
+                         .alpha = alpha,
+                         .palette = {spr_frank_elite_palette, 1}});
+        rt::draw_sprite(spr_elite_sign, (elite_sign_i / 4) % 2, x, box().top - 12 + elite_sign_i / 31);
+    } else {
+        monster::on_draw();
+    }
     if (ball_draw) rt::draw_circle(x + ball_x * f, y + ball_y, ball_radius, ball_color);
 }
 
