@@ -94,3 +94,28 @@ TEST_F(GeneratorRooms, AQuickLoadInThePrototypesFightTakesItBackToItsStartAndItI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeneratorRooms, ADeathInThePrototypesFightRestartsAtTheCheckpointAndTheWayIsWonAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::werewolf, "room_frank_intro"));
+    const mission::Routes routes = mission::mansion(false);
+    ASSERT_TRUE(route::play(*p, route_of(routes, "room_frank_intro"))) << p->failure();
+    for (int i = 0; i < 300 && room() == "room_frank_intro"; ++i) p->step();
+    ASSERT_EQ(room(), "room_frank");
+    ASSERT_TRUE(flow::die(*p)) << p->failure();
+    ASSERT_TRUE(flow::restart(*p)) << p->failure();
+    p->shot("restart_after_room_frank");
+    const std::string restarted = room();
+    EXPECT_EQ(restarted, "room_frank_intro");
+    if (restarted == "room_frank_intro") {
+        ASSERT_TRUE(route::play(*p, route_of(routes, "room_frank_intro"))) << p->failure();
+        for (int i = 0; i < 300 && room() == "room_frank_intro"; ++i) p->step();
+    }
+    ASSERT_TRUE(route::play(*p, route_of(routes, "room_frank"))) << p->failure();
+    for (int i = 0; i < 1800 && room() == "room_frank"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion3");
+}
+
+} // namespace

@@ -36,6 +36,7 @@ TEST_P(Room, IsCrossedByItsRouteIntoTheNext)
     EXPECT_EQ(room(), crossing.next);
     p->shot(std::string("into_") + crossing.next);
     RecordProperty("steps", p->steps_taken());
+    RecordProperty("refills", p->refills());
 }
 
 std::string name(const ::testing::TestParamInfo<std::tuple<Crossing, int>>& info)
