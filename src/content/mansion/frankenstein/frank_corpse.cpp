@@ -147,12 +147,7 @@ void frank_corpse::on_draw()
 {
     if (show_armor) mansion::draw_armour_outline(sprite, image, x, y, xscale, armor_shader);
     if (corpse_palette > 0)
-        rt::draw_sprite(sprite, image, x, y,
-                        {.xscale = xscale,
-                         .yscale = yscale,
-                         .angle = angle,
-                         .alpha = alpha,
-                         .palette = {spr_frank_elite_palette, 1}});
+        mansion::draw_enhanced(*this);
     else
         draw_self();
 }

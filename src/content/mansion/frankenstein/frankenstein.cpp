@@ -41,6 +41,16 @@ void draw_armour_outline(rt::Sprite sprite, double image, double x, double y, do
     rt::draw_sprite(sprite, image, x + 1, y, look);
     rt::draw_sprite(sprite, image, x, y - 1, look);
 }
+
+void draw_enhanced(const rt::Instance& self)
+{
+    rt::draw_sprite(self.sprite, self.image, self.x, self.y,
+                    {.xscale = self.xscale,
+                     .yscale = self.yscale,
+                     .angle = self.angle,
+                     .alpha = self.alpha,
+                     .palette = {spr_frank_elite_palette, 1}});
+}
 } // namespace mansion
 
 frankenstein::frankenstein() { sprite = spr_frank_up; }
@@ -474,12 +484,7 @@ void frankenstein::on_draw()
     }
     if (elite_type > 0 && !hit) {
         // The enhanced prototype wears colours of its own rather than its elite kind's, then the elite sign.
-        rt::draw_sprite(sprite, image, x, y,
-                        {.xscale = xscale,
-                         .yscale = yscale,
-                         .angle = angle,
-                         .alpha = alpha,
-                         .palette = {spr_frank_elite_palette, 1}});
+        mansion::draw_enhanced(*this);
         rt::draw_sprite(spr_elite_sign, (elite_sign_i / 4) % 2, x, box().top - 12 + elite_sign_i / 31);
     } else {
         monster::on_draw();

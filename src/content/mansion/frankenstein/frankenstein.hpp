@@ -25,6 +25,8 @@ namespace mansion {
 enum class Tint { a, b };
 /// The outline of the armour: the picture three times around the figure, 1 px left, right and up.
 void draw_armour_outline(rt::Sprite sprite, double image, double x, double y, double xscale, Tint tint);
+/// The figure of `self` as the enhanced prototype wears it: through its own colours.
+void draw_enhanced(const rt::Instance& self);
 rt::Colour tint_colour(Tint t);
 } // namespace mansion
 
