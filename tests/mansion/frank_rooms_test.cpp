@@ -138,6 +138,35 @@ TEST_F(EnhancedFight, TheEnhancedPrototypeHasItsOwnFigures)
     EXPECT_EQ(rt::first<elite_shock>()->activate_speed, 4);
 }
 
+// Not washed into the lightning elites' one blue: its own colours keep a bleached grey hide, blue only in the
+// shadows.
+TEST_F(EnhancedFight, TheEnhancedPrototypeIsDrawnInItsOwnColours)
+{
+    start_fight();
+    g::monster_pause = true; // it holds still for the two pictures
+    steps(2);
+    const rt::Image with = rt::last_picture();
+    boss()->visible = false;
+    steps(1);
+    const rt::Image without = rt::last_picture();
+    boss()->visible = true;
+    g::monster_pause = false;
+    const rt::Box b = boss()->box();
+    const int vx = static_cast<int>(rt::view().x), vy = static_cast<int>(rt::view().y);
+    int coloured = 0, grey = 0, blue = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) {
+            const rt::Ink ink = with.at(x - vx, y - vy);
+            if (ink == without.at(x - vx, y - vy) || ink == rt::ega::black) continue;
+            ++coloured;
+            grey += ink == rt::ega::light_grey;
+            blue += ink == rt::ega::blue || ink == rt::ega::light_blue || ink == rt::ega::light_cyan;
+        }
+    ASSERT_GT(coloured, 200) << "the giant fills its box";
+    EXPECT_GT(grey, coloured / 5) << "its bleached hide";
+    EXPECT_LT(blue, coloured * 2 / 5) << "blue only in its shadows";
+}
+
 TEST_F(EnhancedFight, ItsCorpseDropsTheSoulOnceAndOpensTheWayAfterItIsTaken)
 {
     g::mission_stats[1][17] = 0;
