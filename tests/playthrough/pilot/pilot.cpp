@@ -366,8 +366,7 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone.
-        const std::string_view kind = p->pose_kind();
-        if ((kind == "hunter" || kind == "cowgirl") && p->gauges().rifle_bullets <= 0) return;
+        if (rifle && p->gauges().rifle_bullets <= 0) return;
         attack_tap();
     });
 }
