@@ -22,6 +22,7 @@ const std::vector<Crossing> crossings = {
     {"room_mansion1", "room_mansion2"},
     {"room_frank_intro", "room_frank"},
     {"room_frank", "room_mansion3"},
+    {"room_mansion4", "room_scientist_intro"},
 };
 
 class Room : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};
