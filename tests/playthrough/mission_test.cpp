@@ -7,7 +7,9 @@
 
 #include "core/global_stats.hpp"
 #include "core/save_file.hpp"
+#include "hub/artifact_tables.hpp"
 #include "hub/hub_stats.hpp"
+#include "hub/inventories.hpp"
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
 
@@ -77,23 +79,10 @@ TEST_P(FirstRoom, IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
 // The reptile, from the menus on; every hero crosses the room on its own in the rooms' test.
 INSTANTIATE_TEST_SUITE_P(Beasts, FirstRoom, ::testing::Values(hub::reptile));
 
-class Halls : public Mission, public ::testing::WithParamInterface<int> {};
-
-// Held back: the reptile cannot yet strike the mutant that the specimen on the great hall's high ledge becomes,
-// and the specimen room waits for every mutant.
-TEST_P(Halls, DISABLED_AreCrossedByTheKeysFromTheEntranceToTheCellarStair)
-{
-    SKIP_WITHOUT_THE_MISSION();
-    ASSERT_NO_FATAL_FAILURE(cross_to(GetParam(), "room_frank_intro"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Beasts, Halls, ::testing::Values(hub::reptile));
-
-// The whole runs are written but held back (DISABLED_) until the pilot has a way through every room. Run them
-// with --gtest_also_run_disabled_tests; the way they stop is written to the failure and its screenshot.
+// The whole runs: where one stops, the way it stops is written to the failure and its screenshot.
 class EveryHero : public Mission, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EveryHero, DISABLED_FinishesTheMissionFromItsFirstRoomToTheHub)
+TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(GetParam()));
@@ -113,11 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero,
                          ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
                                            hub::warlock));
 
-TEST_F(Mission, DISABLED_OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
+TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(new_game());
     ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
+    // The four batteries that open the test chamber come from later missions' chests and the Trading Post; this
+    // hunter has them already, in his grid.
+    core::Row& inventory = g::inventory[static_cast<std::size_t>(hub::hero_index(g::character))];
+    ASSERT_GE(inventory.size(), 4u);
+    for (int i = 0; i < 4; ++i) inventory[static_cast<std::size_t>(i)] = 57 + i;
+    hub::character_inventory_assign();
     ASSERT_NO_FATAL_FAILURE(to_map());
     ASSERT_NO_FATAL_FAILURE(start_mission(0));
     std::vector<std::string> visited;
@@ -133,7 +128,7 @@ TEST_F(Mission, DISABLED_OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMee
     EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::reptile)], 1) << "the reptile is free";
 }
 
-TEST_F(Mission, DISABLED_ARunFromTheSecondStartPointEndsInVictory)
+TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::werewolf, 1));
@@ -142,7 +137,7 @@ TEST_F(Mission, DISABLED_ARunFromTheSecondStartPointEndsInVictory)
     EXPECT_EQ(missions::stat(1, missions::cleared), 1);
 }
 
-TEST_F(Mission, DISABLED_TheHeroDiesInEveryRoomRestartsAndStillWins)
+TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::cowgirl));
@@ -159,7 +154,7 @@ TEST_F(Mission, DISABLED_TheHeroDiesInEveryRoomRestartsAndStillWins)
     ASSERT_NO_FATAL_FAILURE(home());
 }
 
-TEST_F(Mission, DISABLED_AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
+TEST_F(Mission, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::sorceress));
