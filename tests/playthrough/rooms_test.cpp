@@ -3,6 +3,7 @@
 #include "journey.hpp"
 #include "mission.hpp"
 
+#include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
 
 #include <tuple>
@@ -50,5 +51,32 @@ INSTANTIATE_TEST_SUITE_P(Mansion, Room,
                                                               hub::sorceress, hub::warlock)),
                          name);
 #endif
+
+} // namespace
+
+namespace {
+
+class Loot : public journey::Journey {};
+
+/// Whether the run has taken spot `n` (from 1) of one of the controller's loot records.
+bool taken(const game_controller::Flags& spots, int n)
+{
+    return n >= 1 && static_cast<std::size_t>(n) <= spots.size() && spots[static_cast<std::size_t>(n - 1)] > 0;
+}
+
+// The third floor's detours: the attic's chest and roof, the great hall's side rooms, the library's niche and
+// nook, the strongroom and the old stair, each spot of them in the run's record by the exit.
+TEST_F(Loot, TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::reptile, "room_mansion3"));
+    const mission::Routes routes = mission::mansion(true);
+    ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
+    const game_controller* c = core::level_controller();
+    ASSERT_NE(c, nullptr);
+    for (int spot = 7; spot <= 12; ++spot) EXPECT_TRUE(taken(c->mission_silver_container, spot)) << "silver " << spot;
+    for (int spot = 5; spot <= 8; ++spot) EXPECT_TRUE(taken(c->mission_chest_container, spot)) << "chest " << spot;
+    for (int i = 0; i < 1800 && room() == "room_mansion3"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion4");
+}
 
 } // namespace

@@ -22,8 +22,9 @@ namespace {
 
 enum Key { left, right, up, down, jump, attack, evade, wrath, utility, enter, key_count };
 constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "v", "enter"};
-constexpr int attack_every = 8;     // steps between two taps of the attack key
-constexpr int unharmed_limit = 420; // steps of striking a target that takes no harm
+constexpr int attack_every = 8;      // steps between two taps of the attack key
+constexpr int unharmed_limit = 420;  // steps of striking a target that takes no harm
+constexpr int off_screen_wait = 240; // steps with nothing on show before the pilot hunts beyond the screen
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
 
@@ -158,19 +159,24 @@ rt::Instance* Pilot::threat(double within, bool level) const
     return found;
 }
 
+bool Pilot::on_screen(const rt::Instance& m)
+{
+    const rt::View& v = rt::view();
+    return m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
+}
+
 rt::Instance* Pilot::quarry() const
 {
     // What holds a fight is what is on screen: the nearest of those, else the nearest anywhere.
     const player* p = hero();
     if (!p) return nullptr;
-    const rt::View& v = rt::view();
     rt::Instance* found = nullptr;
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
         if (m.hp <= 0 || m.in_background || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
-        const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
+        const bool on_screen = Pilot::on_screen(m);
         const double d = std::hypot(m.x - p->x, m.y - p->y);
         if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
             found = &m, best = d, found_on_screen = on_screen;
@@ -301,16 +307,28 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
             fmt::print(stderr, "plan {} legs cost {} from {},{} ms {} kind {} to {},{} keys {}\n", plan.legs.size(),
                        plan.cost, hero()->x, hero()->y, hero()->move_speed, int(first.kind), first.to_x, first.to_y,
                        first.keys.size());
+        if (options_.trace && plan.legs.size() > 1)
+            fmt::print(stderr, "  then kind {} to {},{}\n", int(plan.legs[1].kind), plan.legs[1].to_x,
+                       plan.legs[1].to_y);
         if (first.kind == Leg::walk) {
             const int dir = first.to_x > first.from_x ? 1 : -1;
             int target = first.to_x;
+            std::size_t last = 0;
             for (std::size_t i = 1; i < plan.legs.size() && plan.legs[i].kind == Leg::walk &&
                                     (plan.legs[i].to_x > plan.legs[i].from_x ? 1 : -1) == dir;
                  ++i)
-                target = plan.legs[i].to_x;
+                target = plan.legs[i].to_x, last = i;
+            // A leap is played from rest: before one he lets go in time to come to a stop at its place.
+            const bool leap_next = last + 1 < plan.legs.size() && plan.legs[last + 1].kind == Leg::leap;
+            auto braking = [](double v, double delta) {
+                double d = 0;
+                for (int i = 0; i < 64 && v > 0; ++i) v -= delta, d += std::max(v, 0.0);
+                return d;
+            };
             for (int i = 0; i < 600; ++i) {
                 const player* p = hero();
                 if (!p || (target - p->x) * dir <= 0.5 || p->grounded == player::in_air || arrived()) break;
+                if (leap_next && (target - p->x) * dir <= braking(p->move_speed, p->move_speed_delta)) break;
                 // A fight on the way, a little inside the reach so that it holds once he stops: the walk is
                 // planned again after it.
                 if (fight(16)) break;
@@ -319,6 +337,10 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                 ++since;
             }
             keys({});
+            for (int i = 0; i < 30 && leap_next && hero() && hero()->move_speed > 0 && !arrived(); ++i) {
+                step();
+                ++since;
+            }
         } else {
             for (const Keys& k : first.keys) {
                 keys(k);
@@ -355,13 +377,27 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
     const rt::Box b = target.box();
     // Beside it and on its level: a shot over a low chest from a rim above it flies past.
     const int along = static_cast<int>(std::min(reach(), 40.0));
-    const Goal goal{name, {b.left - along, b.top + b.height() / 2, b.right + along, b.bottom}, false};
+    // A thing that hangs in the air with no floor beside it (a bell's striker) is struck from the floor below,
+    // in a jump.
+    refresh_map();
+    const bool hung = !map_.walls.meets(b.left, b.bottom, b.right - 1, b.bottom + 1) &&
+                      !map_.platforms.meets(b.left, b.bottom, b.right - 1, b.bottom + 1);
+    const Goal goal{name, {b.left - along, b.top + b.height() / 2, b.right + along, b.bottom + (hung ? 48 : 0)}, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
         rt::Instance* t = handle.get();
         if (!p || !t) return;
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+        if (hung && t->box().bottom <= p->box().top + 4) {
+            for (int i = 0; i < 16 && handle.get(); ++i) {
+                keys({0, i < 10, false});
+                if (i >= 4) attack_tap();
+                step();
+            }
+            keys({});
+            return;
+        }
         attack_tap();
     });
 }
@@ -383,9 +419,57 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     return true;
 }
 
+bool Pilot::aim_up_at(rt::Instance& m)
+{
+    // A gunner's rifle fires up on the diagonal from above his shoulder when he holds Up: what floats out of a
+    // jump's reach (a cat, a bat) is shot from where it lies on that line.
+    player* p = hero();
+    const std::string_view kind = p->pose_kind();
+    const rt::Box b = m.box();
+    if ((kind != "hunter" && kind != "cowgirl") || b.bottom > p->y - 24) return false;
+    constexpr double muzzle_x = 10, muzzle_y = 17, slack = 6;
+    const int dir = m.x < p->x ? -1 : 1;
+    const double rise = p->y - muzzle_y - (b.top + b.bottom) / 2.0; // how far above the muzzle it floats
+    if (rise > 140) return false;                                   // beyond the shot's reach
+    const double spot = m.x - dir * (rise + muzzle_x);              // where he stands to have it on the line
+    if (std::abs(p->x - spot) <= slack) {
+        if (p->gauges().rifle_bullets <= 0) { // an empty rifle fills while he stands still
+            keys({});
+            step();
+            return true;
+        }
+        keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+        hold("up", true);
+        attack_tap();
+        step();
+        hold("up", false);
+        keys({});
+        return true;
+    }
+    // Toward that place along his floor, a few steps at a time; not off an edge or into a wall.
+    const int way = spot < p->x ? -1 : 1;
+    refresh_map();
+    for (int i = 0; i < 8; ++i) {
+        const player* me = hero();
+        if (!me || std::abs(me->x - spot) <= slack / 2) break;
+        const Body now = Body::of(*me);
+        const rt::Box next = now.box(nav_.moves());
+        const int ahead = way > 0 ? next.right + 4 : next.left - 4;
+        if (!map_.walls.meets(ahead, next.bottom, ahead, next.bottom) &&
+            !map_.platforms.meets(ahead, next.bottom, ahead, next.bottom + 1))
+            return i > 0; // the floor ends: from here some other way
+        if (map_.walls.meets(ahead, next.top, ahead, next.bottom - 3)) return i > 0;
+        keys({static_cast<signed char>(way), false, false});
+        step();
+    }
+    keys({});
+    return true;
+}
+
 bool Pilot::wait_until(const std::string& name, const std::function<bool()>& done, int limit)
 {
     waiting_ = true;
+    last_on_screen_ = steps_;
     for (int used = 0; used < limit;) {
         if (done()) {
             let_go();
@@ -395,7 +479,13 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
-            if (m && at_rest()) {
+            // A wave often rises a while after the last has fallen: nothing on show is waited for a little
+            // before the pilot goes after what stands beyond the screen (and out of an arena's shut view).
+            if (m && on_screen(*m)) last_on_screen_ = steps_;
+            if (m && !on_screen(*m) && steps_ - last_on_screen_ < off_screen_wait) m = nullptr;
+            if (m && at_rest() && aim_up_at(*m)) {
+                // shot at on the diagonal, or walked toward the place to shoot from
+            } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());
