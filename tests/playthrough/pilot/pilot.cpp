@@ -98,6 +98,7 @@ void Pilot::step(int n)
         }
         h_.steps(1);
         ++steps_;
+        if (const player* p = hero(); p && p->gauges().rifle_bullets > 0) empty_wait_ = 0;
         if (attack_wait_ > 0 && --attack_wait_ == attack_every - 1) hold("x", false);
     }
 }
@@ -222,9 +223,8 @@ bool Pilot::fight(double inside)
     const rt::Box mine = p->box(), its = m->box();
     const bool close = std::max({0, its.left - mine.right, mine.left - its.right}) <= 14; // a butt strike's reach
     if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
-        keys({});
         hold("x", false);
-        step();
+        reload_by(*m);
         return true;
     }
     const int dir = m->x < p->x ? -1 : 1;
@@ -389,10 +389,18 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         if (!p || !t) return;
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
-        if (hung && t->box().bottom <= p->box().top + 4) {
-            for (int i = 0; i < 16 && handle.get(); ++i) {
+        // Overhead, or above the line a shot flies along from the floor (a lock high on a door): a jump,
+        // striking as he comes level with it.
+        const rt::Box tb = t->box();
+        const double line = p->y - shot_height();
+        if ((hung && tb.bottom <= p->box().top + 4) || (shot_height() >= 0 && tb.bottom <= line)) {
+            for (int i = 0; i < 20 && handle.get() && hero(); ++i) {
                 keys({0, i < 10, false});
-                if (i >= 4) attack_tap();
+                const player* me = hero();
+                const double now = me->y - (shot_height() >= 0 ? shot_height() : 0);
+                const bool level =
+                    shot_height() >= 0 ? now >= tb.top + 1 && now < tb.bottom - 1 : me->box().top <= tb.bottom;
+                if (i > 1 && level) attack_tap();
                 step();
             }
             keys({});
@@ -419,23 +427,52 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     return true;
 }
 
+void Pilot::reload_by(const rt::Instance& m)
+{
+    // An empty rifle fills while the gunner stands still, not while he keeps pulling the trigger; a tap of
+    // Utility hurries it. Struck again and again meanwhile (a cat lashing from above), it never fills: then he
+    // first backs away from what strikes him.
+    keys({});
+    if (++empty_wait_ % 40 == 1) tap("v", 0);
+    if (empty_wait_ > 150) {
+        empty_wait_ = 0;
+        const int away = m.x < hero()->x ? 1 : -1;
+        for (int i = 0; i < 24 && hero() && hero()->gauges().rifle_bullets <= 0; ++i) {
+            keys({static_cast<signed char>(away), false, false});
+            step();
+        }
+        keys({});
+    }
+    step();
+}
+
+double Pilot::shot_height() const
+{
+    const player* p = hero();
+    const std::string_view kind = p ? p->pose_kind() : std::string_view{};
+    if (kind == "hunter" || kind == "cowgirl") return 6;
+    if (kind == "sorceress" || kind == "warlock") return 0;
+    return -1;
+}
+
 bool Pilot::aim_up_at(rt::Instance& m)
 {
-    // A gunner's rifle fires up on the diagonal from above his shoulder when he holds Up: what floats out of a
-    // jump's reach (a cat, a bat) is shot from where it lies on that line.
+    // Rifles and spells fly up on the diagonal while Up is held: what floats out of a jump's reach (a cat, a
+    // bat) is shot from where it lies on that line.
     player* p = hero();
     const std::string_view kind = p->pose_kind();
     const rt::Box b = m.box();
-    if ((kind != "hunter" && kind != "cowgirl") || b.bottom > p->y - 24) return false;
-    constexpr double muzzle_x = 10, muzzle_y = 17, slack = 6;
+    const bool gunner = kind == "hunter" || kind == "cowgirl";
+    if (shot_height() < 0 || b.bottom > p->y - 24) return false;
+    // A rifle's diagonal leaves above the shoulder; a spell's from the hands.
+    const double muzzle_x = gunner ? 10 : 0, muzzle_y = gunner ? 17 : 0, slack = 6;
     const int dir = m.x < p->x ? -1 : 1;
     const double rise = p->y - muzzle_y - (b.top + b.bottom) / 2.0; // how far above the muzzle it floats
-    if (rise > 140) return false;                                   // beyond the shot's reach
+    if (rise > reach() - 10) return false;                          // beyond the shot's reach
     const double spot = m.x - dir * (rise + muzzle_x);              // where he stands to have it on the line
     if (std::abs(p->x - spot) <= slack) {
-        if (p->gauges().rifle_bullets <= 0) { // an empty rifle fills while he stands still
-            keys({});
-            step();
+        if (gunner && p->gauges().rifle_bullets <= 0) {
+            reload_by(m);
             return true;
         }
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
@@ -499,9 +536,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 const std::string_view kind = me->pose_kind();
                 if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
                     me->gauges().rifle_bullets <= 0) {
-                    // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
-                    keys({});
-                    step();
+                    reload_by(*m);
                 } else if (plan.found && plan.legs.empty()) {
                     // Beside it but not level with it: strike up or down at it, or leap at it when it floats
                     // high.

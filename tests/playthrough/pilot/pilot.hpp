@@ -77,7 +77,11 @@ private:
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
     double reach() const;
-    /// A gunner's shot up on the diagonal at what floats above him, or a few steps toward the place to take it
+    /// A step of waiting for an empty rifle to fill, in the presence of `m`.
+    void reload_by(const rt::Instance& m);
+    /// How far above the hero's origin his shots fly from the floor; below 0 for the beasts, who strike.
+    double shot_height() const;
+    /// A shot up on the diagonal at what floats above him, or a few steps toward the place to take it
     /// from; false when that is not his way with it.
     bool aim_up_at(rt::Instance& m);
     /// Whether the origin lies in the view widened by 16 px, as the arenas count what is on screen.
@@ -99,6 +103,7 @@ private:
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
     int last_on_screen_ = 0; // the step a monster to hunt was last on show
+    int empty_wait_ = 0;     // steps waited on an empty rifle
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };
