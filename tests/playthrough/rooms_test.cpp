@@ -5,6 +5,7 @@
 
 #include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
+#include "missions/mission_tables.hpp"
 
 #include <tuple>
 #include <vector>
@@ -54,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Mansion, Room,
 
 } // namespace
 
+// Each a whole crossing of the third floor: left to the full build, as the whole runs are.
+#ifndef MK_PLAYTHROUGH_SMALL
 namespace {
 
 class Loot : public journey::Journey {};
@@ -80,3 +83,29 @@ TEST_F(Loot, TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
 }
 
 } // namespace
+
+namespace {
+
+class SecondStart : public journey::Journey {};
+
+// The mission's second start point puts the hero on the attic, cut off from the floor but by its door down
+// to the landing: the route takes it, and the floor is crossed from there as from its usual start.
+TEST_F(SecondStart, FromTheAtticTheThirdFloorIsCrossedIntoTheFourth)
+{
+    ASSERT_NO_FATAL_FAILURE(new_game());
+    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+    missions::stat(1, missions::midpoint_reached) = 1;
+    ASSERT_NO_FATAL_FAILURE(choose(hub::werewolf));
+    ASSERT_NO_FATAL_FAILURE(to_map());
+    ASSERT_NO_FATAL_FAILURE(start_mission(1));
+    ASSERT_EQ(room(), "room_mansion3");
+    ASSERT_LT(the_hero()->y, 512) << "on the attic";
+    p->shot("second_start");
+    const mission::Routes routes = mission::mansion(false);
+    ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
+    for (int i = 0; i < 1800 && room() == "room_mansion3"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion4");
+}
+
+} // namespace
+#endif

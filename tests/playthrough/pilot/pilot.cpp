@@ -8,7 +8,9 @@
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
+#include "world/exit_door.hpp"
 #include "world/passage.hpp"
+#include "world/player_elevator.hpp"
 
 #include <fmt/format.h>
 
@@ -208,7 +210,12 @@ bool Pilot::fight(double inside)
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
     auto* target = static_cast<monster*>(m);
-    if (target->id() != target_) target_total_ = 0;
+    if (target->id() != target_) {
+        target_total_ = 0;
+        if (options_.trace)
+            fmt::print(stderr, "fight {} at {},{} hp {} from {},{}\n", target->cls().name(), target->x, target->y,
+                       target->hp, p->x, p->y);
+    }
     if (target->id() != target_ || target->hp < target_hp_)
         target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
     // Nor does the pilot stay for ever on one that heals as fast as it is hurt.
@@ -382,7 +389,19 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
     refresh_map();
     const bool hung = !map_.walls.meets(b.left, b.bottom, b.right - 1, b.bottom + 1) &&
                       !map_.platforms.meets(b.left, b.bottom, b.right - 1, b.bottom + 1);
-    const Goal goal{name, {b.left - along, b.top + b.height() / 2, b.right + along, b.bottom + (hung ? 48 : 0)}, false};
+    rt::Box area{b.left - along, b.top + b.height() / 2, b.right + along, b.bottom + (hung ? 48 : 0)};
+    // Above the line a shot flies along from the floor beneath it (a lock high on a door): he stands a little
+    // off to his side of it, so that a shot in a jump has room to leave the muzzle.
+    const bool from_left = hero() && hero()->x < target.x;
+    const int side_x = from_left ? b.left - 44 : b.right + 44;
+    int floor_y = b.top;
+    while (floor_y < b.bottom + 48 && !map_.walls.meets(side_x - 4, floor_y, side_x + 4, floor_y)) ++floor_y;
+    const bool above_line = !hung && shot_height() >= 0 && b.bottom <= floor_y - 16 - shot_height();
+    if (above_line) {
+        area = from_left ? rt::Box{b.left - 64, floor_y - 30, b.left - 24, floor_y}
+                         : rt::Box{b.right + 24, floor_y - 30, b.right + 64, floor_y};
+    }
+    const Goal goal{name, area, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
         rt::Instance* t = handle.get();
@@ -394,6 +413,7 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         const rt::Box tb = t->box();
         const double line = p->y - shot_height();
         if ((hung && tb.bottom <= p->box().top + 4) || (shot_height() >= 0 && tb.bottom <= line)) {
+            if (p->facing() != dir) step(); // turned toward it first
             for (int i = 0; i < 20 && handle.get() && hero(); ++i) {
                 keys({0, i < 10, false});
                 const player* me = hero();
@@ -446,6 +466,16 @@ void Pilot::reload_by(const rt::Instance& m)
     step();
 }
 
+bool Pilot::at_a_passage() const
+{
+    const player* p = hero();
+    if (!p) return false;
+    // With a margin: Up held with an attack lingers a few steps, in which he may walk onto one.
+    const rt::Box b = grown(p->box(), 12, 0);
+    return rt::collision_rectangle<exit_door>(b.left, b.top, b.right - 1, b.bottom - 1) ||
+           rt::collision_rectangle<player_elevator>(b.left, b.top, b.right - 1, b.bottom - 1);
+}
+
 double Pilot::shot_height() const
 {
     const player* p = hero();
@@ -463,7 +493,7 @@ bool Pilot::aim_up_at(rt::Instance& m)
     const std::string_view kind = p->pose_kind();
     const rt::Box b = m.box();
     const bool gunner = kind == "hunter" || kind == "cowgirl";
-    if (shot_height() < 0 || b.bottom > p->y - 24) return false;
+    if (shot_height() < 0 || b.bottom > p->y - 24 || at_a_passage()) return false;
     // A rifle's diagonal leaves above the shoulder; a spell's from the hands.
     const double muzzle_x = gunner ? 10 : 0, muzzle_y = gunner ? 17 : 0, slack = 6;
     const int dir = m.x < p->x ? -1 : 1;
@@ -553,7 +583,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         }
                         keys({});
                     } else {
-                        hold("up", b.bottom <= hero()->y - 8);
+                        hold("up", b.bottom <= hero()->y - 8 && !at_a_passage());
                         hold("down", b.top > hero()->y + 8);
                         attack_tap();
                         step();

@@ -79,6 +79,8 @@ private:
     double reach() const;
     /// A step of waiting for an empty rifle to fill, in the presence of `m`.
     void reload_by(const rt::Instance& m);
+    /// Whether he stands on or beside a door or a lift, where Up would take it.
+    bool at_a_passage() const;
     /// How far above the hero's origin his shots fly from the floor; below 0 for the beasts, who strike.
     double shot_height() const;
     /// A shot up on the diagonal at what floats above him, or a few steps toward the place to take it

@@ -2,6 +2,7 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
+#include "content/mansion/cerberus.hpp"
 #include "content/mansion/mansion3_events.hpp"
 #include "runtime/world.hpp"
 
@@ -62,6 +63,8 @@ Route mansion3(bool everything)
         r.push_back(door("mansion3_door8_2"));
     }
     r.push_back(door("mansion3_door4_1")); // to the west wing
+    // Down its east end into the study, past its lone hound, rather than through the crowded lower study.
+    r.push_back(stand("the study", {1296, 1824, 1392, 1872}));
     r.push_back(trigger("mansion3_event4"));
     r.push_back(until("the pit arena", [] { return past<mansion3_event4>(mansion3_event4::burn_out); }));
     if (everything) r.push_back(chest(7)); // in the nook its gate opened
@@ -72,6 +75,14 @@ Route mansion3(bool everything)
         r.push_back(silver(10));
     }
     r.push_back(strike("mansion3_door_lock1")); // it opens the strongroom and lifts the gate to the reading rooms
+    // The library's hound stands between the lock and that gate.
+    r.push_back(until("the library's hound", [] {
+        bool hound = false;
+        rt::each<cerberus>([&](cerberus& c) {
+            hound = hound || (c.hp > 0 && c.x >= 1600 && c.x < 2272 && c.y >= 2200 && c.y < 2304);
+        });
+        return !hound;
+    }));
     if (everything) {
         r.push_back(door("mansion3_door3_1"));
         r.push_back(chest(6));
