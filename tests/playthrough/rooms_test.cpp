@@ -5,7 +5,7 @@
 
 #include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
-#include "missions/mission_tables.hpp"
+#include "world/gold_pickups.hpp"
 
 #include <tuple>
 #include <vector>
@@ -18,7 +18,9 @@ struct Crossing {
 };
 
 // The rooms whose routes the pilot finishes; a room joins this table when every hero crosses it.
-const std::vector<Crossing> crossings = {};
+const std::vector<Crossing> crossings = {
+    {"room_mansion1", "room_mansion2"},
+};
 
 class Room : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Room);
@@ -34,6 +36,35 @@ TEST_P(Room, IsCrossedByItsRouteIntoTheNext)
     for (int i = 0; i < 1800 && room() == crossing.room; ++i) p->step();
     EXPECT_EQ(room(), crossing.next);
     p->shot(std::string("into_") + crossing.next);
+    RecordProperty("steps", p->steps_taken());
+}
+
+// The way through that takes everything: the first room's four silver spots and its bait chest, each in the run's
+// record as the room is left.
+class Loot : public journey::Journey {};
+
+TEST_F(Loot, TheEstateYieldsItsFourSilverSpotsAndTheBaitChest)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion1"));
+    double coin = 0; // what the spots hold, read before they are taken
+    rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.silver_plus; });
+    ASSERT_GT(coin, 0);
+    const mission::Routes routes = mission::mansion(true);
+    ASSERT_TRUE(route::play(*p, routes.at("room_mansion1"))) << p->failure();
+    for (int i = 0; i < 1800 && room() == "room_mansion1"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion2");
+    const game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    const auto flags = [](const std::vector<double>& v) {
+        std::vector<int> taken;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] > 0) taken.push_back(static_cast<int>(i) + 1);
+        return taken;
+    };
+    EXPECT_EQ(flags(run->mission_silver_container), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(run->mission_silver, coin);
+    EXPECT_EQ(flags(run->mission_chest_container), std::vector<int>{1});
+    EXPECT_EQ(run->mission_chests_found, 1);
     RecordProperty("steps", p->steps_taken());
 }
 
@@ -58,8 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Mansion, Room,
 // Each a whole crossing of the third floor: left to the full build, as the whole runs are.
 #ifndef MK_PLAYTHROUGH_SMALL
 namespace {
-
-class Loot : public journey::Journey {};
 
 /// Whether the run has taken spot `n` (from 1) of one of the controller's loot records.
 bool taken(const game_controller::Flags& spots, int n)
@@ -94,11 +123,15 @@ TEST_F(SecondStart, FromTheAtticTheThirdFloorIsCrossedIntoTheFourth)
 {
     ASSERT_NO_FATAL_FAILURE(new_game());
     for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    missions::stat(1, missions::midpoint_reached) = 1;
     ASSERT_NO_FATAL_FAILURE(choose(hub::werewolf));
-    ASSERT_NO_FATAL_FAILURE(to_map());
-    ASSERT_NO_FATAL_FAILURE(start_mission(1));
+    g::current_mission = 1;
+    g::level_type = core::mission_level;
+    g::hub_entry = 0;
+    g::mid_start = rt::Class::find("mansion_mid_starter"); // as the start card's second point sets it
+    h->room("room_mansion3");
+    h->steps(60);
     ASSERT_EQ(room(), "room_mansion3");
+    ASSERT_NE(the_hero(), nullptr);
     ASSERT_LT(the_hero()->y, 512) << "on the attic";
     p->shot("second_start");
     const mission::Routes routes = mission::mansion(false);

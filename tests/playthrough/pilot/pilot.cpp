@@ -9,6 +9,7 @@
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
 #include "world/exit_door.hpp"
+#include "world/level_events.hpp"
 #include "world/passage.hpp"
 #include "world/player_elevator.hpp"
 
@@ -52,11 +53,18 @@ std::string Pilot::room() const { return std::string(rt::world().room().name());
 
 void Pilot::hold(const char* key, bool down_now)
 {
+    // Only what the key should be at the next step: the game takes one change of a key a step, so a key pressed
+    // and let go again between two steps would leave changes queued that play on long after.
+    for (int k = 0; k < key_count; ++k)
+        if (key_names[k] == std::string_view(key)) key_down_[k] = down_now;
+}
+
+void Pilot::send_keys()
+{
     for (int k = 0; k < key_count; ++k) {
-        if (key_names[k] != std::string_view(key)) continue;
-        if (key_down_[k] == down_now) return;
-        key_down_[k] = down_now;
-        down_now ? h_.hold(key) : h_.release(key);
+        if (key_sent_[k] == key_down_[k]) continue;
+        key_sent_[k] = key_down_[k];
+        key_down_[k] ? h_.hold(key_names[k]) : h_.release(key_names[k]);
     }
 }
 
@@ -70,9 +78,11 @@ void Pilot::keys(Keys k)
 
 void Pilot::tap(const char* key, int after)
 {
-    h_.hold(key);
+    const bool kept = std::find(std::begin(key_names), std::end(key_names), std::string_view(key)) !=
+                      std::end(key_names); // one the pilot keeps track of
+    kept ? hold(key, true) : h_.hold(key);
     step();
-    h_.release(key);
+    kept ? hold(key, false) : h_.release(key);
     step(after);
 }
 
@@ -91,16 +101,16 @@ void Pilot::step(int n)
             ++refills_;
         }
         // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
-        if (key_down_[Key::enter]) {
+        if (key_sent_[Key::enter]) {
             hold("enter", false);
         } else {
             bool asking = false;
             rt::each<text_info>([&](text_info& w) { asking = asking || (w.active && !w.is<text_question>()); });
             if (asking) hold("enter", true), ++windows_;
         }
+        send_keys();
         h_.steps(1);
         ++steps_;
-        if (const player* p = hero(); p && p->gauges().rifle_bullets > 0) empty_wait_ = 0;
         if (attack_wait_ > 0 && --attack_wait_ == attack_every - 1) hold("x", false);
     }
 }
@@ -150,7 +160,9 @@ rt::Instance* Pilot::threat(double within, bool level) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        // What is drawn behind the rest is left alone (armour worn by another, a hanger), but not the small
+        // crawlers that go there too: a spider holds a fight like any other.
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const rt::Box b = m.box();
         // On his level: the monster's box meets the band where his shots and strikes go.
@@ -160,6 +172,68 @@ rt::Instance* Pilot::threat(double within, bool level) const
         if (gap < nearest) nearest = gap, found = &m;
     });
     return found;
+}
+
+namespace {
+// The upward aim of each family leaves the hero here (from his origin, forward and up) and climbs one px a px.
+struct Aim {
+    double forward, up;
+};
+Aim upward_aim(std::string_view kind)
+{
+    if (kind == "hunter" || kind == "cowgirl") return {10, 17}; // the rifle's muzzle held up
+    if (kind == "sorceress" || kind == "warlock") return {8, 14};
+    return {4, 10}; // a claw swung up
+}
+} // namespace
+
+rt::Instance* Pilot::overhead(double within, int side) const
+{
+    const player* p = hero();
+    if (!p) return nullptr;
+    const Aim aim = upward_aim(p->pose_kind());
+    rt::Instance* found = nullptr;
+    double nearest = within + 1;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
+        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        const rt::Box b = grown(m.box(), 3, 3);
+        if (b.empty() || b.bottom > p->y - 8) return; // on his level: for the plain strike
+        for (const int dir : {-1, 1}) {
+            if (side != 0 && dir != side) continue;
+            // The aim's line: (sx + t * dir, sy - t); the stretch of t in the box's columns and in its rows.
+            const double sx = p->x + aim.forward * dir, sy = p->y - aim.up;
+            const double c1 = (b.left - sx) * dir, c2 = (b.right - sx) * dir;
+            const double lo = std::max({0.0, std::min(c1, c2), sy - b.bottom}),
+                         hi = std::min({within, std::max(c1, c2), sy - b.top});
+            if (lo > hi || lo >= nearest) continue;
+            if (rt::collision_line<wall>(sx, sy, sx + lo * dir, sy - lo)) continue;
+            nearest = lo, found = &m;
+        }
+    });
+    return found;
+}
+
+bool Pilot::on_passage() const
+{
+    const player* p = hero();
+    if (!p) return false;
+    const rt::Box me = p->box();
+    bool on = false;
+    const auto test = [&](rt::Instance& i) { on = on || overlaps(me, i.box()); };
+    rt::each<exit_door>(test);
+    rt::each<player_elevator>(test);
+    return on;
+}
+
+double Pilot::aim_spot(const rt::Instance& m, int dir) const
+{
+    // The spot from which the aim's line runs through the middle of its box.
+    const player* p = hero();
+    const Aim aim = upward_aim(p ? p->pose_kind() : "");
+    const rt::Box b = m.box();
+    const double rise = (p ? p->y : m.y) - aim.up - (b.top + b.bottom) / 2.0;
+    return (b.left + b.right) / 2.0 - dir * (rise + aim.forward);
 }
 
 bool Pilot::on_screen(const rt::Instance& m)
@@ -177,7 +251,7 @@ rt::Instance* Pilot::quarry() const
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const bool on_screen = Pilot::on_screen(m);
         const double d = std::hypot(m.x - p->x, m.y - p->y);
@@ -185,6 +259,23 @@ rt::Instance* Pilot::quarry() const
             found = &m, best = d, found_on_screen = on_screen;
     });
     return found;
+}
+
+double Pilot::shot_height() const
+{
+    const player* p = hero();
+    const std::string_view kind = p ? p->pose_kind() : std::string_view{};
+    if (kind == "hunter" || kind == "cowgirl") return 6;
+    if (kind == "sorceress" || kind == "warlock") return 0;
+    return -1;
+}
+
+void Pilot::reload_tap()
+{
+    // Utility skips the wait before the magazine fills, as a player taps it; a tap now and then will do.
+    hold("v", steps_ % 30 == 0);
+    step();
+    hold("v", false);
 }
 
 void Pilot::attack_tap()
@@ -202,20 +293,19 @@ bool Pilot::fight(double inside)
     const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
     if (charge_hold_ > 0) { // a charged attack being held: on until its release
         hold("x", --charge_hold_ > 0);
+        hold("up", aim_up_ && charge_hold_ > 0);
         step();
         return true;
     }
     rt::Instance* m = threat(reach() - inside);
+    // Nothing on his level: something over him on the line of his upward aim, a turret or a floating cat; but
+    // not from a door or a lift, where Up would take him away.
+    aim_up_ = !m && !on_passage() && (m = overhead(reach() - inside)) != nullptr;
     if (!m) return false;
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
     auto* target = static_cast<monster*>(m);
-    if (target->id() != target_) {
-        target_total_ = 0;
-        if (options_.trace)
-            fmt::print(stderr, "fight {} at {},{} hp {} from {},{}\n", target->cls().name(), target->x, target->y,
-                       target->hp, p->x, p->y);
-    }
+    if (target->id() != target_) target_total_ = 0;
     if (target->id() != target_ || target->hp < target_hp_)
         target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
     // Nor does the pilot stay for ever on one that heals as fast as it is hurt.
@@ -230,12 +320,15 @@ bool Pilot::fight(double inside)
     const rt::Box mine = p->box(), its = m->box();
     const bool close = std::max({0, its.left - mine.right, mine.left - its.right}) <= 14; // a butt strike's reach
     if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
+        keys({});
         hold("x", false);
-        reload_by(*m);
+        reload_tap();
         return true;
     }
-    const int dir = m->x < p->x ? -1 : 1;
+    int dir = m->x < p->x ? -1 : 1;
+    if (aim_up_ && overhead(reach() - inside, p->facing()) == m) dir = p->facing(); // right over him: as he faces
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+    hold("up", aim_up_);
     const bool armoured = target_since_ > unharmed_limit / 3;
     if (armoured && !beast && p->facing() == dir && attack_wait_ == 0) {
         charge_hold_ = p->attack_charge_time + 6;
@@ -248,6 +341,7 @@ bool Pilot::fight(double inside)
     }
     step();
     keys({});
+    if (charge_hold_ == 0) hold("up", false);
     return true;
 }
 
@@ -314,28 +408,17 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
             fmt::print(stderr, "plan {} legs cost {} from {},{} ms {} kind {} to {},{} keys {}\n", plan.legs.size(),
                        plan.cost, hero()->x, hero()->y, hero()->move_speed, int(first.kind), first.to_x, first.to_y,
                        first.keys.size());
-        if (options_.trace && plan.legs.size() > 1)
-            fmt::print(stderr, "  then kind {} to {},{}\n", int(plan.legs[1].kind), plan.legs[1].to_x,
-                       plan.legs[1].to_y);
         if (first.kind == Leg::walk) {
             const int dir = first.to_x > first.from_x ? 1 : -1;
             int target = first.to_x;
-            std::size_t last = 0;
-            for (std::size_t i = 1; i < plan.legs.size() && plan.legs[i].kind == Leg::walk &&
-                                    (plan.legs[i].to_x > plan.legs[i].from_x ? 1 : -1) == dir;
-                 ++i)
-                target = plan.legs[i].to_x, last = i;
-            // A leap is played from rest: before one he lets go in time to come to a stop at its place.
-            const bool leap_next = last + 1 < plan.legs.size() && plan.legs[last + 1].kind == Leg::leap;
-            auto braking = [](double v, double delta) {
-                double d = 0;
-                for (int i = 0; i < 64 && v > 0; ++i) v -= delta, d += std::max(v, 0.0);
-                return d;
-            };
+            std::size_t after = 1;
+            for (; after < plan.legs.size() && plan.legs[after].kind == Leg::walk &&
+                   (plan.legs[after].to_x > plan.legs[after].from_x ? 1 : -1) == dir;
+                 ++after)
+                target = plan.legs[after].to_x;
             for (int i = 0; i < 600; ++i) {
                 const player* p = hero();
                 if (!p || (target - p->x) * dir <= 0.5 || p->grounded == player::in_air || arrived()) break;
-                if (leap_next && (target - p->x) * dir <= braking(p->move_speed, p->move_speed_delta)) break;
                 // A fight on the way, a little inside the reach so that it holds once he stops: the walk is
                 // planned again after it.
                 if (fight(16)) break;
@@ -344,10 +427,13 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                 ++since;
             }
             keys({});
-            for (int i = 0; i < 30 && leap_next && hero() && hero()->move_speed > 0 && !arrived(); ++i) {
-                step();
-                ++since;
-            }
+            // A leap next was tried from rest there, so he comes to a stop before the plan is made again: from
+            // a run the same keys fly another way, and the plan would swing between two places for ever.
+            if (after < plan.legs.size() && plan.legs[after].kind == Leg::leap)
+                for (int i = 0; i < 20 && hero() && hero()->move_speed > 0 && at_rest() && !arrived(); ++i) {
+                    step();
+                    ++since;
+                }
         } else {
             for (const Keys& k : first.keys) {
                 keys(k);
@@ -384,23 +470,22 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
     const rt::Box b = target.box();
     // Beside it and on its level: a shot over a low chest from a rim above it flies past.
     const int along = static_cast<int>(std::min(reach(), 40.0));
+    rt::Box area{b.left - along, b.top + b.height() / 2, b.right + along, b.bottom};
     // A thing that hangs in the air with no floor beside it (a bell's striker) is struck from the floor below,
     // in a jump.
     refresh_map();
     const bool hung = !map_.walls.meets(b.left, b.bottom, b.right - 1, b.bottom + 1) &&
                       !map_.platforms.meets(b.left, b.bottom, b.right - 1, b.bottom + 1);
-    rt::Box area{b.left - along, b.top + b.height() / 2, b.right + along, b.bottom + (hung ? 48 : 0)};
+    if (hung) area.bottom += 48;
     // Above the line a shot flies along from the floor beneath it (a lock high on a door): he stands a little
     // off to his side of it, so that a shot in a jump has room to leave the muzzle.
     const bool from_left = hero() && hero()->x < target.x;
     const int side_x = from_left ? b.left - 44 : b.right + 44;
     int floor_y = b.top;
     while (floor_y < b.bottom + 48 && !map_.walls.meets(side_x - 4, floor_y, side_x + 4, floor_y)) ++floor_y;
-    const bool above_line = !hung && shot_height() >= 0 && b.bottom <= floor_y - 16 - shot_height();
-    if (above_line) {
+    if (!hung && shot_height() >= 0 && b.bottom <= floor_y - 16 - shot_height())
         area = from_left ? rt::Box{b.left - 64, floor_y - 30, b.left - 24, floor_y}
                          : rt::Box{b.right + 24, floor_y - 30, b.right + 64, floor_y};
-    }
     const Goal goal{name, area, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
@@ -408,8 +493,7 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         if (!p || !t) return;
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
-        // Overhead, or above the line a shot flies along from the floor (a lock high on a door): a jump,
-        // striking as he comes level with it.
+        // Overhead, or above the line a shot flies along from the floor: a jump, striking as he comes level.
         const rt::Box tb = t->box();
         const double line = p->y - shot_height();
         if ((hung && tb.bottom <= p->box().top + 4) || (shot_height() >= 0 && tb.bottom <= line)) {
@@ -447,90 +531,27 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     return true;
 }
 
-void Pilot::reload_by(const rt::Instance& m)
+void Pilot::jump_strike(rt::Instance& m)
 {
-    // An empty rifle fills while the gunner stands still, not while he keeps pulling the trigger; a tap of
-    // Utility hurries it. Struck again and again meanwhile (a cat lashing from above), it never fills: then he
-    // first backs away from what strikes him.
-    keys({});
-    if (++empty_wait_ % 40 == 1) tap("v", 0);
-    if (empty_wait_ > 150) {
-        empty_wait_ = 0;
-        const int away = m.x < hero()->x ? 1 : -1;
-        for (int i = 0; i < 24 && hero() && hero()->gauges().rifle_bullets <= 0; ++i) {
-            keys({static_cast<signed char>(away), false, false});
-            step();
+    // Straight up under it, steering after it, and a strike (up, while it is still above) once it is near.
+    const rt::Ref<> handle(&m);
+    bool struck = false;
+    for (int i = 0; i < 60; ++i) {
+        const player* me = hero();
+        const rt::Instance* q = handle.get();
+        if (!me || !q) break;
+        const double dx = q->x - me->x;
+        keys({static_cast<signed char>(std::abs(dx) > 6 ? (dx < 0 ? -1 : 1) : 0), i < 12, false});
+        if (!struck && i > 2 && overlaps(grown(me->box(), 26, 14), q->box())) {
+            hold("up", q->box().bottom <= me->y - 8);
+            attack_tap();
+            struck = true;
         }
-        keys({});
-    }
-    step();
-}
-
-bool Pilot::at_a_passage() const
-{
-    const player* p = hero();
-    if (!p) return false;
-    // With a margin: Up held with an attack lingers a few steps, in which he may walk onto one.
-    const rt::Box b = grown(p->box(), 12, 0);
-    return rt::collision_rectangle<exit_door>(b.left, b.top, b.right - 1, b.bottom - 1) ||
-           rt::collision_rectangle<player_elevator>(b.left, b.top, b.right - 1, b.bottom - 1);
-}
-
-double Pilot::shot_height() const
-{
-    const player* p = hero();
-    const std::string_view kind = p ? p->pose_kind() : std::string_view{};
-    if (kind == "hunter" || kind == "cowgirl") return 6;
-    if (kind == "sorceress" || kind == "warlock") return 0;
-    return -1;
-}
-
-bool Pilot::aim_up_at(rt::Instance& m)
-{
-    // Rifles and spells fly up on the diagonal while Up is held: what floats out of a jump's reach (a cat, a
-    // bat) is shot from where it lies on that line.
-    player* p = hero();
-    const std::string_view kind = p->pose_kind();
-    const rt::Box b = m.box();
-    const bool gunner = kind == "hunter" || kind == "cowgirl";
-    if (shot_height() < 0 || b.bottom > p->y - 24 || at_a_passage()) return false;
-    // A rifle's diagonal leaves above the shoulder; a spell's from the hands.
-    const double muzzle_x = gunner ? 10 : 0, muzzle_y = gunner ? 17 : 0, slack = 6;
-    const int dir = m.x < p->x ? -1 : 1;
-    const double rise = p->y - muzzle_y - (b.top + b.bottom) / 2.0; // how far above the muzzle it floats
-    if (rise > reach() - 10) return false;                          // beyond the shot's reach
-    const double spot = m.x - dir * (rise + muzzle_x);              // where he stands to have it on the line
-    if (std::abs(p->x - spot) <= slack) {
-        if (gunner && p->gauges().rifle_bullets <= 0) {
-            reload_by(m);
-            return true;
-        }
-        keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
-        hold("up", true);
-        attack_tap();
         step();
         hold("up", false);
-        keys({});
-        return true;
-    }
-    // Toward that place along his floor, a few steps at a time; not off an edge or into a wall.
-    const int way = spot < p->x ? -1 : 1;
-    refresh_map();
-    for (int i = 0; i < 8; ++i) {
-        const player* me = hero();
-        if (!me || std::abs(me->x - spot) <= slack / 2) break;
-        const Body now = Body::of(*me);
-        const rt::Box next = now.box(nav_.moves());
-        const int ahead = way > 0 ? next.right + 4 : next.left - 4;
-        if (!map_.walls.meets(ahead, next.bottom, ahead, next.bottom) &&
-            !map_.platforms.meets(ahead, next.bottom, ahead, next.bottom + 1))
-            return i > 0; // the floor ends: from here some other way
-        if (map_.walls.meets(ahead, next.top, ahead, next.bottom - 3)) return i > 0;
-        keys({static_cast<signed char>(way), false, false});
-        step();
+        if (i > 2 && hero() && hero()->grounded != player::in_air) break;
     }
     keys({});
-    return true;
 }
 
 bool Pilot::wait_until(const std::string& name, const std::function<bool()>& done, int limit)
@@ -550,13 +571,26 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
             // before the pilot goes after what stands beyond the screen (and out of an arena's shut view).
             if (m && on_screen(*m)) last_on_screen_ = steps_;
             if (m && !on_screen(*m) && steps_ - last_on_screen_ < off_screen_wait) m = nullptr;
-            if (m && at_rest() && aim_up_at(*m)) {
-                // shot at on the diagonal, or walked toward the place to shoot from
-            } else if (m && at_rest()) {
+            if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());
-                Plan plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
+                Plan plan;
+                const rt::Box qb = m->box(), mine = hero()->box();
+                const Aim aim = upward_aim(hero()->pose_kind());
+                const double rise = hero()->y - aim.up - (qb.top + qb.bottom) / 2.0;
+                bool aimed = false;
+                if (qb.bottom <= hero()->y - 8 && rise * 1.41 < reach()) {
+                    // Over his level yet within his upward aim: to a spot on his floor where the aim meets it,
+                    // on the side of it he is on first.
+                    const int near = m->x < hero()->x ? 1 : -1;
+                    for (const int side : {near, -near}) {
+                        const int sx = static_cast<int>(aim_spot(*m, side));
+                        plan = nav_.plan(from, Goal{name, {sx - 3, mine.top, sx + 4, mine.bottom}, false}, 20000);
+                        if ((aimed = plan.found)) break;
+                    }
+                }
+                if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
                 if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 12, 4), true}, 20000);
                 if (options_.trace)
                     fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {} bullets {}\n",
@@ -564,9 +598,13 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                                plan.found, plan.legs.size(), hero()->gauges().rifle_bullets);
                 const player* me = hero();
                 const std::string_view kind = me->pose_kind();
-                if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
-                    me->gauges().rifle_bullets <= 0) {
-                    reload_by(*m);
+                if (!aimed && qb.bottom <= me->y - 24 && qb.bottom > mine.top - 56 && std::abs(m->x - me->x) < 40) {
+                    jump_strike(*m);
+                } else if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
+                           me->gauges().rifle_bullets <= 0) {
+                    // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
+                    keys({});
+                    reload_tap();
                 } else if (plan.found && plan.legs.empty()) {
                     // Beside it but not level with it: strike up or down at it, or leap at it when it floats
                     // high.
@@ -583,7 +621,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         }
                         keys({});
                     } else {
-                        hold("up", b.bottom <= hero()->y - 8 && !at_a_passage());
+                        hold("up", b.bottom <= hero()->y - 8 && !on_passage());
                         hold("down", b.top > hero()->y + 8);
                         attack_tap();
                         step();
@@ -619,12 +657,14 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         }
         used += steps_ - before;
     }
-    // What still stands, for the report.
+    // What still stands, for the report: first what is on screen (what a fight waits on), then the nearest.
     std::vector<std::pair<double, std::string>> near;
     if (const player* me = hero())
         rt::each<breakable>([&](breakable& b) {
-            near.emplace_back(std::hypot(b.x - me->x, b.y - me->y),
-                              fmt::format(" {} at {:g},{:g} hp {:g};", b.cls().name(), b.x, b.y, b.hp));
+            const bool seen = on_screen_check_other(b, 16.5, 16.5);
+            near.emplace_back(
+                (seen ? 0 : 1e9) + std::hypot(b.x - me->x, b.y - me->y),
+                fmt::format(" {} at {:g},{:g} hp {:g}{};", b.cls().name(), b.x, b.y, b.hp, seen ? " (on screen)" : ""));
         });
     std::sort(near.begin(), near.end());
     std::string left;

@@ -70,42 +70,48 @@ private:
     bool fail(const Goal& goal, const std::string& why);
     void keys(Keys k);
     void hold(const char* key, bool down);
+    void send_keys();
     bool at_rest() const;
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.
     bool fight(double inside = 0);
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
+    /// A monster above his level that his upward aim (a diagonal shot, spell or swing) meets within `reach` px
+    /// on the side `dir` (0: either side), with no wall between.
+    rt::Instance* overhead(double reach, int dir = 0) const;
+    /// He stands in a door or a lift, where Up would use it.
+    bool on_passage() const;
+    /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
+    double aim_spot(const rt::Instance& m, int dir) const;
     double reach() const;
-    /// A step of waiting for an empty rifle to fill, in the presence of `m`.
-    void reload_by(const rt::Instance& m);
-    /// Whether he stands on or beside a door or a lift, where Up would take it.
-    bool at_a_passage() const;
     /// How far above the hero's origin his shots fly from the floor; below 0 for the beasts, who strike.
     double shot_height() const;
-    /// A shot up on the diagonal at what floats above him, or a few steps toward the place to take it
-    /// from; false when that is not his way with it.
-    bool aim_up_at(rt::Instance& m);
     /// Whether the origin lies in the view widened by 16 px, as the arenas count what is on screen.
     static bool on_screen(const rt::Instance& m);
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
     void refresh_map();
     void attack_tap();
+    /// One step of a gunner standing still for his rifle to fill.
+    void reload_tap();
+    /// A jump at a monster floating over him, and one strike at it at the top.
+    void jump_strike(rt::Instance& m);
 
     drive::Harness& h_;
     Options options_;
     TerrainMap map_;
     Navigator nav_;
     rt::Class nav_hero_;
-    bool key_down_[10] = {};
+    bool key_down_[10] = {}; // what the pilot holds
+    bool key_sent_[10] = {}; // what the game has been told
     int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
     std::string failure_;
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
+    bool aim_up_ = false;    // the attack being held is aimed up
     int last_on_screen_ = 0; // the step a monster to hunt was last on show
-    int empty_wait_ = 0;     // steps waited on an empty rifle
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };
