@@ -157,6 +157,8 @@ rt::Instance* Pilot::threat(double within, bool level) const
     const player* p = hero();
     if (!p) return nullptr;
     const rt::Box me = p->box();
+    const std::string_view kind = p->pose_kind();
+    const bool gunner = kind == "hunter" || kind == "cowgirl";
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
@@ -169,6 +171,9 @@ rt::Instance* Pilot::threat(double within, bool level) const
         if (b.empty() || (level && (b.bottom <= p->y - 8 || b.top > p->y + 8))) return;
         if (level && rt::collision_line<wall>(p->x, p->y, m.x, (b.top + b.bottom) / 2.0)) return; // out of a shot's way
         const double gap = std::max({0, b.left - me.right, me.left - b.right});
+        // A gunner's shot flies level 6 px above his origin: past a butt's reach it goes over what stands
+        // lower (a foe on the floor below his ledge) and under what floats higher, however long he fires.
+        if (level && gunner && gap > 14 && (b.top > p->y - 2 || b.bottom <= p->y - 10)) return;
         if (gap < nearest) nearest = gap, found = &m;
     });
     return found;
@@ -477,15 +482,6 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
     const bool hung = !map_.walls.meets(b.left, b.bottom, b.right - 1, b.bottom + 1) &&
                       !map_.platforms.meets(b.left, b.bottom, b.right - 1, b.bottom + 1);
     if (hung) area.bottom += 48;
-    // Above the line a shot flies along from the floor beneath it (a lock high on a door): he stands a little
-    // off to his side of it, so that a shot in a jump has room to leave the muzzle.
-    const bool from_left = hero() && hero()->x < target.x;
-    const int side_x = from_left ? b.left - 44 : b.right + 44;
-    int floor_y = b.top;
-    while (floor_y < b.bottom + 48 && !map_.walls.meets(side_x - 4, floor_y, side_x + 4, floor_y)) ++floor_y;
-    if (!hung && shot_height() >= 0 && b.bottom <= floor_y - 16 - shot_height())
-        area = from_left ? rt::Box{b.left - 64, floor_y - 30, b.left - 24, floor_y}
-                         : rt::Box{b.right + 24, floor_y - 30, b.right + 64, floor_y};
     const Goal goal{name, area, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
@@ -571,7 +567,14 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
             // before the pilot goes after what stands beyond the screen (and out of an arena's shut view).
             if (m && on_screen(*m)) last_on_screen_ = steps_;
             if (m && !on_screen(*m) && steps_ - last_on_screen_ < off_screen_wait) m = nullptr;
-            if (m && at_rest()) {
+            const player* gunner = hero();
+            const std::string_view gun = gunner ? gunner->pose_kind() : std::string_view{};
+            if (m && at_rest() && (gun == "hunter" || gun == "cowgirl") && gunner->gauges().rifle_bullets <= 0) {
+                // An empty rifle fills only while he stays on his feet: a chase or a leap after a quarry out
+                // of his shot's way would keep it empty for good.
+                keys({});
+                step();
+            } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());
@@ -598,7 +601,12 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                                plan.found, plan.legs.size(), hero()->gauges().rifle_bullets);
                 const player* me = hero();
                 const std::string_view kind = me->pose_kind();
-                if (!aimed && qb.bottom <= me->y - 24 && qb.bottom > mine.top - 56 && std::abs(m->x - me->x) < 40) {
+                // What walks a ledge over him is met on its ledge: a leap straight up at it from below meets the
+                // ledge's underside, or passes up through it and lands there too soon to strike.
+                const bool on_a_floor =
+                    rt::collision_point<platform>(m->x, qb.bottom) || rt::collision_point<wall>(m->x, qb.bottom);
+                if (!aimed && !on_a_floor && qb.bottom <= me->y - 24 && qb.bottom > mine.top - 56 &&
+                    std::abs(m->x - me->x) < 40) {
                     jump_strike(*m);
                 } else if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
                            me->gauges().rifle_bullets <= 0) {
@@ -629,6 +637,21 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         hold("down", false);
                     }
                 } else if (plan.found) {
+                    const rt::Ref<> quarry_ref(m);
+                    const auto leap = [&](const Leg& leg) { // striking once it is near
+                        // A jump key still down from the last leap is let go first: holding it starts no jump.
+                        if (!leg.keys.empty() && leg.keys.front().jump && key_sent_[Key::jump]) {
+                            keys({});
+                            step();
+                        }
+                        for (std::size_t i = 0; i < leg.keys.size(); ++i) {
+                            keys(leg.keys[i]);
+                            const rt::Instance* q = quarry_ref.get();
+                            const player* me = hero();
+                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
+                            step();
+                        }
+                    };
                     const Leg& first = plan.legs.front();
                     if (first.kind == Leg::walk) {
                         const int dir = first.to_x > first.from_x ? 1 : -1;
@@ -636,16 +659,17 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                             keys({static_cast<signed char>(dir), false, false});
                             step();
                         }
-                    } else {
-                        // A leap at it, striking once it is near.
-                        const rt::Ref<> quarry_ref(m);
-                        for (std::size_t i = 0; i < first.keys.size(); ++i) {
-                            keys(first.keys[i]);
-                            const rt::Instance* q = quarry_ref.get();
-                            const player* me = hero();
-                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
-                            step();
+                        // A short walk to the foot of a leap: the leap at once, from rest. Planned again instead,
+                        // the walk would follow a quarry that walks a ledge above him, for good.
+                        if (plan.legs.size() > 1 && plan.legs[1].kind == Leg::leap &&
+                            std::abs(first.to_x - first.from_x) <= 12 && hero() &&
+                            std::abs(hero()->x - first.to_x) <= 2) {
+                            keys({});
+                            for (int i = 0; i < 8 && hero() && hero()->move_speed != 0; ++i) step();
+                            if (at_rest()) leap(plan.legs[1]);
                         }
+                    } else {
+                        leap(first);
                     }
                     keys({});
                 } else {
