@@ -15,6 +15,7 @@
 #include "monsters/cultist/cultist_mage.hpp"
 #include "monsters/fiend/fiend.hpp"
 #include "world/camera_zone.hpp"
+#include "world/chests.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/pit_plane.hpp"
@@ -90,6 +91,21 @@ TEST_F(Floor3, LeavingTheStairZoneNarrowsTheViewByTheWayTheHeroWent)
     }
 }
 
+TEST_F(Floor3, BackUpTheLiftAndDownTheOldStairTheViewReachesTheWineVault)
+{
+    // The lift back up leaves the lift head's view, whose bottom lies above the wine vault.
+    g::view_top = 2400, g::view_bot = 2864, g::view_l = 64, g::view_r = 448;
+    const rt::Box zone = named("mansion3_camera_change15")->box();
+    put_hero(zone.left + 24, zone.bottom + 16); // on the ladder down from the old stair
+    steps(2);
+    put_hero(600, 3104); // at its foot
+    steps(180);
+    const rt::View& v = rt::view();
+    const rt::Box me = hero()->box();
+    EXPECT_GE(me.top, v.y);
+    EXPECT_LE(me.bottom, v.bottom()) << "the hero is in sight, not below the view";
+}
+
 TEST_F(Floor3, TheBoardsGiveOnlyFromTheRightAndOpenTheWestWingToTheCamera)
 {
     mansion3_wooden_cover1& cover = only<mansion3_wooden_cover1>();
@@ -108,6 +124,23 @@ TEST_F(Floor3, TheBoardsGiveOnlyFromTheRightAndOpenTheWestWingToTheCamera)
     EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change4"))->view_r, 2224);
     EXPECT_EQ(static_cast<exit_door*>(named("mansion3_door5_2"))->camera_view_l, 32);
     EXPECT_EQ(static_cast<exit_door*>(named("mansion3_door4_1"))->camera_view_r, g::view_r);
+}
+
+TEST_F(Floor3, ThePitArenaOnceWonLiftsTheGateOfTheNookWithItsChest)
+{
+    auto& pits = only<mansion3_event4>();
+    const rt::Instance* chest = nullptr;
+    rt::each<bonus_chest_item_closed>([&](bonus_chest_item_closed& c) {
+        if (c.spot_number == 7) chest = &c;
+    });
+    ASSERT_NE(chest, nullptr);
+    const double beside = chest->x + 24, feet = chest->box().bottom;
+    ASSERT_NE(rt::collision_point<wall>(beside, feet - 8), nullptr) << "the nook's gate is shut";
+    pits.on_trigger(*hero());
+    pits.timers[mansion3_event4::cheshires].cancel();
+    pits.on_wave(mansion3_event4::open_up);
+    steps(200);
+    EXPECT_EQ(rt::collision_point<wall>(beside, feet - 8), nullptr) << "the way into the nook is open";
 }
 
 TEST_F(Floor3, ThePitArenaLetsItsBooksBurnUntilTheGalleryArenaHasBegunOrIsGone)

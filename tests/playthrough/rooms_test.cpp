@@ -91,3 +91,60 @@ INSTANTIATE_TEST_SUITE_P(Mansion, Room,
 #endif
 
 } // namespace
+
+// Each a whole crossing of the third floor: left to the full build, as the whole runs are.
+#ifndef MK_PLAYTHROUGH_SMALL
+namespace {
+
+/// Whether the run has taken spot `n` (from 1) of one of the controller's loot records.
+bool taken(const game_controller::Flags& spots, int n)
+{
+    return n >= 1 && static_cast<std::size_t>(n) <= spots.size() && spots[static_cast<std::size_t>(n - 1)] > 0;
+}
+
+// The third floor's detours: the attic's chest and roof, the great hall's side rooms, the library's niche and
+// nook, the strongroom and the old stair, each spot of them in the run's record by the exit.
+TEST_F(Loot, TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::reptile, "room_mansion3"));
+    const mission::Routes routes = mission::mansion(true);
+    ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
+    const game_controller* c = core::level_controller();
+    ASSERT_NE(c, nullptr);
+    for (int spot = 7; spot <= 12; ++spot) EXPECT_TRUE(taken(c->mission_silver_container, spot)) << "silver " << spot;
+    for (int spot = 5; spot <= 8; ++spot) EXPECT_TRUE(taken(c->mission_chest_container, spot)) << "chest " << spot;
+    for (int i = 0; i < 1800 && room() == "room_mansion3"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion4");
+}
+
+} // namespace
+
+namespace {
+
+class SecondStart : public journey::Journey {};
+
+// The mission's second start point puts the hero on the attic, cut off from the floor but by its door down
+// to the landing: the route takes it, and the floor is crossed from there as from its usual start.
+TEST_F(SecondStart, FromTheAtticTheThirdFloorIsCrossedIntoTheFourth)
+{
+    ASSERT_NO_FATAL_FAILURE(new_game());
+    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+    ASSERT_NO_FATAL_FAILURE(choose(hub::werewolf));
+    g::current_mission = 1;
+    g::level_type = core::mission_level;
+    g::hub_entry = 0;
+    g::mid_start = rt::Class::find("mansion_mid_starter"); // as the start card's second point sets it
+    h->room("room_mansion3");
+    h->steps(60);
+    ASSERT_EQ(room(), "room_mansion3");
+    ASSERT_NE(the_hero(), nullptr);
+    ASSERT_LT(the_hero()->y, 512) << "on the attic";
+    p->shot("second_start");
+    const mission::Routes routes = mission::mansion(false);
+    ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
+    for (int i = 0; i < 1800 && room() == "room_mansion3"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion4");
+}
+
+} // namespace
+#endif

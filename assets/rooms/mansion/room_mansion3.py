@@ -15,7 +15,8 @@ W, H = 2720, 3600
 room = Room('room_mansion3', W, H, theme='mansion_hall')
 room.fill(0, 0, W, H)
 
-# Ledges and ladders are laid once every area is carved (carving takes them away).
+# Ledges and ladders are laid once every area is carved (carving takes them away). A ladder climbs through a
+# hole twice its width, so that a hero need not stand to the pixel to drop down it.
 ledges, ladders = [], []
 
 
@@ -37,7 +38,7 @@ room.carve(1024, 0, 848, 288)           # the open roof, floor 288
 ledge(1232, 240, 64)
 ledge(1520, 224, 96)
 room.carve(1088, 304, 864, 192)         # the corridor under the roof, floor 496
-room.carve(1824, 288, 16, 16)
+room.carve(1824, 288, 32, 16)
 ladder(1824, 288, 496)
 room.place('mansion3_gate_wall', 1008, 352, layer='Walls', scale=(1, 9), name='mansion3_attic_wall')
 room.place('mansion3_lever1', 1056, 424, name='mansion3_attic_lever')
@@ -51,7 +52,7 @@ room.place('mansion3_sky_bg1', 1024, 64, layer='Parallax', scale=(53, 15.5), nam
 # ---- The landing (896-1344): the hall at floor 1168 and its cellar at 1328.
 room.carve(208, 1040, 1232, 128)
 room.carve(208, 1200, 608, 128)
-room.carve(768, 1168, 16, 32)
+room.carve(768, 1168, 32, 32)
 ladder(768, 1168, 1328)
 room.box('mansion3_camera_change2', 760, 1152, 32, 48, name='mansion3_camera_change2')
 room.door('mansion3_door2_2', 240, 1280, name='mansion3_door2_2')
@@ -112,21 +113,21 @@ room.box('mansion3_camera_change3', 400, 1664, 64, 32, name='mansion3_camera_cha
 room.carve(944, 1696, 656, 176)
 room.box('mansion3_camera_change4', 1408, 1792, 16, 80, name='mansion3_camera_change4')
 ledge(1120, 1824, 96)
-room.carve(960, 1872, 16, 16)
+room.carve(960, 1872, 32, 16)
 ladder(960, 1872, 2064)
 room.box('mansion3_camera_change5', 944, 1856, 48, 48, name='mansion3_camera_change5')
 room.carve(144, 1888, 864, 176)
 ledge(256, 2016, 80)
 ledge(512, 1984, 96)
 room.box('mansion3_camera_change17', 688, 1984, 16, 80, name='mansion3_camera_change17')
-room.carve(912, 2064, 16, 64)
+room.carve(912, 2064, 32, 64)
 ladder(912, 2064, 2304)
 room.box('mansion3_camera_change6', 896, 2048, 48, 48, name='mansion3_camera_change6')
 
 # ---- The library: the pit arena (floor 2304) and, above its east end, the book-cover arena (floor 2112).
 room.carve(784, 2128, 1648, 176)
 room.carve(720, 2208, 64, 96)           # the nook behind the pit arena's gate
-room.place('gate', 800, 2288, layer='Doors', scale=(-1, 1), name='mansion3_nook_gate')
+room.place('gate', 816, 2288, layer='Doors', scale=(-1, 1), name='mansion3_nook_gate')
 room.carve(832, 2304, 64, 32)           # the two pits with their books
 room.carve(1200, 2304, 64, 32)
 for bx in (848, 880, 1216, 1248):
@@ -134,7 +135,7 @@ for bx in (848, 880, 1216, 1248):
 room.box('mansion3_event4', 1008, 2176, 192, 128, name='mansion3_event4')
 room.box('mansion3_camera_change19', 1552, 2208, 16, 96, name='mansion3_camera_change19')
 room.carve(1072, 1984, 432, 128)
-room.carve(1472, 2112, 16, 16)
+room.carve(1472, 2112, 32, 16)
 ladder(1472, 2112, 2304)
 room.place('gate', 1144, 2096, layer='Doors', scale=(-1, 1), name='mansion3_cover_gate')
 room.place('cerberus_appear1', 1184, 2081, facing=1, name='mansion3_hound_west')
@@ -153,16 +154,16 @@ room.place('mansion3_door_gate5', 2272, 2288, layer='Doors', name='mansion3_door
 
 # ---- The reading rooms: the lower one (floor 2112), the upper one (floor 1680) and the loft (floor 1472).
 room.carve(1600, 1984, 896, 128)
-room.carve(2400, 2112, 16, 16)
+room.carve(2400, 2112, 32, 16)
 ladder(2400, 2112, 2304)
 room.box('mansion3_camera_change8', 2384, 2080, 48, 64, name='mansion3_camera_change8')
 room.carve(1616, 1504, 608, 176)
 ledge(1808, 1616, 96)
-room.carve(1712, 1680, 16, 304)
+room.carve(1712, 1680, 32, 304)
 ladder(1712, 1680, 2112)
 room.box('mansion3_camera_change9', 1696, 1664, 48, 48, name='mansion3_camera_change9')
 room.carve(1968, 1360, 224, 112)
-room.carve(2032, 1472, 16, 32)
+room.carve(2032, 1472, 32, 32)
 ladder(2032, 1472, 1680)
 room.box('mansion3_camera_change10', 2016, 1456, 48, 48, name='mansion3_camera_change10')
 room.door('mansion3_door5_1', 2144, 1424, name='mansion3_door5_1')
@@ -178,8 +179,8 @@ room.place('gate', 1360, 3088, layer='Doors', scale=(-1, 1), name='mansion3_gall
 room.place('gate', 1952, 3088, layer='Doors', name='mansion3_gallery_gate_east')
 room.box('mansion3_event5', 1664, 2976, 64, 128, name='mansion3_event5')
 room.box('mansion3_camera_change11', 2048, 3008, 16, 96, name='mansion3_camera_change11')
-ledge(2224, 3040, 96)
-ledge(2400, 2992, 96)
+ledge(2224, 3056, 96)                   # steps up to the silver above the east end
+ledge(2368, 3008, 96)
 room.door('mansion3_door8_2', 2592, 3056, name='mansion3_door8_2')
 
 # ---- The cellars (3120-3584, 448-1488), floor 3392, and the tunnel east to the way down.
@@ -194,18 +195,18 @@ room.box('mansion3_camera_change12', 1472, 3232, 16, 160, name='mansion3_camera_
 room.door('mansion3_door_exit', 2352, 3344, name='mansion3_door_exit')
 
 # ---- From the cellars up: the wine vault (floor 3104), the old stair, the lift head, the lift foot, the crypt.
-room.carve(992, 3104, 16, 32)
+room.carve(992, 3104, 32, 32)
 ladder(992, 3104, 3392)
 room.carve(704, 2960, 320, 144)
 room.box('mansion3_camera_change13', 992, 3072, 32, 48, name='mansion3_camera_change13')
 room.box('mansion3_camera_change14', 688, 3040, 16, 64, name='mansion3_camera_change14')
 room.carve(448, 2960, 256, 144)
-room.carve(560, 2592, 16, 368)
+room.carve(560, 2592, 32, 368)
 ladder(560, 2592, 3104)
 room.box('mansion3_camera_change15', 544, 2576, 48, 48, name='mansion3_camera_change15')
 room.carve(64, 2432, 624, 160)
 ledge(272, 2528, 96)
-room.carve(96, 2592, 16, 96)
+room.carve(96, 2592, 32, 96)
 ladder(96, 2592, 2848)
 room.box('mansion3_camera_change16', 80, 2576, 48, 48, name='mansion3_camera_change16')
 room.carve(64, 2688, 384, 160)
@@ -223,7 +224,7 @@ room.place('bonus_silver_3', 2280, 672, layer='Bonuses', name='mansion3_silver7'
 room.place('bonus_silver_2', 2640, 800, layer='Bonuses', name='mansion3_silver8', spot_number=8)
 room.place('bonus_silver_2', 1568, 208, layer='Bonuses', name='mansion3_silver9', spot_number=9)
 room.place('bonus_silver_2', 1168, 1920, layer='Bonuses', name='mansion3_silver10', spot_number=10)
-room.place('bonus_silver_1', 2448, 2976, layer='Bonuses', name='mansion3_silver11', spot_number=11)
+room.place('bonus_silver_1', 2416, 2992, layer='Bonuses', name='mansion3_silver11', spot_number=11)
 room.place('bonus_silver_1', 312, 2512, layer='Bonuses', name='mansion3_silver12', spot_number=12)
 room.place('bonus_chest_item_closed', 2624, 1344, layer='Bonuses', name='mansion3_chest5', spot_number=5)
 room.place('bonus_chest_item_closed', 2624, 1568, layer='Bonuses', name='mansion3_chest6', spot_number=6)
@@ -372,6 +373,14 @@ room.prop('bust', 360, 1680)
 room.prop('table', 680, 1680)
 room.prop('cabinet', 1000, 1680)
 room.prop('vase', 1320, 1680)
+# Its long run broken by sconces between the windows, two ancestors and the armour at the study stair.
+for x in (120, 440, 760, 1080, 1400):
+    room.prop('sconce', x, 1624, layer='Decor')
+room.prop('portrait', 280, 1600, layer='Decor')
+room.prop('portrait', 1240, 1600, layer='Decor')
+room.prop('candelabra', 600, 1680)
+room.prop('clock', 920, 1680)
+room.prop('armour', 1500, 1680)
 # The studies.
 room.prop('bookshelf', 200, 2064)
 room.prop('reading_desk', 380, 2064)
@@ -396,12 +405,21 @@ room.prop('bookshelf', 1660, 1680)
 room.prop('reading_desk', 1980, 1680)
 room.prop('candle', 2180, 1680)
 room.prop('book_pile', 2000, 1472)
+room.prop('candle', 1800, 2112)
+room.prop('reading_desk', 2150, 2112)
+room.prop('bookshelf', 2440, 2112)
+room.prop('armchair', 1770, 1680)
+room.prop('book_pile', 2100, 1680)
 # The picture gallery.
 for x in (1380, 1530, 1680, 1830, 2150, 2300, 2450):
     room.prop('portrait', x, 2960, layer='Decor')
 room.prop('bust', 2150, 3104)
 room.prop('candelabra', 2300, 3104)
 room.prop('vase', 2500, 3104)
+room.prop('chandelier', 1660, 2752, layer='Decor')
+room.prop('chandelier', 2300, 2752, layer='Decor')
+room.prop('armour', 1480, 3104)
+room.prop('armour', 2040, 3104)
 # The cellars, the wine vault and the tunnel.
 room.prop('barrel', 560, 3392)
 room.prop('sacks', 760, 3392)
@@ -413,6 +431,13 @@ room.prop('sacks', 930, 3104)
 room.prop('barrel', 1600, 3392)
 room.prop('sacks', 1900, 3392)
 room.prop('barrel', 2200, 3392)
+room.prop('sacks', 1520, 3392)
+room.prop('jar_shelf', 1760, 3392, layer='Decor')
+room.prop('table', 2060, 3392)
+room.prop('hanging_meat', 1840, 3256, layer='Decor')
+room.prop('hanging_meat', 2290, 3256, layer='Decor')
+room.prop('stove', 1150, 3392)
+room.prop('cleaver_block', 1370, 3392)
 # The old stair, the lift and the crypt.
 room.prop('sconce', 300, 2560, layer='Decor')
 room.prop('plant', 200, 2592)

@@ -40,7 +40,9 @@ const ZoneTable zones{
     camera_zone("mansion3_camera_change13", hero_x < zone_x + 18 && hero_y < zone_bottom, {.top = 2624, .r = 1200},
                 {.top = 3120, .r = 1488}, no_glide),
     camera_zone("mansion3_camera_change14", hero_x > zone_x16, {.top = 2624, .r = 1200}, {.top = 2400, .r = 832}),
-    camera_zone("mansion3_camera_change15", hero_y > zone_y, {.l = 448, .r = 832}, {.l = 64, .r = 768}),
+    // Going down to the wine vault the view reaches the cellars' bottom again: a hero who came back up the lift
+    // still has the lift head's, which ends above the vault.
+    camera_zone("mansion3_camera_change15", hero_y > zone_y, {.bot = 3584, .l = 448, .r = 832}, {.l = 64, .r = 768}),
     camera_zone("mansion3_camera_change16", hero_y > zone_y, {.r = 448}, {.r = 768}),
     camera_zone("mansion3_camera_change17", hero_x > zone_x, {.l = 688}, {.l = 144}),
     camera_zone("mansion3_camera_change18", hero_y > zone_y, {.r = 1952}, {.r = own}, no_glide),

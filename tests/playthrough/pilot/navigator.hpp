@@ -38,6 +38,7 @@ public:
     /// Forgets every place and way found so far, for a new map or another hero.
     void reset(const TerrainMap& map, const Moves& moves);
     Plan plan(const Body& from, const Goal& goal, int limit = 60000);
+    const Moves& moves() const { return moves_; }
     /// The ways out of a place, as tried from rest there (for the tests).
     int ways_from(int x, int y);
 

@@ -25,8 +25,9 @@ namespace {
 
 enum Key { left, right, up, down, jump, attack, evade, wrath, utility, enter, key_count };
 constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "v", "enter"};
-constexpr int attack_every = 8;     // steps between two taps of the attack key
-constexpr int unharmed_limit = 420; // steps of striking a target that takes no harm
+constexpr int attack_every = 8;      // steps between two taps of the attack key
+constexpr int unharmed_limit = 420;  // steps of striking a target that takes no harm
+constexpr int off_screen_wait = 240; // steps with nothing on show before the pilot hunts beyond the screen
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
 
@@ -251,23 +252,37 @@ double Pilot::aim_spot(const rt::Instance& m, int dir) const
     return (b.left + b.right) / 2.0 - dir * (rise + aim.forward);
 }
 
+bool Pilot::on_screen(const rt::Instance& m)
+{
+    const rt::View& v = rt::view();
+    return m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
+}
+
 rt::Instance* Pilot::quarry() const
 {
     // What holds a fight is what is on screen: the nearest of those, else the nearest anywhere.
     const player* p = hero();
     if (!p) return nullptr;
-    const rt::View& v = rt::view();
     rt::Instance* found = nullptr;
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
         if (!worth_fighting(m)) return;
-        const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
+        const bool on_screen = Pilot::on_screen(m);
         const double d = std::hypot(m.x - p->x, m.y - p->y);
         if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
             found = &m, best = d, found_on_screen = on_screen;
     });
     return found;
+}
+
+double Pilot::shot_height() const
+{
+    const player* p = hero();
+    const std::string_view kind = p ? p->pose_kind() : std::string_view{};
+    if (kind == "hunter" || kind == "cowgirl") return 6;
+    if (kind == "sorceress" || kind == "warlock") return 0;
+    return -1;
 }
 
 void Pilot::reload_tap()
@@ -477,7 +492,14 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
     const std::string_view kind = hero() ? hero()->pose_kind() : "";
     const bool rifle = kind == "hunter" || kind == "cowgirl";
     const int along = static_cast<int>(rifle && b.height() > 48 ? reach() : std::min(reach(), 40.0));
-    const Goal goal{name, {b.left - along, b.top + b.height() / 2, b.right + along, b.bottom}, false};
+    rt::Box area{b.left - along, b.top + b.height() / 2, b.right + along, b.bottom};
+    // A thing that hangs in the air with no floor beside it (a bell's striker) is struck from the floor below,
+    // in a jump.
+    refresh_map();
+    const bool hung = !map_.walls.meets(b.left, b.bottom, b.right - 1, b.bottom + 1) &&
+                      !map_.platforms.meets(b.left, b.bottom, b.right - 1, b.bottom + 1);
+    if (hung) area.bottom += 48;
+    const Goal goal{name, area, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
         rt::Instance* t = handle.get();
@@ -486,6 +508,23 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone.
         if (rifle && p->gauges().rifle_bullets <= 0) return;
+        // Overhead, or above the line a shot flies along from the floor: a jump, striking as he comes level.
+        const rt::Box tb = t->box();
+        const double line = p->y - shot_height();
+        if ((hung && tb.bottom <= p->box().top + 4) || (shot_height() >= 0 && tb.bottom <= line)) {
+            if (p->facing() != dir) step(); // turned toward it first
+            for (int i = 0; i < 20 && handle.get() && hero(); ++i) {
+                keys({0, i < 10, false});
+                const player* me = hero();
+                const double now = me->y - (shot_height() >= 0 ? shot_height() : 0);
+                const bool level =
+                    shot_height() >= 0 ? now >= tb.top + 1 && now < tb.bottom - 1 : me->box().top <= tb.bottom;
+                if (i > 1 && level) attack_tap();
+                step();
+            }
+            keys({});
+            return;
+        }
         attack_tap();
     });
 }
@@ -642,6 +681,7 @@ void Pilot::jump_strike(rt::Instance& m)
 bool Pilot::wait_until(const std::string& name, const std::function<bool()>& done, int limit)
 {
     waiting_ = true;
+    last_on_screen_ = steps_;
     for (int used = 0; used < limit;) {
         if (done()) {
             let_go();
@@ -653,6 +693,10 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         } else if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
+            // A wave often rises a while after the last has fallen: nothing on show is waited for a little
+            // before the pilot goes after what stands beyond the screen (and out of an arena's shut view).
+            if (m && on_screen(*m)) last_on_screen_ = steps_;
+            if (m && !on_screen(*m) && steps_ - last_on_screen_ < off_screen_wait) m = nullptr;
             const player* gunner = hero();
             const std::string_view gun = gunner ? gunner->pose_kind() : std::string_view{};
             if (m && at_rest() && (gun == "hunter" || gun == "cowgirl") && gunner->gauges().rifle_bullets <= 0) {

@@ -99,6 +99,10 @@ private:
     /// At what floats high: a shot or spell aimed up, or a beast's pounce aimed up, or a step toward the place
     /// it goes from. False when that does not serve (a thing low, or out of reach from any floor).
     bool strike_up_at(const rt::Instance& m);
+    /// How far above the hero's origin his shots fly from the floor; below 0 for the beasts, who strike.
+    double shot_height() const;
+    /// Whether the origin lies in the view widened by 16 px, as the arenas count what is on screen.
+    static bool on_screen(const rt::Instance& m);
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
     void refresh_map();
@@ -120,7 +124,8 @@ private:
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
-    bool aim_up_ = false; // the attack being held is aimed up
+    bool aim_up_ = false;    // the attack being held is aimed up
+    int last_on_screen_ = 0; // the step a monster to hunt was last on show
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };

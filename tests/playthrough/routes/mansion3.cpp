@@ -1,15 +1,96 @@
 // The way up through the stairwell, the library and the attic.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
+#include "content/mansion/cerberus.hpp"
+#include "content/mansion/mansion3_events.hpp"
 #include "runtime/world.hpp"
 
 namespace mission::routes {
 
 using namespace route;
 
+namespace {
+
+bool gone(const char* name) { return !rt::Class::find(name).first(); }
+
+/// The wave an event of the floor has come to; past its last when it has gone.
+template <class Event> bool past(int wave)
+{
+    const auto* e = rt::first<Event>();
+    return !e || e->wave >= wave;
+}
+
+/// A start on the attic (the mission's second start point) is on the floor's top, cut off from the rest but
+/// by the door down to the landing's cellar.
+bool on_the_attic() { return the_hero() && the_hero()->y < 512; }
+
+/// `then` only while the hero is on the attic, else nothing.
+Goal while_on_the_attic(Goal then)
+{
+    return {then.name, [then](pilot::Pilot& p) { return !on_the_attic() || then.reach(p); }};
+}
+
+} // namespace
+
 Route mansion3(bool everything)
 {
     Route r;
+    if (everything) {
+        // The attic first: its chest behind the lever's wall, and the silver up on the storm roof.
+        r.push_back(
+            {"up to the attic", [](pilot::Pilot& p) { return on_the_attic() || door("mansion3_door2_2").reach(p); }});
+        r.push_back(silver(9));
+        r.push_back({"the attic lever",
+                     [](pilot::Pilot& p) { return gone("mansion3_lever1") || strike("mansion3_lever1").reach(p); }});
+        r.push_back(chest(8));
+    }
+    r.push_back(while_on_the_attic(door("mansion3_door2_1"))); // down to the landing's cellar
+    r.push_back(trigger("mansion3_event1"));                   // the fiends on the shelves
+    r.push_back(until("the landing's fiends", [] { return gone("mansion3_event1"); }));
+    if (everything) {
+        // Up to the great hall and its side rooms: the chapel and the picture gallery.
+        r.push_back(silver(7));
+        r.push_back(silver(8));
+        r.push_back(door("mansion3_door7_1"));
+        r.push_back(chest(5));
+        r.push_back(door("mansion3_door7_2"));
+        r.push_back(door("mansion3_door8_1"));
+        r.push_back(silver(11));
+        r.push_back(trigger("mansion3_event5"));
+        r.push_back(until(
+            "the gallery's phantom", [] { return gone("mansion3_event5"); }, 14400));
+        r.push_back(door("mansion3_door8_2"));
+    }
+    r.push_back(door("mansion3_door4_1")); // to the west wing
+    // Down its east end into the study, past its lone hound, rather than through the crowded lower study.
+    r.push_back(stand("the study", {1296, 1824, 1392, 1872}));
+    r.push_back(trigger("mansion3_event4"));
+    r.push_back(until("the pit arena", [] { return past<mansion3_event4>(mansion3_event4::burn_out); }));
+    if (everything) r.push_back(chest(7)); // in the nook its gate opened
+    r.push_back(trigger("mansion3_event3"));
+    r.push_back(until("the book-cover arena", [] { return past<mansion3_event3>(mansion3_event3::open_up); }));
+    if (everything) {
+        r.push_back(strike("mansion_bell_lever"));
+        r.push_back(silver(10));
+    }
+    r.push_back(strike("mansion3_door_lock1")); // it opens the strongroom and lifts the gate to the reading rooms
+    // The library's hound stands between the lock and that gate.
+    r.push_back(until("the library's hound", [] {
+        bool hound = false;
+        rt::each<cerberus>([&](cerberus& c) {
+            hound = hound || (c.hp > 0 && c.x >= 1600 && c.x < 2272 && c.y >= 2200 && c.y < 2304);
+        });
+        return !hound;
+    }));
+    if (everything) {
+        r.push_back(door("mansion3_door3_1"));
+        r.push_back(chest(6));
+        r.push_back(door("mansion3_door3_2"));
+    }
+    r.push_back(door("mansion3_door5_1")); // from the loft down to the cellars
+    if (everything) r.push_back(silver(12));
+    r.push_back(door("mansion3_door_exit"));
     return r;
 }
 
