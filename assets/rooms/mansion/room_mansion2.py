@@ -65,10 +65,13 @@ room.wall_behind(976, 640, 976, 304)
 
 # ---- The sealed gallery -------------------------------------------------------------------------------
 room.carve(912, 976, 992, GALLERY - 976)
-room.ledge(1008, 1104, 96)
-room.ledge(1312, 1104, 96)
-room.ledge(1520, 1072, 112)
-room.ledge(1712, 1104, 96)
+# Low shelves a hero can climb from the floor, and the high one above them that an imp keeps (it must be
+# reachable: the gallery stays sealed while anything stirs in view).
+room.ledge(1008, 1136, 96)
+room.ledge(1296, 1136, 96)
+room.ledge(1440, 1136, 48)
+room.ledge(1520, 1088, 112)
+room.ledge(1712, 1136, 96)
 room.wall_behind(928, 992, 960, 192)
 
 # ---- The chapel ----------------------------------------------------------------------------------------
@@ -86,7 +89,9 @@ room.wall_behind(432, 720, 352, 176)
 for x0 in (176, 560, 944, 1328):
     room.carve(x0 + 16, 1248, 352, ROOMS - 1248)
     room.wall_behind(x0 + 32, 1264, 320, 160)
-for lx, ly, lw in ((192, 1312, 64), (320, 1312, 48), (480, 1312, 64), (656, 1344, 64), (784, 1344, 64),
+# The mages' room: their shelves stand 98 px over the trigger's top, with a step up to each of them.
+for lx, ly, lw in ((192, 1328, 64), (320, 1328, 48), (480, 1328, 64), (256, 1376, 48), (416, 1376, 48),
+                   (656, 1344, 64), (784, 1344, 64),
                    (960, 1312, 64), (1104, 1312, 64), (1248, 1312, 64), (1424, 1344, 96), (1584, 1312, 64)):
     room.ledge(lx, ly, lw)
 
@@ -147,13 +152,15 @@ room.box('mansion2_event1', 880, 320, 80, 80)
 room.place('specimen', 900, HALL - 14, facing=-1)
 room.place('specimen', 940, HALL - 14, facing=-1)
 room.box('mansion2_event2', 1200, 1088, 16, GALLERY - 1088)
-room.box('mansion2_event3', 352, 1392, 32, 32)
+room.box('mansion2_event3', 352, 1408, 32, 16)
 room.box('mansion2_event4', 736, 1392, 32, 32)
 room.box('mansion2_event5', 1120, 1392, 32, 32)
-room.box('mansion2_event6', 608, 1568, 32, KITCHEN - 1568)
+# The arena's trigger reaches from just inside the near gate to the kitchen's middle (its right edge); the gates
+# stand 32 px beyond its left edge and 192 px beyond its right one, so every wave appears between them.
+room.box('mansion2_event6', 480, 1568, 160, KITCHEN - 1568)
 room.place('bonus_hp_cross', 240, KITCHEN - 12, layer='Bonuses')  # a breath before the kitchen's fight
-room.place('gate', 576, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
-room.place('gate', 800, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
+room.place('gate', 448, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
+room.place('gate', 832, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
 room.place('mansion2_fire_small', 640, KITCHEN - 8, layer='Monsters', name='mansion2_stove')
 for row in (1, 2):
     for k in range(-3, 4):
@@ -176,7 +183,7 @@ walkers = [
     ('cultist1', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
     # the sealed gallery (no mutant, and no specimen that could turn, waits in the halls before it: the specimen
     # room counts every living mutant)
-    ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
+    ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1088),
     ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY),
     # the chapel
     ('cultist1', 200, CHAPEL), ('imp', 320, 608), ('cultist2', 520, CHAPEL), ('cultist4', 700, CHAPEL),
