@@ -11,6 +11,7 @@
 #include "world/water_hazards.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 MK_CLASS(water1, rt::Instance)
 MK_CLASS(water2, water1)
@@ -20,6 +21,7 @@ MK_CLASS(water1_splash2, rt::Instance)
 MK_CLASS(water2_splash2, water1_splash2)
 MK_CLASS(water2_splash_big, rt::Instance)
 MK_CLASS(water_hazard, rt::Instance)
+MK_CLASS(water_reflection_dark, rt::Instance)
 
 namespace {
 constexpr int leave_delay = 2;
@@ -27,6 +29,7 @@ constexpr double end_margin = 10;
 constexpr int fill_search = 216;
 constexpr int spray_count = 30;
 constexpr int tentacle_rearm = 90;
+constexpr double mirror_squash = 0.51; // the mirrored band, twice the mirror's height, shown at about half
 } // namespace
 
 // ---- The surface
@@ -146,4 +149,31 @@ void water_hazard::touch_hero(player_playable& hero)
 void water_hazard::on_timer(int n)
 {
     if (n == rearm) active = true;
+}
+
+// ---- The mirror of dark water
+
+rt::Box water_reflection_dark::shown() const
+{
+    const rt::Box b = box();
+    const rt::View& v = rt::view();
+    const int vx = static_cast<int>(std::floor(v.x)), vy = static_cast<int>(std::floor(v.y));
+    rt::Box s{std::max(b.left, vx), std::max(b.top + crest, vy), std::min(b.right, vx + v.width),
+              std::min(b.bottom, vy + v.height)};
+    return s.empty() ? rt::Box{} : s;
+}
+
+void water_reflection_dark::on_draw()
+{
+    const rt::Box s = shown();
+    if (s.empty()) return;
+    const int h = s.height();
+    const rt::Surface band = rt::surface_create(s.width(), 2 * h);
+    // The picture's pixel for a room pixel is that pixel less the view's corner.
+    const rt::View& v = rt::view();
+    rt::surface_copy_picture(band, s.left - static_cast<int>(std::floor(v.x)),
+                             s.top - gap - 2 * h - static_cast<int>(std::floor(v.y)));
+    rt::draw_surface(band, s.left, s.bottom,
+                     {.yscale = -mirror_squash, .palette = rt::PaletteRow{spr_water_palette, 1}});
+    rt::surface_free(band);
 }

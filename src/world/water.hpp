@@ -1,6 +1,6 @@
 // Water: the surface strip that splashes as the hero wades in, through and out of it and fills the depth below
 // itself with a flat colour; its dark twin; the splashes other pieces also make at a surface; and the deep-water
-// zone that raises a pair of tentacles round a hero who wades into it.
+// zone that raises a pair of tentacles round a hero who wades into it; and the mirror of dark water.
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/colour.hpp"
@@ -16,6 +16,8 @@ inline const rt::Sprite spr_water1_splash2{"spr_water1_splash2"};
 inline const rt::Sprite spr_water2_splash1{"spr_water2_splash1"};
 inline const rt::Sprite spr_water2_splash2{"spr_water2_splash2"};
 inline const rt::Sprite spr_water2_splash_big{"spr_water2_splash_big"};
+inline const rt::Sprite spr_water_reflection{"spr_water_reflection"};
+inline const rt::Sprite spr_water_palette{"spr_water_palette"};
 inline const rt::Sound snd_water_splash{"snd_water_splash"};
 
 struct water1 : rt::Instance {
@@ -83,4 +85,17 @@ struct water_hazard : rt::Instance {
     void on_timer(int n) override;
     void touch_hero(player_playable& hero);
     static void setup(rt::ClassSetup& c);
+};
+
+/// A stretch of dark water that mirrors the scene above it. Each frame it copies the band of the picture just
+/// above the water, flips it, squashes it to half height and draws it into the water through the dark palette.
+/// Its area is its box from 8 px below the top (the surface strip keeps its own crest).
+struct water_reflection_dark : rt::Instance {
+    static constexpr int crest = 8; // the surface strip above the mirror
+    static constexpr int gap = 16;  // the mirrored band ends this far above the mirror's top
+
+    water_reflection_dark() { sprite = spr_water_reflection; }
+    /// The part of the mirror inside the view; empty when none of it shows.
+    rt::Box shown() const;
+    void on_draw() override;
 };

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Starts the game on a virtual X display, waits through the logos for the first start's language choice, picks
-# a language with real key presses, starts a new game in the first slot from the main menu, takes a picture of
-# the window in the hub, takes the first hero and plays on into a level: through the yard's gate, the map and
-# the briefing into the first mission's first room, or, in a build without that room, into the training the
-# welcome offers. There it takes a picture, checks that it shows a level with the hero's health, closes the
-# window as a window manager's close button does and expects a clean end in that room. Also checks that
-# without any display the game says why and ends with a failure instead of crashing. Skipped (77) where there
-# is no virtual X server.
+# Plays the game by real key presses in a window on a virtual X display: waits through the logos for the first
+# start's language choice and picks a language, visits every options screen from the main menu (a picture of
+# each), starts a new game in the first slot, takes a picture of the window in the hub, takes the first hero and
+# plays on into a level: through the yard's gate, the map and the briefing into the first mission's first room,
+# or, in a build without that room, into the training the welcome offers. There it takes a picture and checks
+# that it shows a level with the hero's health, opens the pause menu, and quits the game through it, expecting a
+# clean end in that room. Then it starts the game once more and closes the window in the main menu as a window
+# manager's close button does. Also checks that without any display the game says why and ends with a failure
+# instead of crashing. Skipped (77) where there is no virtual X server.
 #   window_under_xvfb.sh <game> <python> [first input wait] [picture of the hub] [picture of the level]
+# The pictures of the options screens and the pause menu go beside the picture of the hub.
 set -uo pipefail
 game=$1
 python=$2
@@ -75,6 +77,33 @@ config=$(find "$work/data" -name mk_config.ini | head -1)
 [ -n "$config" ] || fail "no settings file was written"
 grep -q "^Language = 1" "$config" || fail "Right and Enter did not choose the next language: $(grep Language "$config")"
 
+# Every options screen from the main menu, each left by Escape, and back to Start. The menu reads Start,
+# Options, Credits; the options root lists Back, then its five screens.
+pics=$(dirname "${shot:-$work/x.png}")
+snap() { [ -n "$shot" ] && command -v import >/dev/null && { mkdir -p "$pics"; import -window "$window" "$pics/$1"; }; }
+xdotool key Down
+sleep 0.3
+xdotool key Return
+sleep "$(pace 1 "${3:-}")"
+n=0
+for screen in video audio gameplay keyboard gamepad; do
+  n=$((n + 1))
+  for _ in $(seq $n); do xdotool key Down; sleep 0.1; done
+  xdotool key Return
+  sleep "$(pace 1.2 "${3:-}")"
+  snap "window_options_$screen.png" || fail "no picture of the $screen options"
+  xdotool key Escape
+  sleep "$(pace 0.9 "${3:-}")"
+  for _ in $(seq $n); do xdotool key Up; sleep 0.1; done
+done
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the options"
+sleep 0.4
+xdotool key Escape
+sleep "$(pace 0.9 "${3:-}")"
+xdotool key Up
+sleep 0.3
+grep -q "^Language = 1" "$config" || fail "the options tour changed the language: $(grep Language "$config")"
+
 # The main menu selects Start; Enter opens the save slots, and Enter there starts a new game in slot 1.
 xdotool key Return
 sleep 1.2
@@ -138,14 +167,47 @@ if command -v import >/dev/null; then
   "$python" "$here/level_picture.py" "$picture" 3 || fail "the picture in $level does not show a level"
 fi
 
+# The pause menu lists Continue at its top; Up wraps to Quit at its foot, whose window offers Back, Go To Main
+# Menu and Quit Game.
+xdotool key Escape
+sleep "$(pace 1 "${3:-}")"
+snap window_pause.png || fail "no picture of the pause menu"
+xdotool key Up
+sleep 0.3
+xdotool key Return
+sleep "$(pace 0.8 "${3:-}")"
+xdotool key Down
+sleep 0.2
+xdotool key Down
+sleep 0.2
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end through the pause menu's Quit Game"
+wait "$game_pid"
+status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+line=$(grep "closed in $level " "$work/game.log") || fail "the game did not end in $level"
+grep -q "dropped" "$work/game.log" && echo "$line"
+
+# Once more, to the main menu, and closed there as a window manager's close button does.
+XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^Mirkhold$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened the second time"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared the second time"
+sleep "${3:-6.5}"
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the close request"
 wait "$game_pid"
 status=$?
 game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
-
-line=$(grep "closed in $level " "$work/game.log") || fail "the game did not end in $level"
-grep -q "dropped" "$work/game.log" && echo "$line"
+[ "$status" -eq 0 ] || fail "the game ended with status $status after the close request"
+grep -q "closed in room_main_menu " "$work/game.log" || fail "the close request did not end the game in the main menu"
 echo "passed"

@@ -3,7 +3,7 @@ splashes made at a surface: the small wading ripple, the big splash of entering 
 the kraken throws up."""
 import math
 
-from mkart import Picture, Sprite, splash
+from mkart import Palette, Picture, Sprite, ink, splash
 
 ONE = 60
 
@@ -46,6 +46,14 @@ def column(t, ramp):
     return pic.outline()
 
 
+def mirror_swatch():
+    pic = Picture(16, 16)
+    for y in range(16):
+        for x in range(16):
+            pic.px[x, y] = ink('B' if (x + 2 * y) % 11 == 0 and y % 4 == 1 else 'b' if y % 4 == 1 else 'k')
+    return pic
+
+
 def sprites():
     yield Sprite('spr_water1', [surface(k / 8, 'CBb', 'W') for k in range(8)], box=(0, 4, 16, 16), rate=8,
                  bleed=True)
@@ -57,3 +65,9 @@ def sprites():
     yield Sprite('spr_water2_splash2', [big(k / 10, 'bd') for k in range(10)], box=(-10, -16, 10, 2), rate=24)
     yield Sprite('spr_water2_splash_big', [column(k / 12, 'kbB') for k in range(12)], box=(-12, -80, 12, 2),
                  rate=15)
+    # The dark water's mirror: only its area counts (the room's author scales it over the water). The game draws the
+    # scene above into it, seen through the palette below; this swatch of dark ripples is how the rooms show it.
+    yield Sprite('spr_water_reflection', [mirror_swatch()], box=(0, 0, 16, 16), rate=1,
+                 bleed=True)
+    # What the scene above looks like in dark water: every colour cooled to a blue of about its brightness.
+    yield Palette('spr_water_palette', 'kbgcrmnsdBGCRMYW', ['kkbbbbbBbBcCBBCC'])
