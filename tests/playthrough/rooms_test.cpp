@@ -16,7 +16,9 @@ struct Crossing {
 };
 
 // The rooms whose routes the pilot finishes; a room joins this table when every hero crosses it.
-const std::vector<Crossing> crossings = {};
+const std::vector<Crossing> crossings = {
+    {"room_mansion2", "room_frank_intro"},
+};
 
 class Room : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Room);

@@ -22,8 +22,9 @@ namespace {
 
 enum Key { left, right, up, down, jump, attack, evade, wrath, utility, enter, key_count };
 constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "v", "enter"};
-constexpr int attack_every = 8;     // steps between two taps of the attack key
-constexpr int unharmed_limit = 420; // steps of striking a target that takes no harm
+constexpr int attack_every = 8;         // steps between two taps of the attack key
+constexpr int unharmed_limit = 420;     // steps of striking a target that takes no harm
+constexpr int close_in_after_hurt = 90; // steps after a hurt in which he goes for what stands just out of reach
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
 
@@ -86,6 +87,7 @@ void Pilot::step(int n)
             p && options_.refill_health && p->hp >= 0 && p->hp < (p->hp_max > 0 ? p->hp_max : p->hp_check)) {
             p->hp = p->hp_max > 0 ? p->hp_max : p->hp_check;
             ++refills_;
+            hurt_at_ = steps_;
         }
         // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
         if (key_down_[Key::enter]) {
@@ -178,6 +180,18 @@ rt::Instance* Pilot::quarry() const
     return found;
 }
 
+rt::Box Pilot::shooting_band(const rt::Instance& m) const
+{
+    // Where his box is while his origin lies level with its box (within the band a shot covers), 24 to 88 px off
+    // on the side he is on.
+    const player* p = hero();
+    const rt::Box b = m.box(), me = p->box();
+    const int y = static_cast<int>(std::lround(p->y));
+    const int top = b.top - 8 + (me.bottom - y), bottom = std::max(top + 1, b.bottom + 8 + (me.top - y));
+    if (m.x < p->x) return {b.right + 24, top, b.right + 88, bottom};
+    return {b.left - 88, top, b.left - 24, bottom};
+}
+
 void Pilot::attack_tap()
 {
     if (attack_wait_ > 0) return;
@@ -197,6 +211,16 @@ bool Pilot::fight(double inside)
         return true;
     }
     rt::Instance* m = threat(reach() - inside);
+    if (!m && steps_ - hurt_at_ < close_in_after_hurt) {
+        // Something that has just hurt him stands a little beyond his reach (its sweep is longer than his): he
+        // closes in on it rather than walk on into its blows.
+        if (rt::Instance* near = threat(reach() + 40)) {
+            keys({static_cast<signed char>(near->x < p->x ? -1 : 1), false, false});
+            step();
+            keys({});
+            return true;
+        }
+    }
     if (!m) return false;
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
@@ -209,6 +233,9 @@ bool Pilot::fight(double inside)
         target_total_ = 0;
         // On the way to a goal, for as long as the goal lasts; while waiting out a fight, for a while.
         ignored_[target_] = waiting_ ? steps_ + unharmed_limit : INT_MAX;
+        if (options_.trace)
+            fmt::print(stderr, "leaves {} at {},{} hp {} alone\n", target->cls().name(), target->x, target->y,
+                       target->hp);
         target_since_ = 0;
         return false;
     }
@@ -400,6 +427,25 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 refresh_map();
                 const Body from = Body::of(*hero());
                 Plan plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
+                // A shooter or caster goes for a floater out of his reach from beside it: first on his own floor,
+                // as far to its side as it hangs above him, for a shot aimed up; else up in the air level with it
+                // and a little to its side, where his shot flies into it (one that hangs right over his head is
+                // never in its way). A fighter at arm's length leaps straight at it.
+                bool level_shot = false, aimed_up = false;
+                if (!plan.found && reach() > 26) {
+                    const rt::Box b = m->box(), me = hero()->box();
+                    const int rise = me.top + 8 - b.bottom; // from his shot's line to its underside, at least
+                    if (rise > 0 && rise < 120) {
+                        const int off = rise + b.height() / 2, side = m->x < hero()->x ? 1 : -1;
+                        const int at = static_cast<int>(std::lround(m->x)) + side * off;
+                        plan = nav_.plan(from, Goal{name, {at - 10, me.top, at + 10, me.bottom}, false}, 20000);
+                        aimed_up = plan.found;
+                    }
+                }
+                if (!plan.found && reach() > 26) {
+                    plan = nav_.plan(from, Goal{name, shooting_band(*m), true}, 20000);
+                    level_shot = plan.found;
+                }
                 if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 12, 4), true}, 20000);
                 if (options_.trace)
                     fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {} bullets {}\n",
@@ -418,7 +464,12 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                     const rt::Box b = m->box();
                     const int dir = m->x < hero()->x ? -1 : 1;
                     keys({static_cast<signed char>(hero()->facing() == dir ? 0 : dir), false, false});
-                    if (b.bottom <= hero()->y - 24) {
+                    if (aimed_up) {
+                        hold("up", true);
+                        attack_tap();
+                        step();
+                        hold("up", false);
+                    } else if (b.bottom <= hero()->y - 24) {
                         step();
                         for (int i = 0; i < 12; ++i) {
                             keys({0, true, false});
@@ -447,10 +498,20 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         // A leap at it, striking once it is near.
                         const rt::Ref<> quarry_ref(m);
                         for (std::size_t i = 0; i < first.keys.size(); ++i) {
-                            keys(first.keys[i]);
+                            Keys k = first.keys[i];
                             const rt::Instance* q = quarry_ref.get();
                             const player* me = hero();
-                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
+                            const bool level =
+                                q && me && level_shot && me->y >= q->box().top - 8 && me->y <= q->box().bottom + 8;
+                            if (level) {
+                                // Turned toward it for the shot, whatever the leap's steering.
+                                const int dir = q->x < me->x ? -1 : 1;
+                                if (me->facing() != dir) k.dir = static_cast<signed char>(dir);
+                                attack_tap();
+                            } else if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) {
+                                attack_tap();
+                            }
+                            keys(k);
                             step();
                         }
                     }

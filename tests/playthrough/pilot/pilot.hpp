@@ -79,6 +79,8 @@ private:
     double reach() const;
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
+    /// Where the hero's box is when a shot of his, fired there, flies level into `m`.
+    rt::Box shooting_band(const rt::Instance& m) const;
     void refresh_map();
     void attack_tap();
 
@@ -93,6 +95,7 @@ private:
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
+    int hurt_at_ = -1000000; // the step of his last refill
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };

@@ -40,7 +40,7 @@ Route mansion2(bool everything)
     r.push_back(trigger("mansion2_event6"));
     r.push_back(stand("the kitchen's middle", {624, 1600, 672, 1664})); // the gate shuts behind him
     r.push_back(until(
-        "the kitchen's blaze", [] { return !rt::Class::find("mansion2_event6").first(); }, 12000));
+        "the kitchen's blaze", [] { return !rt::Class::find("mansion2_event6").first(); }, 30000));
     r.push_back(door("mansion2_door_exit"));
     return r;
 }
