@@ -50,12 +50,13 @@ room.wall_behind(1440, 208, 144, 192)
 
 # ---- The library below the hall -------------------------------------------------------------------------
 room.carve(896, 464, 816, LIBRARY - 464)
-room.ledge(1008, 528, 96)
+room.ledge(1008, 544, 96)            # the chest's shelf, a jump up from the floor
+room.ledge(1136, 560, 32)            # a step up to the mage's gallery
 room.ledge(1200, 512, 112)
-room.ledge(1424, 528, 80)
+room.ledge(1424, 544, 80)
 room.carve(1600, LIBRARY, 112, 32)
 room.carve(960, 624, 752, LIBRARY_LOW - 624)
-room.ladder(1680, LIBRARY, LIBRARY_LOW)
+room.ladder(1600, LIBRARY, LIBRARY_LOW)  # against the upper floor's end, so its top rung steps onto it
 room.fill(1088, 880, 64, 64)
 room.ledge(1296, 800, 96)
 room.ledge(1472, 752, 96)
@@ -77,10 +78,12 @@ room.wall_behind(928, 992, 960, 192)
 # ---- The chapel ----------------------------------------------------------------------------------------
 room.carve(32, 704, 768, CHAPEL - 704)
 room.carve(32, 480, 400, 224)
-room.ledge(128, 656, 96)
-room.ledge(288, 608, 96)
-room.ledge(96, 560, 80)
+# The choir loft: up the ladder, a step, the chest's shelf, and along to the silver's high shelf.
 room.ladder(416, 704, CHAPEL)
+room.ledge(336, 656, 64)
+room.ledge(288, 608, 96)
+room.ledge(192, 608, 64)
+room.ledge(96, 560, 80)
 room.ledge(560, 800, 96)
 room.wall_behind(48, 496, 368, 400)
 room.wall_behind(432, 720, 352, 176)
@@ -203,7 +206,7 @@ room.box('ceiling_drop', 1400, 976, 64, 16, name='mansion2_drip3', layer='Aftere
 # ---- Loot ----------------------------------------------------------------------------------------------
 room.place('bonus_silver_3', 1040, 288, layer='Bonuses', name='mansion2_silver5', spot_number=5)
 room.place('bonus_silver_2', 120, 544, layer='Bonuses', name='mansion2_silver6', spot_number=6)
-room.place('bonus_chest_item_closed', 1040, 528, layer='Bonuses', name='mansion2_chest2', spot_number=2)
+room.place('bonus_chest_item_closed', 1040, 544, layer='Bonuses', name='mansion2_chest2', spot_number=2)
 room.place('bonus_chest_item_closed', 1920, LIBRARY_LOW, layer='Bonuses', name='mansion2_chest3', spot_number=3)
 room.place('bonus_chest_item_closed', 320, 608, layer='Bonuses', name='mansion2_chest4', spot_number=4)
 gold = [(1272, 144), (1760, 928)]

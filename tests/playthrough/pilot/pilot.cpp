@@ -323,6 +323,9 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
             ++since;
             continue;
         }
+        // Up, held at a door that did not take him (he was still striking, say), would keep him looking up
+        // instead of walking.
+        hold("up", false);
         const Leg& first = plan.legs.front();
         if (options_.trace)
             fmt::print(stderr, "plan {} legs cost {} from {},{} ms {} kind {} to {},{} keys {}\n", plan.legs.size(),

@@ -14,18 +14,20 @@ Route mansion2(bool everything)
     r.push_back(trigger("mansion2_event1")); // the specimen room's jars
     r.push_back(until("the specimen room", [] { return door_open("mansion2_door4_1"); }));
     if (everything) {
-        r.push_back(silver(5));
+        r.push_back(silver(5));                // on the hall's high shelf
         r.push_back(door("mansion2_door2_1")); // down to the library
-        r.push_back(chest(2));
-        r.push_back(silver(6));
-        r.push_back(chest(4));
-        r.push_back(chest(3));
+        r.push_back(chest(3));                 // in its east room
+        r.push_back(chest(2));                 // on its upper floor
         r.push_back(door("mansion2_door2_2"));
     }
     r.push_back(door("mansion2_door4_1")); // down to the gallery
     r.push_back(trigger("mansion2_event2"));
     r.push_back(until("the sealed gallery", [] { return door_open("mansion2_door5"); }));
     r.push_back(door("mansion2_door5")); // to the chapel
+    if (everything) {
+        r.push_back(chest(4)); // on its shelves
+        r.push_back(silver(6));
+    }
     r.push_back(door("mansion2_door6"));
     // The one-screen rooms, each opened by clearing it.
     const char* rooms[][2] = {{"mansion2_event3", "mansion2_door8"},
