@@ -15,7 +15,8 @@ from mkroom import Room
 W, H = 1984, 1760
 room = Room('room_mansion2', W, H, theme='mansion_hall')
 room.region(1216, 0, 208, 464, 'mansion_stairwell')
-room.region(896, 448, 1072, 512, 'mansion_library')
+room.region(896, 448, 832, 512, 'mansion_library')
+room.region(1712, 784, 256, 176, 'mansion_library')  # its east room
 room.region(160, 1488, 1216, 272, 'mansion_kitchen')
 
 HALL = 400
@@ -246,9 +247,31 @@ room.prop('table', 240, CHAPEL)
 room.prop('candelabra', 460, CHAPEL)
 room.prop('candelabra', 760, CHAPEL)
 room.prop('curtain', 600, 704)
-for x0 in (176, 560, 944, 1328):
-    room.prop('candelabra', x0 + 192, ROOMS)
-    room.prop('portrait', x0 + 100, 1360, layer='Decor')
+for wx in (120, 320, 680):
+    room.prop('window', wx, 860, layer='Decor')
+room.prop('window', 160, 648, layer='Decor')    # the choir loft
+room.prop('window', 352, 600, layer='Decor')
+room.prop('sconce', 256, 560, layer='Decor')
+room.prop('sconce', 64, 520, layer='Decor')
+# The four small rooms, each its own: the mages' study, the trophy room, the specimens' store and the pantry
+# passage to the kitchen stair.
+room.prop('bookshelf', 216, ROOMS, theme='mansion_library')
+room.prop('reading_desk', 440, ROOMS, theme='mansion_library')
+room.prop('candle', 300, ROOMS, theme='mansion_library')
+room.prop('portrait', 360, 1296, layer='Decor')
+room.prop('armour', 600, ROOMS)
+room.prop('bust', 720, ROOMS)
+room.prop('clock', 900, ROOMS)
+room.prop('sconce', 660, 1300, layer='Decor')
+room.prop('sconce', 850, 1300, layer='Decor')
+room.prop('jar_shelf', 1000, 1380, layer='Decor', theme='mansion_lab')
+room.prop('cage', 1230, ROOMS, theme='mansion_lab')
+room.prop('candelabra', 1130, ROOMS)
+room.prop('cabinet', 1380, ROOMS)
+room.prop('window', 1500, 1320, layer='Decor')
+room.prop('table', 1560, ROOMS)
+room.prop('vase', 1600, ROOMS)
+room.prop('candelabra', 1700, ROOMS)
 room.prop('hearth', 640, KITCHEN)
 room.prop('table', 300, KITCHEN)
 room.prop('barrel', 420, KITCHEN)
