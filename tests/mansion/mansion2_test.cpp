@@ -214,43 +214,42 @@ TEST_F(Halls, AClearedRoomOpensTheDoorsAtItsSides)
 
 TEST_F(Halls, EveryWaveOfTheKitchenAppearsBetweenItsGatesAndClearOfTheirWalls)
 {
-    auto& arena = the<mansion2_event6>();
-    gate* near = rt::collision_point<gate>(arena.x - 32, arena.y);
-    gate* far = rt::collision_point<gate>(arena.box().right + 192, arena.y);
-    ASSERT_NE(near, nullptr);
-    ASSERT_NE(far, nullptr);
-    const rt::Ref<gate> near_ref(near), far_ref(far);
+    const rt::Ref<mansion2_event6> arena(&the<mansion2_event6>());
+    const double left = arena.get()->x, right = arena.get()->box().right, top = arena.get()->y;
+    const rt::Ref<gate> near(rt::collision_point<gate>(left - 32, top)),
+        far(rt::collision_point<gate>(right + 192, top));
+    ASSERT_TRUE(near.get() && far.get()) << "a gate beyond each edge of the trigger";
+    const double near_x = near.get()->x, far_x = far.get()->x;
     g::view_top = 1488, g::view_bot = 1680, g::view_l = 160, g::view_r = 1376;
-    stand(arena.x + 8, 1664, 2);
-    stand(arena.box().right - 8, 1664, 2);
+    stand(left + 8, 1664, 2);
+    stand(right - 8, 1664, 2);
     int seen = 0;
     std::string walled_out;
     auto look = [&](rt::Instance& m) {
         ++seen;
-        const bool between = m.x > near->x && m.x < far->x;
+        const bool between = m.x > near_x && m.x < far_x;
         if ((!between || rt::collision_point<wall>(m.x, m.y)) && walled_out.empty())
-            walled_out = fmt::format("{} at {:g},{:g} in wave {}", m.cls().name(), m.x, m.y, arena.wave);
+            walled_out = fmt::format("{} at {:g},{:g} in wave {}", m.cls().name(), m.x, m.y, arena.get()->wave);
     };
-    for (int i = 0; i < 12000 && rt::exists<mansion2_event6>() && walled_out.empty(); ++i) {
+    for (int i = 0; i < 12000 && arena.get() && walled_out.empty(); ++i) {
         rt::each<monster_appear>(look);
         rt::each<monster>([&](monster& m) {
             if (m.active && m.hp > 0 && std::abs(m.y - 1640) < 80) look(m);
         });
-        hero().hp = std::max(hero().hp_max,
-                             hero().hp_check); // the blaze takes the whole kitchen; the hero lives through it here
+        hero().hp = std::max(hero().hp_max, hero().hp_check); // the blaze takes the whole kitchen; he lives here
         if (i % 10 == 0) {
             cut_down();
-            stand(arena.box().right - 8, 1664, 1);
+            stand(right - 8, 1664, 1);
         }
         h.steps(1);
     }
     EXPECT_EQ(walled_out, "") << "a monster the kitchen waits for stands where the hero cannot reach it";
     EXPECT_GT(seen, 0);
-    EXPECT_FALSE(rt::exists<mansion2_event6>()) << "the fire burns out and the kitchen opens";
-    ASSERT_TRUE(near_ref.get() && far_ref.get());
+    EXPECT_FALSE(arena.get()) << "the fire burns out and the kitchen opens";
     h.steps(60);
-    EXPECT_EQ(near_ref.get()->wall.get(), nullptr) << "the near gate is open again";
-    EXPECT_EQ(far_ref.get()->wall.get(), nullptr) << "and so is the far one, down from the start";
+    ASSERT_TRUE(near.get() && far.get());
+    EXPECT_EQ(near.get()->wall.get(), nullptr) << "the near gate is open again";
+    EXPECT_EQ(far.get()->wall.get(), nullptr) << "and so is the far one, down from the start";
 }
 
 TEST_F(Halls, AShelfFireBurnsOnlyAHeroAboveItAndNotWhileItCatches)
