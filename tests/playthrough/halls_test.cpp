@@ -6,6 +6,8 @@
 #include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
 
+#include <fmt/format.h>
+
 namespace {
 
 class Halls : public journey::Journey {};
@@ -14,7 +16,12 @@ TEST_F(Halls, TheRouteForEverythingTakesTheirSilverAndChestsIntoTheRunsLoot)
 {
     ASSERT_NO_FATAL_FAILURE(into_room(hub::reptile, "room_mansion2"));
     const mission::Routes routes = mission::mansion(true);
-    ASSERT_TRUE(route::play(*p, routes.at("room_mansion2"))) << p->failure();
+    // Goal by goal, with a picture after each to look the halls over along the way.
+    int n = 0;
+    for (const route::Goal& goal : routes.at("room_mansion2")) {
+        ASSERT_TRUE(goal.reach(*p)) << p->failure();
+        p->shot(fmt::format("halls_{:02}_{}", ++n, goal.name));
+    }
     for (int i = 0; i < 1800 && room() == "room_mansion2"; ++i) p->step();
     EXPECT_EQ(room(), "room_frank_intro");
     const game_controller* run = core::level_controller();
