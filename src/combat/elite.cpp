@@ -9,6 +9,8 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/ceiling_drop.hpp"
+#include "effects/particles/level_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 
@@ -110,9 +112,16 @@ void monster::elite_create()
         c->target = this;
         break;
     }
-    case kind::blood:
-        if (rt::Class drop = rt::Class::find("ceiling_drop")) blood_cloud = drop.create(x - 64, y - 64, layer());
+    case kind::blood: {
+        // A wide red cloud that drips about every 8 steps.
+        auto* cloud = rt::create<ceiling_drop>(x - 64, y - 64, layer());
+        cloud->xscale = 8, cloud->yscale = 4;
+        cloud->frame_drop = cloud->frame_drop_current = 8;
+        cloud->frame_drop_random = 3;
+        cloud->particle_drop = pt::drop_dk_red;
+        blood_cloud = cloud;
         break;
+    }
     case kind::stone: frame_slow = 0, frame_slow_limit = 2; break;
     case kind::vampire_lord: heal_cd_max = 15, heal_cd = 15; break;
     case kind::clone: clones = 4, clone = {}, clone_cd_max = 300, clone_cd = 240; break;
@@ -219,10 +228,8 @@ void monster::elite_step()
     }
     case kind::bomb: {
         bomb_timer += 1;
-        if (x < 0) {
-            static const rt::Class held_by = rt::Class::find("beast_target_dummy");
-            if (held_by && held_by.exists()) bomb_timer += 1, homing_bomb = true;
-        }
+        // Held in a beast's maul (parked, its grab dummy standing in): bombs twice as often, at the hero.
+        if (x < 0 && dummy) bomb_timer += 1, homing_bomb = true;
         if (bomb_timer < bomb_timer_activate || !h) break;
         double sx, sy;
         if (homing_bomb) {
@@ -280,7 +287,7 @@ void monster::elite_step()
                 [](monster_hitbox& b) { combat::circle_wave(b.x, b.y, 8, 2, 15, rt::ega::light_green); });
         }
         if (rt::exists<combat_wave>()) {
-            const bool grow = rt::first<monster_hitbox>()->xscale < 3;
+            const bool grow = std::abs(rt::first<monster_hitbox>()->xscale) < 3; // facing left is negative
             rt::each<monster_hitbox>([&](monster_hitbox& b) {
                 if (grow) b.xscale += 0.25 * rt::sign(b.xscale), b.yscale += 0.25;
             });

@@ -103,6 +103,10 @@ struct player : rt::Instance {
     void player_h_move_check();
     void player_hit_stagger();
     void player_ult_check();
+    /// The sparks that rise round the hero while a Retribution starts, from the box `margin` px wider each side.
+    void ult_sparks_begin(double margin);
+    /// This step's burst of those sparks, while their emitter lasts.
+    void ult_sparks();
     void player_stances();
     void player_attacking_check();
     void player_jump_down_platform();

@@ -6,6 +6,8 @@
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/player_input.hpp"
+#include "core/particle_systems.hpp"
+#include "effects/particles/player_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
@@ -75,6 +77,19 @@ void player::player_ult_check()
         rt::create_at_depth<player_glow>(x, y, depth() + 1);
         refill_retribution();
     }
+}
+
+void player::ult_sparks_begin(double margin)
+{
+    const rt::Box b = box();
+    ult_se = rt::particle_emitter_create(g::se_system2);
+    rt::particle_emitter_region(ult_se, b.left - margin, b.right + margin, b.top - 10, b.bottom,
+                                rt::RegionShape::rectangle, rt::RegionDistribution::linear);
+}
+
+void player::ult_sparks()
+{
+    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
 }
 
 void player_ult_charge(const ChargeTarget& target, double amount)

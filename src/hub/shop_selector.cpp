@@ -86,38 +86,16 @@ void shop_artifact_selector::on_step()
 {
     read_under();
     scroll_view();
-    if (moving) {
-        const double dx = dest_x - x, dy = dest_y - y;
-        x = std::abs(dx) > 2 ? x + dx / 4 : dest_x;
-        y = std::abs(dy) > 2 ? y + dy / 4 : dest_y;
-        if (x == dest_x && y == dest_y) {
-            moving = false;
-            move_cd = move_cd_max;
-            read_under();
-            if (!no_item) hub::describe(item_selected);
-        }
-        return;
-    }
-    image_speed = active ? 1 : 0;
-    if (move_cd < move_cd_max) {
-        ++move_cd;
-        return;
-    }
-    if (!active) {
-        image = 0;
-        return;
-    }
-    const auto [to_x, to_y] = hub::shelf_step(dest_x, dest_y, pitch_x, pitch_y, xstart, ystart,
-                                              [&](double px, double py) { return item_at(px, py); });
-    if (to_x != dest_x || to_y != dest_y) {
+    const auto arrived = [&] {
+        read_under();
+        if (!no_item) hub::describe(item_selected);
+    };
+    const auto set_off = [&] {
         if (shop* s = owner()) s->hide_message();
-        dest_x = to_x, dest_y = to_y;
-        move_cd = 0;
-        moving = true;
-        hub::describe_nothing();
-        txt::play_menu_sound(snd_menu_click);
+    };
+    if (hub::shelf_cursor_moves(
+            *this, [&](double px, double py) { return item_at(px, py); }, arrived, set_off))
         return;
-    }
     shop* s = owner();
     if (!s) return;
     if (core::menu_confirm()) {

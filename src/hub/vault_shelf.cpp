@@ -135,37 +135,13 @@ void vault_artifact_selector::on_step()
     if (b.right > view.x + 384 - 4 && view.x + 384 < rt::world().room_width())
         view.x = std::min<double>(rt::world().room_width() - 384, view.x + speed);
 
-    if (moving) {
-        const double dx = dest_x - x, dy = dest_y - y;
-        x = std::abs(dx) > 2 ? x + dx / 4 : dest_x;
-        y = std::abs(dy) > 2 ? y + dy / 4 : dest_y;
-        if (x == dest_x && y == dest_y) {
-            moving = false;
-            move_cd = move_cd_max;
-            read_under();
-            if (item_selected >= 0) hub::describe(item_selected);
-        }
+    const auto arrived = [&] {
+        read_under();
+        if (item_selected >= 0) hub::describe(item_selected);
+    };
+    if (hub::shelf_cursor_moves(
+            *this, [&](double px, double py) { return item_at(px, py); }, arrived, [] {}))
         return;
-    }
-    image_speed = active ? 1 : 0;
-    if (move_cd < move_cd_max) {
-        ++move_cd;
-        return;
-    }
-    if (!active) {
-        image = 0;
-        return;
-    }
-    const auto [to_x, to_y] = hub::shelf_step(dest_x, dest_y, pitch_x, pitch_y, xstart, ystart,
-                                              [&](double px, double py) { return item_at(px, py); });
-    if (to_x != dest_x || to_y != dest_y) {
-        dest_x = to_x, dest_y = to_y;
-        move_cd = 0;
-        moving = true;
-        hub::describe_nothing();
-        txt::play_menu_sound(snd_menu_click);
-        return;
-    }
     // One action a step: a confirm, a back or one of the two toggles, never two of them at once. An empty
     // shelf has nothing to lift, so a confirm there is ignored and the cursor stays awake.
     const int pad = g::gamepad_in_use;

@@ -274,34 +274,22 @@ void mission_challenge::on_draw()
 
 MK_CLASS(mission_challenge, rt::Instance)
 
-void mission_challenge_score::on_create()
+void mission_challenge::show_count(int label_text, int target_column, int record_entry, bool fewer_is_better)
 {
-    using namespace missions;
     const int m = g::current_mission;
-    label = 24;
-    const double target = goal(m, score_target), record = stat(m, best_score);
+    const double target = missions::goal(m, target_column), record = missions::stat(m, record_entry);
+    label = label_text;
     value = record_text(record, target);
-    reached = record >= target;
+    reached = fewer_is_better ? record >= 0 && record <= target : record >= target;
 }
 
-void mission_challenge_kills::on_create()
-{
-    using namespace missions;
-    const int m = g::current_mission;
-    label = 25;
-    const double target = goal(m, kills_target), record = stat(m, most_kills);
-    value = record_text(record, target);
-    reached = record >= target;
-}
+void mission_challenge_score::on_create() { show_count(24, missions::score_target, missions::best_score, false); }
+
+void mission_challenge_kills::on_create() { show_count(25, missions::kills_target, missions::most_kills, false); }
 
 void mission_challenge_restarts::on_create()
 {
-    using namespace missions;
-    const int m = g::current_mission;
-    label = 26;
-    const double target = goal(m, restarts_allowed), record = stat(m, fewest_restarts);
-    value = record_text(record, target);
-    reached = record >= 0 && record <= target;
+    show_count(26, missions::restarts_allowed, missions::fewest_restarts, true);
 }
 
 void mission_challenge_time::on_create()

@@ -45,6 +45,10 @@ struct mission_challenge : rt::Instance {
     std::string value;
     bool reached = false;
     void on_draw() override;
+
+protected:
+    /// A row of a count: the target from the goals row, the record from the progress row (below 0: none yet).
+    void show_count(int label_text, int target_column, int record_entry, bool fewer_is_better);
 };
 struct mission_challenge_score : mission_challenge {
     void on_create() override;

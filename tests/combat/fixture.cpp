@@ -79,6 +79,7 @@ void Arena::SetUp()
     g::item_active.assign(core::artifact_count, 0);
     if (!rt::particle_system_exists(g::blood_system1)) g::blood_system1 = rt::particle_system_create(85);
     if (!rt::particle_system_exists(g::se_system1)) g::se_system1 = rt::particle_system_create(80);
+    if (!rt::particle_system_exists(g::bg_system1)) g::bg_system1 = rt::particle_system_create(150);
     combat::hero_bridge = {};
     combat::hero_bridge.read = [](const rt::Instance&) {
         combat::hero_facts f;

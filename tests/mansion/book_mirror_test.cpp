@@ -2,24 +2,16 @@
 #include "combat/terrain_classes.hpp"
 #include "content/mansion/book_platform.hpp"
 #include "content/mansion/mirror.hpp"
-#include "world/world_fixture.hpp"
+#include "plain_yard.hpp"
 
 namespace {
 
-constexpr double ground = 400;
-
-class Props : public fixture::Yard {
+class Props : public mansion::PlainYard {
 public:
     void SetUp() override
     {
-        Yard::SetUp();
-        g::level_type = 0; // a plain yard, whatever a mission test left behind
-        g::current_mission = 0;
-        g::view_top = 0, g::view_bot = 600, g::view_l = 0, g::view_r = 800; // no level data names the yard
-        fixture::Plan p("room_mansion_props", 800, 600);
-        p.wall(0, ground, 800, 200).put("game_controller", 32, 16).hero(200, ground - 16);
-        p.define();
-        enter("room_mansion_props", 30);
+        PlainYard::SetUp();
+        lay("room_mansion_props", 800);
     }
     book_platform0& book(double x, double y, double facing)
     {

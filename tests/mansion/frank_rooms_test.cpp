@@ -7,6 +7,7 @@
 #include "core/transition_fade.hpp"
 #include "frank_yard.hpp"
 #include "text/tables/mission_text.hpp"
+#include "world/camera_zone.hpp"
 #include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
 #include "world/lightning_field.hpp"
@@ -39,6 +40,27 @@ TEST_F(FrankApproach, EachWreckedDynamoSwitchesItsOwnFieldOffAndOpensTheWay)
         fields = rt::count<lightning_field>(), blocks = rt::count<wall_unstable>();
     }
     EXPECT_EQ(fields, 0);
+}
+
+TEST_F(FrankApproach, AHeroLevelWithTheUpperZonesFootGetsTheUpperView)
+{
+    enter("room_frank_intro");
+    auto& zone = static_cast<camera_change&>(*rt::Class::find("mansionf_camera_change1").first());
+    player& p = *rt::first<player>();
+    const double foot = zone.box().bottom;
+    struct Case {
+        double y;
+        double top, l, r;
+    };
+    const Case cases[] = {{foot - 1, 224, 800, 1408}, {foot, 224, 800, 1408}, {foot + 1, 320, 0, 1296}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.y - foot);
+        p.y = k.y;
+        zone.touch_hero(p);
+        EXPECT_EQ(g::view_top, k.top);
+        EXPECT_EQ(g::view_l, k.l);
+        EXPECT_EQ(g::view_r, k.r);
+    }
 }
 
 TEST_F(FrankApproach, TheAwakeningHoldsTheTimerAndEntersTheArenaWithoutAFade)

@@ -1,6 +1,7 @@
 // The laboratory's scenes: the scientist's arrival in the arena, the lab hand's end in the approach (in full,
 // and as already over after a first clear), and a quick-load in the middle of the fight.
 #include "combat/boss_bar.hpp"
+#include "combat/player.hpp"
 #include "content/mansion/levels/lab_accident.hpp"
 #include "content/mansion/levels/lab_decor.hpp"
 #include "content/mansion/monsters/cultist_lab.hpp"
@@ -11,7 +12,12 @@
 #include "lab.hpp"
 #include "missions/mission_tables.hpp"
 #include "runtime/layer.hpp"
+#include "runtime/world.hpp"
+#include "world/camera_zone.hpp"
+#include "world/level_camera.hpp"
 #include "world/lightning_field.hpp"
+
+#include <string>
 
 namespace {
 
@@ -109,6 +115,41 @@ TEST_F(Approach, TheLiftCarriesTheHeroFromTheHallToTheGallery)
     put_hero(712, 320);
     const int n = until([&] { return hero->box().bottom == 208 && lift->box().top == 208; }, 900);
     EXPECT_LT(n, 900) << "the hero rides up to the gallery's floor";
+}
+
+TEST_F(Approach, AHeroOnAZonesLineCountsAsPastIt)
+{
+    if (g::mission_stats.size() < 2) missions::mission_stats_reset();
+    enter("room_scientist_intro");
+    player& p = *rt::first<player>();
+    ASSERT_NE(rt::first<level_camera>(), nullptr);
+    auto& camera = *rt::first<level_camera>();
+    const double w = rt::world().room_width(), h = rt::world().room_height();
+    struct Case {
+        const char* zone;
+        bool across;
+        double offset;
+        double top, bot, r;
+        double glide; // the camera's glide divisor afterwards, from 20
+    };
+    const Case cases[] = {
+        {"mansions_camera_change1", true, -1, -1, -1, 384, 20},
+        {"mansions_camera_change1", true, 0, -1, -1, 736, 20},
+        {"mansions_camera_change2", false, 0, 16, 232, w, 50},
+        {"mansions_camera_change2", false, 1, 112, h, 736, 50},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.zone) + " " + std::to_string(k.offset));
+        auto& zone = static_cast<camera_change&>(*rt::Class::find(k.zone).first());
+        g::view_top = g::view_bot = g::view_r = -1;
+        camera.camera_speed_x = 20;
+        (k.across ? p.x : p.y) = (k.across ? zone.x : zone.y) + k.offset;
+        zone.touch_hero(p);
+        EXPECT_EQ(g::view_top, k.top);
+        EXPECT_EQ(g::view_bot, k.bot);
+        EXPECT_EQ(g::view_r, k.r);
+        EXPECT_EQ(camera.camera_speed_x, k.glide);
+    }
 }
 
 TEST_F(Approach, ATankBurstsWhenSomethingIsSpawnedInIt)

@@ -180,6 +180,44 @@ TEST_F(Garden, TheCourtEndsForAHeroWhoOnlyFightsWhatHeSees)
     }
 }
 
+TEST_F(Garden, ASpiderShutOutBehindAPedestalCannotHoldTheCourt)
+{
+    auto& arena = the<mansion1_event4>();
+    const double x_mid = arena.x_mid;
+    put(x_mid - 16, 576);
+    h.steps(2);
+    // The column of the pedestal on that side while it stands, else an empty box.
+    auto column = [&](int side) {
+        rt::Box found{};
+        rt::each<gargoyle_pedestal>([&](gargoyle_pedestal& p) {
+            if (const rt::Instance* w = p.wall_block.get(); w && p.risen && !p.go_down && (p.x - x_mid) * side > 0)
+                found = w->box();
+        });
+        return found;
+    };
+    for (int i = 0; i < 400 && (column(-1).empty() || column(1).empty()); ++i) h.steps(1);
+    ASSERT_FALSE(column(-1).empty() || column(1).empty()) << "both pedestals rose";
+    // A spider that followed the hero from the garden, caught outside the left column yet within a screen's edge.
+    auto* outside = rt::create<spider1>(column(-1).left - 8, 592 - 7, rt::layer_or_create("Monsters", 100));
+    ASSERT_NE(outside, nullptr);
+    const rt::Ref<spider1> spider(outside);
+    // The hero strikes whatever is in the court with him; nothing beyond a standing column is in his reach.
+    bool shut_out = true;
+    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+        h.steps(1);
+        const rt::Box left = column(-1), right = column(1);
+        if (!left.empty() && (!spider.get() || spider.get()->x >= left.left)) shut_out = false;
+        if (i % 20 == 0)
+            rt::each<monster>([&](monster& m) {
+                const bool beyond = (!left.empty() && m.x < left.left) || (!right.empty() && m.x >= right.right);
+                if (m.hp > 0 && !beyond && on_screen_check_other(m, 16, 16)) m.deliver(1000, breakable::plain);
+            });
+    }
+    EXPECT_TRUE(shut_out) << "the spider stayed outside the court while the left pedestal stood";
+    EXPECT_FALSE(rt::exists<mansion1_event4>()) << "the court ended all the same, in wave "
+                                                << (rt::exists<mansion1_event4>() ? the<mansion1_event4>().wave : -1);
+}
+
 TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)
 {
     auto& arena = the<mansion1_event4>();

@@ -12,6 +12,7 @@
 #include "core/music.hpp"
 #include "monsters/cultist/cultist_mage.hpp"
 #include "monsters/mutant/mutant.hpp"
+#include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/gold_pickups.hpp"
@@ -98,6 +99,26 @@ TEST_F(Halls, ClimbingPastTheStairwellsTopBringsTheSameFlightRoundWithTheView)
     h.steps(1);
     EXPECT_NEAR(hero().y, -1 + 192, 2) << "one flight down, less his own fall in that step";
     EXPECT_NEAR(rt::view().y, view_y + 192, 8) << "the view jumps with him instead of gliding";
+}
+
+TEST_F(Halls, AHeroLevelWithTheStairZonesFootGetsTheUpperHallsView)
+{
+    auto& zone = static_cast<camera_change&>(*rt::Class::find("mansion2_camera_change1").first());
+    player& hero = *rt::first<player>();
+    const double foot = zone.box().bottom;
+    struct Case {
+        double y;
+        double top, l;
+    };
+    const Case cases[] = {{foot - 1, 416, 880}, {foot, 416, 880}, {foot + 1, 608, 1232}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.y - foot);
+        g::view_top = g::view_l = -1;
+        hero.y = k.y;
+        zone.touch_hero(hero);
+        EXPECT_EQ(g::view_top, k.top);
+        EXPECT_EQ(g::view_l, k.l);
+    }
 }
 
 TEST_F(Halls, TakingAStairwellPickupTakesItsCopies)

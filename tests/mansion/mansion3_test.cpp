@@ -2,6 +2,7 @@
 // wooden cover, and the waits of its arenas.
 #include "combat/breakable.hpp"
 #include "combat/elite_markers.hpp"
+#include "combat/spawning.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/mansion/book_platform.hpp"
 #include "content/mansion/cerberus.hpp"
@@ -11,12 +12,14 @@
 #include "mansion_yard.hpp"
 #include "monsters/cultist/cultist2.hpp"
 #include "monsters/cultist/cultist4.hpp"
+#include "monsters/cultist/cultist_mage.hpp"
 #include "monsters/fiend/fiend.hpp"
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/pit_plane.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -185,6 +188,31 @@ TEST_F(Floor3, AStrayBreakableInTheGalleryHoldsBackItsPhantom)
     prop.destroy();
     steps(11 + 150 + 2);
     EXPECT_TRUE(rt::exists<trigger_elite>());
+}
+
+TEST_F(Floor3, EachGalleryMageTakesItsOwnScatter)
+{
+    auto& gallery = only<mansion3_event5>();
+    put_hero(2400, 3104);
+    g::view_top = 2368, g::view_bot = 3120, g::view_l = 1296, g::view_r = 2656;
+    // The two high mages stand 120 to 184 px out on either side; one shared scatter would always mirror them.
+    bool mirrored_every_time = true;
+    for (int wave = 0; wave < 6; ++wave) {
+        rt::each<monster_appear>([](monster_appear& m) { m.destroy(); }); // the last wave's, fiends too
+        gallery.timers[mansion3_event5::mages] = 1;
+        step();
+        std::vector<double> out;
+        rt::each<cultist_mage_appear0>([&](cultist_mage_appear0& m) {
+            if (m.y == gallery.floor() - 82) out.push_back(std::abs(m.x - gallery.x_mid));
+        });
+        ASSERT_EQ(out.size(), 2u);
+        for (double d : out) {
+            EXPECT_GE(d, 120);
+            EXPECT_LE(d, 184);
+        }
+        if (out[0] != out[1]) mirrored_every_time = false;
+    }
+    EXPECT_FALSE(mirrored_every_time);
 }
 
 TEST_F(Floor3, AStartOnTheAtticFindsTheLeverAndItsWallGoneWithoutASound)

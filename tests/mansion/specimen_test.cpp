@@ -4,24 +4,16 @@
 #include "combat/monster_activator.hpp"
 #include "content/mansion/specimen.hpp"
 #include "monsters/mutant/mutant.hpp"
-#include "world/world_fixture.hpp"
+#include "plain_yard.hpp"
 
 namespace {
 
-constexpr double ground = 400;
-
-class Specimens : public fixture::Yard {
+class Specimens : public mansion::PlainYard {
 public:
     void SetUp() override
     {
-        Yard::SetUp();
-        g::level_type = 0; // a plain yard, whatever a mission test left behind
-        g::current_mission = 0;
-        g::view_top = 0, g::view_bot = 600, g::view_l = 0, g::view_r = 1200; // no level data names the yard
-        fixture::Plan p("room_specimen_yard", 1200, 600);
-        p.wall(0, ground, 1200, 200).put("game_controller", 32, 16).hero(200, ground - 16);
-        p.define();
-        enter("room_specimen_yard", 30);
+        PlainYard::SetUp();
+        lay("room_specimen_yard", 1200);
         ASSERT_TRUE(rt::exists<monster_activator>()) << "the yard's controller wakes the monsters near the view";
     }
     specimen& make(double x, double transform_cd)
@@ -29,12 +21,6 @@ public:
         auto* s = rt::create<specimen>(x, ground - 14, rt::layer_or_create("Monsters", 60));
         s->transform_cd = transform_cd;
         return *s;
-    }
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
     }
 };
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,9 @@ class Journey : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        h = std::make_unique<drive::Harness>();
+        // PILOT_SEED=n plays the same run with other luck, to see how firmly a route holds.
+        const char* seed = std::getenv("PILOT_SEED");
+        h = std::make_unique<drive::Harness>(drive::Options{.seed = seed ? std::strtoull(seed, nullptr, 10) : 1});
         ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
         ASSERT_TRUE(std::filesystem::is_empty(h->save_dir())) << "an empty save folder";
         ui::desktop() = ui::Desktop{};
@@ -115,11 +118,12 @@ protected:
     }
 
     /// A new game with every hero open and hero `hero_index` chosen, then straight into room `name` of mission 1,
-    /// as though the run had come that far (the whole runs go through the rooms before it).
-    void into_room(int hero_index, const std::string& name)
+    /// as though the run had come that far (the whole runs go through the rooms before it). A hero named by
+    /// `still_locked` stays to be won in the room.
+    void into_room(int hero_index, const std::string& name, int still_locked = -1)
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
-        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i == still_locked ? 0 : 1;
         ASSERT_NO_FATAL_FAILURE(choose(hero_index));
         g::current_mission = 1;
         g::level_type = core::mission_level;

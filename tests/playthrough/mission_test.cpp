@@ -68,16 +68,13 @@ protected:
 
 class FirstRoom : public Mission, public ::testing::WithParamInterface<int> {};
 
-// Held back: since the court was laid out anew, a spider is walled out behind its left pedestal and holds the fight.
-TEST_P(FirstRoom, DISABLED_IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
+TEST_P(FirstRoom, IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(cross_to(GetParam(), "room_mansion2"));
 }
 
-// The reptile, whose claws reach the court's turrets and floating cats. The others are held back with the
-// whole runs below; the werewolf, too: in his run a spider spawned by the second ambush is walled out of the
-// court by its left pedestal and holds the fight.
+// The reptile, from the menus on; every hero crosses the room on its own in the rooms' test.
 INSTANTIATE_TEST_SUITE_P(Beasts, FirstRoom, ::testing::Values(hub::reptile));
 
 class Halls : public Mission, public ::testing::WithParamInterface<int> {};
@@ -92,10 +89,8 @@ TEST_P(Halls, DISABLED_AreCrossedByTheKeysFromTheEntranceToTheCellarStair)
 
 INSTANTIATE_TEST_SUITE_P(Beasts, Halls, ::testing::Values(hub::reptile));
 
-// The whole runs are written but held back (DISABLED_) while the pilot cannot yet finish the first room's
-// gargoyle court: it cannot strike a turret on its pedestal or a cheshire in the air, and a spider spawned just
-// outside the court's left pedestal is walled out and holds the arena. Run them with
-// --gtest_also_run_disabled_tests; the way they stop is written to the failure and its screenshot.
+// The whole runs are written but held back (DISABLED_) until the pilot has a way through every room. Run them
+// with --gtest_also_run_disabled_tests; the way they stop is written to the failure and its screenshot.
 class EveryHero : public Mission, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryHero, DISABLED_FinishesTheMissionFromItsFirstRoomToTheHub)
@@ -198,8 +193,7 @@ TEST_F(Mission, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
     ASSERT_TRUE(route::play(*p, {route::chest(1)})) << p->failure() << " after the continue";
 }
 
-// Held back too: the first room has no retreat zone at its start point yet.
-TEST_F(Mission, DISABLED_ARetreatFromTheFirstRoomBanksTheRunAndGoesHome)
+TEST_F(Mission, ARetreatFromTheFirstRoomBanksTheRunAndGoesHome)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::reptile));

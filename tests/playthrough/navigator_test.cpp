@@ -118,6 +118,22 @@ TEST_P(Crossing, EachHeroCrossesTheCourseByTheKeysAndFightsTheCultist)
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Crossing, ::testing::ValuesIn(course::heroes));
 
+TEST_F(Course, KeysChangedBetweenTwoStepsLeaveNothingToPlayOnAfterwards)
+{
+    // The game takes one change of a key a step: a pilot that pressed and let go of a key again and again
+    // between two steps would have the hero walk on by himself long after.
+    ASSERT_NO_FATAL_FAILURE(enter("hunter", false));
+    pilot::Pilot p(h, options("keys_test"));
+    const double from = the_hero()->x;
+    for (int i = 0; i < 40; ++i) p.hold_keys(right), p.hold_keys(none);
+    p.step(60);
+    EXPECT_EQ(the_hero()->x, from);
+    p.hold_keys(right);
+    p.step(20);
+    p.hold_keys(none);
+    EXPECT_GT(the_hero()->x, from + 20) << "a key held over steps still walks him";
+}
+
 TEST_F(Course, APilotThatGetsNowhereSaysWhereWhyAndShowsIt)
 {
     ASSERT_NO_FATAL_FAILURE(enter("hunter", false));

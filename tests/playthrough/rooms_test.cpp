@@ -3,7 +3,9 @@
 #include "journey.hpp"
 #include "mission.hpp"
 
+#include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
+#include "world/gold_pickups.hpp"
 
 #include <tuple>
 #include <vector>
@@ -17,7 +19,9 @@ struct Crossing {
 
 // The rooms whose routes the pilot finishes; a room joins this table when every hero crosses it.
 const std::vector<Crossing> crossings = {
+    {"room_mansion1", "room_mansion2"},
     {"room_mansion2", "room_frank_intro"},
+    {"room_mansion4", "room_scientist_intro"},
 };
 
 class Room : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};
@@ -34,6 +38,35 @@ TEST_P(Room, IsCrossedByItsRouteIntoTheNext)
     for (int i = 0; i < 1800 && room() == crossing.room; ++i) p->step();
     EXPECT_EQ(room(), crossing.next);
     p->shot(std::string("into_") + crossing.next);
+    RecordProperty("steps", p->steps_taken());
+}
+
+// The way through that takes everything: the first room's four silver spots and its bait chest, each in the run's
+// record as the room is left.
+class Loot : public journey::Journey {};
+
+TEST_F(Loot, TheEstateYieldsItsFourSilverSpotsAndTheBaitChest)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion1"));
+    double coin = 0; // what the spots hold, read before they are taken
+    rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.silver_plus; });
+    ASSERT_GT(coin, 0);
+    const mission::Routes routes = mission::mansion(true);
+    ASSERT_TRUE(route::play(*p, routes.at("room_mansion1"))) << p->failure();
+    for (int i = 0; i < 1800 && room() == "room_mansion1"; ++i) p->step();
+    EXPECT_EQ(room(), "room_mansion2");
+    const game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    const auto flags = [](const std::vector<double>& v) {
+        std::vector<int> taken;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] > 0) taken.push_back(static_cast<int>(i) + 1);
+        return taken;
+    };
+    EXPECT_EQ(flags(run->mission_silver_container), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(run->mission_silver, coin);
+    EXPECT_EQ(flags(run->mission_chest_container), std::vector<int>{1});
+    EXPECT_EQ(run->mission_chests_found, 1);
     RecordProperty("steps", p->steps_taken());
 }
 

@@ -23,6 +23,7 @@ room.fill(0, 0, W, H)
 
 # The glasshouse is a laboratory; the crypt and the cellars are the house's own.
 room.region(880, 400, 400, 192, 'mansion_lab')
+room.region(384, 240, 64, 288, 'mansion_hall')  # the garden wall is built of the house's stone
 room.region(128, 608, 400, 224, 'mansion_hall')
 room.region(528, 656, W - 528, H - 656, 'mansion_hall')
 room.region(3232, 736, 624, 272, 'mansion_lab')
@@ -63,28 +64,34 @@ room.ledge(288, 736, 80)
 room.fill(400, 768, 112, 48)
 
 # ---- The cellars ----------------------------------------------------------------------------------------
+# Each stack of crates is at most a jump high and each shelf a jump above the crates beside it, so that the
+# cellars can be crossed both ways: east to the corridor, and back west to the crypt door.
 room.carve(544, 752, 2160, CELLAR - 752)
 room.fill(800, 912, 128, 48)
 room.ledge(960, 864, 96)
-room.fill(1200, 880, 64, 80)
-room.ledge(1328, 848, 96)
+room.fill(1200, 912, 64, 48)
+room.ledge(1280, 864, 96)
 room.fill(1520, 928, 160, 32)
-room.ledge(1744, 864, 128)
-room.fill(1984, 896, 96, 64)
-room.ledge(2160, 848, 96)
+room.ledge(1696, 880, 128)
+room.fill(1984, 912, 96, 48)
+room.ledge(2096, 864, 96)
 room.fill(2336, 928, 64, 32)
 room.ladder(2672, CORRIDOR, CELLAR)
 # The east corridor, and the hall below its end.
 room.carve(2704, 752, 592, CORRIDOR - 752)
-room.ledge(2816, 800, 64)
+room.ledge(2816, 816, 64)
 room.fill(3008, 832, 48, 32)
 room.carve(3232, 752, 608, HALL - 752)
 room.ledge(3296, 912, 96)
-room.ledge(3456, 864, 96)
+room.ledge(3424, 896, 96)
+# A bench of stone on the hall's floor: back up to the shelves for a hero who fell past them.
+room.fill(3536, 944, 48, 48)
 room.ledge(3600, 912, 80)
-room.wall_behind(560, 768, 2128, 192)
-room.wall_behind(2720, 768, 560, 96)
-room.wall_behind(3248, 768, 576, 224)
+# The house's walls stand behind every cellar, from floor to vault, the crypt's too: no night sky shows underground.
+room.wall_behind(128, 640, 384, 176)
+room.wall_behind(544, 752, 2160, CELLAR - 752)
+room.wall_behind(2704, 752, 592, CORRIDOR - 752)
+room.wall_behind(3232, 752, 608, HALL - 752)
 
 # ---- Control -------------------------------------------------------------------------------------------
 room.place('game_controller', 48, 16)
@@ -97,7 +104,8 @@ room.bounds(0, 0, W, 656)
 room.box('mansion1_camera_change1', 2208, 400, 16, 192)
 room.box('mansion1_camera_change2', 2640, 880, 64, 80)
 room.box('mansion1_camera_change3', 2560, 752, 16, 208)
-room.box('mansion1_camera_change4', 3232, 880, 64, 16)
+# The whole height of the corridor's mouth, so that no leap from the corridor into the hall passes it by.
+room.box('mansion1_camera_change4', 3232, 752, 64, 240)
 room.box('mansion1_camera_change5', 2896, 752, 16, 112)
 room.box('mansion1_camera_change6', 3040, 752, 16, 112)
 
@@ -129,12 +137,12 @@ room.place('bonus_hp_cross', 2200, GROUND - 12, layer='Bonuses')   # a breath be
 garden_walkers = [('cultist1', 540, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
                   ('cultist1', 2180, 592)]
 cellar_walkers = [('cultist1', 700, CELLAR), ('spider1', 860, 912), ('cultist1', 1100, CELLAR),
-                  ('imp', 1240, 880), ('cultist2', 1400, CELLAR), ('spider1', 1560, 928), ('cultist1', 1700, CELLAR),
-                  ('imp', 1800, 864), ('cultist2', 1900, CELLAR), ('spider1', 2030, 896), ('cultist4', 2200, CELLAR),
+                  ('imp', 1240, 912), ('cultist2', 1400, CELLAR), ('spider1', 1560, 928), ('cultist1', 1700, CELLAR),
+                  ('imp', 1760, 880), ('cultist2', 1900, CELLAR), ('spider1', 2030, 912), ('cultist4', 2200, CELLAR),
                   ('cultist1', 2300, CELLAR), ('imp', 2380, 928), ('cultist2', 2560, CELLAR),
-                  ('cultist1', 2760, CORRIDOR), ('imp', 2850, 800), ('cultist4', 2950, CORRIDOR),
+                  ('cultist1', 2760, CORRIDOR), ('imp', 2850, 816), ('cultist4', 2950, CORRIDOR),
                   ('cultist2', 3100, CORRIDOR), ('spider1', 3030, 832), ('cultist1', 3350, HALL),
-                  ('imp', 3500, 864), ('cultist2', 3560, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912),
+                  ('imp', 3500, 896), ('cultist2', 3740, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912),
                   ('cheshire', 3420, 880)]
 crypt_walkers = [('spider1', 240, 816), ('spider1', 330, 736), ('imp', 440, 768)]
 HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'imp': 14, 'spider1': 7, 'cheshire': 40}
@@ -144,12 +152,12 @@ for kind, mx, feet in garden_walkers + cellar_walkers + crypt_walkers:
 # ---- Loot ----------------------------------------------------------------------------------------------
 room.place('bonus_silver_1', 288, 512, layer='Bonuses', name='mansion1_silver1', spot_number=1)
 room.place('bonus_silver_2', 464, 752, layer='Bonuses', name='mansion1_silver2', spot_number=2)
-room.place('bonus_silver_2', 2192, 832, layer='Bonuses', name='mansion1_silver3', spot_number=3)
-room.place('bonus_silver_3', 3488, 848, layer='Bonuses', name='mansion1_silver4', spot_number=4)
+room.place('bonus_silver_2', 2144, 848, layer='Bonuses', name='mansion1_silver3', spot_number=3)
+room.place('bonus_silver_3', 3488, 880, layer='Bonuses', name='mansion1_silver4', spot_number=4)
 gold = [(200, 544), (224, 544), (728, 496), (744, 496), (912, 416), (936, 416), (1184, 416), (1208, 416),
         (1232, 416), (1400, 464), (1424, 464), (1600, 464), (1744, 432), (1768, 432), (1960, 480), (1984, 480),
-        (2144, 496), (2168, 496), (220, 720), (300, 720), (328, 720), (984, 848), (1008, 848), (1352, 832),
-        (1376, 832), (1776, 848), (1800, 848), (2840, 784), (3320, 896), (3344, 896), (3624, 896), (3648, 896)]
+        (2144, 496), (2168, 496), (220, 720), (300, 720), (328, 720), (984, 848), (1008, 848), (1304, 848),
+        (1328, 848), (1736, 864), (1760, 864), (2840, 800), (3320, 896), (3344, 896), (3624, 896), (3648, 896)]
 for gx, gy in gold:
     room.place('bonus_score_01', gx, gy, layer='Bonuses')
 
@@ -191,13 +199,13 @@ for cx in (700, 1120, 1640, 2240):
     room.prop('candelabra', cx, CELLAR)
 room.prop('cabinet', 840, 912)
 room.prop('armour', 1460, CELLAR)
-room.prop('clock', 2060, 896)
+room.prop('clock', 2060, 912)
 room.prop('vase', 2420, CELLAR)
-for wx in (900, 1500, 2100):
+for wx in (900, 1500, 2280):
     room.prop('portrait', wx, 880, layer='Decor')
 room.prop('armour', 2780, CORRIDOR)
 room.prop('sconce', 3000, 800, layer='Decor')
 room.prop('chem_bench', 3400, HALL)
-room.prop('cage', 3560, HALL)
+room.prop('cage', 3630, HALL)
 room.prop('tank', 3700, HALL)
 room.prop('coil', 3300, HALL)

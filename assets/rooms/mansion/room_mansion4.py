@@ -63,9 +63,9 @@ room.place('player_position', 48, UPPER - 16, facing=1)
 room.bounds(0, 208, 2576, 464)
 
 lock1 = room.door('mansion4_door1_1', 352, UPPER - 48, name='mansion4_door1_1', open=False)
-room.place('door_lock1', 360, UPPER - 40, layer='Doors')
+room.place('door_lock1', 360, UPPER - 24, layer='Doors')
 lock2 = room.door('mansion4_door2_1', 880, UPPER - 48, name='mansion4_door2_1', open=False)
-room.place('door_lock1', 888, UPPER - 40, layer='Doors', name='door_lock1_2')
+room.place('door_lock1', 888, UPPER - 24, layer='Doors', name='door_lock1_2')
 
 walker('cultist1', 640, UPPER, facing=-1)
 walker('imp', 1248, 400, height=14, facing=-1)
@@ -94,6 +94,9 @@ room.prop('cabinet', 1790, UPPER)
 room.prop('vase', 2060, UPPER)
 room.prop('chandelier', 800, 272, layer='Decor')
 room.prop('chandelier', 1560, 272, layer='Decor')
+for x in (620, 1860, 2120, 2520):
+    room.prop('sconce', x, 352, layer='Decor')
+room.prop('bust', 1340, 400)
 
 # ---- The top floor: the long gallery under the roof, and the hole in its floor ------------------------------
 hall(528, 48, 1488, TOP - 48)
@@ -102,6 +105,7 @@ room.ledge(1040, 112, 160)
 room.ledge(1360, 128, 112)
 room.ledge(1840, 128, 96)
 room.carve(1616, TOP, 64, 256 - TOP)      # the floor gave way into the hall below
+room.wall_behind(1616, TOP, 64, 256 - TOP)  # the joists and plaster showing in the break
 room.box('mansion4_camera_change2', 1616, 208, 64, 64, name='mansion4_camera_change2')
 room.region(512, 0, 1520, 224, 'mansion_attic')
 door3_1 = room.door('mansion4_door3_1', 560, TOP - 48, name='mansion4_door3_1')
@@ -116,6 +120,14 @@ room.prop('trunk', 820, TOP)
 room.prop('crate', 1400, TOP)
 room.prop('dress_form', 1500, TOP)
 room.prop('rocking_chair', 1760, TOP)
+for x in (660, 1180, 1960):
+    room.prop('truss', x, TOP, layer='Decor')
+room.prop('lantern', 980, TOP)            # the gallery's only lights, left burning by whoever still comes up
+room.prop('lantern', 1720, TOP)
+room.prop('cobweb', 544, 48, layer='Decor')
+room.prop('cobweb', 2000, 48, layer='Decor')
+for x in (860, 1520):
+    room.prop('rafter', x, 48)
 
 # ---- The servants' stairwell: from the foot (door up to the upper floor) to the high landing --------------------
 hall(80, 736, 352, STAIRS - 736)
@@ -137,10 +149,14 @@ room.prop('banister', 300, 832)
 room.prop('candelabra', 140, STAIRS)
 room.prop('plant', 390, STAIRS)
 room.prop('portrait', 260, 960, layer='Decor')
+room.prop('window', 360, 768, layer='Decor')
+room.prop('sconce', 160, 1040, layer='Decor')
+room.prop('newel', 232, 1072)
 
 # ---- The shut room, black until the hero steps in --------------------------------------------------------------
 hall(560, 896, 352, SHUT - 896)
 room.ledge(576, 976, 160)
+room.ledge(752, 1024, 64)                 # the shelf over the cabinet, a step up to the ledge
 room.region(544, 880, 384, 224, 'mansion_hall')
 door2_2 = room.door('mansion4_door2_2', 848, SHUT - 48, name='mansion4_door2_2')
 room.box('mansion4_cover_black', 560, 896, 352, SHUT - 896, layer='Aftereffects', name='mansion4_cover_black')
@@ -184,9 +200,15 @@ gold(340, 592, 2)
 gold(1064, 592, 2)
 gold(1856, 576, 2)
 gold(2080, MIDDLE - 16, 1)
-for x in (260, 600, 1000, 1300, 1700, 2100):
+for x in (260, 600, 1300, 2100):
     room.prop('bookshelf', x, MIDDLE)
+room.prop('ladder_shelf', 1000, MIDDLE)   # the arena's shelves are the tall ones, with their ladders
+room.prop('bookshelf', 1700, MIDDLE, flip=True)
+room.prop('book_pile', 640, MIDDLE)
+room.prop('candle', 1240, MIDDLE)
+room.prop('armchair', 2056, MIDDLE, flip=True)
 room.prop('reading_desk', 500, MIDDLE)
+room.prop('armchair', 460, MIDDLE)
 room.prop('globe', 820, MIDDLE)
 room.prop('candle', 1150, MIDDLE)
 room.prop('book_pile', 1640, MIDDLE)

@@ -11,6 +11,9 @@
 #include "monsters/imp/imp.hpp"
 #include "runtime/world.hpp"
 #include "world/camera_zone.hpp"
+#include "world/level_events.hpp"
+
+#include <algorithm>
 
 MK_CLASS(mansion1_event4, level_event)
 
@@ -62,7 +65,7 @@ void mansion1_event4::on_wave(int n)
         next(imps_and_robes, 270);
         break;
     case imps_and_robes:
-        if (!wait_until(fewer_on_screen<cultist1>(2))) return;
+        if (!wait_until(in_court<cultist1>() < 2)) return;
         if (imps == 0) {
             summon(kind_of<imp_appear0>(), x_mid, floor() - 46, 75, x_dir);
             summon(kind_of<imp_appear0>(), x_mid, floor() - 30, 1, -x_dir);
@@ -75,13 +78,13 @@ void mansion1_event4::on_wave(int n)
         next(first_statue, 300);
         break;
     case first_statue:
-        if (!wait_until(fewer_on_screen<monster>(2))) return;
+        if (!wait_until(in_court<monster>() < 2)) return;
         wake_statue(garg_x * x_dir);
         summon(kind_of<cultist2_appear0>(), ahead(-80), floor() - c2_h, 95);
         next(lull, 180);
         break;
     case lull:
-        if (!wait_until(none_on_screen<breakable>())) return;
+        if (!wait_until(in_court<breakable>() == 0)) return;
         next(fire_and_smoke, 90);
         break;
     case fire_and_smoke:
@@ -90,20 +93,20 @@ void mansion1_event4::on_wave(int n)
         next(second_statue, 240);
         break;
     case second_statue:
-        if (!wait_until(fewer_on_screen<monster>(2))) return;
+        if (!wait_until(in_court<monster>() < 2)) return;
         if (!wake_statue(garg_x)) wake_statue(-garg_x);
         summon(kind_of<cheshire_appear0>(), hx - 80 * x_dir, hy - 48, 165);
         cheshires = 1;
         next(last_cat, 320);
         break;
     case last_cat:
-        if (!wait_until(fewer_on_screen<breakable>(2))) return;
+        if (!wait_until(in_court<breakable>() < 2)) return;
         summon(kind_of<cheshire_appear0>(), hx - 90 * x_dir, hy - 48, 15);
         cheshires = 2;
         next(sink_pedestals, 90);
         break;
     case sink_pedestals:
-        if (!wait_until(none_on_screen<breakable>())) return;
+        if (!wait_until(in_court<breakable>() == 0)) return;
         if (gargoyle_pedestal* right = pedestal(1)) {
             right->view_border_temp = view_r_temp;
             right->sink();
@@ -118,6 +121,23 @@ void mansion1_event4::on_wave(int n)
         finish();
         break;
     }
+}
+
+int mansion1_event4::in_court(rt::Class c) const
+{
+    const rt::View& v = rt::view();
+    double left = v.x - 16, right = v.x + v.width + 16;
+    for (const int side : {-1, 1}) {
+        const gargoyle_pedestal* p = pedestal(side);
+        const rt::Instance* column = p ? p->wall_block.get() : nullptr;
+        if (!column) continue;
+        const rt::Box b = column->box();
+        if (side < 0)
+            left = std::max(left, double(b.left));
+        else
+            right = std::min(right, double(b.right - 1));
+    }
+    return objects_in_area(c, left, v.y - 16, right, v.y + v.height + 16);
 }
 
 gargoyle_pedestal* mansion1_event4::pedestal(int side) const

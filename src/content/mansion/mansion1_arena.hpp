@@ -27,6 +27,10 @@ struct mansion1_event4 : level_event {
     void on_wave(int n) override;
 
 private:
+    /// The T on screen that the hero can reach: a standing pedestal's column shuts out whatever is beyond it,
+    /// such as a spider that chased him in from the garden, and the court must not wait on what nobody can strike.
+    template <class T> int in_court() const { return in_court(rt::Class::of<T>()); }
+    int in_court(rt::Class c) const;
     /// The pedestal standing `side` x garg_x from the trigger, if any.
     gargoyle_pedestal* pedestal(int side) const;
     /// Wakes the dormant statue found by the trigger's box moved `dx`; false when none sleeps there.

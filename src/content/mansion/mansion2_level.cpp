@@ -20,7 +20,7 @@ using namespace world;
 constexpr Bounds halls{192, 416, 368, 1600}, upper_halls{0, 416, 368, 1600};
 
 const ZoneTable zones{
-    camera_zone("mansion2_camera_change1", hero_y < zone_bottom, {.top = 416, .l = 880}, {.top = 608, .l = 1232}),
+    camera_zone("mansion2_camera_change1", hero_y > zone_bottom, {.top = 608, .l = 1232}, {.top = 416, .l = 880}),
     camera_zone("mansion2_camera_change2", hero_x < zone_x, {.l = 960}, {.l = 1232}),
     camera_zone("mansion2_camera_change3", hero_x > zone_x, {.r = 1968}, {.r = 1728}),
     camera_zone("mansion2_camera_change4", hero_x < zone_x, {.l = 0}, {.l = 368}),

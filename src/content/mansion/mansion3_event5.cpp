@@ -43,7 +43,8 @@ void mansion3_event5::on_wave(int n)
 {
     const player* hero = the_hero();
     const int s = x_dir;
-    const double r = rnd(64);
+    // Every mage and armoured cultist takes its own scatter, so no two waves stand alike.
+    const auto r = [] { return rnd(64); };
     switch (Wave(n)) {
     case shut_in:
         gate_a = found<gate>(272, 16);
@@ -68,18 +69,18 @@ void mansion3_event5::on_wave(int n)
     }
     case mages:
         if (!wait_until(area_count() < 2)) return;
-        summon(kind_of<cultist_mage_appear0>(), ahead(-(120 + r)), floor() - 82, 10, s);
-        summon(kind_of<cultist_mage_appear0>(), ahead(-(100 + r)), floor() - 50, 45, s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(-(120 + r())), floor() - 82, 10, s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(-(100 + r())), floor() - 50, 45, s);
         summon(kind_of<fiend_appear0>(), ahead(80), floor() - 14, 60, -s);
-        summon(kind_of<cultist_mage_appear0>(), ahead(120 + r), floor() - 82, 210, -s);
-        summon(kind_of<cultist_mage_appear0>(), ahead(100 + r), floor() - 50, 245, -s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(120 + r()), floor() - 82, 210, -s);
+        summon(kind_of<cultist_mage_appear0>(), ahead(100 + r()), floor() - 50, 245, -s);
         summon(kind_of<fiend_appear0>(), ahead(-80), floor() - 14, 260, s);
         next(armoured, 600);
         break;
     case armoured:
         if (!wait_until(area_count() < 2)) return;
-        summon(kind_of<cultist4_appear0>(), ahead(-(100 + r)), floor() - 49, 10);
-        summon(kind_of<cultist4_appear0>(), ahead(100 + r), floor() - 49, 40);
+        summon(kind_of<cultist4_appear0>(), ahead(-(100 + r())), floor() - 49, 10);
+        summon(kind_of<cultist4_appear0>(), ahead(100 + r()), floor() - 49, 40);
         summon(kind_of<cultist4_appear0>(), x_mid, floor() - 17, 180);
         next(specimens, 240);
         next(imp, 200);

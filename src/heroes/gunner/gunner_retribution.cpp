@@ -2,8 +2,6 @@
 // and the rifle full again when the pose ends. The heroes differ only in their pose, their second weapon and
 // the moment of the revolver's cock.
 #include "combat/hero_effects.hpp"
-#include "core/particle_systems.hpp"
-#include "effects/particles/player_types.hpp"
 #include "heroes/gunner/gunner.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -20,12 +18,9 @@ void gunner::start_retribution(rt::Sprite pose, int sound_frame, int& ammunition
         ammunition = ammunition_max;
         const rt::View& v = rt::view();
         rt::create_at_depth<ult_pause>(v.x, v.y, 15);
-        rt::Box b = box();
-        ult_se = rt::particle_emitter_create(g::se_system2);
-        rt::particle_emitter_region(ult_se, b.left - 3, b.right + 3, b.top - 10, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        ult_sparks_begin(3);
     }
-    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
+    ult_sparks();
     if (action_timer == sound_frame * ult_speed) rt::play_sound_on(player_emitter, snd_ult_revolver, {.priority = 30});
     if (action_timer >= (frames_of(pose) - 1) * ult_speed) {
         action_timer = 0;

@@ -3,9 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
-#include "core/particle_systems.hpp"
 #include "effects/lightning.hpp"
-#include "effects/particles/player_types.hpp"
 #include "heroes/sorceress/sorc_effects.hpp"
 #include "heroes/sorceress/sorceress.hpp"
 #include "runtime/numbers.hpp"
@@ -34,12 +32,9 @@ void sorceress::retribution_start()
     if (k == 1) {
         thundercloud = thundercloud_max;
         rt::create_at_depth<ult_pause>(rt::view().x, rt::view().y, 15);
-        rt::Box b = box();
-        ult_se = rt::particle_emitter_create(g::se_system2);
-        rt::particle_emitter_region(ult_se, b.left - 3, b.right + 3, b.top - 10, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        ult_sparks_begin(3);
     }
-    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
+    ult_sparks();
     const double sky_x = rt::view().x + 192, sky_y = rt::view().y;
     for (auto [at, shift] : {std::pair{24, 0}, std::pair{32, -60}, std::pair{40, 60}}) {
         if (k != at) continue;

@@ -1,7 +1,5 @@
 // The warlock calls his spectre: the start of his Retribution, while the world slows.
 #include "combat/hero_effects.hpp"
-#include "core/particle_systems.hpp"
-#include "effects/particles/player_types.hpp"
 #include "heroes/warlock/war_ghost.hpp"
 #include "heroes/warlock/warlock.hpp"
 #include "runtime/numbers.hpp"
@@ -32,12 +30,9 @@ void warlock::retribution_start()
     if (k == 1) {
         ghost_attacks = ghost_attacks_max;
         rt::create_at_depth<ult_pause>(rt::view().x, rt::view().y, 15);
-        rt::Box b = box();
-        ult_se = rt::particle_emitter_create(g::se_system2);
-        rt::particle_emitter_region(ult_se, b.left - 3, b.right + 3, b.top - 10, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        ult_sparks_begin(3);
     }
-    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
+    ult_sparks();
     if (action_timer >= ult_speed * frames_of(spr_war_ult_start) - 1) {
         action_timer = 0;
         ult_start = false;

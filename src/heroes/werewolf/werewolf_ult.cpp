@@ -68,12 +68,9 @@ void werewolf::ult_start_block()
         ult_bites = ult_bites_max;
         rt::create_at_depth<ult_pause>(rt::view().x, rt::view().y, 15);
         rt::create<werewolf_ult_start>(x, y, player_effects_layer);
-        ult_se = rt::particle_emitter_create(g::se_system2);
-        const rt::Box b = box();
-        rt::particle_emitter_region(ult_se, b.left - 6, b.right + 6, b.top - 10, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        ult_sparks_begin(6);
     }
-    if (rt::particle_emitter_exists(ult_se)) rt::particle_emitter_burst(ult_se, pt::cow_ult, 3);
+    ult_sparks();
     if (action_timer == 6 * ult_speed) rt::play_sound_on(player_emitter, snd_beast_ult_start);
     if (action_timer >= 20 * ult_speed) {
         timers[unpause] = 1;

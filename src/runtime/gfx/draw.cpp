@@ -131,8 +131,10 @@ void raster::blit(const Source& src, double x, double y, double xscale, double y
         !std::isfinite(angle) || xscale == 0 || yscale == 0)
         return;
     double X = x - t.dx, Y = y - t.dy;
-    angle = std::fmod(angle, 360.0);
-    if (angle < 0) angle += 360;
+    if (!(angle >= 0 && angle < 360)) { // most drawing is unturned: no division for it
+        angle = std::fmod(angle, 360.0);
+        if (angle < 0) angle += 360;
+    }
     if (angle == 0 && std::abs(xscale) == 1 && std::abs(yscale) == 1)
         blit_unit(t, src, X, Y, xscale > 0 ? 1 : -1, yscale > 0 ? 1 : -1, map, level);
     else

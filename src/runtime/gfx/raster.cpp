@@ -148,20 +148,25 @@ void blend_row(Ink* d, const Ink* s, int n, const Map& map, const std::uint8_t* 
 }
 
 namespace {
-/// Rows narrower than one vector (most particles): plain pixels, nothing set up, nothing allocated.
+/// Rows narrower than one vector (most particles): plain pixels, nothing set up, nothing allocated, each one
+/// as blend_row would take it.
 void blend_rows_narrow(const Rows& job, const Map& map)
 {
-    Ink reversed[16];
-    std::uint8_t cells[16];
+    // Held apart from the job: a byte written to the picture may otherwise be taken to change it.
+    const int n = job.n, level = job.level, xdir = job.xdir, x0 = job.x0;
+    const Map m = map;
     for (int r = 0; r < job.rows; ++r) {
         const Ink* s = job.s + r * job.s_stride;
-        if (job.xdir < 0) {
-            for (int i = 0; i < job.n; ++i) reversed[i] = s[-i];
-            s = reversed;
+        Ink* d = job.d + r * job.d_stride;
+        const Ink* mask = job.mask ? job.mask + r * job.mask_stride : nullptr;
+        const int y = job.y0 + r;
+        for (int i = 0; i < n; ++i) {
+            const Ink src = xdir > 0 ? s[i] : s[-i];
+            if (src > 15) continue;
+            const Ink v = m[src];
+            if (v == skip || (level < 16 && !dithered_in(level, x0 + i, y)) || (mask && mask[i] == clear)) continue;
+            d[i] = v;
         }
-        if (job.level < 16) dither_row(cells, job.level, job.x0, job.y0 + r);
-        blend_row_scalar(job.d + r * job.d_stride, s, job.n, map, job.level < 16 ? cells : nullptr,
-                         job.mask ? job.mask + r * job.mask_stride : nullptr);
     }
 }
 } // namespace

@@ -8,7 +8,10 @@
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
+#include "world/exit_door.hpp"
+#include "world/level_events.hpp"
 #include "world/passage.hpp"
+#include "world/player_elevator.hpp"
 
 #include <fmt/format.h>
 
@@ -50,11 +53,18 @@ std::string Pilot::room() const { return std::string(rt::world().room().name());
 
 void Pilot::hold(const char* key, bool down_now)
 {
+    // Only what the key should be at the next step: the game takes one change of a key a step, so a key pressed
+    // and let go again between two steps would leave changes queued that play on long after.
+    for (int k = 0; k < key_count; ++k)
+        if (key_names[k] == std::string_view(key)) key_down_[k] = down_now;
+}
+
+void Pilot::send_keys()
+{
     for (int k = 0; k < key_count; ++k) {
-        if (key_names[k] != std::string_view(key)) continue;
-        if (key_down_[k] == down_now) return;
-        key_down_[k] = down_now;
-        down_now ? h_.hold(key) : h_.release(key);
+        if (key_sent_[k] == key_down_[k]) continue;
+        key_sent_[k] = key_down_[k];
+        key_down_[k] ? h_.hold(key_names[k]) : h_.release(key_names[k]);
     }
 }
 
@@ -68,9 +78,11 @@ void Pilot::keys(Keys k)
 
 void Pilot::tap(const char* key, int after)
 {
-    h_.hold(key);
+    const bool kept = std::find(std::begin(key_names), std::end(key_names), std::string_view(key)) !=
+                      std::end(key_names); // one the pilot keeps track of
+    kept ? hold(key, true) : h_.hold(key);
     step();
-    h_.release(key);
+    kept ? hold(key, false) : h_.release(key);
     step(after);
 }
 
@@ -90,13 +102,14 @@ void Pilot::step(int n)
             hurt_at_ = steps_;
         }
         // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
-        if (key_down_[Key::enter]) {
+        if (key_sent_[Key::enter]) {
             hold("enter", false);
         } else {
             bool asking = false;
             rt::each<text_info>([&](text_info& w) { asking = asking || (w.active && !w.is<text_question>()); });
             if (asking) hold("enter", true), ++windows_;
         }
+        send_keys();
         h_.steps(1);
         ++steps_;
         if (attack_wait_ > 0 && --attack_wait_ == attack_every - 1) hold("x", false);
@@ -145,19 +158,88 @@ rt::Instance* Pilot::threat(double within, bool level) const
     const player* p = hero();
     if (!p) return nullptr;
     const rt::Box me = p->box();
+    const std::string_view kind = p->pose_kind();
+    const bool gunner = kind == "hunter" || kind == "cowgirl";
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        // What is drawn behind the rest is left alone (armour worn by another, a hanger), but not the small
+        // crawlers that go there too: a spider holds a fight like any other.
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const rt::Box b = m.box();
         // On his level: the monster's box meets the band where his shots and strikes go.
         if (b.empty() || (level && (b.bottom <= p->y - 8 || b.top > p->y + 8))) return;
         if (level && rt::collision_line<wall>(p->x, p->y, m.x, (b.top + b.bottom) / 2.0)) return; // out of a shot's way
         const double gap = std::max({0, b.left - me.right, me.left - b.right});
+        // A gunner's shot flies level 6 px above his origin: past a butt's reach it goes over what stands
+        // lower (a foe on the floor below his ledge) and under what floats higher, however long he fires.
+        if (level && gunner && gap > 14 && (b.top > p->y - 2 || b.bottom <= p->y - 10)) return;
         if (gap < nearest) nearest = gap, found = &m;
     });
     return found;
+}
+
+namespace {
+// The upward aim of each family leaves the hero here (from his origin, forward and up) and climbs one px a px.
+struct Aim {
+    double forward, up;
+};
+Aim upward_aim(std::string_view kind)
+{
+    if (kind == "hunter" || kind == "cowgirl") return {10, 17}; // the rifle's muzzle held up
+    if (kind == "sorceress" || kind == "warlock") return {8, 14};
+    return {4, 10}; // a claw swung up
+}
+} // namespace
+
+rt::Instance* Pilot::overhead(double within, int side) const
+{
+    const player* p = hero();
+    if (!p) return nullptr;
+    const Aim aim = upward_aim(p->pose_kind());
+    rt::Instance* found = nullptr;
+    double nearest = within + 1;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
+        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        const rt::Box b = grown(m.box(), 3, 3);
+        if (b.empty() || b.bottom > p->y - 8) return; // on his level: for the plain strike
+        for (const int dir : {-1, 1}) {
+            if (side != 0 && dir != side) continue;
+            // The aim's line: (sx + t * dir, sy - t); the stretch of t in the box's columns and in its rows.
+            const double sx = p->x + aim.forward * dir, sy = p->y - aim.up;
+            const double c1 = (b.left - sx) * dir, c2 = (b.right - sx) * dir;
+            const double lo = std::max({0.0, std::min(c1, c2), sy - b.bottom}),
+                         hi = std::min({within, std::max(c1, c2), sy - b.top});
+            if (lo > hi || lo >= nearest) continue;
+            if (rt::collision_line<wall>(sx, sy, sx + lo * dir, sy - lo)) continue;
+            nearest = lo, found = &m;
+        }
+    });
+    return found;
+}
+
+bool Pilot::on_passage() const
+{
+    const player* p = hero();
+    if (!p) return false;
+    const rt::Box me = p->box();
+    bool on = false;
+    const auto test = [&](rt::Instance& i) { on = on || overlaps(me, i.box()); };
+    rt::each<exit_door>(test);
+    rt::each<player_elevator>(test);
+    return on;
+}
+
+double Pilot::aim_spot(const rt::Instance& m, int dir) const
+{
+    // The spot from which the aim's line runs through the middle of its box.
+    const player* p = hero();
+    const Aim aim = upward_aim(p ? p->pose_kind() : "");
+    const rt::Box b = m.box();
+    const double rise = (p ? p->y : m.y) - aim.up - (b.top + b.bottom) / 2.0;
+    return (b.left + b.right) / 2.0 - dir * (rise + aim.forward);
 }
 
 rt::Instance* Pilot::quarry() const
@@ -170,7 +252,7 @@ rt::Instance* Pilot::quarry() const
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || m.in_background || !m.visible) return;
+        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
         if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
         const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
         const double d = std::hypot(m.x - p->x, m.y - p->y);
@@ -180,16 +262,12 @@ rt::Instance* Pilot::quarry() const
     return found;
 }
 
-rt::Box Pilot::shooting_band(const rt::Instance& m) const
+void Pilot::reload_tap()
 {
-    // Where his box is while his origin lies level with its box (within the band a shot covers), 24 to 88 px off
-    // on the side he is on.
-    const player* p = hero();
-    const rt::Box b = m.box(), me = p->box();
-    const int y = static_cast<int>(std::lround(p->y));
-    const int top = b.top - 8 + (me.bottom - y), bottom = std::max(top + 1, b.bottom + 8 + (me.top - y));
-    if (m.x < p->x) return {b.right + 24, top, b.right + 88, bottom};
-    return {b.left - 88, top, b.left - 24, bottom};
+    // Utility skips the wait before the magazine fills, as a player taps it; a tap now and then will do.
+    hold("v", steps_ % 30 == 0);
+    step();
+    hold("v", false);
 }
 
 void Pilot::attack_tap()
@@ -207,10 +285,14 @@ bool Pilot::fight(double inside)
     const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
     if (charge_hold_ > 0) { // a charged attack being held: on until its release
         hold("x", --charge_hold_ > 0);
+        hold("up", aim_up_ && charge_hold_ > 0);
         step();
         return true;
     }
     rt::Instance* m = threat(reach() - inside);
+    // Nothing on his level: something over him on the line of his upward aim, a turret or a floating cat; but
+    // not from a door or a lift, where Up would take him away.
+    aim_up_ = !m && !on_passage() && (m = overhead(reach() - inside)) != nullptr;
     if (!m && steps_ - hurt_at_ < close_in_after_hurt) {
         // Something that has just hurt him stands a little beyond his reach (its sweep is longer than his): he
         // closes in on it rather than walk on into its blows.
@@ -245,11 +327,13 @@ bool Pilot::fight(double inside)
     if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
         keys({});
         hold("x", false);
-        step();
+        reload_tap();
         return true;
     }
-    const int dir = m->x < p->x ? -1 : 1;
+    int dir = m->x < p->x ? -1 : 1;
+    if (aim_up_ && overhead(reach() - inside, p->facing()) == m) dir = p->facing(); // right over him: as he faces
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+    hold("up", aim_up_);
     const bool armoured = target_since_ > unharmed_limit / 3;
     if (armoured && !beast && p->facing() == dir && attack_wait_ == 0) {
         charge_hold_ = p->attack_charge_time + 6;
@@ -262,6 +346,7 @@ bool Pilot::fight(double inside)
     }
     step();
     keys({});
+    if (charge_hold_ == 0) hold("up", false);
     return true;
 }
 
@@ -334,10 +419,11 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
         if (first.kind == Leg::walk) {
             const int dir = first.to_x > first.from_x ? 1 : -1;
             int target = first.to_x;
-            for (std::size_t i = 1; i < plan.legs.size() && plan.legs[i].kind == Leg::walk &&
-                                    (plan.legs[i].to_x > plan.legs[i].from_x ? 1 : -1) == dir;
-                 ++i)
-                target = plan.legs[i].to_x;
+            std::size_t after = 1;
+            for (; after < plan.legs.size() && plan.legs[after].kind == Leg::walk &&
+                   (plan.legs[after].to_x > plan.legs[after].from_x ? 1 : -1) == dir;
+                 ++after)
+                target = plan.legs[after].to_x;
             for (int i = 0; i < 600; ++i) {
                 const player* p = hero();
                 if (!p || (target - p->x) * dir <= 0.5 || p->grounded == player::in_air || arrived()) break;
@@ -349,6 +435,13 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                 ++since;
             }
             keys({});
+            // A leap next was tried from rest there, so he comes to a stop before the plan is made again: from
+            // a run the same keys fly another way, and the plan would swing between two places for ever.
+            if (after < plan.legs.size() && plan.legs[after].kind == Leg::leap)
+                for (int i = 0; i < 20 && hero() && hero()->move_speed > 0 && at_rest() && !arrived(); ++i) {
+                    step();
+                    ++since;
+                }
         } else {
             for (const Keys& k : first.keys) {
                 keys(k);
@@ -413,6 +506,29 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     return true;
 }
 
+void Pilot::jump_strike(rt::Instance& m)
+{
+    // Straight up under it, steering after it, and a strike (up, while it is still above) once it is near.
+    const rt::Ref<> handle(&m);
+    bool struck = false;
+    for (int i = 0; i < 60; ++i) {
+        const player* me = hero();
+        const rt::Instance* q = handle.get();
+        if (!me || !q) break;
+        const double dx = q->x - me->x;
+        keys({static_cast<signed char>(std::abs(dx) > 6 ? (dx < 0 ? -1 : 1) : 0), i < 12, false});
+        if (!struck && i > 2 && overlaps(grown(me->box(), 26, 14), q->box())) {
+            hold("up", q->box().bottom <= me->y - 8);
+            attack_tap();
+            struck = true;
+        }
+        step();
+        hold("up", false);
+        if (i > 2 && hero() && hero()->grounded != player::in_air) break;
+    }
+    keys({});
+}
+
 bool Pilot::wait_until(const std::string& name, const std::function<bool()>& done, int limit)
 {
     waiting_ = true;
@@ -425,30 +541,37 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
-            if (m && at_rest()) {
+            const player* gunner = hero();
+            const std::string_view gun = gunner ? gunner->pose_kind() : std::string_view{};
+            if (m && at_rest() && (gun == "hunter" || gun == "cowgirl") && gunner->gauges().rifle_bullets <= 0) {
+                // An empty rifle fills only while he stays on his feet: a chase or a leap after a quarry out
+                // of his shot's way would keep it empty for good.
+                keys({});
+                step();
+            } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();
                 const Body from = Body::of(*hero());
-                Plan plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
-                // A shooter or caster goes for a floater out of his reach from beside it: first on his own floor,
-                // as far to its side as it hangs above him, for a shot aimed up; else up in the air level with it
-                // and a little to its side, where his shot flies into it (one that hangs right over his head is
-                // never in its way). A fighter at arm's length leaps straight at it.
-                bool level_shot = false, aimed_up = false;
-                if (!plan.found && reach() > 26) {
-                    const rt::Box b = m->box(), me = hero()->box();
-                    const int rise = me.top + 8 - b.bottom; // from his shot's line to its underside, at least
-                    if (rise > 0 && rise < 120) {
-                        const int off = rise + b.height() / 2, side = m->x < hero()->x ? 1 : -1;
-                        const int at = static_cast<int>(std::lround(m->x)) + side * off;
-                        plan = nav_.plan(from, Goal{name, {at - 10, me.top, at + 10, me.bottom}, false}, 20000);
-                        aimed_up = plan.found;
+                Plan plan;
+                const rt::Box qb = m->box(), mine = hero()->box();
+                const Aim aim = upward_aim(hero()->pose_kind());
+                const double rise = hero()->y - aim.up - (qb.top + qb.bottom) / 2.0;
+                bool aimed = false;
+                // What walks a floor of its own over him is met on that floor first (a mage on a shelf).
+                const bool stands =
+                    rt::collision_point<platform>(m->x, qb.bottom) || rt::collision_point<wall>(m->x, qb.bottom);
+                if (stands) plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
+                if (!plan.found && qb.bottom <= hero()->y - 8 && rise * 1.41 < reach()) {
+                    // Over his level yet within his upward aim: to a spot on his floor where the aim meets it,
+                    // on the side of it he is on first.
+                    const int near = m->x < hero()->x ? 1 : -1;
+                    for (const int side : {near, -near}) {
+                        const int sx = static_cast<int>(aim_spot(*m, side));
+                        plan = nav_.plan(from, Goal{name, {sx - 3, mine.top, sx + 4, mine.bottom}, false}, 20000);
+                        if ((aimed = plan.found)) break;
                     }
                 }
-                if (!plan.found && reach() > 26) {
-                    plan = nav_.plan(from, Goal{name, shooting_band(*m), true}, 20000);
-                    level_shot = plan.found;
-                }
+                if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
                 if (!plan.found) plan = nav_.plan(from, Goal{name, grown(m->box(), 12, 4), true}, 20000);
                 if (options_.trace)
                     fmt::print(stderr, "hunt {} at {},{} box {},{} from {},{}: found {} legs {} bullets {}\n",
@@ -456,23 +579,25 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                                plan.found, plan.legs.size(), hero()->gauges().rifle_bullets);
                 const player* me = hero();
                 const std::string_view kind = me->pose_kind();
-                if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
-                    me->gauges().rifle_bullets <= 0) {
+                // What walks a ledge over him is met on its ledge: a leap straight up at it from below meets the
+                // ledge's underside, or passes up through it and lands there too soon to strike.
+                const bool on_a_floor =
+                    rt::collision_point<platform>(m->x, qb.bottom) || rt::collision_point<wall>(m->x, qb.bottom);
+                if (!aimed && !on_a_floor && qb.bottom <= me->y - 24 && qb.bottom > mine.top - 56 &&
+                    std::abs(m->x - me->x) < 40) {
+                    jump_strike(*m);
+                } else if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
+                           me->gauges().rifle_bullets <= 0) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
                     keys({});
-                    step();
+                    reload_tap();
                 } else if (plan.found && plan.legs.empty()) {
                     // Beside it but not level with it: strike up or down at it, or leap at it when it floats
                     // high.
                     const rt::Box b = m->box();
                     const int dir = m->x < hero()->x ? -1 : 1;
                     keys({static_cast<signed char>(hero()->facing() == dir ? 0 : dir), false, false});
-                    if (aimed_up) {
-                        hold("up", true);
-                        attack_tap();
-                        step();
-                        hold("up", false);
-                    } else if (b.bottom <= hero()->y - 24) {
+                    if (b.bottom <= hero()->y - 24) {
                         step();
                         for (int i = 0; i < 12; ++i) {
                             keys({0, true, false});
@@ -482,7 +607,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         }
                         keys({});
                     } else {
-                        hold("up", b.bottom <= hero()->y - 8);
+                        hold("up", b.bottom <= hero()->y - 8 && !on_passage());
                         hold("down", b.top > hero()->y + 8);
                         attack_tap();
                         step();
@@ -490,6 +615,21 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                         hold("down", false);
                     }
                 } else if (plan.found) {
+                    const rt::Ref<> quarry_ref(m);
+                    const auto leap = [&](const Leg& leg) { // striking once it is near
+                        // A jump key still down from the last leap is let go first: holding it starts no jump.
+                        if (!leg.keys.empty() && leg.keys.front().jump && key_sent_[Key::jump]) {
+                            keys({});
+                            step();
+                        }
+                        for (std::size_t i = 0; i < leg.keys.size(); ++i) {
+                            keys(leg.keys[i]);
+                            const rt::Instance* q = quarry_ref.get();
+                            const player* me = hero();
+                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
+                            step();
+                        }
+                    };
                     const Leg& first = plan.legs.front();
                     if (first.kind == Leg::walk) {
                         const int dir = first.to_x > first.from_x ? 1 : -1;
@@ -497,26 +637,17 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                             keys({static_cast<signed char>(dir), false, false});
                             step();
                         }
-                    } else {
-                        // A leap at it, striking once it is near.
-                        const rt::Ref<> quarry_ref(m);
-                        for (std::size_t i = 0; i < first.keys.size(); ++i) {
-                            Keys k = first.keys[i];
-                            const rt::Instance* q = quarry_ref.get();
-                            const player* me = hero();
-                            const bool level =
-                                q && me && level_shot && me->y >= q->box().top - 8 && me->y <= q->box().bottom + 8;
-                            if (level) {
-                                // Turned toward it for the shot, whatever the leap's steering.
-                                const int dir = q->x < me->x ? -1 : 1;
-                                if (me->facing() != dir) k.dir = static_cast<signed char>(dir);
-                                attack_tap();
-                            } else if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) {
-                                attack_tap();
-                            }
-                            keys(k);
-                            step();
+                        // A short walk to the foot of a leap: the leap at once, from rest. Planned again instead,
+                        // the walk would follow a quarry that walks a ledge above him, for good.
+                        if (plan.legs.size() > 1 && plan.legs[1].kind == Leg::leap &&
+                            std::abs(first.to_x - first.from_x) <= 12 && hero() &&
+                            std::abs(hero()->x - first.to_x) <= 2) {
+                            keys({});
+                            for (int i = 0; i < 8 && hero() && hero()->move_speed != 0; ++i) step();
+                            if (at_rest()) leap(plan.legs[1]);
                         }
+                    } else {
+                        leap(first);
                     }
                     keys({});
                 } else {
@@ -528,12 +659,14 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
         }
         used += steps_ - before;
     }
-    // What still stands, for the report.
+    // What still stands, for the report: first what is on screen (what a fight waits on), then the nearest.
     std::vector<std::pair<double, std::string>> near;
     if (const player* me = hero())
         rt::each<breakable>([&](breakable& b) {
-            near.emplace_back(std::hypot(b.x - me->x, b.y - me->y),
-                              fmt::format(" {} at {:g},{:g} hp {:g};", b.cls().name(), b.x, b.y, b.hp));
+            const bool seen = on_screen_check_other(b, 16.5, 16.5);
+            near.emplace_back(
+                (seen ? 0 : 1e9) + std::hypot(b.x - me->x, b.y - me->y),
+                fmt::format(" {} at {:g},{:g} hp {:g}{};", b.cls().name(), b.x, b.y, b.hp, seen ? " (on screen)" : ""));
         });
     std::sort(near.begin(), near.end());
     std::string left;

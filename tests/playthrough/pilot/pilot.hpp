@@ -70,32 +70,44 @@ private:
     bool fail(const Goal& goal, const std::string& why);
     void keys(Keys k);
     void hold(const char* key, bool down);
+    void send_keys();
     bool at_rest() const;
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.
     bool fight(double inside = 0);
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
+    /// A monster above his level that his upward aim (a diagonal shot, spell or swing) meets within `reach` px
+    /// on the side `dir` (0: either side), with no wall between.
+    rt::Instance* overhead(double reach, int dir = 0) const;
+    /// He stands in a door or a lift, where Up would use it.
+    bool on_passage() const;
+    /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
+    double aim_spot(const rt::Instance& m, int dir) const;
     double reach() const;
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
-    /// Where the hero's box is when a shot of his, fired there, flies level into `m`.
-    rt::Box shooting_band(const rt::Instance& m) const;
     void refresh_map();
     void attack_tap();
+    /// One step of a gunner standing still for his rifle to fill.
+    void reload_tap();
+    /// A jump at a monster floating over him, and one strike at it at the top.
+    void jump_strike(rt::Instance& m);
 
     drive::Harness& h_;
     Options options_;
     TerrainMap map_;
     Navigator nav_;
     rt::Class nav_hero_;
-    bool key_down_[10] = {};
+    bool key_down_[10] = {}; // what the pilot holds
+    bool key_sent_[10] = {}; // what the game has been told
     int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
     std::string failure_;
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
     int hurt_at_ = -1000000; // the step of his last refill
+    bool aim_up_ = false;    // the attack being held is aimed up
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };

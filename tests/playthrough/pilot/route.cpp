@@ -131,7 +131,7 @@ Goal clear(const std::string& name, int limit)
                         const player* hero = the_hero();
                         bool any = false;
                         rt::each<monster>([&](monster& m) {
-                            any = any || (hero && m.hp > 0 && m.visible && !m.in_background &&
+                            any = any || (hero && m.hp > 0 && m.visible && (!m.in_background || m.small) &&
                                           std::abs(m.x - hero->x) < 384 && std::abs(m.y - hero->y) < 216);
                         });
                         return !any;

@@ -11,8 +11,21 @@ using namespace route;
 Route mansion2(bool everything)
 {
     Route r;
-    r.push_back(trigger("mansion2_event1")); // the specimen room's jars
-    r.push_back(until("the specimen room", [] { return door_open("mansion2_door4_1"); }));
+    // The specimen room's jars break as he steps back out of it, and its door opens once every mutant is dead
+    // while he stands on its near side; so after each spell of hunting he comes back there.
+    r.push_back(trigger("mansion2_event1"));
+    r.push_back({"the specimen room", [](pilot::Pilot& p) {
+                     const rt::Box near_side{704, 320, 800, 400};
+                     for (int round = 0; round < 40 && !door_open("mansion2_door4_1"); ++round) {
+                         if (!p.stand("before the specimen room", near_side)) return false;
+                         const int until = p.steps_taken() + 300;
+                         if (!p.wait_until(
+                                 "the specimen room",
+                                 [&] { return door_open("mansion2_door4_1") || p.steps_taken() >= until; }, 600))
+                             return false;
+                     }
+                     return door_open("mansion2_door4_1");
+                 }});
     if (everything) {
         r.push_back(silver(5));                // on the hall's high shelf
         r.push_back(door("mansion2_door2_1")); // down to the library

@@ -4,7 +4,8 @@ dynamo, gauges and the switchboard feed the laboratory above."""
 import numpy as np
 
 from mkart import bolt, grow, Picture
-from mansion.base import FLAME_FRAMES, brick, coil, far_masonry, glow, MansionTheme, shine
+from mansion.base import (FLAME_FRAMES, brick, ceiling_pipe, coil, far_masonry, glow, grating, iron_ladder,
+                          MansionTheme, shine)
 from mkroom.themes import N, S
 
 
@@ -36,22 +37,11 @@ class Generator(MansionTheme):
 
     def plank(self, p, where, v):
         """An iron grating on brackets."""
-        p.box(-.01, -.01, 16.02, 3.02, 'k')
-        p.box(-.01, -.01, 16.02, 1.02, 's')
-        for x in range(0, 16, 3):
-            p.box(x, 1, 2, 2, 'd')
-        if where in ('left', 'single'):
-            p.stamp('dk. dk. .dk', 1, 3)
-        if where in ('right', 'single'):
-            p.stamp('.kd .kd kd.', 12, 3)
+        grating(p, where, rail='s', bar='d')
 
     def ladder(self, p, top):
         """An iron ladder."""
-        for y in range(16):
-            p.stamp('.kdk........kdk.', 0, y)
-        for y in (2, 10):
-            p.stamp('.kssssssssssssk.', 0, y)
-            p.stamp('..kkkkkkkkkkkk..', 0, y + 1)
+        iron_ladder(p, rail='d', rung='s')
 
     def post(self, p, kind):
         for y in range(16):
@@ -63,11 +53,7 @@ class Generator(MansionTheme):
         if v == 2:
             p.box(4, 4, 7, 3, 'r', .25)  # a brick that kept its colour
         if m & N:
-            p.box(-.01, 2, 16.02, 4, 'k')
-            p.box(-.01, 3, 16.02, 2, 'n')
-            p.box(-.01, 3, 16.02, 1, 'Y', .5)
-            if v == 1:
-                p.box(6, 2, 3, 4, 'd')  # a clamp
+            ceiling_pipe(p, clamp=v == 1)
         if m & S:
             p.box(-.01, 12, 16.02, 4, 'k', .5)
 

@@ -4,7 +4,8 @@ operating table and the cages tell what was done here."""
 import numpy as np
 
 from mkart import Picture
-from mansion.base import FLAME_FRAMES, coil, flames, glazed, glow, MansionTheme, shine
+from mansion.base import (FLAME_FRAMES, ceiling_pipe, coil, flames, glazed, glow, grating, iron_ladder,
+                          MansionTheme, shine)
 from mkroom.themes import N, S
 
 
@@ -34,21 +35,10 @@ class Lab(MansionTheme):
 
     def plank(self, p, where, v):
         """A brass-railed catwalk of iron grating."""
-        p.box(-.01, -.01, 16.02, 3.02, 'k')
-        p.box(-.01, -.01, 16.02, 1.02, 'Y')
-        for x in range(0, 16, 3):
-            p.box(x, 1, 2, 2, 'n')
-        if where in ('left', 'single'):
-            p.stamp('nk. nk. .nk', 1, 3)
-        if where in ('right', 'single'):
-            p.stamp('.kn .kn kn.', 12, 3)
+        grating(p, where, rail='Y', bar='n')
 
     def ladder(self, p, top):
-        for y in range(16):
-            p.stamp('.knk........knk.', 0, y)
-        for y in (2, 10):
-            p.stamp('.kYYYYYYYYYYYYk.', 0, y)
-            p.stamp('..kkkkkkkkkkkk..', 0, y + 1)
+        iron_ladder(p, rail='n', rung='Y')
 
     def back(self, p, m, v):
         """White wall tiles gone grey in the dark, with crisp grout, streaks of rust and old splashes; a brass
@@ -65,11 +55,7 @@ class Lab(MansionTheme):
         elif v == 1:
             p.stamp('k.. .k. .kk', 2, 2)         # a crack
         if m & N:
-            p.box(-.01, 2, 16.02, 4, 'k')
-            p.box(-.01, 3, 16.02, 2, 'n')
-            p.box(-.01, 3, 16.02, 1, 'Y', .5)
-            if v:
-                p.box(6, 2, 3, 4, 'd')
+            ceiling_pipe(p, clamp=v != 0)
         if m & S:
             p.box(-.01, 13, 16.02, 3, 'k')
             p.box(-.01, 14, 16.02, 2, 'd', .25)

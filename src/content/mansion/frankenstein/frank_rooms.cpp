@@ -35,8 +35,8 @@ const DoorTable frank_doors{
 };
 
 const ZoneTable frank_zones{
-    camera_zone("mansionf_camera_change1", hero_y < zone_bottom, {.top = 224, .l = 800, .r = 1408},
-                {.top = 320, .l = 0, .r = 1296}, no_glide),
+    camera_zone("mansionf_camera_change1", hero_y > zone_bottom, {.top = 320, .l = 0, .r = 1296},
+                {.top = 224, .l = 800, .r = 1408}, no_glide),
     camera_zone("mansionf_camera_change2", hero_x > zone_x, {.r = 1424}, {.r = 1296}),
 };
 } // namespace

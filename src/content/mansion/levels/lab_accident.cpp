@@ -31,9 +31,10 @@ constexpr double spook_layer_depth = 540;
 
 using world::hero_x, world::hero_y, world::zone_x, world::zone_y, world::whole, world::camera_zone;
 const world::ZoneTable laboratory_zones{
-    camera_zone("mansions_camera_change1", hero_x > zone_x, {.r = 736}, {.r = 384}),
-    camera_zone("mansions_camera_change2", hero_y < zone_y, {.top = 16, .bot = 232, .r = whole},
-                {.top = 112, .bot = whole, .r = 736}),
+    // The hall's zone only moves the bound; the gallery's also slows the camera's glide.
+    camera_zone("mansions_camera_change1", hero_x < zone_x, {.r = 384}, {.r = 736}, world::no_glide),
+    camera_zone("mansions_camera_change2", hero_y > zone_y, {.top = 112, .bot = whole, .r = 736},
+                {.top = 16, .bot = 232, .r = whole}),
 };
 
 /// Blood thrown from the feet between two directions: `big` of the first kind, `small` of each of the next

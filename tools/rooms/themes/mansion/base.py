@@ -184,6 +184,38 @@ def coil(frame, height=40):
     return pic
 
 
+# Ironwork of the plant under the house: the generator room and the laboratory paint it in their own metals.
+
+def grating(p, where, rail, bar):
+    """A one-way catwalk of iron grating: a `rail` strip over its slots of `bar`, brackets under its ends."""
+    p.box(-.01, -.01, 16.02, 3.02, 'k')
+    p.box(-.01, -.01, 16.02, 1.02, rail)
+    for x in range(0, 16, 3):
+        p.box(x, 1, 2, 2, bar)
+    if where in ('left', 'single'):
+        p.stamp(f'{bar}k. {bar}k. .{bar}k', 1, 3)
+    if where in ('right', 'single'):
+        p.stamp(f'.k{bar} .k{bar} k{bar}.', 12, 3)
+
+
+def iron_ladder(p, rail, rung):
+    """An iron ladder: two rails the whole height of the tile and two rungs."""
+    for y in range(16):
+        p.stamp(f'.k{rail}k........k{rail}k.', 0, y)
+    for y in (2, 10):
+        p.stamp('.k' + rung * 12 + 'k.', 0, y)
+        p.stamp('..kkkkkkkkkkkk..', 0, y + 1)
+
+
+def ceiling_pipe(p, clamp):
+    """A pipe of copper or brass along the top of a back wall, with a clamp on it where `clamp`."""
+    p.box(-.01, 2, 16.02, 4, 'k')
+    p.box(-.01, 3, 16.02, 2, 'n')
+    p.box(-.01, 3, 16.02, 1, 'Y', .5)
+    if clamp:
+        p.box(6, 2, 3, 4, 'd')
+
+
 # The theme ---------------------------------------------------------------------------------------------
 
 class MansionTheme(Theme):

@@ -1,0 +1,3 @@
+#include "hero_yard.hpp"
+
+MK_CLASS(yard_dummy, monster)
