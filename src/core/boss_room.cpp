@@ -3,11 +3,21 @@
 #include "core/game_controller.hpp"
 #include "core/neighbours.hpp"
 
+namespace {
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
+} // namespace
+
 struct boss_room : rt::Instance {
     enum Timers { arm = 0 };
     bool quick_save = false;
 
-    void on_create() override { timers[arm] = 1; }
+    // The plain 16-px trigger box, stretched over the region by its scale: without a mask it would meet nobody.
+    boss_room() { sprite = spr_trigger_box; }
+    void on_create() override
+    {
+        visible = false;
+        timers[arm] = 1;
+    }
     void on_timer(int n) override
     {
         if (n == arm) quick_save = true;

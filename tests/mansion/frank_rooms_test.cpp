@@ -4,6 +4,7 @@
 #include "combat/hero_poses.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/game_controller.hpp"
+#include "core/quick_save.hpp"
 #include "core/transition_fade.hpp"
 #include "frank_yard.hpp"
 #include "text/tables/mission_text.hpp"
@@ -92,6 +93,23 @@ TEST_F(FrankApproach, TheAwakeningHoldsTheTimerAndEntersTheArenaWithoutAFade)
     EXPECT_FALSE(rt::exists<transition_fade>()) << "no fade into the arena";
 }
 
+// A quick-load in either fight goes back to its start, not to a door rooms before.
+TEST_F(FrankApproach, EachArenaTakesAQuickSaveAsTheHeroArrives)
+{
+    for (const char* arena : {"room_frank", "room_frank_elite"}) {
+        SCOPED_TRACE(arena);
+        if (game_controller* c = core::level_controller()) c->quick_save = false;
+        enter(arena);
+        steps(5);
+        game_controller* c = core::level_controller();
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->quick_save);
+        const rt::Snapshot* held = core::quick_save_of(c->quick_save_buffer);
+        ASSERT_TRUE(held);
+        EXPECT_FALSE(held->empty());
+    }
+}
+
 TEST_F(FrankApproach, TheLabHandIsGoneOnceTheMansionIsCleared)
 {
     enter("room_frank_intro");
@@ -142,6 +160,35 @@ TEST_F(EnhancedFight, TheEnhancedPrototypeHasItsOwnFigures)
     EXPECT_EQ(rt::first<elite_shock>()->activate_speed, 4);
 }
 
+// Not washed into the lightning elites' one blue: its own colours keep a bleached grey hide, blue only in the
+// shadows.
+TEST_F(EnhancedFight, TheEnhancedPrototypeIsDrawnInItsOwnColours)
+{
+    start_fight();
+    g::monster_pause = true; // it holds still for the two pictures
+    steps(2);
+    const rt::Image with = rt::last_picture();
+    boss()->visible = false;
+    steps(1);
+    const rt::Image without = rt::last_picture();
+    boss()->visible = true;
+    g::monster_pause = false;
+    const rt::Box b = boss()->box();
+    const int vx = static_cast<int>(rt::view().x), vy = static_cast<int>(rt::view().y);
+    int coloured = 0, grey = 0, blue = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) {
+            const rt::Ink ink = with.at(x - vx, y - vy);
+            if (ink == without.at(x - vx, y - vy) || ink == rt::ega::black) continue;
+            ++coloured;
+            grey += ink == rt::ega::light_grey;
+            blue += ink == rt::ega::blue || ink == rt::ega::light_blue || ink == rt::ega::light_cyan;
+        }
+    ASSERT_GT(coloured, 200) << "the giant fills its box";
+    EXPECT_GT(grey, coloured / 5) << "its bleached hide";
+    EXPECT_LT(blue, coloured * 2 / 5) << "blue only in its shadows";
+}
+
 TEST_F(EnhancedFight, ItsCorpseDropsTheSoulOnceAndOpensTheWayAfterItIsTaken)
 {
     g::mission_stats[1][17] = 0;
@@ -183,6 +230,26 @@ TEST_F(EnhancedFight, WithTheSoulFoundBeforeTheDoorsOpenAtOnce)
 } // namespace
 
 namespace {
+
+TEST_F(FrankApproach, PicturesOfTheGeneratorRoomsWholeAndFilmsOfTheEnhancedFight)
+{
+    for (const char* room : {"room_frank_intro", "room_frank", "room_frank_elite"}) {
+        enter(room);
+        steps(30);
+        whole_room(std::string(room) + "_whole.png");
+    }
+    enter("room_frank_elite");
+    put_hero(288, 144);
+    start_fight();
+    frankenstein& b = *boss();
+    film("frank_elite_walk.png", 12, 10);
+    b.enter(frankenstein::ball_lightning);
+    film("frank_elite_ball.png", 12, 9);
+    wreck(*generators().front());
+    film("frank_elite_shock.png", 12, 10);
+    b.enter(frankenstein::final_phase);
+    film("frank_elite_last_stand.png", 12, 20);
+}
 
 TEST_F(FrankApproach, FilmsOfTheApproachAndTheAwakening)
 {

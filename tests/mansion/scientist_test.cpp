@@ -5,6 +5,7 @@
 #include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
+#include "core/settings.hpp"
 #include "lab.hpp"
 #include "runtime/data.hpp"
 #include "text/language_files.hpp"
@@ -202,6 +203,7 @@ TEST_F(Scientist, HisEndPaysAThousandAndBreaksTheBarIntoTheSlainBanner)
         txt::mission_text();
     }
     h.run_line("language 0");
+    core::ini_save(); // the arena's quick-save reads the settings back
     scientist& s = arrived();
     until([] { return rt::exists<scientist_hp_bar>(); }, 200);
     ASSERT_TRUE(rt::exists<scientist_hp_bar>());

@@ -21,6 +21,8 @@ struct Crossing {
 const std::vector<Crossing> crossings = {
     {"room_mansion1", "room_mansion2"},
     {"room_mansion2", "room_frank_intro"},
+    {"room_frank_intro", "room_frank"},
+    {"room_frank", "room_mansion3"},
     {"room_mansion4", "room_scientist_intro"},
 };
 
@@ -39,6 +41,7 @@ TEST_P(Room, IsCrossedByItsRouteIntoTheNext)
     EXPECT_EQ(room(), crossing.next);
     p->shot(std::string("into_") + crossing.next);
     RecordProperty("steps", p->steps_taken());
+    RecordProperty("refills", p->refills());
 }
 
 // The way through that takes everything: the first room's four silver spots and its bait chest, each in the run's

@@ -18,6 +18,7 @@ room.ledge(160, 96, 64)              # the gantry
 
 room.place('game_controller', 48, 24)
 room.place('player_position', 96, 128, facing=1)
+room.box('boss_room', 72, 96, 48, 48)      # the fight's quick-save, taken as the hero arrives
 room.place('frank_control', 192, 24, layer='Players')
 room.place('frankenstein', 192, 172, facing=-1)
 room.place('frank_generator', 24, 128)

@@ -19,6 +19,7 @@ room.ledge(16, 96, 48)
 
 room.place('game_controller', 48, 24)
 room.place('player_position', 288, 128, facing=-1)
+room.box('boss_room', 264, 96, 48, 48)      # the fight's quick-save, taken as the hero arrives
 room.place('frank_control', 192, 24, layer='Players', name='frank_elite_control')
 room.place('trigger_elite_lightning', 192, 172, layer='Monsters')
 room.place('frankenstein', 192, 172, facing=1, name='frank_elite_boss')

@@ -111,12 +111,22 @@ room.prop('dynamo', 760, 672, layer='Decor')
 room.prop('boiler', 1180, 672, layer='Decor')
 for x in (128, 416, 704):
     room.prop('bulb', x, 368, layer='Decor')
+# Over the hall floor the wall carries the works: cables slung under the ceiling, gauges on their stubs and
+# lamps lower down over the machines.
+for x in (40, 232, 456, 600):
+    room.prop('cable', x, 320, layer='Decor')
+for x, y in ((96, 560), (312, 520), (624, 496), (696, 584)):
+    room.prop('gauge', x, y, layer='Decor')
+for x in (272, 560):
+    room.prop('bulb', x, 488, layer='Decor')
 # The shaft: coils and cables up its walls, gauges on the scaffolds.
 room.prop('coil', 880, 672, layer='Decor')
 room.prop('cable', 1040, 480, layer='Decor')
 room.prop('gauge', 1160, 384, layer='Decor')
 room.prop('coil', 1250, 336, layer='Decor')
 room.prop('bulb', 960, 288, layer='Decor')
+room.prop('cable', 832, 224, layer='Decor', theme='mansion_generator')
+room.prop('cable', 1112, 224, layer='Decor', theme='mansion_generator')
 room.prop('bulb', 1380, 248, layer='Decor')
 # The slab chamber: the scene brings its own machinery; bulbs on the walls.
 room.prop('bulb', 1504, 320, layer='Decor')

@@ -476,8 +476,11 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
 {
     const rt::Ref<> handle(&target);
     const rt::Box b = target.box();
-    // Beside it and on its level: a shot over a low chest from a rim above it flies past.
-    const int along = static_cast<int>(std::min(reach(), 40.0));
+    // Beside it and on its level: a shot over a low chest from a rim above it flies past. A body taller than a
+    // man is met by any rifle shot on its level, from as far as the rifle reaches.
+    const std::string_view kind = hero() ? hero()->pose_kind() : "";
+    const bool rifle = kind == "hunter" || kind == "cowgirl";
+    const int along = static_cast<int>(rifle && b.height() > 48 ? reach() : std::min(reach(), 40.0));
     const Goal goal{name, {b.left - along, b.top + b.height() / 2, b.right + along, b.bottom}, false};
     return go(goal, done, true, [&] {
         const player* p = hero();
@@ -485,6 +488,8 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         if (!p || !t) return;
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+        // An empty rifle fills only while the trigger is left alone.
+        if (rifle && p->gauges().rifle_bullets <= 0) return;
         attack_tap();
     });
 }

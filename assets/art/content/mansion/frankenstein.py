@@ -9,7 +9,7 @@ every standing look, its bottom the floor.
 import math
 from dataclasses import dataclass
 
-from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, bolt, cycle, keys, mirrored, mix, replace, stride,
+from mkart import (BipedBody, BipedPose, Palette, Picture, Sprite, biped, bolt, cycle, keys, mirrored, mix, replace, stride,
                    turned, wound)
 
 FLOOR = 36
@@ -277,7 +277,16 @@ def body(i):
 
 
 
+# The enhanced prototype's own colours, for every look of the giant: the hide bleached to a cold grey-white with
+# blue shadows, iron-grey breeches, a red leather apron and harness, the brass rods and the cyan eyes kept. So it
+# is told from the green giant at a glance and keeps every part of its figure, where the lightning elites' common
+# colours would wash the whole of it into one blue.
+ELITE_SOURCES = 'bgrmndcsBGRMCYW'
+ELITE_COLOURS = 'dsrmrbcWsWRMCYW'
+
+
 def sprites():
+    yield Palette('spr_frank_elite_palette', ELITE_SOURCES, [ELITE_COLOURS])
     yield Sprite('spr_frank_walk', [finish(giant(walk_pose(i))) for i in range(28)], box=BOX, rate=15)
     yield Sprite('spr_frank_up', [lying(i) for i in range(8)], box=BOX, rate=4)
     yield Sprite('spr_frank_hit', [shock(i) for i in range(6)], box=BOX, rate=12)

@@ -146,7 +146,10 @@ void frank_corpse::open_the_way()
 void frank_corpse::on_draw()
 {
     if (show_armor) mansion::draw_armour_outline(sprite, image, x, y, xscale, armor_shader);
-    draw_self();
+    if (corpse_palette > 0)
+        mansion::draw_enhanced(*this);
+    else
+        draw_self();
 }
 
 void frank_corpse::on_clean_up()

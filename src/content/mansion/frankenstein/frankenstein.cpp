@@ -41,6 +41,16 @@ void draw_armour_outline(rt::Sprite sprite, double image, double x, double y, do
     rt::draw_sprite(sprite, image, x + 1, y, look);
     rt::draw_sprite(sprite, image, x, y - 1, look);
 }
+
+void draw_enhanced(const rt::Instance& self)
+{
+    rt::draw_sprite(self.sprite, self.image, self.x, self.y,
+                    {.xscale = self.xscale,
+                     .yscale = self.yscale,
+                     .angle = self.angle,
+                     .alpha = self.alpha,
+                     .palette = {spr_frank_elite_palette, 1}});
+}
 } // namespace mansion
 
 frankenstein::frankenstein() { sprite = spr_frank_up; }
@@ -472,7 +482,13 @@ void frankenstein::on_draw()
             mansion::draw_armour_outline(sprite, image, x, y, xscale, armor_shader);
         }
     }
-    monster::on_draw();
+    if (elite_type > 0 && !hit) {
+        // The enhanced prototype wears colours of its own rather than its elite kind's, then the elite sign.
+        mansion::draw_enhanced(*this);
+        rt::draw_sprite(spr_elite_sign, (elite_sign_i / 4) % 2, x, box().top - 12 + elite_sign_i / 31);
+    } else {
+        monster::on_draw();
+    }
     if (ball_draw) rt::draw_circle(x + ball_x * f, y + ball_y, ball_radius, ball_color);
 }
 

@@ -14,6 +14,8 @@ inline const rt::Sprite spr_frank_hit{"spr_frank_hit"};
 inline const rt::Sprite spr_frank_attack1{"spr_frank_attack1"};
 inline const rt::Sprite spr_frank_attack2{"spr_frank_attack2"};
 inline const rt::Sprite spr_frank_death{"spr_frank_death"};
+/// The enhanced prototype's colours, worn by it and by its corpse.
+inline const rt::Sprite spr_frank_elite_palette{"spr_frank_elite_palette"};
 inline const rt::Sound snd_electricity_2{"snd_electricity_2"};
 inline const rt::Sound snd_electricity_3{"snd_electricity_3"};
 inline const rt::Sound snd_electricity_4{"snd_electricity_4"};
@@ -23,6 +25,8 @@ namespace mansion {
 enum class Tint { a, b };
 /// The outline of the armour: the picture three times around the figure, 1 px left, right and up.
 void draw_armour_outline(rt::Sprite sprite, double image, double x, double y, double xscale, Tint tint);
+/// The figure of `self` as the enhanced prototype wears it: through its own colours.
+void draw_enhanced(const rt::Instance& self);
 rt::Colour tint_colour(Tint t);
 } // namespace mansion
 
