@@ -176,6 +176,16 @@ TEST_F(Approach, FilmOfTheScene)
     EXPECT_TRUE(std::filesystem::exists("mansion_shots/lab_accident.png"));
 }
 
+TEST_F(LabScenes, TheArenaTakesAQuickSaveAsTheHeroComesIn)
+{
+    // The entrance's trigger meets the hero where the room puts him, so the pause menu offers a quick-load
+    // for the whole fight.
+    steps(3);
+    game_controller* c = core::level_controller();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->quick_save);
+}
+
 TEST_F(LabScenes, AQuickLoadInTheFightBringsBackTheScientistAsHeWas)
 {
     scientist& s = arrived();

@@ -24,6 +24,8 @@ const std::vector<Crossing> crossings = {
     {"room_frank_intro", "room_frank"},
     {"room_frank", "room_mansion3"},
     {"room_mansion4", "room_scientist_intro"},
+    {"room_scientist_intro", "room_scientist"},
+    {"room_scientist", "room_victory"},
 };
 
 class Room : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};

@@ -57,6 +57,7 @@ for x in (896, 960, 1024):
     room.place('mansion_lab_specimen_container', x, GALLERY, layer='Doors')
 room.place('mansion_lab_bg_specimen', 1160, 120, layer='Parallax')
 room.prop('jar_shelf', 928, 120, layer='Decor')
+room.prop('jar_shelf', 1296, 120, layer='Decor')  # over the benches by the walk-in
 room.prop('cage', 1180, GALLERY)
 room.prop('coil', 856, GALLERY)
 room.prop('operating_table', 1136, GALLERY)

@@ -153,6 +153,21 @@ double Pilot::reach() const
     return 26;
 }
 
+bool Pilot::worth_fighting(const monster& m) const
+{
+    if (m.hp <= 0 || !m.visible) return false;
+    if (options_.foe && m.is(options_.foe)) {
+        // The boss, unless he is parked out of the room between his phases.
+        const rt::Box b = m.box();
+        return b.right > 0 && b.bottom > 0 && b.left < rt::world().room_width() && b.top < rt::world().room_height();
+    }
+    // What is drawn behind the rest is left alone (armour worn by another, a hanger), but not the small
+    // crawlers that go there too: a spider holds a fight like any other.
+    if (m.in_background && !m.small) return false;
+    const auto it = ignored_.find(m.id());
+    return it == ignored_.end() || it->second <= steps_;
+}
+
 rt::Instance* Pilot::threat(double within, bool level) const
 {
     const player* p = hero();
@@ -163,10 +178,7 @@ rt::Instance* Pilot::threat(double within, bool level) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        // What is drawn behind the rest is left alone (armour worn by another, a hanger), but not the small
-        // crawlers that go there too: a spider holds a fight like any other.
-        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
-        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        if (!worth_fighting(m)) return;
         const rt::Box b = m.box();
         // On his level: the monster's box meets the band where his shots and strikes go.
         if (b.empty() || (level && (b.bottom <= p->y - 8 || b.top > p->y + 8))) return;
@@ -201,8 +213,7 @@ rt::Instance* Pilot::overhead(double within, int side) const
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
-        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        if (!worth_fighting(m)) return;
         const rt::Box b = grown(m.box(), 3, 3);
         if (b.empty() || b.bottom > p->y - 8) return; // on his level: for the plain strike
         for (const int dir : {-1, 1}) {
@@ -252,8 +263,7 @@ rt::Instance* Pilot::quarry() const
     double best = 1e18;
     bool found_on_screen = false;
     rt::each<monster>([&](monster& m) {
-        if (m.hp <= 0 || (m.in_background && !m.small) || !m.visible) return;
-        if (auto it = ignored_.find(m.id()); it != ignored_.end() && it->second > steps_) return;
+        if (!worth_fighting(m)) return;
         const bool on_screen = m.x >= v.x - 16 && m.x < v.x + 400 && m.y >= v.y - 16 && m.y < v.y + 232;
         const double d = std::hypot(m.x - p->x, m.y - p->y);
         if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
@@ -293,6 +303,9 @@ bool Pilot::fight(double inside)
     // Nothing on his level: something over him on the line of his upward aim, a turret or a floating cat; but
     // not from a door or a lift, where Up would take him away.
     aim_up_ = !m && !on_passage() && (m = overhead(reach() - inside)) != nullptr;
+    // A boss up high is struck from where the aim meets his middle, which the hunt goes to, not from wherever
+    // the aim's line grazes a corner of him.
+    if (aim_up_ && options_.foe && m->is(options_.foe)) aim_up_ = false, m = nullptr;
     if (!m && steps_ - hurt_at_ < close_in_after_hurt) {
         // Something that has just hurt him stands a little beyond his reach (its sweep is longer than his): he
         // closes in on it rather than walk on into its blows.
@@ -311,7 +324,8 @@ bool Pilot::fight(double inside)
     if (target->id() != target_ || target->hp < target_hp_)
         target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
     // Nor does the pilot stay for ever on one that heals as fast as it is hurt.
-    if (++target_since_ > unharmed_limit || ++target_total_ > 2 * unharmed_limit) {
+    const bool boss = options_.foe && target->is(options_.foe);
+    if (!boss && (++target_since_ > unharmed_limit || ++target_total_ > 2 * unharmed_limit)) {
         target_total_ = 0;
         // On the way to a goal, for as long as the goal lasts; while waiting out a fight, for a while.
         ignored_[target_] = waiting_ ? steps_ + unharmed_limit : INT_MAX;
@@ -511,6 +525,115 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     return true;
 }
 
+bool Pilot::dodge()
+{
+    player* p = hero();
+    if ((options_.leap_over.empty() && !options_.foe) || !p || !at_rest() || charge_hold_ > 0) return false;
+    // Something of the kinds to leap over runs along the floor at his feet, near enough that a leap now has
+    // him over it as it passes.
+    const auto coming = [&] {
+        const player* me = hero();
+        if (!me) return false;
+        const double feet = me->box().bottom;
+        for (const rt::Class& c : options_.leap_over)
+            for (const rt::Instance* i : c.list()) {
+                const double moved = i->x - i->xprevious;
+                const double ahead = (me->x - i->x) * (moved < 0 ? -1 : 1);
+                if (moved != 0 && ahead > -4 && ahead < 8 * std::abs(moved) + 16 && i->y > feet - 24 && i->y < feet + 8)
+                    return true;
+            }
+        return false;
+    };
+    const auto leap = [&] {
+        let_go();
+        for (int i = 0; i < 14; ++i) {
+            keys({0, i < 12, false});
+            step();
+        }
+        keys({});
+        return true;
+    };
+    if (coming()) return leap();
+    // A boss dropping onto him from above: out from under him toward the roomier side, and over what his
+    // landing sends along the floor.
+    const rt::Box me = p->box();
+    if (options_.foe)
+        for (const rt::Instance* f : options_.foe.list()) {
+            if (f->y - f->yprevious < 4 || f->box().bottom > me.top || std::abs(f->x - p->x) > 40) continue;
+            const int away = f->x > p->x ? -1 : 1;
+            const int dir = rt::collision_line<wall>(p->x, p->y, p->x + away * 48, p->y) ? -away : away;
+            for (int i = 0; i < 30 && hero() && hero()->grounded != player::in_air; ++i) {
+                if (coming()) return leap();
+                keys({static_cast<signed char>(i < 20 ? dir : 0), false, false});
+                step();
+            }
+            keys({});
+            return true;
+        }
+    return false;
+}
+
+bool Pilot::strike_up_at(const rt::Instance& m)
+{
+    player* p = hero();
+    const rt::Box b = m.box();
+    if (!p || b.bottom > p->y - 24) return false;
+    const std::string_view kind = p->pose_kind();
+    const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
+    // From the place on his floor where his upward aim meets it, a shot or spell; a beast's charged pounce,
+    // aimed up, takes him onto what floats ahead of him within his leap.
+    const double rise = p->y - upward_aim(kind).up - (b.top + b.bottom) / 2.0;
+    const double across = std::clamp(rise, 24.0, 90.0);
+    if (beast ? std::hypot(across, m.y - p->y) > 130 : (reach() <= 26 || rise * std::sqrt(2.0) > reach() + 20))
+        return false;
+    refresh_map();
+    const Body from = Body::of(*p);
+    const int first_side = p->x < m.x ? -1 : 1;
+    for (const int side : {first_side, -first_side}) {
+        // On whichever side of it he is, or the other where that is walled.
+        const int spot = static_cast<int>(std::lround(beast ? m.x + side * across : aim_spot(m, -side)));
+        const rt::Box feet{spot - 4, p->box().top, spot + 4, p->box().bottom};
+        if (spot < 16 || spot > rt::world().room_width() - 16) continue;
+        const Plan plan = nav_.plan(from, Goal{"a place to strike up from", feet, false}, 4000);
+        if (!plan.found) continue;
+        if (plan.legs.empty()) {
+            if (gunner && p->gauges().rifle_bullets <= 0) {
+                keys({});
+                reload_tap();
+                return true;
+            }
+            const int dir = m.x < p->x ? -1 : 1;
+            const int charge = p->attack_charge_time + 6; // the hero may be gone once steps are taken
+            keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
+            hold("up", true);
+            if (beast) {
+                step();
+                keys({});
+                hold("x", true);
+                for (int i = 0; i < charge; ++i) step();
+                hold("x", false);
+                step(4);
+            } else {
+                attack_tap();
+                step();
+            }
+            hold("up", false);
+            keys({});
+            return true;
+        }
+        const Leg& first = plan.legs.front();
+        if (first.kind != Leg::walk) return false; // no leaps for this: the hunt's own ways at it will do
+        const int dir = first.to_x > first.from_x ? 1 : -1;
+        for (int i = 0; i < 30 && hero() && (first.to_x - hero()->x) * dir > 0.5 && !fight(); ++i) {
+            keys({static_cast<signed char>(dir), false, false});
+            step();
+        }
+        keys({});
+        return true;
+    }
+    return false;
+}
+
 void Pilot::jump_strike(rt::Instance& m)
 {
     // Straight up under it, steering after it, and a strike (up, while it is still above) once it is near.
@@ -543,7 +666,9 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
             return true;
         }
         const int before = steps_;
-        if (!fight()) {
+        if (dodge()) {
+            // Over it; the fight goes on where he lands.
+        } else if (!fight()) {
             // Nothing in reach: toward the nearest monster on show, else wait.
             rt::Instance* m = quarry();
             const player* gunner = hero();
@@ -553,6 +678,8 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 // of his shot's way would keep it empty for good.
                 keys({});
                 step();
+            } else if (m && at_rest() && options_.foe && strike_up_at(*m)) {
+                // At a boss floating high: a shot or a pounce, or a step toward where one goes from.
             } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.
                 refresh_map();

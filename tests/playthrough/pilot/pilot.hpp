@@ -15,8 +15,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct player;
+struct monster;
 
 namespace pilot {
 
@@ -27,6 +29,11 @@ struct Options {
     std::filesystem::path shots; // where screenshots go
     std::string tag = "pilot";   // the first word of their names
     bool trace = std::getenv("PILOT_TRACE") != nullptr; // each plan and each stop on the way, to stderr
+    // A boss: fought even though he is drawn behind the room's things, never given up on because he shrugs
+    // off blows, and struck up high wherever he floats.
+    rt::Class foe;
+    // What runs along the floor at him and is cleared by a leap straight up (a boss's shock wave).
+    std::vector<rt::Class> leap_over;
 };
 
 class Pilot {
@@ -75,6 +82,8 @@ private:
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.
     bool fight(double inside = 0);
+    /// Alive, in the room and not given up on; a boss even when drawn behind things.
+    bool worth_fighting(const monster& m) const;
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
     /// A monster above his level that his upward aim (a diagonal shot, spell or swing) meets within `reach` px
@@ -85,6 +94,11 @@ private:
     /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
     double aim_spot(const rt::Instance& m, int dir) const;
     double reach() const;
+    /// A leap straight up over what comes along the floor at him; false when nothing does.
+    bool dodge();
+    /// At what floats high: a shot or spell aimed up, or a beast's pounce aimed up, or a step toward the place
+    /// it goes from. False when that does not serve (a thing low, or out of reach from any floor).
+    bool strike_up_at(const rt::Instance& m);
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
     void refresh_map();

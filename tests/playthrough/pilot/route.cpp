@@ -122,6 +122,25 @@ Goal until(const std::string& name, std::function<bool()> done, int limit)
     return {name, [name, done = std::move(done), limit](pilot::Pilot& p) { return p.wait_until(name, done, limit); }};
 }
 
+Goal boss(const std::string& name, const std::string& class_name, std::function<bool()> done,
+          std::vector<std::string> leap_over, int limit)
+{
+    return {name, [name, class_name, done = std::move(done), leap_over = std::move(leap_over), limit](pilot::Pilot& p) {
+                const rt::Class c = rt::Class::find(class_name);
+                if (!c) return missing(p, name, "class " + class_name);
+                for (const std::string& l : leap_over) {
+                    const rt::Class waves = rt::Class::find(l);
+                    if (!waves) return missing(p, name, "class " + l);
+                    p.options().leap_over.push_back(waves);
+                }
+                p.options().foe = c;
+                const bool won = p.wait_until(name, done, limit);
+                p.options().foe = {};
+                p.options().leap_over.clear();
+                return won;
+            }};
+}
+
 Goal clear(const std::string& name, int limit)
 {
     return {name, [name, limit](pilot::Pilot& p) {

@@ -34,6 +34,12 @@ Goal stand(const std::string& name, const rt::Box& area);
 /// Until `done`, fighting all the while; at most `limit` steps.
 Goal until(const std::string& name, std::function<bool()> done, int limit = 7200);
 
+/// Until `done`, fighting the boss of that class above all else that comes into reach: behind the room's
+/// things, up in the air or out of reach on his seat between phases, he is the one to go back to. What of the
+/// classes `leap_over` runs along the floor at the hero (his shock waves) is leapt over.
+Goal boss(const std::string& name, const std::string& class_name, std::function<bool()> done,
+          std::vector<std::string> leap_over = {}, int limit = 36000);
+
 /// Fights until no monster is left within a screen of the hero (before an arena, say, so that nothing is
 /// walled out of it).
 Goal clear(const std::string& name, int limit = 3600);

@@ -29,8 +29,8 @@ class Pose(BipedPose):
 def mask(pic, head, p):
     x, y = head
     pic.ball((x + .5, y - 1), 4.2 + p.swell, 4.2 + p.swell, 'kgG')
-    pic.stamp('RY\nrR', x + 1, y - 3)                                        # the near lens
-    pic.dot(x - 1.5, y - 2.5, 'R')
+    pic.stamp('RWR\nrRr', x, y - 3)                                        # the goggles
+    pic.dot(x - 2, y - 2.5, 'R')
     snout = (x + 4.5, y + .5)
     if p.jaw > 0:
         pic.limb([(x + 2, y), (x + 6, y - 1 - 2 * p.jaw)], [1.5, 1.2], 'dsd')
@@ -46,6 +46,14 @@ def mask(pic, head, p):
 def cultist(p: Pose):
     pic = Picture(72, 64, (34, 40))
     r = biped(p, BODY)
+    # The acid tank on its back, brass-banded, that feeds the bottles; its hose runs up to the mask.
+    back = (r.chest[0] - 6.5, r.chest[1] + 1)
+    pic.limb([back, (r.hip[0] - 6.5, r.hip[1] - 2)], [3.4, 3.2], 'dsW')
+    for dy in (1, 6):
+        pic.limb([(back[0], back[1] + dy - .5), (back[0], back[1] + dy + .5)], [3.6, 3.6], 'nYY')
+    pic.fill(pic.inside([(back[0] - 1, back[1] + 2), (back[0] + 1, back[1] + 2), (back[0] + 1, back[1] + 5),
+                         (back[0] - 1, back[1] + 5)]), 'G')                              # its gauge glass
+    pic.ball((back[0], back[1] - 3), 1.8, 1.4, 'nY')
     pic.limb([r.shoulders[0], r.elbows[0], r.hands[0]], [1.8, 1.6, 1.4], 'dds')     # far arm
     pic.ball(r.hands[0], 1.7, 1.7, 'nY')
     for k, f in zip(r.knees, r.feet):
@@ -54,8 +62,15 @@ def cultist(p: Pose):
     pic.limb([r.hip, r.chest], [4 + p.swell, 4.5 + p.swell], 'dss')                # smock
     hem = max(r.feet[0][1], r.feet[1][1]) - 4
     pic.cloth([(r.chest[0] + 1, r.chest[1] + 1), (r.chest[0] + 4.5, r.chest[1] + 2),
-               (r.hip[0] + 6 + p.swell, hem), (r.hip[0] - 1, hem + 1), (r.hip[0] - 2, r.hip[1])], 'kgG', folds=2)
+               (r.hip[0] + 6 + p.swell, hem), (r.hip[0] - 1, hem + 1), (r.hip[0] - 2, r.hip[1])], 'kggG', folds=3)
+    pic.line((r.hip[0] - 1, r.hip[1] - 1), (r.hip[0] + 5, r.hip[1] - 1), 'k')     # the apron's tie
+    for k, c in enumerate('YYG'):                                                  # acid burns on it
+        pic.dot(r.hip[0] + 2 + 2 * k, r.hip[1] + 3 + 3 * (k % 2), c)
     mask(pic, r.head, p)
+    hx, hy = r.head
+    for t in range(6):                                                             # the hose, ribbed
+        x = mix((hx - 1, hy + 3), (r.chest[0] - 6, r.chest[1] - 2), t / 5)
+        pic.dot(x[0], x[1] + (1 if 0 < t < 5 else 0), 'd' if t % 2 else 'k')
     pic.limb([r.shoulders[1], r.elbows[1], r.hands[1]], [2, 1.8, 1.6], 'dsW')      # near arm
     pic.ball(r.hands[1], 2, 2, 'nYY')
     if p.bottle:

@@ -55,11 +55,12 @@ def coat(pic, p):
     tat = [math.sin((p.t + i / 5) * math.tau) * 2 for i in range(6)]
     hem = 20 * s + 8 * p.seat - 10 * p.tuck
     lean = 2 if p.view == 'side' else 0
-    pts = [(-7 + lean, y - 15), (7 + lean, y - 15), (10 + lean, y - 2)]
-    # The hem's tatters: a ragged edge that waves while he floats.
+    pts = [(-8 + lean, y - 15), (8 + lean, y - 15), (12 + lean, y - 2)]
+    # The hem's tatters: a ragged edge, flaring wide, that waves while he floats.
+    flare = 11 + 5 * s
     for i, f in enumerate([1, .6, .2, -.2, -.6, -1]):
-        pts.append((11 * f + tat[i] * s + lean * .5, y + hem + (3 if i % 2 else 0) * s))
-    pts += [(-10 + lean, y - 2)]
+        pts.append((flare * f + tat[i] * s + lean * .5, y + hem + (3 if i % 2 else 0) * s))
+    pts += [(-12 + lean, y - 2)]
     pic.cloth(pts, 'dsWW' if not p.wounded else 'dsW', folds=4, phase=p.t * math.tau)
     pic.line((lean, y - 14), (lean * .5, y + hem - 2), 'd')                     # the coat's opening
     pic.stamp('rRr\n.r.\n.r.', lean - 1.5, y - 15)                                # cravat
@@ -70,6 +71,18 @@ def coat(pic, p):
             foot = (sx * 1.2 + lean, y + 8 + 12 * p.seat - 4 * p.tuck)
             pic.limb([(sx + lean, y + 4), knee, foot], [2.6, 2.4, 2.2], 'kdd')
             pic.ball((foot[0] + (1 if p.view == 'side' else 0), foot[1] + 1), 2.6 * k + .5, 1.5, 'kd')
+
+
+def collar(pic, p):
+    """The coat's high collar, standing up stiff behind his head like a lord's, lined with red."""
+    y = p.dy
+    lean = 2 if p.view == 'side' else 0
+    for side in (-1, 1):
+        if p.view == 'side' and side > 0:
+            continue
+        tip = (side * 13 + lean, y - 31)
+        pic.cloth([(side * 3 + lean, y - 14), (side * 9 + lean, y - 15), tip, (side * 8 + lean, y - 27)], 'krR')
+        pic.line((side * 9 + lean, y - 16), tip, 's')
 
 
 def arm(pic, p, side, hand):
@@ -112,6 +125,7 @@ def figure(p):
         arm(pic, p, -1, p.hands[0])
     apparatus(pic, p)
     coat(pic, p)
+    collar(pic, p)
     head(pic, p)
     if p.view != 'side':
         arm(pic, p, -1, p.hands[0])
