@@ -36,6 +36,7 @@ struct PictureParticles final : ParticleCanvas {
     void draw_sprite(Sprite sprite, int frame, double x, double y, double scale, double angle, Ink ink,
                      double alpha) override
     {
+        if (scale == 1 && angle == 0) return rt::draw_sprite_plain(sprite, frame, x, y, ink, alpha);
         Look look;
         look.xscale = look.yscale = scale;
         look.angle = angle;

@@ -92,6 +92,37 @@ TEST(Drawing, SpritesAtEveryEdgeMatchTheDefinitionAndStayInside)
     surface_free(target);
 }
 
+TEST(Drawing, APlainSpriteDrawsWhatTheFullLookDraws)
+{
+    // The particles' short way puts down exactly the pixels of the general one: at the edges, between pixels and
+    // far away, in each frame (one that wraps too), in its own inks or one flat ink, at every kind of alpha.
+    Surface plain = surface_create(13, 9), full = surface_create(13, 9);
+    begin_frame(ega::black);
+    const auto both = [&](double x, double y, int frame, Ink flat, double alpha) {
+        surface_clear(plain, ega::dark_grey);
+        set_target(plain);
+        draw_sprite_plain(figure(), frame, x, y, flat, alpha);
+        reset_target();
+        surface_clear(full, ega::dark_grey);
+        set_target(full);
+        Look look{.alpha = alpha};
+        if (flat != clear) look.flat = Paint(flat);
+        draw_sprite(figure(), frame, x, y, look);
+        reset_target();
+    };
+    for (double x : {-3.2, 0.3, 6.0, 6.5, 12.6, 14.9, 1e12})
+        for (double y : {-1.7, 0.4, 4.5, 9.7})
+            for (int frame : {0, 1, 3})
+                for (Ink flat : {clear, ega::light_red})
+                    for (double alpha : {1.0, 0.6, 0.2, 0.0}) {
+                        both(x, y, frame, flat, alpha);
+                        ASSERT_EQ(surface_image(plain)->pixels, surface_image(full)->pixels)
+                            << x << ", " << y << ", frame " << frame << ", ink " << int(flat) << ", alpha " << alpha;
+                    }
+    surface_free(plain);
+    surface_free(full);
+}
+
 TEST(Drawing, ShapesAtAndPastTheEdgesStayInside)
 {
     const int w = 10, h = 6;

@@ -209,6 +209,23 @@ void draw_sprite(Sprite sprite, double image, double x, double y, const Look& lo
     blit(src, x, y, look.xscale, look.yscale, look.angle, map, level);
 }
 
+void draw_sprite_plain(Sprite sprite, int image, double x, double y, Ink flat, double alpha)
+{
+    const SpriteData* data = sprite_data(sprite);
+    const int level = raster::dither_level(alpha);
+    if (!data || level == 0) return;
+    const raster::Target t = raster::target();
+    Source src = frame_source(*data, image);
+    if (!t.image || !src.pixels || src.width <= 0 || src.height <= 0 || !std::isfinite(x) || !std::isfinite(y)) return;
+    src.origin_x = data->origin_x, src.origin_y = data->origin_y;
+    Map map;
+    if (flat != clear)
+        map.fill(flat);
+    else
+        map = to_map(identity_map());
+    blit_unit(t, src, x - t.dx, y - t.dy, 1, 1, map, level);
+}
+
 void draw_sprite_part(Sprite sprite, double image, int left, int top, int width, int height, double x, double y,
                       const Look& look)
 {

@@ -29,6 +29,9 @@ struct Look {
 
 /// A frame of a sprite with its origin at (x, y). Image indices wrap, negative ones too.
 void draw_sprite(Sprite sprite, double image, double x, double y, const Look& look = {});
+/// A frame as it is (no scale, turn, palette or blend), every pixel in `flat` unless that is `clear`, at an alpha:
+/// the same pixels as draw_sprite with that look, for the thousands of particles a frame may hold.
+void draw_sprite_plain(Sprite sprite, int image, double x, double y, Ink flat, double alpha);
 /// The part (left, top, width, height) of a frame with its top-left corner at (x, y); the origin is not used.
 void draw_sprite_part(Sprite sprite, double image, int left, int top, int width, int height, double x, double y,
                       const Look& look = {});
