@@ -19,6 +19,13 @@
 #include "world/player_exit.hpp"
 #include "world/world_fixture.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 class Halls : public fixture::Yard {
@@ -49,6 +56,37 @@ public:
         int n = 0;
         while (!done() && n < limit) h.steps(1), ++n;
         return n;
+    }
+    /// The floors within `area` that a hero climbs to from the one under (`x`, `feet`): rises of 48 px at most
+    /// and gaps of 64 px at most, the reach every room is built for. Floors are the tops of ledges, rungs and
+    /// walls with open air above them.
+    static std::vector<rt::Box> climbable(const rt::Box& area, double x, double feet)
+    {
+        std::vector<rt::Box> floors;
+        auto take = [&](rt::Instance& i, bool solid) {
+            const rt::Box b = i.box();
+            if (b.top < area.top || b.top >= area.bottom || b.right <= area.left || b.left >= area.right) return;
+            if (solid && rt::collision_point<wall>((b.left + b.right) / 2.0, b.top - 1)) return;
+            floors.push_back({std::max(b.left, area.left), b.top, std::min(b.right, area.right), b.top + 1});
+        };
+        rt::each<platform>([&](platform& p) { take(p, false); });
+        rt::each<wall>([&](wall& w) { take(w, true); });
+        std::vector<rt::Box> reached;
+        for (const rt::Box& f : floors)
+            if (f.top == feet && f.left <= x && x < f.right) reached.push_back(f);
+        for (std::size_t i = 0; i < reached.size(); ++i)
+            for (const rt::Box& f : floors) {
+                const int gap = std::max({0, f.left - reached[i].right, reached[i].left - f.right});
+                const bool known = std::find(reached.begin(), reached.end(), f) != reached.end();
+                if (!known && gap <= 64 && reached[i].top - f.top <= 48) reached.push_back(f);
+            }
+        return reached;
+    }
+    static bool on_one_of(const std::vector<rt::Box>& floors, const rt::Instance& m)
+    {
+        const rt::Box b = m.box();
+        return std::any_of(floors.begin(), floors.end(),
+                           [&](const rt::Box& f) { return f.top == b.bottom && f.left < b.right && b.left < f.right; });
     }
 };
 
@@ -148,6 +186,38 @@ TEST_F(Halls, TheGhostWallRisesOnlyOnceTheViewHasPassedItsLineAndStaysUntilADoor
     EXPECT_TRUE(rt::exists<mansion_ghost_wall1>()) << "it stands until the hero goes through a door";
 }
 
+TEST_F(Halls, WhatTheSealedRoomsWaitForStandsWhereAHeroCanClimb)
+{
+    // The gallery stays shut and a one-screen room's doors stay closed while a monster is in view. Imps hop no
+    // more than two rows and mages keep to their floor, so each must stand on a floor the hero can climb to, or
+    // the way on never opens. (The mutants leap down at him by themselves.)
+    struct Case {
+        const char* where;
+        rt::Box area;
+        double x, feet;    // the hero's way in
+        const char* event; // set off first, when its monsters come with it
+    };
+    for (const Case& c : {Case{"the sealed gallery", {912, 976, 1904, 1185}, 1200, 1184, nullptr},
+                          Case{"the mages' room", {192, 1248, 544, 1425}, 368, 1424, "mansion2_event3"}}) {
+        SCOPED_TRACE(c.where);
+        if (c.event) {
+            rt::Instance* e = rt::Class::find(c.event).first();
+            ASSERT_NE(e, nullptr);
+            stand(e->x + 8, 1424, 2);
+        }
+        const std::vector<rt::Box> floors = climbable(c.area, c.x, c.feet);
+        ASSERT_FALSE(floors.empty());
+        int standing = 0;
+        rt::each<monster>([&](monster& m) {
+            if (m.hp <= 0 || m.x < c.area.left || m.x >= c.area.right || m.y < c.area.top || m.y >= c.area.bottom)
+                return;
+            ++standing;
+            EXPECT_TRUE(on_one_of(floors, m)) << m.cls().name() << " at " << m.x << "," << m.y;
+        });
+        EXPECT_GT(standing, 0);
+    }
+}
+
 TEST_F(Halls, AClearedRoomOpensTheDoorsAtItsSides)
 {
     auto& wave = the<mansion2_event3>();
@@ -161,6 +231,46 @@ TEST_F(Halls, AClearedRoomOpensTheDoorsAtItsSides)
     EXPECT_FALSE(rt::exists<mansion2_event3>());
     EXPECT_TRUE(door("mansion2_door8").active || door("mansion2_door8").timers[0].running());
     EXPECT_FALSE(door("mansion2_door9").active) << "the next room's door waits for its own room";
+}
+
+TEST_F(Halls, EveryWaveOfTheKitchenAppearsBetweenItsGatesAndClearOfTheirWalls)
+{
+    const rt::Ref<mansion2_event6> arena(&the<mansion2_event6>());
+    const double left = arena.get()->x, right = arena.get()->box().right, top = arena.get()->y;
+    const rt::Ref<gate> near(rt::collision_point<gate>(left - 32, top)),
+        far(rt::collision_point<gate>(right + 192, top));
+    ASSERT_TRUE(near.get() && far.get()) << "a gate beyond each edge of the trigger";
+    const double near_x = near.get()->x, far_x = far.get()->x;
+    g::view_top = 1488, g::view_bot = 1680, g::view_l = 160, g::view_r = 1376;
+    stand(left + 8, 1664, 2);
+    stand(right - 8, 1664, 2);
+    int seen = 0;
+    std::string walled_out;
+    auto look = [&](rt::Instance& m) {
+        ++seen;
+        const bool between = m.x > near_x && m.x < far_x;
+        if ((!between || rt::collision_point<wall>(m.x, m.y)) && walled_out.empty())
+            walled_out = fmt::format("{} at {:g},{:g} in wave {}", m.cls().name(), m.x, m.y, arena.get()->wave);
+    };
+    for (int i = 0; i < 12000 && arena.get() && walled_out.empty(); ++i) {
+        rt::each<monster_appear>(look);
+        rt::each<monster>([&](monster& m) {
+            if (m.active && m.hp > 0 && std::abs(m.y - 1640) < 80) look(m);
+        });
+        hero().hp = std::max(hero().hp_max, hero().hp_check); // the blaze takes the whole kitchen; he lives here
+        if (i % 10 == 0) {
+            cut_down();
+            stand(right - 8, 1664, 1);
+        }
+        h.steps(1);
+    }
+    EXPECT_EQ(walled_out, "") << "a monster the kitchen waits for stands where the hero cannot reach it";
+    EXPECT_GT(seen, 0);
+    EXPECT_FALSE(arena.get()) << "the fire burns out and the kitchen opens";
+    h.steps(60);
+    ASSERT_TRUE(near.get() && far.get());
+    EXPECT_EQ(near.get()->wall.get(), nullptr) << "the near gate is open again";
+    EXPECT_EQ(far.get()->wall.get(), nullptr) << "and so is the far one, down from the start";
 }
 
 TEST_F(Halls, AShelfFireBurnsOnlyAHeroAboveItAndNotWhileItCatches)

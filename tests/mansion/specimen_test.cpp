@@ -84,6 +84,7 @@ TEST_F(Specimens, ItTearsOutOfItsSkinAsAMutantAndScoresNothing)
         mutant* m = rt::first<mutant>();
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->x, 380);
+        EXPECT_EQ(m->box().bottom, ground) << "on the specimen's floor, not sunk into it";
         EXPECT_EQ(m->elite_type, k.elite);
         EXPECT_EQ(m->state, mutant::rising);
         const auto* skin = rt::first<specimen_transformation>();

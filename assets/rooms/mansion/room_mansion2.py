@@ -15,7 +15,8 @@ from mkroom import Room
 W, H = 1984, 1760
 room = Room('room_mansion2', W, H, theme='mansion_hall')
 room.region(1216, 0, 208, 464, 'mansion_stairwell')
-room.region(896, 448, 1072, 512, 'mansion_library')
+room.region(896, 448, 832, 512, 'mansion_library')
+room.region(1712, 784, 256, 176, 'mansion_library')  # its east room
 room.region(160, 1488, 1216, 272, 'mansion_kitchen')
 
 HALL = 400
@@ -50,12 +51,13 @@ room.wall_behind(1440, 208, 144, 192)
 
 # ---- The library below the hall -------------------------------------------------------------------------
 room.carve(896, 464, 816, LIBRARY - 464)
-room.ledge(1008, 528, 96)
+room.ledge(1008, 544, 96)            # the chest's shelf, a jump up from the floor
+room.ledge(1136, 560, 32)            # a step up to the mage's gallery
 room.ledge(1200, 512, 112)
-room.ledge(1424, 528, 80)
+room.ledge(1424, 544, 80)
 room.carve(1600, LIBRARY, 112, 32)
 room.carve(960, 624, 752, LIBRARY_LOW - 624)
-room.ladder(1680, LIBRARY, LIBRARY_LOW)
+room.ladder(1600, LIBRARY, LIBRARY_LOW)  # against the upper floor's end, so its top rung steps onto it
 room.fill(1088, 880, 64, 64)
 room.ledge(1296, 800, 96)
 room.ledge(1472, 752, 96)
@@ -65,19 +67,24 @@ room.wall_behind(976, 640, 976, 304)
 
 # ---- The sealed gallery -------------------------------------------------------------------------------
 room.carve(912, 976, 992, GALLERY - 976)
-room.ledge(1008, 1104, 96)
-room.ledge(1312, 1104, 96)
-room.ledge(1520, 1072, 112)
-room.ledge(1712, 1104, 96)
+# Low shelves a hero can climb from the floor, and the high one above them that an imp keeps (it must be
+# reachable: the gallery stays sealed while anything stirs in view).
+room.ledge(1008, 1136, 96)
+room.ledge(1296, 1136, 96)
+room.ledge(1440, 1136, 48)
+room.ledge(1520, 1088, 112)
+room.ledge(1712, 1136, 96)
 room.wall_behind(928, 992, 960, 192)
 
 # ---- The chapel ----------------------------------------------------------------------------------------
 room.carve(32, 704, 768, CHAPEL - 704)
 room.carve(32, 480, 400, 224)
-room.ledge(128, 656, 96)
-room.ledge(288, 608, 96)
-room.ledge(96, 560, 80)
+# The choir loft: up the ladder, a step, the chest's shelf, and along to the silver's high shelf.
 room.ladder(416, 704, CHAPEL)
+room.ledge(336, 656, 64)
+room.ledge(288, 608, 96)
+room.ledge(192, 608, 64)
+room.ledge(96, 560, 80)
 room.ledge(560, 800, 96)
 room.wall_behind(48, 496, 368, 400)
 room.wall_behind(432, 720, 352, 176)
@@ -86,7 +93,9 @@ room.wall_behind(432, 720, 352, 176)
 for x0 in (176, 560, 944, 1328):
     room.carve(x0 + 16, 1248, 352, ROOMS - 1248)
     room.wall_behind(x0 + 32, 1264, 320, 160)
-for lx, ly, lw in ((192, 1312, 64), (320, 1312, 48), (480, 1312, 64), (656, 1344, 64), (784, 1344, 64),
+# The mages' room: their shelves stand 98 px over the trigger's top, with a step up to each of them.
+for lx, ly, lw in ((192, 1328, 64), (320, 1328, 48), (480, 1328, 64), (256, 1376, 48), (416, 1376, 48),
+                   (656, 1344, 64), (784, 1344, 64),
                    (960, 1312, 64), (1104, 1312, 64), (1248, 1312, 64), (1424, 1344, 96), (1584, 1312, 64)):
     room.ledge(lx, ly, lw)
 
@@ -147,13 +156,15 @@ room.box('mansion2_event1', 880, 320, 80, 80)
 room.place('specimen', 900, HALL - 14, facing=-1)
 room.place('specimen', 940, HALL - 14, facing=-1)
 room.box('mansion2_event2', 1200, 1088, 16, GALLERY - 1088)
-room.box('mansion2_event3', 352, 1392, 32, 32)
+room.box('mansion2_event3', 352, 1408, 32, 16)
 room.box('mansion2_event4', 736, 1392, 32, 32)
 room.box('mansion2_event5', 1120, 1392, 32, 32)
-room.box('mansion2_event6', 608, 1568, 32, KITCHEN - 1568)
+# The arena's trigger reaches from just inside the near gate to the kitchen's middle (its right edge); the gates
+# stand 32 px beyond its left edge and 192 px beyond its right one, so every wave appears between them.
+room.box('mansion2_event6', 480, 1568, 160, KITCHEN - 1568)
 room.place('bonus_hp_cross', 240, KITCHEN - 12, layer='Bonuses')  # a breath before the kitchen's fight
-room.place('gate', 576, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
-room.place('gate', 800, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
+room.place('gate', 448, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
+room.place('gate', 832, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
 room.place('mansion2_fire_small', 640, KITCHEN - 8, layer='Monsters', name='mansion2_stove')
 for row in (1, 2):
     for k in range(-3, 4):
@@ -176,7 +187,7 @@ walkers = [
     ('cultist1', 1000, LIBRARY_LOW), ('cultist4', 1200, LIBRARY_LOW), ('imp', 1500, 752), ('cultist1', 1600, LIBRARY_LOW),
     # the sealed gallery (no mutant, and no specimen that could turn, waits in the halls before it: the specimen
     # room counts every living mutant)
-    ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1072),
+    ('cultist1', 1100, GALLERY), ('specimen', 1300, GALLERY), ('cultist2', 1420, GALLERY), ('imp', 1560, 1088),
     ('cultist2', 1650, GALLERY), ('cultist4', 1760, GALLERY),
     # the chapel
     ('cultist1', 200, CHAPEL), ('imp', 320, 608), ('cultist2', 520, CHAPEL), ('cultist4', 700, CHAPEL),
@@ -196,7 +207,7 @@ room.box('ceiling_drop', 1400, 976, 64, 16, name='mansion2_drip3', layer='Aftere
 # ---- Loot ----------------------------------------------------------------------------------------------
 room.place('bonus_silver_3', 1040, 288, layer='Bonuses', name='mansion2_silver5', spot_number=5)
 room.place('bonus_silver_2', 120, 544, layer='Bonuses', name='mansion2_silver6', spot_number=6)
-room.place('bonus_chest_item_closed', 1040, 528, layer='Bonuses', name='mansion2_chest2', spot_number=2)
+room.place('bonus_chest_item_closed', 1040, 544, layer='Bonuses', name='mansion2_chest2', spot_number=2)
 room.place('bonus_chest_item_closed', 1920, LIBRARY_LOW, layer='Bonuses', name='mansion2_chest3', spot_number=3)
 room.place('bonus_chest_item_closed', 320, 608, layer='Bonuses', name='mansion2_chest4', spot_number=4)
 gold = [(1272, 144), (1760, 928)]
@@ -236,9 +247,31 @@ room.prop('table', 240, CHAPEL)
 room.prop('candelabra', 460, CHAPEL)
 room.prop('candelabra', 760, CHAPEL)
 room.prop('curtain', 600, 704)
-for x0 in (176, 560, 944, 1328):
-    room.prop('candelabra', x0 + 192, ROOMS)
-    room.prop('portrait', x0 + 100, 1360, layer='Decor')
+for wx in (120, 320, 680):
+    room.prop('window', wx, 860, layer='Decor')
+room.prop('window', 160, 648, layer='Decor')    # the choir loft
+room.prop('window', 352, 600, layer='Decor')
+room.prop('sconce', 256, 560, layer='Decor')
+room.prop('sconce', 64, 520, layer='Decor')
+# The four small rooms, each its own: the mages' study, the trophy room, the specimens' store and the pantry
+# passage to the kitchen stair.
+room.prop('bookshelf', 216, ROOMS, theme='mansion_library')
+room.prop('reading_desk', 440, ROOMS, theme='mansion_library')
+room.prop('candle', 300, ROOMS, theme='mansion_library')
+room.prop('portrait', 360, 1296, layer='Decor')
+room.prop('armour', 600, ROOMS)
+room.prop('bust', 720, ROOMS)
+room.prop('clock', 900, ROOMS)
+room.prop('sconce', 660, 1300, layer='Decor')
+room.prop('sconce', 850, 1300, layer='Decor')
+room.prop('jar_shelf', 1000, 1380, layer='Decor', theme='mansion_lab')
+room.prop('cage', 1230, ROOMS, theme='mansion_lab')
+room.prop('candelabra', 1130, ROOMS)
+room.prop('cabinet', 1380, ROOMS)
+room.prop('window', 1500, 1320, layer='Decor')
+room.prop('table', 1560, ROOMS)
+room.prop('vase', 1600, ROOMS)
+room.prop('candelabra', 1700, ROOMS)
 room.prop('hearth', 640, KITCHEN)
 room.prop('table', 300, KITCHEN)
 room.prop('barrel', 420, KITCHEN)

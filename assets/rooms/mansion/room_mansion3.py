@@ -149,7 +149,7 @@ for bx, by in ((1232, 2072), (1196, 2028), (1160, 1984)):
     room.place('book_platform0', bx, by, layer='Monsters')
 # The strongroom's door, its lock, and the gate it also lifts off the reading-room stair.
 room.door('mansion3_door3_1', 2000, 2256, open=False, name='mansion3_door3_1')
-room.place('mansion3_door_lock1', 2016, 2272, layer='Doors', name='mansion3_door_lock1')
+room.place('mansion3_door_lock1', 2016, 2280, layer='Doors', name='mansion3_door_lock1')
 room.place('mansion3_door_gate5', 2272, 2288, layer='Doors', name='mansion3_door_gate5')
 
 # ---- The reading rooms: the lower one (floor 2112), the upper one (floor 1680) and the loft (floor 1472).

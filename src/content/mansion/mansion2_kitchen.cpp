@@ -24,9 +24,9 @@ template <class T> rt::Class kind_of() { return rt::Class::of<T>(); }
 
 mansion2_fire_small* mansion2_event6::stove() const { return rt::first<mansion2_fire_small>(); }
 
-void mansion2_event6::open_gate_at(double dx)
+void mansion2_event6::open_gate_at(double gx)
 {
-    if (auto* g = rt::collision_point<gate>(x + dx, y)) g->open();
+    if (auto* g = rt::collision_point<gate>(gx, y)) g->open();
 }
 
 void mansion2_event6::on_trigger(player&) { next(lock, 15); }
@@ -153,8 +153,9 @@ void mansion2_event6::on_wave(int n)
         next(unlock, 200);
         break;
     case unlock:
-        open_gate_at(-32);
-        open_gate_at(192);
+        // The gates stand beyond the trigger's two edges: the kitchen between them holds every spawn point.
+        open_gate_at(x - 32);
+        open_gate_at(box().right + 192);
         restore_view();
         if (level_camera* cam = rt::first<level_camera>()) cam->camera_speed_x = cam->camera_speed_x_max;
         finish();

@@ -35,5 +35,6 @@ struct mansion2_event6 : level_event {
 
 private:
     mansion2_fire_small* stove() const;
-    void open_gate_at(double dx);
+    /// Opens the gate standing at `gx` on the trigger's top line.
+    void open_gate_at(double gx);
 };

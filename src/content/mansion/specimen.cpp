@@ -153,6 +153,10 @@ void specimen::mutate()
     if (elite_type > 0)
         if (rt::Class marker = elite_marker_class(elite_type)) marker.create(x, y - 4, layer_start);
     if (auto* m = rt::create<mutant>(x, y, layer_start); m && m->exists()) {
+        // The mutant stands taller above its feet than the specimen: it is set on the specimen's floor, not
+        // sunk into it (sunk into a ledge it would find no floor under it and never leave).
+        m->y += box().bottom - m->box().bottom;
+        m->float_y = m->y;
         m->xscale = facing();
         m->state_counter = 0; // the mutant rises from its first image
     }

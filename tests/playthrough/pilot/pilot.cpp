@@ -25,9 +25,10 @@ namespace {
 
 enum Key { left, right, up, down, jump, attack, evade, wrath, utility, enter, key_count };
 constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "v", "enter"};
-constexpr int attack_every = 8;      // steps between two taps of the attack key
-constexpr int unharmed_limit = 420;  // steps of striking a target that takes no harm
-constexpr int off_screen_wait = 240; // steps with nothing on show before the pilot hunts beyond the screen
+constexpr int attack_every = 8;         // steps between two taps of the attack key
+constexpr int unharmed_limit = 420;     // steps of striking a target that takes no harm
+constexpr int off_screen_wait = 240;    // steps with nothing on show before the pilot hunts beyond the screen
+constexpr int close_in_after_hurt = 90; // steps after a hurt in which he goes for what stands just out of reach
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
 
@@ -99,6 +100,7 @@ void Pilot::step(int n)
             p && options_.refill_health && p->hp >= 0 && p->hp < (p->hp_max > 0 ? p->hp_max : p->hp_check)) {
             p->hp = p->hp_max > 0 ? p->hp_max : p->hp_check;
             ++refills_;
+            hurt_at_ = steps_;
         }
         // A message window that waits to be read is closed, one tap at a time; questions are the route's to answer.
         if (key_sent_[Key::enter]) {
@@ -319,6 +321,16 @@ bool Pilot::fight(double inside)
     // A boss up high is struck from where the aim meets his middle, which the hunt goes to, not from wherever
     // the aim's line grazes a corner of him.
     if (aim_up_ && options_.foe && m->is(options_.foe)) aim_up_ = false, m = nullptr;
+    if (!m && steps_ - hurt_at_ < close_in_after_hurt) {
+        // Something that has just hurt him stands a little beyond his reach (its sweep is longer than his): he
+        // closes in on it rather than walk on into its blows.
+        if (rt::Instance* near = threat(reach() + 40)) {
+            keys({static_cast<signed char>(near->x < p->x ? -1 : 1), false, false});
+            step();
+            keys({});
+            return true;
+        }
+    }
     if (!m) return false;
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
@@ -332,6 +344,9 @@ bool Pilot::fight(double inside)
         target_total_ = 0;
         // On the way to a goal, for as long as the goal lasts; while waiting out a fight, for a while.
         ignored_[target_] = waiting_ ? steps_ + unharmed_limit : INT_MAX;
+        if (options_.trace)
+            fmt::print(stderr, "leaves {} at {},{} hp {} alone\n", target->cls().name(), target->x, target->y,
+                       target->hp);
         target_since_ = 0;
         return false;
     }
@@ -422,6 +437,9 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
             ++since;
             continue;
         }
+        // Up, held at a door that did not take him (he was still striking, say), would keep him looking up
+        // instead of walking.
+        hold("up", false);
         const Leg& first = plan.legs.front();
         if (options_.trace)
             fmt::print(stderr, "plan {} legs cost {} from {},{} ms {} kind {} to {},{} keys {}\n", plan.legs.size(),
@@ -715,7 +733,11 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 const Aim aim = upward_aim(hero()->pose_kind());
                 const double rise = hero()->y - aim.up - (qb.top + qb.bottom) / 2.0;
                 bool aimed = false;
-                if (qb.bottom <= hero()->y - 8 && rise * 1.41 < reach()) {
+                // What walks a floor of its own over him is met on that floor first (a mage on a shelf).
+                const bool stands =
+                    rt::collision_point<platform>(m->x, qb.bottom) || rt::collision_point<wall>(m->x, qb.bottom);
+                if (stands) plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
+                if (!plan.found && qb.bottom <= hero()->y - 8 && rise * 1.41 < reach()) {
                     // Over his level yet within his upward aim: to a spot on his floor where the aim meets it,
                     // on the side of it he is on first.
                     const int near = m->x < hero()->x ? 1 : -1;

@@ -126,6 +126,7 @@ private:
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
     bool aim_up_ = false;    // the attack being held is aimed up
     int last_on_screen_ = 0; // the step a monster to hunt was last on show
+    int hurt_at_ = -1000000; // the step of his last refill
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };
