@@ -97,6 +97,8 @@ protected:
         rt::Instance* exit = rt::Class::find("hub_event_mission").first();
         ASSERT_NE(exit, nullptr);
         ASSERT_TRUE(p->stand("the way to the map", exit->box())) << p->failure();
+        p->let_go(); // the keys it walked with come up before the menus' presses
+        p->step();
         p->shot("hub_exit");
         tap("enter", 1);
         ASSERT_TRUE(wait_for("room_mission_map", 120));
