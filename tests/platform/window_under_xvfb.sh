@@ -51,16 +51,21 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "the virtual X server did not start: skipped"; exit 77; }
 
-XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Mirkhold$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+# Starts the game and waits for its window: game_pid and window.
+launch() {
+  XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=
+  for _ in $(seq 300); do
+    window=$(xdotool search --name '^Mirkhold$' 2>/dev/null | head -1)
+    [ -n "$window" ] && return
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened ($1)"
+    sleep 0.1
+  done
+  fail "no window appeared ($1)"
+}
+
+launch "the first start"
 [ "$(xdotool getwindowgeometry "$window" | grep -o 'Geometry: .*')" = "Geometry: 768x432" ] ||
   fail "the window is not 384 x 216 at zoom 2: $(xdotool getwindowgeometry "$window")"
 
@@ -191,16 +196,7 @@ line=$(grep "closed in $level " "$work/game.log") || fail "the game did not end 
 grep -q "dropped" "$work/game.log" && echo "$line"
 
 # Once more, to the main menu, and closed there as a window manager's close button does.
-XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Mirkhold$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened the second time"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared the second time"
+launch "the second start"
 sleep "${3:-6.5}"
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
