@@ -97,8 +97,9 @@ TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
 }
 
 #ifdef MK_PLAYTHROUGH_SMALL
-// The sanitizer build plays one hero's mission.
-INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero, ::testing::Values(hub::hunter));
+// A whole run takes the sanitizer build over ten minutes: there each room is played on its own (the rooms' test),
+// and the first room from the menus.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryHero);
 #else
 // The mages are held back below, on the third floor: the warlock's spells fly over the strongroom's lock, which
 // the pilot strikes from a jump, and the sorceress now and then hangs at the edge of a ladder hole on her way to
