@@ -65,6 +65,16 @@ launch() {
   fail "no window appeared ($1)"
 }
 
+# Waits up to 10 s for the game to end ($1 says how) and expects a clean exit.
+ended() {
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end $1"
+  wait "$game_pid"
+  local status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "the game ended with status $status $1"
+}
+
 launch "the first start"
 [ "$(xdotool getwindowgeometry "$window" | grep -o 'Geometry: .*')" = "Geometry: 768x432" ] ||
   fail "the window is not 384 x 216 at zoom 2: $(xdotool getwindowgeometry "$window")"
@@ -186,12 +196,7 @@ sleep 0.2
 xdotool key Down
 sleep 0.2
 xdotool key Return
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end through the pause menu's Quit Game"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+ended "through the pause menu's Quit Game"
 line=$(grep "closed in $level " "$work/game.log") || fail "the game did not end in $level"
 grep -q "dropped" "$work/game.log" && echo "$line"
 
@@ -199,11 +204,6 @@ grep -q "dropped" "$work/game.log" && echo "$line"
 launch "the second start"
 sleep "${3:-6.5}"
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the close request"
-wait "$game_pid"
-status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status after the close request"
+ended "after the close request"
 grep -q "closed in room_main_menu " "$work/game.log" || fail "the close request did not end the game in the main menu"
 echo "passed"
