@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,8 +13,9 @@ namespace fs = std::filesystem;
 
 class RoomFileTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("room_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // Each test runs in a process of its own, side by side with the others: the folder carries the process.
+    fs::path dir = fs::temp_directory_path() / ("room_file_test_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
