@@ -64,18 +64,7 @@ TEST_F(GeneratorRooms, AQuickLoadInThePrototypesFightTakesItBackToItsStartAndItI
     const auto dynamos = [] { return rt::count<frank_generator>(); };
     const int all = dynamos();
     ASSERT_GT(all, 1);
-    ASSERT_TRUE(p->wait_until(
-        "the start of the fight", [] { return rt::first<frank_control>() && !rt::first<frank_control>()->start_delay; },
-        300))
-        << p->failure();
-    ASSERT_TRUE(route::play(*p, {{"the first dynamo",
-                                  [](pilot::Pilot& pilot) {
-                                      frank_generator* g = rt::first<frank_generator>();
-                                      const rt::Ref<frank_generator> handle(g);
-                                      return g && pilot.strike("the first dynamo", *g, [&] { return !handle.get(); });
-                                  }}}))
-        << p->failure();
-    p->step(120);
+    ASSERT_TRUE(route::play(*p, {mission::routes::first_dynamo()})) << p->failure();
     ASSERT_EQ(dynamos(), all - 1);
 
     ASSERT_TRUE(flow::quick_load(*p)) << p->failure();

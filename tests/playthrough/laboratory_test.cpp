@@ -29,17 +29,7 @@ TEST_F(Laboratory, AQuickLoadTakesTheFightBackToItsStartThePilotStillWinsAndTheV
 {
     ASSERT_NO_FATAL_FAILURE(into_room(hub::sorceress, "room_scientist"));
     // A while into the fight, with the scientist hurt.
-    const int from = p->steps_taken();
-    p->options().foe = rt::Class::of<scientist>();
-    ASSERT_TRUE(p->wait_until(
-        "a while into the fight",
-        [&] {
-            const scientist* s = mansion::the_scientist();
-            return p->steps_taken() >= from + 900 && s && s->hp < s->hp_max;
-        },
-        3000))
-        << p->failure();
-    p->options().foe = {};
+    ASSERT_TRUE(route::play(*p, {mission::routes::scientist_hurt()})) << p->failure();
     ASSERT_TRUE(flow::quick_load(*p)) << p->failure();
     p->shot("quick_loaded");
     EXPECT_EQ(room(), "room_scientist");

@@ -15,7 +15,7 @@ std::vector<std::string> missing_rooms()
 }
 
 bool play(pilot::Pilot& p, const Routes& routes, const std::string& last, std::vector<std::string>* visited,
-          const Arrival& first_arrival)
+          const Interlude& interlude)
 {
     constexpr int visits = 32; // rooms entered, the side arena and restarts included
     std::set<std::string> met;
@@ -23,17 +23,25 @@ bool play(pilot::Pilot& p, const Routes& routes, const std::string& last, std::v
         const std::string here = p.room();
         if (visited) visited->push_back(here);
         if (here == last) return true;
-        if (first_arrival && met.insert(here).second) {
-            if (!first_arrival(p, here)) return false;
-            if (p.room() != here) continue; // the restart went back to an earlier room
-        }
         const auto it = routes.find(here);
         if (it == routes.end()) {
             p.note_failure(fmt::format("in {}: no route for this room", here));
             return false;
         }
+        bool owed = interlude.act && met.insert(here).second;
         p.shot(fmt::format("{:02}_{}_arrival", visit, here));
-        if (!route::play(p, it->second)) return false;
+        const route::Route& way = it->second;
+        bool left = false;
+        for (std::size_t goal = 0; goal < way.size();) {
+            if (owed && (!interlude.ready || interlude.ready(p, here))) {
+                owed = false;
+                if (!interlude.act(p, here)) return false;
+                if ((left = p.room() != here)) break; // the restart went back to an earlier room
+                goal = 0;                             // the room as it was on arrival
+            }
+            if (!way[goal++].reach(p)) return false;
+        }
+        if (left) continue;
         for (int i = 0; i < 1800 && p.room() == here; ++i) p.step();
         if (p.room() == here) {
             p.note_failure(fmt::format("in {}: the route ended but the room does not change", here));

@@ -34,6 +34,11 @@ route::Route mansion4(bool everything);
 route::Route scientist_intro(bool everything);
 route::Route scientist(bool everything);
 
+/// A while into a boss fight: in a generator room its fight begun and the first dynamo struck down; in the
+/// laboratory the scientist come and hurt, at least `steps` steps after the goal began.
+route::Goal first_dynamo();
+route::Goal scientist_hurt(int steps = 900);
+
 /// The door of that class stands open (the fight that held it is over) and has finished opening.
 bool door_open(const char* name);
 } // namespace routes
@@ -41,13 +46,18 @@ bool door_open(const char* name);
 /// The rooms of the mission the game does not hold yet.
 std::vector<std::string> missing_rooms();
 
-/// What a run may do on its first arrival in a room before its route (die there and restart, say); false
-/// stops the run.
-using Arrival = std::function<bool(pilot::Pilot&, const std::string& room)>;
+/// What a run does once in each room it meets, at the first moment that suits it: before each goal of the
+/// room's route, from its arrival on, `ready` is asked until it says yes; then `act` runs (a death and a
+/// restart, say), and the room's route is played again from its first goal when the run is still in the room.
+/// False from `act` stops the run.
+struct Interlude {
+    std::function<bool(pilot::Pilot&, const std::string& room)> ready;
+    std::function<bool(pilot::Pilot&, const std::string& room)> act;
+};
 
 /// Plays room after room by their routes until the room `last` (the victory screen) is reached. `visited`
 /// collects the rooms in the order they were entered.
 bool play(pilot::Pilot& p, const Routes& routes, const std::string& last = "room_victory",
-          std::vector<std::string>* visited = nullptr, const Arrival& first_arrival = {});
+          std::vector<std::string>* visited = nullptr, const Interlude& interlude = {});
 
 } // namespace mission

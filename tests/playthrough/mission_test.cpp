@@ -5,13 +5,19 @@
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
+#include "content/mansion/frankenstein/frank_arena.hpp"
+#include "content/mansion/frankenstein/frankenstein.hpp"
+#include "content/mansion/scientist/scientist.hpp"
 #include "core/global_stats.hpp"
+#include "core/globals.hpp"
 #include "core/save_file.hpp"
 #include "hub/artifact_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "hub/inventories.hpp"
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -23,6 +29,20 @@ std::string missing()
 {
     std::string out;
     for (const std::string& r : mission::missing_rooms()) out += " " + r;
+    return out;
+}
+
+/// How a boss fight stands: the boss's health and phase (or his coming still to be played), and the Prototype's
+/// dynamos with their health.
+std::string fight_state()
+{
+    std::string out;
+    rt::each<monster>([&](monster& m) {
+        if (m.is<frankenstein>() || m.is<scientist>()) out += fmt::format("{} hp {} ", m.cls().name(), m.hp);
+    });
+    if (const scientist* s = mansion::the_scientist()) out += fmt::format("phase {} ", s->phase);
+    if (rt::exists<scientist_intro>()) out += "his coming ";
+    rt::each<frank_generator>([&](frank_generator& g) { out += fmt::format("dynamo hp {} ", g.hp); });
     return out;
 }
 
@@ -153,44 +173,59 @@ TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)
     EXPECT_EQ(missions::stat(1, missions::cleared), 1);
 }
 
-// Held back: at the garden's start no monster comes near enough for the hero to be killed where he stands.
-TEST_F(Mission, DISABLED_TheHeroDiesInEveryRoomRestartsAndStillWins)
+// A death in each room where something can kill the hero, and a restart from the death menu: the run goes on
+// from the checkpoint, in an earlier room when this one's was not reached yet, and still wins.
+TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::cowgirl));
-    int deaths = 0;
-    const auto die_once = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (here == "room_frank_intro" || here == "room_scientist_intro") return true; // scenes, not fights
+    std::vector<std::string> deaths;
+    mission::Interlude death;
+    // As soon as something that can kill him is on show (the garden's walkers stand behind its boards); in a
+    // boss's arena at once, before the boss comes. The scientist's quiet approach has nothing.
+    death.ready = [](pilot::Pilot&, const std::string&) {
+        return flow::danger_in_sight() || g::lvl_map_type == core::boss_arena;
+    };
+    death.act = [&](pilot::Pilot& pilot, const std::string& here) {
         if (!flow::die(pilot)) return false;
         pilot.shot("death_" + here);
-        ++deaths;
+        deaths.push_back(here);
         return flow::restart(pilot);
     };
-    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, die_once)) << p->failure();
-    EXPECT_GE(deaths, 6);
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, death)) << p->failure();
+    std::string died;
+    for (const std::string& r : deaths) died += " " + r;
+    RecordProperty("deaths", died);
+    EXPECT_EQ(deaths, (std::vector<std::string>{"room_mansion1", "room_mansion2", "room_frank", "room_mansion3",
+                                                "room_mansion4", "room_scientist"}));
     ASSERT_NO_FATAL_FAILURE(home());
 }
 
-// Held back: after the quick-load in the generator room the run loses its way to the third floor's west door; each
-// boss room's own quick-load test passes.
-TEST_F(Mission, DISABLED_AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
+// A quick-load a while into each boss fight takes it back to how it stood as the hero came in; the run wins.
+TEST_F(Mission, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
 {
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
-    int loads = 0;
-    const auto load_once = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (here != "room_frank" && here != "room_scientist") return true;
-        const int from = pilot.steps_taken();
-        if (!pilot.wait_until(
-                "a while into the fight", [&] { return pilot.steps_taken() >= from + 600; }, 700))
-            return false;
+    std::vector<std::string> loads;
+    mission::Interlude load;
+    // Once the boss is there to fight: the scientist's coming holds the hero still, and a quick-load waits it out.
+    load.ready = [](pilot::Pilot&, const std::string&) {
+        return g::lvl_map_type == core::boss_arena && !rt::exists<scientist_intro>();
+    };
+    load.act = [&](pilot::Pilot& pilot, const std::string& here) {
+        const std::string start = fight_state();
+        const route::Goal into =
+            here == "room_frank" ? mission::routes::first_dynamo() : mission::routes::scientist_hurt();
+        if (!into.reach(pilot)) return false;
         if (!flow::quick_load(pilot)) return false;
         pilot.shot("quick_load_" + here);
-        ++loads;
+        loads.push_back(here);
+        EXPECT_EQ(pilot.room(), here);
+        EXPECT_EQ(fight_state(), start) << "in " << here;
         return pilot.room() == here;
     };
-    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, load_once)) << p->failure();
-    EXPECT_EQ(loads, 2);
+    ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, load)) << p->failure();
+    EXPECT_EQ(loads, (std::vector<std::string>{"room_frank", "room_scientist"}));
     ASSERT_NO_FATAL_FAILURE(home());
 }
 

@@ -1,5 +1,6 @@
 #include "flow.hpp"
 
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
@@ -12,6 +13,13 @@ namespace flow {
 namespace {
 
 struct pause* menu() { return rt::first<struct pause>(); }
+
+bool on_show(const rt::Instance& i)
+{
+    const rt::View& v = rt::view();
+    const rt::Box b = i.box();
+    return b.right > v.x - 16 && b.left < v.x + 400 && b.bottom > v.y - 16 && b.top < v.y + 232;
+}
 
 } // namespace
 
@@ -33,6 +41,16 @@ bool pause_choose(pilot::Pilot& p, const std::string& button)
     }
     p.tap("enter", 1);
     return true;
+}
+
+bool danger_in_sight()
+{
+    bool seen = false;
+    // What the pilot would fight: alive, shown, and not drawn behind the room's things unless a small crawler.
+    rt::each<monster>(
+        [&](monster& m) { seen = seen || (m.hp > 0 && m.visible && (!m.in_background || m.small) && on_show(m)); });
+    rt::each<deadly_hazard>([&](deadly_hazard& d) { seen = seen || on_show(d); });
+    return seen;
 }
 
 bool die(pilot::Pilot& p)

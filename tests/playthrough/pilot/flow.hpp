@@ -8,6 +8,8 @@ namespace flow {
 
 /// Opens the pause menu with Escape when it is shut, steps its cursor to the button of that class and takes it.
 bool pause_choose(pilot::Pilot& p, const std::string& button);
+/// Something on show that can kill the hero: a monster about, or a deadly floor.
+bool danger_in_sight();
 /// The hero dies: unarmed and unhealed, into the room's deadly floor when one can be reached, else among its
 /// monsters. True once the death menu stands.
 bool die(pilot::Pilot& p);

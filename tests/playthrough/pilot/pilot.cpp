@@ -759,8 +759,12 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 // ledge's underside, or passes up through it and lands there too soon to strike.
                 const bool on_a_floor =
                     rt::collision_point<platform>(m->x, qb.bottom) || rt::collision_point<wall>(m->x, qb.bottom);
-                if (!aimed && !on_a_floor && qb.bottom <= me->y - 24 && qb.bottom > mine.top - 56 &&
-                    std::abs(m->x - me->x) < 40) {
+                if (!options_.fight && plan.found && plan.legs.empty()) {
+                    // Not fighting (to be killed, say): he waits beside it.
+                    keys({});
+                    step();
+                } else if (options_.fight && !aimed && !on_a_floor && qb.bottom <= me->y - 24 &&
+                           qb.bottom > mine.top - 56 && std::abs(m->x - me->x) < 40) {
                     jump_strike(*m);
                 } else if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
                            me->gauges().rifle_bullets <= 0) {
@@ -802,7 +806,8 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                             keys(leg.keys[i]);
                             const rt::Instance* q = quarry_ref.get();
                             const player* me = hero();
-                            if (q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box())) attack_tap();
+                            if (options_.fight && q && me && i > 2 && overlaps(grown(me->box(), 24, 12), q->box()))
+                                attack_tap();
                             step();
                         }
                     };

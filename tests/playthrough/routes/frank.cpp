@@ -213,6 +213,22 @@ Goal batteries()
 
 } // namespace
 
+Goal first_dynamo()
+{
+    return {"the first dynamo", [](pilot::Pilot& p) {
+                const auto begun = [] {
+                    return rt::first<frank_control>() && !rt::first<frank_control>()->start_delay;
+                };
+                if (!p.wait_until("the start of the fight", begun, 300)) return false;
+                frank_generator* g = rt::first<frank_generator>();
+                if (!g) return true;
+                const rt::Ref<frank_generator> handle(g);
+                if (!p.strike("the first dynamo", *g, [&] { return !handle.get(); })) return false;
+                p.step(120);
+                return true;
+            }};
+}
+
 Route frank_intro(bool everything)
 {
     Route r;

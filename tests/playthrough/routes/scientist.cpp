@@ -8,6 +8,23 @@ namespace mission::routes {
 
 using namespace route;
 
+Goal scientist_hurt(int steps)
+{
+    return {"a while into the scientist's fight", [steps](pilot::Pilot& p) {
+                const int from = p.steps_taken();
+                p.options().foe = rt::Class::of<::scientist>();
+                const bool hurt = p.wait_until(
+                    "a while into the fight",
+                    [&] {
+                        const ::scientist* s = mansion::the_scientist();
+                        return p.steps_taken() >= from + steps && s && s->hp < s->hp_max;
+                    },
+                    steps + 2100);
+                p.options().foe = {};
+                return hurt;
+            }};
+}
+
 Route scientist_intro(bool)
 {
     Route r;
