@@ -188,9 +188,12 @@ TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
     };
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
         if (!flow::die(pilot)) return false;
+        pilot.step(30); // the death menu fades in
         pilot.shot("death_" + here);
         deaths.push_back(here);
-        return flow::restart(pilot);
+        if (!flow::restart(pilot)) return false;
+        pilot.shot("restart_" + here);
+        return true;
     };
     ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, death)) << p->failure();
     std::string died;
