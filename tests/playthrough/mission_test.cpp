@@ -182,7 +182,8 @@ TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
     std::vector<std::string> deaths;
     mission::Interlude death;
     // As soon as something that can kill him is on show (the garden's walkers stand behind its boards); in a
-    // boss's arena at once, before the boss comes. The scientist's quiet approach has nothing.
+    // boss's arena at once, before the boss comes. The two approaches have nothing that can: the generator
+    // room's fields stand inside their walls, and the scientist's laboratory is quiet.
     death.ready = [](pilot::Pilot&, const std::string&) {
         return flow::danger_in_sight() || g::lvl_map_type == core::boss_arena;
     };
