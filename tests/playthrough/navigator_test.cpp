@@ -1,6 +1,7 @@
 // The pilot's foresight and its play on the course: the hero moves step for step as the navigator foretells, the
 // navigator finds the way over every obstacle of the course and none into a wall, each hero crosses the course by
-// the keys alone, and a pilot that cannot get on says where, why, and with what picture.
+// the keys alone and breaks a door's lock, a walk to a floor's edge stops there, and a pilot that cannot get on
+// says where, why, and with what picture.
 #include "course.hpp"
 
 #include "combat/monster.hpp"
@@ -117,6 +118,63 @@ TEST_P(Crossing, EachHeroCrossesTheCourseByTheKeysAndFightsTheCultist)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Crossing, ::testing::ValuesIn(course::heroes));
+
+TEST_P(Crossing, TheHeroBreaksALockHungOnADoorAtTheUsualHeight)
+{
+    // A door's lock hangs with its bottom a pixel over a mage's spell's line from the floor: the spell's round
+    // body still meets it, and a mage, who casts only on his feet, gets nowhere by jumping at it.
+    ASSERT_NO_FATAL_FAILURE(enter(GetParam(), false));
+    rt::Instance* lock = h.spawn("door_lock1", 240, 400 - 24, "Walls");
+    ASSERT_NE(lock, nullptr);
+    const rt::Ref<> handle(lock);
+    pilot::Options o = options(fmt::format("lock_{}", GetParam()));
+    o.patience = 600;
+    pilot::Pilot p(h, o);
+    ASSERT_TRUE(p.strike("the lock", *lock, [&] { return !handle.get(); })) << p.failure();
+    EXPECT_LT(p.steps_taken(), 400);
+}
+
+// A floor that ends at x 128 over a deadly pit, and a mark over the pit that only a leap from the last few
+// pixels of the floor touches. The walk there speeds up from rest, and a last step that ran past the place the
+// leap was tried from would drop the hero into the pit.
+void define_edge()
+{
+    rt::RoomPlan room;
+    room.name = "room_pilot_edge";
+    room.width = 640, room.height = 432;
+    room.view_r = 640, room.view_bot = 432;
+    room.layers.push_back({rt::LayerData{.name = "Walls", .depth = 100}, {}});
+    room.layers.push_back({rt::LayerData{.name = "Players", .depth = 50}, {}});
+    room.layers.push_back({rt::LayerData{.name = "Aftereffects", .depth = 40}, {}});
+    auto put = [&](int layer, const char* cls, double x, double y, double xs = 1, double ys = 1) {
+        room.layers[static_cast<std::size_t>(layer)].instances.push_back(
+            {.class_name = cls, .x = x, .y = y, .xscale = xs, .yscale = ys});
+    };
+    put(0, "wall_stable", 0, 0, 1, 25);
+    put(0, "wall_stable", 0, 400, 8, 2);      // the floor, to x 128
+    put(0, "deadly_hazard", 128, 416, 24, 1); // the pit
+    put(0, "wall_stable", 512, 400, 8, 2);
+    put(0, "wall_stable", 624, 0, 1, 25);
+    put(1, "game_controller", 24, 24);
+    put(1, "player_position", 106, 384);
+    rt::define_room(room);
+}
+
+TEST_F(Course, AWalkToTheEdgeOfAFloorStopsThereAndNotPastIt)
+{
+    effects_create_particles();
+    g::character = rt::Class::find("sorceress");
+    define_edge();
+    h.room("room_pilot_edge");
+    h.steps(30);
+    ASSERT_NE(the_hero(), nullptr);
+    pilot::Options o = options("edge");
+    o.patience = 600;
+    pilot::Pilot p(h, o);
+    ASSERT_TRUE(p.touch("the mark over the edge", {138, 300, 146, 360})) << p.failure();
+    ASSERT_NE(the_hero(), nullptr);
+    EXPECT_LE(the_hero()->x, 134) << "on the floor";
+}
 
 TEST_F(Course, KeysChangedBetweenTwoStepsLeaveNothingToPlayOnAfterwards)
 {
