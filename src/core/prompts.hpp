@@ -7,6 +7,8 @@
 
 namespace asset {
 inline const rt::Sprite spr_button_arrows{"spr_button_arrows"};
+// The blinking arrows either side of a choice that left and right page through.
+inline const rt::Sprite spr_button_arrow_l{"spr_button_arrow_l"}, spr_button_arrow_r{"spr_button_arrow_r"};
 inline const rt::Sprite spr_gamepad_1{"spr_gamepad_1"}, spr_gamepad_2{"spr_gamepad_2"}, spr_gamepad_3{"spr_gamepad_3"},
     spr_gamepad_4{"spr_gamepad_4"};
 inline const rt::Sprite spr_gamepad_lb{"spr_gamepad_lb"}, spr_gamepad_rb{"spr_gamepad_rb"};

@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/input.hpp"
 #include "core/neighbours.hpp"
+#include "core/prompts.hpp"
 #include "core/save_file.hpp"
 #include "core/storefront/achievements.hpp"
 #include "missions/level_data.hpp"
@@ -159,8 +160,8 @@ void map::on_draw()
     txt::draw_set_colour(light_grey);
     txt::draw_text(x + 66, name_y, map_text[i]);
     if (maps_unlocked > 1) {
-        rt::draw_sprite(spr_button_arrow_r, blink_frame, x + 142, name_y + 2);
-        rt::draw_sprite(spr_button_arrow_l, blink_frame, x - 10, name_y + 2);
+        rt::draw_sprite(asset::spr_button_arrow_r, blink_frame, x + 142, name_y + 2);
+        rt::draw_sprite(asset::spr_button_arrow_l, blink_frame, x - 10, name_y + 2);
     }
     if (shown_point > 0) {
         txt::draw_set_font(txt::font(g::font4));

@@ -12,8 +12,6 @@ struct player_playable;
 
 inline const rt::Sprite spr_map_car{"spr_map_car"};
 inline const rt::Sprite spr_map_card{"spr_map_card"};
-inline const rt::Sprite spr_button_arrow_r{"spr_button_arrow_r"};
-inline const rt::Sprite spr_button_arrow_l{"spr_button_arrow_l"};
 
 /// The card: its children fill in the mission's start points.
 struct map : rt::Instance {

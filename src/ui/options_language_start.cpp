@@ -2,6 +2,7 @@
 
 #include "core/globals.hpp"
 #include "core/input.hpp"
+#include "core/prompts.hpp"
 #include "core/settings.hpp"
 #include "text/draw_text.hpp"
 #include "text/fonts.hpp"
@@ -81,8 +82,8 @@ void options_language_start::on_draw()
     txt::draw_text(x, y + 1, heading);
     txt::draw_set_colour(light_red);
     txt::draw_text(x, y, heading);
-    rt::draw_sprite(spr_button_arrow_l, arrow_blink, x - 100, y + 34);
-    rt::draw_sprite(spr_button_arrow_r, arrow_blink, x + 100, y + 34);
+    rt::draw_sprite(asset::spr_button_arrow_l, arrow_blink, x - 100, y + 34);
+    rt::draw_sprite(asset::spr_button_arrow_r, arrow_blink, x + 100, y + 34);
     txt::draw_set_font(txt::font(g::font3));
     const std::string& name = txt::text(g::menu_text, language_name_row);
     txt::draw_set_colour(arrow_blink == 0 ? rt::c_black : dark_red);

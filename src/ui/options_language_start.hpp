@@ -5,9 +5,6 @@
 #include "runtime/instance.hpp"
 #include "ui/menu_screen.hpp"
 
-inline const rt::Sprite spr_button_arrow_l{"spr_button_arrow_l"};
-inline const rt::Sprite spr_button_arrow_r{"spr_button_arrow_r"};
-
 struct options_language_start : rt::Instance, ui::OpenedScreen {
     enum Timers { save_choice = 1, hand_over = 2, blink = 3, build = 10, rest_over = 11 };
     static constexpr int build_delay = 15, blink_time = 30, change_rest = 10, hand_over_delay = 15;

@@ -27,7 +27,6 @@ const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 constexpr rt::Falloff scene_falloff{120, 400, 1};
 constexpr int crush_frame = 15;
 constexpr double arrive_y = 165;
-constexpr double spook_layer_depth = 540;
 
 using world::hero_x, world::hero_y, world::zone_x, world::zone_y, world::whole, world::camera_zone;
 const world::ZoneTable laboratory_zones{
