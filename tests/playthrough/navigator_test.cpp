@@ -139,24 +139,15 @@ TEST_P(Crossing, TheHeroBreaksALockHungOnADoorAtTheUsualHeight)
 // leap was tried from would drop the hero into the pit.
 void define_edge()
 {
-    rt::RoomPlan room;
-    room.name = "room_pilot_edge";
-    room.width = 640, room.height = 432;
-    room.view_r = 640, room.view_bot = 432;
-    room.layers.push_back({rt::LayerData{.name = "Walls", .depth = 100}, {}});
-    room.layers.push_back({rt::LayerData{.name = "Players", .depth = 50}, {}});
-    room.layers.push_back({rt::LayerData{.name = "Aftereffects", .depth = 40}, {}});
-    auto put = [&](int layer, const char* cls, double x, double y, double xs = 1, double ys = 1) {
-        room.layers[static_cast<std::size_t>(layer)].instances.push_back(
-            {.class_name = cls, .x = x, .y = y, .xscale = xs, .yscale = ys});
-    };
-    put(0, "wall_stable", 0, 0, 1, 25);
-    put(0, "wall_stable", 0, 400, 8, 2);      // the floor, to x 128
-    put(0, "deadly_hazard", 128, 416, 24, 1); // the pit
-    put(0, "wall_stable", 512, 400, 8, 2);
-    put(0, "wall_stable", 624, 0, 1, 25);
-    put(1, "game_controller", 24, 24);
-    put(1, "player_position", 106, 384);
+    using namespace course;
+    rt::RoomPlan room = bare_room("room_pilot_edge", 640, 432);
+    place(room, walls, "wall_stable", 0, 0, 1, 25);
+    place(room, walls, "wall_stable", 0, 400, 8, 2);      // the floor, to x 128
+    place(room, walls, "deadly_hazard", 128, 416, 24, 1); // the pit
+    place(room, walls, "wall_stable", 512, 400, 8, 2);
+    place(room, walls, "wall_stable", 624, 0, 1, 25);
+    place(room, players, "game_controller", 24, 24);
+    place(room, players, "player_position", 106, 384);
     rt::define_room(room);
 }
 
