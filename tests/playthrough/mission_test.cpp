@@ -121,19 +121,9 @@ TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
 // and the first room from the menus.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryHero);
 #else
-// The mages are held back below, on the third floor: the warlock's spells fly over the strongroom's lock, which
-// the pilot strikes from a jump, and the sorceress now and then hangs at the edge of a ladder hole on her way to
-// the west wing.
-INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero, ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf));
-
-class HeldBack : public EveryHero {};
-TEST_P(HeldBack, DISABLED_FinishesTheMissionFromItsFirstRoomToTheHub)
-{
-    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
-    ASSERT_TRUE(mission::play(*p, mission::mansion(false))) << p->failure();
-    ASSERT_NO_FATAL_FAILURE(home());
-}
-INSTANTIATE_TEST_SUITE_P(Heroes, HeldBack, ::testing::Values(hub::sorceress, hub::warlock));
+INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock));
 
 // Held back: in a whole run the pilot finds no way to the chapel's chest 4 in the halls, though it takes it when
 // the halls are played on their own.
