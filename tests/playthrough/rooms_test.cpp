@@ -7,6 +7,7 @@
 #include "hub/hub_stats.hpp"
 #include "world/gold_pickups.hpp"
 
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -78,8 +79,18 @@ std::string name(const ::testing::TestParamInfo<std::tuple<Crossing, int>>& info
 }
 
 #ifdef MK_PLAYTHROUGH_SMALL
+// The third floor crossed whole takes the sanitizer build three and a half minutes: it is left to the full build,
+// as the floor's other whole crossings below are.
+std::vector<Crossing> small_crossings()
+{
+    std::vector<Crossing> small;
+    for (const Crossing& c : crossings)
+        if (std::string_view(c.room) != "room_mansion3") small.push_back(c);
+    return small;
+}
 INSTANTIATE_TEST_SUITE_P(Mansion, Room,
-                         ::testing::Combine(::testing::ValuesIn(crossings), ::testing::Values(hub::reptile)), name);
+                         ::testing::Combine(::testing::ValuesIn(small_crossings()), ::testing::Values(hub::reptile)),
+                         name);
 #else
 INSTANTIATE_TEST_SUITE_P(Mansion, Room,
                          ::testing::Combine(::testing::ValuesIn(crossings),
