@@ -526,9 +526,31 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone.
         if (rifle && p->gauges().rifle_bullets <= 0) return;
-        // Overhead, or above the line a shot flies along from the floor: a jump, striking as he comes level.
         const rt::Box tb = t->box();
         const double line = p->y - shot_height();
+        // Only the beasts strike in the air: a gunner or a mage meets a hung thing over his head with the aim held
+        // up, from the spot on the floor where that line runs through its middle.
+        const bool beast = kind == "reptile" || kind == "werewolf";
+        if (hung && !beast && tb.bottom <= line && p->grounded != player::in_air) {
+            const double spot = aim_spot(*t, dir);
+            if (std::abs(spot - p->x) > 3) {
+                keys({static_cast<signed char>(spot < p->x ? -1 : 1), false, false});
+                step();
+                keys({});
+                return;
+            }
+            if (p->facing() != dir) {
+                keys({static_cast<signed char>(dir), false, false});
+                step();
+                keys({});
+            }
+            hold("up", true);
+            attack_tap();
+            step();
+            hold("up", false);
+            return;
+        }
+        // Overhead, or above the line a shot flies along from the floor: a jump, striking as he comes level.
         if ((hung && tb.bottom <= p->box().top + 4) || (shot_height() >= 0 && tb.bottom <= line)) {
             if (p->facing() != dir) step(); // turned toward it first
             for (int i = 0; i < 20 && handle.get() && hero(); ++i) {
