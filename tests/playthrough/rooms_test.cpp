@@ -101,11 +101,12 @@ bool taken(const game_controller::Flags& spots, int n)
 }
 
 // The third floor's detours: the attic's chest and roof, the great hall's side rooms, the library's niche and
-// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. Held back: the
-// pilot now waits out the gallery's arena without reaching its mages on their balcony.
-TEST_F(Loot, DISABLED_TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
+// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. The cowgirl takes
+// them: the gallery's arena ends only once the mages on its balcony fall, and her rifle reaches them there, where
+// the reptile's claws do not.
+TEST_F(Loot, TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
 {
-    ASSERT_NO_FATAL_FAILURE(into_room(hub::reptile, "room_mansion3"));
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::cowgirl, "room_mansion3"));
     const mission::Routes routes = mission::mansion(true);
     ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
     const game_controller* c = core::level_controller();
