@@ -13,6 +13,8 @@
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace {
@@ -115,9 +117,6 @@ TEST_P(HeldBack, DISABLED_FinishesTheMissionFromItsFirstRoomToTheHub)
 }
 INSTANTIATE_TEST_SUITE_P(Heroes, HeldBack, ::testing::Values(hub::sorceress, hub::warlock));
 
-// Held back: in a whole run the pilot finds no way to the chapel's chest 4 in the halls, though it takes it when
-// the halls are played on their own.
-
 TEST_F(Mission, DISABLED_OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();
@@ -131,15 +130,32 @@ TEST_F(Mission, DISABLED_OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMee
     hub::character_inventory_assign();
     ASSERT_NO_FATAL_FAILURE(to_map());
     ASSERT_NO_FATAL_FAILURE(start_mission(0));
+    // The score and kills as each room is entered, to tell where a challenge falls short.
+    std::string tally;
+    const auto count = [&](pilot::Pilot&, const std::string& here) {
+        tally += fmt::format(" {} {:.0f}/{:.0f}", here, g::total_score, g::monster_kill_count);
+        return true;
+    };
+    // Every piece of gold too: the score challenge asks for nearly all that the mission holds.
+    mission::Routes routes = mission::mansion(true);
+    for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
     std::vector<std::string> visited;
-    ASSERT_TRUE(mission::play(*p, mission::mansion(true), "room_victory", &visited)) << p->failure();
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, count)) << p->failure();
     EXPECT_NE(std::find(visited.begin(), visited.end(), "room_frank_elite"), visited.end());
     auto* v = rt::first<mission_victory>();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(v->score_gold) << "the score challenge";
-    EXPECT_TRUE(v->kills_gold) << "the kill challenge";
+    EXPECT_EQ(v->silver_complete, 540) << "the fourteen silver spots";
+    EXPECT_EQ(v->chests_complete, 9);
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(1, missions::score_target) << ";" << tally;
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(1, missions::kills_target) << ";" << tally;
+    const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
+    RecordProperty("score", static_cast<int>(v->score_complete));
+    RecordProperty("kills", static_cast<int>(v->kills_complete));
     ASSERT_NO_FATAL_FAILURE(home());
-    EXPECT_EQ(missions::stat(1, missions::silver_banked), 540);
+    // Each challenge met on a first clear pays 40 silver on top of what the run found.
+    EXPECT_EQ(missions::stat(1, missions::silver_banked), 540 + 40 * golds);
     EXPECT_EQ(missions::stat(1, missions::chests_banked), 9);
     EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::reptile)], 1) << "the reptile is free";
 }

@@ -501,6 +501,15 @@ bool Pilot::touch(const std::string& name, const rt::Box& area)
     });
 }
 
+int Pilot::cost_to(const rt::Box& area, bool in_flight)
+{
+    const player* p = hero();
+    if (!p) return -1;
+    refresh_map();
+    const Plan plan = nav_.plan(Body::of(*p), Goal{"", area, in_flight});
+    return plan.found ? plan.cost : -1;
+}
+
 bool Pilot::strike(const std::string& name, rt::Instance& target, const std::function<bool()>& done)
 {
     const rt::Ref<> handle(&target);
