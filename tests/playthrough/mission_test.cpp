@@ -59,6 +59,7 @@ protected:
         RecordProperty("steps", p->steps_taken());
         RecordProperty("refills", p->refills());
     }
+    void run_for_everything(bool sweeping, std::string& tally);
     /// Through the victory screen's pages to the hub; the saved file is read back.
     void home()
     {
@@ -117,47 +118,74 @@ TEST_P(HeldBack, DISABLED_FinishesTheMissionFromItsFirstRoomToTheHub)
 }
 INSTANTIATE_TEST_SUITE_P(Heroes, HeldBack, ::testing::Values(hub::sorceress, hub::warlock));
 
-TEST_F(Mission, DISABLED_OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
+/// A hunter's run for everything, from the first room to the victory screen, with the batteries for the test
+/// chamber. With `sweeping` he also gathers the gold and hunts down the monsters of each part of a room before
+/// he leaves it, as the score and kill challenges ask. `tally` gets the score and kills as each room is entered.
+void Mission::run_for_everything(bool sweeping, std::string& tally)
 {
-    SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(new_game());
     ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
     // The four batteries that open the test chamber come from later missions' chests and the Trading Post; this
-    // hunter has them already, in his grid.
+    // hunter has them already, in his grid, put there through the game's own inventory.
     core::Row& inventory = g::inventory[static_cast<std::size_t>(hub::hero_index(g::character))];
     ASSERT_GE(inventory.size(), 4u);
     for (int i = 0; i < 4; ++i) inventory[static_cast<std::size_t>(i)] = 57 + i;
     hub::character_inventory_assign();
     ASSERT_NO_FATAL_FAILURE(to_map());
     ASSERT_NO_FATAL_FAILURE(start_mission(0));
-    // The score and kills as each room is entered, to tell where a challenge falls short.
-    std::string tally;
     const auto count = [&](pilot::Pilot&, const std::string& here) {
         tally += fmt::format(" {} {:.0f}/{:.0f}", here, g::total_score, g::monster_kill_count);
         return true;
     };
-    // Every piece of gold too: the score challenge asks for nearly all that the mission holds.
     mission::Routes routes = mission::mansion(true);
-    for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
+    if (sweeping)
+        for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
     std::vector<std::string> visited;
     ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, count)) << p->failure();
     EXPECT_NE(std::find(visited.begin(), visited.end(), "room_frank_elite"), visited.end());
-    auto* v = rt::first<mission_victory>();
-    ASSERT_NE(v, nullptr);
+    ASSERT_NE(rt::first<mission_victory>(), nullptr);
+    RecordProperty("score", static_cast<int>(rt::first<mission_victory>()->score_complete));
+    RecordProperty("kills", static_cast<int>(rt::first<mission_victory>()->kills_complete));
+    RecordProperty("steps", p->steps_taken());
+}
+
+TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    std::string tally;
+    ASSERT_NO_FATAL_FAILURE(run_for_everything(false, tally));
+    const auto* v = rt::first<mission_victory>();
     EXPECT_EQ(v->silver_complete, 540) << "the fourteen silver spots";
     EXPECT_EQ(v->chests_complete, 9);
-    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
-                               << missions::goal(1, missions::score_target) << ";" << tally;
-    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
-                               << missions::goal(1, missions::kills_target) << ";" << tally;
     const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
-    RecordProperty("score", static_cast<int>(v->score_complete));
-    RecordProperty("kills", static_cast<int>(v->kills_complete));
     ASSERT_NO_FATAL_FAILURE(home());
     // Each challenge met on a first clear pays 40 silver on top of what the run found.
     EXPECT_EQ(missions::stat(1, missions::silver_banked), 540 + 40 * golds);
     EXPECT_EQ(missions::stat(1, missions::chests_banked), 9);
+    EXPECT_EQ(missions::stat(1, missions::cleared), 1);
+    EXPECT_EQ(missions::stat(1, missions::collectible_got), 1) << "the first clear's sigil";
+    EXPECT_EQ(missions::stat(1, missions::collectible_got + 1), 1) << "the elite's soul";
     EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::reptile)], 1) << "the reptile is free";
+}
+
+// Held back: the challenges ask for 10270 points and 344 kills, and a hunter who gathers the gold and hunts down
+// the monsters of each part of a room ends with about 9450 and 337. The pilot finds no way up to the gold on the
+// estate's glasshouse roof and terraces (the pieces at 1184-1232,416, 1744,432 and 1960,480, say) nor to some in
+// the third and fourth floors, and leaves a few monsters on each floor. The mission holds 10379 points and 350
+// kills in all, so that little may be missed: the scientist's rooms yield 1192 of their 1300 at most.
+TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    std::string tally;
+    ASSERT_NO_FATAL_FAILURE(run_for_everything(true, tally));
+    const auto* v = rt::first<mission_victory>();
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(1, missions::score_target) << ";" << tally;
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(1, missions::kills_target) << ";" << tally;
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_GE(missions::stat(1, missions::best_score), missions::goal(1, missions::score_target));
+    EXPECT_GE(missions::stat(1, missions::most_kills), missions::goal(1, missions::kills_target));
 }
 
 TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)
