@@ -7,6 +7,8 @@
 #include "hub/hub_stats.hpp"
 #include "world/gold_pickups.hpp"
 
+#include <fmt/format.h>
+
 #include <tuple>
 #include <vector>
 
@@ -70,6 +72,24 @@ TEST_F(Loot, TheEstateYieldsItsFourSilverSpotsAndTheBaitChest)
     EXPECT_EQ(flags(run->mission_chest_container), std::vector<int>{1});
     EXPECT_EQ(run->mission_chests_found, 1);
     RecordProperty("steps", p->steps_taken());
+}
+
+// The garden's gold lies up on the glasshouse roof, the terraces and the oaks' boughs: a sharp player's find,
+// but within the reach of a plain jump for every hero, gunners and mages as much as the beasts who leap.
+TEST_F(Loot, EveryPieceOfTheGardensGoldIsWithinAPlainJumpsReach)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion1"));
+    ASSERT_TRUE(route::play(*p, {route::strike("mansion1_wooden_cover1")})) << p->failure();
+    p->options().fight = false;
+    std::vector<std::string> out_of_reach;
+    int pieces = 0;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+        if (b.y >= 592) return; // below the garden: the cellars'
+        ++pieces;
+        if (p->cost_to(b.box(), true) < 0) out_of_reach.push_back(fmt::format("{:.0f},{:.0f}", b.x, b.y));
+    });
+    EXPECT_GE(pieces, 10);
+    EXPECT_EQ(out_of_reach, std::vector<std::string>{});
 }
 
 std::string name(const ::testing::TestParamInfo<std::tuple<Crossing, int>>& info)
