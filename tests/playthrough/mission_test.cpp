@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -59,7 +60,15 @@ protected:
         RecordProperty("steps", p->steps_taken());
         RecordProperty("refills", p->refills());
     }
-    void run_for_everything(bool sweeping, std::string& tally);
+    void run_for_everything(bool sweeping);
+    /// The score and kills as each room of the run was first entered.
+    std::map<std::string, std::pair<double, double>> arrivals;
+    std::string tally() const
+    {
+        std::string out;
+        for (const auto& [room, at] : arrivals) out += fmt::format(" {} {:.0f}/{:.0f}", room, at.first, at.second);
+        return out;
+    }
     /// Through the victory screen's pages to the hub; the saved file is read back.
     void home()
     {
@@ -120,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Heroes, HeldBack, ::testing::Values(hub::sorceress, hub
 
 /// A hunter's run for everything, from the first room to the victory screen, with the batteries for the test
 /// chamber. With `sweeping` he also gathers the gold and hunts down the monsters of each part of a room before
-/// he leaves it, as the score and kill challenges ask. `tally` gets the score and kills as each room is entered.
-void Mission::run_for_everything(bool sweeping, std::string& tally)
+/// he leaves it, as the score and kill challenges ask.
+void Mission::run_for_everything(bool sweeping)
 {
     ASSERT_NO_FATAL_FAILURE(new_game());
     ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
@@ -134,7 +143,7 @@ void Mission::run_for_everything(bool sweeping, std::string& tally)
     ASSERT_NO_FATAL_FAILURE(to_map());
     ASSERT_NO_FATAL_FAILURE(start_mission(0));
     const auto count = [&](pilot::Pilot&, const std::string& here) {
-        tally += fmt::format(" {} {:.0f}/{:.0f}", here, g::total_score, g::monster_kill_count);
+        arrivals[here] = {g::total_score, g::monster_kill_count};
         return true;
     };
     mission::Routes routes = mission::mansion(true);
@@ -152,9 +161,12 @@ void Mission::run_for_everything(bool sweeping, std::string& tally)
 TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
 {
     SKIP_WITHOUT_THE_MISSION();
-    std::string tally;
-    ASSERT_NO_FATAL_FAILURE(run_for_everything(false, tally));
+    ASSERT_NO_FATAL_FAILURE(run_for_everything(false));
     const auto* v = rt::first<mission_victory>();
+    // The laboratory's two rooms share one total; the gallery's gold lies on the way.
+    ASSERT_TRUE(arrivals.contains("room_scientist_intro"));
+    EXPECT_GE(v->score_complete - arrivals["room_scientist_intro"].first, 1300) << tally();
+    EXPECT_EQ(v->kills_complete - arrivals["room_scientist_intro"].second, 49) << tally();
     EXPECT_EQ(v->silver_complete, 540) << "the fourteen silver spots";
     EXPECT_EQ(v->chests_complete, 9);
     const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
@@ -169,20 +181,20 @@ TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
 }
 
 // Held back: the challenges ask for 10270 points and 344 kills, and a hunter who gathers the gold and hunts down
-// the monsters of each part of a room ends with about 9450 and 337. The pilot finds no way up to the gold on the
-// estate's glasshouse roof and terraces (the pieces at 1184-1232,416, 1744,432 and 1960,480, say) nor to some in
-// the third and fourth floors, and leaves a few monsters on each floor. The mission holds 10379 points and 350
-// kills in all, so that little may be missed: the scientist's rooms yield 1192 of their 1300 at most.
+// the monsters of each part of a room ends with 9869 and 339. The third floor leaves him about 450 points and
+// seven kills short (the cellars' and the crypt's cultists, the lower study's cats and imp, lie more than a screen
+// or two from any door he takes), and the fourth floor about 250 points (the gold on the musicians' gallery, over
+// the dead end east of the lift and on the top floor's ledges lies higher than a plain jump). The mission holds
+// 10529 points and 350 kills in all, so little may be missed.
 TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();
-    std::string tally;
-    ASSERT_NO_FATAL_FAILURE(run_for_everything(true, tally));
+    ASSERT_NO_FATAL_FAILURE(run_for_everything(true));
     const auto* v = rt::first<mission_victory>();
     EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
-                               << missions::goal(1, missions::score_target) << ";" << tally;
+                               << missions::goal(1, missions::score_target) << ";" << tally();
     EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
-                               << missions::goal(1, missions::kills_target) << ";" << tally;
+                               << missions::goal(1, missions::kills_target) << ";" << tally();
     ASSERT_NO_FATAL_FAILURE(home());
     EXPECT_GE(missions::stat(1, missions::best_score), missions::goal(1, missions::score_target));
     EXPECT_GE(missions::stat(1, missions::most_kills), missions::goal(1, missions::kills_target));
