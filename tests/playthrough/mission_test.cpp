@@ -181,11 +181,11 @@ TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
 }
 
 // Held back: the challenges ask for 10270 points and 344 kills, and a hunter who gathers the gold and hunts down
-// the monsters of each part of a room ends with 9869 and 339. The third floor leaves him about 450 points and
+// the monsters of each part of a room ends with 9994 and 339. The third floor leaves him about 450 points and
 // seven kills short (the cellars' and the crypt's cultists, the lower study's cats and imp, lie more than a screen
-// or two from any door he takes), and the fourth floor about 250 points (the gold on the musicians' gallery, over
-// the dead end east of the lift and on the top floor's ledges lies higher than a plain jump). The mission holds
-// 10529 points and 350 kills in all, so little may be missed.
+// or two from any door he takes), and the fourth floor about 130 points (the gold on the top floor's ledges and
+// some on the middle floor, to which the pilot finds no way). The mission holds 10529 points and 350 kills in
+// all, so little may be missed.
 TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();

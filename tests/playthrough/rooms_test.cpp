@@ -92,6 +92,22 @@ TEST_F(Loot, EveryPieceOfTheGardensGoldIsWithinAPlainJumpsReach)
     EXPECT_EQ(out_of_reach, std::vector<std::string>{});
 }
 
+// The fourth floor's long hall hides its gold up on the musicians' gallery, the ballroom's dais and balcony and
+// over the dead end east of the lift: each within a plain jump of the hall's floor.
+TEST_F(Loot, EveryPieceOfTheLongHallsGoldIsWithinAPlainJumpsReach)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion4"));
+    std::vector<std::string> out_of_reach;
+    int pieces = 0;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+        if (b.y < 256 || b.y >= 432) return; // the hall's, between its ceiling and its floor
+        ++pieces;
+        if (p->cost_to(b.box(), true) < 0) out_of_reach.push_back(fmt::format("{:.0f},{:.0f}", b.x, b.y));
+    });
+    EXPECT_EQ(pieces, 10);
+    EXPECT_EQ(out_of_reach, std::vector<std::string>{});
+}
+
 std::string name(const ::testing::TestParamInfo<std::tuple<Crossing, int>>& info)
 {
     return std::string(std::get<0>(info.param).room) + "_" + journey::heroes[std::get<1>(info.param)];
