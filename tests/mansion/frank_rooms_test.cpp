@@ -231,13 +231,8 @@ TEST_F(EnhancedFight, WithTheSoulFoundBeforeTheDoorsOpenAtOnce)
 
 namespace {
 
-TEST_F(FrankApproach, PicturesOfTheGeneratorRoomsWholeAndFilmsOfTheEnhancedFight)
+TEST_F(FrankApproach, FilmsOfTheEnhancedFight)
 {
-    for (const char* room : {"room_frank_intro", "room_frank", "room_frank_elite"}) {
-        enter(room);
-        steps(30);
-        whole_room(std::string(room) + "_whole.png");
-    }
     enter("room_frank_elite");
     put_hero(288, 144);
     start_fight();

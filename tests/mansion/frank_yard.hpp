@@ -110,29 +110,6 @@ public:
         std::filesystem::create_directories(out);
         h.film(out / name, frames, every, 2);
     }
-    /// The whole room in one picture, a screen at a time with the camera let go; the hero keeps to his place.
-    void whole_room(const std::string& name)
-    {
-        rt::each<level_camera>([](level_camera& c) { c.destroy(); });
-        g::gui_score = g::gui_kills = false; // the counters would stand in every screen of it
-        const int w = rt::world().room_width(), h_room = rt::world().room_height();
-        rt::Image all(w, h_room, rt::ega::black);
-        for (int top = 0; top < h_room; top += rt::view_height)
-            for (int left = 0; left < w; left += rt::view_width) {
-                rt::view().x = std::min(left, w - rt::view_width);
-                rt::view().y = std::min(top, h_room - rt::view_height);
-                h.steps(1);
-                const rt::Image& seen = rt::last_picture();
-                for (int y = 0; y < rt::view_height; ++y)
-                    for (int x = 0; x < rt::view_width; ++x) {
-                        const int rx = static_cast<int>(rt::view().x) + x, ry = static_cast<int>(rt::view().y) + y;
-                        if (rx >= 0 && rx < w && ry >= 0 && ry < h_room) all.row(ry)[rx] = seen.at(x, y);
-                    }
-            }
-        const auto out = std::filesystem::path(MK_MANSION_SHOTS);
-        std::filesystem::create_directories(out);
-        rt::write_png(out / name, all);
-    }
     void shot(const std::string& name)
     {
         const auto out = std::filesystem::path(MK_MANSION_SHOTS);

@@ -1,6 +1,5 @@
-// Whole-room pictures, for looking at a room in one piece: the camera is let go of the hero and moved over the
-// room a screen at a time, and the screens are laid side by side. Written into mansion_shots/ in the folder the
-// test runs in.
+// Whole-room pictures of every room of the mission, for looking at a room in one piece: the camera is let go of
+// the hero and moved over the room a screen at a time, and the screens are laid side by side into mansion_shots/.
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
@@ -39,10 +38,14 @@ TEST_P(RoomMaps, AreLaidOutInOnePicture)
                 std::copy(screen.row(y), screen.row(y) + std::min(screen.width, width - vx), whole.row(vy + y) + vx);
         }
     g::gui_score = score, g::gui_kills = kills, g::gui_timer = timer;
-    std::filesystem::create_directories("mansion_shots");
-    rt::write_png(std::filesystem::path("mansion_shots") / (std::string("whole_") + GetParam() + ".png"), whole);
+    const std::filesystem::path out(MK_MANSION_SHOTS);
+    std::filesystem::create_directories(out);
+    rt::write_png(out / (std::string("whole_") + GetParam() + ".png"), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mansion, RoomMaps, ::testing::Values("room_mansion1"));
+INSTANTIATE_TEST_SUITE_P(Mansion, RoomMaps,
+                         ::testing::Values("room_mansion1", "room_mansion2", "room_frank_intro", "room_frank",
+                                           "room_frank_elite", "room_mansion3", "room_mansion4", "room_scientist_intro",
+                                           "room_scientist"));
 
 } // namespace

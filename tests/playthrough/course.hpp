@@ -24,19 +24,35 @@ constexpr int width = 1664, height = 432;
 constexpr rt::Box mark{744, 250, 760, 266}; // above the ledge
 constexpr rt::Box end{1584, 352, 1632, 400};
 
-inline void define(bool with_cultist)
+/// The layers of a room built in code, by their place in its plan.
+enum Layer { walls, monsters, players, aftereffects };
+
+/// A room of that size with the layers a level has, the camera free over the whole of it.
+inline rt::RoomPlan bare_room(const std::string& name, int w, int h)
 {
     rt::RoomPlan room;
-    room.name = with_cultist ? "room_pilot_course" : "room_pilot_course_empty";
-    room.width = width, room.height = height;
-    room.view_r = width, room.view_bot = height;
+    room.name = name;
+    room.width = w, room.height = h;
+    room.view_r = w, room.view_bot = h;
     room.layers.push_back({rt::LayerData{.name = "Walls", .depth = 100}, {}});
     room.layers.push_back({rt::LayerData{.name = "Monsters", .depth = 60}, {}});
     room.layers.push_back({rt::LayerData{.name = "Players", .depth = 50}, {}});
     room.layers.push_back({rt::LayerData{.name = "Aftereffects", .depth = 40}, {}});
+    return room;
+}
+
+/// An instance of `cls` placed on `layer`, scaled.
+inline void place(rt::RoomPlan& room, Layer layer, const char* cls, double x, double y, double xs = 1, double ys = 1)
+{
+    room.layers[static_cast<std::size_t>(layer)].instances.push_back(
+        {.class_name = cls, .x = x, .y = y, .xscale = xs, .yscale = ys});
+}
+
+inline void define(bool with_cultist)
+{
+    rt::RoomPlan room = bare_room(with_cultist ? "room_pilot_course" : "room_pilot_course_empty", width, height);
     auto put = [&](int layer, const char* cls, double x, double y, double xs = 1, double ys = 1) {
-        room.layers[static_cast<std::size_t>(layer)].instances.push_back(
-            {.class_name = cls, .x = x, .y = y, .xscale = xs, .yscale = ys});
+        place(room, static_cast<Layer>(layer), cls, x, y, xs, ys);
     };
     auto wall = [&](double x, double y, double w, double h) { put(0, "wall_stable", x, y, w / 16, h / 16); };
     wall(0, 0, 16, 400);

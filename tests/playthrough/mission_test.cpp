@@ -113,19 +113,9 @@ TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
 // and the first room from the menus.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryHero);
 #else
-// The mages are held back below, on the third floor: the warlock's spells fly over the strongroom's lock, which
-// the pilot strikes from a jump, and the sorceress now and then hangs at the edge of a ladder hole on her way to
-// the west wing.
-INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero, ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf));
-
-class HeldBack : public EveryHero {};
-TEST_P(HeldBack, DISABLED_FinishesTheMissionFromItsFirstRoomToTheHub)
-{
-    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
-    ASSERT_TRUE(mission::play(*p, mission::mansion(false))) << p->failure();
-    ASSERT_NO_FATAL_FAILURE(home());
-}
-INSTANTIATE_TEST_SUITE_P(Heroes, HeldBack, ::testing::Values(hub::sorceress, hub::warlock));
+INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock));
 
 /// A hunter's run for everything, from the first room to the victory screen, with the batteries for the test
 /// chamber. With `sweeping` he also gathers the gold and hunts down the monsters of each part of a room before

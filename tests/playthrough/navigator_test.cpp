@@ -1,6 +1,7 @@
 // The pilot's foresight and its play on the course: the hero moves step for step as the navigator foretells, the
 // navigator finds the way over every obstacle of the course and none into a wall, each hero crosses the course by
-// the keys alone, and a pilot that cannot get on says where, why, and with what picture.
+// the keys alone and breaks a door's lock, a walk to a floor's edge stops there, and a pilot that cannot get on
+// says where, why, and with what picture.
 #include "course.hpp"
 
 #include "combat/monster.hpp"
@@ -117,6 +118,54 @@ TEST_P(Crossing, EachHeroCrossesTheCourseByTheKeysAndFightsTheCultist)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Crossing, ::testing::ValuesIn(course::heroes));
+
+TEST_P(Crossing, TheHeroBreaksALockHungOnADoorAtTheUsualHeight)
+{
+    // A door's lock hangs with its bottom a pixel over a mage's spell's line from the floor: the spell's round
+    // body still meets it, and a mage, who casts only on his feet, gets nowhere by jumping at it.
+    ASSERT_NO_FATAL_FAILURE(enter(GetParam(), false));
+    rt::Instance* lock = h.spawn("door_lock1", 240, 400 - 24, "Walls");
+    ASSERT_NE(lock, nullptr);
+    const rt::Ref<> handle(lock);
+    pilot::Options o = options(fmt::format("lock_{}", GetParam()));
+    o.patience = 600;
+    pilot::Pilot p(h, o);
+    ASSERT_TRUE(p.strike("the lock", *lock, [&] { return !handle.get(); })) << p.failure();
+    EXPECT_LT(p.steps_taken(), 400);
+}
+
+// A floor that ends at x 128 over a deadly pit, and a mark over the pit that only a leap from the last few
+// pixels of the floor touches. The walk there speeds up from rest, and a last step that ran past the place the
+// leap was tried from would drop the hero into the pit.
+void define_edge()
+{
+    using namespace course;
+    rt::RoomPlan room = bare_room("room_pilot_edge", 640, 432);
+    place(room, walls, "wall_stable", 0, 0, 1, 25);
+    place(room, walls, "wall_stable", 0, 400, 8, 2);      // the floor, to x 128
+    place(room, walls, "deadly_hazard", 128, 416, 24, 1); // the pit
+    place(room, walls, "wall_stable", 512, 400, 8, 2);
+    place(room, walls, "wall_stable", 624, 0, 1, 25);
+    place(room, players, "game_controller", 24, 24);
+    place(room, players, "player_position", 106, 384);
+    rt::define_room(room);
+}
+
+TEST_F(Course, AWalkToTheEdgeOfAFloorStopsThereAndNotPastIt)
+{
+    effects_create_particles();
+    g::character = rt::Class::find("sorceress");
+    define_edge();
+    h.room("room_pilot_edge");
+    h.steps(30);
+    ASSERT_NE(the_hero(), nullptr);
+    pilot::Options o = options("edge");
+    o.patience = 600;
+    pilot::Pilot p(h, o);
+    ASSERT_TRUE(p.touch("the mark over the edge", {138, 300, 146, 360})) << p.failure();
+    ASSERT_NE(the_hero(), nullptr);
+    EXPECT_LE(the_hero()->x, 134) << "on the floor";
+}
 
 TEST_F(Course, KeysChangedBetweenTwoStepsLeaveNothingToPlayOnAfterwards)
 {

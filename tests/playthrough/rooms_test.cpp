@@ -21,10 +21,10 @@ struct Crossing {
 
 // The rooms whose routes the pilot finishes; a room joins this table when every hero crosses it.
 const std::vector<Crossing> crossings = {
-    {"room_mansion1", "room_mansion2"},        {"room_mansion2", "room_frank_intro"},
-    {"room_frank_intro", "room_frank"},        {"room_frank", "room_mansion3"},
-    {"room_mansion4", "room_scientist_intro"}, {"room_scientist_intro", "room_scientist"},
-    {"room_scientist", "room_victory"},
+    {"room_mansion1", "room_mansion2"},         {"room_mansion2", "room_frank_intro"},
+    {"room_frank_intro", "room_frank"},         {"room_frank", "room_mansion3"},
+    {"room_mansion3", "room_mansion4"},         {"room_mansion4", "room_scientist_intro"},
+    {"room_scientist_intro", "room_scientist"}, {"room_scientist", "room_victory"},
 };
 
 class Room : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};

@@ -459,6 +459,16 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                 // A fight on the way, a little inside the reach so that it holds once he stops: the walk is
                 // planned again after it.
                 if (fight(16)) break;
+                // He stops short rather than run past the place the walk leads to: the floor up to it was
+                // tried, not what lies beyond, and a step too far can be off the end of a rung. A stop costs
+                // a step, in which he stands and loses speed.
+                const double speed = p->move_speed + (p->move_speed <= p->move_speed_limit ? p->move_speed_delta : 0);
+                if ((p->real_x + speed * dir - target) * dir > 0.5) {
+                    keys({});
+                    step();
+                    ++since;
+                    break;
+                }
                 keys({static_cast<signed char>(dir), false, false});
                 step();
                 ++since;
@@ -535,8 +545,11 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone.
         if (rifle && p->gauges().rifle_bullets <= 0) return;
+        // A spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
+        // from the floor meets what hangs just over it, a lock on a door.
         const rt::Box tb = t->box();
-        const double line = p->y - shot_height();
+        const bool mage = kind == "sorceress" || kind == "warlock";
+        const double line = p->y - shot_height() - (mage ? 2 : 0);
         // Only the beasts strike in the air: a gunner or a mage meets a hung thing over his head with the aim held
         // up, from the spot on the floor where that line runs through its middle.
         const bool beast = kind == "reptile" || kind == "werewolf";
