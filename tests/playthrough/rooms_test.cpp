@@ -137,12 +137,13 @@ bool taken(const game_controller::Flags& spots, int n)
 }
 
 // The third floor's detours: the attic's chest and roof, the great hall's side rooms, the library's niche and
-// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. The cowgirl takes
-// them: the gallery's arena ends only once the mages on its balcony fall, and her rifle reaches them there, where
-// the reptile's claws do not.
+// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. The werewolf takes
+// them: the gallery's arena ends only once the mages on its balcony fall, and his leap reaches them there, where
+// the reptile's does not; and the gunners and the sorceress, played on this floor alone, swing to and fro by the
+// ladder hole west of the cellars' exit (at 506-528, 2576), each new plan undoing the last.
 TEST_F(Loot, TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
 {
-    ASSERT_NO_FATAL_FAILURE(into_room(hub::cowgirl, "room_mansion3"));
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::werewolf, "room_mansion3"));
     const mission::Routes routes = mission::mansion(true);
     ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
     const game_controller* c = core::level_controller();

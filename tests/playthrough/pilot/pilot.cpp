@@ -393,7 +393,7 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                const std::function<void()>& at_goal)
 {
     const std::string start_room = room();
-    int best = INT_MAX, since = 0, fighting = 0;
+    int best = INT_MAX, since = 0, fighting = 0, held = 0;
     ignored_.clear();
     waiting_ = false;
     while (true) {
@@ -404,12 +404,14 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
         if (in_room && room() != start_room) return fail(goal, "the room changed to " + room());
         if (since > options_.patience) return fail(goal, "no headway");
         if (fighting > 8 * options_.patience) return fail(goal, "a fight that never ends");
+        if (held > 8 * options_.patience) return fail(goal, "the game holds him still");
         if (!hero() || !at_rest()) {
             const bool in_a_fight = charge_hold_ > 0 || attack_wait_ > 0; // a shot's kick, a strike's follow-through
             if (charge_hold_ == 0) let_go();
             if (charge_hold_ > 0) hold("x", --charge_hold_ > 0);
             step();
-            ++(in_a_fight ? fighting : since);
+            // While the game holds the hero still (a scene plays out) he is not failing to get on.
+            ++(player::paused() ? held : in_a_fight ? fighting : since);
             continue;
         }
         if (fight()) {
