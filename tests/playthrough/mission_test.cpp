@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -77,6 +78,15 @@ protected:
         RecordProperty("steps", p->steps_taken());
         RecordProperty("refills", p->refills());
     }
+    void run_for_everything(bool sweeping);
+    /// The score and kills as each room of the run was first entered.
+    std::map<std::string, std::pair<double, double>> arrivals;
+    std::string tally() const
+    {
+        std::string out;
+        for (const auto& [room, at] : arrivals) out += fmt::format(" {} {:.0f}/{:.0f}", room, at.first, at.second);
+        return out;
+    }
     /// Through the victory screen's pages to the hub; the saved file is read back.
     void home()
     {
@@ -125,33 +135,78 @@ INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero,
                          ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
                                            hub::warlock));
 
-// Held back: in a whole run the pilot finds no way to the chapel's chest 4 in the halls, though it takes it when
-// the halls are played on their own.
-
-TEST_F(Mission, DISABLED_OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
+/// A hunter's run for everything, from the first room to the victory screen, with the batteries for the test
+/// chamber. With `sweeping` he also gathers the gold and hunts down the monsters of each part of a room before
+/// he leaves it, as the score and kill challenges ask.
+void Mission::run_for_everything(bool sweeping)
 {
-    SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(new_game());
     ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
     // The four batteries that open the test chamber come from later missions' chests and the Trading Post; this
-    // hunter has them already, in his grid.
+    // hunter has them already, in his grid, put there through the game's own inventory.
     core::Row& inventory = g::inventory[static_cast<std::size_t>(hub::hero_index(g::character))];
     ASSERT_GE(inventory.size(), 4u);
     for (int i = 0; i < 4; ++i) inventory[static_cast<std::size_t>(i)] = 57 + i;
     hub::character_inventory_assign();
     ASSERT_NO_FATAL_FAILURE(to_map());
     ASSERT_NO_FATAL_FAILURE(start_mission(0));
+    const auto count = [&](pilot::Pilot&, const std::string& here) {
+        arrivals[here] = {g::total_score, g::monster_kill_count};
+        return true;
+    };
+    mission::Routes routes = mission::mansion(true);
+    if (sweeping)
+        for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
     std::vector<std::string> visited;
-    ASSERT_TRUE(mission::play(*p, mission::mansion(true), "room_victory", &visited)) << p->failure();
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, {.act = count})) << p->failure();
     EXPECT_NE(std::find(visited.begin(), visited.end(), "room_frank_elite"), visited.end());
-    auto* v = rt::first<mission_victory>();
-    ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(v->score_gold) << "the score challenge";
-    EXPECT_TRUE(v->kills_gold) << "the kill challenge";
+    ASSERT_NE(rt::first<mission_victory>(), nullptr);
+    RecordProperty("score", static_cast<int>(rt::first<mission_victory>()->score_complete));
+    RecordProperty("kills", static_cast<int>(rt::first<mission_victory>()->kills_complete));
+    RecordProperty("steps", p->steps_taken());
+}
+
+TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(run_for_everything(false));
+    const auto* v = rt::first<mission_victory>();
+    // The laboratory's two rooms share one total; the gallery's gold lies on the way.
+    ASSERT_TRUE(arrivals.contains("room_scientist_intro"));
+    EXPECT_GE(v->score_complete - arrivals["room_scientist_intro"].first, 1300) << tally();
+    EXPECT_EQ(v->kills_complete - arrivals["room_scientist_intro"].second, 49) << tally();
+    EXPECT_EQ(v->silver_complete, 540) << "the fourteen silver spots";
+    EXPECT_EQ(v->chests_complete, 9);
+    const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     ASSERT_NO_FATAL_FAILURE(home());
-    EXPECT_EQ(missions::stat(1, missions::silver_banked), 540);
+    // Each challenge met on a first clear pays 40 silver on top of what the run found.
+    EXPECT_EQ(missions::stat(1, missions::silver_banked), 540 + 40 * golds);
     EXPECT_EQ(missions::stat(1, missions::chests_banked), 9);
+    EXPECT_EQ(missions::stat(1, missions::cleared), 1);
+    EXPECT_EQ(missions::stat(1, missions::collectible_got), 1) << "the first clear's sigil";
+    EXPECT_EQ(missions::stat(1, missions::collectible_got + 1), 1) << "the elite's soul";
     EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::reptile)], 1) << "the reptile is free";
+}
+
+// Held back: the challenges ask for 10270 points and 344 kills, and a hunter who gathers the gold and hunts down
+// the monsters of each part of a room ends with 9994 and 339. The third floor leaves him about 450 points and
+// seven kills short (the cellars' and the crypt's cultists, the lower study's cats and imp, lie more than a screen
+// or two from any door he takes), and the fourth floor about 130 points (the gold on the top floor's ledges and
+// some on the middle floor, to which the pilot finds no way). The mission holds 10529 points and 350 kills in
+// all, so little may be missed. Since the walks stop short of their ends, this run stops sooner, by the ladder
+// hole west of the third floor's cellar exit (at 506-528, 2576), where each new plan undoes the last.
+TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
+{
+    SKIP_WITHOUT_THE_MISSION();
+    ASSERT_NO_FATAL_FAILURE(run_for_everything(true));
+    const auto* v = rt::first<mission_victory>();
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(1, missions::score_target) << ";" << tally();
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(1, missions::kills_target) << ";" << tally();
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_GE(missions::stat(1, missions::best_score), missions::goal(1, missions::score_target));
+    EXPECT_GE(missions::stat(1, missions::most_kills), missions::goal(1, missions::kills_target));
 }
 
 TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)

@@ -7,6 +7,8 @@
 #include "hub/hub_stats.hpp"
 #include "world/gold_pickups.hpp"
 
+#include <fmt/format.h>
+
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -73,6 +75,40 @@ TEST_F(Loot, TheEstateYieldsItsFourSilverSpotsAndTheBaitChest)
     RecordProperty("steps", p->steps_taken());
 }
 
+// The garden's gold lies up on the glasshouse roof, the terraces and the oaks' boughs: a sharp player's find,
+// but within the reach of a plain jump for every hero, gunners and mages as much as the beasts who leap.
+TEST_F(Loot, EveryPieceOfTheGardensGoldIsWithinAPlainJumpsReach)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion1"));
+    ASSERT_TRUE(route::play(*p, {route::strike("mansion1_wooden_cover1")})) << p->failure();
+    p->options().fight = false;
+    std::vector<std::string> out_of_reach;
+    int pieces = 0;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+        if (b.y >= 592) return; // below the garden: the cellars'
+        ++pieces;
+        if (p->cost_to(b.box(), true) < 0) out_of_reach.push_back(fmt::format("{:.0f},{:.0f}", b.x, b.y));
+    });
+    EXPECT_GE(pieces, 10);
+    EXPECT_EQ(out_of_reach, std::vector<std::string>{});
+}
+
+// The fourth floor's long hall hides its gold up on the musicians' gallery, the ballroom's dais and balcony and
+// over the dead end east of the lift: each within a plain jump of the hall's floor.
+TEST_F(Loot, EveryPieceOfTheLongHallsGoldIsWithinAPlainJumpsReach)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion4"));
+    std::vector<std::string> out_of_reach;
+    int pieces = 0;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+        if (b.y < 256 || b.y >= 432) return; // the hall's, between its ceiling and its floor
+        ++pieces;
+        if (p->cost_to(b.box(), true) < 0) out_of_reach.push_back(fmt::format("{:.0f},{:.0f}", b.x, b.y));
+    });
+    EXPECT_EQ(pieces, 10);
+    EXPECT_EQ(out_of_reach, std::vector<std::string>{});
+}
+
 std::string name(const ::testing::TestParamInfo<std::tuple<Crossing, int>>& info)
 {
     return std::string(std::get<0>(info.param).room) + "_" + journey::heroes[std::get<1>(info.param)];
@@ -112,11 +148,13 @@ bool taken(const game_controller::Flags& spots, int n)
 }
 
 // The third floor's detours: the attic's chest and roof, the great hall's side rooms, the library's niche and
-// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. Held back: the
-// pilot now waits out the gallery's arena without reaching its mages on their balcony.
-TEST_F(Loot, DISABLED_TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
+// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. The werewolf takes
+// them: the gallery's arena ends only once the mages on its balcony fall, and his leap reaches them there, where
+// the reptile's does not; and the gunners and the sorceress, played on this floor alone, swing to and fro by the
+// ladder hole west of the cellars' exit (at 506-528, 2576), each new plan undoing the last.
+TEST_F(Loot, TheThirdFloorGivesUpEverySilverSpotAndChestOnTheWayThroughIt)
 {
-    ASSERT_NO_FATAL_FAILURE(into_room(hub::reptile, "room_mansion3"));
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::werewolf, "room_mansion3"));
     const mission::Routes routes = mission::mansion(true);
     ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
     const game_controller* c = core::level_controller();

@@ -43,14 +43,21 @@ room.ledge(704, 512, 64)
 room.fill(880, 576, 400, 16)
 room.ledge(880, 432, 112)
 room.ledge(1152, 432, 128)
+# Two shelves of the iron frame climb from the floor to either end of the roof.
+room.ledge(1040, 528, 64)
+room.ledge(1008, 480, 128)
 room.wall_behind(896, 432, 368, 144)
 # Terraces beyond it, then down into the old oaks.
 room.fill(1344, 560, 160, 32)
 room.ledge(1376, 480, 96)
+room.ledge(1472, 528, 32)
 room.fill(1504, 544, 48, 48)
+room.ledge(1520, 512, 32)
 room.ledge(1568, 480, 80)
+room.ledge(1664, 464, 32)
 room.ledge(1712, 448, 96)
 # The bait chest lies in the open under the oaks, by a bough to hide gold on.
+room.ledge(1904, 544, 32)
 room.ledge(1936, 496, 80)
 # The way to the court: hedges and a rise.
 room.fill(2016, 576, 64, 16)

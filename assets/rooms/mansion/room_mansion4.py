@@ -52,8 +52,10 @@ room.floor(1120, 416, 16, UPPER)          # a step up onto the dais of the old b
 room.fill(1136, 400, 224, 32)
 room.fill(1360, 416, 16, 16)
 room.ledge(640, 352, 96)                  # the musicians' gallery
+room.ledge(736, 400, 32)                  # its step
 room.ledge(1184, 336, 128)
 room.ledge(2336, 352, 112)                # over the dead end east of the lift
+room.ledge(2448, 400, 32)                 # and the step up to it
 room.ledge(1456, 336, 112)                # the east balcony, up its ladder
 room.ladder(1568, 336, UPPER)
 room.region(0, 208, 2576, 256, 'mansion_hall')

@@ -65,6 +65,10 @@ room.prop('chem_bench', 1256, GALLERY)
 room.prop('tubes', 1336, GALLERY)
 room.prop('tank', 1400, GALLERY)
 
+# Gold the lab hands dropped as they fled, along the gallery past the statue.
+for gx in (848, 872, 920, 944, 992, 1016):
+    room.place('bonus_score_01', gx, GALLERY - 16, layer='Bonuses')
+
 # The statue of judgement on its plinth.
 room.place('justice', 792, 160, name='mansions_justice', layer='Doors')
 

@@ -393,7 +393,7 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                const std::function<void()>& at_goal)
 {
     const std::string start_room = room();
-    int best = INT_MAX, since = 0, fighting = 0;
+    int best = INT_MAX, since = 0, fighting = 0, held = 0;
     ignored_.clear();
     waiting_ = false;
     while (true) {
@@ -404,12 +404,14 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
         if (in_room && room() != start_room) return fail(goal, "the room changed to " + room());
         if (since > options_.patience) return fail(goal, "no headway");
         if (fighting > 8 * options_.patience) return fail(goal, "a fight that never ends");
+        if (held > 8 * options_.patience) return fail(goal, "the game holds him still");
         if (!hero() || !at_rest()) {
             const bool in_a_fight = charge_hold_ > 0 || attack_wait_ > 0; // a shot's kick, a strike's follow-through
             if (charge_hold_ == 0) let_go();
             if (charge_hold_ > 0) hold("x", --charge_hold_ > 0);
             step();
-            ++(in_a_fight ? fighting : since);
+            // While the game holds the hero still (a scene plays out) he is not failing to get on.
+            ++(player::paused() ? held : in_a_fight ? fighting : since);
             continue;
         }
         if (fight()) {
@@ -511,6 +513,15 @@ bool Pilot::touch(const std::string& name, const rt::Box& area)
     });
 }
 
+int Pilot::cost_to(const rt::Box& area, bool in_flight)
+{
+    const player* p = hero();
+    if (!p) return -1;
+    refresh_map();
+    const Plan plan = nav_.plan(Body::of(*p), Goal{"", area, in_flight});
+    return plan.found ? plan.cost : -1;
+}
+
 bool Pilot::strike(const std::string& name, rt::Instance& target, const std::function<bool()>& done)
 {
     const rt::Ref<> handle(&target);
@@ -536,12 +547,34 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone.
         if (rifle && p->gauges().rifle_bullets <= 0) return;
-        // Overhead, or above the line a shot flies along from the floor: a jump, striking as he comes level. A
-        // spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
-        // from the floor meets what hangs just over it, a lock on a door; and a mage casts only on his feet.
+        // A spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
+        // from the floor meets what hangs just over it, a lock on a door.
         const rt::Box tb = t->box();
         const bool mage = kind == "sorceress" || kind == "warlock";
         const double line = p->y - shot_height() - (mage ? 2 : 0);
+        // Only the beasts strike in the air: a gunner or a mage meets a hung thing over his head with the aim held
+        // up, from the spot on the floor where that line runs through its middle.
+        const bool beast = kind == "reptile" || kind == "werewolf";
+        if (hung && !beast && tb.bottom <= line && p->grounded != player::in_air) {
+            const double spot = aim_spot(*t, dir);
+            if (std::abs(spot - p->x) > 3) {
+                keys({static_cast<signed char>(spot < p->x ? -1 : 1), false, false});
+                step();
+                keys({});
+                return;
+            }
+            if (p->facing() != dir) {
+                keys({static_cast<signed char>(dir), false, false});
+                step();
+                keys({});
+            }
+            hold("up", true);
+            attack_tap();
+            step();
+            hold("up", false);
+            return;
+        }
+        // Overhead, or above the line a shot flies along from the floor: a jump, striking as he comes level.
         if ((hung && tb.bottom <= p->box().top + 4) || (shot_height() >= 0 && tb.bottom <= line)) {
             if (p->facing() != dir) step(); // turned toward it first
             for (int i = 0; i < 20 && handle.get() && hero(); ++i) {

@@ -48,6 +48,9 @@ public:
     bool strike(const std::string& name, rt::Instance& target, const std::function<bool()>& done);
     /// Walks into a door or lift and holds Up until it takes him away.
     bool enter(const std::string& name, rt::Instance& passage);
+    /// The steps of the cheapest way from where he stands to `area` (touched in flight if `in_flight`); below 0
+    /// when there is none.
+    int cost_to(const rt::Box& area, bool in_flight);
     /// Waits, fighting all the while and hunting down what hides, until `done`.
     bool wait_until(const std::string& name, const std::function<bool()>& done, int limit);
 

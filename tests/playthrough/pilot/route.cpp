@@ -3,6 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "core/game_controller.hpp"
 #include "runtime/world.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 
 namespace route {
 namespace {
@@ -34,25 +36,32 @@ template <class T, class Pick> T* find(Pick pick)
 
 Goal door(const std::string& class_name)
 {
-    return {class_name, [class_name](pilot::Pilot& p) {
+    return {class_name,
+            [class_name](pilot::Pilot& p) {
                 const rt::Class c = rt::Class::find(class_name);
                 rt::Instance* passage = c ? c.first() : nullptr;
                 if (!passage) return missing(p, class_name, "door called " + class_name);
                 return p.enter(class_name, *passage);
-            }};
+            },
+            true};
 }
 
 Goal silver(int spot)
 {
     const std::string name = fmt::format("silver spot {}", spot);
-    return {name, [name, spot](pilot::Pilot& p) {
-                auto* coin = find<bonus_silver_4>([&](bonus_silver_4& s) { return s.spot_number == spot; });
-                if (!coin) return missing(p, name, name);
-                const rt::Ref<bonus_silver_4> handle(coin);
-                return p.touch(name, coin->box()) &&
-                       p.wait_until(
-                           name, [&] { return !handle.get() || handle.get()->taken; }, 240);
-            }};
+    return {
+        name, [name, spot](pilot::Pilot& p) {
+            auto* coin = find<bonus_silver_4>([&](bonus_silver_4& s) { return s.spot_number == spot; });
+            // Taken already on the way to something else.
+            const game_controller* run = core::level_controller();
+            if (!coin && run && spot >= 1 && static_cast<std::size_t>(spot) <= run->mission_silver_container.size() &&
+                run->mission_silver_container[static_cast<std::size_t>(spot - 1)] > 0)
+                return true;
+            if (!coin) return missing(p, name, name);
+            const rt::Ref<bonus_silver_4> handle(coin);
+            return p.touch(name, coin->box()) && p.wait_until(
+                                                     name, [&] { return !handle.get() || handle.get()->taken; }, 240);
+        }};
 }
 
 Goal chest(int spot)
@@ -73,6 +82,37 @@ Goal chest(int spot)
             return p.touch(name, open->box()) && p.wait_until(
                                                      name, [&] { return !handle.get() || handle.get()->taken; }, 240);
         }};
+}
+
+Goal gold(const std::string& name)
+{
+    return {name, [name](pilot::Pilot& p) {
+                std::set<rt::Id> left; // no way there, or no headway on it
+                for (int piece = 0; piece < 200 && p.hero(); ++piece) {
+                    bonus_score_01* next = nullptr;
+                    int best = -1;
+                    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+                        if (b.taken || left.contains(b.id())) return;
+                        // A rough order first: the plan is only made for what lies within a screen or two.
+                        const player* hero = p.hero();
+                        if (std::abs(b.x - hero->x) > 800 || std::abs(b.y - hero->y) > 432) return;
+                        const int cost = p.cost_to(b.box(), true);
+                        if (cost < 0) {
+                            left.insert(b.id());
+                            return;
+                        }
+                        if (best < 0 || cost < best) best = cost, next = &b;
+                    });
+                    if (!next) return true;
+                    const rt::Id id = next->id();
+                    const std::string failure = p.failure();
+                    if (!p.touch(name, next->box())) {
+                        left.insert(id);
+                        p.note_failure(failure);
+                    }
+                }
+                return true;
+            }};
 }
 
 Goal strike(const std::string& class_name)
@@ -157,6 +197,53 @@ Goal clear(const std::string& name, int limit)
                     },
                     limit);
             }};
+}
+
+Goal sweep(const std::string& name)
+{
+    return {name, [name](pilot::Pilot& p) {
+                std::set<rt::Id> left;
+                for (int foe = 0; foe < 100 && p.hero(); ++foe) {
+                    monster* next = nullptr;
+                    int best = -1;
+                    rt::each<monster>([&](monster& m) {
+                        // What scores and counts: not a summoned thing, nor one drawn behind the rest.
+                        if (m.hp <= 0 || !m.visible || m.summoned || (m.in_background && !m.small) ||
+                            left.contains(m.id()))
+                            return;
+                        const player* hero = p.hero();
+                        if (std::abs(m.x - hero->x) > 800 || std::abs(m.y - hero->y) > 432) return;
+                        const rt::Box b = m.box();
+                        const int cost = p.cost_to({b.left - 16, b.top, b.right + 16, b.bottom + 16}, true);
+                        if (cost < 0) {
+                            left.insert(m.id());
+                            return;
+                        }
+                        if (best < 0 || cost < best) best = cost, next = &m;
+                    });
+                    if (!next) return true;
+                    const rt::Ref<monster> handle(next);
+                    const rt::Id id = next->id();
+                    const std::string failure = p.failure();
+                    if (!p.wait_until(
+                            name, [&] { return !handle.get() || handle.get()->hp <= 0; }, 1500)) {
+                        left.insert(id);
+                        p.note_failure(failure);
+                    }
+                }
+                return true;
+            }};
+}
+
+Route with_gold(Route route)
+{
+    Route out;
+    for (Goal& g : route) {
+        if (g.passage) out.push_back(sweep("the monsters before " + g.name));
+        if (g.passage) out.push_back(gold("the gold before " + g.name));
+        out.push_back(std::move(g));
+    }
+    return out;
 }
 
 bool play(pilot::Pilot& p, const Route& route)

@@ -13,6 +13,7 @@ namespace route {
 struct Goal {
     std::string name;
     std::function<bool(pilot::Pilot&)> reach;
+    bool passage = false; // through a door, a lift or an exit: he leaves the part of the room he is in
 };
 using Route = std::vector<Goal>;
 
@@ -22,6 +23,9 @@ Goal door(const std::string& class_name);
 Goal silver(int spot);
 /// The item chest of that number: broken open, then its find taken.
 Goal chest(int spot);
+/// Every gold piece he can get to from where he stands, the nearest first; a piece he finds no way to, or
+/// makes no headway toward, is left.
+Goal gold(const std::string& name);
 /// Any breakable thing of the class, struck until no instance of it is left (a lever, a prop that holds a gate).
 Goal strike(const std::string& class_name);
 /// A collectible of the class, touched.
@@ -43,6 +47,14 @@ Goal boss(const std::string& name, const std::string& class_name, std::function<
 /// Fights until no monster is left within a screen of the hero (before an arena, say, so that nothing is
 /// walled out of it).
 Goal clear(const std::string& name, int limit = 3600);
+
+/// Every monster he can get to within a screen or two, hunted down, the nearest first; one he finds no way to,
+/// or does not bring down in a while, is left.
+Goal sweep(const std::string& name);
+
+/// The route with the gold gathered and the monsters hunted down wherever he is about to leave a part of the
+/// room.
+Route with_gold(Route route);
 
 /// Plays the goals in order; false at the first that fails (the pilot's failure says why).
 bool play(pilot::Pilot& p, const Route& route);

@@ -25,9 +25,10 @@ Goal scientist_hurt(int steps)
             }};
 }
 
-Route scientist_intro(bool)
+Route scientist_intro(bool everything)
 {
     Route r;
+    if (everything) r.push_back(gold("the gallery's gold")); // dropped by the fleeing lab hands
     // Up the shaft's ledges into the gallery and on to the walk-in: the scene takes him from there into the
     // arena.
     r.push_back(trigger("mansions_event1"));
