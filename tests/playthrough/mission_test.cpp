@@ -33,6 +33,7 @@ std::string missing()
     return out;
 }
 
+#ifndef MK_PLAYTHROUGH_SMALL
 /// How a boss fight stands: the boss's health and phase (or his coming still to be played), and the Prototype's
 /// dynamos with their health.
 std::string fight_state()
@@ -46,6 +47,7 @@ std::string fight_state()
     rt::each<frank_generator>([&](frank_generator& g) { out += fmt::format("dynamo hp {} ", g.hp); });
     return out;
 }
+#endif
 
 #define SKIP_WITHOUT_THE_MISSION()                                                                                     \
     if (!missing().empty()) GTEST_SKIP() << "rooms of the mission not in the game yet:" << missing()
