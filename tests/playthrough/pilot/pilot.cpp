@@ -462,14 +462,18 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                 // planned again after it.
                 if (fight(16)) break;
                 // He stops short rather than run past the place the walk leads to: the floor up to it was
-                // tried, not what lies beyond, and a step too far can be off the end of a rung. A stop costs
-                // a step, in which he stands and loses speed.
+                // tried, not what lies beyond, and a step too far can be off the end of a rung. Each step he
+                // stands loses him speed, and he goes on slower until he is there: a plan made again from a
+                // pixel or two short of a leap's foot can lead back the other way, and the next plan back again.
                 const double speed = p->move_speed + (p->move_speed <= p->move_speed_limit ? p->move_speed_delta : 0);
-                if ((p->real_x + speed * dir - target) * dir > 0.5) {
+                // Within 0.4 px, so that his place (rounded to the pixel) is the one the plan goes on from.
+                if ((p->real_x + speed * dir - target) * dir > 0.4) {
+                    const bool still = p->move_speed <= 0;
                     keys({});
                     step();
                     ++since;
-                    break;
+                    if (still) break; // not even his slowest step fits
+                    continue;
                 }
                 keys({static_cast<signed char>(dir), false, false});
                 step();
