@@ -83,6 +83,7 @@ protected:
     void run_for_everything(bool sweeping);
     /// The score and kills as each room of the run was first entered.
     std::map<std::string, std::pair<double, double>> arrivals;
+    bool elite_reloaded = false; // the quick-load in the elite's fight took it back to its start
     std::string tally() const
     {
         std::string out;
@@ -152,16 +153,29 @@ void Mission::run_for_everything(bool sweeping)
     hub::character_inventory_assign();
     ASSERT_NO_FATAL_FAILURE(to_map());
     ASSERT_NO_FATAL_FAILURE(start_mission(0));
-    const auto count = [&](pilot::Pilot&, const std::string& here) {
+    // The score and kills on arrival in each room; in the elite's fight, once it has begun, a quick-load, which
+    // takes the fight back to how it stood as he came in.
+    mission::Interlude each_room;
+    each_room.ready = [](pilot::Pilot&, const std::string& here) {
+        return here != "room_frank_elite" || g::lvl_map_type == core::boss_arena;
+    };
+    each_room.act = [&](pilot::Pilot& pilot, const std::string& here) {
         arrivals[here] = {g::total_score, g::monster_kill_count};
-        return true;
+        if (here != "room_frank_elite") return true;
+        const std::string start = fight_state();
+        if (!mission::routes::first_dynamo().reach(pilot) || !flow::quick_load(pilot)) return false;
+        pilot.shot("quick_load_" + here);
+        elite_reloaded = pilot.room() == here && fight_state() == start;
+        EXPECT_EQ(fight_state(), start) << "in " << here;
+        return pilot.room() == here;
     };
     mission::Routes routes = mission::mansion(true);
     if (sweeping)
         for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
     std::vector<std::string> visited;
-    ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, {.act = count})) << p->failure();
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, each_room)) << p->failure();
     EXPECT_NE(std::find(visited.begin(), visited.end(), "room_frank_elite"), visited.end());
+    EXPECT_TRUE(elite_reloaded) << "a quick-load in the elite's fight";
     ASSERT_NE(rt::first<mission_victory>(), nullptr);
     RecordProperty("score", static_cast<int>(rt::first<mission_victory>()->score_complete));
     RecordProperty("kills", static_cast<int>(rt::first<mission_victory>()->kills_complete));
