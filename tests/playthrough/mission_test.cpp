@@ -209,8 +209,11 @@ TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
 // seven kills short (the cellars' and the crypt's cultists, the lower study's cats and imp, lie more than a screen
 // or two from any door he takes), and the fourth floor about 130 points (the gold on the top floor's ledges and
 // some on the middle floor, to which the pilot finds no way). The mission holds 10529 points and 350 kills in
-// all, so little may be missed. Since the walks stop short of their ends, this run stops sooner, by the ladder
-// hole west of the third floor's cellar exit (at 506-528, 2576), where each new plan undoes the last.
+// all, so little may be missed. The walks now end on the pixel a leap starts from, and the ladder hole west of
+// the third floor's cellar exit no longer holds the run; it stops sooner still, on the third floor's gallery:
+// on the way to silver spot 7 a leap from its west ledge (about 1662, 688) meets something at about 1865, 672
+// the map does not hold and drops him to the floor below, and the long way round back (1826, 864 to 1345, 864)
+// outlasts his patience.
 TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();
