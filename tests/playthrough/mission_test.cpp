@@ -210,10 +210,10 @@ TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
 // or two from any door he takes), and the fourth floor about 130 points (the gold on the top floor's ledges and
 // some on the middle floor, to which the pilot finds no way). The mission holds 10529 points and 350 kills in
 // all, so little may be missed. The walks now end on the pixel a leap starts from, and the ladder hole west of
-// the third floor's cellar exit no longer holds the run; it stops sooner still, on the third floor's gallery:
-// on the way to silver spot 7 a leap from its west ledge (about 1662, 688) meets something at about 1865, 672
-// the map does not hold and drops him to the floor below, and the long way round back (1826, 864 to 1345, 864)
-// outlasts his patience.
+// the third floor's cellar exit no longer holds the run: it reaches the victory screen with 9972 points and 337
+// kills. It is not yet steady: a leap on the third floor's gallery, from its west ledge (about 1662, 688) on the way
+// to silver spot 7, can meet something at about 1865, 672 the map does not hold and drop him to the floor below,
+// and the long way round back (from 1826, 864 by 1345, 864) can outlast his patience.
 TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();
