@@ -144,13 +144,20 @@ void Pilot::refresh_map()
     nav_.reset(map_, p ? Moves::of(*p) : Moves{});
 }
 
+namespace {
+// The heroes' families, by the kind their poses are drawn for.
+bool gunner_kind(std::string_view kind) { return kind == "hunter" || kind == "cowgirl"; }
+bool beast_kind(std::string_view kind) { return kind == "reptile" || kind == "werewolf"; }
+bool mage_kind(std::string_view kind) { return kind == "sorceress" || kind == "warlock"; }
+} // namespace
+
 double Pilot::reach() const
 {
     const player* p = hero();
     if (!p) return 0;
     const std::string_view kind = p->pose_kind();
-    if (kind == "hunter" || kind == "cowgirl") return 150;
-    if (kind == "sorceress" || kind == "warlock") return 110;
+    if (gunner_kind(kind)) return 150;
+    if (mage_kind(kind)) return 110;
     return 26;
 }
 
@@ -175,7 +182,7 @@ rt::Instance* Pilot::threat(double within, bool level) const
     if (!p) return nullptr;
     const rt::Box me = p->box();
     const std::string_view kind = p->pose_kind();
-    const bool gunner = kind == "hunter" || kind == "cowgirl";
+    const bool gunner = gunner_kind(kind);
     rt::Instance* found = nullptr;
     double nearest = within + 1;
     rt::each<monster>([&](monster& m) {
@@ -200,8 +207,8 @@ struct Aim {
 };
 Aim upward_aim(std::string_view kind)
 {
-    if (kind == "hunter" || kind == "cowgirl") return {10, 17}; // the rifle's muzzle held up
-    if (kind == "sorceress" || kind == "warlock") return {8, 14};
+    if (gunner_kind(kind)) return {10, 17}; // the rifle's muzzle held up
+    if (mage_kind(kind)) return {8, 14};
     return {4, 10}; // a claw swung up
 }
 } // namespace
@@ -282,8 +289,8 @@ double Pilot::shot_height() const
 {
     const player* p = hero();
     const std::string_view kind = p ? p->pose_kind() : std::string_view{};
-    if (kind == "hunter" || kind == "cowgirl") return 6;
-    if (kind == "sorceress" || kind == "warlock") return 0;
+    if (gunner_kind(kind)) return 6;
+    if (mage_kind(kind)) return 0;
     return -1;
 }
 
@@ -307,7 +314,7 @@ bool Pilot::fight(double inside)
     player* p = hero();
     if (!options_.fight || !p || player::paused() || p->grounded == player::in_air) return false;
     const std::string_view kind = p->pose_kind();
-    const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
+    const bool gunner = gunner_kind(kind), beast = beast_kind(kind);
     if (charge_hold_ > 0) { // a charged attack being held: on until its release
         hold("x", --charge_hold_ > 0);
         hold("up", aim_up_ && charge_hold_ > 0);
@@ -533,7 +540,7 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
     // Beside it and on its level: a shot over a low chest from a rim above it flies past. A body taller than a
     // man is met by any rifle shot on its level, from as far as the rifle reaches.
     const std::string_view kind = hero() ? hero()->pose_kind() : "";
-    const bool rifle = kind == "hunter" || kind == "cowgirl";
+    const bool rifle = gunner_kind(kind);
     const int along = static_cast<int>(rifle && b.height() > 48 ? reach() : std::min(reach(), 40.0));
     rt::Box area{b.left - along, b.top + b.height() / 2, b.right + along, b.bottom};
     // A thing that hangs in the air with no floor beside it (a bell's striker) is struck from the floor below,
@@ -554,11 +561,11 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         // A spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
         // from the floor meets what hangs just over it, a lock on a door.
         const rt::Box tb = t->box();
-        const bool mage = kind == "sorceress" || kind == "warlock";
+        const bool mage = mage_kind(kind);
         const double line = p->y - shot_height() - (mage ? 2 : 0);
         // Only the beasts strike in the air: a gunner or a mage meets a hung thing over his head with the aim held
         // up, from the spot on the floor where that line runs through its middle.
-        const bool beast = kind == "reptile" || kind == "werewolf";
+        const bool beast = beast_kind(kind);
         if (hung && !beast && tb.bottom <= line && p->grounded != player::in_air) {
             const double spot = aim_spot(*t, dir);
             if (std::abs(spot - p->x) > 3) {
@@ -668,7 +675,7 @@ bool Pilot::strike_up_at(const rt::Instance& m)
     const rt::Box b = m.box();
     if (!p || b.bottom > p->y - 24) return false;
     const std::string_view kind = p->pose_kind();
-    const bool gunner = kind == "hunter" || kind == "cowgirl", beast = kind == "reptile" || kind == "werewolf";
+    const bool gunner = gunner_kind(kind), beast = beast_kind(kind);
     // From the place on his floor where his upward aim meets it, a shot or spell; a beast's charged pounce,
     // aimed up, takes him onto what floats ahead of him within his leap.
     const double rise = p->y - upward_aim(kind).up - (b.top + b.bottom) / 2.0;
@@ -816,8 +823,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 } else if (options_.fight && !aimed && !on_a_floor && qb.bottom <= me->y - 24 &&
                            qb.bottom > mine.top - 56 && std::abs(m->x - me->x) < 40) {
                     jump_strike(*m);
-                } else if (plan.found && plan.legs.empty() && (kind == "hunter" || kind == "cowgirl") &&
-                           me->gauges().rifle_bullets <= 0) {
+                } else if (plan.found && plan.legs.empty() && gunner_kind(kind) && me->gauges().rifle_bullets <= 0) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
                     keys({});
                     reload_tap();
