@@ -80,7 +80,7 @@ protected:
         RecordProperty("steps", p->steps_taken());
         RecordProperty("refills", p->refills());
     }
-    void run_for_everything(bool sweeping);
+    void run_for_everything();
     /// The score and kills as each room of the run was first entered.
     std::map<std::string, std::pair<double, double>> arrivals;
     bool elite_reloaded = false; // the quick-load in the elite's fight took it back to its start
@@ -113,8 +113,7 @@ TEST_P(FirstRoom, IsCrossedByTheKeysFromTheEstateGateToTheHallsDoor)
 // The reptile, from the menus on; every hero crosses the room on its own in the rooms' test.
 INSTANTIATE_TEST_SUITE_P(Beasts, FirstRoom, ::testing::Values(hub::reptile));
 
-// The whole runs: where one stops, the way it stops is written to the failure and its screenshot. Those marked
-// DISABLED_ do not get through yet; run them with --gtest_also_run_disabled_tests.
+// The whole runs: where one stops, the way it stops is written to the failure and its screenshot.
 class EveryHero : public Mission, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
@@ -139,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Heroes, EveryHero,
                                            hub::warlock));
 
 /// A hunter's run for everything, from the first room to the victory screen, with the batteries for the test
-/// chamber. With `sweeping` he also gathers the gold and hunts down the monsters of each part of a room before
-/// he leaves it, as the score and kill challenges ask.
-void Mission::run_for_everything(bool sweeping)
+/// chamber. Besides every silver spot, chest and the elite, he gathers the gold and hunts down the monsters of
+/// each part of a room before he leaves it, and goes out of his way to the parts that hold more of them, as the
+/// score and kill challenges ask.
+void Mission::run_for_everything()
 {
     ASSERT_NO_FATAL_FAILURE(new_game());
     ASSERT_NO_FATAL_FAILURE(choose(hub::hunter));
@@ -170,8 +170,7 @@ void Mission::run_for_everything(bool sweeping)
         return pilot.room() == here;
     };
     mission::Routes routes = mission::mansion(true);
-    if (sweeping)
-        for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
+    for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
     std::vector<std::string> visited;
     ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, each_room)) << p->failure();
     EXPECT_NE(std::find(visited.begin(), visited.end(), "room_frank_elite"), visited.end());
@@ -182,10 +181,10 @@ void Mission::run_for_everything(bool sweeping)
     RecordProperty("steps", p->steps_taken());
 }
 
-TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
+TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)
 {
     SKIP_WITHOUT_THE_MISSION();
-    ASSERT_NO_FATAL_FAILURE(run_for_everything(false));
+    ASSERT_NO_FATAL_FAILURE(run_for_everything());
     const auto* v = rt::first<mission_victory>();
     // The laboratory's two rooms share one total; the gallery's gold lies on the way.
     ASSERT_TRUE(arrivals.contains("room_scientist_intro"));
@@ -193,39 +192,22 @@ TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteAndFreesTheReptile)
     EXPECT_EQ(v->kills_complete - arrivals["room_scientist_intro"].second, 49) << tally();
     EXPECT_EQ(v->silver_complete, 540) << "the fourteen silver spots";
     EXPECT_EQ(v->chests_complete, 9);
+    // The mission holds 10,529 points and 350 kills, and the challenges ask for 10,270 and 344.
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(1, missions::score_target) << ";" << tally();
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(1, missions::kills_target) << ";" << tally();
     const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     ASSERT_NO_FATAL_FAILURE(home());
     // Each challenge met on a first clear pays 40 silver on top of what the run found.
     EXPECT_EQ(missions::stat(1, missions::silver_banked), 540 + 40 * golds);
     EXPECT_EQ(missions::stat(1, missions::chests_banked), 9);
     EXPECT_EQ(missions::stat(1, missions::cleared), 1);
+    EXPECT_GE(missions::stat(1, missions::best_score), missions::goal(1, missions::score_target));
+    EXPECT_GE(missions::stat(1, missions::most_kills), missions::goal(1, missions::kills_target));
     EXPECT_EQ(missions::stat(1, missions::collectible_got), 1) << "the first clear's sigil";
     EXPECT_EQ(missions::stat(1, missions::collectible_got + 1), 1) << "the elite's soul";
     EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::reptile)], 1) << "the reptile is free";
-}
-
-// Held back: the challenges ask for 10270 points and 344 kills, and a hunter who gathers the gold and hunts down
-// the monsters of each part of a room ends with 9994 and 339. The third floor leaves him about 450 points and
-// seven kills short (the cellars' and the crypt's cultists, the lower study's cats and imp, lie more than a screen
-// or two from any door he takes), and the fourth floor about 130 points (the gold on the top floor's ledges and
-// some on the middle floor, to which the pilot finds no way). The mission holds 10529 points and 350 kills in
-// all, so little may be missed. The walks now end on the pixel a leap starts from, and the ladder hole west of
-// the third floor's cellar exit no longer holds the run: it reaches the victory screen with 9972 points and 337
-// kills. It is not yet steady: a leap on the third floor's gallery, from its west ledge (about 1662, 688) on the way
-// to silver spot 7, can meet something at about 1865, 672 the map does not hold and drop him to the floor below,
-// and the long way round back (from 1826, 864 by 1345, 864) can outlast his patience.
-TEST_F(Mission, DISABLED_OneRunForEverythingMeetsTheScoreAndKillChallenges)
-{
-    SKIP_WITHOUT_THE_MISSION();
-    ASSERT_NO_FATAL_FAILURE(run_for_everything(true));
-    const auto* v = rt::first<mission_victory>();
-    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
-                               << missions::goal(1, missions::score_target) << ";" << tally();
-    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
-                               << missions::goal(1, missions::kills_target) << ";" << tally();
-    ASSERT_NO_FATAL_FAILURE(home());
-    EXPECT_GE(missions::stat(1, missions::best_score), missions::goal(1, missions::score_target));
-    EXPECT_GE(missions::stat(1, missions::most_kills), missions::goal(1, missions::kills_target));
 }
 
 TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)

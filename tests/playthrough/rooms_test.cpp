@@ -3,8 +3,11 @@
 #include "journey.hpp"
 #include "mission.hpp"
 
+#include "combat/player.hpp"
 #include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
+#include "pilot/navigator.hpp"
+#include "pilot/terrain_map.hpp"
 #include "world/gold_pickups.hpp"
 
 #include <fmt/format.h>
@@ -106,6 +109,30 @@ TEST_F(Loot, EveryPieceOfTheLongHallsGoldIsWithinAPlainJumpsReach)
         if (p->cost_to(b.box(), true) < 0) out_of_reach.push_back(fmt::format("{:.0f},{:.0f}", b.x, b.y));
     });
     EXPECT_EQ(pieces, 10);
+    EXPECT_EQ(out_of_reach, std::vector<std::string>{});
+}
+
+// The top floor's gold lies on the gallery's two high shelves, each with a step up to it from the floor. The
+// hero comes up to it through the stairwell's locked door, so the ways are planned from where he comes in.
+TEST_F(Loot, EveryPieceOfTheTopFloorsGoldIsWithinAPlainJumpsReach)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion4"));
+    pilot::TerrainMap map;
+    map.read_world();
+    pilot::Navigator nav;
+    nav.reset(map, pilot::Moves::of(*the_hero()));
+    pilot::Body in = pilot::Body::of(*the_hero()); // at rest, as he stands on the upper floor
+    in.x = 600, in.y = 176;                        // by the top floor's door
+    in.real_x = in.x, in.real_y = in.y;
+    std::vector<std::string> out_of_reach;
+    int pieces = 0;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+        if (b.y >= 192) return; // below the top floor's floor
+        ++pieces;
+        if (!nav.plan(in, {"gold", b.box(), true}).found)
+            out_of_reach.push_back(fmt::format("{:.0f},{:.0f}", b.x, b.y));
+    });
+    EXPECT_EQ(pieces, 5);
     EXPECT_EQ(out_of_reach, std::vector<std::string>{});
 }
 

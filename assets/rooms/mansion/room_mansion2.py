@@ -58,7 +58,7 @@ room.ledge(1424, 544, 80)
 room.carve(1600, LIBRARY, 112, 32)
 room.carve(960, 624, 752, LIBRARY_LOW - 624)
 room.ladder(1600, LIBRARY, LIBRARY_LOW)  # against the upper floor's end, so its top rung steps onto it
-room.fill(1088, 880, 64, 64)
+room.fill(1088, 896, 64, 48)         # a reading desk of stone, low enough to jump
 room.ledge(1296, 800, 96)
 room.ledge(1472, 752, 96)
 room.carve(1712, 800, 256, LIBRARY_LOW - 800)

@@ -219,7 +219,7 @@ room.carve(64, 3376, 384, 128)
 room.door('mansion3_door6_2', 128, 3456, name='mansion3_door6_2')
 room.door('mansion3_door1_2', 384, 3456, name='mansion3_door1_2')
 
-# ---- Loot: six silver spots, four chests and the mission's soul.
+# ---- Loot: six silver spots and four chests.
 room.place('bonus_silver_3', 2280, 672, layer='Bonuses', name='mansion3_silver7', spot_number=7)
 room.place('bonus_silver_2', 2640, 800, layer='Bonuses', name='mansion3_silver8', spot_number=8)
 room.place('bonus_silver_2', 1568, 208, layer='Bonuses', name='mansion3_silver9', spot_number=9)
@@ -230,7 +230,6 @@ room.place('bonus_chest_item_closed', 2624, 1344, layer='Bonuses', name='mansion
 room.place('bonus_chest_item_closed', 2624, 1568, layer='Bonuses', name='mansion3_chest6', spot_number=6)
 room.place('bonus_chest_item_closed', 752, 2288, layer='Bonuses', name='mansion3_chest7', spot_number=7)
 room.place('bonus_chest_item_closed', 96, 480, layer='Bonuses', name='mansion3_chest8', spot_number=8)
-room.place('bonus_soul', 96, 3272, layer='Bonuses', name='mansion3_soul')
 
 # ---- Those who keep the floor (the arenas bring the rest). No fiend keeps it: the landing's arena waits
 # until none is left anywhere on the floor.

@@ -106,6 +106,8 @@ room.ledge(720, 128, 128)
 room.ledge(1040, 112, 160)
 room.ledge(1360, 128, 112)
 room.ledge(1840, 128, 96)
+room.ledge(976, 160, 48)                  # steps up to the gold on the two high shelves
+room.ledge(1776, 160, 48)
 room.carve(1616, TOP, 64, 256 - TOP)      # the floor gave way into the hall below
 room.wall_behind(1616, TOP, 64, 256 - TOP)  # the joists and plaster showing in the break
 room.box('mansion4_camera_change2', 1616, 208, 64, 64, name='mansion4_camera_change2')

@@ -3,7 +3,6 @@
 #include "content/mansion/mansion_bell.hpp"
 #include "world/camera_zone.hpp"
 #include "world/chests.hpp"
-#include "world/collectibles.hpp"
 #include "world/door_table.hpp"
 #include "world/gates.hpp"
 #include "world/gold_pickups.hpp"
@@ -104,4 +103,3 @@ MK_PRESET(bonus_chest_item_closed, mansion3_chest5) { self.spot_number = 5; }
 MK_PRESET(bonus_chest_item_closed, mansion3_chest6) { self.spot_number = 6; }
 MK_PRESET(bonus_chest_item_closed, mansion3_chest7) { self.spot_number = 7; }
 MK_PRESET(bonus_chest_item_closed, mansion3_chest8) { self.spot_number = 8; }
-MK_PRESET(bonus_soul, mansion3_soul) { self.item_n = 1; }

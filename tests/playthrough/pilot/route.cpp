@@ -235,12 +235,58 @@ Goal sweep(const std::string& name)
             }};
 }
 
+namespace {
+
+/// With the pilot's trace on, what is left in the room as he leaves a part of it: the monsters that score and
+/// the gold.
+Goal leftovers(const std::string& name)
+{
+    return {name, [name](pilot::Pilot& p) {
+                if (!p.options().trace) return true;
+                const player* hero = p.hero();
+                fmt::print(stderr, "left in {} at {} (hero {:.0f},{:.0f}):\n", p.room(), name, hero ? hero->x : 0,
+                           hero ? hero->y : 0);
+                rt::each<monster>([&](monster& m) {
+                    if (m.hp <= 0 || m.summoned) return;
+                    fmt::print(stderr, "  {} at {:.0f},{:.0f} worth {:.0f}{}{}\n", m.cls().name(), m.x, m.y,
+                               m.hp_max * (m.small ? 1 : 2), m.visible ? "" : " hidden",
+                               m.in_background ? " behind" : "");
+                });
+                rt::each<bonus_score_01>([&](bonus_score_01& b) {
+                    if (!b.taken) fmt::print(stderr, "  gold at {:.0f},{:.0f} worth {:.0f}\n", b.x, b.y, b.score_plus);
+                });
+                return true;
+            }};
+}
+
+} // namespace
+
+Goal hunting_ground(const std::string& name, const rt::Box& area)
+{
+    Goal g{name, [](pilot::Pilot&) { return true; }};
+    g.ground = area;
+    return g;
+}
+
 Route with_gold(Route route)
 {
     Route out;
     for (Goal& g : route) {
+        if (g.ground) {
+            // Where he finds no way onto the ground, he hunts from where he got to.
+            out.push_back({g.name, [name = g.name, area = *g.ground](pilot::Pilot& p) {
+                               const std::string failure = p.failure();
+                               if (!p.stand(name, area)) p.note_failure(failure);
+                               return p.hero() != nullptr;
+                           }});
+            out.push_back(sweep("the monsters of " + g.name));
+            out.push_back(gold("the gold of " + g.name));
+            out.push_back(leftovers(g.name));
+            continue;
+        }
         if (g.passage) out.push_back(sweep("the monsters before " + g.name));
         if (g.passage) out.push_back(gold("the gold before " + g.name));
+        if (g.passage) out.push_back(leftovers(g.name));
         out.push_back(std::move(g));
     }
     return out;

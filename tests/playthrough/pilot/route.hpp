@@ -5,6 +5,7 @@
 #include "pilot.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Goal {
     std::string name;
     std::function<bool(pilot::Pilot&)> reach;
     bool passage = false; // through a door, a lift or an exit: he leaves the part of the room he is in
+    // A part of the room off the way on: a run that hunts everything goes there for what keeps it.
+    std::optional<rt::Box> ground;
 };
 using Route = std::vector<Goal>;
 
@@ -52,8 +55,12 @@ Goal clear(const std::string& name, int limit = 3600);
 /// or does not bring down in a while, is left.
 Goal sweep(const std::string& name);
 
+/// A part of the room off the way on, where a run that hunts everything stands on `area`, brings down what
+/// keeps it and gathers its gold; other runs pass it by.
+Goal hunting_ground(const std::string& name, const rt::Box& area);
+
 /// The route with the gold gathered and the monsters hunted down wherever he is about to leave a part of the
-/// room.
+/// room, and on its hunting grounds.
 Route with_gold(Route route);
 
 /// Plays the goals in order; false at the first that fails (the pilot's failure says why).

@@ -233,8 +233,13 @@ Route frank_intro(bool everything)
 {
     Route r;
     r.push_back(dynamo("the roof's dynamo", 560, 160, 880)); // its field bars the roof walk at 880
-    r.push_back(door("mansionf_door1_1"));                   // down the hatch into the machine hall
+    // The gold on the roof walk's far chimneys, up by the hatch.
+    if (everything) r.push_back(hunting_ground("the roof walk's east end", {1856, 160, 1984, 208}));
+    r.push_back(door("mansionf_door1_1")); // down the hatch into the machine hall
     if (everything) {
+        // The gold about the shaft's scaffolding, behind the hall's field.
+        r.push_back(dynamo("the hall's dynamo", 480, 624));
+        r.push_back(hunting_ground("the turbine shaft", {960, 624, 1040, 672}));
         // The test chamber, opened with the four batteries; its fight leads on past the generator room.
         r.push_back(batteries());
         r.push_back(door("mansionf_door_elite"));

@@ -44,12 +44,14 @@ Route mansion3(bool everything)
         r.push_back({"the attic lever",
                      [](pilot::Pilot& p) { return gone("mansion3_lever1") || strike("mansion3_lever1").reach(p); }});
         r.push_back(chest(8));
+        r.push_back(hunting_ground("the corridor under the roof", {1680, 448, 1776, 496}));
     }
     r.push_back(while_on_the_attic(door("mansion3_door2_1"))); // down to the landing's cellar
     r.push_back(trigger("mansion3_event1"));                   // the fiends on the shelves
     r.push_back(until("the landing's fiends", [] { return gone("mansion3_event1"); }));
     if (everything) {
         // Up to the great hall and its side rooms: the chapel and the picture gallery.
+        r.push_back(hunting_ground("the great hall", {1456, 832, 1552, 880}));
         r.push_back(silver(7));
         r.push_back(silver(8));
         r.push_back(door("mansion3_door7_1"));
@@ -65,6 +67,7 @@ Route mansion3(bool everything)
     r.push_back(door("mansion3_door4_1")); // to the west wing
     // Down its east end into the study, past its lone hound, rather than through the crowded lower study.
     r.push_back(stand("the study", {1296, 1824, 1392, 1872}));
+    if (everything) r.push_back(hunting_ground("the lower study", {400, 2016, 560, 2064}));
     r.push_back(trigger("mansion3_event4"));
     r.push_back(until("the pit arena", [] { return past<mansion3_event4>(mansion3_event4::burn_out); }));
     if (everything) r.push_back(chest(7)); // in the nook its gate opened
@@ -88,8 +91,14 @@ Route mansion3(bool everything)
         r.push_back(chest(6));
         r.push_back(door("mansion3_door3_2"));
     }
+    if (everything) r.push_back(hunting_ground("the upper reading room", {1968, 1632, 2112, 1680}));
     r.push_back(door("mansion3_door5_1")); // from the loft down to the cellars
-    if (everything) r.push_back(silver(12));
+    if (everything) {
+        r.push_back(hunting_ground("the cellars' east end", {1232, 3344, 1376, 3392}));
+        r.push_back(hunting_ground("the wine vault", {560, 3056, 688, 3104}));
+        r.push_back(silver(12));
+        r.push_back(hunting_ground("the tunnel's east end", {2080, 3344, 2176, 3392}));
+    }
     r.push_back(door("mansion3_door_exit"));
     return r;
 }

@@ -98,9 +98,12 @@ Route mansion4(bool everything)
         r.push_back(look("cage_broken"));
         r.push_back(until("the freed reptile's leap", [] { return over("reptile_unlock1"); }));
         r.push_back(silver(14));
+        r.push_back(hunting_ground("the stairwell's foot", {272, 1024, 400, 1072}));
         r.push_back(door("mansion4_door3_2")); // up to the top floor, and down through its broken floor
         r.push_back(hold_on("the top floor's fade-in", 40));
         r.push_back(look("top_floor"));
+        r.push_back(hunting_ground("the top floor's east end", {1712, 144, 1776, 192}));
+        r.push_back(hunting_ground("the top floor's middle", {1216, 144, 1344, 192}));
     }
     r.push_back(trigger("mansion4_event1"));
     r.push_back(stand("past the lift ambush", {2040, 384, 2120, 432})); // the lift is called once he walks on
