@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -20,13 +21,16 @@ TEST_F(MansionLoot, TheFourteenSilverSpotsHoldExactly540SilverAndTheNineChestsLi
     score_numbers();              // the start-up's tables of what pickups are worth
     std::map<int, double> silver; // spot number -> worth
     std::set<int> chests;
+    std::map<std::string, std::set<int>> spots_in; // room -> the silver spots it holds
     int doubled = 0;
     for (const char* room : {"room_mansion1", "room_mansion2", "room_frank_intro", "room_frank", "room_frank_elite",
                              "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"}) {
         SCOPED_TRACE(room);
         enter(room, 2);
         rt::each<bonus_silver_4>([&](bonus_silver_4& s) {
-            if (s.spot_number > 0) doubled += !silver.emplace(s.spot_number, s.silver_plus).second;
+            if (s.spot_number <= 0) return;
+            doubled += !silver.emplace(s.spot_number, s.silver_plus).second;
+            spots_in[room].insert(s.spot_number);
         });
         rt::each<bonus_chest_item_closed>(
             [&](bonus_chest_item_closed& c) { doubled += !chests.insert(c.spot_number).second; });
@@ -41,6 +45,9 @@ TEST_F(MansionLoot, TheFourteenSilverSpotsHoldExactly540SilverAndTheNineChestsLi
     EXPECT_EQ(silver.rbegin()->first, 14);
     EXPECT_EQ(worth, 540);
     EXPECT_EQ(chests, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // The generator room's walk holds the seventh, between the halls' and the third floor's.
+    EXPECT_EQ(spots_in["room_frank_intro"], std::set<int>{7});
+    EXPECT_EQ(spots_in["room_mansion3"], (std::set<int>{8, 9, 10, 11, 12}));
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_P(ThirdFloorLoot, GivesUpEverySilverSpotAndChestOnTheWayThroughIt)
     ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
     const game_controller* c = core::level_controller();
     ASSERT_NE(c, nullptr);
-    for (int spot = 7; spot <= 12; ++spot) EXPECT_TRUE(taken(c->mission_silver_container, spot)) << "silver " << spot;
+    for (int spot = 8; spot <= 12; ++spot) EXPECT_TRUE(taken(c->mission_silver_container, spot)) << "silver " << spot;
     for (int spot = 5; spot <= 8; ++spot) EXPECT_TRUE(taken(c->mission_chest_container, spot)) << "chest " << spot;
     for (int i = 0; i < 1800 && room() == "room_mansion3"; ++i) p->step();
     EXPECT_EQ(room(), "room_mansion4");

@@ -45,6 +45,7 @@ room.ledge(1200, 336, 96)
 room.place('game_controller', 48, 16)
 room.place('player_position', 64, 192, facing=1)
 room.place('mansion_frank_sky_bg1', 0, 0, layer='Parallax')
+room.place('bonus_silver_3', 1440, 160, layer='Bonuses', name='mansionf_silver7', spot_number=7)  # on the leads
 room.place('checkpoint_inactive1', 1344, 144, name='mansionf_checkpoint')
 
 # The three dynamos, each watched, each feeding one field with the block behind it.

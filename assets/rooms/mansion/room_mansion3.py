@@ -219,8 +219,7 @@ room.carve(64, 3376, 384, 128)
 room.door('mansion3_door6_2', 128, 3456, name='mansion3_door6_2')
 room.door('mansion3_door1_2', 384, 3456, name='mansion3_door1_2')
 
-# ---- Loot: six silver spots and four chests.
-room.place('bonus_silver_3', 2280, 672, layer='Bonuses', name='mansion3_silver7', spot_number=7)
+# ---- Loot: five silver spots and four chests.
 room.place('bonus_silver_2', 2640, 800, layer='Bonuses', name='mansion3_silver8', spot_number=8)
 room.place('bonus_silver_2', 1568, 208, layer='Bonuses', name='mansion3_silver9', spot_number=9)
 room.place('bonus_silver_2', 1168, 1920, layer='Bonuses', name='mansion3_silver10', spot_number=10)

@@ -93,7 +93,6 @@ MK_PRESET(mansion_bell, mansion3_bell)
     self.wave_lenght = 27;
 }
 
-MK_PRESET(bonus_silver_3, mansion3_silver7) { self.spot_number = 7; }
 MK_PRESET(bonus_silver_2, mansion3_silver8) { self.spot_number = 8; }
 MK_PRESET(bonus_silver_2, mansion3_silver9) { self.spot_number = 9; }
 MK_PRESET(bonus_silver_2, mansion3_silver10) { self.spot_number = 10; }

@@ -233,6 +233,7 @@ Route frank_intro(bool everything)
 {
     Route r;
     r.push_back(dynamo("the roof's dynamo", 560, 160, 880)); // its field bars the roof walk at 880
+    if (everything) r.push_back(silver(7));                  // on the raised leads
     // The gold on the roof walk's far chimneys, up by the hatch.
     if (everything) r.push_back(hunting_ground("the roof walk's east end", {1856, 160, 1984, 208}));
     r.push_back(door("mansionf_door1_1")); // down the hatch into the machine hall

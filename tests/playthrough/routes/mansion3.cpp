@@ -61,7 +61,6 @@ Route mansion3(bool everything)
         r.push_back(until(
             "the gallery's mage", [] { return !rt::exists<cultist_mage_appear0>(); }, 600));
         r.push_back(sweep("the gallery's mage"));
-        r.push_back(silver(7));
         r.push_back(silver(8));
         r.push_back(door("mansion3_door7_1"));
         r.push_back(chest(5));

@@ -7,6 +7,7 @@
 #include "world/camera_zone.hpp"
 #include "world/checkpoints.hpp"
 #include "world/door_table.hpp"
+#include "world/gold_pickups.hpp"
 #include "world/justice.hpp"
 #include "world/lightning_field.hpp"
 
@@ -78,6 +79,7 @@ void frank_event_lab::touch_hero(player_playable&)
 
 // ---- What the rooms give their pieces
 
+MK_PRESET(bonus_silver_3, mansionf_silver7) { self.spot_number = 7; }
 MK_PRESET(checkpoint_inactive1, mansionf_checkpoint) { self.image = checkpoint_inactive1::alternative_look; }
 MK_PRESET(justice, mansionf_justice)
 {
