@@ -94,7 +94,10 @@ protected:
     void home()
     {
         p->shot("victory");
-        for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
+        for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
+            tap("enter", 60);
+            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2)); // its later pages
+        }
         ASSERT_EQ(room(), "room_hub");
         p->shot("home");
         core::fresh_save();
