@@ -44,6 +44,31 @@ TEST_F(LabDoors, AFinalCodeAsksItsDoorsInTurnAndTheyStayOpen)
     EXPECT_EQ(rt::count<cultist_lab>() + rt::count<cultist_lab_appear1>(), 12);
 }
 
+TEST_F(LabDoors, ADoorOpensAndLetsItsHandsOutOnTime)
+{
+    // Lit at once, opening 60 steps later at 8 a frame; its hands 30, 90 and 150 steps after it is fully open,
+    // and the first frame of its shutting 120 after the last.
+    scientist_lab_door& d = door(1);
+    const int last = d.frame_count() - 1;
+    control->door_code = 1;
+    int t = 0, lit = -1, first_frame = -1, open = -1, shutting = -1;
+    std::vector<int> releases;
+    for (int seen = 0; t < 600 && shutting < 0; ++t) {
+        step();
+        if (lit < 0 && d.light.get()->on) lit = t;
+        if (first_frame < 0 && d.image >= 1) first_frame = t;
+        if (open < 0 && d.image >= last) open = t;
+        const int made = rt::count<cultist_lab_appear1>() + rt::count<cultist_lab>();
+        if (made > seen) releases.push_back(t), seen = made;
+        if (open >= 0 && d.image < last) shutting = t;
+    }
+    ASSERT_GE(lit, 0);
+    EXPECT_EQ(first_frame - lit, 60);
+    EXPECT_EQ(open - first_frame, 8 * (last - 1));
+    EXPECT_EQ(releases, (std::vector<int>{open + 30, open + 90, open + 150}));
+    EXPECT_EQ(shutting - (open + 150), 120);
+}
+
 TEST_F(LabDoors, ADoorAskedWhileOpenOpensAgainOnceShut)
 {
     std::vector<bool> states{door(1).closed};

@@ -80,12 +80,12 @@ void scientist_lab_door::on_timer(int n)
         timers[opening] = 60;
         break;
     case opening:
-        if (image < frame_count() - 1) {
-            image += 1;
+        // The first hand comes out 30 steps after the door is fully open.
+        if (image < frame_count() - 1) image += 1;
+        if (image < frame_count() - 1)
             timers[opening] = frame_delay;
-        } else {
+        else
             timers[release] = release_delay;
-        }
         break;
     case release: release_cultist(); break;
     case shutting:
