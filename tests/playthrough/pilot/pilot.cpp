@@ -243,7 +243,8 @@ bool Pilot::on_passage() const
 {
     const player* p = hero();
     if (!p) return false;
-    const rt::Box me = p->box();
+    // Or so near one that the step he is still sliding would carry him onto it.
+    const rt::Box me = grown(p->box(), 8, 0);
     bool on = false;
     const auto test = [&](rt::Instance& i) { on = on || overlaps(me, i.box()); };
     rt::each<exit_door>(test);
@@ -763,7 +764,8 @@ void Pilot::jump_strike(rt::Instance& m)
         const double dx = q->x - me->x;
         keys({static_cast<signed char>(std::abs(dx) > 6 ? (dx < 0 ? -1 : 1) : 0), i < 12, false});
         if (!struck && i > 2 && overlaps(grown(me->box(), 26, 14), q->box())) {
-            hold("up", q->box().bottom <= me->y - 8);
+            // Not over a door or a lift: Up held as he lands there would take him through it.
+            hold("up", q->box().bottom <= me->y - 8 && !on_passage());
             attack_tap();
             struck = true;
         }
