@@ -30,6 +30,7 @@ struct Arrival {
 /// What one door of a row says about itself.
 struct DoorEnd {
     bool open = false; // usable from the start, shown open
+    bool shut = false; // with `open`: usable, but drawn shut all the same
     Bounds bounds{};   // the view on arrival through this door
     const char* music = nullptr;
     bool quick_save = false; // arriving here quick-saves

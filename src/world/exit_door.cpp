@@ -38,8 +38,9 @@ void exit_door::on_create()
     read_placed();
     if (const rt::Placement* p = rt::placement())
         if (const rt::PlacedField* f = p->field("active")) active = f->number != 0;
-    if (const world::DoorRow* row = world::door_row(cls())) row->apply(*this);
-    if (active) image = last_frame();
+    const world::DoorRow* row = world::door_row(cls());
+    if (row) row->apply(*this);
+    if (active && !(row && row->end.shut)) image = last_frame();
 }
 
 void exit_door::on_room_start()

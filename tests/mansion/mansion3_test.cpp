@@ -66,6 +66,31 @@ TEST_F(Floor3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
     EXPECT_EQ(doors, 16);
 }
 
+TEST_F(Floor3, OnlyTheWestWingAndCellarDoorsStandOpenTheOthersAreUsableButDrawnShut)
+{
+    struct Door {
+        const char* name;
+        bool usable, drawn_open;
+    };
+    const Door table[] = {
+        {"mansion3_door1_1", true, false}, {"mansion3_door1_2", true, false},  {"mansion3_door2_1", true, false},
+        {"mansion3_door2_2", true, false}, {"mansion3_door3_1", false, false}, {"mansion3_door3_2", true, false},
+        {"mansion3_door4_1", true, true},  {"mansion3_door4_2", true, true},   {"mansion3_door5_1", true, true},
+        {"mansion3_door5_2", true, true},  {"mansion3_door6_1", false, false}, {"mansion3_door6_2", true, false},
+        {"mansion3_door7_1", true, false}, {"mansion3_door7_2", true, false},  {"mansion3_door8_1", true, false},
+        {"mansion3_door8_2", true, false},
+    };
+    for (const Door& d : table) {
+        SCOPED_TRACE(d.name);
+        rt::Instance* i = named(d.name);
+        ASSERT_NE(i, nullptr);
+        auto& door = static_cast<exit_door&>(*i);
+        ASSERT_GT(door.last_frame(), 0);
+        EXPECT_EQ(door.active, d.usable);
+        EXPECT_EQ(door.image == door.last_frame(), d.drawn_open);
+    }
+}
+
 TEST_F(Floor3, LeavingTheStairZoneNarrowsTheViewByTheWayTheHeroWent)
 {
     const rt::Instance& zone = *named("mansion3_camera_change8");
