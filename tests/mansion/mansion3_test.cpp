@@ -19,6 +19,7 @@
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/pit_plane.hpp"
+#include "world/player_elevator.hpp"
 
 #include <cmath>
 #include <vector>
@@ -66,7 +67,7 @@ TEST_F(Floor3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
     EXPECT_EQ(doors, 16);
 }
 
-TEST_F(Floor3, OnlyTheWestWingAndCellarDoorsStandOpenTheOthersAreUsableButDrawnShut)
+TEST_F(Floor3, OnlyTheWestWingAndCellarDoorsStandOpenAndEachLiftCabinIsDrawnForItsRide)
 {
     struct Door {
         const char* name;
@@ -89,6 +90,14 @@ TEST_F(Floor3, OnlyTheWestWingAndCellarDoorsStandOpenTheOthersAreUsableButDrawnS
         EXPECT_EQ(door.active, d.usable);
         EXPECT_EQ(door.image == door.last_frame(), d.drawn_open);
     }
+    // The cabin at the head of the crypt lift goes down, the one at its foot comes up.
+    auto& head = static_cast<player_elevator&>(*named("mansion3_elevator1_1"));
+    auto& foot = static_cast<player_elevator&>(*named("mansion3_elevator1_2"));
+    EXPECT_EQ(head.sprite_empty.name(), "spr_elevator_down_empty");
+    EXPECT_EQ(head.sprite_full.name(), "spr_elevator_down_full");
+    EXPECT_EQ(foot.sprite_empty.name(), "spr_elevator_up_empty");
+    EXPECT_EQ(foot.sprite_full.name(), "spr_elevator_up_full");
+    EXPECT_EQ(foot.sprite, foot.sprite_empty);
 }
 
 TEST_F(Floor3, LeavingTheStairZoneNarrowsTheViewByTheWayTheHeroWent)

@@ -72,9 +72,12 @@ const DoorTable doors{
     room_exit("mansion3_door_exit", {.open = true}),
 };
 
-// The lift down from the crypt stairs waits at the top; the bottom cabin opens once a ride has come down.
+// The lift down from the crypt stairs waits at the top; the bottom cabin, drawn for the ride up, opens once a
+// ride has come down.
 const ElevatorTable lifts{
-    elevator_pair("mansion3_elevator1", {.open = true, .bounds = lift_foot}, {.bounds = lift_head}),
+    elevator_pair(
+        "mansion3_elevator1", {.open = true, .bounds = lift_foot},
+        {.bounds = lift_head, .sprite_empty = "spr_elevator_up_empty", .sprite_full = "spr_elevator_up_full"}),
 };
 } // namespace
 
