@@ -29,9 +29,9 @@ struct Arrival {
 
 /// What one door of a row says about itself.
 struct DoorEnd {
-    bool open = false; // usable from the start, shown open
-    bool shut = false; // with `open`: usable, but drawn shut all the same
-    Bounds bounds{};   // the view on arrival through this door
+    bool open = false;       // usable from the start, shown open
+    bool drawn_shut = false; // an open door drawn on its first (shut) picture all the same
+    Bounds bounds{};         // the view on arrival through this door
     const char* music = nullptr;
     bool quick_save = false; // arriving here quick-saves
     bool next_area = true;   // an exit's prompt says "Next Area"

@@ -40,7 +40,7 @@ void exit_door::on_create()
         if (const rt::PlacedField* f = p->field("active")) active = f->number != 0;
     const world::DoorRow* row = world::door_row(cls());
     if (row) row->apply(*this);
-    if (active && !(row && row->end.shut)) image = last_frame();
+    if (active && !(row && row->end.drawn_shut)) image = last_frame();
 }
 
 void exit_door::on_room_start()

@@ -263,6 +263,30 @@ TEST_F(FrankFight, TheLastStandFiresTheTablesInTurnFromTheHerosSide)
     }
 }
 
+// The warning beat of the last stand runs on every 20th step up to the cycle's end, through the discharge too.
+TEST_F(FrankFight, TheLastStandsOutlineKeepsTheWarningBeatThroughTheDischarge)
+{
+    start_fight();
+    frankenstein& b = *boss();
+    put_hero(b.x - 150, 144);
+    b.enter(frankenstein::final_phase);
+    b.state_counter = 2;
+    for (const auto& [at, outline] : {std::pair{100, true},
+                                      {120, false},
+                                      {180, true},
+                                      {199, true},
+                                      {200, false},
+                                      {219, false},
+                                      {220, true},
+                                      {239, true}}) {
+        until([&, at = at] { return b.state_counter == at; }, 300);
+        EXPECT_EQ(b.show_armor, outline) << "at step " << at << " of the cycle";
+        if (at >= 180) {
+            EXPECT_EQ(b.armor, frankenstein::armor_max) << "at step " << at << " of the cycle";
+        }
+    }
+}
+
 TEST_F(FrankFight, AHeroOnARayOfTheLastStandIsHitEverySixthStep)
 {
     start_fight();

@@ -57,6 +57,22 @@ public:
     }
 };
 
+TEST_F(Garden, TheGardenAndCryptDoorsAreUsableYetDrawnShut)
+{
+    struct Row {
+        const char* door;
+        bool usable;
+    };
+    for (const Row& r : {Row{"mansion1_door1_1", false}, Row{"mansion1_door1_2", true}, Row{"mansion1_door2_1", true},
+                         Row{"mansion1_door2_2", true}}) {
+        auto* door = static_cast<exit_door*>(rt::Class::find(r.door).first());
+        ASSERT_NE(door, nullptr) << r.door;
+        ASSERT_GT(door->frame_count(), 1) << r.door;
+        EXPECT_EQ(door->active, r.usable) << r.door;
+        EXPECT_EQ(door->image, 0) << r.door << " keeps its first picture";
+    }
+}
+
 TEST_F(Garden, ThePromptBobsOverTheBoardsUntilTheyAreBroken)
 {
     auto& prompt = the<mansion1_event_attack_guide>();

@@ -206,10 +206,24 @@ TEST_F(LiftArena, TheReptileMaulsTheEliteCacodemonAndIsWonThenTheLiftLeadsOn)
     h.steps(2 * 8); // one loop of the maul: eight frames of two steps
     EXPECT_EQ(caco->hp, 10) << "two bites a loop";
     ASSERT_TRUE(fight_until([&] { return !caco.get(); }, 600)) << "the maul never finished it";
-    ASSERT_TRUE(fight_until([] { return rt::exists<text_char_unlock>(); }, 600));
+    // The arena goes on only once the window she brings has been closed: no way out, no lights off and no
+    // exploring track before then.
+    const auto arena_waits = [&] {
+        return !event.timers[mansion4_event5::way_out].running() &&
+               !event.timers[mansion4_event5::lights_off].running();
+    };
+    bool waited = true;
+    ASSERT_TRUE(fight_until(
+        [&] {
+            waited = waited && arena_waits();
+            return rt::exists<text_char_unlock>();
+        },
+        600));
+    EXPECT_TRUE(waited) << "the arena went on while she was still at work";
     EXPECT_EQ(g::global_stats[2], 1);
 
     h.steps(70);
+    EXPECT_TRUE(arena_waits()) << "the arena went on under the window";
     h.press("enter");
     ASSERT_TRUE(steps_until([] { return !rt::exists<text_char_unlock>(); }, 60));
     EXPECT_FALSE(g::monster_pause);

@@ -179,6 +179,7 @@ void Mission::run_for_everything()
     RecordProperty("score", static_cast<int>(rt::first<mission_victory>()->score_complete));
     RecordProperty("kills", static_cast<int>(rt::first<mission_victory>()->kills_complete));
     RecordProperty("steps", p->steps_taken());
+    RecordProperty("arrivals", tally());
 }
 
 TEST_F(Mission, OneRunTakesEverythingBeatsTheEliteFreesTheReptileAndMeetsTheChallenges)

@@ -175,12 +175,12 @@ bool taken(const game_controller::Flags& spots, int n)
 }
 
 // The third floor's detours: the attic's chest and roof, the great hall's side rooms, the library's niche and
-// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. The gunners and the
-// sorceress take them, and the ladder hole west of the cellars' exit (at 506-528, 2576) with them: a walk to a
-// leap's foot ends on the leap's own pixel, not one short of it, from where the next plan led back the other way.
-// The werewolf takes them with other luck; with this run's, his run-up and leap from the gallery's west ledge
-// (1662, 688) meets something at 1865, 672 the map does not hold, drops him to the floor below, and the long way
-// round back to it outlasts his patience.
+// nook, the strongroom and the old stair, each spot of them in the run's record by the exit. The ladder hole west
+// of the cellars' exit (at 506-528, 2576) is taken with them: a walk to a leap's foot ends on the leap's own
+// pixel, not one short of it, from where the next plan led back the other way. The gallery's mage is woken and
+// brought down before the leaps along the gallery, where his spell met the hero in the air and dropped him to the
+// floor below. The reptile does not play it: the gallery's arena ends only when the mages on its balcony die, and
+// she has no way up to them.
 class ThirdFloorLoot : public journey::Journey, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ThirdFloorLoot, GivesUpEverySilverSpotAndChestOnTheWayThroughIt)
@@ -196,7 +196,8 @@ TEST_P(ThirdFloorLoot, GivesUpEverySilverSpotAndChestOnTheWayThroughIt)
     EXPECT_EQ(room(), "room_mansion4");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, ThirdFloorLoot, ::testing::Values(hub::hunter, hub::cowgirl, hub::sorceress),
+INSTANTIATE_TEST_SUITE_P(Heroes, ThirdFloorLoot,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::sorceress, hub::werewolf, hub::warlock),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(journey::heroes[static_cast<std::size_t>(info.param)]);
                          });

@@ -20,10 +20,12 @@ const ZoneTable zones{
     camera_zone("mansion1_camera_change6", hero_x < zone_x, {.r = 3344}, {.r = 3296}),
 };
 
+// The garden's and the crypt's doors stand ajar: they are drawn shut, yet open to a push.
 const DoorTable doors{
     door_pair("mansion1_door1", {.bounds = cellars, .music = "msc_explore_open1"},
-              {.open = true, .bounds = garden, .music = "msc_transition_open1"}),
-    door_pair("mansion1_door2", {.open = true, .bounds = cellars}, {.open = true, .bounds = crypt}),
+              {.open = true, .drawn_shut = true, .bounds = garden, .music = "msc_transition_open1"}),
+    door_pair("mansion1_door2", {.open = true, .drawn_shut = true, .bounds = cellars},
+              {.open = true, .drawn_shut = true, .bounds = crypt}),
     room_exit("mansion1_door_exit", {.open = true}),
 };
 } // namespace

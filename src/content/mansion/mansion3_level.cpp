@@ -52,23 +52,23 @@ const ZoneTable zones{
 // Only the doors between the landing and the west wing and those of the cellars stand open; the rest are usable
 // but drawn shut.
 const DoorTable doors{
-    door_pair("mansion3_door1", {.open = true, .shut = true, .bounds = crypt},
-              {.open = true, .shut = true, .bounds = great_hall}),
-    door_pair("mansion3_door2", {.open = true, .shut = true, .bounds = entrance_hall, .arrival = beside_24},
-              {.open = true, .shut = true, .bounds = attic}),
+    door_pair("mansion3_door1", {.open = true, .drawn_shut = true, .bounds = crypt},
+              {.open = true, .drawn_shut = true, .bounds = great_hall}),
+    door_pair("mansion3_door2", {.open = true, .drawn_shut = true, .bounds = entrance_hall, .arrival = beside_24},
+              {.open = true, .drawn_shut = true, .bounds = attic}),
     door_pair("mansion3_door3", {.bounds = strongroom, .arrival = beside_24},
-              {.open = true, .shut = true, .bounds = library}),
+              {.open = true, .drawn_shut = true, .bounds = library}),
     door_pair("mansion3_door4", {.open = true, .bounds = west_wing, .music = "msc_explore_open1"},
               {.open = true, .bounds = landing, .music = "msc_transition_open1"}),
     door_pair("mansion3_door5", {.open = true, .bounds = cellars, .music = "msc_explore_dungeon1"},
               {.open = true, .bounds = reading_rooms, .music = "msc_explore_open1", .quick_save = true}),
     door_pair("mansion3_door6", {.bounds = crypt, .music = "msc_transition_open1", .arrival = beside_24},
-              {.open = true, .shut = true, .bounds = lift_foot, .music = "msc_explore_dungeon1"}),
-    door_pair("mansion3_door7", {.open = true, .shut = true, .bounds = chapel, .arrival = beside_20},
-              {.open = true, .shut = true, .bounds = great_hall}),
+              {.open = true, .drawn_shut = true, .bounds = lift_foot, .music = "msc_explore_dungeon1"}),
+    door_pair("mansion3_door7", {.open = true, .drawn_shut = true, .bounds = chapel, .arrival = beside_20},
+              {.open = true, .drawn_shut = true, .bounds = great_hall}),
     door_pair("mansion3_door8",
-              {.open = true, .shut = true, .bounds = gallery, .music = "msc_explore_open1", .arrival = beside_20},
-              {.open = true, .shut = true, .bounds = great_hall, .music = "msc_transition_open1"}),
+              {.open = true, .drawn_shut = true, .bounds = gallery, .music = "msc_explore_open1", .arrival = beside_20},
+              {.open = true, .drawn_shut = true, .bounds = great_hall, .music = "msc_transition_open1"}),
     room_exit("mansion3_door_exit", {.open = true}),
 };
 

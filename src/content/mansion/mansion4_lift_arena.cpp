@@ -263,7 +263,8 @@ void mansion4_event5::watch_duel()
         }
         return next(duel, 10);
     }
-    if (rt::exists<text_char_unlock>()) return next(duel, 10);
+    // She lands a while before her window opens: the arena waits for her and then for the window.
+    if (rt::exists<reptile_unlock3>() || rt::exists<text_char_unlock>()) return next(duel, 10);
     next(way_out, 200);
     next(lights_off, 185);
     change_music(msc_explore_dungeon1, 1, 240, 3);

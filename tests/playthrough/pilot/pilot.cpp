@@ -495,15 +495,36 @@ bool Pilot::go(const Goal& goal, const std::function<bool()>& arrived, bool in_r
                     ++since;
                 }
         } else {
+            Body foretold = from;
+            bool told = false;
             for (const Keys& k : first.keys) {
                 keys(k);
                 step();
                 ++since;
+                // In the trace, the first step on which the leap leaves the way foretold for it.
+                if (options_.trace && !told && hero()) {
+                    foretold.step(map_, nav_.moves(), k);
+                    told = std::abs(foretold.x - hero()->x) > 2 || std::abs(foretold.y - hero()->y) > 2;
+                    if (told) trace_off_course(foretold);
+                }
                 if (goal.in_flight && arrived()) break;
             }
             keys({});
         }
     }
+}
+
+void Pilot::trace_off_course(const Body& foretold) const
+{
+    const player* p = hero();
+    std::string there;
+    rt::each<rt::Instance>([&](rt::Instance& i) {
+        if (&i != p && std::abs(i.x - p->x) < 48 && std::abs(i.y - p->y) < 48)
+            there += fmt::format(" {} at {:.0f},{:.0f}{}", i.cls().name(), i.x, i.y, i.visible ? "" : " (hidden)");
+    });
+    fmt::print(stderr, "off the leap at {:.0f},{:.0f} (foretold {},{}){}{}, near him:{}\n", p->x, p->y, foretold.x,
+               foretold.y, p->hit_cd == 1 ? ", hit" : "", player::paused() ? ", held" : "",
+               there.empty() ? " nothing" : there);
 }
 
 bool Pilot::stand(const std::string& name, const rt::Box& area)

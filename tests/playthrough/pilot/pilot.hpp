@@ -109,6 +109,8 @@ private:
     /// The monster to go after when none is in reach.
     rt::Instance* quarry() const;
     void refresh_map();
+    /// In the trace: where a leap left the way foretold for it, and what he met there.
+    void trace_off_course(const Body& foretold) const;
     void attack_tap();
     /// One step of a gunner standing still for his rifle to fill.
     void reload_tap();

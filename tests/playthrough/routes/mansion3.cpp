@@ -4,6 +4,7 @@
 #include "combat/player.hpp"
 #include "content/mansion/cerberus.hpp"
 #include "content/mansion/mansion3_events.hpp"
+#include "monsters/cultist/cultist_mage.hpp"
 #include "runtime/world.hpp"
 
 namespace mission::routes {
@@ -51,7 +52,15 @@ Route mansion3(bool everything)
     r.push_back(until("the landing's fiends", [] { return gone("mansion3_event1"); }));
     if (everything) {
         // Up to the great hall and its side rooms: the chapel and the picture gallery.
-        r.push_back(hunting_ground("the great hall", {1456, 832, 1552, 880}));
+        // What flies about the hall first: met in a leap along the gallery, it drops him to the floor (a beast
+        // mauls it in the air and falls with it).
+        r.push_back(sweep("the great hall's monsters"));
+        // The mage on the gallery wakes as he passes under it, and casts at him as he leaps along it: woken and
+        // brought down first.
+        r.push_back(trigger("mansion3_event6"));
+        r.push_back(until(
+            "the gallery's mage", [] { return !rt::exists<cultist_mage_appear0>(); }, 600));
+        r.push_back(sweep("the gallery's mage"));
         r.push_back(silver(7));
         r.push_back(silver(8));
         r.push_back(door("mansion3_door7_1"));

@@ -404,7 +404,8 @@ void frankenstein::final_volleys()
             }
         return;
     }
-    if (c > 90 && c < 180 && c % 20 == 0) {
+    // The warnings keep their beat through the discharge: the outline drops on every 40th step, armoured or not.
+    if (c > 90 && c % 20 == 0) {
         rt::play_sound_on(monster_emitter, snd_zap_attack_2);
         rt::particle_emitter_region(se, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::rectangle,
                                     rt::RegionDistribution::linear);
