@@ -19,6 +19,7 @@
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/pit_plane.hpp"
+#include "world/player_elevator.hpp"
 
 #include <cmath>
 #include <vector>
@@ -64,6 +65,39 @@ TEST_F(Floor3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
         EXPECT_LE(y + 16, d.camera_view_bot);
     });
     EXPECT_EQ(doors, 16);
+}
+
+TEST_F(Floor3, OnlyTheWestWingAndCellarDoorsStandOpenAndEachLiftCabinIsDrawnForItsRide)
+{
+    struct Door {
+        const char* name;
+        bool usable, drawn_open;
+    };
+    const Door table[] = {
+        {"mansion3_door1_1", true, false}, {"mansion3_door1_2", true, false},  {"mansion3_door2_1", true, false},
+        {"mansion3_door2_2", true, false}, {"mansion3_door3_1", false, false}, {"mansion3_door3_2", true, false},
+        {"mansion3_door4_1", true, true},  {"mansion3_door4_2", true, true},   {"mansion3_door5_1", true, true},
+        {"mansion3_door5_2", true, true},  {"mansion3_door6_1", false, false}, {"mansion3_door6_2", true, false},
+        {"mansion3_door7_1", true, false}, {"mansion3_door7_2", true, false},  {"mansion3_door8_1", true, false},
+        {"mansion3_door8_2", true, false},
+    };
+    for (const Door& d : table) {
+        SCOPED_TRACE(d.name);
+        rt::Instance* i = named(d.name);
+        ASSERT_NE(i, nullptr);
+        auto& door = static_cast<exit_door&>(*i);
+        ASSERT_GT(door.last_frame(), 0);
+        EXPECT_EQ(door.active, d.usable);
+        EXPECT_EQ(door.image == door.last_frame(), d.drawn_open);
+    }
+    // The cabin at the head of the crypt lift goes down, the one at its foot comes up.
+    auto& head = static_cast<player_elevator&>(*named("mansion3_elevator1_1"));
+    auto& foot = static_cast<player_elevator&>(*named("mansion3_elevator1_2"));
+    EXPECT_EQ(head.sprite_empty.name(), "spr_elevator_down_empty");
+    EXPECT_EQ(head.sprite_full.name(), "spr_elevator_down_full");
+    EXPECT_EQ(foot.sprite_empty.name(), "spr_elevator_up_empty");
+    EXPECT_EQ(foot.sprite_full.name(), "spr_elevator_up_full");
+    EXPECT_EQ(foot.sprite, foot.sprite_empty);
 }
 
 TEST_F(Floor3, LeavingTheStairZoneNarrowsTheViewByTheWayTheHeroWent)

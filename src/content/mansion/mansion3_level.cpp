@@ -49,27 +49,35 @@ const ZoneTable zones{
                   glide_full),
 };
 
+// Only the doors between the landing and the west wing and those of the cellars stand open; the rest are usable
+// but drawn shut.
 const DoorTable doors{
-    door_pair("mansion3_door1", {.open = true, .bounds = crypt}, {.open = true, .bounds = great_hall}),
-    door_pair("mansion3_door2", {.open = true, .bounds = entrance_hall, .arrival = beside_24},
-              {.open = true, .bounds = attic}),
-    door_pair("mansion3_door3", {.bounds = strongroom, .arrival = beside_24}, {.open = true, .bounds = library}),
+    door_pair("mansion3_door1", {.open = true, .drawn_shut = true, .bounds = crypt},
+              {.open = true, .drawn_shut = true, .bounds = great_hall}),
+    door_pair("mansion3_door2", {.open = true, .drawn_shut = true, .bounds = entrance_hall, .arrival = beside_24},
+              {.open = true, .drawn_shut = true, .bounds = attic}),
+    door_pair("mansion3_door3", {.bounds = strongroom, .arrival = beside_24},
+              {.open = true, .drawn_shut = true, .bounds = library}),
     door_pair("mansion3_door4", {.open = true, .bounds = west_wing, .music = "msc_explore_open1"},
               {.open = true, .bounds = landing, .music = "msc_transition_open1"}),
     door_pair("mansion3_door5", {.open = true, .bounds = cellars, .music = "msc_explore_dungeon1"},
               {.open = true, .bounds = reading_rooms, .music = "msc_explore_open1", .quick_save = true}),
     door_pair("mansion3_door6", {.bounds = crypt, .music = "msc_transition_open1", .arrival = beside_24},
-              {.open = true, .bounds = lift_foot, .music = "msc_explore_dungeon1"}),
-    door_pair("mansion3_door7", {.open = true, .bounds = chapel, .arrival = beside_20},
-              {.open = true, .bounds = great_hall}),
-    door_pair("mansion3_door8", {.open = true, .bounds = gallery, .music = "msc_explore_open1", .arrival = beside_20},
-              {.open = true, .bounds = great_hall, .music = "msc_transition_open1"}),
+              {.open = true, .drawn_shut = true, .bounds = lift_foot, .music = "msc_explore_dungeon1"}),
+    door_pair("mansion3_door7", {.open = true, .drawn_shut = true, .bounds = chapel, .arrival = beside_20},
+              {.open = true, .drawn_shut = true, .bounds = great_hall}),
+    door_pair("mansion3_door8",
+              {.open = true, .drawn_shut = true, .bounds = gallery, .music = "msc_explore_open1", .arrival = beside_20},
+              {.open = true, .drawn_shut = true, .bounds = great_hall, .music = "msc_transition_open1"}),
     room_exit("mansion3_door_exit", {.open = true}),
 };
 
-// The lift down from the crypt stairs waits at the top; the bottom cabin opens once a ride has come down.
+// The lift down from the crypt stairs waits at the top; the bottom cabin, drawn for the ride up, opens once a
+// ride has come down.
 const ElevatorTable lifts{
-    elevator_pair("mansion3_elevator1", {.open = true, .bounds = lift_foot}, {.bounds = lift_head}),
+    elevator_pair(
+        "mansion3_elevator1", {.open = true, .bounds = lift_foot},
+        {.bounds = lift_head, .sprite_empty = "spr_elevator_up_empty", .sprite_full = "spr_elevator_up_full"}),
 };
 } // namespace
 
