@@ -40,6 +40,8 @@ Route mansion2(bool everything)
     if (everything) {
         r.push_back(chest(4)); // on its shelves
         r.push_back(silver(6));
+        // The wary cat sits up over the chapel until he comes near it, up on the ledge by the window.
+        r.push_back(hunting_ground("the chapel's ledge", {576, 752, 640, 800}));
     }
     r.push_back(door("mansion2_door6"));
     // The one-screen rooms, each opened by clearing it.
