@@ -57,26 +57,40 @@ TEST_F(SaveDurability, FiveHundredKillsDuringSavesLoseNoSlot)
     std::mt19937 random(5);
     double last = 1;
     for (int round = 0; round < 500; ++round) {
+        // The child says when its first save is done; it is killed at a random moment of the saves after it,
+        // however slowly a loaded machine starts it.
+        int first_saved[2];
+        ASSERT_EQ(pipe(first_saved), 0);
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(first_saved[0]);
             // Each save holds a larger count than the last, and changes every table entry with it.
             for (double i = last + 1;; ++i) {
                 for (int k = 0; k < 119; ++k)
                     if (k + 1 != core::run_room) g::global_stats[k + 1] = i;
                 g::global_stats[core::silver] = i;
                 core::save();
+                if (i == last + 1) {
+                    const char done = 1;
+                    if (write(first_saved[1], &done, 1) != 1) _exit(1);
+                    close(first_saved[1]);
+                }
             }
         }
+        close(first_saved[1]);
+        char done = 0;
+        const bool saved_once = read(first_saved[0], &done, 1) == 1;
+        close(first_saved[0]);
         usleep(static_cast<useconds_t>(random() % 15000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        ASSERT_TRUE(saved_once) << "round " << round << ": the child died before its first save";
         const double silver = silver_on_disk();
-        ASSERT_GE(silver, last) << "round " << round << ": the slot was lost or went back";
+        ASSERT_GT(silver, last) << "round " << round << ": a finished save was lost, or the slot went back";
         last = silver;
     }
-    EXPECT_GT(last, 100) << "the children saved again and again before they were killed";
 }
 
 TEST_F(SaveDurability, AFullDiskKeepsTheOldSaveAndTheGameGoesOn)
