@@ -1,5 +1,6 @@
 // The Cursed Chambers, the mansion's third floor: a maze of halls, library, attic and cellars, each area with its
 // own view, joined by door pairs, one lift and the camera zones below, one row each.
+#include "content/mansion/mansion3_pieces.hpp"
 #include "content/mansion/mansion_bell.hpp"
 #include "world/camera_zone.hpp"
 #include "world/chests.hpp"
@@ -92,7 +93,7 @@ MK_PRESET(gate, mansion3_door_gate5) { self.start_closed(); }
 // right for a start on the roof.
 MK_PRESET(camera_change, mansion3_camera_change4) { self.view_r = 1616; }
 MK_PRESET(camera_change, mansion3_camera_change9) { self.view_l = 1600; }
-MK_PRESET(camera_change, mansion3_camera_change18) { self.view_r = 1872; }
+MK_PRESET(camera_change, mansion3_camera_change18) { self.view_r = midstart_r; }
 
 // The library bell hangs silent behind the covers until the arena opens them; its ring is a little short.
 MK_PRESET(mansion_bell, mansion3_bell)

@@ -42,6 +42,10 @@ struct mansion3_wooden_cover1 : breakable {
 };
 
 /// Start point 1 of the mission: the attic, with the lever's wall already gone.
+/// The attic's right bound for a start on the roof, which zone 18 keeps in its right-bound field: it opens
+/// the view to the corridor under the roof and no further.
+inline constexpr double midstart_r = 1872;
+
 struct mansion_mid_starter : mid_starter {
     void on_timer(int n) override;
 };

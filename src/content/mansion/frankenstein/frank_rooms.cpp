@@ -58,7 +58,7 @@ void frank_event_gen_main::on_timer(int n)
 
 void frank_event_gen0::on_user(int n)
 {
-    if (n == arm_switch_op) active = true;
+    if (n == arm_switch_op) arm_switch();
 }
 
 void frank_event_gen0::on_step()

@@ -39,6 +39,8 @@ struct frank_event_gen0 : rt::Instance {
     void on_user(int n) override;
     void on_step() override;
     void on_draw() override {}
+    /// Its watcher's dynamo is gone: on the next step it switches its field and block off.
+    void arm_switch() { active = true; }
 };
 struct frank_event_gen1 : frank_event_gen0 {};
 struct frank_event_gen2 : frank_event_gen0 {};
