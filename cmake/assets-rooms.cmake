@@ -24,6 +24,10 @@ foreach(theme_py IN LISTS _mk_themes)
 endforeach()
 
 set(_mk_room_stems)
+# Each bake also writes the room's named areas as a header, rooms/<room>.hpp under MK_ROOM_HEADERS, which the
+# room's code and its mission's table include; the game's code waits for the bakes that write them.
+set(MK_ROOM_HEADERS ${CMAKE_BINARY_DIR}/generated)
+set(_mk_room_maps)
 foreach(source IN LISTS _mk_room_sources)
   get_filename_component(stem ${source} NAME_WE)
   if(stem IN_LIST _mk_room_stems)
@@ -31,16 +35,30 @@ foreach(source IN LISTS _mk_room_sources)
   endif()
   list(APPEND _mk_room_stems ${stem})
   set(output ${MK_DATA_DIR}/rooms/${stem}.json)
+  # A room that stands walkers reads their kinds' sprite sheets, so it bakes after the art.
+  file(READ ${source} _mk_room_text)
+  set(_mk_room_art)
+  if(_mk_room_text MATCHES "\\.stand\\(")
+    foreach(sheet IN LISTS _mk_art_outputs)
+      if(sheet MATCHES "\\.json$")
+        list(APPEND _mk_room_art ${sheet})
+      endif()
+    endforeach()
+  endif()
+  set(header ${MK_ROOM_HEADERS}/rooms/${stem}.hpp)
   add_custom_command(
     OUTPUT ${output}
+    BYPRODUCTS ${header}
     COMMAND ${MK_PYTHON} ${MK_ROOMS_TOOLS}/bake.py ${source} ${MK_DATA_DIR}/rooms
-            --depfile ${CMAKE_BINARY_DIR}/rooms/${stem}.d
-    DEPENDS ${source} ${MK_ROOMS_TOOLS}/bake.py
+            --depfile ${CMAKE_BINARY_DIR}/rooms/${stem}.d --header ${header}
+    DEPENDS ${source} ${MK_ROOMS_TOOLS}/bake.py ${_mk_room_art}
     DEPFILE ${CMAKE_BINARY_DIR}/rooms/${stem}.d
     COMMENT "Baking room ${stem}"
     VERBATIM)
   mk_add_asset_outputs(${output})
+  list(APPEND _mk_room_maps ${output})
 endforeach()
+add_custom_target(mk_room_areas DEPENDS ${_mk_room_maps})
 
 add_test(NAME rooms_check COMMAND ${MK_PYTHON} ${MK_ROOMS_TOOLS}/check.py ${MK_DATA_DIR}/rooms)
 add_test(NAME rooms_faults COMMAND ${MK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/assets/rooms_test.py)
@@ -48,3 +66,4 @@ add_test(NAME rooms_draw_test_room
          COMMAND ${MK_PYTHON} ${MK_ROOMS_TOOLS}/draw room_test --data ${MK_DATA_DIR}
                  -o ${CMAKE_BINARY_DIR}/rooms/room_test.png)
 set_tests_properties(rooms_check rooms_faults rooms_draw_test_room PROPERTIES LABELS assets)
+set_tests_properties(rooms_faults PROPERTIES ENVIRONMENT MK_SPRITES=${MK_DATA_DIR}/sprites)

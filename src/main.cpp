@@ -11,6 +11,7 @@
 #include "runtime/gfx/picture.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/world.hpp"
+#include "start/data_check.hpp"
 #include "ui/desktop.hpp"
 
 #include <fmt/format.h>
@@ -63,7 +64,8 @@ public:
 int main()
 {
     const platform::Nanoseconds launched = platform::steady_now();
-    if (std::string folder = platform::user_folder_path(); !folder.empty()) rt::set_user_folder(folder);
+    if (const std::string folder = platform::user_folder_path(); folder.empty() || !rt::set_user_folder(folder))
+        rt::log_line("no per-user folder can be used: settings and progress will not be kept, and nothing is written");
     rt::open_log_file("mk_debug.log");
 
     // The game's data is read while the window and its drawing open: each takes a good part of the start.
@@ -78,14 +80,19 @@ int main()
     std::string error;
     auto desk = platform::Platform::start({.zoom = 2, .fullscreen = false, .vsync = false}, error);
     data.join();
+    platform::return_free_memory();
     if (!desk) {
         rt::log_line("cannot start: {}", error);
         return 1;
     }
     try {
         if (data_failure) std::rethrow_exception(data_failure);
+        start::check_game_data(first_room);
     } catch (const rt::DataError& e) {
         rt::log_line("cannot start: the game's data is not usable: {}", e.what());
+        return 1;
+    } catch (const rt::StartError& e) {
+        rt::log_line("cannot start: {}", e.what());
         return 1;
     }
     platform::start_audio_output();
@@ -100,19 +107,26 @@ int main()
                  window.display_size().height, platform::system_language(), platform::system_region());
 
     rt::World& world = rt::world();
-    world.goto_room(rt::Room::find(first_room));
     bool shown = false;
-    desk->run_frames(
-        [&] {
-            world.step();
-            if (world.ended()) desk->quit();
-        },
-        [&] {
-            window.present(rt::last_picture().pixels.data());
-            if (!shown)
-                rt::log_line("first picture {} ms after the start", (platform::steady_now() - launched) / 1000000);
-            shown = true;
-        });
+    int status = 0;
+    try {
+        world.goto_room(rt::Room::find(first_room));
+        desk->run_frames(
+            [&] {
+                world.step();
+                if (world.ended()) desk->quit();
+            },
+            [&] {
+                window.present(rt::last_picture().pixels.data());
+                if (!shown)
+                    rt::log_line("first picture {} ms after the start", (platform::steady_now() - launched) / 1000000);
+                shown = true;
+            });
+    } catch (const rt::DataError& e) {
+        // A room is read when it is first entered: its file can still turn out damaged in the middle of play.
+        rt::log_line("stopped: the game's data is not usable: {}", e.what());
+        status = 1;
+    }
 
     const platform::FrameFigures f = desk->figures();
     rt::log_line("closed in {} after {} steps in {:.2f} s ({:.2f} a second, {} dropped, {} pictures)",
@@ -123,5 +137,5 @@ int main()
     ui::set_desktop(nullptr);
     world.clear();
     rt::stop_runtime();
-    return 0;
+    return status;
 }

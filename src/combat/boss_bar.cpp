@@ -8,6 +8,7 @@
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 MK_CLASS(boss_hp_bar_appear, rt::Instance)
@@ -26,11 +27,11 @@ void rect(double x1, double y1, double x2, double y2, rt::Ink ink) { rt::draw_re
 } // namespace
 
 namespace combat {
-boss_hp_bar_appear* open_boss_bar(rt::Class bar)
+boss_hp_bar_appear* open_boss_bar(const boss_bar_setup& setup)
 {
     const rt::View& v = rt::view();
     auto* a = rt::create<boss_hp_bar_appear>(v.x + 132, v.bottom() - 14, rt::layer_or_create("Boss_UI", 30));
-    if (a) a->bar_create = bar;
+    if (a) a->bar = setup;
     return a;
 }
 } // namespace combat
@@ -54,7 +55,7 @@ void boss_hp_bar_appear::on_step()
     image = shown;
     if (shown % 2 == 1) bar_height = shown;
     if (frame >= frame_rate * frame_count()) {
-        if (bar_create) bar_create.create(x, y, layer());
+        if (auto* b = rt::create<boss_hp_bar>(x, y, layer())) b->follow(bar);
         destroy();
     }
 }
@@ -77,23 +78,47 @@ boss_hp_bar::boss_hp_bar()
 
 void boss_hp_bar::pin() { pin_to_view(*this); }
 
-void boss_hp_bar::set_boss(double full_health, const std::string& name)
+void boss_hp_bar::follow(const boss_bar_setup& setup)
 {
-    hp_max = hp_previous = hp_now = full_health;
-    boss_text = name;
+    boss = setup.boss;
+    parts = setup.parts;
+    boss_text = setup.name;
+    boss_timer = setup.banner_wait;
+    double full = 0;
+    if (const breakable* b = boss.get()) full = b->hp_max;
+    for (const auto& part : parts)
+        if (const breakable* p = part.get()) full += p->hp_max;
+    if (full > 0) hp_max = hp_previous = hp_now = full;
 }
 
-void boss_hp_bar::follow_boss(const breakable* boss)
+void boss_hp_bar::follow_health()
 {
-    if (!boss || !boss->exists()) {
+    if (parts.empty()) {
+        const breakable* b = boss.get();
+        if (!b || !b->exists()) {
+            destroyed = true;
+            return;
+        }
+        if (b->hp < b->hp_max) hp_now = b->hp;
+        return;
+    }
+    double left = 0;
+    bool any = false;
+    for (const auto& part : parts)
+        if (const breakable* p = part.get(); p && p->exists()) {
+            any = true;
+            left += std::max(0.0, p->hp);
+        }
+    if (!any) {
         destroyed = true;
         return;
     }
-    if (boss->hp < boss->hp_max) hp_now = boss->hp;
+    if (left < hp_max) hp_now = left; // a part gone counts as none of its health
 }
 
 void boss_hp_bar::on_step()
 {
+    follow_health();
     if (g::monster_pause) return;
     hp_bar = static_cast<int>(rt::round(bar_length * hp_now / hp_max));
     if (hp_lost_bar > 0) {

@@ -1,6 +1,6 @@
 // The boss's health at the bottom centre of the view: an opening that grows the bar out of the emblem, the bar
-// with its white trail of fresh damage, its break-up when the boss is gone, and the slain banner. Each boss fight
-// has a bar of its own, a child of `boss_hp_bar` that copies its boss's health (follow_boss).
+// with its white trail of fresh damage, its break-up when the boss is gone, and the slain banner. One bar serves
+// every fight: it follows a boss, or a pool of parts whose health adds up (a body and its totems).
 #pragma once
 #include "combat/breakable.hpp"
 #include "runtime/asset.hpp"
@@ -8,10 +8,19 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 inline const rt::Sprite spr_boss_hp_bar_appear{"spr_boss_hp_bar_appear"};
 inline const rt::Sprite spr_boss_hp_bar{"spr_boss_hp_bar"};
 inline const rt::Music msc_boss_outro{"msc_boss_outro"};
+
+/// What a bar follows and shows.
+struct boss_bar_setup {
+    rt::Ref<breakable> boss;               // one boss; or, when empty,
+    std::vector<rt::Ref<breakable>> parts; // the parts whose health is the bar's
+    std::string name;                      // on the slain banner
+    int banner_wait = 75;                  // steps from the bar's break-up to the banner
+};
 
 /// The opening: the emblem forms and the grey bar grows up and down from its middle.
 struct boss_hp_bar_appear : rt::Instance {
@@ -19,7 +28,7 @@ struct boss_hp_bar_appear : rt::Instance {
     int bar_height = 0;
     int frame = 0;
     int frame_rate = 2;
-    rt::Class bar_create;
+    boss_bar_setup bar;
 
     boss_hp_bar_appear();
     void on_step() override;
@@ -40,16 +49,19 @@ struct boss_hp_bar : rt::Instance {
     int destroyed_speed = 12;
     std::string boss_text;
     int boss_timer = 75;
+    rt::Ref<breakable> boss;
+    std::vector<rt::Ref<breakable>> parts;
 
     boss_hp_bar();
     void on_step() override;
     void on_draw() override;
     void pin();
-    /// What every bar's own step does first: copy its boss's health while the boss is hurt, and notice when it
-    /// is gone.
-    void follow_boss(const breakable* boss);
-    /// A child's creation: full health and the name as shown.
-    void set_boss(double full_health, const std::string& name);
+    /// Takes on what to follow: full health from the boss, or from the parts that are left.
+    void follow(const boss_bar_setup& setup);
+
+private:
+    /// Copies the boss's health while it is hurt (the parts' sum while any is), and notices when all are gone.
+    void follow_health();
 };
 
 /// The slain banner: the boss's name, then "SLAIN" beneath it, each blinking through four colour phases.
@@ -74,6 +86,6 @@ struct boss_text : rt::Instance {
 };
 
 namespace combat {
-/// A boss fight's bar begins: the opening on the layer "Boss_UI", which will make a bar of the given class.
-boss_hp_bar_appear* open_boss_bar(rt::Class bar);
+/// A boss fight's bar begins: the opening on the layer "Boss_UI", which then makes the bar.
+boss_hp_bar_appear* open_boss_bar(const boss_bar_setup& setup);
 } // namespace combat

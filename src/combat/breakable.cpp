@@ -1,7 +1,10 @@
 #include "combat/breakable.hpp"
 
+#include "combat/hero_link.hpp"
 #include "combat/hitboxes.hpp"
 #include "combat/melee_confirm.hpp"
+#include "effects/circle_wave.hpp"
+#include "runtime/audio/audio.hpp"
 
 #include <cmath>
 
@@ -46,6 +49,19 @@ void breakable::take_damage()
     timers[hit_flash] = 4;
     hit = true;
     hp = std::max(0.0, hp - std::floor(damage));
+}
+
+void breakable::glance()
+{
+    constexpr int spacing = 8;
+    const std::int64_t now = rt::world().step_index();
+    if (now - glanced_at < spacing) return;
+    glanced_at = now;
+    const rt::Box b = box();
+    const rt::Instance* h = combat::hero();
+    const double centre = (b.left + b.right) / 2.0, side = h && h->x < centre ? -1 : 1;
+    create_circle_wave(centre + side * b.width() / 3.0, (b.top + b.bottom) / 2.0, 0, 3, 2, 9, depth() - 1);
+    rt::play_sound(snd_hit_glance, {.priority = 20});
 }
 
 void breakable::end_hit_flash()
@@ -107,8 +123,9 @@ void breakable::touch_melee(melee_hitbox& box)
 
 void breakable::touch_breakable(breakable& other)
 {
-    const bool lower = other.box().bottom > box().bottom;
-    const bool level_or_lower = other.box().bottom >= box().bottom;
+    const int mine = box().bottom, theirs = other.box().bottom;
+    const bool lower = theirs > mine;
+    const bool level_or_lower = theirs >= mine;
     if ((!in_background && !other.in_background && lower) ||
         (in_background && !other.in_background && level_or_lower)) {
         set_depth(other.depth() + 1);

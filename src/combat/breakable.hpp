@@ -1,7 +1,12 @@
 // Everything the hero's attacks can hurt: the root of monsters, eggs, shields, props and boss parts.
 #pragma once
+#include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/world.hpp"
+
+#include <cstdint>
+
+inline const rt::Sound snd_hit_glance{"snd_hit_glance"};
 
 struct melee_hitbox;
 struct charged_hitbox;
@@ -9,7 +14,8 @@ struct channeling_attack;
 
 struct breakable : rt::Instance {
     enum Timers { blast_cool = 5, back_to_layer = 7, channeling_decay = 9, melee_release = 10, hit_flash = 11 };
-    enum Operations { take_damage_op = 0 };
+    // A child numbers its own operations on from `first_child_op`, so that no kind takes its parent's numbers.
+    enum Operations { take_damage_op = 0, first_child_op };
     enum Status { plain = 0, fire = 1, shock = 2 };
 
     double hp = 1;
@@ -31,6 +37,7 @@ struct breakable : rt::Instance {
     bool in_background = false;
     rt::Layer layer_start;
     rt::Layer monster_effects_layer;
+    std::int64_t glanced_at = -100; // the step of the last glance's ring and sound
 
     void on_create() override;
     void on_timer(int n) override;
@@ -40,6 +47,9 @@ struct breakable : rt::Instance {
     virtual void take_damage();
     /// Timer 11: the hit flash is over; a broken thing goes.
     virtual void end_hit_flash();
+    /// A blow that does nothing: a grey ring on the side it came from and a ring of metal, nothing like a
+    /// hurting hit's white flash and blood, at most every few steps however fast the blows come.
+    void glance();
 
     void touch_charged(charged_hitbox& box);
     void touch_channeling(channeling_attack& box);

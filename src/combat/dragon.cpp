@@ -4,6 +4,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/layer.hpp"
@@ -187,9 +188,7 @@ void dragon_fireball::on_step()
     frame += 1;
     if (frame >= explode_timer) explode = true;
     if (frame >= ethereal_timer) ethereal = false;
-    rt::particle_emitter_region(se1, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se1, pt::serpent_fireball_particle, 1);
+    fx::burst(se1, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::serpent_fireball_particle, 1);
     float_x += my_speed * rt::dcos(my_direction);
     float_y -= my_speed * rt::dsin(my_direction);
     x = rt::round(float_x);
@@ -197,10 +196,8 @@ void dragon_fireball::on_step()
     angle = my_direction;
     if (explode) {
         rt::play_sound_at(snd_dragon_breath, x, y, pet_falloff, {.pitch = rt::random_range(0.8, 1.2)});
-        rt::particle_emitter_region(se1, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(se1, pt::serpent_explosion_particle, 3);
-        rt::particle_emitter_burst(se1, pt::imp_se2, 20);
+        fx::burst(se1, fx::rectangle(x - 4, y - 4, x + 4, y + 4),
+                  {{pt::serpent_explosion_particle, 3}, {pt::imp_se2, 20}});
         destroy();
     }
 }

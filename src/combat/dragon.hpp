@@ -1,4 +1,4 @@
-// The Fire Drake of artifact 51: a small dragon that floats behind the hero, looks at it, and spits a fireball
+// The Fire Drake that its egg brings: a small dragon that floats behind the hero, looks at it, and spits a fireball
 // at the nearest target on screen once per cool-down.
 #pragma once
 #include "combat/breakable.hpp"

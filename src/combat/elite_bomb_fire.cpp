@@ -6,6 +6,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "runtime/random.hpp"
 
 MK_CLASS(elite_acid_bomb, rt::Instance)
@@ -17,8 +18,7 @@ void elite_acid_bomb::on_create()
     frames = frame_count() * frame_speed;
     emitter = rt::particle_emitter_create(g::se_system1);
     const rt::Box b = box();
-    rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
+    fx::aim(emitter, fx::ellipse(b.left, b.top, b.right, b.bottom));
 }
 
 void elite_acid_bomb::on_step()
@@ -37,10 +37,7 @@ void elite_acid_bomb::on_step()
     blast->timers[0] = 5;
     combat::circle_wave(x, y, 8, 4, 16, rt::ega::light_green);
     rt::play_sound_at(snd_medium_impact_1, x, y, {120, 400, 1}, {.priority = 30});
-    rt::particle_emitter_region(emitter, x - 48, x + 48, y - 48, y + 48, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, t.acid_coffin1, 80);
-    rt::particle_emitter_burst(emitter, t.acid_coffin2, 20);
+    fx::burst(emitter, fx::ellipse(x - 48, y - 48, x + 48, y + 48), {{t.acid_coffin1, 80}, {t.acid_coffin2, 20}});
     destroy();
 }
 
@@ -57,8 +54,7 @@ void elite_fire::on_create()
 void elite_fire::on_step()
 {
     if (g::monster_pause) return;
-    rt::particle_emitter_region(emitter, x - 4, x + 4, y - 2, y, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(emitter, fx::rectangle(x - 4, y - 2, x + 4, y));
     if (rt::one_in(4)) rt::particle_emitter_burst(emitter, combat::types().elite_fire_particle, 1);
     frame += 1;
     image = (image_start + frame / 4) % 3;

@@ -17,7 +17,6 @@ inline const rt::Sprite spr_elite_acid_bomb{"spr_elite_acid_bomb"};
 inline const rt::Sprite spr_elite_fire1{"spr_elite_fire1"};
 inline const rt::Sprite spr_elite_fire2{"spr_elite_fire2"};
 inline const rt::Sprite spr_phantom_palette{"spr_phantom_palette"};
-inline const rt::Sound snd_zap_attack_2{"snd_zap_attack_2"};
 inline const rt::Sound snd_medium_impact_1{"snd_medium_impact_1"};
 
 /// The armour elite's shield: while it stands, its bearer's armour is 100; it breaks under hits or thorns.

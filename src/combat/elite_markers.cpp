@@ -1,10 +1,12 @@
 #include "combat/elite_markers.hpp"
 
+#include "combat/elite_kinds.hpp"
+
 #include <array>
 #include <cctype>
 
 namespace {
-const std::array<rt::Sprite, 14> marker_sprites{
+const std::array<rt::Sprite, elite::kinds> marker_sprites{
     rt::Sprite{},
     rt::Sprite{"spr_trigger_elite1"},
     rt::Sprite{"spr_trigger_elite2"},
@@ -26,19 +28,19 @@ MK_CLASS(trigger_elite, rt::Instance)
 #define MK_ELITE_MARKER(name_, kind_)                                                                                  \
     name_::name_() { sprite = marker_sprites[kind_]; }                                                                 \
     MK_CLASS(name_, trigger_elite)
-MK_ELITE_MARKER(trigger_elite_fire, 1)
-MK_ELITE_MARKER(trigger_elite_armor, 2)
-MK_ELITE_MARKER(trigger_elite_lightning, 3)
-MK_ELITE_MARKER(trigger_elite_spike, 4)
-MK_ELITE_MARKER(trigger_elite_bomb, 5)
-MK_ELITE_MARKER(trigger_elite_phantom, 6)
-MK_ELITE_MARKER(trigger_elite_blood, 7)
-MK_ELITE_MARKER(trigger_elite_stone, 8)
-MK_ELITE_MARKER(trigger_elite_vamplord, 9)
-MK_ELITE_MARKER(trigger_elite_spike2, 10)
-MK_ELITE_MARKER(trigger_elite_stink, 11)
-MK_ELITE_MARKER(trigger_elite_clone, 12)
-MK_ELITE_MARKER(trigger_elite_elementalist, 13)
+MK_ELITE_MARKER(trigger_elite_fire, elite::fire)
+MK_ELITE_MARKER(trigger_elite_armor, elite::armour)
+MK_ELITE_MARKER(trigger_elite_lightning, elite::lightning)
+MK_ELITE_MARKER(trigger_elite_spike, elite::spike)
+MK_ELITE_MARKER(trigger_elite_bomb, elite::bomb)
+MK_ELITE_MARKER(trigger_elite_phantom, elite::phantom)
+MK_ELITE_MARKER(trigger_elite_blood, elite::blood)
+MK_ELITE_MARKER(trigger_elite_stone, elite::stone)
+MK_ELITE_MARKER(trigger_elite_vamplord, elite::vampire_lord)
+MK_ELITE_MARKER(trigger_elite_spike2, elite::spike2)
+MK_ELITE_MARKER(trigger_elite_stink, elite::stink)
+MK_ELITE_MARKER(trigger_elite_clone, elite::clone)
+MK_ELITE_MARKER(trigger_elite_elementalist, elite::elementalist)
 
 int elite_kind_of(const rt::Instance& marker)
 {
@@ -51,7 +53,7 @@ int elite_kind_of(const rt::Instance& marker)
 
 rt::Class elite_marker_class(int kind)
 {
-    static const std::array<rt::Class, 14> classes{
+    static const std::array<rt::Class, elite::kinds> classes{
         rt::Class{},
         rt::Class::of<trigger_elite_fire>(),
         rt::Class::of<trigger_elite_armor>(),
@@ -67,5 +69,5 @@ rt::Class elite_marker_class(int kind)
         rt::Class::of<trigger_elite_clone>(),
         rt::Class::of<trigger_elite_elementalist>(),
     };
-    return kind >= 1 && kind <= 13 ? classes[static_cast<std::size_t>(kind)] : rt::Class{};
+    return kind > elite::none && kind < elite::kinds ? classes[static_cast<std::size_t>(kind)] : rt::Class{};
 }

@@ -4,6 +4,7 @@
 #include "combat/monster.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "runtime/gfx/draw.hpp"
 
 #include <cmath>
@@ -96,10 +97,7 @@ void elite_shield::take_damage()
     hp = 0;
     const rt::Box b = box();
     const combat::combat_types& ty = combat::types();
-    rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, ty.elite_shield1, 60);
-    rt::particle_emitter_burst(emitter, ty.elite_shield2, 15);
+    fx::burst(emitter, fx::ellipse(b), {{ty.elite_shield1, 60}, {ty.elite_shield2, 15}});
     rt::particle_emitter_destroy(emitter);
     placed = false;
     summoned = true;

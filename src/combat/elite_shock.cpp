@@ -5,6 +5,8 @@
 #include "combat/hero_link.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
+#include "effects/zaps.hpp"
 #include "runtime/numbers.hpp"
 
 MK_CLASS(elite_shock, rt::Instance)
@@ -27,9 +29,7 @@ void elite_shock::on_step()
     frame += 1;
     if (frame == 1) rt::play_sound_at(snd_zap_attack_2, x, y, {120, 450, 1}, {.priority = 30});
     const rt::Box b = box();
-    rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, t.elite_ball_shock, 1);
+    fx::burst(emitter, fx::ellipse(b), t.elite_ball_shock, 1);
     image = frame / activate_speed;
     if (frame == 18 * activate_speed) {
         rt::play_sound_at(snd_zap_attack_3, x, y, {120, 450, 1}, {.priority = 30});

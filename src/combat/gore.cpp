@@ -1,6 +1,7 @@
 #include "combat/gore.hpp"
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/level_types.hpp"
 #include "effects/particles/player_types.hpp"
@@ -56,14 +57,10 @@ void meat_gib::burst_against_wall(double toward)
     double away = toward == 0 ? 180 : 0;
     rt::Box b = box();
     rt::PartEmitter e = rt::particle_emitter_create(g::blood_system1);
-    rt::particle_emitter_region(e, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
     pt::blood1->set_direction(away - 15, away + 30);
     pt::blood2->set_direction(away - 15, away + 30);
-    rt::particle_emitter_burst(e, pt::blood1, 16);
-    rt::particle_emitter_burst(e, pt::blood2, 8);
-    rt::particle_emitter_burst(e, pt::blood3, 8);
-    rt::particle_emitter_burst(e, pt::blood4, 8);
+    fx::burst(e, fx::ellipse(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4),
+              {{pt::blood1, 16}, {pt::blood2, 8}, {pt::blood3, 8}, {pt::blood4, 8}});
     rt::particle_emitter_destroy(e);
 }
 
@@ -77,14 +74,10 @@ void meat_gib::splash(double direction, double aim_min, double aim_max)
     }
     rt::Box b = box();
     rt::PartEmitter e = rt::particle_emitter_create(g::blood_system1);
-    rt::particle_emitter_region(e, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
     pt::blood1->set_direction(aim_min, aim_max);
     pt::blood2->set_direction(aim_min, aim_max);
-    rt::particle_emitter_burst(e, pt::blood1, 16);
-    rt::particle_emitter_burst(e, pt::blood2, 8);
-    rt::particle_emitter_burst(e, pt::blood3, 8);
-    rt::particle_emitter_burst(e, pt::blood4, 8);
+    fx::burst(e, fx::ellipse(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4),
+              {{pt::blood1, 16}, {pt::blood2, 8}, {pt::blood3, 8}, {pt::blood4, 8}});
     rt::particle_emitter_destroy(e);
 }
 

@@ -2,6 +2,7 @@
 #include "combat/core_link.hpp"
 #include "combat/gore.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
@@ -202,9 +203,7 @@ void bone_ash::on_step()
     frame += 1;
     if (frame <= 60) {
         if (state_particle && rt::one_in(5)) {
-            rt::particle_emitter_region(emitter, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                        rt::RegionDistribution::linear);
-            rt::particle_emitter_burst(emitter, state_particle, 1);
+            fx::burst(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4), state_particle, 1);
         }
     } else {
         sprite = spr_ash_gib1;
@@ -240,10 +239,7 @@ void bone_ash::on_step()
 void bone_ash::on_timer(int n)
 {
     if (n != crumble) return;
-    rt::particle_emitter_region(emitter, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::ash2, 8);
-    rt::particle_emitter_burst(emitter, pt::ash3, 10);
+    fx::burst(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4), {{pt::ash2, 8}, {pt::ash3, 10}});
     rt::particle_emitter_destroy(emitter);
     emitter = {};
     destroy();

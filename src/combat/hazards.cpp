@@ -8,6 +8,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
 
@@ -39,9 +40,7 @@ void fireball::on_step()
 {
     if (g::monster_pause) return;
     const rt::Box b = box();
-    rt::particle_emitter_region(emitter, x - 2 * x_speed * xscale, x, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, particle_trail, particle1_number);
+    fx::burst(emitter, fx::rectangle(x - 2 * x_speed * xscale, b.top, x, b.bottom), particle_trail, particle1_number);
     float_x += xscale * x_speed;
     x = rt::round(float_x);
     if (y_speed != 0) {
@@ -151,9 +150,7 @@ void monster_teleport::on_step()
     if (state_counter >= v + delay) image = (state_counter - delay) / tp_speed - tp_frames;
     if (state_counter % 2 == 0) {
         const rt::Box b = box();
-        rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(emitter, tp_particle, 3);
+        fx::burst(emitter, fx::rectangle(b), tp_particle, 3);
     }
     if (state_counter == 2 * v + delay) {
         m->x = m->float_x = x;

@@ -2,6 +2,7 @@
 
 #include "combat/core_link.hpp"
 #include "combat/player.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/level_types.hpp"
 #include "effects/particles/player_types.hpp"
@@ -44,12 +45,10 @@ void player_hit_shatter::on_timer(int n)
         // The damage area is the hit-box family's own class.
         if (rt::Class area = rt::Class::find("shatter_hitbox")) {
             if (rt::Instance* box = area.create(x, y, layer()))
-                box->xscale = box->yscale = combat::artifact(9) ? 14 : 4;
+                box->xscale = box->yscale = combat::artifact(art::holy_water) ? 14 : 4;
         }
-        rt::particle_emitter_region(se, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::ellipse,
-                                    rt::RegionDistribution::linear);
         rt::PartType hit = pt::player_hit ? pt::player_hit : pt::blood3;
-        rt::particle_emitter_burst(se, hit, 50);
+        fx::burst(se, fx::ellipse(x - 8, y - 8, x + 8, y + 8), hit, 50);
         rt::particle_emitter_destroy(se);
     } else if (n == flash_end) {
         flash = false;
@@ -59,7 +58,7 @@ void player_hit_shatter::on_timer(int n)
 void player_hit_shatter::on_draw()
 {
     if (flash) rt::recolour(rt::PaletteRow{spr_damage_palette, 1});
-    if (combat::artifact(9)) rt::draw_circle(x, y, 16 * (1 + std::floor(image)), rt::ega::white, true);
+    if (combat::artifact(art::holy_water)) rt::draw_circle(x, y, 16 * (1 + std::floor(image)), rt::ega::white, true);
     rt::Look look;
     if (rt::Instance* hero = the_hero()) {
         const std::string& kind = hero->cls().name();
@@ -80,11 +79,8 @@ void player_beast_hit::on_create()
     play(wolf ? snd_beast_hit_ww : snd_beast_hit_reptile, 70);
     blood = rt::particle_emitter_create(g::blood_system1);
     rt::Box b = hero ? hero->box() : rt::Box{int(x) - 7, int(y) - 14, int(x) + 7, int(y) + 16};
-    rt::particle_emitter_region(blood, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(blood, pt::blood1, 20);
-    rt::particle_emitter_burst(blood, pt::blood2, 10);
-    rt::particle_emitter_burst(blood, pt::blood3, 10);
+    fx::burst(blood, fx::ellipse(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4),
+              {{pt::blood1, 20}, {pt::blood2, 10}, {pt::blood3, 10}});
     timers[end] = 8;
 }
 
@@ -97,10 +93,8 @@ void player_beast_hit::on_clean_up() { rt::particle_emitter_destroy(blood); }
 void player_empower::on_create()
 {
     se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, x - 8, x + 8, y - 14, y + 14, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
     pt::empower->set_direction(0, 0, 0, 5);
-    rt::particle_emitter_burst(se, pt::empower, 30);
+    fx::burst(se, fx::ellipse(x - 8, y - 14, x + 8, y + 14), pt::empower, 30);
     pt::empower->set_direction(180, 180, 0, 5);
     rt::particle_emitter_burst(se, pt::empower, 30);
     pt::empower->set_direction(0, 180, 0, 5);
@@ -117,9 +111,7 @@ void player_empower::on_step()
         return;
     }
     x = hero->x, y = hero->y;
-    rt::particle_emitter_region(se, x - 8, x + 8, y - 14, y + 14, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::empower, 2);
+    fx::burst(se, fx::ellipse(x - 8, y - 14, x + 8, y + 14), pt::empower, 2);
 }
 
 void player_empower::on_clean_up() { rt::particle_emitter_destroy(se); }
@@ -157,8 +149,7 @@ void player_ult_charged::on_create()
 void player_ult_charged::follow(const player& hero)
 {
     set_depth(hero.depth() + 1);
-    rt::particle_emitter_region(se, hero.x - 10, hero.x + 10, hero.y - 16, hero.y + 6, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(se, fx::rectangle(hero.x - 10, hero.y - 16, hero.x + 10, hero.y + 6));
 }
 
 void player_ult_charged::on_step()

@@ -38,7 +38,7 @@ struct player_empower : rt::Instance {
     void on_clean_up() override;
 };
 
-/// An outline of the hero when artifact 20 refills Retribution.
+/// An outline of the hero when the seal of anger refills Retribution.
 struct player_glow : rt::Instance {
     enum Timers { end = 0 };
     void on_create() override;

@@ -3,6 +3,7 @@
 #include "combat/core_link.hpp"
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/level_types.hpp"
 #include "effects/particles/player_types.hpp"
@@ -49,20 +50,6 @@ rt::Sprite hero_pose(const player& hero, Pose pose)
     return {};
 }
 
-// ---- Pause marker
-
-void player_pause_marker::on_create() { g::player_pause = true; }
-
-void player_pause_marker::on_begin_step() { g::player_pause = true; }
-
-void player_pause_marker::on_clean_up()
-{
-    removed = true;
-    bool others = false;
-    rt::each<player_pause_marker>([&](player_pause_marker& m) { others = others || (&m != this && !m.removed); });
-    if (!others) g::player_pause = false;
-}
-
 // ---- Poses
 
 void hero_pose_object::on_step()
@@ -101,9 +88,7 @@ void player_game_over::on_timer(int n)
     switch (n) {
     case blood_rain:
         rain = rt::particle_emitter_create(g::menu_system1);
-        rt::particle_emitter_region(rain, v.x, v.x + 384, v.y, v.y + 1, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(rain, pt::blood_gameover, 15);
+        fx::burst(rain, fx::rectangle(v.x, v.y, v.x + 384, v.y + 1), pt::blood_gameover, 15);
         rt::particle_emitter_stream(rain, pt::blood_gameover, 5);
         break;
     case red_wipe: wiping = true; break;
@@ -122,7 +107,7 @@ void player_game_over::on_draw()
     if (sprite) draw_self();
     if (!wiping) return;
     rt::View& v = rt::view();
-    rt::draw_rectangle(v.x, v.y, v.x + 383, v.y + wipe_height - 1, rt::Paint(rt::Colour{170}));
+    rt::draw_rectangle(v.x, v.y, v.x + 383, v.y + wipe_height - 1, rt::Paint(rt::palette_colours[rt::ega::red]));
     wipe_height += 5;
 }
 
@@ -147,7 +132,7 @@ void player_behold::on_step()
         x = hero->x, y = hero->y;
         hero->visible = false;
     }
-    if (!rt::exists<player_pause_marker>()) rt::create<player_pause_marker>(x, y, layer());
+    hold.take(Hold::still, *this);
 }
 
 void player_behold::on_timer(int n)
@@ -163,12 +148,12 @@ void player_behold::on_timer(int n)
 void player_behold::on_destroy()
 {
     if (player* hero = the_hero()) hero->visible = true;
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
 }
 
 void player_buy::on_create()
 {
-    rt::create<player_pause_marker>(x, y, layer());
+    hold.take(Hold::still, *this);
     image_speed = 0;
     image = 0;
     if (player* hero = the_hero()) {
@@ -183,7 +168,7 @@ void player_buy::on_timer(int n)
 {
     if (n != done) return;
     if (player* hero = the_hero()) hero->visible = true;
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
     destroy();
 }
 
@@ -203,7 +188,6 @@ void player_switch::on_timer(int n)
     player_buy::on_timer(n);
 }
 
-MK_CLASS(player_pause_marker, rt::Instance)
 MK_CLASS(hero_pose_object, rt::Instance)
 MK_CLASS(player_game_over, hero_pose_object)
 MK_CLASS(player_behold, hero_pose_object)

@@ -1,22 +1,13 @@
-// Objects that take the hero out of play for a moment: the marker of a held hero, the death sequence, the
-// boss-intro pose, the use pose and the switch marker.
+// Objects that take the hero out of play for a moment: the death sequence, the boss-intro pose, the use pose and
+// the switch marker. The holds they take are in core/hold.hpp.
 #pragma once
+#include "core/hold.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/particles/particles.hpp"
 
 #include <string_view>
 
 struct player;
-
-/// The marker of a held hero: while any exists the hero is frozen (`player_pause`), the run timer stands
-/// still and scenes wait; removing the last one frees him.
-struct player_pause_marker : rt::Instance {
-    bool removed = false;
-    void on_create() override;
-    void on_begin_step() override;
-    void on_draw() override {}
-    void on_clean_up() override;
-};
 
 enum class Pose { behold, behold_ult, use, death };
 /// The pose sprite of the hero in play, or none.
@@ -45,6 +36,7 @@ struct player_game_over : hero_pose_object {
 /// The hero beholds a boss as it appears.
 struct player_behold : hero_pose_object {
     enum Timers { rewind = 0, finish = 1 };
+    Hold hold;
     void on_create() override;
     void on_step() override;
     void on_timer(int n) override;
@@ -54,6 +46,7 @@ struct player_behold : hero_pose_object {
 /// The hero using a station: a still pose under a pause marker, ended by its timer 0.
 struct player_buy : rt::Instance {
     enum Timers { done = 0 };
+    Hold hold; // the pose's own; whoever ends the pose early takes it over
     void on_create() override;
     void on_timer(int n) override;
 };

@@ -1,4 +1,15 @@
-// The kill score: a dead monster pays its full health, times 1 when small, 2 when normal and 5 when elite, through
-// `score_ui` (monster::enemy_score_up).
+// The kill score: whatever dies for score (a monster, or a body, totem, hand, head, coffin, ward or monolith that
+// is no monster) pays its full health, times 1 when small, 2 when normal and 5 when it dies as an elite, through
+// `score_ui`, and counts as a kill.
 #pragma once
 #include "combat/score_ui.hpp"
+
+struct breakable;
+
+namespace combat {
+/// Pays the kill of `killed` as an elite of kind `elite_kind` (0: a plain kill). A summoned one pays nothing.
+/// An elite's full health first gets back what the elite weakener took from its kind at creation.
+void pay_kill_score(breakable& killed, int elite_kind);
+/// Pays the kill as what it is: an elite of its own kind, or plain.
+void pay_kill_score(breakable& killed);
+} // namespace combat

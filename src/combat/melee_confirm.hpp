@@ -5,6 +5,8 @@
 
 struct breakable;
 
+/// The bite that confirms a landed blow: a beast's claw, the gunner's butt strike, a ghost strike, a beast's
+/// portrait chosen in the hub.
 inline const rt::Sound snd_beast_attack_confirm{"snd_beast_attack_confirm"};
 
 struct melee_confirm : rt::Instance {

@@ -4,6 +4,7 @@
 #include "combat/gore.hpp"
 #include "combat/grab_dummy.hpp"
 #include "combat/hero_link.hpp"
+#include "combat/kill_score.hpp"
 #include "combat/monster_activator.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -153,6 +154,7 @@ void monster::take_damage()
         spray(count, new_damage, lo, hi);
     } else {
         spray(0, false, lo, hi);
+        glance();
     }
 }
 
@@ -182,7 +184,7 @@ void monster::end_hit_flash()
 
 void monster::on_destroy()
 {
-    enemy_score_up(elite_type);
+    combat::pay_kill_score(*this);
     if (elite_type > 0) {
         rt::play_sound_at(snd_monster_scream_2, x, y, {120, 400, 1}, {.priority = 40});
         elite_death_burst();

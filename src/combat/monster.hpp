@@ -4,6 +4,7 @@
 #pragma once
 #include "combat/breakable.hpp"
 #include "combat/elite_fields.hpp"
+#include "combat/elite_kinds.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/particles/particles.hpp"
@@ -43,10 +44,11 @@ struct monster : breakable, elite_fields {
         moving_up = 3,
         moving_down = 4,
         attacking = 5,
-        second_attack = 6
+        second_attack = 6,
+        first_own_state // a new kind numbers its own states on from here, clear of every shared one
     };
     enum Timers { wake_up = 6, fall_asleep = 8 };
-    enum Operations { become_grab_dummy_op = 1, restore_sound_emitter_op = 2 };
+    enum Operations { become_grab_dummy_op = breakable::first_child_op, restore_sound_emitter_op, first_child_op };
     enum Looks { normal_look = 0, wounded_look = 1 };
 
     bool float_ = false;
@@ -154,8 +156,7 @@ struct monster : breakable, elite_fields {
     /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
     void float_chase(const float_chase_rules& rules, double& chase_cd);
 
-    // ---- The kill score and the elite rules.
-    void enemy_score_up(int kind);
+    // ---- The elite rules (the kill score is combat::pay_kill_score, for any breakable).
     void elite_create();
     void elite_step();
 

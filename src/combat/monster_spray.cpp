@@ -5,6 +5,7 @@
 #include "combat/monster.hpp"
 #include "combat/terrain.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 
@@ -42,8 +43,7 @@ void monster::spray(double count, bool new_damage, double lo, double hi)
     const rt::Box b = box();
     const int sx = b.width() / 6, sy = b.height() / 6;
     if (!rt::particle_emitter_exists(blood)) blood = rt::particle_emitter_create(g::blood_system1);
-    rt::particle_emitter_region(blood, b.left + sx, b.right - sx, b.top + sy, b.bottom - sy, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
+    fx::aim(blood, fx::ellipse(b.left + sx, b.top + sy, b.right - sx, b.bottom - sy));
     if (count <= 0) { // armour stopped it: sparks only
         t.armor1->set_direction(lo, hi);
         t.armor2->set_direction(lo, hi);
@@ -82,10 +82,8 @@ void monster::leave_ash()
     else
         pieces = std::ceil(pieces * 0.5);
     if (!rt::particle_emitter_exists(blood)) blood = rt::particle_emitter_create(g::blood_system1);
-    rt::particle_emitter_region(blood, b.left + 2, b.right - 2, b.top, b.bottom - 4, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(blood, t.ash1, pieces * 10);
-    rt::particle_emitter_burst(blood, t.ash2, pieces * 20);
+    fx::burst(blood, fx::ellipse(b.left + 2, b.top, b.right - 2, b.bottom - 4),
+              {{t.ash1, pieces * 10}, {t.ash2, pieces * 20}});
 }
 
 void monster::elite_death_burst()
@@ -93,8 +91,7 @@ void monster::elite_death_burst()
     const combat::combat_types& t = combat::types();
     const rt::Box b = box();
     rt::PartEmitter e = rt::particle_emitter_exists(elite_se1) ? elite_se1 : rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(e, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(e, fx::rectangle(b.left, b.top, b.right, b.bottom));
     auto aimed = [&](rt::PartType type, double n) {
         type->set_direction(30, 150, 0, 25);
         rt::particle_emitter_burst(e, type, n);

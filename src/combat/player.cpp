@@ -10,11 +10,11 @@ void player::on_create()
 {
     real_x = x;
     real_y = y;
-    jump_extend_max = 12 - 3 * combat::artifact(18);
+    jump_extend_max = 12 - 3 * combat::artifact(art::dire_bat_wing);
     fall_speed = -1.5 * jump_speed;
-    air_jump = air_jump_max = 1 + combat::artifact(18);
-    evade_cd_max = 48 - 18 * combat::artifact(31);
-    hit_cd = hit_cd_max = 120 + 90 * combat::artifact(53);
+    air_jump = air_jump_max = 1 + combat::artifact(art::dire_bat_wing);
+    evade_cd_max = 48 - 18 * combat::artifact(art::nimble_foot);
+    hit_cd = hit_cd_max = 120 + 90 * combat::artifact(art::soothing_balm);
     layer_start = layer();
     // The heroes choose every frame from their own counters.
     image_speed = 0;

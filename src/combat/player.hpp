@@ -135,7 +135,7 @@ struct player : rt::Instance {
     virtual bool can_pay_evade() const { return true; }
     /// The beasts may chain attacks late in a recovery: the action timer from which the next may start.
     virtual double chain_limit() const { return 0; }
-    /// A gunner's roll with artifact 10 loads rounds.
+    /// A gunner's roll with the revolver barrel loads rounds.
     virtual void roll_reload() {}
     /// The mages leave a puff where they jump from.
     virtual void jump_puff() {}

@@ -3,10 +3,12 @@
 // damaged target.
 #include "combat/player.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/player_input.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -49,12 +51,12 @@ void player::player_stances()
     if (stance_down_buffer > 0) --stance_down_buffer;
 }
 
-void player::player_aim() { attack_charge_dir = static_cast<int>(facing()) * (stance_up ? 4 : stance_down ? 7 : 1); }
+void player::player_aim() { attack_charge_dir = aim::code(facing(), stance_up, stance_down); }
 
 void player::player_instant_empower()
 {
     bool chunk = ult_charge >= ult_charge_chunk;
-    bool blood_price = artifact(38) && hp > 0;
+    bool blood_price = artifact(art::burning_heart) && hp > 0;
     if (released(act_wrath) && !paused() && (chunk || blood_price) && (grounded > in_air || is_beast) && !evade &&
         !attacking) {
         attack_release = true;
@@ -71,7 +73,7 @@ void player::player_ult_check()
 {
     if (!pressed(act_retribution) || paused() || grounded == in_air || ult_start || evade || attacking) return;
     if (!ult_on && ult_charge >= ult_charge_max) ult_start = true;
-    if (artifact(20) && ult_on && ult_charge >= ult_charge_chunk) {
+    if (artifact(art::seal_of_anger) && ult_on && ult_charge >= ult_charge_chunk) {
         ult_charge -= ult_charge_chunk;
         rt::play_sound_on(player_emitter, snd_ult_revolver());
         rt::create_at_depth<player_glow>(x, y, depth() + 1);
@@ -83,8 +85,7 @@ void player::ult_sparks_begin(double margin)
 {
     const rt::Box b = box();
     ult_se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(ult_se, b.left - margin, b.right + margin, b.top - 10, b.bottom,
-                                rt::RegionShape::rectangle, rt::RegionDistribution::linear);
+    fx::aim(ult_se, fx::rectangle(b.left - margin, b.top - 10, b.right + margin, b.bottom));
 }
 
 void player::ult_sparks()
@@ -100,7 +101,7 @@ void player_ult_charge(const ChargeTarget& target, double amount)
     if (!target.small && target.hp <= 0) {
         double bounty = target.hp_max + (target.hp_max >= 4 ? 2 : 0) + (target.hp_max >= 8 ? 4 : 0) +
                         (target.elite_type > 0 ? 10 : 0);
-        charge += (0.5 + 1.5 * artifact(26)) * target.ult_charge * bounty;
+        charge += (0.5 + 1.5 * artifact(art::blazing_orb)) * target.ult_charge * bounty;
     }
     charge = std::ceil(charge);
     if (hero->ult_on) charge = std::ceil(charge / 2);
@@ -114,6 +115,6 @@ void blood_charge(const ChargeTarget& target, double amount)
     player* hero = the_hero();
     if (!hero || target.summoned || !hero->is_beast) return;
     // Kept as the game has it: the test is for exactly 0 hp, so an overkill below 0 is not doubled.
-    double multiplier = target.hp == 0 && artifact(40) ? 2 : 1;
+    double multiplier = target.hp == 0 && artifact(art::hungering_blade) ? 2 : 1;
     hero->add_blood(multiplier * std::ceil(target.ult_charge * amount));
 }

@@ -113,7 +113,7 @@ void player_gui::draw_timer(double ox, double oy)
     const timer* t = rt::first<timer>();
     if (!t) return;
     timer_string = hud::timer_text(t->timer_hours_show, t->timer_minutes, t->timer_seconds, t->timer_ms);
-    const bool held = rt::exists<player_pause_marker>();
+    const bool held = core::run_held();
     hud::text_right(ox + 216, oy, timer_string, rt::ega::black, held ? rt::ega::dark_grey : rt::ega::white);
     rt::draw_sprite(spr_timer_icon, 0, ox + 218, oy);
 }

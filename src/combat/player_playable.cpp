@@ -7,6 +7,7 @@
 #include "combat/hero_link.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
@@ -83,7 +84,7 @@ void player_playable::on_room_start()
     layer_start = players;
     // Whatever held the hero in the last room let go of him when it went.
     rooted = false;
-    if (combat::artifact(51) && !pet_forbidden(rt::world().room())) {
+    if (combat::artifact(art::fire_drake_egg) && !pet_forbidden(rt::world().room())) {
         if (!pet_layer) pet_layer = rt::layer_or_create("Player_Pet", 52);
         if (rt::Class dragon = rt::Class::find("dragon")) {
             if (rt::Instance* d = dragon.create(x - 8 * facing(), y - 20, pet_layer)) d->set_depth(depth() + 2);
@@ -155,11 +156,8 @@ void player_playable::die()
     rt::Box b = box();
     double l = b.left + 4, t = b.top + 4, r = b.right - 4, bt = b.bottom - 4;
     rt::PartEmitter spray = rt::particle_emitter_create(g::blood_system1);
-    rt::particle_emitter_region(spray, l, r, t, bt, rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(spray, pt::blood1, 50);
-    rt::particle_emitter_burst(spray, pt::blood2, 25);
-    rt::particle_emitter_burst(spray, pt::blood3, 25);
-    rt::particle_emitter_burst(spray, pt::blood4, 25);
+    fx::burst(spray, fx::ellipse(l, t, r, bt),
+              {{pt::blood1, 50}, {pt::blood2, 25}, {pt::blood3, 25}, {pt::blood4, 25}});
     rt::particle_emitter_destroy(spray);
     for (int i = 0; i < 15; ++i) {
         auto* drop = rt::create<blood_gib>(rt::random_range(l, r), rt::random_range(t, bt), player_effects_layer);

@@ -10,6 +10,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
@@ -58,10 +59,23 @@ wake_look wake_particles(int kind)
 
 // ---- monster_appear
 
-rt::Class monster_appear::kind() const
+rt::Class monster_appear::kind() const { return made_kind(cls()); }
+
+rt::Class made_kind(rt::Class marker)
 {
-    const std::string& own = cls().name();
+    if (!marker || !marker.is_a(rt::Class::of<monster_appear>())) return marker;
+    const std::string& own = marker.name();
     return own.size() > 8 ? rt::Class::find(own.substr(0, own.size() - 8)) : rt::Class{};
+}
+
+double feet_below_origin(rt::Class kind)
+{
+    const rt::Class k = made_kind(kind);
+    if (!k || !k.info() || !k.info()->make) return 0;
+    // A kind's constructor sets its usual sprite and nothing else, so a bare copy outside the world shows it.
+    const std::unique_ptr<rt::Instance> shown(k.info()->make());
+    const rt::SpriteData* s = rt::sprite_data(shown->mask.id() >= 0 ? shown->mask : shown->sprite);
+    return s ? s->box_bottom - s->origin_y : 0;
 }
 
 void monster_appear::on_create()
@@ -117,14 +131,12 @@ void monster_appear::on_timer(int n)
             const rt::Box b = box();
             const bool grounded = combat::wall_at(x, b.bottom + 1) || combat::platform_at(x, b.bottom + 1);
             rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
-            rt::particle_emitter_region(e, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                        rt::RegionDistribution::linear);
             p1->set_direction(0, grounded ? 180 : 359, 0, 5);
-            rt::particle_emitter_burst(e, p1, 200);
-            rt::particle_emitter_burst(e, p2, 40);
+            fx::burst(e, fx::rectangle(b), {{p1, 200}, {p2, 40}});
             p1->set_direction(0, 359, 0, 5);
             rt::particle_emitter_destroy(e);
-            if (elite_type == 3 || elite_type == 13) combat::lightning_pair(x, y - 120, x, b.bottom, 3);
+            if (elite_type == elite::lightning || elite_type == elite::elementalist)
+                combat::lightning_pair(x, y - 120, x, b.bottom, 3);
         }
         if (appear_sound && !rt::is_playing(appear_sound_playing))
             appear_sound_playing = rt::play_sound_at(appear_sound, x, y, {120, 400, 1}, {.priority = 10});
@@ -152,10 +164,11 @@ void monster_appear::spawn()
 {
     if (rt::Instance* t = trigger.get()) t->x = x;
     if (const rt::Class k = kind()) {
-        // The monster's own creation reads its facing and spawner, so they are set before it runs.
-        rt::Instance* m = k.create(x, y, rt::layer_or_create("Monsters", 100));
+        // The monster's own creation reads its facing, so that is set before it runs; the spawner after, since
+        // the creation clears it.
+        rt::Instance* m =
+            k.create(x, y, rt::layer_or_create("Monsters", 100), [&](rt::Instance& fresh) { fresh.xscale = xscale; });
         if (m && m->exists()) {
-            m->xscale = xscale;
             if (spawner_set && m->is<::monster>()) static_cast<::monster*>(m)->spawner = cls();
             monster = m;
         }
@@ -243,11 +256,9 @@ void monster_egg::on_create()
     spawn_time = 60 + rt::irandom(60);
     spawn_distance = 88 + rt::irandom(48);
     emitter = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(emitter, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::gaussian);
+    fx::aim(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4).gaussian());
     blood = rt::particle_emitter_create(g::blood_system1);
-    rt::particle_emitter_region(blood, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
+    fx::aim(blood, fx::ellipse(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4));
 }
 
 void monster_egg::on_step()

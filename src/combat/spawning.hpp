@@ -44,6 +44,14 @@ private:
     void draw_rising() const;
 };
 
+/// The kind a spawn marker class makes (`imp` for `imp_appear0`); any other class is its own kind.
+rt::Class made_kind(rt::Class marker);
+/// How far below its origin a kind's feet are: the bottom of its own sprite's box, where its art put the floor. A
+/// spawn marker answers for the kind it makes. This is the one source of a kind's height for events and rooms.
+double feet_below_origin(rt::Class kind);
+/// Where the origin of `kind` (or of a marker of it) goes so that its feet are on the floor line `line`.
+inline double standing_on(rt::Class kind, double line) { return line - feet_below_origin(kind); }
+
 /// A spawn zone: when the hero walks in, it wakes the marker 128 px ahead.
 struct spawner : rt::Instance {
     int spawn_cd_max = 400, spawn_cd = 400, spawn_delay_max = 12;

@@ -8,6 +8,7 @@
 #include "core/neighbours.hpp"
 #include "core/particle_systems.hpp"
 #include "core/progress_tables.hpp"
+#include "core/save_file.hpp"
 #include "core/settings.hpp"
 #include "core/storefront/storefront.hpp"
 
@@ -53,8 +54,11 @@ void controller_start::on_create()
     g::gamepad_display = 0;
     if (!rt::exists<gamepad_controller>()) rt::create<gamepad_controller>(x, y, layer());
 
+    clear_unfinished_writes();
     if (settings_file_exists()) {
         ini_load();
+        // A zoom from another display, or written by hand, must not open a window larger than this one.
+        if (const int most = largest_zoom(display().display_size()); most > 0 && g::zoom > most) g::zoom = most;
     } else {
         first_start_settings();
         ini_save();

@@ -21,11 +21,11 @@ struct collision_mask_test : rt::Instance {
         for (int py = 0; py < v.height; ++py)
             for (int px = 0; px < v.width; ++px) {
                 const double wx = v.x + px, wy = v.y + py;
-                rt::Colour c = 11184810;
+                rt::Colour c = rt::palette_colours[rt::ega::light_grey];
                 if (rt::world().collision_point(core::cls::monster_hitbox, wx, wy))
-                    c = 5592575;
+                    c = rt::palette_colours[rt::ega::light_red];
                 else if (rt::world().collision_point(core::cls::charged_hitbox, wx, wy))
-                    c = 5635925;
+                    c = rt::palette_colours[rt::ega::light_green];
                 rt::draw_point(wx, wy, c);
             }
     }

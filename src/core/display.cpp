@@ -19,6 +19,12 @@ int zoom_for_display(DisplaySize size)
     return std::max(1, zoom);
 }
 
+int largest_zoom(DisplaySize size)
+{
+    if (size.width <= 0 || size.height <= 0) return 0;
+    return std::max(1, std::min(size.width / 384, size.height / 216));
+}
+
 void enter_fullscreen()
 {
     Display& d = display();

@@ -35,6 +35,8 @@ void set_display(Display* display);
 
 /// The whole-number zoom a first start picks for a display.
 int zoom_for_display(DisplaySize size);
+/// The largest whole-number zoom whose window the display holds (at least 1); none for a display of unknown size.
+int largest_zoom(DisplaySize size);
 /// Enters full screen with the interface scaled by the display's whole multiples of the view.
 void enter_fullscreen();
 

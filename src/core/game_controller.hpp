@@ -45,6 +45,8 @@ struct game_controller : controller {
     void checkpoint_save();
     void quick_save_now();
     void quick_load_now();
+    /// A quick-save snapshot is held that a quick-load would go back to.
+    bool can_quick_load() const;
     void repair_after_restore();
 
     /// Writes the run record's position and loot when the room's checkpoint has not lit and the run did not

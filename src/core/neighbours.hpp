@@ -29,7 +29,6 @@ private:
 namespace cls {
 inline constexpr NamedClass player{"player"};
 inline constexpr NamedClass player_playable{"player_playable"};
-inline constexpr NamedClass player_pause_marker{"player_pause_marker"};
 inline constexpr NamedClass player_gui{"player_gui"};
 inline constexpr NamedClass monster{"monster"};
 inline constexpr NamedClass monster_activator{"monster_activator"};
@@ -81,6 +80,10 @@ struct Neighbours {
     void (*place_hero)(rt::Instance& hero, double x, double y) = nullptr;
     /// Makes an unlit checkpoint light without its sound.
     void (*silence_checkpoint)(rt::Instance& checkpoint) = nullptr;
+
+    // ---- Saving.
+    /// Tells the player that progress could not be written (a full disk, a read-only folder, a kept slot).
+    void (*save_failed)() = nullptr;
 };
 
 Neighbours& neighbours();

@@ -11,7 +11,8 @@
 namespace core {
 namespace {
 
-constexpr rt::Colour white = 16777215, dark_grey = 5592405, light_grey = 11184810, black = 0;
+constexpr rt::Colour white = rt::palette_colours[rt::ega::white], dark_grey = rt::palette_colours[rt::ega::dark_grey],
+                     light_grey = rt::palette_colours[rt::ega::light_grey], black = rt::palette_colours[rt::ega::black];
 
 int arrow_of(const std::string& name)
 {

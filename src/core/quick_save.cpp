@@ -53,11 +53,17 @@ void game_controller::quick_save_now()
     core::store_quick_save(quick_save_buffer, rt::world().snapshot());
 }
 
+bool game_controller::can_quick_load() const
+{
+    const rt::Snapshot* snapshot = core::quick_save_of(quick_save_buffer);
+    return quick_save && snapshot && !snapshot->empty();
+}
+
 void game_controller::quick_load_now()
 {
     ql = false;
+    if (!can_quick_load()) return;
     const rt::Snapshot* snapshot = core::quick_save_of(quick_save_buffer);
-    if (!quick_save || !snapshot || snapshot->empty()) return;
     core::delete_quick_load_file();
     if (const ::timer* t = rt::first<::timer>())
         core::write_quick_load_file(t->timer_hours, t->timer_minutes, t->timer_seconds, t->timer_ms, restarts);
@@ -70,7 +76,7 @@ void game_controller::quick_load_now()
 void game_controller::repair_after_restore()
 {
     ql = false;
-    core::ini_load();
+    core::ini_reapply();
     for (rt::Instance* m : core::cls::monster.get().list()) m->on_user(core::restore_sound_emitter);
     if (rt::Instance* crt = core::cls::crt_preset_VGA.first()) {
         if (g::filter_option < 1) {

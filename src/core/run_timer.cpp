@@ -1,13 +1,14 @@
 #include "core/run_timer.hpp"
 
 #include "core/global_stats.hpp"
-#include "core/neighbours.hpp"
+#include "core/hold.hpp"
+#include "runtime/world.hpp"
 
 #include <algorithm>
 
 void timer::on_step()
 {
-    if (core::cls::player_pause_marker.exists()) return;
+    if (core::run_held()) return;
     timer_ms += 100.0 / 60.0;
     if (timer_ms < 100) return;
     timer_ms -= 100;

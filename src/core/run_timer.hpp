@@ -1,5 +1,5 @@
-// The run timer: play time of one mission run, stopped while anything holds the hero (a player pause marker
-// exists) and while the pause menu freezes the world. Mirrored every second into the run record.
+// The run timer: play time of one mission run, stopped while anything holds the run (core/hold.hpp)
+// and while the pause menu freezes the world. Mirrored every second into the run record.
 #pragma once
 #include "runtime/instance.hpp"
 

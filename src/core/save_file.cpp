@@ -11,6 +11,7 @@
 #include "runtime/files/json.hpp"
 #include "runtime/files/log.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -20,6 +21,7 @@ namespace {
 using rt::Json;
 
 constexpr std::uintmax_t largest_save = 4 << 20; // far above any real slot; larger files are damaged
+constexpr double largest_purse = 999999;         // more silver, souls or sigils than the whole game holds
 constexpr const char* inventory_keys[hero_count] = {"veteran",  "ranger",    "salamander",
                                                     "werewolf", "sorceress", "warlock"};
 
@@ -41,7 +43,28 @@ Json column0(const Table& table)
     return out;
 }
 
-/// The file's JSON object, or none when it is missing, too large or does not decode.
+bool usable(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+
+bool list_key(std::string_view key)
+{
+    static constexpr std::string_view lists[] = {"global",   "mission1", "mission2", "mission3",  "mission4",
+                                                 "mission5", "mission6", "mission7", "mission_a", "item",
+                                                 "shop",     "sshop",    "active"};
+    return std::find(std::begin(lists), std::end(lists), key) != std::end(lists) ||
+           std::find(std::begin(inventory_keys), std::end(inventory_keys), key) != std::end(inventory_keys);
+}
+
+/// A file of ours holds each of its tables as a list and its version as a number. Anything else there means the
+/// file was damaged or written by something else: reading it would reset the tables it holds to their defaults.
+bool well_formed(const Json& object)
+{
+    for (const auto& [key, value] : object.items()) {
+        if (key == "version" ? !usable(value) : list_key(key) && !value.is_array()) return false;
+    }
+    return true;
+}
+
+/// The file's JSON object, or none when it is missing, too large, does not decode or is not of our shape.
 std::optional<Json> read_slot(int slot)
 {
     const std::string name = slot_file(slot);
@@ -55,11 +78,11 @@ std::optional<Json> read_slot(int slot)
     const std::optional<std::string> json = rt::base64_decode(text);
     if (!json) return std::nullopt;
     std::optional<Json> value = rt::parse_json(*json);
-    if (!value || !value->is_object()) return std::nullopt;
+    if (!value || !value->is_object() || !well_formed(*value)) return std::nullopt;
     return value;
 }
 
-bool usable(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool from_newer_version(const Json& object) { return rt::json_number(object, "version").value_or(0) > g::game_version; }
 
 /// Copies the numbers of a list over a row; surplus entries and entries of the wrong type are passed over.
 void copy_list(const Json& object, const char* key, Row& row)
@@ -111,6 +134,8 @@ void check_ranges()
         s.room.clear();
     }
     if (!hero_known) s[run_hero] = 0;
+    // A purse is whole and never below nothing; a figure beyond anything the game pays out stops at the top.
+    for (int purse : {silver, souls, sigils}) s[purse] = std::clamp(std::trunc(s[purse]), 0.0, largest_purse);
     if (!whole_in(s[vault_slots_max], 0, 64)) s[vault_slots_max] = 12;
     if (!whole_in(s[vault_slots], 0, s[vault_slots_max])) s[vault_slots] = std::min(4.0, s[vault_slots_max]);
     for (Row& hero : g::inventory)
@@ -191,19 +216,32 @@ bool load_text(std::string_view json)
     return value && value->is_object() && apply(*value);
 }
 
+namespace {
+bool not_saved()
+{
+    run(neighbours().save_failed);
+    return false;
+}
+} // namespace
+
 bool save()
 {
     const std::string name = slot_file(g::current_save);
     if (name.empty()) return false;
-    if (slot_state(g::current_save) == SlotState::damaged) {
+    switch (slot_state(g::current_save)) {
+    case SlotState::damaged:
         rt::log_line("{} is damaged and is kept as it is; nothing was saved", name);
-        return false;
+        return not_saved();
+    case SlotState::newer:
+        rt::log_line("{} was written by a newer version of the game and is kept as it is; nothing was saved", name);
+        return not_saved();
+    default: break;
     }
     std::string bytes = rt::base64_encode(save_text());
     bytes.push_back('\0');
     if (!rt::write_text(name, bytes)) {
         rt::log_line("{} could not be written; the old file stays", name);
-        return false;
+        return not_saved();
     }
     return true;
 }
@@ -213,6 +251,10 @@ bool load()
     std::optional<Json> value = read_slot(g::current_save);
     if (!value) {
         rt::log_line("{} does not decode; it was not loaded", slot_file(g::current_save));
+        return false;
+    }
+    if (from_newer_version(*value)) {
+        rt::log_line("{} was written by a newer version of the game; it was not loaded", slot_file(g::current_save));
         return false;
     }
     return apply(*value);
@@ -229,7 +271,9 @@ SlotState slot_state(int slot)
 {
     const std::string name = slot_file(slot);
     if (name.empty() || !rt::file_exists(name)) return SlotState::empty;
-    return read_slot(slot) ? SlotState::readable : SlotState::damaged;
+    const std::optional<Json> value = read_slot(slot);
+    if (!value) return SlotState::damaged;
+    return from_newer_version(*value) ? SlotState::newer : SlotState::readable;
 }
 
 std::optional<double> load_percentage(int slot)
@@ -241,7 +285,14 @@ std::optional<double> load_percentage(int slot)
         if (it == value->end() || !it->is_array() || i >= it->size() || !usable((*it)[i])) return 0.0;
         return (*it)[i].get<double>();
     };
-    return at("global", completion) + 1000 * at("mission5", won);
+    const double percent = std::clamp(std::trunc(at("global", completion)), 0.0, 100.0);
+    return percent + (at("mission5", won) > 0 ? 1000 : 0);
+}
+
+void clear_unfinished_writes()
+{
+    for (int slot = 1; slot <= slot_count; ++slot) rt::delete_file(slot_file(slot) + ".part");
+    rt::delete_file("mk_config.ini.part");
 }
 
 bool delete_slot(int slot)

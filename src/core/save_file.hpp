@@ -10,8 +10,9 @@ namespace core {
 
 constexpr int slot_count = 3;
 
-/// What a slot's file holds, as far as the save-slot screen needs to know before loading it.
-enum class SlotState { empty, readable, damaged };
+/// What a slot's file holds, as far as the save-slot screen needs to know before loading it. A file of a newer
+/// version than the game's is read by nothing and written over by nothing.
+enum class SlotState { empty, readable, damaged, newer };
 
 /// "mk_save1.sav" to "mk_save3.sav".
 std::string slot_file(int slot);
@@ -21,18 +22,23 @@ std::string slot_file(int slot);
 std::string save_text();
 bool load_text(std::string_view json);
 
-/// Writes the slot in use; a failed write keeps the old file and is logged. False when nothing was written.
+/// Writes the slot in use; a failed write keeps the old file, is logged and tells the player. A damaged slot or
+/// one of a newer version is kept as it is. False when nothing was written.
 bool save();
-/// Reads the slot in use over freshly reset tables. A file that does not decode changes nothing and is left
-/// alone; false then.
+/// Reads the slot in use over freshly reset tables. A file that does not decode, holds a list of the wrong type
+/// or comes from a newer version changes nothing and is left alone; false then.
 bool load();
 /// The version of a slot's file; none when it is missing or does not decode.
 std::optional<double> load_save_version(int slot);
 SlotState slot_state(int slot);
-/// The completion figure of a slot (entry 117, plus 1000 once mission 5 is won); none when it does not decode.
+/// The completion figure of a slot (entry 117 as a whole 0 to 100, plus 1000 once mission 5 is won); none when
+/// it does not decode.
 std::optional<double> load_percentage(int slot);
 /// Deletes a slot's file; the save-slot screen asks the player first for a damaged one.
 bool delete_slot(int slot);
+
+/// Removes what a write cut short by a kill or a crash left beside the files (".part"); run at start.
+void clear_unfinished_writes();
 
 /// Every progress table to its start, for a new slot; writes nothing.
 void fresh_save();

@@ -9,11 +9,13 @@
 #include "runtime/files/log.hpp"
 
 #include <cmath>
+#include <filesystem>
 
 namespace core {
 namespace {
 
 constexpr const char* file = "mk_config.ini";
+constexpr std::uintmax_t largest_file = 64 << 10; // a real file holds under 1 KiB; larger ones are damaged
 constexpr const char* key_names[10] = {"Left",   "Right", "Up",      "Down",        "Jump",
                                        "Attack", "Evade", "Utility", "Retribution", "Wrath"};
 constexpr const char* pad_names[6] = {"Jump", "Attack", "Evade", "Utility", "Retribution", "Wrath"};
@@ -34,6 +36,28 @@ bool on(const rt::IniFile& ini, const char* section, const char* key, bool fallb
 {
     const double v = ini.number(section, key, fallback ? 1 : 0);
     return std::isfinite(v) ? v > 0 : fallback;
+}
+
+/// The settings as the game last read or wrote them: a quick-load takes them from here rather than from the disk.
+rt::IniFile& known()
+{
+    static rt::IniFile ini;
+    return ini;
+}
+
+/// Reads the file over `ini`; a missing, unreadable or oversized file leaves it empty, so every key takes its
+/// default (and a write starts the file afresh).
+void read_file(rt::IniFile& ini)
+{
+    ini.clear();
+    const std::optional<std::filesystem::path> path = rt::user_path(file);
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return;
+    if (const std::uintmax_t size = std::filesystem::file_size(*path, error); error || size > largest_file) {
+        rt::log_line("{} is {} bytes, far more than settings take: it is not read", file, size);
+        return;
+    }
+    ini.load(file);
 }
 
 /// While a training room has set the HUD counters aside, the player's own values are the buffered ones.
@@ -59,10 +83,10 @@ void first_start_settings()
     g::translation = -1;
 }
 
-void ini_load()
+namespace {
+
+void apply(const rt::IniFile& ini)
 {
-    rt::IniFile ini;
-    ini.load(file); // a missing or unreadable file leaves every key at its default
     g::zoom = whole(ini, "Video", "Resolution", 2, 1, 20);
     g::gui_vsync = on(ini, "Video", "Vsync", false);
     g::filter_option = whole(ini, "Video", "Filter", 0, 0, 1);
@@ -83,10 +107,20 @@ void ini_load()
     g::gamepad_display = whole(ini, "Gamepad", "Icon", 0, 0, 1);
 }
 
+} // namespace
+
+void ini_load()
+{
+    read_file(known());
+    apply(known());
+}
+
+void ini_reapply() { apply(known()); }
+
 bool ini_save()
 {
     rt::IniFile ini;
-    ini.load(file); // keys the game does not know stay as they were
+    read_file(ini); // keys the game does not know stay as they were
     ini.set_number("Video", "Resolution", g::zoom);
     ini.set_number("Video", "Vsync", g::gui_vsync ? 1 : 0);
     ini.set_number("Video", "Filter", g::filter_option);
@@ -107,11 +141,10 @@ bool ini_save()
     for (std::size_t i = 0; i < g::gamepad_current.size(); ++i)
         ini.set_number("Gamepad", pad_names[i], g::gamepad_current[i]);
     ini.set_number("Gamepad", "Icon", g::gamepad_display);
-    if (!ini.save(file)) {
-        rt::log_line("{} could not be written; the old file stays", file);
-        return false;
-    }
-    return true;
+    const bool written = ini.save(file);
+    if (!written) rt::log_line("{} could not be written; the old file stays", file);
+    known() = std::move(ini); // the player's choice stands for this session, written or not
+    return written;
 }
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "effects/ceiling_drop.hpp"
 
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/level_types.hpp"
 #include "effects/particles/player_types.hpp"
@@ -39,9 +40,7 @@ void ceiling_drop::drip()
 {
     if (!rt::particle_emitter_exists(emitter)) emitter = rt::particle_emitter_create(g::bg_system1);
     rt::Box b = box();
-    rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, particle_drop, 1);
+    fx::burst(emitter, fx::rectangle(b), particle_drop, 1);
     frame_drop_current = frame_drop + rt::irandom_range(-frame_drop_random, frame_drop_random);
     frame = 0;
 }

@@ -91,39 +91,26 @@ void lightning2::draw_segment(double x1, double y1, double x2, double y2) const
 }
 
 namespace {
-template <class Bolt>
-Bolt& make_bolt(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                double segment_size, double depth)
+template <class Bolt> Bolt& make_bolt(const bolt& b)
 {
-    Bolt& bolt = *rt::create_at_depth<Bolt>(x, y, depth);
-    bolt.dest_x = dest_x;
-    bolt.dest_y = dest_y;
-    bolt.effect_cycles = cycles;
-    bolt.effect_duration = duration;
-    bolt.color = colour;
-    if (segment_size > 0) bolt.segment_size = segment_size;
-    return bolt;
+    Bolt& made = *rt::create_at_depth<Bolt>(b.from.x, b.from.y, b.depth);
+    made.dest_x = b.to.x;
+    made.dest_y = b.to.y;
+    made.effect_cycles = b.cycles;
+    made.effect_duration = b.duration;
+    made.color = b.colour;
+    if (b.segment > 0) made.segment_size = b.segment;
+    return made;
 }
 } // namespace
 
-void create_lightning(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                      double segment_size, double depth)
+void create_lightning(const bolt& b) { make_bolt<lightning>(b).on_user(lightning::setup_path); }
+
+void create_lightning_x(const bolt& b)
 {
-    make_bolt<lightning>(x, y, dest_x, dest_y, cycles, duration, colour, segment_size, depth)
-        .on_user(lightning::setup_path);
+    auto& made = make_bolt<lightning_x>(b);
+    made.thickness = b.thickness;
+    made.on_user(lightning::setup_path);
 }
 
-void create_lightning_x(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                        double thickness, double segment_size, double depth)
-{
-    auto& bolt = make_bolt<lightning_x>(x, y, dest_x, dest_y, cycles, duration, colour, segment_size, depth);
-    bolt.thickness = thickness;
-    bolt.on_user(lightning::setup_path);
-}
-
-void create_lightning2(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                       double segment_size, double depth)
-{
-    make_bolt<lightning2>(x, y, dest_x, dest_y, cycles, duration, colour, segment_size, depth)
-        .on_user(lightning::setup_path);
-}
+void create_lightning2(const bolt& b) { make_bolt<lightning2>(b).on_user(lightning::setup_path); }

@@ -47,10 +47,23 @@ struct lightning2 : lightning {
     void draw_segment(double x1, double y1, double x2, double y2) const override;
 };
 
-/// A segment size of 0 or less keeps the bolt's own 48; the depth defaults to 20.
-void create_lightning(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                      double segment_size = 0, double depth = 20);
-void create_lightning_x(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                        double thickness, double segment_size = 0, double depth = 20);
-void create_lightning2(double x, double y, double dest_x, double dest_y, int cycles, int duration, rt::Colour colour,
-                       double segment_size = 0, double depth = 20);
+/// A bolt to strike, by name: `create_lightning({.from = {x, y}, .to = {ex, ey}, .cycles = 4, .duration = 5,
+/// .colour = light_cyan, .segment = 16, .depth = 150})`.
+struct bolt {
+    struct point {
+        double x = 0, y = 0;
+    };
+    point from, to;   // where it starts and ends
+    int cycles = 0;   // new shapes after the first
+    int duration = 0; // steps each shape stands
+    rt::Colour colour = rt::c_white;
+    double thickness = 3; // the thick bolt's width
+    double segment = 0;   // px of each straight piece; 0 or less keeps the bolt's own 48
+    double depth = 20;    // where it draws
+};
+
+void create_lightning(const bolt& b);
+/// A bolt `thickness` px wide.
+void create_lightning_x(const bolt& b);
+/// A bolt drawn twice, one pixel apart.
+void create_lightning2(const bolt& b);

@@ -1,6 +1,7 @@
 #include "effects/sparkle_burst.hpp"
 
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/level_types.hpp"
 #include "effects/particles/player_types.hpp"
@@ -17,8 +18,7 @@ void sparkle_burst::on_create()
     timers[burst_end] = 10;
     particle_type = pt::electric_sparkle;
     emitter = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(emitter, x - 1, x + 1, y - 1, y + 1, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(emitter, fx::rectangle(x - 1, y - 1, x + 1, y + 1));
 }
 
 void sparkle_burst::on_timer(int n)

@@ -1,10 +1,8 @@
 // A single crackle of electric sparks with a zap, two steps after it is made; the object ends eight steps later.
 #pragma once
-#include "runtime/asset.hpp"
+#include "effects/zaps.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/particles/particles.hpp"
-
-inline const rt::Sound snd_zap_attack_3{"snd_zap_attack_3"};
 
 struct sparkle_burst : rt::Instance {
     enum Timers { crackle = 0, burst_end = 1 };

@@ -61,12 +61,15 @@ constexpr Entry catalogue[69] = {
 // clang-format on
 
 constexpr NamePair rarity_pairs[4] = {
-    {170, 16777215},      // red under white
-    {11141120, 16777045}, // blue under light cyan
-    {21930, 5636095},     // brown under yellow
-    {11141120, 5635925},  // blue under light green: the key items
+    {rt::palette_colours[rt::ega::red], rt::palette_colours[rt::ega::white]},       // red under white
+    {rt::palette_colours[rt::ega::blue], rt::palette_colours[rt::ega::light_cyan]}, // blue under light cyan
+    {rt::palette_colours[rt::ega::brown], rt::palette_colours[rt::ega::yellow]},    // brown under yellow
+    {rt::palette_colours[rt::ega::blue],
+     rt::palette_colours[rt::ega::light_green]}, // blue under light green: the key items
 };
-constexpr rt::Colour kind_colours[3] = {5635925, 5592575, 16777045};
+constexpr rt::Colour kind_colours[3] = {rt::palette_colours[rt::ega::light_green],
+                                        rt::palette_colours[rt::ega::light_red],
+                                        rt::palette_colours[rt::ega::light_cyan]};
 
 std::size_t at(int id) { return static_cast<std::size_t>(id); }
 

@@ -2,6 +2,7 @@
 // colour, which heroes may use it, its property lines and its picture. Only the access state changes in play;
 // it lives with the other saved tables in the core (g::item_access), as do the shop rows and inventories.
 #pragma once
+#include "core/artifact_ids.hpp"
 #include "core/progress_tables.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/colour.hpp"
@@ -13,8 +14,8 @@
 
 namespace hub {
 
-constexpr int sigil = 55;                                   // never owned: buying it adds a waiting sigil
-constexpr int first_key_item = 57;                          // three key items of four copies each, 57-60, 61-64, 65-68
+constexpr int sigil = art::sigil_of_attunement;             // never owned: buying it adds a waiting sigil
+constexpr int first_key_item = art::mysterious_battery;     // three key items of four copies each
 constexpr int not_owned = 1, owned_new = 2, owned_seen = 3; // access states
 enum SizeClass : int { no_shelf = -1, one_cell = 1, tall = 2, square = 3 };
 enum LineKind : int { advantage = 0, drawback = 1, key_line = 2 };

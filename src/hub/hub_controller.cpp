@@ -20,7 +20,7 @@ MK_CLASS(game_controller_hub, controller)
 
 namespace {
 
-constexpr int sigil_artifact = 55;
+constexpr int sigil_artifact = art::sigil_of_attunement;
 constexpr int range_artifacts_needed = 8;
 constexpr int range_mission = 3; // the shooting range is built once the third mission is open
 constexpr int vault_max_achievement = 8;

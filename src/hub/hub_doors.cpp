@@ -250,7 +250,7 @@ void hub_door_vault_closed::on_timer(int n)
 {
     if (n == watch) {
         if (hero_facing_close()) {
-            rt::create<player_pause_marker>(x, y, layer());
+            hold.take(Hold::still, *this);
             timers[swing] = 15;
         } else {
             timers[watch] = 2;
@@ -270,6 +270,6 @@ void hub_door_vault_closed::on_animation_end()
     core::steam_achievement_check(vault_open_achievement);
     core::save();
     rt::create<hub_door_vault>(x, y, layer());
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
     destroy();
 }

@@ -2,6 +2,7 @@
 // to; the Vault door stands shut until the first artifact comes home, the Trading Post opens with the first
 // silver, the range door once the range is built, the secret shop while souls or its stock call for it.
 #pragma once
+#include "core/hold.hpp"
 #include "world/exit_door.hpp"
 
 struct player;
@@ -78,6 +79,7 @@ struct hub_door_temp : hub_door {
 /// to face it from close by, then swings open, saves, and gives way to the open door.
 struct hub_door_vault_closed : rt::Instance {
     enum Timers { watch = 0, swing = 1 };
+    Hold hold;
     static constexpr double swing_speed = 0.1;
 
     hub_door_vault_closed();

@@ -22,11 +22,9 @@ constexpr int jump_slot = 4, down_slot = 3;
 const rt::Colour dark_red = rt::make_colour(170, 0, 0), light_grey = rt::make_colour(170, 170, 170);
 } // namespace
 
-hub_event_mission::hub_event_mission()
-{
-    sprite = spr_hub_event_mission;
-    visible = false;
-}
+// Both zones stay visible, for the world draws no invisible instance: their drawing shows them only while the
+// hero is there.
+hub_event_mission::hub_event_mission() { sprite = spr_hub_event_mission; }
 
 void hub_event_mission::setup(rt::ClassSetup& c) { c.collides<&hub_event_mission::touch_hero>(); }
 
@@ -49,8 +47,10 @@ void hub_event_mission::touch_hero(player& hero)
         phase = 1 - phase;
         flash = 0;
     }
-    // The map is a room of the missions; until it is part of the game the exit leads nowhere and stays as it is.
-    if (active && core::menu_confirm() && rt::Room::find("room_mission_map")) {
+    // Up leads on as it does at every door; the map is a room of the missions, and until it is part of the game
+    // the exit leads nowhere and stays as it is.
+    const bool chosen = core::menu_confirm() || (hero.stance_up && hero.action_timer == 0);
+    if (active && chosen && rt::Room::find("room_mission_map")) {
         active = false;
         g::player_pause = true;
         if (auto* fade = rt::create_at_depth<transition_fade>(0, 0, 0)) {
@@ -94,11 +94,7 @@ void hub_event_mission::on_draw()
     core::control_button_draw(jump_slot, lx - 3, ly + 12);
 }
 
-hub_event_jump::hub_event_jump()
-{
-    sprite = spr_hub_event_jump;
-    visible = false;
-}
+hub_event_jump::hub_event_jump() { sprite = spr_hub_event_jump; }
 
 void hub_event_jump::setup(rt::ClassSetup& c) { c.collides<&hub_event_jump::touch_hero>(); }
 

@@ -1,5 +1,6 @@
 #include "hub/hub_selector.hpp"
 
+#include "combat/melee_confirm.hpp"
 #include "combat/player.hpp"
 #include "core/controller.hpp"
 #include "core/input.hpp"
@@ -25,7 +26,6 @@ MK_CLASS(hub_player_select_glow, rt::Instance)
 namespace {
 inline const rt::Sound snd_ult_shot{"snd_ult_shot"};
 inline const rt::Sound snd_sorc_attack2{"snd_sorc_attack2"};
-inline const rt::Sound snd_beast_attack_confirm{"snd_beast_attack_confirm"};
 inline const rt::Sound snd_menu_click_hub{"snd_menu_click"};
 
 enum CharText : int { caption = 0, class_label = 1, special_label = 2, hero_name = 2, special1 = 3, special2 = 4 };
@@ -286,43 +286,58 @@ void hub_player_selector::draw_card(double left) const
     const bool roman = lang == txt::english || lang == txt::russian;
     const double lower = roman ? 0 : 2;
     const double text_x = left + 8;
-    double ly = y0 + 86 + lower;
+    const bool special_label_shown = !(lang == txt::ukrainian || (lang >= txt::french && lang <= txt::portuguese) ||
+                                       lang == txt::japanese || lang == txt::italian || lang == txt::turkish);
     txt::draw_set_font(txt::font(g::font6));
+    const std::string& about = char_entry(0, 4 + 2 * card.group);
+
+    // The card ends at the screen's foot. The description keeps its lines apart in every script; where it runs
+    // long (in the tall scripts), the rows above it close up, the gap before it first, as far as stays readable.
+    double class_step = 16, gap = 6;
+    const std::string& label = char_entry(0, special_label);
+    const double row_step = txt::line_step(
+        (special_label_shown ? label : std::string()) + char_entry(row, special1) + char_entry(row, special2), 12);
+    {
+        const double rows = class_step + row_step * (special_label_shown ? 3 : 2) + gap;
+        const double over = y0 + 86 + lower + rows + txt::text_split_height(about, 11, 118) - (v.y + 216 - 3);
+        const double from_gap = std::clamp(over, 0.0, 4.0);
+        gap -= from_gap;
+        class_step -= std::clamp(over - from_gap, 0.0, 3.0);
+    }
+
+    double ly = y0 + 86 + lower;
+    const rt::Font small = txt::font(g::font6);
     const std::string& class_text = char_entry(0, class_label);
-    double name_x = text_x + 14 + rt::text_width(txt::font(g::font6), class_text) + 4;
-    if (lang == txt::ukrainian || lang == txt::polish) name_x -= 6;
-    if (lang == txt::japanese) name_x += 4;
-    if (lang == txt::turkish) name_x -= 8;
+    const std::string& class_name = char_entry(0, 3 + 2 * card.group);
+    // The class name follows its label a space on, and keeps inside the card's frame.
+    const double label_end = text_x + 14 + rt::text_width(small, class_text);
+    const double name_x =
+        std::max(label_end + 2, std::min(label_end + 4, left + panel_width - 6 - rt::text_width(small, class_name)));
     txt::draw_set_colour(rt::c_black);
     txt::draw_text(text_x + 15, ly + 1, class_text);
     txt::draw_set_colour(rt::c_white);
     txt::draw_text(text_x + 14, ly, class_text);
-    const std::string& class_name = char_entry(0, 3 + 2 * card.group);
     txt::draw_set_colour(dark_red);
     txt::draw_text(name_x + 1, ly + 1, class_name);
     txt::draw_set_colour(yellow);
     txt::draw_text(name_x, ly, class_name);
 
-    ly += 16;
-    const bool special_label_shown = !(lang == txt::ukrainian || (lang >= txt::french && lang <= txt::portuguese) ||
-                                       lang == txt::japanese || lang == txt::italian || lang == txt::turkish);
+    ly += class_step;
     if (special_label_shown) {
         txt::draw_set_colour(rt::c_black);
-        txt::draw_text(text_x + 1, ly + 1, char_entry(0, special_label));
+        txt::draw_text(text_x + 1, ly + 1, label);
         txt::draw_set_colour(rt::c_white);
-        txt::draw_text(text_x, ly, char_entry(0, special_label));
-        ly += 12;
+        txt::draw_text(text_x, ly, label);
+        ly += row_step;
     }
-    const double sx = text_x + (lang == txt::polish ? -6 : 0);
     for (int s : {special1, special2}) {
         txt::draw_set_colour(blue);
-        txt::draw_text(sx + 1, ly + 1, char_entry(row, s));
+        txt::draw_text(text_x + 1, ly + 1, char_entry(row, s));
         txt::draw_set_colour(light_cyan);
-        txt::draw_text(sx, ly, char_entry(row, s));
-        ly += 12;
+        txt::draw_text(text_x, ly, char_entry(row, s));
+        ly += row_step;
     }
-    ly += 6;
-    const std::string& about = char_entry(0, 4 + 2 * card.group);
+    ly += gap;
     txt::draw_set_colour(dark_grey);
     txt::draw_text_split(text_x + 1, ly + 1, about, 11, 118);
     txt::draw_set_colour(rt::c_white);

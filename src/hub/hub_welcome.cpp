@@ -90,7 +90,7 @@ void hub_text_welcome::on_clean_up()
 
 void hub_training_auto::on_create()
 {
-    rt::create<player_pause_marker>(x, y, layer());
+    hold.take(Hold::still, *this);
     destination = hub::training_room(hub::current_hero());
     g::level_type = 1;
     g::hub_entry = 1;
@@ -104,6 +104,6 @@ void hub_training_auto::on_create()
 void hub_training_auto::on_timer(int n)
 {
     if (n != leave) return;
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
     if (destination) rt::world().goto_room(destination);
 }

@@ -1,6 +1,7 @@
 // The first visit: once a hero is chosen the hub offers training. Accepting sends the hero straight to his
 // training room; skipping (or Back) gives him the hub. Either way the welcome is not offered again.
 #pragma once
+#include "core/hold.hpp"
 #include "text/text_info.hpp"
 
 struct hub_text_welcome : text_info {
@@ -20,6 +21,7 @@ struct hub_text_welcome : text_info {
 /// Fades out and goes to the current hero's training room; he comes back at the training door.
 struct hub_training_auto : rt::Instance {
     enum Timers { leave = 0 };
+    Hold hold;
     rt::Room destination;
     void on_create() override;
     void on_timer(int n) override;

@@ -8,6 +8,7 @@
 #include "text/tables/artifact_text.hpp"
 
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/world.hpp"
 
 #include <algorithm>
@@ -76,15 +77,29 @@ void item_description::on_draw()
     if (id >= g::item_text.size()) return;
     const std::vector<int>& lines = g::item_text[id];
     txt::draw_set_font(txt::font(g::font4));
+    // The lines wrap inside the box, which ends short of the screen's right edge.
+    const rt::SpriteData* box = rt::sprite_data(sprite);
+    const double wrap = box ? std::min(264.0, x - box->origin_x + box->width - 6 - tx) : 264;
     double line_y = y + (g::translation > 3 ? 21 : 22);
-    for (int k = 0; k < lines[0] && 2 * k + 2 < static_cast<int>(lines.size()); ++k) {
+    const int count = std::min(lines[0], (static_cast<int>(lines.size()) - 1) / 2);
+    auto row_of = [&](int k) { return row_text(g::item_property, lines[static_cast<std::size_t>(2 * k + 1)]); };
+    // A description wrapped onto more lines than the box has room for draws them closer, down to 10 px apart.
+    // If that is still too tall, the lines start up to 3 px higher, clear of the name's bar.
+    double pitch = 12, tall = 0;
+    for (;; --pitch) {
+        tall = 0;
+        for (int k = 0; k < count; ++k) tall += txt::text_split_height(row_of(k), pitch, wrap) + 1;
+        if (pitch <= 10 || line_y + tall <= rt::view().y + 216) break;
+    }
+    line_y -= std::clamp(line_y + tall + 2 - (rt::view().y + 216), 0.0, 3.0);
+    for (int k = 0; k < count; ++k) {
         const int row = lines[static_cast<std::size_t>(2 * k + 1)], kind = lines[static_cast<std::size_t>(2 * k + 2)];
         const std::string& text = row_text(g::item_property, row);
         txt::draw_set_colour(hub::line_colour(kind));
-        txt::draw_text_split(tx, line_y + 1, text, 12, 264);
+        txt::draw_text_split(tx, line_y + 1, text, pitch, wrap);
         txt::draw_set_colour(rt::c_black);
-        txt::draw_text_split(tx, line_y, text, 12, 264);
-        line_y += txt::text_split_height(text, 12, 264) + 1;
+        txt::draw_text_split(tx, line_y, text, pitch, wrap);
+        line_y += txt::text_split_height(text, pitch, wrap) + 1;
     }
 }
 

@@ -24,10 +24,12 @@ namespace {
 
 /// The dialogue's colour pairs: drawn 1 px lower, then on top.
 constexpr rt::Colour dialogue_colours[4][2] = {
-    {16777045, 11141120}, // light cyan under blue
-    {16777215, 16777045}, // white under light cyan: the flash of 0
-    {5592575, 170},       // light red under red
-    {16777215, 5592575},  // white under light red: the flash of 2
+    {rt::palette_colours[rt::ega::light_cyan], rt::palette_colours[rt::ega::blue]}, // light cyan under blue
+    {rt::palette_colours[rt::ega::white],
+     rt::palette_colours[rt::ega::light_cyan]}, // white under light cyan: the flash of 0
+    {rt::palette_colours[rt::ega::light_red], rt::palette_colours[rt::ega::red]}, // light red under red
+    {rt::palette_colours[rt::ega::white],
+     rt::palette_colours[rt::ega::light_red]}, // white under light red: the flash of 2
 };
 constexpr int flash_length = 24, step_delay = 5;
 
@@ -224,9 +226,9 @@ void shop::on_draw()
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_font(title_font());
     const std::string& title = txt::text(g::menu_text, title_row);
-    txt::draw_set_colour(170);
+    txt::draw_set_colour(rt::palette_colours[rt::ega::red]);
     txt::draw_text(x + title_dx, y + title_dy + 1, title);
-    txt::draw_set_colour(5636095);
+    txt::draw_set_colour(rt::palette_colours[rt::ega::yellow]);
     txt::draw_text(x + title_dx, y + title_dy, title);
     if (message_display) {
         const std::string& line = txt::text(g::shop_text, message_number);

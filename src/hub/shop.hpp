@@ -105,7 +105,8 @@ struct shop_artifact : rt::Instance {
     std::string price_label;
     bool no_buy = false;
     bool sold_out = false;
-    rt::Colour price_lower = 16777045, price_upper = 16733525;
+    rt::Colour price_lower = rt::palette_colours[rt::ega::light_cyan],
+               price_upper = rt::palette_colours[rt::ega::light_blue];
 
     void on_user(int n) override;
     void on_draw() override;
@@ -169,14 +170,14 @@ struct shop_silver : rt::Instance {
     void on_draw() override;
     virtual double held() const;
     virtual bool follows_view() const { return true; }
-    virtual rt::Colour below() const { return 16777045; }
-    virtual rt::Colour top() const { return 16733525; }
+    virtual rt::Colour below() const { return rt::palette_colours[rt::ega::light_cyan]; }
+    virtual rt::Colour top() const { return rt::palette_colours[rt::ega::light_blue]; }
 };
 
 struct shop_souls : shop_silver {
     shop_souls() { sprite = spr_shop_souls; }
     double held() const override;
     bool follows_view() const override { return false; }
-    rt::Colour below() const override { return 16777215; }
+    rt::Colour below() const override { return rt::palette_colours[rt::ega::white]; }
     rt::Colour top() const override { return 170; }
 };

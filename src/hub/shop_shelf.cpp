@@ -12,13 +12,14 @@
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/text.hpp"
 #include "runtime/world.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr rt::Colour light_red = 5592575, red = 170;
+constexpr rt::Colour light_red = rt::palette_colours[rt::ega::light_red], red = rt::palette_colours[rt::ega::red];
 } // namespace
 
 int shop_artifact::price() const { return static_cast<int>(core::entry(stock(), item_number, 3)); }
@@ -40,11 +41,11 @@ void shop_artifact::show_item()
     my_item = static_cast<int>(core::entry(stock(), item_number, 2));
     sprite = hub::artifact_sprite_assign(my_item);
     price_label = std::to_string(price());
-    price_lower = 16777045, price_upper = 16733525;
+    price_lower = rt::palette_colours[rt::ega::light_cyan], price_upper = rt::palette_colours[rt::ega::light_blue];
     if (price() == 0) {
         // The gift row: "Free" in English, the bare number in every other language.
         price_label = g::translation <= 0 ? "Free" : "0";
-        price_lower = 5635925, price_upper = 43520;
+        price_lower = rt::palette_colours[rt::ega::light_green], price_upper = rt::palette_colours[rt::ega::green];
     }
     check_price();
 }
@@ -68,8 +69,9 @@ void shop_artifact::on_draw()
         const double h = txt::text_split_height(tag, 8, 60);
         const double half = std::max(18, rt::text_width(txt::font(g::font5), tag, wrapped) / 2 + 5);
         rt::draw_sprite(spr_shop_sold_out, 0, x, y - h / 2 - 2);
-        rt::draw_rectangle(x - half - 1, y - h / 2 - 3, x + half, y + h / 2 + 2, rt::Colour{170});
-        rt::draw_rectangle(x - half, y - h / 2 - 2, x + half - 1, y + h / 2 + 1, rt::Colour{5592575});
+        rt::draw_rectangle(x - half - 1, y - h / 2 - 3, x + half, y + h / 2 + 2, rt::palette_colours[rt::ega::red]);
+        rt::draw_rectangle(x - half, y - h / 2 - 2, x + half - 1, y + h / 2 + 1,
+                           rt::palette_colours[rt::ega::light_red]);
         txt::draw_set_colour(rt::c_black);
         txt::draw_text_split(x, y - h / 2 + 1, tag, 8, 60);
         txt::draw_set_colour(rt::c_white);
@@ -77,11 +79,16 @@ void shop_artifact::on_draw()
         txt::draw_set_halign(rt::HAlign::left);
         return;
     }
-    // The price is always lettered in the English small face.
+    // The price is always lettered in the English small face. A ware the shelf has slid under the counter or
+    // past the screen's edge shows as far as it is in sight, but its price only when the whole of it can be read.
     const rt::Font face = g::font5.empty() ? rt::Font{} : g::font5[0];
     const rt::TextLayout centred{rt::HAlign::centre};
-    rt::draw_text(face, x, y + 19, price_label, price_lower, centred);
-    rt::draw_text(face, x, y + 18, price_label, price_upper, centred);
+    constexpr double counter_edge = 118; // where the shopkeeper's counter ends on the screen
+    const double half = rt::text_width(face, price_label, centred) / 2.0 + 1, on_screen = x - rt::view().x;
+    if (on_screen - half >= counter_edge && on_screen + half <= 384) {
+        rt::draw_text(face, x, y + 19, price_label, price_lower, centred);
+        rt::draw_text(face, x, y + 18, price_label, price_upper, centred);
+    }
     draw_self();
 }
 

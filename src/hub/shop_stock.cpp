@@ -16,12 +16,39 @@ struct StockRow {
 // Rows 0-3 open at the first clear of mission 4, 4-11 of mission 3, 12-19 of mission 2, 20-23 of mission 1;
 // rows 24-29 are on sale from the start, the first of them a gift.
 constexpr StockRow trading_post[30] = {
-    {0, 1, 240},  {0, 33, 160}, {0, 38, 100}, {0, 46, 100}, {0, 3, 200},  {0, 6, 100},  {0, 9, 40},   {0, 14, 200},
-    {0, 42, 120}, {0, 45, 120}, {0, 49, 240}, {0, 68, 300}, {0, 13, 160}, {0, 18, 240}, {0, 22, 120}, {0, 27, 240},
-    {0, 28, 240}, {0, 32, 40},  {0, 34, 80},  {0, 64, 200}, {0, 5, 100},  {0, 16, 80},  {0, 36, 120}, {0, 60, 100},
-    {1, 0, 0},    {1, 8, 60},   {1, 10, 160}, {1, 29, 160}, {1, 35, 60},  {1, 55, 320},
+    {0, art::ounce_of_flame, 240},
+    {0, art::bloody_coin, 160},
+    {0, art::burning_heart, 100},
+    {0, art::censer, 100},
+    {0, art::bead_of_concentration, 200},
+    {0, art::vial_of_blood, 100},
+    {0, art::holy_water, 40},
+    {0, art::sapphire_amulet, 200},
+    {0, art::stopwatch, 120},
+    {0, art::sniper_scope, 120},
+    {0, art::jackknife, 240},
+    {0, art::ghostly_lamp + 3, 300},
+    {0, art::amethyst_ring, 160},
+    {0, art::dire_bat_wing, 240},
+    {0, art::gauntlet_of_celerity, 120},
+    {0, art::quicksilver, 240},
+    {0, art::mercury, 240},
+    {0, art::charred_coin, 40},
+    {0, art::night_howlers, 80},
+    {0, art::ritual_candle + 3, 200},
+    {0, art::argent_cross, 100},
+    {0, art::dark_pearl, 80},
+    {0, art::frozen_jar, 120},
+    {0, art::mysterious_battery + 3, 100},
+    {1, art::drop_of_fire, 0},
+    {1, art::drop_of_blood, 60},
+    {1, art::revolver_barrel, 160},
+    {1, art::jade_figurine, 160},
+    {1, art::raven_feather, 60},
+    {1, art::sigil_of_attunement, 320},
 };
-constexpr int secret_stock[6] = {48, 50, 52, 26, 51, 55};
+constexpr int secret_stock[6] = {art::cheiroballistra, art::tiger_claw,     art::wizard_mask,
+                                 art::blazing_orb,     art::fire_drake_egg, art::sigil_of_attunement};
 
 std::size_t rows(int stat) { return static_cast<std::size_t>(std::clamp(g::global_stats[stat], 0.0, 64.0)); }
 

@@ -2,6 +2,7 @@
 
 #include "combat/hero_link.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "effects/screenflash.hpp"
@@ -167,8 +168,7 @@ void tutorial_dummy_armored::take_damage()
     const double lo = hero_left ? 300 : 120, hi = hero_left ? 420 : 240;
     if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
     const rt::Box b = box();
-    rt::particle_emitter_region(se, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(se, fx::rectangle(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4));
     for (auto [type, count] : {std::pair{pt::armor1, 12}, std::pair{pt::armor3, 12}, std::pair{pt::armor2, 3}}) {
         type->set_direction(lo, hi);
         rt::particle_emitter_burst(se, type, count);

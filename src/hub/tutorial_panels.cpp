@@ -31,6 +31,22 @@ namespace {
 enum Slot : int { up = 2, down = 3, jump = 4, attack = 5, evade = 6, utility = 7, retribution = 8, wrath = 9 };
 constexpr double line_sep = 12;
 bool simplified_chinese() { return g::translation == txt::chinese_simplified; }
+
+/// A panel stands on whatever the room shows behind it, the moon or a lit window as well as the night: a black
+/// outline keeps every letter readable on any of them. `wrap` 0 draws one line.
+void outlined(double x, double y, std::string_view t, rt::Colour fill, double wrap)
+{
+    const auto draw = [&](double at_x, double at_y) {
+        if (wrap > 0)
+            txt::draw_text_split(at_x, at_y, t, line_sep, wrap);
+        else
+            txt::draw_text(at_x, at_y, t);
+    };
+    txt::draw_set_colour(rt::c_black);
+    draw(x - 1, y), draw(x + 1, y), draw(x, y - 1), draw(x, y + 1);
+    txt::draw_set_colour(fill);
+    draw(x, y);
+}
 } // namespace
 
 void tutorial_text::on_draw()
@@ -52,17 +68,18 @@ void tutorial_text::next_line(double down)
 double tutorial_text::text_line(double at_x, int row, double wrap, bool chinese_split)
 {
     const std::string& t = txt::text(g::tutorial_text, row);
-    txt::draw_set_colour(text_c2);
+    // One line is as tall as its face's characters need (more than 12 px in Chinese, Japanese and Korean).
+    const auto one_line = [&] { return static_cast<double>(txt::text_split_height(t, line_sep, 1e6)); };
     if (wrap <= 0) {
-        txt::draw_text(at_x, pen_y, t);
-        return line_sep;
+        outlined(at_x, pen_y, t, text_c2, 0);
+        return one_line();
     }
     if (!chinese_split && simplified_chinese()) {
         // This row reads better broken only where it breaks itself.
-        txt::draw_text(at_x, pen_y, t);
-        return line_sep;
+        outlined(at_x, pen_y, t, text_c2, 0);
+        return one_line();
     }
-    txt::draw_text_split(at_x, pen_y, t, line_sep, wrap);
+    outlined(at_x, pen_y, t, text_c2, wrap);
     return txt::text_split_height(t, line_sep, wrap);
 }
 
@@ -70,9 +87,10 @@ void tutorial_text::glyph_line(int slot, int row, int gap, double wrap)
 {
     const core::PromptSize g = core::control_button_draw(slot, pen_x, pen_y);
     text_x = pen_x + g.button_width + 12;
-    text_line(text_x, row, wrap);
+    const double text_h = text_line(text_x, row, wrap);
     glyph_h = g.button_height;
-    next_line(g.button_height + gap);
+    // A text wrapped taller than its glyph pushes the next line down with it.
+    next_line(std::max(static_cast<double>(g.button_height), text_h) + gap);
 }
 
 void tutorial_text::two_glyph_line(int slot1, int slot2, int row, int gap)
@@ -89,8 +107,7 @@ void tutorial_text::combo_line(int slot1, int slot2, int row, int gap)
 {
     const core::PromptSize a = core::control_button_draw(slot1, pen_x, pen_y);
     double at = pen_x + a.button_width + 4;
-    txt::draw_set_colour(text_c2);
-    txt::draw_text(at, pen_y, "+");
+    outlined(at, pen_y, "+", text_c2, 0);
     at += rt::text_width(txt::font(g::font4), "+") + 4;
     const core::PromptSize b = core::control_button_draw(slot2, at, pen_y);
     text_x = at + b.button_width + 12;
@@ -127,7 +144,11 @@ void tutorial_text_gun_roll::draw_lines() { glyph_line(evade, 14); }
 void tutorial_text_gun_wrath::draw_lines()
 {
     glyph_line(wrath, 20, 4);
-    const double or_height = line_sep + (simplified_chinese() ? 4 : 0);
+    // "or" takes a line of its own height: 4 px more in Simplified Chinese, and in any face whose characters
+    // stand taller than the line.
+    const double or_height =
+        std::max(line_sep + (simplified_chinese() ? 4 : 0),
+                 static_cast<double>(txt::text_split_height(txt::text(g::tutorial_text, 21), line_sep, 1000)));
     text_line(pen_x, 21);
     next_line(or_height);
     const core::PromptSize g = core::control_button_draw(utility, pen_x, pen_y);

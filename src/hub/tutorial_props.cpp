@@ -4,6 +4,7 @@
 #include "combat/player_playable.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/lightning.hpp"
 #include "effects/particles/level_types.hpp"
 #include "world/level_events.hpp"
@@ -87,15 +88,36 @@ void tutorial_force_field::on_timer(int n)
     case bolts:
         if (!in_view()) break; // the bolts stop for good; the field still pushes
         each_column([&](double cx) {
-            create_lightning_x(cx, bolt_top, cx, bolt_bottom, 8, 4, light_green, 3, 16, depth());
-            create_lightning(cx, bolt_top, cx, bolt_bottom, 8, 4, rt::c_white, 16, depth());
+            create_lightning_x({.from = {cx, bolt_top},
+                                .to = {cx, bolt_bottom},
+                                .cycles = 8,
+                                .duration = 4,
+                                .colour = light_green,
+                                .thickness = 3,
+                                .segment = 16,
+                                .depth = depth()});
+            create_lightning({.from = {cx, bolt_top},
+                              .to = {cx, bolt_bottom},
+                              .cycles = 8,
+                              .duration = 4,
+                              .colour = rt::c_white,
+                              .segment = 16,
+                              .depth = depth()});
         });
         timers[flicker] = 32;
         break;
     case flicker:
         if (!in_view()) break;
-        each_column(
-            [&](double cx) { create_lightning_x(cx, bolt_top, cx, bolt_bottom, 4, 2, rt::c_white, 3, 16, depth()); });
+        each_column([&](double cx) {
+            create_lightning_x({.from = {cx, bolt_top},
+                                .to = {cx, bolt_bottom},
+                                .cycles = 4,
+                                .duration = 2,
+                                .colour = rt::c_white,
+                                .thickness = 3,
+                                .segment = 16,
+                                .depth = depth()});
+        });
         timers[bolts] = 8;
         break;
     case push_over:
@@ -123,10 +145,8 @@ void tutorial_force_field::touch_hero(player_playable& hero)
     const rt::Box hb = hero.box();
     const bool right_of_centre = hero.x > centre;
     const double sx = right_of_centre ? hb.left : hb.right - 4;
-    rt::particle_emitter_region(se, sx, sx + 4, hb.top + 4, hb.bottom - 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
     pt::tutorial_field->set_direction(right_of_centre ? 0 : 120, right_of_centre ? 60 : 180);
-    rt::particle_emitter_burst(se, pt::tutorial_field, 15);
+    fx::burst(se, fx::rectangle(sx, hb.top + 4, sx + 4, hb.bottom - 4), pt::tutorial_field, 15);
 }
 
 // ---- The hint arrow

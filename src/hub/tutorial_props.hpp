@@ -1,6 +1,7 @@
 // The pieces of the training rooms besides the lessons: the section doors, the wall of lightning that only an
 // evade passes, and the arrow that points the way to a player who has stood still too long.
 #pragma once
+#include "effects/zaps.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/particles/particles.hpp"
 #include "world/exit_door.hpp"
@@ -10,7 +11,6 @@ struct player_push;
 
 inline const rt::Sprite spr_tutorial_force_field{"spr_tutorial_force_field"};
 inline const rt::Sprite spr_tutorial_arrow{"spr_tutorial_arrow"};
-inline const rt::Sound snd_zap_attack_2{"snd_zap_attack_2"};
 
 /// A section door: leads 384 px right, into the next section, with that section's view.
 struct tutorial_door1 : exit_door {

@@ -149,7 +149,7 @@ struct vault_artifact_placer : rt::Instance {
     bool border = false;
     bool resting = false;
     bool going_home = false;
-    rt::Colour place_colour = 5635925;
+    rt::Colour place_colour = rt::palette_colours[rt::ega::light_green];
     double view_seen = 0; // the grid moves with the view, and the placer with it
     rt::Ref<vault_artifact> shelf_copy;
     std::vector<rt::Ref<vault_inventory_slot>> slot_table;

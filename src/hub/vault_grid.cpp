@@ -130,7 +130,7 @@ void vault_inventory_artifact::on_draw()
         return;
     }
     rt::Look look;
-    look.blend = 5592575; // light red
+    look.blend = rt::palette_colours[rt::ega::light_red]; // light red
     rt::draw_sprite(sprite, image, x, y, look);
 }
 

@@ -245,9 +245,9 @@ void vault_inventory::on_draw()
     txt::draw_set_font(txt::font(g::font3));
     txt::draw_set_halign(rt::HAlign::centre);
     const std::string& title = txt::text(g::menu_text, 54);
-    txt::draw_set_colour(11141120);
+    txt::draw_set_colour(rt::palette_colours[rt::ega::blue]);
     txt::draw_text(x + 54, y + 6, title);
-    txt::draw_set_colour(16777045);
+    txt::draw_set_colour(rt::palette_colours[rt::ega::light_cyan]);
     txt::draw_text(x + 54, y + 5, title);
     txt::draw_set_halign(rt::HAlign::left);
 }

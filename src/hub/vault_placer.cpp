@@ -190,7 +190,7 @@ void vault_artifact_placer::on_step()
     }
     view_seen = rt::view().x;
     if (place<vault_inventory_artifact>(x, y)) {
-        place_colour = 5592575;
+        place_colour = rt::palette_colours[rt::ega::light_red];
         timers[colour_back] = 2;
     }
     if (x != dest_x || y != dest_y) {
@@ -229,7 +229,7 @@ void vault_artifact_placer::on_timer(int n)
         if (vault_artifact* c = shelf_copy.get()) c->grey_bg = false;
         destroy();
         break;
-    case colour_back: place_colour = 5635925; break;
+    case colour_back: place_colour = rt::palette_colours[rt::ega::light_green]; break;
     case blink:
         shift = shift == 0 ? 2 : 0;
         timers[blink] = blink_steps;

@@ -42,7 +42,8 @@ void vault_artifact::on_draw()
 {
     const rt::Box b = box();
     if (red_bg || grey_bg)
-        rt::draw_rectangle(b.left, b.top, b.right - 1, b.bottom - 1, red_bg ? rt::Colour{170} : rt::Colour{5592405});
+        rt::draw_rectangle(b.left, b.top, b.right - 1, b.bottom - 1,
+                           red_bg ? rt::palette_colours[rt::ega::red] : rt::palette_colours[rt::ega::dark_grey]);
     draw_self();
 }
 

@@ -5,6 +5,7 @@
 #include "core/save_file.hpp"
 #include "core/storefront/achievements.hpp"
 #include "core/transition_fade.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "hub/vault.hpp"
 
@@ -36,9 +37,8 @@ void sigil_burst(double x, double top, double bottom, double dir_min, double dir
 {
     if (pt::sigil_up == rt::PartType{}) return;
     rt::PartEmitter e = rt::particle_emitter_create(g::menu_system1);
-    rt::particle_emitter_region(e, x, x, top, bottom, rt::RegionShape::line, rt::RegionDistribution::linear);
     pt::sigil_up->set_direction(dir_min, dir_max);
-    rt::particle_emitter_burst(e, pt::sigil_up, count);
+    fx::burst(e, fx::line(x, top, x, bottom), pt::sigil_up, count);
     rt::particle_emitter_destroy(e);
 }
 } // namespace
@@ -130,10 +130,8 @@ void vault_sigil::on_step()
         const rt::Box b = box();
         if (pt::sigil_up != rt::PartType{}) {
             rt::PartEmitter e = rt::particle_emitter_create(g::menu_system1);
-            rt::particle_emitter_region(e, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                        rt::RegionDistribution::linear);
             pt::sigil_up->set_direction(0, 359);
-            rt::particle_emitter_burst(e, pt::sigil_up, 80);
+            fx::burst(e, fx::rectangle(b), pt::sigil_up, 80);
             rt::particle_emitter_destroy(e);
         }
         timers[gone] = 10;

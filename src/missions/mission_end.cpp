@@ -9,6 +9,7 @@
 #include "core/music.hpp"
 #include "core/particle_systems.hpp"
 #include "core/transition_fade.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "missions/mission_tables.hpp"
 #include "text/arrow_up_text.hpp"
@@ -107,10 +108,8 @@ void mission_complete::on_create()
     pt::blood2->set_direction(0, 359);
     const rt::Box b = box();
     rt::PartEmitter e = rt::particle_emitter_create(g::menu_system1);
-    rt::particle_emitter_region(e, b.left + 8, b.right - 8, b.top + 4, b.bottom - 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(e, pt::blood1, 100);
-    rt::particle_emitter_burst(e, pt::blood2, 60);
+    fx::burst(e, fx::rectangle(b.left + 8, b.top + 4, b.right - 8, b.bottom - 4),
+              {{pt::blood1, 100}, {pt::blood2, 60}});
     rt::particle_emitter_destroy(e);
     rt::play_sound(snd_charged_shot);
 }

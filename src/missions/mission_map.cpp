@@ -22,6 +22,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 mission_map_selector* selector() { return rt::first<mission_map_selector>(); }
@@ -169,11 +171,11 @@ void mission_map_selector::on_step()
 
 void mission_map_selector::on_draw()
 {
-    const int l = missions::language();
-    const double lift = (l == 4 || l == 10 || l == 12) ? 4 : 0;
+    // Every face stands on one line, clear of the paper's burnt edge: lifted, the Korean and Japanese titles ran
+    // into it.
     txt::draw_set_font(txt::font(g::font_boss_slain));
     txt::draw_set_halign(rt::HAlign::left);
-    txt::draw_text_outline4(x + 120, y - 2 - lift, missions::dark_grey, rt::c_white, txt::text(g::message_text, 42));
+    txt::draw_text_outline4(x + 120, y, missions::dark_grey, rt::c_white, txt::text(g::message_text, 42));
 }
 
 MK_CLASS(mission_map_selector, rt::Instance)
@@ -265,8 +267,11 @@ void mission_map_text::on_timer(int n)
 void mission_map_text::on_draw()
 {
     const mission_map_selector* s = selector();
-    if (s && s->highlighted_mission == my_mission) rt::draw_sprite(spr_menu_button_bg3, 0, x + 40, y - 2);
     txt::draw_set_font(txt::font(g::font4));
+    // The plate's light face runs under the whole name, from its first letter, however long the name is.
+    if (s && s->highlighted_mission == my_mission)
+        draw_plate_span(spr_menu_button_bg3, x - plate_end - 2, y - 2,
+                        std::max(96, rt::text_width(txt::font(g::font4), name) + 2 * plate_end + 6));
     txt::draw_set_halign(rt::HAlign::left);
     txt::draw_set_colour(line_shadow[static_cast<std::size_t>(colour)]);
     txt::draw_text(x, y + 1 + text_offset, name);

@@ -2,6 +2,7 @@
 
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
@@ -54,9 +55,11 @@ void mission_outro_text::on_draw()
     missions::draw_name_band(centre, y - 2 + 12 + h, y + 12 + h + shift, mission);
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_colour(missions::light_red);
-    txt::draw_text_split(centre - 150, y + 12 + h + 23, missions::mission_outro(mission), 14, 300);
+    txt::draw_text_split(centre - 150, y + 12 + h + 23, missions::mission_outro(mission), missions::body_line_sep(),
+                         300);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text_split(centre - 150, y + 12 + h + 22, missions::mission_outro(mission), 14, 300);
+    txt::draw_text_split(centre - 150, y + 12 + h + 22, missions::mission_outro(mission), missions::body_line_sep(),
+                         300);
 }
 
 MK_CLASS(mission_outro_text, rt::Instance)
@@ -120,9 +123,7 @@ void mission_result::on_create()
 void mission_result::on_timer(int n)
 {
     if (n == reward) {
-        rt::particle_emitter_region(emitter, x + 124, x + 136, y + 4, y + 12, rt::RegionShape::ellipse,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(emitter, pt::player_hit, 50);
+        fx::burst(emitter, fx::ellipse(x + 124, y + 4, x + 136, y + 12), pt::player_hit, 50);
         rt::play_sound(snd_challenge_reward_dingle);
         show_reward = true;
         timers[free_emitter] = 60;

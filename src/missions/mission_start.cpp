@@ -6,6 +6,7 @@
 #include "core/music.hpp"
 #include "core/neighbours.hpp"
 #include "core/transition_fade.hpp"
+#include "missions/mission.hpp"
 #include "missions/mission_tables.hpp"
 #include "missions/screen_text.hpp"
 #include "missions/start_cards.hpp"
@@ -47,16 +48,12 @@ void hold_hero(bool hold)
         }
 }
 
+// A mission whose start points have pictures shows its card; the others start at their one room.
 rt::Class card_class(int m)
 {
-    switch (m) {
-    case 1: return rt::Class::of<map_mansion>();
-    case 2: return rt::Class::of<map_toxic>();
-    case 3: return rt::Class::of<map_grave>();
-    case 4: return rt::Class::of<map_street>();
-    case 5: return rt::Class::of<map_mountain>();
-    default: return {};
-    }
+    const missions::Mission* table = missions::mission(m);
+    if (!table || table->start_points.empty() || !table->start_points[0].picture) return {};
+    return rt::Class::of<::map>();
 }
 
 ::map* the_card(const rt::Ref<>& r) { return static_cast<::map*>(r.get()); }
@@ -156,8 +153,8 @@ void mission_start::begin()
     g::level_type = core::mission_level;
     g::hub_entry = 0;
     std::string room;
-    if (m == 6) room = "room_infernal_gate_intro";
-    if (m == 7) room = "room_river";
+    if (const missions::Mission* table = missions::mission(m); table && !table->start_points.empty())
+        room = table->start_points[0].room;
     if (const ::map* c = the_card(card)) {
         const int p = static_cast<int>(g::global_stats[core::start_point]);
         g::mid_start = p > 0 ? c->starter(p) : rt::Class{};
@@ -195,9 +192,9 @@ void mission_intro_text::on_draw()
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::left);
     txt::draw_set_colour(missions::light_red);
-    txt::draw_text_split(centre - 144, y + 35 + h, intro, 14, 300);
+    txt::draw_text_split(centre - 144, y + 35 + h, intro, missions::body_line_sep(), 300);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text_split(centre - 144, y + 34 + h, intro, 14, 300);
+    txt::draw_text_split(centre - 144, y + 34 + h, intro, missions::body_line_sep(), 300);
 }
 
 MK_CLASS(mission_intro_text, rt::Instance)

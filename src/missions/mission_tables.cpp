@@ -1,6 +1,7 @@
 #include "missions/mission_tables.hpp"
 
 #include "combat/score_ui.hpp"
+#include "core/artifact_ids.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 
@@ -14,16 +15,24 @@ namespace {
 
 struct MissionRow {
     std::array<double, goal_columns> goals;
-    std::vector<double> chests; // empty: the mission has none
+    std::vector<double> chests; // the artifact in each chest spot; empty: the mission has none
 };
 
 // Columns 0-20 of missions 1 to 7; every challenge of the main missions pays 40 silver.
 // side silver chests score kills restarts h min s cc spots points first-clear 13-16 collectibles kinds
 const MissionRow rows[last_mission] = {
-    {{0, 700, 9, 10270, 344, 0, 0, 36, 0, 0, 14, 2, 1, 0, 0, 0, 0, 2, 1, 2, 0}, {2, 15, 12, 21, 57, 7, 56, 41, 61}},
-    {{0, 900, 6, 11810, 797, 0, 0, 50, 0, 0, 21, 2, 1, 0, 0, 0, 0, 1, 1, 0, 0}, {19, 65, 53, 62, 58, 31}},
-    {{0, 1000, 8, 17700, 841, 0, 1, 0, 0, 0, 23, 3, 1, 0, 0, 0, 0, 3, 1, 3, 2}, {30, 23, 24, 25, 63, 66, 59, 20}},
-    {{0, 1000, 8, 21400, 1280, 0, 1, 20, 0, 0, 27, 3, 1, 0, 0, 0, 0, 3, 1, 3, 2}, {54, 44, 37, 43, 67, 47, 40, 39}},
+    {{0, 700, 9, 10270, 344, 0, 0, 36, 0, 0, 14, 2, 1, 0, 0, 0, 0, 2, 1, 2, 0},
+     {art::bead_of_focus, art::thorned_ring, art::amethyst_bracelet, art::glove_of_swiftness, art::mysterious_battery,
+      art::crimson_talon, art::curved_horn, art::blessed_shotshells, art::ritual_candle}},
+    {{0, 900, 6, 11810, 797, 0, 0, 50, 0, 0, 21, 2, 1, 0, 0, 0, 0, 1, 1, 0, 0},
+     {art::vorpal_blade, art::ghostly_lamp, art::soothing_balm, art::ritual_candle + 1, art::mysterious_battery + 1,
+      art::nimble_foot}},
+    {{0, 1000, 8, 17700, 841, 0, 1, 0, 0, 0, 23, 3, 1, 0, 0, 0, 0, 3, 1, 3, 2},
+     {art::exorcism_scroll, art::mystic_tome, art::bloody_idol, art::barrel_of_doom, art::ritual_candle + 2,
+      art::ghostly_lamp + 1, art::mysterious_battery + 2, art::seal_of_anger}},
+    {{0, 1000, 8, 21400, 1280, 0, 1, 20, 0, 0, 27, 3, 1, 0, 0, 0, 0, 3, 1, 3, 2},
+     {art::pearl_necklace, art::reliquary, art::ewer_of_frost, art::demon_skull, art::ghostly_lamp + 2,
+      art::silver_bullet, art::hungering_blade, art::ruby_prism}},
     {{0, 400, 0, 9730, 248, 0, 0, 36, 0, 0, 8, 1, 2, 0, 0, 0, 0, 1, 2, 0, 0}, {}},
     {{1, 200, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0}, {}},
     {{1, 200, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0}, {}},

@@ -121,14 +121,14 @@ void mission_victory::on_timer(int n)
     case scroll_down: {
         rt::View& v = rt::view();
         const double bottom = screen * 216.0;
+        v.y = std::min(bottom, v.y + 4);
         if (v.y < bottom) {
-            v.y = std::min(bottom, v.y + 4);
             timers[scroll_down] = 1;
+            break;
         }
-        if (v.y >= bottom) {
-            v.y = bottom;
-            if (rt::Instance* d = outro_details.get()) d->on_user(mission_outro_details::show_results);
-        }
+        // The page is reached: the results begin once, in this step.
+        v.y = bottom;
+        if (rt::Instance* d = outro_details.get()) d->on_user(mission_outro_details::show_results);
         break;
     }
     case to_ending:

@@ -2,6 +2,7 @@
 #include "missions/outro.hpp"
 
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "runtime/particles/particle_type.hpp"
 
 #include "runtime/world.hpp"
@@ -86,8 +87,7 @@ void outro_box_box::on_end_step()
 {
     const rt::Box b = box();
     for (rt::PartEmitter e : {gibs, embers})
-        rt::particle_emitter_region(e, b.left - 48, b.right + 48, b.top - 16, b.bottom - 64, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        fx::aim(e, fx::rectangle(b.left - 48, b.top - 16, b.right + 48, b.bottom - 64));
 }
 
 void outro_box_box::on_clean_up() { missions::clear_scene_particles(); }

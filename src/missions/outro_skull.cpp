@@ -5,6 +5,7 @@
 
 #include "core/music.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/lightning.hpp"
 
 #include "runtime/audio/audio.hpp"
@@ -206,7 +207,13 @@ void outro_skull_new_shake::start_bout()
         if (bouts == 2)
             targets.insert(targets.end(), {rt::Class::of<outro_skull_piece4>(), rt::Class::of<outro_skull_piece1>()});
         for (rt::Class c : targets)
-            if (outro_skull_piece0* p = piece(c)) create_lightning(x, y, p->x, p->y, n, 6, light_red, 24);
+            if (outro_skull_piece0* p = piece(c))
+                create_lightning({.from = {x, y},
+                                  .to = {p->x, p->y},
+                                  .cycles = n,
+                                  .duration = 6,
+                                  .colour = light_red,
+                                  .segment = 24});
     }
     ++bouts;
 }
@@ -338,8 +345,7 @@ void outro_skull_particles::on_create()
     field_sparkles = rt::particle_emitter_create(g::se_system1);
     field_gibs = rt::particle_emitter_create(g::se_system1);
     sparks = rt::particle_emitter_create(g::se_system1);
-    for (rt::PartEmitter e : {field_sparkles, field_gibs})
-        rt::particle_emitter_region(e, 32, 352, 0, 216, rt::RegionShape::ellipse, rt::RegionDistribution::gaussian);
+    for (rt::PartEmitter e : {field_sparkles, field_gibs}) fx::aim(e, fx::ellipse(32, 0, 352, 216).gaussian());
     rt::particle_emitter_stream(field_sparkles, pt::outro_sparkle, -20);
     rt::particle_emitter_stream(field_gibs, pt::outro_blood_rise, -12);
 }
@@ -348,18 +354,14 @@ void outro_skull_particles::on_step()
 {
     const outro_skull_new_shake* skull = one<outro_skull_new_shake>();
     if (!sparking || !skull) return;
-    rt::particle_emitter_region(sparks, skull->x - 4, skull->x + 4, skull->y - 4, skull->y + 4,
-                                rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(sparks, pt::outro_spark, 4);
+    fx::burst(sparks, fx::ellipse(skull->x - 4, skull->y - 4, skull->x + 4, skull->y + 4), pt::outro_spark, 4);
 }
 
 void outro_skull_particles::on_user(int n)
 {
     if (n != spark_burst) return;
     if (outro_skull_piece0* home = piece(rt::Class::of<outro_skull_piece_new>())) {
-        rt::particle_emitter_region(sparks, home->x - 6, home->x + 6, home->y - 6, home->y + 6,
-                                    rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(sparks, pt::outro_spark, 30);
+        fx::burst(sparks, fx::ellipse(home->x - 6, home->y - 6, home->x + 6, home->y + 6), pt::outro_spark, 30);
     }
 }
 

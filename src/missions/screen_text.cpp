@@ -24,6 +24,7 @@ const rt::Sprite spr_menu_pause_toxic{"spr_menu_pause_toxic"};
 const rt::Sprite spr_menu_pause_grave{"spr_menu_pause_grave"};
 const rt::Sprite spr_menu_pause_street{"spr_menu_pause_street"};
 const rt::Sprite spr_menu_pause_mountain{"spr_menu_pause_mountain"};
+const rt::Sprite spr_menu_pause_river{"spr_menu_pause_river"};
 
 const std::string& mission_text(const g::TextTable& table, int mission) { return txt::text(table, mission); }
 } // namespace
@@ -104,8 +105,15 @@ rt::Sprite mission_picture(int mission)
     case 3: return spr_menu_pause_grave;
     case 4: return spr_menu_pause_street;
     case 5: return spr_menu_pause_mountain;
+    case 7: return spr_menu_pause_river;
     default: return spr_menu_pause_hell;
     }
+}
+
+double body_line_sep()
+{
+    const rt::FontData* face = rt::font_data(txt::font(g::font4));
+    return std::max(14, face ? face->line_height + 1 : 0);
 }
 
 std::string mission_name(int mission) { return mission_text(g::mission_name, mission); }

@@ -38,6 +38,9 @@ extern const rt::Sprite spr_icon_unknown;
 
 /// The pause panel's picture of a mission (the hell portal for the side missions).
 rt::Sprite mission_picture(int mission);
+/// The separation of the mission screens' body lines in the current language's body face: 14 px, or more for a
+/// face taller than 13 px (the Chinese ones), so that no two lines touch.
+double body_line_sep();
 /// The mission's name, briefing and debriefing in the current language.
 std::string mission_name(int mission);
 std::string mission_intro(int mission);

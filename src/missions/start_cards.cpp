@@ -8,7 +8,7 @@
 #include "core/prompts.hpp"
 #include "core/save_file.hpp"
 #include "core/storefront/achievements.hpp"
-#include "missions/level_data.hpp"
+#include "missions/mission.hpp"
 #include "missions/mission_tables.hpp"
 #include "missions/screen_text.hpp"
 #include "text/draw_text.hpp"
@@ -25,13 +25,6 @@
 namespace {
 
 const rt::Sprite spr_trigger_box{"spr_trigger_box"};
-
-const rt::Sprite spr_map_mansion1{"spr_map_mansion1"}, spr_map_mansion2{"spr_map_mansion2"};
-const rt::Sprite spr_map_toxic1{"spr_map_toxic1"}, spr_map_toxic2{"spr_map_toxic2"};
-const rt::Sprite spr_map_grave1{"spr_map_grave1"}, spr_map_grave2{"spr_map_grave2"}, spr_map_grave3{"spr_map_grave3"};
-const rt::Sprite spr_map_street1{"spr_map_street1"}, spr_map_street2{"spr_map_street2"},
-    spr_map_street3{"spr_map_street3"};
-const rt::Sprite spr_map_mountain1{"spr_map_mountain1"};
 
 struct StandIn {
     std::string room, starter;
@@ -69,18 +62,25 @@ void map::on_create()
     map_sprite.assign(n, {});
     map_text.assign(n, {});
     map_level.assign(n, {});
+    point_starters.assign(n, {});
+    if (const Mission* table = mission(m))
+        for (std::size_t p = 0; p < std::min(n, table->start_points.size()); ++p) {
+            const StartPoint& point = table->start_points[p];
+            const MissionRoom* room = mission_room(point.room);
+            map_level[p] = point.room;
+            map_text[p] = core::neighbours().mission_level_name && room
+                              ? core::neighbours().mission_level_name(m, room->name)
+                              : "";
+            map_sprite[p] = point.picture;
+            point_starters[p] = point.starter;
+        }
+    for (const auto& [key, stand_in] : start_rooms())
+        if (key.first == m && key.second >= 0 && key.second < maps) {
+            map_level[static_cast<std::size_t>(key.second)] = stand_in.room;
+            if (!stand_in.starter.empty()) point_starters[static_cast<std::size_t>(key.second)] = stand_in.starter;
+        }
     // The point that starts the run is always the one the card shows.
     g::global_stats[core::start_point] = 0;
-}
-
-void map::point(int p, const char* room, int mission, int k, rt::Sprite picture)
-{
-    if (p < 0 || p >= maps) return;
-    const auto i = static_cast<std::size_t>(p);
-    auto stand_in = start_rooms().find({mission, p});
-    map_level[i] = stand_in != start_rooms().end() ? stand_in->second.room : room;
-    map_text[i] = core::neighbours().mission_level_name ? core::neighbours().mission_level_name(mission, k) : "";
-    map_sprite[i] = picture;
 }
 
 bool map::unlocked(int p) const
@@ -90,13 +90,10 @@ bool map::unlocked(int p) const
 
 rt::Class map::starter(int p) const
 {
-    if (p <= 0) return {};
-    if (auto stand_in = start_rooms().find({g::current_mission, p});
-        stand_in != start_rooms().end() && !stand_in->second.starter.empty())
-        return rt::Class::find(stand_in->second.starter);
-    if (point_starters.empty()) return {};
-    const std::size_t i = point_starters.size() == 1 ? 0 : static_cast<std::size_t>(p - 1);
-    return i < point_starters.size() ? rt::Class::find(point_starters[i]) : rt::Class{};
+    if (p <= 0 || static_cast<std::size_t>(p) >= point_starters.size() ||
+        point_starters[static_cast<std::size_t>(p)].empty())
+        return {};
+    return rt::Class::find(point_starters[static_cast<std::size_t>(p)]);
 }
 
 void map::page(int direction)
@@ -172,53 +169,6 @@ void map::on_draw()
 }
 
 MK_CLASS(map, rt::Instance)
-
-void map_mansion::on_create()
-{
-    map::on_create();
-    point(0, "room_mansion1", 1, 0, spr_map_mansion1);
-    point(1, "room_mansion3", 1, 3, spr_map_mansion2);
-    point_starters = {"mansion_mid_starter"};
-}
-
-void map_toxic::on_create()
-{
-    map::on_create();
-    point(0, "room_toxic1", 2, 0, spr_map_toxic1);
-    point(1, "room_toxic3", 2, 3, spr_map_toxic2);
-    point_starters = {"toxic_mid_starter"};
-}
-
-void map_grave::on_create()
-{
-    map::on_create();
-    point(0, "room_graveyard1", 3, 0, spr_map_grave1);
-    point(1, "room_graveyard3", 3, 3, spr_map_grave2);
-    point(2, "room_graveyard5", 3, 6, spr_map_grave3);
-    point_starters = {"grave_mid_starter1", "grave_mid_starter2"};
-}
-
-// The streets' later points: the underground below the park, and the sewers past the train.
-void map_street::on_create()
-{
-    map::on_create();
-    point(0, "room_street1", 4, 0, spr_map_street1);
-    point(1, "room_street3", 4, 3, spr_map_street2);
-    point(2, "room_street5", 4, 6, spr_map_street3);
-    point_starters = {"street_mid_starter1", "street_mid_starter2"};
-}
-
-void map_mountain::on_create()
-{
-    map::on_create();
-    point(0, "room_mount1", 5, 0, spr_map_mountain1);
-}
-
-MK_CLASS(map_mansion, map)
-MK_CLASS(map_toxic, map)
-MK_CLASS(map_grave, map)
-MK_CLASS(map_street, map)
-MK_CLASS(map_mountain, map)
 
 // ---- Midpoint markers
 

@@ -13,7 +13,7 @@ struct player_playable;
 inline const rt::Sprite spr_map_car{"spr_map_car"};
 inline const rt::Sprite spr_map_card{"spr_map_card"};
 
-/// The card: its children fill in the mission's start points.
+/// The card of the current mission: its start points are the mission table's.
 struct map : rt::Instance {
     enum Timers { blink = 0 };
     int maps = 0;
@@ -22,7 +22,7 @@ struct map : rt::Instance {
     std::vector<rt::Sprite> map_sprite;
     std::vector<std::string> map_text;
     std::vector<std::string> map_level;      // start room of each point
-    std::vector<std::string> point_starters; // mid starter classes: one for a two-point card, else one per later point
+    std::vector<std::string> point_starters; // the mid starter class of each point; none for point 0
     bool active = false;
     int blink_frame = 0;
 
@@ -32,28 +32,10 @@ struct map : rt::Instance {
     void on_timer(int n) override;
     void on_draw() override;
 
-    /// Fills point p: its room, its level name (level k of the mission) and its picture.
-    void point(int p, const char* room, int mission, int k, rt::Sprite picture);
     bool unlocked(int p) const;
     /// The mid starter class that places the hero for point p; none for point 0.
     rt::Class starter(int p) const;
     void page(int direction);
-};
-
-struct map_mansion : map {
-    void on_create() override;
-};
-struct map_toxic : map {
-    void on_create() override;
-};
-struct map_grave : map {
-    void on_create() override;
-};
-struct map_street : map {
-    void on_create() override;
-};
-struct map_mountain : map {
-    void on_create() override;
 };
 
 /// A midpoint marker in a level: the first touch unlocks the next start point of the mission.

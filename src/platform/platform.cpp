@@ -73,7 +73,9 @@ FrameFigures Platform::figures() const
     f.steps = pacer_.steps_run();
     f.dropped_steps = pacer_.steps_dropped();
     f.pictures = pictures_;
-    f.seconds = static_cast<double>((ended_ > began_ ? ended_ : steady_now()) - began_) / FramePacer::second;
+    // Nothing ran when the first room could not be entered: no time has passed in play.
+    if (began_ > 0)
+        f.seconds = static_cast<double>((ended_ > began_ ? ended_ : steady_now()) - began_) / FramePacer::second;
     return f;
 }
 

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <cctype>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -77,6 +80,13 @@ std::string user_folder_path()
     std::string out = path;
     SDL_free(path);
     return out;
+}
+
+void return_free_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace platform

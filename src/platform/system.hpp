@@ -18,4 +18,8 @@ bool open_link(std::string_view link);
 /// The per-user folder for settings and saves, created when missing; "" when the desktop offers none.
 std::string user_folder_path();
 
+/// Hands the memory freed after loading (the sheets' pictures, the readers' buffers) back to the system: the
+/// loading threads' pools would otherwise keep it for the whole game.
+void return_free_memory();
+
 } // namespace platform

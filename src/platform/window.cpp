@@ -5,8 +5,10 @@
 #include "runtime/gfx/sprites.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <fmt/format.h>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -27,6 +29,14 @@ Rect letterbox(Size output)
     }
     r.x = (output.width - r.width) / 2;
     r.y = (output.height - r.height) / 2;
+    return r;
+}
+
+Rect letterbox_in(Size output, Size real, bool rows_from_bottom)
+{
+    if (real.width <= 0 || real.height <= 0) return letterbox(output);
+    Rect r = letterbox(real);
+    if (rows_from_bottom) r.y += output.height - real.height;
     return r;
 }
 
@@ -63,10 +73,12 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     w->vsync_ = settings.vsync;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // A window that can take OpenGL, so that the screen filter can run on the graphics card later.
-    Uint32 gl = SDL_GL_LoadLibrary(nullptr) == 0 ? SDL_WINDOW_OPENGL : 0;
+    // A renderer that draws on the processor hands its picture to the window as it is, not through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A plain window: the OpenGL library (tens of MiB and a pool of threads on a software driver) is loaded only
+    // for the screen filter, which makes the window anew for it, or by a renderer that draws with it.
     w->window_ = SDL_CreateWindow("Mirkhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view_width * w->zoom_,
-                                  view_height * w->zoom_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | gl);
+                                  view_height * w->zoom_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!w->window_) {
         error = fmt::format("the window cannot be opened ({})", SDL_GetError());
         return nullptr;
@@ -95,6 +107,7 @@ bool Window::make_renderer()
     if (!texture_) return false;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
+    rows_from_bottom_ = info.name && std::string_view(info.name).starts_with("opengl");
     rt::log_line("drawing with {} on the {} video driver", info.name ? info.name : "?", SDL_GetCurrentVideoDriver());
     return true;
 }
@@ -115,7 +128,7 @@ void Window::crt_on(const rt::CrtSettings& settings)
     if (!gl_ && !gl_refused_) {
         drop_renderer();
         std::string why;
-        gl_ = GlCrt::open(window_, vsync_, why);
+        if (make_gl_window(why)) gl_ = GlCrt::open(window_, vsync_, why);
         if (gl_) {
             rt::log_line("the screen filter runs on the graphics card");
         } else {
@@ -125,6 +138,30 @@ void Window::crt_on(const rt::CrtSettings& settings)
         }
     }
     if (!gl_ && !cpu_) cpu_ = std::make_unique<CpuCrt>();
+}
+
+bool Window::make_gl_window(std::string& error)
+{
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) return true;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_Window* made = SDL_CreateWindow("Mirkhold", x, y, view_width * zoom_, view_height * zoom_,
+                                        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!made) {
+        error = fmt::format("no window can take OpenGL ({})", SDL_GetError());
+        return false;
+    }
+    const bool shown = SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN;
+    SDL_DestroyWindow(window_);
+    window_ = made;
+    icon_set_ = false;
+    if (fullscreen_) set_fullscreen(true);
+    if (shown) {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
+    changed_ = true;
+    return true;
 }
 
 void Window::crt_off()
@@ -187,8 +224,45 @@ void Window::set_fullscreen(bool on)
         return;
     }
     fullscreen_ = on;
+    fullscreen_asked_at_ = on ? SDL_GetTicks64() : 0;
     if (!on) SDL_SetWindowSize(window_, view_width * zoom_, view_height * zoom_);
     changed_ = true;
+}
+
+// The video system takes full screen as granted the moment it is asked for and lays its drawing out for the
+// display, but the desktop may refuse it: one without a window manager never answers, and the window keeps its
+// size. The picture would then land offset and cut in the window as it really is; leaving full screen makes
+// both agree on a window again.
+void Window::confirm_fullscreen()
+{
+    if (fullscreen_asked_at_ == 0) return;
+    const Size real = real_size(), taken = window_size();
+    if (real.width == taken.width && real.height == taken.height) {
+        fullscreen_asked_at_ = 0;
+        return;
+    }
+    if (SDL_GetTicks64() - fullscreen_asked_at_ < fullscreen_answer_ms) return;
+    rt::log_line("full screen was not granted (the window stays {}x{}): playing in a window", real.width, real.height);
+    set_fullscreen(false);
+}
+
+Size Window::real_size() const
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // Asked of the X server itself: the video system's own figure is what it expects the window to become.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        using Attributes = int (*)(Display*, ::Window, XWindowAttributes*);
+        static const auto attributes = [] {
+            void* x11 = SDL_LoadObject("libX11.so.6");
+            return x11 ? reinterpret_cast<Attributes>(SDL_LoadFunction(x11, "XGetWindowAttributes")) : nullptr;
+        }();
+        XWindowAttributes a{};
+        if (attributes && attributes(info.info.x11.display, info.info.x11.window, &a)) return {a.width, a.height};
+    }
+#endif
+    return window_size();
 }
 
 void Window::set_vsync(bool on)
@@ -262,6 +336,7 @@ void Window::present_again() { show(); }
 
 void Window::show()
 {
+    confirm_fullscreen();
     if (crt_ && gl_) {
         gl_->show(argb_.data(), *crt_);
         return;
@@ -297,7 +372,15 @@ void Window::show()
                         reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch));
         SDL_UnlockTexture(texture_);
     }
-    Rect r = letterbox(output);
+    // Until full screen is seen granted, the window may still be its old size on the desktop.
+    Size real = output;
+    if (fullscreen_asked_at_) {
+        const Size desk = real_size(), taken = window_size();
+        if ((desk.width != taken.width || desk.height != taken.height) && taken.width > 0 && taken.height > 0)
+            real = {desk.width * output.width / taken.width, desk.height * output.height / taken.height};
+    }
+    const bool same = real.width == output.width && real.height == output.height;
+    Rect r = same ? letterbox(output) : letterbox_in(output, real, rows_from_bottom_);
     SDL_Rect target{r.x, r.y, r.width, r.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);

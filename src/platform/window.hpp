@@ -38,6 +38,11 @@ struct WindowSettings {
 /// Where a picture of the view's size lands in an output of `output` pixels: the largest whole-number scale
 /// that fits (an output smaller than the view gets the view shrunk to fit), centred.
 Rect letterbox(Size output);
+/// Where the picture goes in the renderer's output when the window really is `real` on the desktop while the
+/// video system takes it to be `output` (full screen asked for, not granted yet): laid out for the real window,
+/// whose pixels are the output's top-left corner, or its bottom-left one for a renderer that counts rows from
+/// the bottom (OpenGL).
+Rect letterbox_in(Size output, Size real, bool rows_from_bottom);
 
 /// With the screen filter on, the picture fills the window as a tube (see runtime/gfx/crt.hpp), drawn by an
 /// OpenGL program of its own where the window offers OpenGL 3.3, or by the processor where it does not.
@@ -88,6 +93,12 @@ public:
 private:
     Window() = default;
     void show();
+    /// Makes the window anew for OpenGL when it was not made for it (the library is loaded then).
+    bool make_gl_window(std::string& error);
+    /// Falls back to a window when full screen has not been granted a moment after it was asked for.
+    void confirm_fullscreen();
+    /// The window's size on the desktop, which may differ from what the video system takes it to be.
+    Size real_size() const;
     bool make_renderer();
     void drop_renderer();
 
@@ -96,6 +107,10 @@ private:
     SDL_Texture* texture_ = nullptr;
     int zoom_ = 1;
     bool fullscreen_ = false, vsync_ = false, changed_ = false;
+    bool rows_from_bottom_ = false; // the renderer draws with OpenGL
+    // When full screen was last asked for and not yet seen granted (milliseconds of the video system's clock).
+    std::uint64_t fullscreen_asked_at_ = 0;
+    static constexpr std::uint64_t fullscreen_answer_ms = 1000;
     // The last picture, kept for the filter and for showing it again.
     std::vector<std::uint32_t> argb_;
     std::vector<std::uint8_t> indices_;

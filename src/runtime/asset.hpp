@@ -56,6 +56,11 @@ private:
 };
 
 using Sprite = AssetRef<AssetKind::sprite>;
+namespace detail {
+/// Counts the changes to the sprite table, so that what was worked out from a sprite (an instance's box) knows
+/// when it may have changed.
+inline std::uint32_t sprite_table_version = 1;
+} // namespace detail
 using Sound = AssetRef<AssetKind::sound>;
 using Music = AssetRef<AssetKind::music>;
 using Font = AssetRef<AssetKind::font>;

@@ -113,10 +113,13 @@ const std::string& Class::name() const
 
 Class Class::parent() const { return info_ ? Class(info_->parent) : Class(); }
 bool Class::is_a(Class ancestor) const { return info_ && info_->is_a(ancestor.info_); }
-Instance* Class::create(double x, double y, Layer layer) const { return world().create(*this, x, y, layer); }
-Instance* Class::create_at_depth(double x, double y, double depth) const
+Instance* Class::create(double x, double y, Layer layer, SetUp set_up) const
 {
-    return world().create_at_depth(*this, x, y, depth);
+    return world().create(*this, x, y, layer, set_up);
+}
+Instance* Class::create_at_depth(double x, double y, double depth, SetUp set_up) const
+{
+    return world().create_at_depth(*this, x, y, depth, set_up);
 }
 int Class::count() const { return world().count(*this); }
 Instance* Class::first() const { return world().first(*this); }

@@ -168,7 +168,14 @@ bool local_contains(const Instance& i, const SpriteData& s, double px, double py
 
 } // namespace
 
-Box Instance::box() const
+Box Instance::remember_box() const
+{
+    const Box b = work_out_box();
+    box_memo_ = {x, y, xscale, yscale, angle, sprite.id(), mask.id(), detail::sprite_table_version, b};
+    return b;
+}
+
+Box Instance::work_out_box() const
 {
     const SpriteData* s = shape_of(*this);
     if (!s) return {};
@@ -276,23 +283,36 @@ bool Instance::meets_circle(double cx, double cy, double r) const
     return false;
 }
 
-bool Instance::overlaps(const Instance& other) const
+bool Instance::overlaps(const Instance& other) const { return overlaps_at(box(), other, other.box()); }
+
+namespace {
+
+/// Whether two shapes whose boxes meet share a pixel, one of them at least not a plain box: pixel by pixel over
+/// where the boxes meet. Kept apart from overlaps_at, whose usual answer needs none of this.
+[[gnu::noinline]] bool shapes_meet(const Instance& i, const SpriteData& a, bool sa, const Instance& j,
+                                   const SpriteData& b, bool sb, const Box& meet)
 {
+    for (int r = meet.top; r < meet.bottom; ++r)
+        for (int c = meet.left; c < meet.right; ++c) {
+            double px = c + 0.5, py = r + 0.5;
+            if ((sa || local_contains(i, a, px, py)) && (sb || local_contains(j, b, px, py))) return true;
+        }
+    return false;
+}
+
+} // namespace
+
+bool Instance::overlaps_at(const Box& p, const Instance& other, const Box& q) const
+{
+    // An instance without a shape has an empty box, which meets nothing.
+    const Box meet{std::max(p.left, q.left), std::max(p.top, q.top), std::min(p.right, q.right),
+                   std::min(p.bottom, q.bottom)};
+    if (meet.empty()) return false;
     const SpriteData* a = shape_of(*this);
     const SpriteData* b = shape_of(other);
     if (!a || !b) return false;
-    Box p = box(), q = other.box();
-    int left = std::max(p.left, q.left), right = std::min(p.right, q.right);
-    int top = std::max(p.top, q.top), bottom = std::min(p.bottom, q.bottom);
-    if (left >= right || top >= bottom) return false;
-    bool sa = simple(*this, *a), sb = simple(other, *b);
-    if (sa && sb) return true;
-    for (int r = top; r < bottom; ++r)
-        for (int c = left; c < right; ++c) {
-            double px = c + 0.5, py = r + 0.5;
-            if ((sa || local_contains(*this, *a, px, py)) && (sb || local_contains(other, *b, px, py))) return true;
-        }
-    return false;
+    const bool sa = simple(*this, *a), sb = simple(other, *b);
+    return (sa && sb) || shapes_meet(*this, *a, sa, other, *b, sb, meet);
 }
 
 Instance* Instance::place(Class c, double px, double py) const { return world().place(*this, c, px, py); }

@@ -44,6 +44,27 @@ private:
 
 constexpr int timer_count = 12;
 
+/// What runs on a new instance before its creation hook, for what the hook reads (a monster's facing): a
+/// reference to a callable of `Instance&`, valid for the call it is passed to.
+class SetUp {
+public:
+    SetUp() = default;
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, SetUp> && std::is_invocable_v<F&, Instance&>) SetUp(F&& f)
+        : callable_(const_cast<void*>(static_cast<const void*>(&f))),
+          run_([](void* c, Instance& i) { (*static_cast<std::remove_reference_t<F>*>(c))(i); })
+    {
+    }
+    void operator()(Instance& i) const
+    {
+        if (run_) run_(callable_, i);
+    }
+
+private:
+    void* callable_ = nullptr;
+    void (*run_)(void*, Instance&) = nullptr;
+};
+
 /// Integer box of an instance's shape in room pixels: left and top are the first pixel inside, right and bottom
 /// the first pixel outside. The floor an instance stands on is the row `bottom`.
 struct Box {
@@ -73,10 +94,10 @@ public:
     friend bool operator==(Class a, Class b) { return a.info_ == b.info_; }
     const ClassInfo* info() const { return info_; }
 
-    /// Creates an instance at a place, on a layer (or at the layer "Instances" when none is given), running its
-    /// creation hook. The instance may already be destroyed when this returns.
-    Instance* create(double x, double y, Layer layer = {}) const;
-    Instance* create_at_depth(double x, double y, double depth) const;
+    /// Creates an instance at a place, on a layer (or at the layer "Instances" when none is given), running the
+    /// set-up and then its creation hook. The instance may already be destroyed when this returns.
+    Instance* create(double x, double y, Layer layer = {}, SetUp set_up = {}) const;
+    Instance* create_at_depth(double x, double y, double depth, SetUp set_up = {}) const;
     /// Live, active instances of this class and its descendants.
     int count() const;
     bool exists() const { return count() > 0; }
@@ -244,7 +265,15 @@ public:
     std::array<Timer, timer_count> timers;
 
     // ---- Shape and contact.
-    Box box() const;
+    /// Asked many times a step for each instance, so the usual answer, the box last worked out, is inline.
+    Box box() const
+    {
+        const BoxMemo& m = box_memo_;
+        if (m.x == x && m.y == y && m.xscale == xscale && m.yscale == yscale && m.angle == angle &&
+            m.sprite == sprite.id() && m.mask == mask.id() && m.sprites == detail::sprite_table_version) [[likely]]
+            return m.box;
+        return remember_box();
+    }
     /// Box and shape tests at the current place.
     bool contains_point(double px, double py) const;
     bool meets_rectangle(double x1, double y1, double x2, double y2) const;
@@ -274,7 +303,23 @@ private:
     std::size_t born_at_ = 0; // collision pass position at creation, for instances made by collision hooks
     Box grid_box_;            // where the terrain index last put it
     bool in_grid_ = false;
+    Box contact_box_;             // where the collision pass's index put it
+    bool in_contacts_ = false;    // filed in that index
+    bool contact_late_ = false;   // made, woken, moved or reshaped since: the pass tests it directly
     double motion_direction_ = 0; // kept while the speed is 0
+    /// The last box worked out and what it was worked out from: asked again and again in a step, a box is only
+    /// worked out anew when the place, scales, angle, sprite or mask changed.
+    struct BoxMemo {
+        double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+        std::int32_t sprite = -2, mask = -2;
+        std::uint32_t sprites = 0; // the sprite table's version
+        Box box;
+    };
+    mutable BoxMemo box_memo_;
+    Box remember_box() const;
+    Box work_out_box() const;
+    /// overlaps() for boxes the caller has already worked out.
+    bool overlaps_at(const Box& mine, const Instance& other, const Box& theirs) const;
 };
 
 namespace detail {

@@ -41,6 +41,18 @@ Random& rng()
     return generator;
 }
 
+Random& effects_rng()
+{
+    static Random generator;
+    return generator;
+}
+
+void seed_generators(std::uint64_t seed)
+{
+    rng().reseed(seed);
+    effects_rng().reseed(~seed); // a sequence of its own
+}
+
 double random(double n) { return rng().unit() * n; }
 
 double random_range(double a, double b) { return a + rng().unit() * (b - a); }

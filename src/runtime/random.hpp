@@ -19,8 +19,13 @@ private:
     std::uint64_t s_[4];
 };
 
-/// The generator every rule draws from.
+/// The generator every rule draws from: the snapshot keeps it, so a quick-load replays the same game.
 Random& rng();
+/// The generator of effects that decide nothing (particles): what they draw never moves the game's generator,
+/// so which of them happen to be alive cannot change what the game does.
+Random& effects_rng();
+/// Seeds both: the same seed gives the same game and the same effects.
+void seed_generators(std::uint64_t seed);
 
 /// A real from 0 up to n (n may be negative).
 double random(double n);

@@ -1,7 +1,10 @@
 #include "runtime/room_file.hpp"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -100,8 +103,96 @@ std::map<std::string, int> first_tiles(const json& doc)
     return out;
 }
 
+// A tile layer is a long list of small whole numbers: a large room holds a quarter of a million of them, and the
+// general parser spends most of a room's first load on them. Such lists are read here by a loop of their own and
+// stand in the document as a short marker string, which read_tiles looks up; a list this loop is unsure of (a
+// sign, a fraction, a leading zero, anything but plain digits) is left in place for the parser to judge.
+constexpr std::string_view list_marker = "\x01tile list ";
+
+struct TileLists {
+    std::vector<std::vector<std::uint64_t>> lists;
+};
+
+bool json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// The list of plain digits that starts at text[at] ('['), or nothing; `end` is set past its ']'.
+std::optional<std::vector<std::uint64_t>> digits_list(std::string_view text, std::size_t at, std::size_t& end)
+{
+    std::vector<std::uint64_t> out;
+    std::size_t i = at + 1;
+    const std::size_t n = text.size();
+    auto skip = [&] {
+        while (i < n && json_space(text[i])) ++i;
+    };
+    skip();
+    if (i < n && text[i] == ']') {
+        end = i + 1;
+        return out;
+    }
+    for (;;) {
+        const std::size_t first = i;
+        std::uint64_t v = 0;
+        while (i < n && text[i] >= '0' && text[i] <= '9' && i - first < 18) v = v * 10 + std::uint64_t(text[i++] - '0');
+        const std::size_t length = i - first;
+        if (length == 0 || (length > 1 && text[first] == '0') || (i < n && text[i] >= '0' && text[i] <= '9'))
+            return std::nullopt;
+        out.push_back(v);
+        skip();
+        if (i >= n) return std::nullopt;
+        if (text[i] == ']') {
+            end = i + 1;
+            return out;
+        }
+        if (text[i] != ',') return std::nullopt;
+        ++i;
+        skip();
+    }
+}
+
+/// The document with each `"data": [digits...]` list lifted out into `lifted`.
+std::string lift_tile_lists(std::string_view text, TileLists& lifted)
+{
+    constexpr std::string_view key = "\"data\"";
+    std::string out;
+    out.reserve(text.size() / 2);
+    std::size_t copied = 0, from = 0;
+    while ((from = text.find(key, from)) != std::string_view::npos) {
+        std::size_t i = from + key.size();
+        from = i;
+        while (i < text.size() && json_space(text[i])) ++i;
+        if (i >= text.size() || text[i] != ':') continue;
+        ++i;
+        while (i < text.size() && json_space(text[i])) ++i;
+        if (i >= text.size() || text[i] != '[') continue;
+        std::size_t end = 0;
+        std::optional<std::vector<std::uint64_t>> list = digits_list(text, i, end);
+        if (!list) continue;
+        out.append(text.substr(copied, i - copied));
+        out += fmt::format("\"\\u0001tile list {}\"", lifted.lists.size()); // list_marker, as JSON writes it
+        lifted.lists.push_back(std::move(*list));
+        copied = from = end;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+/// The lifted list a marker names, or nullptr for anything else.
+const std::vector<std::uint64_t>* lifted_list(const json& data, const TileLists& lifted)
+{
+    if (!data.is_string()) return nullptr;
+    const std::string& text = data.get_ref<const std::string&>();
+    if (text.size() <= list_marker.size() || text.compare(0, list_marker.size(), list_marker) != 0) return nullptr;
+    std::size_t k = 0;
+    for (std::size_t i = list_marker.size(); i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || k > lifted.lists.size()) return nullptr;
+        k = k * 10 + std::size_t(text[i] - '0');
+    }
+    return k < lifted.lists.size() ? &lifted.lists[k] : nullptr;
+}
+
 void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const RoomFile& room,
-                const std::map<std::string, int>& first_tile, int tile_w, int tile_h, const std::string& where)
+                const std::map<std::string, int>& first_tile, int tile_w, int tile_h, const TileLists& lifted,
+                const std::string& where)
 {
     if (node.value("type", "") != "tilelayer") damaged(where + ": a tile layer must be a Tiled tile layer");
     RoomTiles& t = layer.tiles;
@@ -116,16 +207,25 @@ void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>&
     if (t.columns * tile_w != room.width || t.rows * tile_h != room.height)
         damaged(fmt::format("{}: {} x {} tiles do not cover the room", where, t.columns, t.rows));
     const json& data = member(node, "data", where);
-    if (!data.is_array() || data.size() != static_cast<std::size_t>(t.columns) * static_cast<std::size_t>(t.rows))
-        damaged(fmt::format("{}: \"data\" must list {} cells", where, t.columns * t.rows));
-    t.cells.reserve(data.size());
-    for (const json& cell : data) {
-        if (!cell.is_number_unsigned() || cell.get<std::uint64_t>() > 0x0fffffffu)
-            damaged(where + ": a cell is not a tile number");
-        const int number = static_cast<int>(cell.get<std::uint64_t>());
+    const std::size_t cells = static_cast<std::size_t>(t.columns) * static_cast<std::size_t>(t.rows);
+    auto take_cell = [&](std::uint64_t value) {
+        if (value > 0x0fffffffu) damaged(where + ": a cell is not a tile number");
+        const int number = static_cast<int>(value);
         if (number != 0 && number < first)
             damaged(fmt::format("{}: tile {} lies before the first tile {} of {}", where, number, first, t.tileset));
         t.cells.push_back(number == 0 ? -1 : number - first);
+    };
+    if (const std::vector<std::uint64_t>* list = lifted_list(data, lifted)) {
+        if (list->size() != cells) damaged(fmt::format("{}: \"data\" must list {} cells", where, cells));
+        t.cells.reserve(cells);
+        for (std::uint64_t value : *list) take_cell(value);
+        return;
+    }
+    if (!data.is_array() || data.size() != cells) damaged(fmt::format("{}: \"data\" must list {} cells", where, cells));
+    t.cells.reserve(data.size());
+    for (const json& cell : data) {
+        if (!cell.is_number_unsigned()) damaged(where + ": a cell is not a tile number");
+        take_cell(cell.get<std::uint64_t>());
     }
 }
 
@@ -177,7 +277,7 @@ void read_objects(RoomLayer& layer, const json& node, const std::string& where)
     }
 }
 
-RoomFile read(const json& doc)
+RoomFile read(const json& doc, const TileLists& lifted)
 {
     if (!doc.is_object() || doc.value("type", "") != "map") damaged("not a Tiled map");
     if (doc.value("orientation", "") != "orthogonal") damaged("not an orthogonal map");
@@ -208,7 +308,7 @@ RoomFile read(const json& doc)
         layer.visible = node.value("visible", true);
         layer.kind = kind_of(take<std::string>(lp, "kind", "", where), node.value("type", ""), where);
         switch (layer.kind) {
-        case RoomLayerKind::tiles: read_tiles(layer, node, lp, room, first_tile, tile_w, tile_h, where); break;
+        case RoomLayerKind::tiles: read_tiles(layer, node, lp, room, first_tile, tile_w, tile_h, lifted, where); break;
         case RoomLayerKind::backdrop: read_backdrop(layer, node, lp, where); break;
         case RoomLayerKind::instances:
         case RoomLayerKind::sprites: read_objects(layer, node, where); break;
@@ -224,10 +324,14 @@ RoomFile load_room_file(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
-    json doc = json::parse(in, nullptr, false);
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    if (in.bad()) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    TileLists lifted;
+    json doc = json::parse(lift_tile_lists(whole.view(), lifted), nullptr, false);
     if (doc.is_discarded()) throw std::runtime_error(fmt::format("{}: broken JSON", path.string()));
     try {
-        RoomFile room = read(doc);
+        RoomFile room = read(doc, lifted);
         if (room.name.empty()) room.name = path.stem().string();
         return room;
     } catch (const Damage& e) {

@@ -3,6 +3,7 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/data.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/raster.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/gfx/text.hpp"
 #include "runtime/input/input.hpp"
@@ -32,7 +33,15 @@ void particle_depth_items(std::vector<DepthItem>& into)
 
 // Particles draw into the picture like everything else, in room pixels through the view.
 struct PictureParticles final : ParticleCanvas {
-    void put_pixel(int x, int y, Ink ink) override { draw_point(x, y, Paint(ink)); }
+    void put_pixel(int x, int y, Ink ink) override
+    {
+        // draw_point's work for a whole, opaque pixel: a room's sparks and drops ask for thousands a frame.
+        const raster::Target t = raster::target();
+        if (!t.image) return;
+        Image& image = *t.image;
+        const int px = raster::to_pixel(x - t.dx), py = raster::to_pixel(y - t.dy);
+        if (px >= 0 && py >= 0 && px < image.width && py < image.height) image.row(py)[px] = ink;
+    }
     void draw_sprite(Sprite sprite, int frame, double x, double y, double scale, double angle, Ink ink,
                      double alpha) override
     {
@@ -44,6 +53,11 @@ struct PictureParticles final : ParticleCanvas {
         if (ink != clear) look.flat = Paint(ink);
         rt::draw_sprite(sprite, frame, x, y, look);
     }
+    void draw_sprites(Sprite sprite, int frame, const float* xs, const float* ys, std::size_t n, double ox, double oy,
+                      Ink ink, double alpha) override
+    {
+        rt::draw_sprites_plain(sprite, frame, xs, ys, n, ox, oy, ink, alpha);
+    }
     int sprite_frames(Sprite sprite) override
     {
         const SpriteData* data = sprite_data(sprite);
@@ -51,7 +65,7 @@ struct PictureParticles final : ParticleCanvas {
     }
 };
 
-double world_random(void*) { return rng().unit(); }
+double effects_random(void*) { return effects_rng().unit(); }
 
 void input_step() { input().begin_step(); }
 
@@ -61,7 +75,7 @@ void wire_services()
     add_service(Phase::after_motion, &particles_step);
     add_service(Phase::after_motion, &audio_step);
     add_depth_items(&particle_depth_items);
-    set_particle_random(&world_random, nullptr);
+    set_particle_random(&effects_random, nullptr);
     static PictureParticles canvas;
     set_particle_canvas(&canvas);
 }
@@ -70,11 +84,16 @@ void wire_services()
 
 void start_runtime(const RuntimeOptions& options)
 {
+    if (const std::vector<std::string>& twice = registry_conflicts(); !twice.empty()) {
+        std::string message = "code registered twice:";
+        for (const std::string& line : twice) message += "\n  " + line;
+        throw StartError(message);
+    }
     static std::once_flag wired;
     std::call_once(wired, wire_services);
     std::uint64_t seed = options.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    rng().reseed(seed);
+    seed_generators(seed);
     std::filesystem::path data = options.data_dir.empty() ? find_data_dir() : options.data_dir;
     try {
         load_sprites(data);

@@ -5,9 +5,21 @@
 #include "runtime/render_hooks.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
+
+// Checked builds test the collision pass's index against a plain scan on every query it answers.
+#if !defined(MK_CHECK_CONTACTS)
+#if defined(NDEBUG)
+#define MK_CHECK_CONTACTS 0
+#else
+#define MK_CHECK_CONTACTS 1
+#endif
+#endif
 
 namespace rt {
 
@@ -20,11 +32,35 @@ struct RoomEntry {
     std::optional<RoomPlan> plan;
 };
 
+/// Where an entry was registered, as the project names the file.
+std::string place_of(const std::source_location& where)
+{
+    std::string_view file = where.file_name();
+    std::size_t cut = std::string_view::npos;
+    for (std::string_view top : {"/src/", "/tests/", "/tools/"})
+        if (std::size_t at = file.rfind(top);
+            at != std::string_view::npos && (cut == std::string_view::npos || at > cut))
+            cut = at;
+    if (cut != std::string_view::npos) file.remove_prefix(cut + 1);
+    return std::string(file) + ":" + std::to_string(where.line());
+}
+
+std::vector<std::string>& conflicts()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+
+struct RoomCodeEntry {
+    void (*run)();
+    std::string place;
+};
+
 struct Rooms {
     std::vector<RoomEntry> entries;
     std::unordered_map<std::string, int> by_name;
     RoomLoader loader;
-    std::unordered_map<std::string, void (*)()> code;
+    std::unordered_map<std::string, RoomCodeEntry> code;
 };
 
 Rooms& rooms()
@@ -48,6 +84,7 @@ int room_index(std::string_view name, bool add)
 struct PresetEntry {
     const ClassInfo& (*cls)();
     void (*run)(Instance&);
+    std::string place;
 };
 
 std::unordered_map<std::string, PresetEntry>& presets()
@@ -69,6 +106,16 @@ std::vector<DepthItemSource>& depth_sources()
 }
 
 constexpr int cell_size = 64;
+// Set when the terrain index holds what it must not keep (a freed instance, one filed twice): the next rebuild
+// files everything afresh.
+bool terrain_refile = true;
+// A class with more live members than this is looked up through the collision pass's index.
+constexpr std::size_t contacts_worth_it = 24;
+// A box spanning more cells than this waits in the index's overflow list.
+constexpr int contacts_most_cells = 256;
+// What the collision pass's index knows of a class: some class collides with it or an ancestor, and it or a
+// descendant is terrain (which stays on the terrain index).
+constexpr char partner = 1, holds_terrain = 2;
 
 const Placement* current_placement = nullptr;
 
@@ -104,16 +151,25 @@ Room define_room(RoomPlan plan)
 void set_room_loader(RoomLoader loader) { rooms().loader = std::move(loader); }
 void declare_room(std::string_view name) { room_index(name, true); }
 
-RoomCode::RoomCode(const char* room, void (*code)())
+RoomCode::RoomCode(const char* room, void (*code)(), std::source_location where)
 {
     room_index(room, true);
-    rooms().code[room] = code;
+    auto [it, fresh] = rooms().code.try_emplace(room, RoomCodeEntry{code, place_of(where)});
+    if (!fresh)
+        conflicts().push_back(std::string(room) + " has room code in " + it->second.place + " and in " +
+                              place_of(where));
 }
 
-PresetBase::PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&))
+PresetBase::PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&),
+                       std::source_location where)
 {
-    presets()[instance_name] = PresetEntry{cls, run};
+    auto [it, fresh] = presets().try_emplace(instance_name, PresetEntry{cls, run, place_of(where)});
+    if (!fresh)
+        conflicts().push_back(std::string(instance_name) + " has a preset in " + it->second.place + " and in " +
+                              place_of(where));
 }
+
+const std::vector<std::string>& registry_conflicts() { return conflicts(); }
 
 void add_service(Phase phase, Service service) { services(phase).push_back(service); }
 void add_depth_items(DepthItemSource source) { depth_sources().push_back(source); }
@@ -150,12 +206,39 @@ struct World::Grid {
             for (int c = c0; c <= c1; ++c) f(cells[static_cast<std::size_t>(r * columns + c)]);
     }
 
+    /// Calls f for whatever may meet the region: the cells it covers, the overflow list and `extra`. An instance
+    /// can come more than once.
+    template <class F> void visit(const Box& region, const std::vector<Instance*>& extra, F&& f)
+    {
+        bool outside = false;
+        cells_of(
+            region,
+            [&](std::vector<Instance*>& cell) {
+                for (Instance* p : cell) f(p);
+            },
+            outside);
+        for (Instance* p : overflow) f(p);
+        for (Instance* p : extra) f(p);
+    }
+
     void insert(Instance* p, const Box& b)
     {
         bool outside = false;
         cells_of(
             b, [&](std::vector<Instance*>& cell) { cell.push_back(p); }, outside);
         if (outside) overflow.push_back(p);
+    }
+
+    /// As insert, but a box that spans more than `most` cells (a zone over half the room) waits in the overflow
+    /// list instead of filling every cell.
+    void insert_bounded(Instance* p, const Box& b, int most)
+    {
+        const long columns_spanned = (static_cast<long>(b.right) - b.left) / cell_size + 2;
+        const long rows_spanned = (static_cast<long>(b.bottom) - b.top) / cell_size + 2;
+        if (columns_spanned * rows_spanned > most)
+            overflow.push_back(p);
+        else
+            insert(p, b);
     }
 };
 
@@ -190,7 +273,7 @@ World& world()
     return w;
 }
 
-World::World() : grid_(std::make_unique<Grid>())
+World::World() : grid_(std::make_unique<Grid>()), contacts_(std::make_unique<Grid>())
 {
     finish_classes();
     members_.resize(Class::all().size());
@@ -232,9 +315,13 @@ void World::add_instance(Instance* p, Layer layer)
     order_.push_back(p);
     for (const ClassInfo* c = p->info_; c; c = c->parent) members_[static_cast<std::size_t>(c->index)].push_back(p);
     p->born_at_ = collisions_running_ ? collision_position_ : 0;
+    if (contacts_live_) {
+        p->contact_late_ = true;
+        contacts_late_.push_back(p);
+    }
 }
 
-Instance* World::create(Class c, double x, double y, Layer layer)
+Instance* World::create(Class c, double x, double y, Layer layer, SetUp set_up)
 {
     if (!c || !c.info()->make) return nullptr;
     Instance* p = c.info()->make();
@@ -243,12 +330,13 @@ Instance* World::create(Class c, double x, double y, Layer layer)
     p->x = p->xstart = p->xprevious = x;
     p->y = p->ystart = p->yprevious = y;
     add_instance(p, layer_data(layer) ? layer : Layer());
+    set_up(*p);
     p->on_create();
     index_new(p);
     return p;
 }
 
-Instance* World::create_at_depth(Class c, double x, double y, double depth)
+Instance* World::create_at_depth(Class c, double x, double y, double depth, SetUp set_up)
 {
     if (!c || !c.info()->make) return nullptr;
     Instance* p = c.info()->make();
@@ -258,6 +346,7 @@ Instance* World::create_at_depth(Class c, double x, double y, double depth)
     p->y = p->ystart = p->yprevious = y;
     p->depth_ = depth;
     add_instance(p, Layer());
+    set_up(*p);
     p->on_create();
     index_new(p);
     return p;
@@ -290,10 +379,15 @@ void World::activate(Instance& i)
 {
     if (!i.exists() || !i.deactivated_) return;
     i.deactivated_ = false;
+    if (contacts_live_ && !i.contact_late_) {
+        i.contact_late_ = true;
+        contacts_late_.push_back(&i);
+    }
     if (i.info_->indexed && !i.mobile) {
         i.grid_box_ = i.box();
         i.in_grid_ = true;
         grid_->insert(&i, i.grid_box_);
+        terrain_refile = true; // filed twice now: the next step files everything afresh
     }
 }
 
@@ -340,16 +434,8 @@ template <class Test> Instance* World::first_match(Class c, const Box& region, c
             if (best && p->id_ > best->id_) return;
             if (test(*p)) best = p;
         };
-        bool outside = false;
-        grid_->cells_of(
-            region,
-            [&](std::vector<Instance*>& cell) {
-                for (Instance* p : cell) consider(p);
-            },
-            outside);
-        for (Instance* p : grid_->overflow) consider(p);
-        for (Instance* p : grid_->mobile) consider(p);
-        // Indexed instances that became mobile, or were activated, since the last rebuild.
+        // Indexed instances that became mobile, or were activated, since the last rebuild are tested directly.
+        grid_->visit(region, grid_->mobile, consider);
         return best;
     }
     for (Instance* p : members_[static_cast<std::size_t>(c.info()->index)])
@@ -444,40 +530,94 @@ std::vector<Instance*> World::all_at_rectangle(Class c, double x1, double y1, do
 std::vector<Instance*> World::all_touching(const Instance& self, Class c)
 {
     std::vector<Instance*> out;
-    if (!c) return out;
-    Box region = self.box();
-    if (region.empty()) return out;
-    if (query_uses_grid(c)) {
-        ++query_stamp_;
-        auto consider = [&](Instance* p) {
-            if (p->query_mark_ == query_stamp_) return;
-            p->query_mark_ = query_stamp_;
-            if (p->active() && p != &self && p->info_->is_a(c.info()) && self.overlaps(*p)) out.push_back(p);
-        };
-        bool outside = false;
-        grid_->cells_of(
-            region,
-            [&](std::vector<Instance*>& cell) {
-                for (Instance* p : cell) consider(p);
-            },
-            outside);
-        for (Instance* p : grid_->overflow) consider(p);
-        for (Instance* p : grid_->mobile) consider(p);
-        std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
-        return out;
-    }
-    for (Instance* p : members_[static_cast<std::size_t>(c.info()->index)]) {
-        if (!p->active() || p == &self) continue;
-        Box b = p->box(); // most candidates are far away: their box alone rules them out
-        if (b.left >= region.right || region.left >= b.right || b.top >= region.bottom || region.top >= b.bottom)
-            continue;
-        if (self.overlaps(*p)) out.push_back(p);
-    }
+    touching(self, c, out);
     return out;
+}
+
+void World::touching(const Instance& self, Class c, std::vector<Instance*>& out)
+{
+    out.clear();
+    if (!c) return;
+    const std::vector<Instance*>& members = members_[static_cast<std::size_t>(c.info()->index)];
+    if (members.empty()) return;
+    const Box region = self.box();
+    if (region.empty()) return;
+    // Most candidates are far away: their box alone rules them out.
+    auto meets = [&](Instance* p) {
+        const Box b = p->box();
+        return b.left < region.right && region.left < b.right && b.top < region.bottom && region.top < b.bottom &&
+               self.overlaps_at(region, *p, b);
+    };
+    // Terrain is found through its index; a crowd through the collision pass's (what moved since is tested directly).
+    Grid* index = nullptr;
+    const std::vector<Instance*>* direct = nullptr;
+    if (query_uses_grid(c))
+        index = grid_.get(), direct = &grid_->mobile;
+    else if (contacts_live_ && members.size() > contacts_worth_it && crowd_class(*c.info()))
+        index = contacts_.get(), direct = &contacts_late_;
+    if (!index) {
+        for (Instance* p : members)
+            if (p->active() && p != &self && meets(p)) out.push_back(p);
+        return;
+    }
+    ++query_stamp_;
+    // A crowd is of a few kinds: the last kind's answer is kept.
+    const ClassInfo* last_kind = nullptr;
+    bool last_is = false;
+    index->visit(region, *direct, [&](Instance* p) {
+        if (p->query_mark_ == query_stamp_) return;
+        p->query_mark_ = query_stamp_;
+        if (!p->active() || p == &self) return;
+        if (p->info_ != last_kind) last_kind = p->info_, last_is = last_kind->is_a(c.info());
+        if (last_is && meets(p)) out.push_back(p);
+    });
+    // In creation order; a handful as a rule, sorted by insertion.
+    auto earlier = [](const Instance* a, const Instance* b) { return a->id() < b->id(); };
+    if (out.size() > 16) {
+        std::sort(out.begin(), out.end(), earlier);
+    } else {
+        for (std::size_t i = 1; i < out.size(); ++i)
+            for (std::size_t j = i; j > 0 && earlier(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+    }
+#if MK_CHECK_CONTACTS
+    if (index == contacts_.get()) {
+        // The index is only as good as what it was told: a hook that moved an instance other than the pair it
+        // was called for leaves it filed where it stood. Checked builds compare with the plain scan.
+        std::vector<Instance*> scanned;
+        for (Instance* p : members)
+            if (p->active() && p != &self && meets(p)) scanned.push_back(p);
+        if (scanned != out) {
+            std::fprintf(stderr, "collision index: %s found %zu of class %s where a scan finds %zu\n",
+                         self.cls().name().c_str(), out.size(), c.name().c_str(), scanned.size());
+            std::abort();
+        }
+    }
+#endif
 }
 
 void World::rebuild_grid(bool fresh)
 {
+    // Terrain seldom changes. While every piece stands where it was filed, the moving ones are those listed and
+    // nothing filed has been freed or filed twice, the index answers as a new one would (queries pass over what
+    // went inactive), and it is kept.
+    auto still_true = [&] {
+        if (terrain_refile || grid_->columns != (room_width_ + 8 * cell_size) / cell_size + 1 ||
+            grid_->rows != (room_height_ + 8 * cell_size) / cell_size + 1)
+            return false;
+        const std::vector<Instance*>& mobile = grid_->mobile;
+        std::size_t k = 0;
+        for (Instance* p : order_) {
+            if (!p->active() || !p->info_->indexed) continue;
+            if (p->mobile) {
+                if (k == mobile.size() || mobile[k++] != p) return false;
+            } else if (!p->in_grid_ || p->box() != p->grid_box_) {
+                return false;
+            }
+        }
+        return k == mobile.size();
+    };
+    if (!fresh && still_true()) return;
+    terrain_refile = false;
     grid_->reset(room_width_, room_height_);
     for (Instance* p : order_) {
         if (fresh) p->in_grid_ = false;
@@ -537,9 +677,17 @@ void World::destroy_layer(Layer layer)
 
 LayerData* World::layer_data(Layer layer)
 {
-    if (layer.id() < 0) return nullptr;
-    for (LayerData& l : layers_)
-        if (l.id == layer.id()) return &l;
+    const std::int32_t id = layer.id();
+    if (id < 0) return nullptr;
+    // Every drawn instance asks for its layer each frame: where a layer was last found is remembered by its id,
+    // and checked, since layers come and go with rooms, restores and destruction (ids are never reused).
+    LayerSlot& memo = layer_slots_[static_cast<std::size_t>(id) % layer_slots_.size()];
+    if (memo.id == id && memo.slot < layers_.size() && layers_[memo.slot].id == id) return &layers_[memo.slot];
+    for (std::size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i].id == id) {
+            memo = {id, static_cast<std::uint32_t>(i)};
+            return &layers_[i];
+        }
     return nullptr;
 }
 
@@ -700,20 +848,80 @@ void World::run_motion()
 
 void World::touch_partners(Instance& self, std::size_t born_from, std::size_t born_to)
 {
+    // The partners' list is kept from call to call: a crowd asks for thousands a step.
+    std::vector<Instance*>& partners = touch_partners_;
     for (const ClassInfo::Collision& c : self.info_->collisions) {
         if (!self.active()) return;
-        std::vector<Instance*> partners = all_touching(self, Class(c.with));
+        touching(self, Class(c.with), partners);
         for (Instance* q : partners) {
             if (!self.active()) return;
-            if (q->active() && q->born_at_ >= born_from && q->born_at_ <= born_to) c.touch(self, *q);
+            if (q->active() && q->born_at_ >= born_from && q->born_at_ <= born_to) {
+                c.touch(self, *q);
+                note_contact_change(self);
+                note_contact_change(*q);
+            }
         }
     }
+}
+
+bool World::is_partner_class(const ClassInfo& c) const
+{
+    const auto k = static_cast<std::size_t>(c.index);
+    return k < partner_class_.size() && (partner_class_[k] & partner);
+}
+
+bool World::crowd_class(const ClassInfo& c) const
+{
+    const auto k = static_cast<std::size_t>(c.index);
+    return k < partner_class_.size() && partner_class_[k] == partner;
+}
+
+void World::index_contacts()
+{
+    const std::vector<const ClassInfo*>& classes = Class::all();
+    if (partner_class_.size() != classes.size()) {
+        std::vector<char> named(classes.size(), 0);
+        for (const ClassInfo* c : classes)
+            for (const ClassInfo::Collision& with : c->collisions)
+                named[static_cast<std::size_t>(with.with->index)] = 1;
+        partner_class_.assign(classes.size(), 0);
+        for (const ClassInfo* c : classes)
+            for (const ClassInfo* a = c; a; a = a->parent) {
+                if (named[static_cast<std::size_t>(a->index)])
+                    partner_class_[static_cast<std::size_t>(c->index)] |= partner;
+                if (c->indexed) partner_class_[static_cast<std::size_t>(a->index)] |= holds_terrain;
+            }
+    }
+    contacts_->reset(room_width_, room_height_);
+    contacts_late_.clear();
+    for (Instance* p : order_) {
+        p->in_contacts_ = p->contact_late_ = false;
+        if (!p->active() || p->info_->indexed || !is_partner_class(*p->info_)) continue;
+        p->contact_box_ = p->box();
+        if (p->contact_box_.empty()) continue;
+        p->in_contacts_ = true;
+        contacts_->insert_bounded(p, p->contact_box_, contacts_most_cells);
+    }
+}
+
+void World::note_contact_change(Instance& p)
+{
+    // The usual answer first: it stands where the index filed it.
+    if (p.in_contacts_ && !p.contact_late_ && p.box() == p.contact_box_) return;
+    // A hook moved or reshaped one of the pair: the index no longer knows where it stands.
+    if (p.contact_late_ || !p.active() || p.info_->indexed || !is_partner_class(*p.info_)) return;
+    const Box now = p.box();
+    if (p.in_contacts_ ? now == p.contact_box_ : now.empty()) return;
+    p.contact_late_ = true;
+    contacts_late_.push_back(&p);
 }
 
 void World::run_collisions()
 {
     constexpr std::size_t everyone = ~std::size_t(0);
     collisions_running_ = true;
+    index_contacts();
+    contacts_live_ = true;
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         collision_position_ = i + 1;
@@ -743,6 +951,7 @@ void World::run_collisions()
         first_new = end;
     }
     for (std::size_t i = n; i < order_.size(); ++i) order_[i]->born_at_ = 0;
+    contacts_live_ = false;
     collisions_running_ = false;
 }
 
@@ -769,11 +978,30 @@ void World::draw()
     }
     for (DepthItemSource source : depth_sources()) source(extras);
     for (const DepthItem& e : extras) items.push_back({e.depth, 2, 0, nullptr, e});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth > b.depth; // deeper first
+    // Deeper first, then layers before instances before the rest, then by id, then as listed. The sort moves
+    // small keys: a crowd puts thousands of items in it each frame.
+    struct Key {
+        std::uint64_t depth; // ascending as the depth descends
+        std::uint64_t order;
+        std::uint32_t kind, at;
+    };
+    static std::vector<Key> keys;
+    keys.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const double d = -items[i].depth + 0.0; // + 0.0: -0 and 0 are one depth
+        const auto bits = std::bit_cast<std::uint64_t>(d);
+        keys[i] = {bits >> 63 ? ~bits : bits | std::uint64_t(1) << 63, items[i].order,
+                   static_cast<std::uint32_t>(items[i].kind), static_cast<std::uint32_t>(i)};
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
         if (a.kind != b.kind) return a.kind < b.kind;
         return a.order < b.order;
     });
+    static std::vector<Item> sorted;
+    sorted.clear();
+    for (const Key& k : keys) sorted.push_back(items[k.at]);
+    items.swap(sorted);
 
     render::frame_begin(room_background_, view.x, view.y);
     for (const Item& it : items) {
@@ -804,6 +1032,7 @@ void World::remove_dead()
     order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
     for (auto& list : members_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     for (Instance* p : graveyard_) {
+        if (p->info_->indexed) terrain_refile = true;
         auto it = by_id_.find(p->id_);
         if (it != by_id_.end() && it->second == p) by_id_.erase(it);
         delete p;
@@ -915,7 +1144,7 @@ void World::enter_room(Room r)
         current_placement = nullptr;
         index_new(pl.who);
     }
-    if (auto code = all.code.find(entry.name); code != all.code.end()) code->second();
+    if (auto code = all.code.find(entry.name); code != all.code.end()) code->second.run();
     rebuild_grid(true);
     for (std::size_t i = 0; i < order_.size(); ++i)
         if (order_[i]->active()) order_[i]->on_room_start();

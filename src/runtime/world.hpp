@@ -8,8 +8,10 @@
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -89,20 +91,27 @@ void set_room_loader(RoomLoader loader);
 /// Names every room the loader knows, so that Room::find works before a room is entered.
 void declare_room(std::string_view name);
 
-/// Code that runs when a room loads, after the creation hooks of its placed instances.
+/// Code that runs when a room loads, after the creation hooks of its placed instances. A room has one entry:
+/// a second one is kept out and named in `registry_conflicts`, beside the first.
 struct RoomCode {
-    RoomCode(const char* room, void (*code)());
+    RoomCode(const char* room, void (*code)(), std::source_location where = std::source_location::current());
 };
-/// Code tied to one placed instance by its name, run after its creation hook: see MK_PRESET.
+/// Code tied to one placed instance by its name, run after its creation hook: see MK_PRESET. One entry a name,
+/// as for room code.
 struct PresetBase {
-    PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&));
+    PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&),
+               std::source_location where);
 };
 template <class T, void (*Run)(T&)> struct Preset : PresetBase {
-    explicit Preset(const char* instance_name)
-        : PresetBase(instance_name, &class_info<T>, [](Instance& i) { Run(static_cast<T&>(i)); })
+    explicit Preset(const char* instance_name, std::source_location where = std::source_location::current())
+        : PresetBase(
+              instance_name, &class_info<T>, [](Instance& i) { Run(static_cast<T&>(i)); }, where)
     {
     }
 };
+/// Every key that room code or presets registered twice, one line each, naming the key and both places
+/// (`room_mansion1 has room code in src/a.cpp:12 and in src/b.cpp:40`). The start refuses to go on past one.
+const std::vector<std::string>& registry_conflicts();
 
 /// A copy of the world: instances, globals, layers with their stills, the view, the room and the generator.
 /// Particles, emitters and voices stay outside, so their handles simply go stale.
@@ -144,8 +153,9 @@ public:
     World& operator=(const World&) = delete;
 
     // ---- Instances.
-    Instance* create(Class c, double x, double y, Layer layer);
-    Instance* create_at_depth(Class c, double x, double y, double depth);
+    /// A new instance: placed, then the set-up, then its creation hook.
+    Instance* create(Class c, double x, double y, Layer layer, SetUp set_up = {});
+    Instance* create_at_depth(Class c, double x, double y, double depth, SetUp set_up = {});
     Instance* find(Id id) const;
     /// Live, active instances of a class and its descendants, in creation order.
     template <class F> void each(Class c, F&& f);
@@ -224,9 +234,15 @@ private:
     void run_motion();
     void run_collisions();
     void touch_partners(Instance& self, std::size_t born_from, std::size_t born_to);
+    /// all_touching into a list the caller keeps.
+    void touching(const Instance& self, Class c, std::vector<Instance*>& out);
     void do_restore_data(const struct SnapshotData& d);
     void draw();
     void rebuild_grid(bool fresh = false);
+    void index_contacts();
+    bool is_partner_class(const ClassInfo& c) const;
+    bool crowd_class(const ClassInfo& c) const;
+    void note_contact_change(Instance& p);
     bool query_uses_grid(Class c) const;
     template <class Test> Instance* first_match(Class c, const Box& region, const Instance* except, Test&& test);
 
@@ -236,6 +252,19 @@ private:
     std::vector<Instance*> graveyard_;
     std::vector<LayerData> layers_;
     std::unique_ptr<Grid> grid_;
+    // The collision pass's broad phase: every instance that some class collides with, filed by its box as the
+    // pass begins; what is made, woken or moved during the pass waits in contacts_late_ and is tested directly.
+    std::unique_ptr<Grid> contacts_;
+    std::vector<Instance*> contacts_late_;
+    std::vector<char> partner_class_; // by class index: what the collision pass's index knows of it
+    std::vector<Instance*> touch_partners_;
+    // Where in layers_ a layer was last found, by its id (checked before use).
+    struct LayerSlot {
+        std::int32_t id = -1;
+        std::uint32_t slot = 0;
+    };
+    std::array<LayerSlot, 256> layer_slots_{};
+    bool contacts_live_ = false;
     Id next_id_ = 1;
     std::int32_t next_layer_id_ = 1;
     std::int64_t step_index_ = 0;
@@ -274,6 +303,13 @@ template <class F> void World::each(Class c, F&& f)
 template <class T> T* create(double x, double y, Layer layer = {})
 {
     return static_cast<T*>(world().create(Class::of<T>(), x, y, layer));
+}
+/// Creates a T whose `set_up(T&)` runs before its creation hook: `create<imp>(x, y, l, [](imp& m) { ... })`.
+template <class T, class F>
+requires std::is_invocable_v<F&, T&> T* create(double x, double y, Layer layer, F&& set_up)
+{
+    auto typed = [&](Instance& i) { set_up(static_cast<T&>(i)); };
+    return static_cast<T*>(world().create(Class::of<T>(), x, y, layer, typed));
 }
 template <class T> T* create_at_depth(double x, double y, double depth)
 {

@@ -1,7 +1,9 @@
-// The artifact tables reach the core's start-up and save slots, and the chests' found-artifact labels.
+// The artifact tables reach the core's start-up and save slots, and the chests' found-artifact labels with the
+// artifact each mission chest holds.
 #include "core/neighbours.hpp"
 #include "hub/artifact_tables.hpp"
 #include "hub/inventories.hpp"
+#include "missions/mission_tables.hpp"
 #include "world/loot_records.hpp"
 
 namespace {
@@ -24,6 +26,13 @@ void wire_artifacts()
                    : 1;
     };
     artifact_link.icon = &hub::artifact_sprite_assign;
+    artifact_link.mission_chest = [](int mission, int index) {
+        const core::Table& chests = g::mission_chests;
+        if (mission < 0 || static_cast<std::size_t>(mission) >= chests.size()) return -1;
+        const core::Row& row = chests[static_cast<std::size_t>(mission)];
+        if (index < 0 || static_cast<std::size_t>(index) >= row.size()) return -1;
+        return static_cast<int>(row[static_cast<std::size_t>(index)]);
+    };
 }
 
 [[maybe_unused]] const bool wired = (wire_artifacts(), true);

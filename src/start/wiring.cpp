@@ -21,6 +21,7 @@
 #include "text/tables/mission_text.hpp"
 #include "text/text_tables.hpp"
 #include "ui/menu_button.hpp"
+#include "ui/save_notice.hpp"
 #include "ui/select_saveslot.hpp"
 #include "world/checkpoints.hpp"
 
@@ -48,6 +49,7 @@ void wire_core()
     n.lvl_get_name = &missions::lvl_get_name;
     n.score_numbers = &score_numbers;
     n.silence_checkpoint = &world::silence_checkpoint;
+    n.save_failed = &ui::show_save_notice;
     n.set_fonts = &txt::set_fonts;
     n.mission_level_name = [](int mission, int k) -> std::string {
         const auto& levels = g::mission_levels;

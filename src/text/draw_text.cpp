@@ -4,6 +4,7 @@
 #include "text/language_files.hpp"
 #include "text/upper_case.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace txt {
@@ -31,6 +32,22 @@ rt::TextLayout layout(double separation = -1, double width = -1)
 }
 
 bool splits_chinese() { return g::translation == chinese_simplified || g::translation == chinese_traditional; }
+
+bool east_asian() { return splits_chinese() || g::translation == japanese || g::translation == korean; }
+
+/// The separation a wrapped text keeps: the one asked for, or, in Chinese, Japanese and Korean, whose characters
+/// fill the face from top to bottom, enough that the lowest stroke and its shadow stay a pixel clear of the next
+/// line's highest.
+double line_pitch(std::string_view text, double asked)
+{
+    const rt::FontData* face = rt::font_data(style().font);
+    if (!east_asian() || !face) return asked;
+    int top = 1 << 20, bottom = -(1 << 20);
+    for (char32_t c : rt::decode_utf8(text))
+        if (const rt::Glyph* g = face->glyph(c); g && g->height > 0)
+            top = std::min(top, g->yoffset), bottom = std::max(bottom, g->yoffset + g->height);
+    return top < bottom ? std::max(asked, static_cast<double>(bottom - top + 2)) : asked;
+}
 
 int width_of(std::u32string_view s) { return rt::text_width(style().font, encode_utf8(s)); }
 
@@ -97,13 +114,21 @@ std::string chinese_text_split(std::string_view text, double width)
 void draw_text_split(double x, double y, std::string_view text, double line_sep, double width)
 {
     const std::string split = splits_chinese() ? chinese_text_split(text, width) : std::string(text);
+    rt::draw_text(style().font, x, y, split, style().colour, layout(line_pitch(split, line_sep), width));
+}
+
+void draw_text_split_exact(double x, double y, std::string_view text, double line_sep, double width)
+{
+    const std::string split = splits_chinese() ? chinese_text_split(text, width) : std::string(text);
     rt::draw_text(style().font, x, y, split, style().colour, layout(line_sep, width));
 }
+
+double line_step(std::string_view text, double line_sep) { return line_pitch(text, line_sep); }
 
 int text_split_height(std::string_view text, double line_sep, double width)
 {
     const std::string split = splits_chinese() ? chinese_text_split(text, width) : std::string(text);
-    return rt::text_height(style().font, split, layout(line_sep, width));
+    return rt::text_height(style().font, split, layout(line_pitch(split, line_sep), width));
 }
 
 } // namespace txt

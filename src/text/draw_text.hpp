@@ -27,8 +27,13 @@ void draw_text(double x, double y, std::string_view text);
 /// fill colour, which stays the drawing colour.
 void draw_text_outline4(double x, double y, rt::Colour outline, rt::Colour fill, std::string_view text);
 
-/// Text wrapped at a width with line_sep pixels from one line's top to the next; Chinese gets break spaces first.
+/// Text wrapped at a width with line_sep pixels from one line's top to the next (in Chinese, Japanese and Korean
+/// as many more as keep the full-height characters and their shadow off the next line); Chinese gets break spaces
+/// first.
 void draw_text_split(double x, double y, std::string_view text, double line_sep, double width);
+
+/// Wrapped as draw_text_split wraps, at exactly line_sep in every language: for a box that cannot grow.
+void draw_text_split_exact(double x, double y, std::string_view text, double line_sep, double width);
 
 /// The text with break spaces inserted so that no run between them is wider than the width, measured in the
 /// current font; a text no wider than the width comes back unchanged. Line breaks stay where they are, and each
@@ -37,5 +42,9 @@ std::string chinese_text_split(std::string_view text, double width);
 
 /// The height of a wrapped text as draw_text_split would draw it.
 int text_split_height(std::string_view text, double line_sep, double width);
+
+/// The pitch draw_text_split keeps between this text's lines when asked for line_sep: for rows of single lines
+/// set one under another that must keep apart as its wrapped lines do.
+double line_step(std::string_view text, double line_sep);
 
 } // namespace txt

@@ -81,7 +81,7 @@ struct text_sigil : text_picture_notice {
 struct text_secret_shop : text_got_it_window {
     std::string body_text;
     void on_create() override;
-    int button_offset() const override { return 32; }
+    int button_offset() const override { return window_height - 20; }
     void on_shrink_step() override;
     void draw_content() override;
 };

@@ -144,7 +144,7 @@ void check_language(const TextFile& file, std::string_view file_name)
         for (int r = first; r <= last; ++r) need(table, std::to_string(r));
     };
     rows("tutorial_text", 1, 28);
-    rows("message_text", 1, 48);
+    rows("message_text", 1, 50);
     rows("shop_text", 1, 12);
     rows("menu_text", 1, 72);
     for (int e = 0; e <= 8; ++e) need("char_text", fmt::format("0.{}", e));

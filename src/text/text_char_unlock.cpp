@@ -69,7 +69,7 @@ void text_char_unlock::draw_content()
     txt::window_text(x - 80, frame_top() + 32, heading_text);
     txt::draw_set_font(txt::font(g::font5));
     txt::window_text(x + 16, frame_top() + 62, class_text);
-    txt::window_text(x + 16, frame_top() + 86, special_text);
+    txt::window_text_split(x + 16, frame_top() + 86, special_text, 1000); // its own lines, kept apart
 }
 
 MK_CLASS(text_char_unlock, text_got_it_window);

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "text/got_it_windows.hpp"
 
 namespace {
@@ -89,9 +91,10 @@ void text_continue_run::draw_content()
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::centre);
     txt::window_text_split(x, body_top() + 8, question, 300);
-    txt::window_text_split(x, body_top() + 34,
-                           txt::text(g::message_text, found_anything ? txt::msg_found_items : txt::msg_found_nothing),
-                           300);
+    // The note follows the question's two lines, lower where the face's lines stand taller.
+    const double note_y = body_top() + std::max(34, 8 + txt::text_split_height(question, 12, 300));
+    txt::window_text_split(
+        x, note_y, txt::text(g::message_text, found_anything ? txt::msg_found_items : txt::msg_found_nothing), 300);
     if (found_anything) {
         txt::draw_set_font(g::font_score);
         txt::draw_set_halign(rt::HAlign::right);

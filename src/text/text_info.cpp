@@ -1,6 +1,7 @@
 #include "text/text_info.hpp"
 
 #include "core/globals.hpp"
+#include "core/hold.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
@@ -12,7 +13,6 @@ namespace txt {
 namespace {
 const rt::Colour light_red = rt::make_colour(255, 85, 85), dark_grey = rt::make_colour(85, 85, 85),
                  light_grey = rt::make_colour(170, 170, 170);
-const rt::Class marker_class() { return rt::Class::find("player_pause_marker"); }
 
 void pause_guard(bool on)
 {
@@ -53,7 +53,8 @@ void arm_owner_timer(const char* class_name, int timer, int steps)
 
 void text_info::on_create()
 {
-    if (rt::Class m = txt::marker_class(); m && !m.exists()) m.create_at_depth(x, y, depth());
+    // A scene that opened the window holds the run already, and hands its hold over or ends it itself.
+    if (!core::run_held()) hold.take(Hold::still, *this);
     g::monster_pause = true;
     active = false;
     timers[input_delay] = input_wait;
@@ -87,11 +88,8 @@ void text_info::on_timer(int n)
             window_height2 = window_height1 + frame_width;
             timers[shrinking] = 1;
         } else {
-            if (rt::Class m = txt::marker_class()) {
-                std::vector<rt::Instance*> markers;
-                rt::world().each(m, [&](rt::Instance& i) { markers.push_back(&i); });
-                for (rt::Instance* i : markers) i->destroy();
-            }
+            hold.end();
+            core::end_loose_holds(); // what a scene that went before its window left behind
             g::monster_pause = false;
             destroy();
         }

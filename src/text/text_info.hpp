@@ -1,9 +1,10 @@
 // The message window: a band across the middle of the view that grows open, shows its content, takes a confirm
-// after a second, shrinks and goes. While it stands the monsters are frozen, a pause marker holds the hero and
+// after a second, shrinks and goes. While it stands the monsters are frozen, a still hold freezes the hero and
 // the run timer, and the pause menu cannot open. A window with a seen flag records it, and saves, when it goes.
 // Kinds set their height and seen flag in their creation, make their buttons when input opens (timer 10) and
 // destroy them on the first shrink step (timer 11), and draw their content while `show_text` is true.
 #pragma once
+#include "core/hold.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/colour.hpp"
 #include "runtime/instance.hpp"
@@ -28,6 +29,7 @@ struct text_info : rt::Instance, txt::MenuOwner {
     bool show_text = false;  // open at full size: content is drawn
     bool active = false;     // takes input
     int message_number = -1; // the seen flag in the progress table; -1 none
+    Hold hold;               // its own, or the one the scene that opened it handed over
 
     void on_create() override;
     void on_timer(int n) override;

@@ -9,6 +9,8 @@
 #include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 
+#include <algorithm>
+
 namespace {
 constexpr int achievement_range_open = 11;
 } // namespace
@@ -63,7 +65,10 @@ void text_sigil::draw_picture()
 void text_secret_shop::on_create()
 {
     text_info::on_create();
-    window_height = 52;
+    // Tall enough for the greeting over the button: 12 px above it, the button and 12 px under it.
+    txt::draw_set_font(txt::font(g::font4));
+    const int h = txt::text_split_height(txt::text(g::message_text, txt::msg_secret_shop), 12, 232);
+    window_height = std::max(52, (h + 48 + 1) / 2);
     message_number = 29;
     body_text = txt::text(g::message_text, txt::msg_secret_shop);
 }

@@ -36,7 +36,7 @@ void global_text()
     for (std::size_t l = 0; l < n && l < files.languages.size(); ++l) {
         const TextFile& f = files.languages[l];
         g::tutorial_text[l] = rows(f, "tutorial_text", 30);
-        g::message_text[l] = rows(f, "message_text", 49);
+        g::message_text[l] = rows(f, "message_text", 51);
         g::shop_text[l] = rows(f, "shop_text", 14);
         g::menu_text[l] = rows(f, "menu_text", 74);
         auto& heroes = g::char_text[l];

@@ -1,5 +1,6 @@
 // The walkers of the main menu's scene, the bodies they leave and the blasts that catch them.
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/sparkle.hpp"
 #include "ui/mainmenu_scene.hpp"
@@ -90,10 +91,8 @@ void mainmenu_monster::on_timer(int n)
         const rt::SpriteData* d = rt::sprite_data(sprite);
         const double w = d ? d->width : 16, h = d ? d->height : 24;
         rt::PartEmitter e = rt::particle_emitter_create(g::blood_system1);
-        rt::particle_emitter_region(e, x - (w / 2 + 4), x + (w / 2 + 4), y - h / 2, y + h / 2 - 8,
-                                    rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(e, pt::blood1, 60);
-        rt::particle_emitter_burst(e, pt::blood3, 20);
+        fx::burst(e, fx::ellipse(x - (w / 2 + 4), y - h / 2, x + (w / 2 + 4), y + h / 2 - 8),
+                  {{pt::blood1, 60}, {pt::blood3, 20}});
         rt::particle_emitter_destroy(e);
         destroy();
     }

@@ -6,6 +6,10 @@
 #include "text/text_tables.hpp"
 
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprites.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const rt::Sprite spr_gamepad[4] = {rt::Sprite{"spr_gamepad_1"}, rt::Sprite{"spr_gamepad_2"},
@@ -15,7 +19,33 @@ const rt::Sprite* const plates[5] = {nullptr, &spr_menu_button_bg1, &spr_menu_bu
 constexpr rt::Colour light_red = rt::make_colour(255, 85, 85);
 
 int plate_index(int p) { return p >= 1 && p <= 4 ? p : 1; }
+
+/// The highlight plate behind a label: as drawn when the label fits between its slanted ends, else widened by
+/// repeating its middle column, so that no letter of a long label (Japanese kana, mostly) stands on an end.
+void draw_plate(rt::Sprite plate, double x, double y, int label_width)
+{
+    constexpr int margin = 4; // kept clear between a slanted end and the label
+    const rt::SpriteData* d = rt::sprite_data(plate);
+    const int width = label_width + 2 * (plate_end + margin);
+    if (!d || width <= d->width - 4) { // the picture has 2 px of room either side of its outline
+        rt::draw_sprite(plate, 0, x, y);
+        return;
+    }
+    draw_plate_span(plate, std::floor(x - width / 2.0), y, width);
+}
 } // namespace
+
+void draw_plate_span(rt::Sprite plate, double left, double y, int width)
+{
+    const rt::SpriteData* d = rt::sprite_data(plate);
+    if (!d) return;
+    width = std::max(width, 2 * plate_end + 1);
+    const double top = y - d->origin_y;
+    rt::draw_sprite_part(plate, 0, 0, 0, plate_end, d->height, left, top);
+    for (int k = plate_end; k < width - plate_end; ++k)
+        rt::draw_sprite_part(plate, 0, d->width / 2, 0, 1, d->height, left + k, top);
+    rt::draw_sprite_part(plate, 0, d->width - plate_end, 0, plate_end, d->height, left + width - plate_end, top);
+}
 
 void button_base::on_create()
 {
@@ -46,9 +76,21 @@ bool button_base::selected() const
     return owner && owner->button_name.id() == id();
 }
 
+double button_base::label_drop() const
+{
+    const rt::FontData* face = rt::font_data(button_font);
+    return y_offset + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
+}
+
+double label_drop(const rt::Instance* button)
+{
+    const auto* b = dynamic_cast<const button_base*>(button);
+    return b ? b->label_drop() : 0;
+}
+
 void button_base::on_draw()
 {
-    if (selected()) rt::draw_sprite(button_bg, 0, x, y);
+    if (selected()) draw_plate(button_bg, x, y, rt::text_width(button_font, button_text));
     txt::draw_set_font(button_font);
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_colour(light_red);

@@ -36,7 +36,20 @@ struct button_base : rt::Instance, txt::MenuButtonLink {
     /// Label, plate, font and offset for the current language.
     virtual void label();
     bool selected() const;
+    /// How much lower than a 12-px Latin label this one's middle stands (the CJK faces are drawn lower and
+    /// taller): what a mark beside the label moves down by to stay level with it.
+    double label_drop() const;
 };
+
+/// Each slanted end of a highlight plate, with its red stud.
+constexpr int plate_end = 12;
+
+/// A highlight plate `width` wide from `left`, its top where the plate's own would be drawn at y: the plate's two
+/// ends with its light middle between them, so that a label set from left + plate_end stands on the light face.
+void draw_plate_span(rt::Sprite plate, double left, double y, int width);
+
+/// The drop of a button's label, for a mark drawn beside it; 0 for anything that is not a button.
+double label_drop(const rt::Instance* button);
 
 // The kinds: class, menu row, plate, plate in Russian.
 #define MK_MENU_BUTTON(name_, row_, plate_, russian_plate_)                                                            \

@@ -12,10 +12,12 @@
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int input_rest = 10, hand_over_wait = 5;
-constexpr rt::Colour light_red = 5592575;
+constexpr rt::Colour light_red = rt::palette_colours[rt::ega::light_red];
 
 int language() { return g::translation >= 0 && g::translation < 15 ? g::translation : 0; }
 
@@ -260,13 +262,17 @@ void options_controls_no_gamepad::on_draw()
 {
     options_subscreen::on_draw();
     if (button_active < 0) return;
-    txt::draw_set_font(txt::font(g::font3));
+    const rt::Font font = txt::font(g::font3);
+    txt::draw_set_font(font);
     txt::draw_set_halign(rt::HAlign::centre);
     const std::string& notice = txt::text(g::message_text, 33);
+    // Lines keep 2 px apart by the face's own height: the CJK faces stand taller than 12 px.
+    const rt::FontData* face = rt::font_data(font);
+    const double line = std::max(12, face ? face->line_height : 0) + 2;
     txt::draw_set_colour(light_red);
-    txt::draw_text_split(map_draw_x, rt::view().y + 65, notice, 12, 280);
+    txt::draw_text_split(map_draw_x, rt::view().y + 65, notice, line, 280);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text_split(map_draw_x, rt::view().y + 64, notice, 12, 280);
+    txt::draw_text_split(map_draw_x, rt::view().y + 64, notice, line, 280);
     txt::draw_set_halign(rt::HAlign::left);
 }
 

@@ -84,7 +84,7 @@ void options_gameplay::on_draw()
     const double shift = widest / 2 + 8 + (lang == japanese ? 16 : 0);
     const auto check = [&](int row, bool on) {
         if (const rt::Instance* b = option_button[static_cast<std::size_t>(row)].get())
-            rt::draw_sprite(spr_menu_check_mark, on ? 1 : 0, b->x + shift, b->y);
+            rt::draw_sprite(spr_menu_check_mark, on ? 1 : 0, b->x + shift, b->y + label_drop(b));
     };
     check(score_row, ui::player_gui_score());
     check(kills_row, ui::player_gui_kills());

@@ -8,6 +8,7 @@
 #include "text/fonts.hpp"
 #include "text/text_info.hpp"
 #include "text/text_tables.hpp"
+#include "ui/menu_button.hpp"
 
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
@@ -141,9 +142,9 @@ void options_video::on_draw()
     const double shift = check_x_shift[static_cast<std::size_t>(lang)];
     if (!is_on_deck)
         if (const rt::Instance* b = option_button[4].get())
-            rt::draw_sprite(spr_menu_check_mark, g::fullscreen, b->x + shift, b->y);
+            rt::draw_sprite(spr_menu_check_mark, g::fullscreen, b->x + shift, b->y + label_drop(b));
     if (const rt::Instance* b = option_button[2].get())
-        rt::draw_sprite(spr_menu_check_mark, g::gui_vsync ? 1 : 0, b->x + shift, b->y);
+        rt::draw_sprite(spr_menu_check_mark, g::gui_vsync ? 1 : 0, b->x + shift, b->y + label_drop(b));
     const rt::Instance* filter = option_button[1].get();
     if (!filter) return;
     const double vx = filter->x + value_shift, vy = filter->y;

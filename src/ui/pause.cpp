@@ -9,6 +9,7 @@
 #include "core/transition_fade.hpp"
 #include "text/text_info.hpp"
 #include "ui/menu_button.hpp"
+#include "ui/save_notice.hpp"
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/sprites.hpp"
@@ -107,6 +108,12 @@ void pause::on_create()
     make_score_texts();
 }
 
+bool pause::has_quick_save()
+{
+    const auto* c = dynamic_cast<const game_controller*>(core::room_controller());
+    return c && c->can_quick_load();
+}
+
 bool pause::made(const char* cls) const
 {
     return std::find(option_button_name.begin(), option_button_name.end(), cls) != option_button_name.end();
@@ -203,7 +210,7 @@ void pause::freeze()
     std::vector<rt::Instance*> others;
     rt::world().each(rt::Class::of<rt::Instance>(), [&](rt::Instance& i) { others.push_back(&i); });
     const rt::Class kept[] = {rt::Class::of<gamepad_controller>(), core::cls::crt_preset_VGA.get(),
-                              touch_controls.get()};
+                              touch_controls.get(), rt::Class::of<save_notice>()};
     for (rt::Instance* i : others) {
         if (i == this) continue;
         if (std::any_of(std::begin(kept), std::end(kept), [&](rt::Class k) { return k && i->is(k); })) continue;
@@ -226,6 +233,18 @@ void pause::resume()
     activator = false;
     ui::unfreeze_world();
     if (auto* pads = rt::first<gamepad_controller>()) pads->gamepad_dc = false;
+    if (quick_load && !has_quick_save()) {
+        // The snapshot is gone, so there is nothing to go back to: after a death the run restarts at the
+        // checkpoint, and otherwise play goes on as after Continue.
+        quick_load = false;
+        const controller* c = core::room_controller();
+        restart = c && c->restart;
+        auto* f = dynamic_cast<transition_fade*>(fadeout.get());
+        if (f && !restart) {
+            f->fade_out = false;
+            f->fade_in = true;
+        }
+    }
     if (restart) {
         rt::stop_group(rt::AudioGroup::effects);
         rt::stop_group(rt::AudioGroup::voices);

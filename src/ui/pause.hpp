@@ -37,12 +37,14 @@ struct pause : menu_screen {
     bool quick_load = false, reselect = false, return_to_hub = false;
     rt::Ref<> fadeout;
     rt::Sprite bg_image;
-    rt::Colour map_name_color1 = 0, map_name_color2 = 0;
+    rt::Colour map_name_color1 = rt::palette_colours[rt::ega::black], map_name_color2 = map_name_color1;
     double text_y_shift = 0, text_bg_width = 0;
     double text_bg_x1 = 0, text_bg_x2 = 0, text_bg_y1 = 0, text_bg_y2 = 0;
     std::string score_string, kills_string, timer_string;
-    rt::Colour score_outline = 0, score_fill = 0, kills_outline = 0, kills_fill = 0;
-    static constexpr rt::Colour timer_outline = 5592405, timer_fill = 16777215;
+    rt::Colour score_outline = rt::palette_colours[rt::ega::black], score_fill = score_outline,
+               kills_outline = score_outline, kills_fill = score_outline;
+    static constexpr rt::Colour timer_outline = rt::palette_colours[rt::ega::dark_grey],
+                                timer_fill = rt::palette_colours[rt::ega::white];
 
     void on_create() override;
     void on_step() override;
@@ -54,6 +56,7 @@ struct pause : menu_screen {
     /// The candidates the situation offers, bottom-up.
     static std::vector<std::string> candidates(int level_type, bool quick_save, bool restart, bool pad_lost);
     bool made(const char* cls) const;
+    static bool has_quick_save();
     void act(const std::string& cls);
     void freeze();
     void resume();

@@ -25,18 +25,25 @@ inline const rt::Sprite spr_menu_pause_toxic{"spr_menu_pause_toxic"};
 inline const rt::Sprite spr_menu_pause_grave{"spr_menu_pause_grave"};
 inline const rt::Sprite spr_menu_pause_street{"spr_menu_pause_street"};
 inline const rt::Sprite spr_menu_pause_mountain{"spr_menu_pause_mountain"};
+inline const rt::Sprite spr_menu_pause_river{"spr_menu_pause_river"};
 inline const rt::Sprite spr_bonus_score12{"spr_bonus_score12"};
 inline const rt::Sprite spr_killcounter{"spr_killcounter"};
 inline const rt::Sprite spr_timer_icon{"spr_timer_icon"};
 
-constexpr rt::Colour black = 0, white = 16777215, dark_grey = 5592405, light_grey = 11184810, dark_red = 170,
-                     yellow = 5636095;
+constexpr rt::Colour black = rt::palette_colours[rt::ega::black], white = rt::palette_colours[rt::ega::white],
+                     dark_grey = rt::palette_colours[rt::ega::dark_grey],
+                     light_grey = rt::palette_colours[rt::ega::light_grey],
+                     dark_red = rt::palette_colours[rt::ega::red], yellow = rt::palette_colours[rt::ega::yellow],
+                     light_red = rt::palette_colours[rt::ega::light_red],
+                     light_blue = rt::palette_colours[rt::ega::light_blue], brown = rt::palette_colours[rt::ega::brown],
+                     magenta = rt::palette_colours[rt::ega::magenta], cyan = rt::palette_colours[rt::ega::cyan],
+                     light_cyan = rt::palette_colours[rt::ega::light_cyan];
 constexpr int pad_lost_row = 72;
 
 /// The picture of each mission, 1 to 7.
 const std::array<const rt::Sprite*, 8> mission_image{
     &spr_menu_pause_mansion, &spr_menu_pause_mansion,  &spr_menu_pause_toxic, &spr_menu_pause_grave,
-    &spr_menu_pause_street,  &spr_menu_pause_mountain, &spr_menu_pause_hell,  &spr_menu_pause_hell};
+    &spr_menu_pause_street,  &spr_menu_pause_mountain, &spr_menu_pause_hell,  &spr_menu_pause_river};
 
 bool tall_script() { return g::translation == 2 || g::translation == 10 || g::translation == 12; }
 
@@ -46,15 +53,15 @@ std::string whole(double v) { return std::to_string(static_cast<long long>(v)); 
 void pause::choose_panel()
 {
     switch (g::level_type) {
-    case 0: bg_image = spr_menu_pause_hub, map_name_color1 = 16733525, map_name_color2 = white; break;
-    case 1: bg_image = spr_menu_pause_tutorial, map_name_color1 = 21930, map_name_color2 = light_grey; break;
-    case 2: bg_image = spr_menu_pause_hell, map_name_color1 = 11141290, map_name_color2 = yellow; break;
+    case 0: bg_image = spr_menu_pause_hub, map_name_color1 = light_blue, map_name_color2 = white; break;
+    case 1: bg_image = spr_menu_pause_tutorial, map_name_color1 = brown, map_name_color2 = light_grey; break;
+    case 2: bg_image = spr_menu_pause_hell, map_name_color1 = magenta, map_name_color2 = yellow; break;
     default:
         bg_image = *mission_image[static_cast<std::size_t>(std::clamp(g::current_mission, 0, 7))];
         if (g::lvl_map_type > 0)
-            map_name_color1 = dark_red, map_name_color2 = 5592575;
+            map_name_color1 = dark_red, map_name_color2 = light_red;
         else
-            map_name_color1 = 11184640, map_name_color2 = 16777045;
+            map_name_color1 = cyan, map_name_color2 = light_cyan;
         break;
     }
     const rt::SpriteData* picture = rt::sprite_data(bg_image);

@@ -76,9 +76,9 @@ void pause_quit::on_clean_up()
 void pause_quit::on_draw()
 {
     const double vx = rt::view().x, vy = rt::view().y;
-    rt::draw_rectangle(vx, vy, vx + 384, vy + 216, rt::Colour{0});
-    rt::draw_rectangle(vx, vy + 40, vx + 384, vy + 176, rt::Colour{5592405});
-    rt::draw_rectangle(vx, vy + 48, vx + 384, vy + 168, rt::Colour{11184810});
+    rt::draw_rectangle(vx, vy, vx + 384, vy + 216, rt::palette_colours[rt::ega::black]);
+    rt::draw_rectangle(vx, vy + 40, vx + 384, vy + 176, rt::palette_colours[rt::ega::dark_grey]);
+    rt::draw_rectangle(vx, vy + 48, vx + 384, vy + 168, rt::palette_colours[rt::ega::light_grey]);
     rt::draw_sprite(spr_menu_skulls1, 0, vx + 192, vy + 42);
     rt::draw_sprite(spr_menu_skulls2, 0, vx + 192, vy + 180);
 }

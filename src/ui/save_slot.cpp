@@ -29,20 +29,22 @@ Look look_of(double v)
 void save_slot::on_user(int n)
 {
     if (n != refresh_look || !parent.get()) return;
-    const double v = parent->save_percentage[static_cast<std::size_t>(save_slot_number)];
-    if (v == ui::slot_damaged) {
-        sprite = spr_save_slot_damaged;
-        show_percentage = false;
-    } else if (v < 0) {
-        sprite = spr_save_slot0;
-        show_percentage = false;
-    } else {
+    const auto i = static_cast<std::size_t>(save_slot_number);
+    const double v = parent->save_percentage[i];
+    show_percentage = false;
+    switch (parent->save_state[i]) {
+    case core::SlotState::empty: sprite = spr_save_slot0; break;
+    case core::SlotState::damaged: sprite = spr_save_slot_damaged; break;
+    case core::SlotState::newer: sprite = spr_save_slot_newer; break;
+    case core::SlotState::readable: {
         const Look look = look_of(v);
         sprite = *look.sprite;
         show_percentage = true;
         percentage_text = fmt::format("{}%", std::fmod(v, 1000));
         percentage_color1 = look.shadow;
         percentage_color2 = look.label;
+        break;
+    }
     }
 }
 

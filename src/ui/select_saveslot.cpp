@@ -48,16 +48,15 @@ void select_saveslot::on_create()
 void select_saveslot::read_slots()
 {
     for (int n = 1; n <= button_number; ++n) {
-        double& value = save_percentage[static_cast<std::size_t>(n - 1)];
-        value = ui::slot_empty;
-        if (!rt::file_exists(core::slot_file(n))) continue;
-        const std::optional<double> version = core::load_save_version(n);
-        if (!version) {
-            value = ui::slot_damaged;
-        } else if (*version < ui::oldest_version) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        save_state[i] = core::slot_state(n);
+        save_percentage[i] = ui::no_figure;
+        if (save_state[i] != core::SlotState::readable) continue;
+        if (core::load_save_version(n).value_or(0) < ui::oldest_version) {
             core::delete_slot(n);
+            save_state[i] = core::SlotState::empty;
         } else {
-            value = core::load_percentage(n).value_or(0);
+            save_percentage[i] = core::load_percentage(n).value_or(0);
         }
     }
 }
@@ -145,8 +144,9 @@ void select_saveslot::choose()
         timers[ask_delete] = act_delay;
         return;
     }
-    if (damaged(button_active)) {
-        // Nothing can be started from a file that does not read; the player may only clear it.
+    if (!playable(button_active)) {
+        // Nothing can be started from a file that does not read or that a newer game wrote; the player may only
+        // clear it.
         ui::menu_sound(snd_menu_back);
         return;
     }
@@ -181,7 +181,8 @@ void select_saveslot::delete_slot()
 {
     if (delete_asked >= 0 && rt::file_exists(core::slot_file(delete_asked + 1))) {
         core::delete_slot(delete_asked + 1);
-        save_percentage[static_cast<std::size_t>(delete_asked)] = ui::slot_empty;
+        save_percentage[static_cast<std::size_t>(delete_asked)] = ui::no_figure;
+        save_state[static_cast<std::size_t>(delete_asked)] = core::SlotState::empty;
         refresh(delete_asked);
     }
     delete_asked = -1;
@@ -195,7 +196,26 @@ void select_saveslot::on_draw()
     txt::draw_set_colour(light_red);
     txt::draw_text(heading_x, heading_y, txt::text(g::message_text, heading_row));
     txt::draw_set_halign(rt::HAlign::left);
+    // Three empty tablets look alike: the chosen one is framed, in step with its gem's pulse, behind the hint.
+    if (const rt::Instance* slot = save_button[static_cast<std::size_t>(button_active)].get())
+        rt::draw_sprite(spr_save_slot_cursor, slot->image, slot->x, slot->y);
     draw_delete_hint();
+    draw_newer_note();
+}
+
+void select_saveslot::draw_newer_note()
+{
+    if (!save_button[static_cast<std::size_t>(button_active)].get() || state(button_active) != core::SlotState::newer)
+        return;
+    txt::draw_set_font(txt::font(g::font5));
+    txt::draw_set_halign(rt::HAlign::centre);
+    const std::string& text = txt::text(g::message_text, newer_row);
+    // Under the delete hint: the slot can still be cleared, but not played or written over.
+    txt::draw_set_colour(dark_red);
+    txt::draw_text(heading_x, hint_y + 19, text);
+    txt::draw_set_colour(light_red);
+    txt::draw_text(heading_x, hint_y + 18, text);
+    txt::draw_set_halign(rt::HAlign::left);
 }
 
 void select_saveslot::draw_delete_hint()

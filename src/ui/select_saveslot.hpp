@@ -1,9 +1,10 @@
 // The save-slot screen: three slots in a row with their progress. Left and right choose a slot, up and down
 // switch delete mode on a used one; confirm starts a new game in an empty slot, loads a used one and goes to the
-// hub, or asks whether to continue the run in progress. A slot whose file does not read shows as damaged: it
-// cannot be started, only cleared through the delete question.
+// hub, or asks whether to continue the run in progress. A slot whose file does not read shows as damaged, and one
+// written by a newer version of the game says so: neither can be started, only cleared through the delete question.
 #pragma once
 #include "core/cheat_code.hpp"
+#include "core/save_file.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
 #include "text/menu_links.hpp"
@@ -17,13 +18,15 @@ inline const rt::Sprite spr_save_slot1{"spr_save_slot1"};
 inline const rt::Sprite spr_save_slot2{"spr_save_slot2"};
 inline const rt::Sprite spr_save_slot3{"spr_save_slot3"};
 inline const rt::Sprite spr_save_slot_damaged{"spr_save_slot_damaged"};
+inline const rt::Sprite spr_save_slot_newer{"spr_save_slot_newer"};
+inline const rt::Sprite spr_save_slot_cursor{"spr_save_slot_cursor"};
 inline const rt::Sprite spr_save_delete{"spr_save_delete"};
 inline const rt::Sound snd_menu_impact{"snd_menu_impact"};
 inline const rt::Sound snd_master_laugh{"snd_master_laugh"};
 
 namespace ui {
-/// What a slot holds as the screen shows it: nothing, a file it cannot read, or a completion figure.
-constexpr double slot_empty = -1, slot_damaged = -2;
+/// The completion figure of a slot that has none to show: it is empty, damaged or from a newer version.
+constexpr double no_figure = -1;
 /// Save files older than this are deleted when the screen opens.
 constexpr double oldest_version = 28;
 /// The run in progress of the loaded slot, or false when its mission, room or hero is not one the game has.
@@ -44,12 +47,14 @@ struct select_saveslot : rt::Instance, ui::OpenedScreen {
         build = 10
     };
     static constexpr int build_delay = 10, act_delay = 10;
+    static constexpr int newer_row = 50; // in message_text: the note under a slot from a newer version
 
     bool button_pressed = true;
     int button_number = 3;
     std::array<rt::Ref<>, 3> save_button{};
     int button_active = 0;
-    std::array<double, 3> save_percentage{ui::slot_empty, ui::slot_empty, ui::slot_empty};
+    std::array<double, 3> save_percentage{ui::no_figure, ui::no_figure, ui::no_figure};
+    std::array<core::SlotState, 3> save_state{}; // what each file holds, apart from the figure read from it
     bool save_delete = false;
     int kkode = 0;
     rt::Sound confirm_sound = snd_menu_impact;
@@ -62,8 +67,13 @@ struct select_saveslot : rt::Instance, ui::OpenedScreen {
     void on_step() override;
     void on_draw() override;
 
-    bool used(int slot) const { return save_percentage[static_cast<std::size_t>(slot)] != ui::slot_empty; }
-    bool damaged(int slot) const { return save_percentage[static_cast<std::size_t>(slot)] == ui::slot_damaged; }
+    core::SlotState state(int slot) const { return save_state[static_cast<std::size_t>(slot)]; }
+    bool used(int slot) const { return state(slot) != core::SlotState::empty; }
+    /// A slot the game can start from: empty, or a file of this version or an older one that reads.
+    bool playable(int slot) const
+    {
+        return state(slot) == core::SlotState::empty || state(slot) == core::SlotState::readable;
+    }
     void read_slots();
     void count_code();
     void choose();
@@ -72,6 +82,7 @@ struct select_saveslot : rt::Instance, ui::OpenedScreen {
     void delete_slot();
     void refresh(int slot);
     void draw_delete_hint();
+    void draw_newer_note();
 };
 
 struct save_slot : rt::Instance {

@@ -7,9 +7,10 @@
 #include "runtime/random.hpp"
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
+#include "world/gates.hpp"
 #include "world/level_camera.hpp"
 
-MK_CLASS(level_event, timed_trigger)
+MK_CLASS(level_event, event_chain)
 
 namespace {
 const rt::Sprite spr_trigger_box{"spr_trigger_box"};
@@ -32,6 +33,16 @@ void level_event::touch_hero(player& hero)
     if (!active) {
         if (!ready()) return;
         active = true;
+        const Opening& o = opening;
+        // A side is a bound of the room, an offset from the centre, or left as it is.
+        auto side = [&](double bound, double offset) {
+            return bound != world::keep ? bound : offset != world::keep ? x_mid + offset : world::keep;
+        };
+        const double l = side(o.bound_l, o.view_l), r = side(o.bound_r, o.view_r);
+        if (l != world::keep || r != world::keep) lock_view(l, r);
+        change_music(o.music);
+        if (o.hold) hold_hero();
+        if (o.first_wave >= 0) then(o.first_wave, o.first_delay);
         on_trigger(hero);
         if (!exists()) return;
     }
@@ -42,8 +53,7 @@ void level_event::on_timer(int n)
 {
     const player* hero = the_hero();
     x_dir = hero && hero->x < x_mid ? -1 : 1;
-    wave = n;
-    on_wave(n);
+    event_chain::on_timer(n);
 }
 
 double level_event::floor() const { return box().bottom; }
@@ -69,9 +79,8 @@ rt::Instance* level_event::summon(rt::Class marker, double x, double y, int dela
 rt::Instance* level_event::place(rt::Class kind, double x, double y, int facing)
 {
     // The facing is read by the monster's own creation, so it is set before the creation runs.
-    rt::Instance* m = kind.create(x, y, monster_layer);
-    if (m && m->exists()) m->xscale = facing_hero(x, facing);
-    return m;
+    const double side = facing_hero(x, facing);
+    return kind.create(x, y, monster_layer, [&](rt::Instance& m) { m.xscale = side; });
 }
 
 void level_event::lock_view(double l, double r)
@@ -99,15 +108,9 @@ void level_event::change_music(rt::Music track, double fade_out, int delay, doub
     core::music_play(delay, fade_in, track);
 }
 
-void level_event::hold_hero()
+void level_event::change_music(const MusicChange& m)
 {
-    if (!hold.get()) hold = rt::create<player_pause_marker>(x, y, layer());
-}
-
-void level_event::release_hero()
-{
-    if (player_pause_marker* m = hold.get()) m->destroy();
-    hold = {};
+    if (m.track.id() >= 0) change_music(m.track, m.fade_out, m.delay, m.fade_in);
 }
 
 void level_event::open_door_here()
@@ -121,16 +124,13 @@ void level_event::open_door_here()
     if (door) door->open();
 }
 
-bool level_event::wait_until(bool condition, int retry)
+void level_event::end()
 {
-    if (!condition && wave >= 0) timers[wave] = retry;
-    return condition;
-}
-
-bool level_event::count_until(bool condition, int& count, int needed, int retry)
-{
-    if (condition) ++count;
-    if (count >= needed) return true;
-    if (wave >= 0) timers[wave] = retry;
-    return false;
+    const Ending& e = ending;
+    if (e.restore_view) restore_view();
+    if (e.open_door) open_door_here();
+    if (e.open_gate)
+        if (gate* g = found<gate>(e.gate_dx, e.gate_dy)) g->open();
+    change_music(e.music);
+    if (e.finish) finish();
 }

@@ -1,46 +1,83 @@
 // Scripted ambushes, arenas and scenes of the levels. An event is an invisible trigger box whose timers are its
-// waves; a child names its waves and says what each one does, in the words below:
+// waves. A child names its waves, declares what its first touch and its end do, and says what each wave does:
 //
-//     struct mansion1_event4 : level_event {
+//     struct mansion1_court : level_event {
 //         enum Wave { pedestals = 0, cultists = 1, imps = 2, statue = 3, ... };
+//         mansion1_court()
+//         {
+//             opening = {.view_r = 208, .music = {msc_action_general7, 2, 150, 0.25}, .hold = true,
+//                        .first_wave = pedestals};
+//             ending = {.open_door = true, .music = {msc_explore_open1, 0.25, 60, 2}};
+//         }
 //         void on_wave(int n) override;
 //     };
 //
-//     void mansion1_event4::on_wave(int n)
+//     void mansion1_court::on_wave(int n)
 //     {
 //         switch (Wave(n)) {
 //         case cultists:
 //             for (int i = 0; i < 4; ++i)
-//                 summon(cls_cultist1_appear0, ahead(-120 - rnd(32) + 80 * i), floor() - c1_h, 5 + 30 * i);
-//             next(imps, 270);
+//                 summon<cultist1_appear0>(ahead(-120 + 80 * i), floor(), 5 + 30 * i);
+//             then(imps, 270);
 //             break;
 //         case imps:
 //             if (!wait_until(fewer_on_screen<cultist1>(2))) return;
 //             ...
+//         case last:
+//             if (!clear()) return;
+//             end();
 //         }
 //     }
 //
+// An arena whose view is a stretch of the room rather than a width around its centre declares the bounds
+// themselves: `opening = {.bound_l = 1072, .bound_r = 1456, .first_wave = shut_gate, .first_delay = 10};`.
+//
 // Before each wave `x_dir` is worked out afresh (-1 while the hero is left of `x_mid`), so `ahead(dx)` mirrors
 // a wave to the hero's side. An unmet wait re-arms the same wave 10 steps later. Timers stand still while the
-// monsters are paused, like every timed trigger's.
+// monsters are paused, like every timed trigger's, unless the event sets `runs_while_paused`.
 #pragma once
+#include "combat/spawning.hpp"
 #include "runtime/asset.hpp"
+#include "world/camera_zone.hpp"
 #include "world/level_events.hpp"
 
 struct player;
-struct player_pause_marker;
 
-struct level_event : timed_trigger {
-    // Half heights of the kinds, so that a marker made at floor() - offset stands on the floor.
-    static constexpr double c1_h = 17, c2_h = 17, c4_h = 17, cm_h = 18, imp_h = 14, sp_h = 14;
+/// A change of music: the track playing stops with a fade and `track` starts `delay` steps later. None when it
+/// names no track.
+struct MusicChange {
+    rt::Music track{};
+    double fade_out = 0.25;
+    int delay = 0;
+    double fade_in = 1;
+};
+
+struct level_event : event_chain {
+    /// What the first touch does, in this order.
+    struct Opening {
+        double view_l = world::keep, view_r = world::keep;   // the view closes to these offsets from x_mid,
+        double bound_l = world::keep, bound_r = world::keep; // or to these bounds of the room (one side each)
+        MusicChange music;                                   // then the music changes
+        bool hold = false;                                   // the hero stands still until `release_hero`
+        int first_wave = -1, first_delay = 4;                // and the first wave is armed; none when -1
+    };
+    /// What `end()` does, in this order.
+    struct Ending {
+        bool restore_view = false; // the bounds the opening saved come back
+        bool open_door = false;    // the exit door that overlaps the trigger opens
+        double gate_dx = 0, gate_dy = 0;
+        bool open_gate = false; // the gate at the trigger moved by (gate_dx, gate_dy) opens
+        MusicChange music;
+        bool finish = true; // and the event goes
+    };
 
     bool active = false;                       // latched by the first touch of the hero; never reset
     double x_mid = 0;                          // the arena's centre: the trigger's right edge unless a child moves it
     double view_l_temp = -1, view_r_temp = -1; // the bounds a lock saved, written back by `restore_view`
     rt::Layer monster_layer;                   // where markers and monsters appear
     int x_dir = 1;                             // -1 while the hero is left of x_mid, worked out before each wave
-    int wave = -1;                             // the wave running now
-    rt::Ref<player_pause_marker> hold;         // the event's own hold on the hero
+    Opening opening;                           // set by the child's constructor
+    Ending ending;
 
     level_event();
     static void setup(rt::ClassSetup& c);
@@ -50,16 +87,17 @@ struct level_event : timed_trigger {
     /// Whether the hero's touch counts yet: some triggers wait for something else first (a chest taken, an
     /// earlier event).
     virtual bool ready() const { return true; }
-    /// The first step of contact with the hero; after it `active` is set and this is not called again.
+    /// The first step of contact with the hero, after the declared opening; after it `active` is set and this
+    /// is not called again.
     virtual void on_trigger(player& hero) {}
     /// Every step of contact with the hero, before and after the trigger.
     virtual void on_touch(player& hero) {}
-    /// One wave: the event's timer `n` has fired.
-    virtual void on_wave(int n) {}
 
     // Where things go -------------------------------------------------------------------------------------
     /// The floor line of the arena: the trigger's bottom edge.
     double floor() const;
+    /// The floor line of a ledge `tiles` 16-px tiles above the arena's floor.
+    double above(double tiles) const { return floor() - 16 * tiles; }
     /// `x_mid` moved `dx` toward the side the hero is on (away from him when dx is negative and he is right).
     double ahead(double dx) const { return x_mid + dx * x_dir; }
     /// A whole random number from 0 to n.
@@ -79,13 +117,25 @@ struct level_event : timed_trigger {
     }
 
     // What happens ----------------------------------------------------------------------------------------
-    /// Arms wave `n` in `steps`.
-    void next(int n, int steps) { timers[n] = steps; }
     /// Makes a spawn marker (or any class) at a point; it starts to show `delay` steps later, facing the hero
     /// unless `facing` is given.
     rt::Instance* summon(rt::Class marker, double x, double y, int delay, int facing = 0);
+    /// A spawn marker whose kind will stand with its feet on the floor line `line`.
+    rt::Instance* summon_on(rt::Class marker, double x, double line, int delay, int facing = 0)
+    {
+        return summon(marker, x, standing_on(marker, line), delay, facing);
+    }
+    template <class Marker> rt::Instance* summon(double x, double line, int delay, int facing = 0)
+    {
+        return summon_on(rt::Class::of<Marker>(), x, line, delay, facing);
+    }
     /// A monster made at once, facing the hero unless `facing` is given.
     rt::Instance* place(rt::Class kind, double x, double y, int facing = 0);
+    /// A monster made at once with its feet on the floor line `line`.
+    rt::Instance* stand(rt::Class kind, double x, double line, int facing = 0)
+    {
+        return place(kind, x, standing_on(kind, line), facing);
+    }
     /// Saves the bounds and closes the view around the arena; `world::keep` leaves a side as it is.
     void lock_view(double l, double r);
     /// Writes back the bounds that `lock_view` saved, with a glide.
@@ -94,24 +144,13 @@ struct level_event : timed_trigger {
     static void glide();
     /// Stops the track at once with a fade and starts another `delay` steps later.
     static void change_music(rt::Music track, double fade_out, int delay, double fade_in);
-    /// Holds the hero still (and the run timer) until `release_hero`.
-    void hold_hero();
-    void release_hero();
+    static void change_music(const MusicChange& m);
     /// Opens the exit door that overlaps the trigger, if one does.
     void open_door_here();
-    /// The end of the event: it goes, and nothing of it is saved.
+    /// The declared ending.
+    void end();
+    /// The event goes, and nothing of it is saved.
     void finish() { destroy(); }
-
-    // Waits ------------------------------------------------------------------------------------------------
-    /// True when the condition holds; otherwise the running wave comes again `retry` steps later.
-    bool wait_until(bool condition, int retry = 10);
-    /// Counts passing tests in `count`: true once `needed` have passed; a failing test keeps the count. Tests
-    /// come every `retry` steps.
-    bool count_until(bool condition, int& count, int needed, int retry = 1);
-
-    template <class T> static bool fewer_on_screen(int n) { return objects_on_screen<T>() < n; }
-    template <class T> static bool none_on_screen() { return objects_on_screen<T>() == 0; }
-    template <class T> static bool none_alive() { return !rt::exists<T>(); }
 
 private:
     void touch_hero(player& hero);

@@ -4,6 +4,7 @@
 #include "combat/player_playable.hpp"
 #include "core/game_controller.hpp"
 #include "core/neighbours.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -23,14 +24,11 @@ constexpr int sound_priority = 10;
 
 namespace world {
 
-void checkpoint_base(const rt::Instance& i, double& left, double& right, double& top, double& bottom)
+fx::Region checkpoint_base(const rt::Instance& i)
 {
     // The box's right and bottom lie one past its last pixels.
     const rt::Box b = i.box();
-    left = b.left + 2;
-    right = b.right - 1 - 2;
-    top = b.bottom - 1 - 8;
-    bottom = b.bottom - 1 - 2;
+    return fx::rectangle(b.left + 2, b.bottom - 1 - 8, b.right - 1 - 2, b.bottom - 1 - 2);
 }
 
 void silence_checkpoint(rt::Instance& checkpoint)
@@ -78,11 +76,8 @@ void checkpoint_inactive1::light()
         if (static_cast<int>(image) % 2 == alternative_look) lit->sprite = spr_checkpoint_active_alt;
         lit->refresh_glow();
     }
-    double l, r, t, b;
-    world::checkpoint_base(*this, l, r, t, b);
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(e, l, r, t, b, rt::RegionShape::rectangle, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(e, pt::checkpoint_glow, burst_count);
+    fx::burst(e, world::checkpoint_base(*this), pt::checkpoint_glow, burst_count);
     rt::particle_emitter_destroy(e);
     destroy();
 }
@@ -103,12 +98,7 @@ void checkpoint_active::on_user(int n)
     if (n == refresh_glow_op) refresh_glow();
 }
 
-void checkpoint_active::refresh_glow()
-{
-    double l, r, t, b;
-    world::checkpoint_base(*this, l, r, t, b);
-    rt::particle_emitter_region(glow, l, r, t, b, rt::RegionShape::rectangle, rt::RegionDistribution::linear);
-}
+void checkpoint_active::refresh_glow() { fx::aim(glow, world::checkpoint_base(*this)); }
 
 // ---- Mid-mission start points
 

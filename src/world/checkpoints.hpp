@@ -2,6 +2,7 @@
 // by itself a while after the room starts), and the lit one that records the run and glows until the room ends.
 // Also the parent of the mid-mission start points.
 #pragma once
+#include "effects/burst.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/particles/particles.hpp"
@@ -47,7 +48,7 @@ struct mid_starter : rt::Instance {
 
 namespace world {
 /// The base strip of a checkpoint where its glow rises: 2 px inside its sides, from 8 to 2 px above its bottom.
-void checkpoint_base(const rt::Instance& i, double& left, double& right, double& top, double& bottom);
+fx::Region checkpoint_base(const rt::Instance& i);
 /// Makes an unlit checkpoint light without its sound (a restart from it).
 void silence_checkpoint(rt::Instance& checkpoint);
 } // namespace world

@@ -5,6 +5,7 @@
 #include "core/game_controller.hpp"
 #include "core/particle_systems.hpp"
 #include "core/progress_tables.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -199,9 +200,7 @@ void bonus_chest_closed::take_damage()
     hit = true;
     timers[hit_flash] = 4;
     rt::Box b = box();
-    rt::particle_emitter_region(se, x - 4, x + 4, b.top + 4, b.bottom - 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::player_hit, 24);
+    fx::burst(se, fx::rectangle(x - 4, b.top + 4, x + 4, b.bottom - 4), pt::player_hit, 24);
 }
 
 void bonus_chest_closed::end_hit_flash()
@@ -297,9 +296,7 @@ void bonus_chest_open::touch_player(player_playable&)
     draw_sparkle = false;
     rt::Box b = box();
     rt::PartEmitter burst = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(burst, x - 2, x + 2, b.top + 2, b.top + 8, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(burst, pt::bonus_score_taken, 24);
+    fx::burst(burst, fx::rectangle(x - 2, b.top + 2, x + 2, b.top + 8), pt::bonus_score_taken, 24);
     rt::particle_emitter_destroy(burst);
     rt::play_sound(snd_chest_open, {.priority = 30});
     score_ui(score_to_add);

@@ -5,6 +5,7 @@
 #include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/circle_wave.hpp"
 #include "effects/particles/player_types.hpp"
 #include "effects/sparkle.hpp"
@@ -31,10 +32,10 @@ constexpr int soul_found_row = 44, scroll_found_row = 45; // rows of the message
 constexpr int scroll_explained = 112; // the entry of the save that says the scroll window has been shown
 const rt::Look all_white{.flat = rt::Paint{rt::c_white}};
 
-void region(rt::PartEmitter& se, double l, double r, double t, double b)
+void region(rt::PartEmitter& se, const fx::Region& where)
 {
     if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, l, r, t, b, rt::RegionShape::rectangle, rt::RegionDistribution::linear);
+    fx::aim(se, where);
 }
 
 bonus_item_up* find_label(int row, rt::Colour c1, rt::Colour c2, rt::Sprite icon)
@@ -68,7 +69,7 @@ void bonus_soul::on_create()
     sparkle_angle = rt::irandom(360);
     visible = false;
     se = rt::particle_emitter_create(g::se_system2);
-    region(se, x - 4, x + 4, y - 4, y + 4);
+    region(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4));
     timers[gather] = sparkle_delay + rt::irandom(sparkle_delay_random + 1);
 }
 
@@ -104,13 +105,13 @@ void bonus_soul::on_timer(int n)
         rt::particle_emitter_burst(se, pt::soul_burst1, 40);
         rt::particle_emitter_burst(se, pt::soul_burst2, 60);
         rt::play_sound_at(snd_soul_appear, x, y, near_pickup, {.priority = 30});
-        region(se, b.left + 4, b.right - 4, b.top + 6, y);
+        region(se, fx::rectangle(b.left + 4, b.top + 6, b.right - 4, y));
         timers[burn] = 1 + rt::irandom(3);
         break;
     case burn:
-        region(se, x - 4, x + 4, y - 4, y + 4);
+        region(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4));
         rt::particle_emitter_burst(se, pt::soul_burst2, 1);
-        region(se, b.left + 2, b.right - 2, b.top + 6, y);
+        region(se, fx::rectangle(b.left + 2, b.top + 6, b.right - 2, y));
         rt::particle_emitter_burst(se, pt::soul_burn, 1);
         timers[burn] = 1 + rt::irandom(3);
         break;
@@ -130,7 +131,7 @@ void bonus_soul::touch_hero(player_playable&)
     if (!active || taken) return;
     taken = true;
     rt::play_sound_at(snd_soul_take, x, y, near_pickup, {.priority = 30});
-    region(se, x - 4, x + 4, y - 4, y + 4);
+    region(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4));
     rt::particle_emitter_burst(se, pt::soul_burst2, 50);
     timers[burn].cancel();
     timers[collect] = 8;
@@ -150,7 +151,7 @@ void bonus_scroll_map::on_timer(int n)
     if (g::global_stats[scroll_explained] == 0) {
         // The first scroll ever found is explained once its label has risen; the run's clock waits for it.
         label->my_text_message = rt::Class::of<text_scroll>();
-        rt::create<player_pause_marker>(x, y, layer());
+        label->hold.take(Hold::still, *label);
     }
 }
 
@@ -162,9 +163,7 @@ void bonus_scroll_map::touch_hero(player_playable&)
     taken = true;
     const rt::Box b = box();
     rt::PartEmitter se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, x - 2, x + 2, b.top + 2, b.bottom - 2, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::bonus_score_taken, 12);
+    fx::burst(se, fx::rectangle(x - 2, b.top + 2, x + 2, b.bottom - 2), pt::bonus_score_taken, 12);
     rt::particle_emitter_destroy(se);
     rt::play_sound_at(snd_coin_pickup, x, y, near_pickup, {.priority = 30});
     timers[collect] = 8;

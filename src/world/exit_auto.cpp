@@ -36,7 +36,7 @@ void exit_auto::touch_hero(player& hero)
     if (leaves_room() && !destination_room()) return;
     running = true;
     g::monster_pause = true;
-    rt::create<player_pause_marker>(x, y, world::players_layer());
+    hold.take(Hold::still, *this);
     fade = rt::create_at_depth<transition_fade>(0, 0, 0);
     fade->on_user(transition_fade::fade_out_op);
     timers[dark] = 4;
@@ -54,7 +54,7 @@ void exit_auto::on_timer(int n)
             return;
         }
         if (leaves_room()) {
-            world::release_hero(hero);
+            world::release_hero(hero, hold);
             world::drop_room_emitters();
             rt::world().goto_room(destination_room());
             return;
@@ -68,7 +68,7 @@ void exit_auto::on_timer(int n)
     if (n == release) {
         if (hero) hero->invul = false;
         g::monster_pause = false;
-        rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+        hold.end();
         running = false;
     }
 }

@@ -10,6 +10,7 @@ struct exit_auto : rt::Instance, Passage {
     enum Timers { arm = 0, dark = 1, release = 2 };
     bool active = false; // its timer 0 makes it usable, so its creator sets that timer or this
     bool running = false;
+    Hold hold;
     rt::Ref<transition_fade> fade;
 
     exit_auto();

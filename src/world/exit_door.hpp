@@ -2,6 +2,7 @@
 // screen and either changes room or brings him out at the destination with new view bounds. Every level door
 // pair is a row of a door table (door_table.hpp); the rooms' own set-up may change any field after creation.
 #pragma once
+#include "combat/door_operations.hpp"
 #include "combat/terrain_classes.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/world.hpp"
@@ -15,7 +16,7 @@ inline const rt::Sound snd_door_steps{"snd_door_steps"};
 
 struct exit_door : rt::Instance, Passage {
     enum Timers { opened = 0, closed = 1, prompt_off = 2 };
-    enum Operations { open_op = 0, close_op = 1 };
+    enum Operations { open_op = combat::open_door_op, close_op = combat::close_door_op };
 
     bool active = false;
     double image_speed_open = 0.2;

@@ -1,4 +1,5 @@
 #include "world/gold_pickups.hpp"
+#include "effects/burst.hpp"
 #include "world/loot_records.hpp"
 
 #include "combat/player_playable.hpp"
@@ -40,9 +41,7 @@ void taken_burst(const rt::Instance& self)
 {
     const rt::Box b = self.box();
     rt::PartEmitter se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, self.x - 2, self.x + 2, b.top + 2, b.bottom - 2, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::bonus_score_taken, 12);
+    fx::burst(se, fx::rectangle(self.x - 2, b.top + 2, self.x + 2, b.bottom - 2), pt::bonus_score_taken, 12);
     rt::particle_emitter_destroy(se);
 }
 

@@ -4,6 +4,7 @@
 #include "combat/hitboxes.hpp"
 #include "combat/player_playable.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "effects/particles/player_types.hpp"
 #include "effects/screenflash.hpp"
@@ -56,9 +57,7 @@ void holy_grenade::bless(player_playable& hero)
     create_screenflash_color(4, rt::c_white, hero.depth() + 1);
     create_screenshake_v(4, 4);
     rt::PartEmitter burst = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(burst, v.x, v.x + 384, v.y, v.y + 216, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(burst, pt::bonus_score_taken, 100);
+    fx::burst(burst, fx::rectangle(v.x, v.y, v.x + 384, v.y + 216), pt::bonus_score_taken, 100);
     rt::particle_emitter_destroy(burst);
     rt::play_sound(snd_holy_blast, {.priority = 30});
     rt::play_sound(snd_holy_jingle, {.priority = 30});
@@ -89,7 +88,7 @@ player* holy_sword_aura::hero() const
     return t && t->is<player>() ? static_cast<player*>(t) : nullptr;
 }
 
-void holy_sword_aura::on_create() { rt::create<player_pause_marker>(x, y, world::players_layer()); }
+void holy_sword_aura::on_create() { hold.take(Hold::still, *this); }
 
 void holy_sword_aura::on_user(int n)
 {
@@ -101,7 +100,7 @@ void holy_sword_aura::engage()
     player* h = hero();
     if (!h) return;
     if (h->ult_on) {
-        rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+        hold.end();
         prepare = false;
         flash = true;
         const world::Ammunition a = world::ammunition(*h);
@@ -148,7 +147,7 @@ void holy_sword_aura::on_step()
     if (prepare) {
         if (h->grounded > 0) {
             if (!h->ult_start && !h->ult_on) {
-                rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+                hold.end();
                 h->ult_start = true;
                 h->action_timer = 0;
             } else if (h->ult_on) {

@@ -2,6 +2,7 @@
 // hero untouchable for 12 seconds, and the sword gives an instant Retribution or keeps a running one loaded for
 // 15. The loot box that holds a sword is here too.
 #pragma once
+#include "core/hold.hpp"
 #include "world/loot_boxes.hpp"
 #include "world/wrath_pickups.hpp"
 
@@ -44,6 +45,7 @@ struct holy_sword_aura : rt::Instance {
     enum Operations { engage_op = 0 };
     static constexpr int window_steps = 900, give_back_end = 1800;
     rt::Ref<> target;
+    Hold hold; // while the hero makes ready
     int frame = 0;
     int frame_max = window_steps;
     bool flash = false;

@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "core/save_file.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "runtime/layer.hpp"
 #include "world/wrath_pickups.hpp"
@@ -17,8 +18,8 @@ MK_CLASS(bonus_hp_heart, monster)
 MK_CLASS(bonus_hp_cultist1, bonus_hp_heart)
 
 namespace {
-constexpr int full_reward_artifact = 33, wrath_artifact = 32;
-constexpr int extra_blood = 8, double_last_blood = 40;
+constexpr int full_reward_artifact = art::bloody_coin, wrath_artifact = art::charred_coin;
+constexpr int extra_blood = art::drop_of_blood, double_last_blood = art::hungering_blade;
 enum Family { gunners, beasts, mages };
 
 enum HeroIndex { reptile_index = 2, werewolf_index = 3, sorceress_index = 4, warlock_index = 5 };
@@ -123,8 +124,7 @@ void bonus_hp_heart::on_create()
     image_speed = 0;
     heart_se = rt::particle_emitter_create(g::se_system2);
     const rt::Box b = box();
-    rt::particle_emitter_region(heart_se, b.left - 1, b.right - 1, b.top - 1, b.bottom - 1, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
+    fx::aim(heart_se, fx::ellipse(b.left - 1, b.top - 1, b.right - 1, b.bottom - 1));
 }
 
 void bonus_hp_cultist1::on_create()

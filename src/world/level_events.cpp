@@ -3,6 +3,8 @@
 #include "core/globals.hpp"
 
 MK_CLASS(timed_trigger, rt::Instance)
+MK_CLASS(event_chain, timed_trigger)
+MK_CLASS(scene, event_chain)
 
 int objects_in_area(rt::Class c, double x1, double y1, double x2, double y2)
 {
@@ -28,7 +30,31 @@ bool on_screen_check_other(const rt::Instance& i, double dx, double dy)
 void timed_trigger::on_step()
 {
     // Each running timer gets back the step it just lost.
-    if (g::monster_pause)
+    if (g::monster_pause && !runs_while_paused)
         for (rt::Timer& t : timers)
             if (t.running()) t += 1;
+}
+
+void event_chain::on_timer(int n)
+{
+    wave = n;
+    on_wave(n);
+}
+
+void event_chain::hold_hero() { hold.take(Hold::still, *this); }
+
+void event_chain::release_hero() { hold.end(); }
+
+bool event_chain::wait_until(bool condition, int retry)
+{
+    if (!condition && wave >= 0) timers[wave] = retry;
+    return condition;
+}
+
+bool event_chain::count_until(bool condition, int& count, int needed, int retry)
+{
+    if (condition) ++count;
+    if (count >= needed) return true;
+    if (wave >= 0) timers[wave] = retry;
+    return false;
 }

@@ -3,6 +3,7 @@
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/player_playable.hpp"
+#include "effects/burst.hpp"
 #include "effects/lightning.hpp"
 #include "effects/particles/level_types.hpp"
 #include "runtime/gfx/sprites.hpp"
@@ -12,7 +13,7 @@
 MK_CLASS(lightning_field, rt::Instance)
 
 namespace {
-constexpr rt::Colour light_cyan = 16777045, white = 16777215;
+constexpr rt::Colour light_cyan = rt::palette_colours[rt::ega::light_cyan], white = rt::palette_colours[rt::ega::white];
 constexpr double segment = 16;
 } // namespace
 
@@ -59,17 +60,29 @@ void lightning_field::on_timer(int n)
         break;
     case main_bolt:
         if (near_view()) {
-            create_lightning_x(lightning_x1, lightning_y1, lightning_x2, lightning_y2, l1_cycles, l1_c_time, light_cyan,
-                               3, segment, depth());
-            create_lightning_x(lightning_x1, lightning_y1, lightning_x2, lightning_y2, l1_cycles, l1_c_time, white, 1,
-                               segment, depth());
+            bolt arc{.from = {lightning_x1, lightning_y1},
+                     .to = {lightning_x2, lightning_y2},
+                     .cycles = l1_cycles,
+                     .duration = l1_c_time,
+                     .colour = light_cyan,
+                     .thickness = 3,
+                     .segment = segment,
+                     .depth = depth()};
+            create_lightning_x(arc);
+            arc.colour = white, arc.thickness = 1;
+            create_lightning_x(arc);
         }
         timers[flicker_bolt] = l1_c_time * l1_cycles + flicker;
         break;
     case flicker_bolt:
         if (near_view())
-            create_lightning_x(lightning_x1, lightning_y1, lightning_x2, lightning_y2, l2_cycles, l2_c_time, white, 3,
-                               segment);
+            create_lightning_x({.from = {lightning_x1, lightning_y1},
+                                .to = {lightning_x2, lightning_y2},
+                                .cycles = l2_cycles,
+                                .duration = l2_c_time,
+                                .colour = white,
+                                .thickness = 3,
+                                .segment = segment});
         timers[main_bolt] = l2_c_time * l2_cycles + flicker;
         break;
     case push_over: pusher.reset(); break;
@@ -120,8 +133,6 @@ void lightning_field::touch_hero(player_playable& hero)
         sy = hero.y > lightning_y1 ? hb.top : hb.bottom;
     }
     if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, sx - 4, sx + 4, sy - 4, sy + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
     pt::tutorial_field->set_direction(0, 360);
-    rt::particle_emitter_burst(se, pt::tutorial_field, 60);
+    fx::burst(se, fx::rectangle(sx - 4, sy - 4, sx + 4, sy + 4), pt::tutorial_field, 60);
 }

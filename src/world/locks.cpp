@@ -4,6 +4,7 @@
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "combat/terrain.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "world/door_pairs.hpp"
 #include "world/gates.hpp"
@@ -105,8 +106,7 @@ void door_auto_lock1::on_step()
     if (!unlock || unlocking || !calm()) return;
     unlocking = true;
     if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, x, x, y, y, rt::RegionShape::rectangle, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, unlock_particle, 30);
+    fx::burst(se, fx::rectangle(x, y, x, y), unlock_particle, 30);
     timers[gone] = 8;
 }
 

@@ -10,6 +10,7 @@
 #include "text/fonts.hpp"
 #include "text/got_it_windows.hpp"
 #include "text/tables/artifact_text.hpp"
+#include "text/text_info.hpp"
 #include "text/text_tables.hpp"
 
 #include <algorithm>
@@ -24,10 +25,10 @@ constexpr double window_depth = 12, label_depth = 25;
 
 /// The name colours of each rarity, dark then light: common, uncommon, rare, quest item.
 constexpr std::array<std::array<rt::Colour, 2>, 4> rarity_colours{{
-    {170, 16777215},
-    {11141120, 16777045},
-    {21930, 5636095},
-    {11141120, 5635925},
+    {rt::palette_colours[rt::ega::red], rt::palette_colours[rt::ega::white]},
+    {rt::palette_colours[rt::ega::blue], rt::palette_colours[rt::ega::light_cyan]},
+    {rt::palette_colours[rt::ega::brown], rt::palette_colours[rt::ega::yellow]},
+    {rt::palette_colours[rt::ega::blue], rt::palette_colours[rt::ega::light_green]},
 }};
 
 bool first_find_unexplained() { return g::global_stats[24] == 0; }
@@ -116,7 +117,10 @@ void bonus_item_up::on_timer(int n)
         timers[rise] = 12;
         return;
     }
-    if (my_text_message) rt::world().create_at_depth(my_text_message, x, y, window_depth);
+    if (my_text_message)
+        if (rt::Instance* w = rt::world().create_at_depth(my_text_message, x, y, window_depth); w && w->is<text_info>())
+            hold.pass_to(static_cast<text_info*>(w)->hold, *w);
+    hold.end(); // a label whose window did not open lets go here
     destroy();
 }
 
@@ -157,6 +161,6 @@ void bonus_silver_up::on_draw()
     draw_self();
     txt::draw_set_font(g::font_score);
     txt::draw_set_halign(rt::HAlign::right);
-    txt::draw_text_outline4(x - 2, y + 2, 11141120, colour, silver_text);
+    txt::draw_text_outline4(x - 2, y + 2, rt::palette_colours[rt::ega::blue], colour, silver_text);
     txt::draw_set_halign(rt::HAlign::left);
 }

@@ -2,6 +2,7 @@
 // a chest, and the rising labels that show the find. A mission's finds stay in the level controller until the
 // mission is banked; the hub's prize chests give their artifact at once.
 #pragma once
+#include "core/hold.hpp"
 #include "runtime/instance.hpp"
 
 #include <string>
@@ -25,10 +26,11 @@ void chest_give_item(int spot, double x, double y);
 struct bonus_item_up : rt::Instance {
     enum Timers { rise = 0 };
     std::string item_text;
-    rt::Colour item_color1 = 170, item_color2 = 16777215;
+    rt::Colour item_color1 = rt::palette_colours[rt::ega::red], item_color2 = rt::palette_colours[rt::ega::white];
     rt::Sprite item_sprite;
     int item_x_shift = 0, item_y_shift = 4;
     rt::Class my_text_message;
+    Hold hold; // what the find held, handed on to its window
     double text_x = 0;
     int risen = 0;
     void on_create() override;
@@ -39,8 +41,9 @@ struct bonus_item_up : rt::Instance {
 struct bonus_silver_up : rt::Instance {
     enum Timers { rise = 0 };
     std::string silver_text;
-    rt::Colour silver_color1 = 16777215, silver_color2 = 16777045;
-    rt::Colour colour = 16777215;
+    rt::Colour silver_color1 = rt::palette_colours[rt::ega::white],
+               silver_color2 = rt::palette_colours[rt::ega::light_cyan];
+    rt::Colour colour = rt::palette_colours[rt::ega::white];
     int risen = 0;
     bonus_silver_up() { sprite = spr_bonus_silver_up; }
     void on_create() override;

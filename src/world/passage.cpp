@@ -132,14 +132,14 @@ void arrival_quick_save(bool& quick_save)
 
 void duck_music() { rt::set_gain(g::music_track, g::music_volume * g::music_low_gain, 1.0); }
 
-void release_hero(player* hero)
+void release_hero(player* hero, Hold& hold)
 {
     if (hero) {
         hero->invul = false;
         hero->visible = true;
     }
     g::monster_pause = false;
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
 }
 
 void drop_room_emitters()
@@ -177,5 +177,6 @@ rt::Room next_room(rt::Room room)
 }
 
 RoomChain::RoomChain(std::initializer_list<const char*> rooms) { chains().emplace_back(rooms.begin(), rooms.end()); }
+RoomChain::RoomChain(std::vector<std::string> rooms) { chains().push_back(std::move(rooms)); }
 
 } // namespace world

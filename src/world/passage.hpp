@@ -1,6 +1,7 @@
 // What doors, walk-in exits and elevators share: where a transfer leads, the view bounds it applies on arrival,
 // whether the arrival quick-saves and which music the departure asks for.
 #pragma once
+#include "core/hold.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/world.hpp"
 
@@ -60,8 +61,8 @@ bool fade_lightening();
 void arrival_quick_save(bool& quick_save);
 /// Lowers the playing music before a transfer leaves the room.
 void duck_music();
-/// Frees the hero, lets the monsters go on and removes every pause marker.
-void release_hero(player* hero);
+/// Frees the hero, lets the monsters go on and ends the passage's hold.
+void release_hero(player* hero, Hold& hold);
 /// Every emitter of the blood, monster-effect and hero-effect systems, as a walk-in exit leaves the room.
 void drop_room_emitters();
 /// Rooms lay doors and lifts as a 16-px box stretched over their area: the stretched box is then the piece's
@@ -76,6 +77,7 @@ rt::Room next_room(rt::Room room);
 /// A chain of rooms walked in order: a mission declares its own.
 struct RoomChain {
     RoomChain(std::initializer_list<const char*> rooms);
+    explicit RoomChain(std::vector<std::string> rooms);
 };
 
 } // namespace world

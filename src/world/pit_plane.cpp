@@ -53,7 +53,7 @@ void retract_plane::touch_hero(player_playable& hero)
     const std::string& kind = hero.cls().name();
     if (kind == "reptile" || kind == "werewolf") hero.action_timer = 0;
     timers[lift] = 3;
-    player_pause = rt::create<player_pause_marker>(x, y, layer());
+    hold.take(Hold::still, *this);
 }
 
 void retract_plane::on_timer(int n)
@@ -96,7 +96,7 @@ void retract_plane::on_timer(int n)
             return;
         }
         hero->visible = true;
-        player_pause.destroy();
+        hold.end();
         active = moving = false;
         move_point = 0;
     }

@@ -1,6 +1,7 @@
 // The pit plane: a hero who falls into a pit is not killed but hops back, as a white silhouette, to the last
 // place he stood (or to a fixed return point), without losing hp. A destroyer plane also finishes breakables.
 #pragma once
+#include "core/hold.hpp"
 #include "runtime/world.hpp"
 
 struct player;
@@ -17,7 +18,7 @@ struct retract_plane : rt::Instance {
     double retract_x = 0, retract_y = 0;
     rt::Sprite player_sprite;
     double player_image = 0, player_side = 1;
-    rt::Ref<> player_pause;
+    Hold hold;
     int move_speed = 3;
     double move_distance_default = 20, move_distance = 20;
     double move_point = 0, move_delta = 0.05;

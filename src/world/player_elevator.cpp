@@ -162,6 +162,7 @@ void player_elevator::on_timer(int n)
             break;
         }
         if (hero) hero->visible = false;
+        if (player_switch* p = pose.get()) p->hold.pass_to(hold, *this);
         pose.destroy();
         timers[darken] = steps_for(8, image_speed_active);
         if (!dest_elevator) world::duck_music();
@@ -189,11 +190,12 @@ void player_elevator::on_timer(int n)
             rt::each<transition_fade>([](transition_fade& f) { f.on_user(transition_fade::fade_in_op); });
             apply_bounds();
             if (hero) place_hero(*hero);
+            hold.pass_to(other->hold, *other);
             other->full = true;
             other->active = false;
             other->open();
         } else {
-            world::release_hero(hero);
+            world::release_hero(hero, hold);
             world::drop_room_emitters();
             rt::world().goto_room(world::next_room(rt::world().room()));
         }
@@ -204,7 +206,7 @@ void player_elevator::on_timer(int n)
             break;
         }
         full = false;
-        world::release_hero(hero);
+        world::release_hero(hero, hold);
         break;
     case doors_open:
         image = 0;
@@ -235,7 +237,7 @@ void player_elevator::arrive_with_hero()
     if (!hero || !overlaps(*hero) || !rt::exists<transition_fade>()) return;
     hero->visible = false;
     hero->x = hero->real_x = x + 8;
-    rt::create<player_pause_marker>(x, y, world::players_layer());
+    hold.take(Hold::still, *this);
     full = true;
     open();
     starter = true;

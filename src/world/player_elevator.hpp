@@ -2,6 +2,7 @@
 // partner cabin in the same room, which opens with him inside, or leaves for the next room. A cabin that finds
 // him inside as the room starts lets him out and shuts for good.
 #pragma once
+#include "combat/hero_poses.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/world.hpp"
 #include "world/passage.hpp"
@@ -37,7 +38,8 @@ struct player_elevator : rt::Instance, Passage {
     rt::Class dest_elevator;
     rt::Sprite sprite_empty = spr_elevator_down_empty, sprite_full = spr_elevator_down_full;
     rt::Ref<> arrow;
-    rt::Ref<> pose;
+    rt::Ref<player_switch> pose;
+    Hold hold; // the boarding pose's, taken over as the cabin takes the hero; or the arrival's
     rt::Ref<transition_fade> fade;
 
     player_elevator();

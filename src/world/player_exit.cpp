@@ -44,7 +44,7 @@ void player_exit::transfer()
     player* hero = the_hero();
     if (hero) hero->visible = true;
     if (leaves_room()) {
-        world::release_hero(hero);
+        world::release_hero(hero, hold);
         rt::world().goto_room(destination_room());
         return;
     }
@@ -52,5 +52,5 @@ void player_exit::transfer()
     fade->on_user(transition_fade::fade_in_op);
     apply_bounds();
     if (hero) place_hero(*hero);
-    timers[done] = 12; // the pose's own ending: invulnerability off, monsters on, markers gone
+    timers[done] = 12; // the pose's own ending: invulnerability off, monsters on, its hold ended
 }

@@ -3,6 +3,7 @@
 #include "combat/core_link.hpp"
 #include "combat/gore.hpp"
 #include "combat/player.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -23,8 +24,9 @@ namespace {
 void shrunk_region(rt::PartEmitter& se, const rt::Box& b, rt::RegionShape shape)
 {
     if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, shape,
-                                rt::RegionDistribution::linear);
+    fx::Region inside = fx::rectangle(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4);
+    inside.shape = shape;
+    fx::aim(se, inside);
 }
 
 void draw_prop(const rt::Instance& self, bool flash)

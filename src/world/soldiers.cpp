@@ -22,7 +22,7 @@ MK_CLASS(order_soldier_sniper, order_soldier)
 MK_CLASS(order_soldier_radio, rt::Instance)
 
 namespace {
-constexpr rt::Colour tracer_yellow = 5636095; // blue-green-red: a pale yellow
+constexpr rt::Colour tracer_yellow = rt::palette_colours[rt::ega::yellow];
 }
 
 void soldier_tracer::on_draw() { rt::draw_line(x, y, x2, y2, rt::nearest_ink(tracer_yellow), width); }

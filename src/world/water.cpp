@@ -3,6 +3,7 @@
 #include "combat/core_link.hpp"
 #include "combat/player_playable.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -113,9 +114,7 @@ void water2_splash2::on_create()
 void water1_splash2::on_timer(int n)
 {
     if (n != burst) return;
-    rt::particle_emitter_region(emitter, x - 6, x + 6, y - 1, y + 1, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, water_part, spray_count);
+    fx::burst(emitter, fx::rectangle(x - 6, y - 1, x + 6, y + 1), water_part, spray_count);
     rt::particle_emitter_destroy(emitter);
     if (silent) return;
     rt::stop(water_sound);

@@ -27,7 +27,7 @@ struct water1 : rt::Instance {
     double player_position = 0;
     bool draw_extra = false;
     double draw_depth = 0;
-    rt::Colour draw_extra_color = 11141120; // dark blue, blue-green-red
+    rt::Colour draw_extra_color = rt::palette_colours[rt::ega::blue];
 
     water1();
     void on_create() override;

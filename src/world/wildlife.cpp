@@ -5,6 +5,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -205,8 +206,7 @@ void wildlife_active_centi1::on_timer(int n)
         return;
     }
     if (!rt::particle_emitter_exists(trail)) trail = rt::particle_emitter_create(g::bg_system1);
-    rt::particle_emitter_region(trail, x, x, y, y, rt::RegionShape::rectangle, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(trail, my_particle, 1);
+    fx::burst(trail, fx::rectangle(x, y, x, y), my_particle, 1);
     x += rt::round(2 * rt::dcos(heading));
     y -= rt::round(2 * rt::dsin(heading));
     wander();

@@ -5,6 +5,7 @@
 #include "combat/player_playable.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/mage/mage_effects.hpp"
 #include "runtime/random.hpp"
@@ -21,8 +22,8 @@ MK_CLASS(special_appear_infinite, rt::Instance)
 MK_CLASS(special_appear_once, special_appear_infinite)
 
 namespace {
-constexpr int extra_cross_heal = 44; // the artifact that doubles the cross
-constexpr int wrath_boost1 = 0, wrath_boost2 = 1;
+constexpr int extra_cross_heal = art::reliquary; // the artifact that doubles the cross
+constexpr int wrath_boost1 = art::drop_of_fire, wrath_boost2 = art::ounce_of_flame;
 constexpr int shine_wait = 150;
 } // namespace
 
@@ -34,8 +35,7 @@ rt::PartEmitter& bonus::emitter()
 {
     if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system2);
     const rt::Box b = box();
-    rt::particle_emitter_region(se, b.left + 2, b.right - 2, b.top + 2, b.bottom - 2, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(se, fx::rectangle(b.left + 2, b.top + 2, b.right - 2, b.bottom - 2));
     return se;
 }
 

@@ -35,6 +35,24 @@ RULES = [
     (r'spr_(wall|hazard|monster_hitbox|charged_hitbox)$', 16, 16, 16, (0, 0)),
     (r'spr_platform$', 16, 2, 2, (0, 0)),
     (r'spr_empty_hitbox_center_round$', 16, 16, 8, (8, 8)),
+    # The Slime XL stands 41 px above its floor in every look that touches it: its remains are laid at origin + 41.
+    (r'spr_slime_xl_(idle|jump_start|appear|land_side|side_\w+|slide_down|death)$', None, None, 41, None),
+]
+
+# Frame counts the game logic relies on: (name, fewest, most). The Slime XL's states count time in its frames:
+# the re-forming starts from frame 37 of its rise, the side eye's weak point lives from frame 4 to frame 12 of 14,
+# the slide turns round on frame 7 of 8, the open mouth closes back to frame 0 only with 11, and the burst comes
+# on frame 15 of the death.
+FRAMES = [
+    ('spr_slime_xl_appear', 38, None),
+    ('spr_slime_xl_side_eye', 14, 14),
+    ('spr_slime_xl_side_slide', 8, 8),
+    ('spr_slime_xl_side_mouth', 11, 11),
+    ('spr_slime_xl_death', 17, None),
+    ('spr_slime_xl_eye', 7, None),
+    ('spr_slime_xl_mouth', 7, None),
+    ('spr_slime_xl_bomb', 6, None),
+    ('spr_slime_xl_goo_floor', 5, None),
 ]
 
 
@@ -115,6 +133,16 @@ class Sheets(unittest.TestCase):
                     self.assertEqual(b - s['origin'][1], feet, f'{n}: box bottom below the origin')
                     if origin is not None:
                         self.assertEqual(tuple(s['origin']), origin, f'{n}: origin')
+
+    def test_frame_counts_the_game_relies_on(self):
+        sprites = {s['name']: s for _, doc in self.sheets for s in doc['sprites']}
+        for name, fewest, most in FRAMES:
+            with self.subTest(sprite=name):
+                self.assertIn(name, sprites)
+                n = len(sprites[name]['frames'])
+                self.assertGreaterEqual(n, fewest, f'{name}: frames')
+                if most is not None:
+                    self.assertLessEqual(n, most, f'{name}: frames')
 
     def test_hero_feet_stand_on_the_box_bottom(self):
         # Standing frames put the soles on the last row inside the box, so the hero neither floats nor sinks.

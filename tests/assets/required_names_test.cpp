@@ -1,7 +1,10 @@
 // Every sprite, sound, track and font that game code names has its baked asset: a missing one fails here, not in play.
 #include "drive/harness.hpp"
 
+#include "start/data_check.hpp"
+
 #include "runtime/asset.hpp"
+#include "runtime/data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,4 +22,23 @@ TEST(Assets, ANameWithNoAssetIsReported)
     std::vector<std::string> missing = rt::missing_assets(rt::AssetKind::sprite);
     EXPECT_NE(std::find(missing.begin(), missing.end(), "spr_no_such_picture_in_the_game"), missing.end());
     EXPECT_FALSE(rt::Sprite::find("spr_no_such_picture_in_the_game"));
+}
+
+// What the game checks before its first room: it passes on the data as built, and names what is missing.
+TEST(Assets, TheStartUpCheckNamesWhatIsMissing)
+{
+    drive::Harness h;
+    EXPECT_NO_THROW(start::check_game_data("room_start"));
+    auto message = [](std::string_view first_room) {
+        try {
+            start::check_game_data(first_room);
+        } catch (const rt::DataError& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing");
+    };
+    EXPECT_NE(message("room_nowhere").find("rooms/room_nowhere.json"), std::string::npos) << message("room_nowhere");
+    static const rt::Sprite gone{"spr_gone_from_every_sheet"};
+    EXPECT_NE(message("room_start").find("sprites: spr_gone_from_every_sheet"), std::string::npos)
+        << message("room_start");
 }

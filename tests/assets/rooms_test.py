@@ -15,7 +15,13 @@ BAKE = os.path.join(ROOT, 'tools', 'rooms', 'bake.py')
 CHECK = os.path.join(ROOT, 'tools', 'rooms', 'check.py')
 
 
+# The build's baked sprite sheets, by which walkers stand; the build names its own folder.
+SPRITES = os.environ.get('MK_SPRITES')
+
+
 def run(*args):
+    if SPRITES and args and args[0] in (BAKE, CHECK) and '--sprites' not in args:
+        args = (*args, '--sprites', SPRITES)
     return subprocess.run([sys.executable, *args], capture_output=True, text=True)
 
 
@@ -76,6 +82,38 @@ class Bake(unittest.TestCase):
         depths = [next(p['value'] for p in lay['properties'] if p['name'] == 'depth') for lay in doc['layers']]
         self.assertEqual(depths, sorted(depths, reverse=True), 'layers run back to front')
 
+
+    def test_an_opening_leaves_a_window_in_the_back_wall(self):
+        """Only the opening's cells lose the wall, the wall's tiles round it take their edges, and an opening off
+        the grid stops the bake at its line."""
+        def bake(opening):
+            path = os.path.join(self.out, 'room_opening.py')
+            with open(path, 'w') as f:
+                f.write("from mkroom import Room\n"
+                        "room = Room('room_opening', 384, 224, theme='mansion_hall')\n"
+                        "room.floor(0, 192, 384)\n"
+                        f"room.wall_behind(0, 32, 384, 160, openings=[{opening}])\n")
+            r = run(BAKE, path, self.out)
+            if r.returncode:
+                return r, None
+            with open(os.path.join(self.out, 'room_opening.json')) as f:
+                data = next(lay['data'] for lay in json.load(f)['layers'] if lay['name'] == 'Backwall')
+            return r, [data[i * 24:(i + 1) * 24] for i in range(14)]
+
+        _, whole = bake('(0, 0, 16, 16)')  # an opening outside the wall changes nothing in it
+        r, rows = bake('(96, 64, 48, 64)')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        for row in range(2, 12):
+            for col in range(24):
+                inside = 4 <= row < 8 and 6 <= col < 9
+                self.assertEqual(rows[row][col] == 0, inside, (row, col))
+                if not inside and abs(row - 5.5) > 3 and abs(col - 7) > 2:
+                    self.assertEqual(rows[row][col], whole[row][col], (row, col))
+        self.assertNotEqual(rows[3][7], whole[3][7])   # the tile over the opening has a lower edge
+        self.assertNotEqual(rows[5][5], whole[5][5])   # and the one to its left a right edge
+        r, _ = bake('(100, 64, 48, 64)')
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn('room_opening.py:4: error: the opening in a back wall x 100 is off the 16-px grid', r.stderr)
 
     def test_a_region_paints_its_cells_and_props_with_its_own_theme(self):
         self.assertEqual(self.bake('room_fault_regions').returncode, 0)
@@ -144,6 +182,24 @@ class Themes(unittest.TestCase):
                             self.assertGreater(len(sprite['frames']), 1)
                             self.assertGreater(sprite['rate'], 0)
 
+    def test_the_works_backdrops_stay_dark(self):
+        """The chemical works' far walls, sky and skyline lie behind every figure of the mission: almost no pixel
+        of them may be lighter than dark grey (stars aside), or the figures' own colours start to vanish."""
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom import bakery  # noqa: F401  (the import paths)
+        from mkroom.themes import THEME_DIR, load_theme
+        from mkart.paint import CLEAR, INK
+        light = [INK[c] for c in 'sBGCRMYW']
+        names = sorted(f[:-3] for f in os.listdir(THEME_DIR) if f.startswith('toxic_') and f.endswith('.py'))
+        self.assertTrue(names)
+        for name in names:
+            theme = load_theme(name)
+            for what in theme.BACKDROPS:
+                with self.subTest(theme=name, backdrop=what):
+                    px = getattr(theme, f'backdrop_{what}')().px
+                    px = px[px != CLEAR]
+                    self.assertLess(sum(int((px == i).sum()) for i in light) / px.size, .01)
+
 
 class Check(unittest.TestCase):
     @classmethod
@@ -197,6 +253,66 @@ class Check(unittest.TestCase):
         self.assertEqual(r.returncode, 1)
         self.assertIn("unknown layer 'Heroes'", r.stderr)
         self.assertIn("a level room needs the layer 'Players'", r.stderr)
+
+
+
+class Areas(unittest.TestCase):
+    """Named areas go into the map and the room's header once; the check reads a door's bounds from its row."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.out = self.tmp.name
+        self.header = os.path.join(self.out, 'rooms', 'room_fault_areas.hpp')
+        r = run(BAKE, os.path.join(FAULTS, 'room_fault_areas.py'), self.out, '--header', self.header)
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def test_the_map_and_the_header_hold_the_areas_and_the_start(self):
+        with open(os.path.join(self.out, 'room_fault_areas.json')) as f:
+            props = {p['name']: p['value'] for p in json.load(f)['properties']}
+        self.assertEqual(json.loads(props['areas']), {'west': [0, 0, 384, 216], 'east': [384, 0, 768, 216]})
+        self.assertEqual((props['view_l'], props['view_top'], props['view_r'], props['view_bot']), (0, 0, 384, 216))
+        with open(self.header) as f:
+            header = f.read()
+        self.assertIn('namespace rooms::room_fault_areas {', header)
+        self.assertIn('inline constexpr world::Bounds east{.top = 0, .bot = 216, .l = 384, .r = 768};', header)
+        self.assertIn('inline constexpr world::Bounds start = west;', header)
+        before = os.stat(self.header).st_mtime_ns
+        os.utime(self.header, ns=(before - 10**9, before - 10**9))
+        run(BAKE, os.path.join(FAULTS, 'room_fault_areas.py'), self.out, '--header', self.header)
+        self.assertEqual(os.stat(self.header).st_mtime_ns, before - 10**9, 'an unchanged header was rewritten')
+
+    def test_a_door_is_checked_against_the_area_its_row_names(self):
+        src = os.path.join(self.out, 'src')
+        os.makedirs(src)
+        for west_row, faulty in (('area::west', True), ('area::east', False)):
+            with self.subTest(west_row):
+                # The first end leads to the second door, in the east; the second back to the west.
+                with open(os.path.join(src, 'rows.cpp'), 'w') as f:
+                    f.write(f'const DoorTable doors{{door_pair("areas_door1", {{.open = true, .bounds = {west_row}}},\n'
+                            '                                     {.bounds = area::west, .music = "msc_x"})};\n')
+                r = run(CHECK, os.path.join(self.out, 'room_fault_areas.json'),
+                        '--classes', os.path.join(FAULTS, 'classes.txt'), '--src', src)
+                self.assertEqual(r.returncode, 1 if faulty else 0, r.stderr)
+                if faulty:
+                    self.assertIn('the door areas_door1_1 puts the hero at 648,176, outside its view bounds '
+                                  '0,0 to 384,216', r.stderr)
+                self.assertNotIn('areas_door1_2', r.stderr)
+
+    def test_an_area_named_twice_or_outside_the_room_stops_the_bake(self):
+        for line, words in (("room.area('west', 0, 0, 384, 216)", "the area 'west' is named twice"),
+                            ("room.area('far', 0, 0, 800, 216)", 'the area far 0,0 to 800,216 are not inside')):
+            with self.subTest(words):
+                source = os.path.join(self.out, 'room_fault_areas.py')
+                with open(os.path.join(FAULTS, 'room_fault_areas.py')) as f:
+                    text = f.read()
+                with open(source, 'w') as f:
+                    f.write(text.replace('room.bounds(west)', line + '\nroom.bounds(west)'))
+                r = run(BAKE, source, os.path.join(self.out, 'baked'))
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(words, r.stderr)
 
 
 if __name__ == '__main__':

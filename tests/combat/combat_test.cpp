@@ -123,6 +123,30 @@ TEST_F(Arena, KillScoreByKindAndStatus)
     }
 }
 
+/// A thing that dies for score and is no monster, as a totem or a boss's body is.
+struct scoring_prop : prop {
+    void on_destroy() override { combat::pay_kill_score(*this); }
+};
+MK_CLASS(scoring_prop, prop)
+
+TEST_F(Arena, AnyBreakablePaysKillScoreAsAMonsterWould)
+{
+    struct row {
+        bool small, summoned;
+        int elite;
+        double score;
+    } rows[] = {{false, false, 0, 8}, {true, false, 0, 4}, {false, false, 3, 20}, {false, true, 0, 0}};
+    for (const row& r : rows) {
+        g::current_score = g::current_kills = 0;
+        auto* p = rt::create<scoring_prop>(100, 100);
+        p->hp = p->hp_max = 4;
+        p->small = r.small, p->summoned = r.summoned, p->elite_type = r.elite;
+        p->destroy();
+        EXPECT_EQ(g::current_score, r.score) << r.small << r.summoned << r.elite;
+        EXPECT_EQ(g::current_kills, r.summoned ? 0 : 1);
+    }
+}
+
 TEST_F(Arena, FireKillsLeaveAshUnlessBig)
 {
     floor(0, 400);

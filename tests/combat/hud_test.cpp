@@ -20,21 +20,6 @@ struct hud_hero : test_hero {
 };
 MK_CLASS(hud_hero, test_hero)
 
-/// A boss bar tied to a breakable, as each boss fight's bar is.
-struct test_boss_bar : boss_hp_bar {
-    static inline rt::Ref<breakable> boss;
-    void on_create() override
-    {
-        if (breakable* b = boss.get()) set_boss(b->hp_max, "THE TEST BEAST");
-    }
-    void on_step() override
-    {
-        follow_boss(boss.get());
-        boss_hp_bar::on_step();
-    }
-};
-MK_CLASS(test_boss_bar, boss_hp_bar)
-
 namespace {
 
 std::filesystem::path shot(const std::string& name)
@@ -166,8 +151,7 @@ TEST_F(Hud, BossBarFromOpeningToBanner)
 {
     auto* boss = rt::create<breakable>(200, 100, hero().layer());
     boss->hp = boss->hp_max = 1000;
-    test_boss_bar::boss = boss;
-    combat::open_boss_bar(rt::Class::of<test_boss_bar>());
+    combat::open_boss_bar({.boss = boss, .name = "THE TEST BEAST"});
     h.steps(11);
     h.screenshot(shot("boss_opened"), 3);
     boss_hp_bar* bar = rt::first<boss_hp_bar>();
@@ -217,6 +201,32 @@ TEST_F(Hud, BossBarFromOpeningToBanner)
     EXPECT_EQ(name_at, 75 + 31);
     EXPECT_EQ(slain_at, 75 + 61);
     EXPECT_EQ(gone_at, 75 + 166) << "the banner's last frame is 241 steps after the break-up";
+}
+
+TEST_F(Hud, BossBarOfPartsShowsWhatIsLeftOfThemAll)
+{
+    std::vector<rt::Ref<breakable>> parts;
+    for (double x : {150.0, 250.0}) {
+        auto* p = rt::create<breakable>(x, 100, hero().layer());
+        p->hp = p->hp_max = 50;
+        parts.emplace_back(p);
+    }
+    combat::open_boss_bar({.parts = parts, .name = "THE TEST PAIR"});
+    h.steps(11);
+    boss_hp_bar* bar = rt::first<boss_hp_bar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->hp_max, 100);
+
+    parts[0]->hp = 40;
+    h.steps(2);
+    EXPECT_EQ(bar->hp_bar, 108) << "90 of 100 left";
+    parts[0].destroy(); // a part gone counts as none of its health
+    h.steps(2);
+    EXPECT_EQ(bar->hp_bar, 60);
+    EXPECT_FALSE(bar->destroyed);
+    parts[1].destroy();
+    h.steps(1);
+    EXPECT_TRUE(bar->destroyed) << "the last part gone breaks the bar up";
 }
 
 } // namespace

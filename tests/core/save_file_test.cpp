@@ -1,5 +1,7 @@
 #include "core_fixture.hpp"
 
+#include "ui/save_notice.hpp"
+
 #include "runtime/files/base64.hpp"
 #include "runtime/files/json.hpp"
 
@@ -151,6 +153,73 @@ TEST_F(SaveFiles, ADamagedSlotIsNeitherLoadedNorOverwrittenNorDeleted)
     EXPECT_EQ(core::slot_state(2), core::SlotState::readable);
 }
 
+// A file whose lists are of the wrong type, or that a newer game wrote, is read by nothing and written over by
+// nothing: loading it would put every entry of the table at its default, and the next save would make that so.
+TEST_F(SaveFiles, AWrongTypedTableOrANewerVersionKeepsTheSlotAsItIs)
+{
+    struct Case {
+        const char* what;
+        rt::Json doc;
+        core::SlotState state;
+    };
+    rt::Json ours = rt::Json::parse(core::save_text());
+    ours["global"][core::silver] = 777;
+    auto with = [&](const char* key, rt::Json value) {
+        rt::Json doc = ours;
+        doc[key] = std::move(value);
+        return doc;
+    };
+    const Case cases[] = {
+        {"progress table as an object", with("global", {{"20", 777}}), core::SlotState::damaged},
+        {"progress table as text", with("global", "777"), core::SlotState::damaged},
+        {"a mission record as a number", with("mission1", 3), core::SlotState::damaged},
+        {"an inventory as an object", with("warlock", rt::Json::object()), core::SlotState::damaged},
+        {"version as text", with("version", "53"), core::SlotState::damaged},
+        {"a newer version", with("version", 54), core::SlotState::newer},
+    };
+    for (const Case& c : cases) {
+        write_raw("mk_save1.sav", encoded(c.doc));
+        const std::string before = file_bytes("mk_save1.sav");
+        g::current_save = 1;
+        core::fresh_save();
+        g::global_stats[core::silver] = 31;
+        EXPECT_EQ(core::slot_state(1), c.state) << c.what;
+        EXPECT_FALSE(core::load()) << c.what;
+        EXPECT_EQ(g::global_stats[core::silver], 31) << c.what << ": nothing was read";
+        EXPECT_FALSE(core::save()) << c.what;
+        EXPECT_EQ(file_bytes("mk_save1.sav"), before) << c.what;
+    }
+}
+
+TEST_F(SaveFiles, CurrenciesAreBroughtIntoRangeAndTheFigureIsBounded)
+{
+    struct Case {
+        double written, silver;
+    };
+    for (const Case& c : {Case{-1e9, 0}, {1e308, 999999}, {-0.5, 0}, {12.75, 12}, {420, 420}}) {
+        rt::Json doc = rt::Json::parse(core::save_text());
+        doc["global"][core::silver] = c.written;
+        doc["global"][core::souls] = c.written;
+        doc["global"][core::sigils] = c.written;
+        write_raw("mk_save1.sav", encoded(doc));
+        g::current_save = 1;
+        ASSERT_TRUE(core::load()) << c.written;
+        EXPECT_EQ(g::global_stats[core::silver], c.silver) << c.written;
+        EXPECT_EQ(g::global_stats[core::souls], c.silver) << c.written;
+        EXPECT_EQ(g::global_stats[core::sigils], c.silver) << c.written;
+    }
+    struct Figure {
+        double completion, won, shown;
+    };
+    for (const Figure& f : {Figure{-1, 0, 0}, {-2, 1, 1000}, {1e9, 0, 100}, {57.9, 0, 57}, {100, 1, 1100}}) {
+        rt::Json doc = rt::Json::parse(core::save_text());
+        doc["global"][core::completion] = f.completion;
+        doc["mission5"][core::won] = f.won;
+        write_raw("mk_save2.sav", encoded(doc));
+        EXPECT_EQ(core::load_percentage(2), f.shown) << f.completion << " " << f.won;
+    }
+}
+
 TEST_F(SaveFiles, TruncatedRandomHugeAndDeeplyNestedFilesCrashNothing)
 {
     g::current_save = 1;
@@ -212,6 +281,38 @@ TEST_F(SaveFiles, KillingTheProcessWhileSavingLeavesTheOldFileOrTheNew)
         ASSERT_TRUE(core::load());
         EXPECT_GE(g::global_stats[core::silver], 1);
     }
+}
+
+// A full disk or a folder that refuses the file: the old slot stays, and the player is told.
+TEST_F(SaveFiles, AFailedSaveKeepsTheOldSlotAndTellsThePlayer)
+{
+    g::current_save = 1;
+    g::global_stats[core::silver] = 5;
+    ASSERT_TRUE(core::save());
+    EXPECT_FALSE(rt::exists<save_notice>());
+    const std::string old = file_bytes("mk_save1.sav");
+    std::filesystem::create_directory(*rt::user_path("mk_save1.sav.part")); // the new file cannot be made
+    g::global_stats[core::silver] = 9;
+    EXPECT_FALSE(core::save());
+    EXPECT_FALSE(core::save());
+    EXPECT_EQ(file_bytes("mk_save1.sav"), old);
+    EXPECT_EQ(rt::count<save_notice>(), 1) << "one notice, however many saves fail";
+    steps(save_notice::shown_for - 1);
+    EXPECT_TRUE(rt::exists<save_notice>());
+    steps(2);
+    EXPECT_FALSE(rt::exists<save_notice>());
+}
+
+// What a kill in the middle of a write leaves beside the files is gone at the next start.
+TEST_F(SaveFiles, AWriteCutShortLeavesNothingAfterTheNextStart)
+{
+    write_raw("mk_save1.sav.part", "half a sa");
+    write_raw("mk_config.ini.part", "[Vid");
+    write_raw("mk_save2.sav", "kept");
+    rt::create<controller_start>(0, 0);
+    EXPECT_FALSE(rt::file_exists("mk_save1.sav.part"));
+    EXPECT_FALSE(rt::file_exists("mk_config.ini.part"));
+    EXPECT_EQ(file_bytes("mk_save2.sav"), "kept");
 }
 
 TEST_F(SaveFiles, HeroIndicesAndClasses)

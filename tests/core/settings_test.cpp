@@ -74,6 +74,50 @@ TEST_F(Settings, HostileFilesCrashNothing)
     EXPECT_EQ(g::zoom, 2);
 }
 
+TEST_F(Settings, AFileFarTooLargeIsNotReadAndTheNextWriteStartsItAfresh)
+{
+    std::string big = "[Video]\nResolution = 3\nFull = 1\n";
+    while (big.size() < (200u << 10)) big += "# padding that no settings file of the game holds\n";
+    write_settings(big);
+    core::ini_load();
+    EXPECT_EQ(g::zoom, 2);
+    EXPECT_EQ(g::fullscreen, 0);
+    ASSERT_TRUE(core::ini_save());
+    EXPECT_LT(rt::read_text("mk_config.ini")->size(), 1000u);
+}
+
+// A zoom from a larger display, or one written by hand, opens the largest window this display holds.
+TEST_F(Settings, AZoomTooLargeForTheDisplayComesDownToTheLargestThatFits)
+{
+    const core::DisplaySize before = core::display().size;
+    for (const auto& [size, zoom] :
+         {std::pair{core::DisplaySize{1152, 648}, 3}, {{1920, 1080}, 5}, {{800, 600}, 2}, {{300, 200}, 1}}) {
+        core::display().size = size;
+        write_settings("[Video]\nResolution = 20\n");
+        rt::create<controller_start>(0, 0);
+        EXPECT_EQ(g::zoom, zoom) << size.width;
+        EXPECT_EQ(core::display().window_w, 384 * zoom) << size.width;
+    }
+    core::display().size = before;
+}
+
+// A quick-load puts back the settings the player chose since its snapshot, and reads no file to do it.
+TEST_F(Settings, AQuickLoadKeepsTheSettingsChosenSinceTheSnapshotWithoutReadingTheFile)
+{
+    game_controller* c = start_run();
+    steps(2);
+    g::music_volume = 0.3;
+    ASSERT_TRUE(core::ini_save());
+    c->on_user(game_controller::quick_save_op);
+    steps(2);
+    g::music_volume = 0.6;
+    ASSERT_TRUE(core::ini_save()); // the options closed after the snapshot
+    write_settings("[Audio]\nMusic = 0.1\n");
+    core::level_controller()->on_user(game_controller::quick_load_op);
+    steps(3);
+    EXPECT_DOUBLE_EQ(g::music_volume, 0.6);
+}
+
 TEST_F(Settings, TrainingHidesTheCountersWithoutSavingThemAsOff)
 {
     g::gui_score = true, g::gui_kills = true, g::gui_timer = true;

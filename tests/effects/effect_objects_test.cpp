@@ -23,13 +23,17 @@ namespace {
 /// The steps between the drips of a source, over a run of steps.
 std::vector<int> drip_gaps(drive::Harness& h, int steps)
 {
+    // A drip is a step whose source begins its count again and leaves a drop in the air; the number of drops alone
+    // would miss one that falls in the step an older one dies.
     std::vector<int> gaps;
-    int last = 0, before = rt::particle_count(g::bg_system1);
+    int last = 0;
     for (int s = 1; s <= steps; ++s) {
         h.steps(1);
-        int now = rt::particle_count(g::bg_system1);
-        if (now > before) gaps.push_back(s - last), last = s;
-        before = now;
+        const ceiling_drop* source = rt::first<ceiling_drop>();
+        if (source && source->frame == 0) {
+            EXPECT_GT(rt::particle_count(g::bg_system1), 0) << "a drip at step " << s << " left no drop";
+            gaps.push_back(s - last), last = s;
+        }
     }
     return gaps;
 }

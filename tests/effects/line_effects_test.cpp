@@ -14,7 +14,8 @@ TEST_F(LineEffects, BoltShowsOneShapePerCycleAndEndsOnTime)
         int cycles, duration, lives;
     };
     for (Case c : {Case{0, 5, 5}, Case{3, 3, 12}, Case{4, 4, 20}, Case{2, 1, 3}}) {
-        create_lightning(10, 10, 300, 40, c.cycles, c.duration, rt::c_white);
+        create_lightning(
+            {.from = {10, 10}, .to = {300, 40}, .cycles = c.cycles, .duration = c.duration, .colour = rt::c_white});
         auto* bolt = rt::first<lightning>();
         ASSERT_NE(bolt, nullptr);
         std::vector<double> shape = bolt->l_array_x;
@@ -35,7 +36,8 @@ TEST_F(LineEffects, BoltShowsOneShapePerCycleAndEndsOnTime)
 
 TEST_F(LineEffects, BoltPointsLeaveTheLineByOneOrTwoUnits)
 {
-    create_lightning(0, 100, 480, 100, 100000, 1, rt::c_white, 32);
+    create_lightning(
+        {.from = {0, 100}, .to = {480, 100}, .cycles = 100000, .duration = 1, .colour = rt::c_white, .segment = 32});
     auto* bolt = rt::first<lightning>();
     ASSERT_EQ(bolt->segments, 15);
     ASSERT_EQ(bolt->segment_random, 6);
@@ -53,7 +55,8 @@ TEST_F(LineEffects, BoltPointsLeaveTheLineByOneOrTwoUnits)
 
 TEST_F(LineEffects, ShortBoltStaysStraightAndBadSegmentSizeKeeps48)
 {
-    create_lightning(100, 100, 130, 100, 3, 2, rt::c_white, -5);
+    create_lightning(
+        {.from = {100, 100}, .to = {130, 100}, .cycles = 3, .duration = 2, .colour = rt::c_white, .segment = -5});
     auto* bolt = rt::first<lightning>();
     EXPECT_EQ(bolt->segment_size, 48);
     EXPECT_EQ(bolt->segments, 1);
@@ -70,9 +73,12 @@ TEST_F(LineEffects, ShortBoltStaysStraightAndBadSegmentSizeKeeps48)
 // Flat bolts are doubled one pixel down, steep ones and exact diagonals one pixel right.
 TEST_F(LineEffects, DoubledBoltThickensAcrossItsRun)
 {
-    create_lightning2(0, 0, 100, 20, 1, 5, rt::c_white);
-    create_lightning2(0, 0, 20, 100, 1, 5, rt::c_white);
-    create_lightning2(0, 0, 50, 50, 1, 5, rt::c_white);
+    bolt arc{.from = {0, 0}, .to = {100, 20}, .cycles = 1, .duration = 5, .colour = rt::c_white};
+    create_lightning2(arc);
+    arc.to.x = 20, arc.to.y = 100;
+    create_lightning2(arc);
+    arc.to.x = 50, arc.to.y = 50;
+    create_lightning2(arc);
     auto bolts = rt::Class::of<lightning2>().list();
     ASSERT_EQ(bolts.size(), 3u);
     auto offset = [](rt::Instance* i) {

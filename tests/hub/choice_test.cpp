@@ -3,8 +3,10 @@
 #include "hub/hub_selector.hpp"
 #include "hub/hub_welcome.hpp"
 #include "hub_fixture.hpp"
+#include "text_fit.hpp"
 #include "ui/pause.hpp"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -119,6 +121,24 @@ TEST_F(Choice, SelectAnotherCharacterFromThePauseMenu)
     EXPECT_EQ(g::character, rt::Class::find("sorceress"));
     EXPECT_EQ(rt::count<player>(), 1);
     EXPECT_FALSE(g::player_pause);
+}
+
+TEST_F(Choice, EveryCardReadsInEveryLanguage)
+{
+    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+    enter(0, {}, 280);
+    ASSERT_TRUE(selector()->card_shown);
+    for (std::size_t c = 0; c < hub::cards.size(); ++c) {
+        selector()->focus(static_cast<int>(c));
+        for (int l = 0; l < txt::language_count; ++l) {
+            g::translation = l;
+            text_fit::Watch drawn;
+            h->steps(1);
+            const std::string at = std::string(txt::language_codes[l]) + " " + hub::cards[c].figure;
+            EXPECT_GE(drawn.lines().size(), 10u) << at << ": the card and its caption";
+            for (const std::string& fault : drawn.faults()) ADD_FAILURE() << at << ": " << fault;
+        }
+    }
 }
 
 } // namespace

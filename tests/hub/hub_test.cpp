@@ -6,6 +6,8 @@
 #include "hub/hub_events.hpp"
 #include "hub_fixture.hpp"
 #include "runtime/gfx/sprites.hpp"
+#include "text/text_tables.hpp"
+#include "text_fit.hpp"
 #include "ui/pause.hpp"
 
 #include <vector>
@@ -194,6 +196,11 @@ TEST_F(HubTest, TheJumpHintIsDoneOnlyByDroppingThroughItsLedge)
     p->y = p->real_y = b.bottom - 16;
     h->steps(20);
     EXPECT_TRUE(hint->shown);
+    {
+        text_fit::Watch drawn;
+        h->steps(1);
+        EXPECT_TRUE(drawn.drew("+")) << "the hint is drawn, keys and all";
+    }
     p->x = p->real_x = b.right + 40; // off to the side, above the ledge's height
     p->y = p->real_y = b.top - 40;
     h->steps(40);
@@ -266,6 +273,11 @@ TEST_F(HubTest, OnTheMissionExitTheJumpKeyConfirmsInsteadOfJumping)
     h->steps(10);
     EXPECT_TRUE(exit->shown);
     EXPECT_TRUE(exit->wall_piece);
+    {
+        text_fit::Watch drawn;
+        h->steps(1);
+        EXPECT_TRUE(drawn.drew(txt::text(g::menu_text, 53))) << "the prompt is drawn over the exit";
+    }
     p->x = p->real_x = exit->box().left - 80;
     h->steps(10);
     EXPECT_FALSE(exit->shown);
@@ -291,6 +303,22 @@ TEST_F(HubTest, OnTheMissionExitTheJumpKeyConfirmsInsteadOfJumping)
 } // namespace
 
 namespace {
+
+TEST_F(HubTest, UpOnTheMissionExitLeadsOnAsAtEveryDoor)
+{
+    if (!rt::Room::find("room_mission_map")) GTEST_SKIP() << "no map in the game";
+    enter(4, rt::Class::find("hunter"), 40);
+    player* p = hero();
+    auto* exit = rt::first<hub_event_mission>();
+    ASSERT_NE(exit, nullptr);
+    p->x = p->real_x = exit->box().left + 16;
+    h->steps(10);
+    ASSERT_TRUE(exit->shown);
+    h->hold("up");
+    h->steps(40);
+    h->release("up");
+    EXPECT_EQ(rt::world().room().name(), "room_mission_map");
+}
 
 TEST_F(HubTest, ThroughTheVaultDoorAndBackTheHeroComesOutOfIt)
 {

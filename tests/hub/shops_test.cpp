@@ -11,6 +11,8 @@
 #include "hub/inventories.hpp"
 #include "hub/shop.hpp"
 #include "hub/vault.hpp"
+#include "text/language_files.hpp"
+#include "text_fit.hpp"
 
 #include "runtime/files/files.hpp"
 
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -298,6 +301,31 @@ TEST_F(Shops, ABoughtAndPlacedArtifactChangesTheHeroAfterARelaunch)
     auto* hero = static_cast<player*>(core::cls::hero_classes[0].get().create(100, 100, {}));
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->air_jump_max, 2); // the wing's extra jump in the air
+}
+
+TEST_F(Shops, EveryShelfAndDescriptionReadsInEveryLanguage)
+{
+    h->room("room_start"); // the start-up reads the text tables
+    h->steps(2);
+    for (core::Row& row : g::item_shop) row[0] = 1; // every group of the trading post opened
+    g::global_stats[core::souls] = 5;
+    g::global_stats[23] = g::global_stats[29] = g::global_stats[22] = 1;
+    for (int id = 0; id < 57; ++id) g::item_access[static_cast<std::size_t>(id)] = hub::owned_seen;
+    const struct {
+        const char* room;
+        int wares; // how many to walk the cursor over, each one's description shown
+    } screens[] = {{"room_vault", 12}, {"room_shop", 12}, {"room_secret_shop", 6}};
+    for (const auto& screen : screens)
+        for (int l = 0; l < txt::language_count; ++l) {
+            g::translation = l;
+            h->room(screen.room);
+            h->steps(40);
+            const std::string at = std::string(txt::language_codes[l]) + " " + screen.room;
+            for (int k = 0; k < screen.wares; ++k) {
+                text_fit::expect_readable([&] { h->steps(1); }, at + " ware " + std::to_string(k));
+                tap("right", 24);
+            }
+        }
 }
 
 } // namespace

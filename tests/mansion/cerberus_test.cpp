@@ -1,7 +1,7 @@
 // The cerberus: its choice of shot by distance, its chains, its plate, lying down and healing, its fireball's
 // bursts, and what its death leaves and pays.
 #include "combat/breakable.hpp"
-#include "content/mansion/cerberus.hpp"
+#include "content/mansion/monsters/cerberus.hpp"
 #include "mansion_yard.hpp"
 
 namespace {

@@ -1,9 +1,12 @@
 // The Prototype's fight in the generator room: the control's opening and phases, the dynamos and their shocks,
 // the armour, the attacks, the last stand, the score however it dies, and a quick-load in the middle.
 #include "combat/boss_bar.hpp"
+#include "combat/boss_tether.hpp"
 #include "combat/hero_poses.hpp"
 #include "core/game_controller.hpp"
+#include "effects/circle_wave.hpp"
 #include "frank_yard.hpp"
+#include "runtime/audio/audio.hpp"
 #include "text/tables/mission_text.hpp"
 #include "world/exit_door.hpp"
 
@@ -28,7 +31,7 @@ TEST_F(FrankFight, TheControlHoldsTheBossDownThenOpensTheBarAndLetsItRise)
     EXPECT_EQ(boss()->state_counter, 2) << "held on the floor";
     EXPECT_TRUE(rt::exists<player_pause_marker>()) << "the run timer stands for the opening";
     steps(35);
-    EXPECT_TRUE(rt::exists<boss_hp_bar_appear>() || rt::exists<frank_hp_bar>());
+    EXPECT_TRUE(rt::exists<boss_hp_bar_appear>() || rt::exists<boss_hp_bar>());
     EXPECT_GE(boss()->state_counter, boss()->down_time) << "rising at once";
     EXPECT_EQ(boss()->armor, 0) << "no armour while it rises";
     steps(30);
@@ -36,8 +39,28 @@ TEST_F(FrankFight, TheControlHoldsTheBossDownThenOpensTheBarAndLetsItRise)
     start_fight();
     EXPECT_EQ(boss()->armor, frankenstein::armor_max);
     EXPECT_TRUE(boss()->show_armor);
-    ASSERT_TRUE(rt::exists<frank_hp_bar>());
-    EXPECT_EQ(rt::first<frank_hp_bar>()->boss_text, txt::boss_banner_name(1, 0));
+    ASSERT_TRUE(rt::exists<boss_hp_bar>());
+    EXPECT_EQ(rt::first<boss_hp_bar>()->boss_text, txt::boss_banner_name(1, 0));
+}
+
+TEST_F(FrankFight, TheOpeningEndsItsOwnHoldAndNoOtherAndAFightThatGoesEarlyTakesItsHoldWithIt)
+{
+    Hold other; // someone else's, that only stops the run timer
+    other.take(Hold::timer_only, *boss());
+    steps(125);
+    EXPECT_FALSE(control()->hold.held());
+    EXPECT_FALSE(g::player_pause) << "the hero is free";
+    EXPECT_TRUE(other.held()) << "the other hold stands";
+    EXPECT_TRUE(core::run_held());
+    other.end();
+
+    enter("room_frank");
+    steps(10);
+    ASSERT_TRUE(g::player_pause);
+    control()->destroy();
+    step();
+    EXPECT_FALSE(rt::exists<player_pause_marker>());
+    EXPECT_FALSE(g::player_pause) << "no hold is left behind to freeze him";
 }
 
 TEST_F(FrankFight, ADynamoTakesEachBlowRoundedUpAndOneMoreAndWoundsAtHalf)
@@ -97,6 +120,44 @@ TEST_F(FrankFight, TheArmourStopsEveryBlowWhileItStandsAndLyingItBleeds)
     boss()->deliver(4, 0);
     step();
     EXPECT_GE(boss()->state_counter, boss()->down_time) << "12 hp lost on the floor: it gets up";
+}
+
+TEST_F(FrankFight, ABlowTheArmourStopsRingsOffUnlikeOneThatHurts)
+{
+    start_fight();
+    auto rings = [] { return rt::count<circle_wave>(); };
+    const int before = rings();
+    boss()->deliver(49, 0);
+    EXPECT_EQ(rings(), before + 1) << "a grey ring where it struck";
+    EXPECT_TRUE(rt::is_playing(snd_hit_glance));
+    EXPECT_FALSE(boss()->hit) << "and no hurt flash";
+    boss()->deliver(49, 0);
+    EXPECT_EQ(rings(), before + 1) << "a flurry of blows rings once every few steps";
+    steps(10);
+    boss()->enter(frankenstein::lying);
+    boss()->armor = 0;
+    boss()->state_counter = 5;
+    const int lying = rings();
+    boss()->deliver(7, 0);
+    EXPECT_EQ(rings(), lying) << "a blow that hurts does not ring";
+    EXPECT_TRUE(boss()->hit);
+}
+
+TEST_F(FrankFight, EachDynamoIsTiedToTheGiantWhileItsArmourStands)
+{
+    start_fight();
+    auto shown = [] {
+        int n = 0;
+        rt::each<boss_tether>([&](boss_tether& t) { n += t.shown() ? 1 : 0; });
+        return n;
+    };
+    EXPECT_EQ(shown(), static_cast<int>(generators().size()));
+    wreck(*generators()[0]);
+    steps(2);
+    EXPECT_EQ(rt::count<boss_tether>(), static_cast<int>(generators().size())) << "the wrecked one's tie goes with it";
+    until([&] { return boss()->state == frankenstein::lying; }, 200);
+    ASSERT_EQ(boss()->armor, 0);
+    EXPECT_EQ(shown(), 0) << "thrown down, the giant wears no armour and nothing ties it";
 }
 
 TEST_F(FrankFight, StandingItsArmourBurnsWhoeverTouchesItLyingItDoesNot)

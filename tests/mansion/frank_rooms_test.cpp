@@ -1,5 +1,6 @@
 // The approach and the enhanced fight: the dynamos that switch the fields off, the awakening that leads into
 // the arena without a fade, the lab hand, and the enhanced Prototype's figures, corpse, soul and achievement.
+#include "combat/boss_tether.hpp"
 #include "combat/elite_effects.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/terrain_classes.hpp"
@@ -150,7 +151,7 @@ TEST_F(EnhancedFight, TheEnhancedPrototypeHasItsOwnFigures)
     EXPECT_EQ(control()->boss_phase, 1);
     for (auto* g : generators()) EXPECT_EQ(g->hp, 40);
     start_fight();
-    EXPECT_EQ(rt::first<frank_hp_bar>()->boss_text, txt::boss_banner_name(1, 2));
+    EXPECT_EQ(rt::first<boss_hp_bar>()->boss_text, txt::boss_banner_name(1, 2));
     auto* ball = rt::create<frank_ball_lightning>(192, 100, rt::layer_or_create("Monster_Effects", 78));
     EXPECT_EQ(ball->speed_mult, 4);
     EXPECT_EQ(ball->bumps_max, 17);
@@ -166,6 +167,8 @@ TEST_F(EnhancedFight, TheEnhancedPrototypeIsDrawnInItsOwnColours)
 {
     start_fight();
     g::monster_pause = true; // it holds still for the two pictures
+    // The dynamos' ties cross its box and go when it hides: the giant alone is measured.
+    rt::each<boss_tether>([](boss_tether& t) { t.visible = false; });
     steps(2);
     const rt::Image with = rt::last_picture();
     boss()->visible = false;

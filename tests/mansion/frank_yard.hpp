@@ -2,7 +2,9 @@
 // the boss, its control and its dynamos at hand.
 #pragma once
 #include "content/mansion/frankenstein/frank_arena.hpp"
-#include "content/mansion/frankenstein/frank_rooms.hpp"
+#include "content/mansion/frankenstein/frank_battery.hpp"
+#include "content/mansion/frankenstein/frank_intro.hpp"
+#include "content/mansion/frankenstein/mansion_lab_run.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
 #include "drive/harness.hpp"

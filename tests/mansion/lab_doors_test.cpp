@@ -40,8 +40,10 @@ TEST_F(LabDoors, AFinalCodeAsksItsDoorsInTurnAndTheyStayOpen)
         EXPECT_FALSE(door(d).closed) << d;
         EXPECT_EQ(door(d).image, door(d).frame_count() - 1) << d;
         EXPECT_FALSE(door(d).light.get()->on) << d;
+        EXPECT_EQ(door(d).cultists_left, 0) << d << ": all three are out";
     }
-    EXPECT_EQ(rt::count<cultist_lab>() + rt::count<cultist_lab_appear1>(), 12);
+    // Twelve came out; how many are still about by now depends on where the first ones wandered.
+    EXPECT_GE(rt::count<cultist_lab>() + rt::count<cultist_lab_appear1>(), 10);
 }
 
 TEST_F(LabDoors, ADoorOpensAndLetsItsHandsOutOnTime)

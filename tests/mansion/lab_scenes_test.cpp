@@ -4,6 +4,8 @@
 #include "combat/player.hpp"
 #include "content/mansion/levels/lab_accident.hpp"
 #include "content/mansion/levels/lab_decor.hpp"
+#include "content/mansion/levels/lab_walk_in.hpp"
+#include "content/mansion/levels/scientist_arrive.hpp"
 #include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/game_controller.hpp"
@@ -71,7 +73,7 @@ public:
 TEST_F(Approach, TheLabHandBurstsTheScientistCrushesItAndTheArenaFollowsWithoutAFade)
 {
     walk_in(false);
-    const int walked = until([] { return !rt::exists<mansions_event1>(); }, 200);
+    const int walked = until([] { return !rt::exists<mansions_walk_in>(); }, 200);
     ASSERT_LT(walked, 200);
     EXPECT_EQ(hero->x, 1216) << "walked to the walk-in's right edge";
     EXPECT_EQ(g::view_l, 1216 - 80);
@@ -97,7 +99,7 @@ TEST_F(Approach, AfterAFirstClearTheSceneIsAlreadyOver)
     EXPECT_EQ(rt::first<mansion_scientist_arrive>()->x, mansion_lab_accident::meeting_x);
     EXPECT_EQ(rt::first<mansion_scientist_arrive>()->image, 15);
     EXPECT_TRUE(layer_shown("Spook_Tiles_1"));
-    const int walked = until([] { return !rt::exists<mansions_event1>(); }, 200);
+    const int walked = until([] { return !rt::exists<mansions_walk_in>(); }, 200);
     int n = 0;
     while (rt::world().room() != rt::Room::find("room_scientist") && n < 200) step(), ++n;
     EXPECT_LT(walked, 200);
@@ -171,7 +173,7 @@ TEST_F(Approach, ATankBurstsWhenSomethingIsSpawnedInIt)
 TEST_F(Approach, FilmOfTheScene)
 {
     walk_in(false);
-    until([] { return !rt::exists<mansions_event1>(); }, 200);
+    until([] { return !rt::exists<mansions_walk_in>(); }, 200);
     film("lab_accident.png", 24, 30);
     EXPECT_TRUE(std::filesystem::exists("mansion_shots/lab_accident.png"));
 }

@@ -1,10 +1,11 @@
 // The garden and cellars: the attack lesson on the garden wall's boards, the bait chest's ambush, the
 // laboratory scene and the gargoyle court, in the room itself.
 #include "combat/hero_poses.hpp"
-#include "content/mansion/mansion1_ambush.hpp"
-#include "content/mansion/mansion1_arena.hpp"
-#include "content/mansion/mansion1_attack_guide.hpp"
-#include "content/mansion/mansion1_lab.hpp"
+#include "content/mansion/levels/mansion1_attack_guide.hpp"
+#include "content/mansion/levels/mansion1_bait_ambush.hpp"
+#include "content/mansion/levels/mansion1_court.hpp"
+#include "content/mansion/levels/mansion1_lab_glimpse.hpp"
+#include "content/mansion/levels/mansion1_second_nest.hpp"
 #include "core/global_stats.hpp"
 #include "core/music.hpp"
 #include "core/progress_tables.hpp"
@@ -12,6 +13,7 @@
 #include "monsters/crawler/spider1.hpp"
 #include "monsters/gargoyle/gargoyle.hpp"
 #include "monsters/viper/viper.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "world/chests.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_events.hpp"
@@ -73,6 +75,30 @@ TEST_F(Garden, TheGardenAndCryptDoorsAreUsableYetDrawnShut)
     }
 }
 
+TEST_F(Garden, TheOpenLawnsShowTheMoonInALitSky)
+{
+    // The sky keeps to the view: on every open lawn, from the gate to the well, the moon is in sight and the sky
+    // deepens to a full blue above the woods, rather than a dim haze with the moon left off the edge of the room.
+    // (The garden wall and the oaks' crowns may stand in front of it; these are the places where nothing does.)
+    for (double x : {64.0, 560.0, 1700.0, 2000.0}) {
+        SCOPED_TRACE(x);
+        put(x, 576);
+        hero().hp = hero().hp_max = 99;
+        h.steps(30);
+        const rt::Image& shot = rt::last_picture();
+        int moon = 0, blue = 0, sky = 0;
+        for (int y = 16; y < 110; ++y) {
+            for (int px = 0; px < shot.width; ++px) {
+                const rt::Ink ink = shot.at(px, y);
+                if (y < 80 && ink == rt::ega::white) ++moon;
+                blue += ink == rt::ega::blue, ++sky;
+            }
+        }
+        EXPECT_GT(moon, 150) << "the moon's white face";
+        EXPECT_GT(double(blue) / sky, .35) << "a lit sky over the woods";
+    }
+}
+
 TEST_F(Garden, ThePromptBobsOverTheBoardsUntilTheyAreBroken)
 {
     auto& prompt = the<mansion1_event_attack_guide>();
@@ -101,7 +127,7 @@ TEST_F(Garden, ThePromptBobsOverTheBoardsUntilTheyAreBroken)
 
 TEST_F(Garden, TheAmbushStrikesWhenTheHeroStepsOutOfTheBaitsHollow)
 {
-    auto& ambush = the<mansion1_event1>();
+    auto& ambush = the<mansion1_bait_ambush>();
     const rt::Box hollow = ambush.box();
     put(hollow.left + 40, 576);
     h.steps(5);
@@ -109,10 +135,10 @@ TEST_F(Garden, TheAmbushStrikesWhenTheHeroStepsOutOfTheBaitsHollow)
     for (int i = 0; i < 120 && (rt::exists<bonus_chest_open>() || rt::exists<bonus_chest_closed>()); ++i) h.steps(1);
     ASSERT_FALSE(rt::exists<bonus_chest_open>()) << "the chest was taken";
     h.steps(60);
-    ASSERT_TRUE(rt::exists<mansion1_event1>()) << "armed, but the hero still stands in the hollow";
+    ASSERT_TRUE(rt::exists<mansion1_bait_ambush>()) << "armed, but the hero still stands in the hollow";
     put(hollow.right + 60, 576);
     h.steps(3);
-    EXPECT_FALSE(rt::exists<mansion1_event1>());
+    EXPECT_FALSE(rt::exists<mansion1_bait_ambush>());
     // The vipers in the grass wake in their order, about 30 steps apart.
     std::vector<int> delays;
     for (rt::Instance* v : rt::Class::of<viper_appear1>().list()) delays.push_back(int(v->timers[0]));
@@ -122,7 +148,7 @@ TEST_F(Garden, TheAmbushStrikesWhenTheHeroStepsOutOfTheBaitsHollow)
         EXPECT_LE(delays[i] - delays[i - 1], 30 + 15);
     }
     EXPECT_GE(rt::Class::of<spider1>().count(), 4) << "four spiders drop from the oaks";
-    EXPECT_TRUE(the<mansion1_event2>().armed);
+    EXPECT_TRUE(the<mansion1_second_nest>().armed);
 }
 
 TEST_F(Garden, TheLaboratoryScenePansToTheWorshippersAndLetsTheHeroGo)
@@ -134,13 +160,13 @@ TEST_F(Garden, TheLaboratoryScenePansToTheWorshippersAndLetsTheHeroGo)
     h.release("right");
     EXPECT_TRUE(rt::exists<player_pause_marker>()) << "the hero is held while the scene plays";
     double first_stop = -1;
-    for (int i = 0; i < 1500 && rt::exists<mansion1_event3>(); ++i) {
+    for (int i = 0; i < 1500 && rt::exists<mansion1_lab_glimpse>(); ++i) {
         h.steps(1);
-        if (first_stop < 0 && !the<mansion1_event3>().camera_move && the<mansion1_event3>().lab_run &&
+        if (first_stop < 0 && !the<mansion1_lab_glimpse>().camera_move && the<mansion1_lab_glimpse>().lab_run &&
             rt::view().x >= 880)
             first_stop = rt::view().x;
     }
-    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    EXPECT_FALSE(rt::exists<mansion1_lab_glimpse>());
     EXPECT_GE(first_stop, 880);
     EXPECT_LT(first_stop, 882) << "the pan stops at the first 2-px step past 880";
     EXPECT_FALSE(rt::exists<mansion1_worship_event>());
@@ -156,8 +182,8 @@ TEST_F(Garden, AWorshipperBeyondTheViewCannotHoldTheHeroInTheSceneForGood)
     put(614, 576);
     h.steps(2);
     ASSERT_TRUE(rt::exists<player_pause_marker>());
-    for (int i = 0; i < 2000 && rt::exists<mansion1_event3>(); ++i) h.steps(1);
-    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    for (int i = 0; i < 2000 && rt::exists<mansion1_lab_glimpse>(); ++i) h.steps(1);
+    EXPECT_FALSE(rt::exists<mansion1_lab_glimpse>());
     EXPECT_FALSE(rt::exists<player_pause_marker>()) << "the hero is free again";
     EXPECT_EQ(rt::Class::of<mansion1_worship_event>().count(), 1) << "only the one out of sight is left";
 }
@@ -170,23 +196,23 @@ TEST_F(Garden, AfterTheFirstWinTheSceneOnlyClearsTheWorshippers)
     put(614, 576);
     h.steps(3);
     EXPECT_FALSE(rt::exists<mansion1_worship_event>());
-    EXPECT_FALSE(rt::exists<mansion1_event3>());
+    EXPECT_FALSE(rt::exists<mansion1_lab_glimpse>());
     EXPECT_FALSE(rt::exists<player_pause_marker>());
 }
 
 TEST_F(Garden, TheCourtEndsForAHeroWhoOnlyFightsWhatHeSees)
 {
-    auto& arena = the<mansion1_event4>();
+    auto& arena = the<mansion1_court>();
     put(arena.x_mid - 16, 576);
     h.steps(2);
-    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+    for (int i = 0; i < 9000 && rt::exists<mansion1_court>(); ++i) {
         h.steps(1);
         if (i % 20 == 0)
             rt::each<monster>([&](monster& m) {
                 if (m.hp > 0 && on_screen_check_other(m, 16, 16)) m.deliver(1000, breakable::plain);
             });
     }
-    if (auto* a = rt::first<mansion1_event4>()) {
+    if (auto* a = rt::first<mansion1_court>()) {
         std::string seen;
         rt::each<rt::Instance>([&](rt::Instance& i) {
             if (on_screen_check_other(i, 16, 16) && (i.is<monster>() || i.is<breakable>()))
@@ -198,7 +224,7 @@ TEST_F(Garden, TheCourtEndsForAHeroWhoOnlyFightsWhatHeSees)
 
 TEST_F(Garden, ASpiderShutOutBehindAPedestalCannotHoldTheCourt)
 {
-    auto& arena = the<mansion1_event4>();
+    auto& arena = the<mansion1_court>();
     const double x_mid = arena.x_mid;
     put(x_mid - 16, 576);
     h.steps(2);
@@ -219,7 +245,7 @@ TEST_F(Garden, ASpiderShutOutBehindAPedestalCannotHoldTheCourt)
     const rt::Ref<spider1> spider(outside);
     // The hero strikes whatever is in the court with him; nothing beyond a standing column is in his reach.
     bool shut_out = true;
-    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+    for (int i = 0; i < 9000 && rt::exists<mansion1_court>(); ++i) {
         h.steps(1);
         const rt::Box left = column(-1), right = column(1);
         if (!left.empty() && (!spider.get() || spider.get()->x >= left.left)) shut_out = false;
@@ -230,13 +256,13 @@ TEST_F(Garden, ASpiderShutOutBehindAPedestalCannotHoldTheCourt)
             });
     }
     EXPECT_TRUE(shut_out) << "the spider stayed outside the court while the left pedestal stood";
-    EXPECT_FALSE(rt::exists<mansion1_event4>()) << "the court ended all the same, in wave "
-                                                << (rt::exists<mansion1_event4>() ? the<mansion1_event4>().wave : -1);
+    EXPECT_FALSE(rt::exists<mansion1_court>())
+        << "the court ended all the same, in wave " << (rt::exists<mansion1_court>() ? the<mansion1_court>().wave : -1);
 }
 
 TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)
 {
-    auto& arena = the<mansion1_event4>();
+    auto& arena = the<mansion1_court>();
     const double x_mid = arena.x_mid;
     auto& door = *static_cast<exit_door*>(rt::Class::find("mansion1_door1_1").first());
     EXPECT_FALSE(door.active);
@@ -246,7 +272,7 @@ TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)
     int cheshires = 0;
     std::set<rt::Id> counted;
     std::vector<double> sinking; // the x of each pedestal as it starts down
-    for (int i = 0; i < 9000 && rt::exists<mansion1_event4>(); ++i) {
+    for (int i = 0; i < 9000 && rt::exists<mansion1_court>(); ++i) {
         h.steps(1);
         rt::each<cheshire_appear0>([&](cheshire_appear0& c) {
             if (!counted.count(c.id())) counted.insert(c.id()), ++cheshires;
@@ -256,7 +282,7 @@ TEST_F(Garden, TheCourtEndsWithTwoCatsAndThePedestalsSinkingRightThenLeft)
         });
         if (i % 20 == 0) cut_down();
     }
-    ASSERT_FALSE(rt::exists<mansion1_event4>()) << "the arena ran to its end";
+    ASSERT_FALSE(rt::exists<mansion1_court>()) << "the arena ran to its end";
     EXPECT_EQ(cheshires, 2);
     ASSERT_EQ(sinking.size(), 2u);
     EXPECT_EQ(sinking[0], x_mid + 176) << "the right pedestal sinks first";

@@ -2,12 +2,13 @@
 // kitchen, in the room itself.
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
-#include "content/mansion/mansion2_fires.hpp"
-#include "content/mansion/mansion2_kitchen.hpp"
-#include "content/mansion/mansion2_rooms.hpp"
-#include "content/mansion/mansion2_single_waves.hpp"
-#include "content/mansion/mansion2_stairwell.hpp"
-#include "content/mansion/specimen.hpp"
+#include "content/mansion/levels/mansion2_fires.hpp"
+#include "content/mansion/levels/mansion2_kitchen.hpp"
+#include "content/mansion/levels/mansion2_mages_room.hpp"
+#include "content/mansion/levels/mansion2_sealed_room.hpp"
+#include "content/mansion/levels/mansion2_specimen_room.hpp"
+#include "content/mansion/levels/mansion2_stairwell.hpp"
+#include "content/mansion/monsters/specimen.hpp"
 #include "core/global_stats.hpp"
 #include "core/music.hpp"
 #include "monsters/cultist/cultist_mage.hpp"
@@ -136,7 +137,7 @@ TEST_F(Halls, TakingAStairwellPickupTakesItsCopies)
 
 TEST_F(Halls, TheSpecimensWaitUntilTheHeroComesInThenTurnAtOnce)
 {
-    auto& room = the<mansion2_event1>();
+    auto& room = the<mansion2_specimen_room>();
     stand(room.x - 120, 400, 200);
     rt::each<specimen>([&](specimen& s) {
         if (s.overlaps(room)) {
@@ -147,14 +148,14 @@ TEST_F(Halls, TheSpecimensWaitUntilTheHeroComesInThenTurnAtOnce)
     const int turned = until([] { return rt::exists<mutant>(); }, 400);
     EXPECT_LT(turned, 30 + 160 + 20) << "about 30 steps to start, then the transform";
     // The hero leaves to the left, kills what came out, and the room's door opens behind him.
-    for (int i = 0; i < 3000 && rt::exists<mansion2_event1>(); ++i) {
+    for (int i = 0; i < 3000 && rt::exists<mansion2_specimen_room>(); ++i) {
         if (i % 10 == 0) {
             cut_down();
             stand(room.x - 100, 400, 1);
         }
         h.steps(1);
     }
-    if (auto* e = rt::first<mansion2_event1>()) {
+    if (auto* e = rt::first<mansion2_specimen_room>()) {
         ADD_FAILURE() << "still waiting in wave " << e->wave << " with " << rt::Class::of<mutant>().count()
                       << " mutants, hero at " << hero().x << " trigger " << e->x;
     }
@@ -163,7 +164,7 @@ TEST_F(Halls, TheSpecimensWaitUntilTheHeroComesInThenTurnAtOnce)
 
 TEST_F(Halls, TheGhostWallRisesOnlyOnceTheViewHasPassedItsLineAndStaysUntilADoor)
 {
-    auto& seal = the<mansion2_event2>();
+    auto& seal = the<mansion2_sealed_room>();
     g::view_top = 960, g::view_bot = 1200, g::view_l = 896, g::view_r = 1920;
     stand(seal.x + 8, 1184, 2);
     stand(seal.x + 40, 1184, 12);
@@ -198,7 +199,7 @@ TEST_F(Halls, WhatTheSealedRoomsWaitForStandsWhereAHeroCanClimb)
         const char* event; // set off first, when its monsters come with it
     };
     for (const Case& c : {Case{"the sealed gallery", {912, 976, 1904, 1185}, 1200, 1184, nullptr},
-                          Case{"the mages' room", {192, 1248, 544, 1425}, 368, 1424, "mansion2_event3"}}) {
+                          Case{"the mages' room", {192, 1248, 544, 1425}, 368, 1424, "mansion2_mages_room"}}) {
         SCOPED_TRACE(c.where);
         if (c.event) {
             rt::Instance* e = rt::Class::find(c.event).first();
@@ -220,22 +221,22 @@ TEST_F(Halls, WhatTheSealedRoomsWaitForStandsWhereAHeroCanClimb)
 
 TEST_F(Halls, AClearedRoomOpensTheDoorsAtItsSides)
 {
-    auto& wave = the<mansion2_event3>();
+    auto& wave = the<mansion2_mages_room>();
     g::view_top = 1232, g::view_bot = 1440, g::view_l = 176, g::view_r = 560;
     stand(wave.x + 16, 1424, 2);
     EXPECT_EQ(rt::Class::of<cultist_mage>().count() >= 3, true);
-    for (int i = 0; i < 2000 && rt::exists<mansion2_event3>(); ++i) {
+    for (int i = 0; i < 2000 && rt::exists<mansion2_mages_room>(); ++i) {
         if (i % 10 == 0) cut_down();
         h.steps(1);
     }
-    EXPECT_FALSE(rt::exists<mansion2_event3>());
+    EXPECT_FALSE(rt::exists<mansion2_mages_room>());
     EXPECT_TRUE(door("mansion2_door8").active || door("mansion2_door8").timers[0].running());
     EXPECT_FALSE(door("mansion2_door9").active) << "the next room's door waits for its own room";
 }
 
 TEST_F(Halls, EveryWaveOfTheKitchenAppearsBetweenItsGatesAndClearOfTheirWalls)
 {
-    const rt::Ref<mansion2_event6> arena(&the<mansion2_event6>());
+    const rt::Ref<mansion2_kitchen> arena(&the<mansion2_kitchen>());
     const double left = arena.get()->x, right = arena.get()->box().right, top = arena.get()->y;
     const rt::Ref<gate> near(rt::collision_point<gate>(left - 32, top)),
         far(rt::collision_point<gate>(right + 192, top));

@@ -32,6 +32,7 @@ TEST_F(Floor3Pictures, AlongTheRoute)
     shot("01_landing", 330, 1168, {896, 1344, 208, 1440});
     shot("02_landing_fiends", 840, 1168, {896, 1344, 208, 1440}, 330);
     shot("03_great_hall", 1600, 880, {576, 1344, 960, 2432});
+    shot("03b_balcony", 2600, 880, {680, 896, 2320, 2704});
     shot("04_attic_roof_storm", 1400, 288, {0, 512, 0, 1872}, 90);
     shot("05_attic", 420, 496, {0, 512, 0, 1872});
     shot("06_west_wing", 700, 1680, {1456, 3320, 32, 1616});

@@ -5,10 +5,14 @@
 #include "combat/spawning.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/mansion/book_platform.hpp"
-#include "content/mansion/cerberus.hpp"
-#include "content/mansion/mansion3_events.hpp"
-#include "content/mansion/mansion3_pieces.hpp"
+#include "content/mansion/levels/mansion3_book_arena.hpp"
+#include "content/mansion/levels/mansion3_gallery.hpp"
+#include "content/mansion/levels/mansion3_landing_fiends.hpp"
+#include "content/mansion/levels/mansion3_pieces.hpp"
+#include "content/mansion/levels/mansion3_pit_arena.hpp"
+#include "content/mansion/levels/mansion3_west_wing.hpp"
 #include "content/mansion/mansion_bell.hpp"
+#include "content/mansion/monsters/cerberus.hpp"
 #include "mansion_yard.hpp"
 #include "monsters/cultist/cultist2.hpp"
 #include "monsters/cultist/cultist4.hpp"
@@ -21,6 +25,7 @@
 #include "world/pit_plane.hpp"
 #include "world/player_elevator.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -152,7 +157,7 @@ TEST_F(Floor3, TheBoardsGiveOnlyFromTheRightAndOpenTheWestWingToTheCamera)
     steps(90);
     EXPECT_FALSE(rt::exists<mansion3_wooden_cover1>());
     EXPECT_TRUE(static_cast<gate*>(named("mansion3_door_gate3"))->active) << "its gate lifts";
-    EXPECT_FALSE(rt::exists<mansion3_event2>());
+    EXPECT_FALSE(rt::exists<mansion3_west_wing>());
     EXPECT_EQ(g::view_l, 32);
     EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change9"))->view_l, 32);
     EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change4"))->view_r, 2224);
@@ -162,7 +167,7 @@ TEST_F(Floor3, TheBoardsGiveOnlyFromTheRightAndOpenTheWestWingToTheCamera)
 
 TEST_F(Floor3, ThePitArenaOnceWonLiftsTheGateOfTheNookWithItsChest)
 {
-    auto& pits = only<mansion3_event4>();
+    auto& pits = only<mansion3_pit_arena>();
     const rt::Instance* chest = nullptr;
     rt::each<bonus_chest_item_closed>([&](bonus_chest_item_closed& c) {
         if (c.spot_number == 7) chest = &c;
@@ -171,51 +176,51 @@ TEST_F(Floor3, ThePitArenaOnceWonLiftsTheGateOfTheNookWithItsChest)
     const double beside = chest->x + 24, feet = chest->box().bottom;
     ASSERT_NE(rt::collision_point<wall>(beside, feet - 8), nullptr) << "the nook's gate is shut";
     pits.on_trigger(*hero());
-    pits.timers[mansion3_event4::cheshires].cancel();
-    pits.on_wave(mansion3_event4::open_up);
+    pits.timers[mansion3_pit_arena::cheshires].cancel();
+    pits.on_wave(mansion3_pit_arena::open_up);
     steps(200);
     EXPECT_EQ(rt::collision_point<wall>(beside, feet - 8), nullptr) << "the way into the nook is open";
 }
 
 TEST_F(Floor3, ThePitArenaLetsItsBooksBurnUntilTheGalleryArenaHasBegunOrIsGone)
 {
-    auto& pits = only<mansion3_event4>();
+    auto& pits = only<mansion3_pit_arena>();
     pits.on_trigger(*hero());
     ASSERT_TRUE(pits.plane1 && pits.plane2);
     const int books = rt::count<mansion_burning_book>();
     ASSERT_EQ(books, 4);
     // The gallery arena still waits for the hero: the books burn on.
-    pits.timers[mansion3_event4::burn_out] = 1;
+    pits.timers[mansion3_pit_arena::burn_out] = 1;
     steps(100);
     EXPECT_TRUE(pits.exists());
     EXPECT_EQ(rt::count<mansion_burning_book>(), 4);
     // It is over and gone: that counts as begun, and the pits go out.
-    only<mansion3_event5>().destroy();
+    only<mansion3_gallery>().destroy();
     steps(31);
-    EXPECT_FALSE(rt::exists<mansion3_event4>());
+    EXPECT_FALSE(rt::exists<mansion3_pit_arena>());
     EXPECT_EQ(rt::count<mansion_burning_book>(), 0);
     EXPECT_FALSE(rt::exists<retract_plane>());
 }
 
 TEST_F(Floor3, ThePitArenaPutsOutItsBooksOnceTheGalleryArenaStarts)
 {
-    auto& pits = only<mansion3_event4>();
+    auto& pits = only<mansion3_pit_arena>();
     pits.on_trigger(*hero());
-    only<mansion3_event5>().active = true;
-    pits.timers[mansion3_event4::burn_out] = 1;
+    only<mansion3_gallery>().active = true;
+    pits.timers[mansion3_pit_arena::burn_out] = 1;
     steps(2);
-    EXPECT_FALSE(rt::exists<mansion3_event4>());
+    EXPECT_FALSE(rt::exists<mansion3_pit_arena>());
     EXPECT_EQ(rt::count<mansion_burning_book>(), 0);
 }
 
 TEST_F(Floor3, TheHoundsDrawCultistsInAsTheyWeakenTheSecondOnlyOnceOneHasFallen)
 {
-    auto& covers = only<mansion3_event3>();
+    auto& covers = only<mansion3_book_arena>();
     // Both hounds alive and nearly spent: only the first cultist comes.
     auto& a = make<cerberus>(1184, 2081);
     auto& b = make<cerberus>(1424, 2081);
     a.hp = b.hp = 10;
-    covers.timers[mansion3_event3::reinforce] = 1;
+    covers.timers[mansion3_book_arena::reinforce] = 1;
     steps(2);
     EXPECT_EQ(covers.sent, 1);
     EXPECT_EQ(rt::count<cultist2_appear0>(), 1);
@@ -229,9 +234,9 @@ TEST_F(Floor3, TheHoundsDrawCultistsInAsTheyWeakenTheSecondOnlyOnceOneHasFallen)
 
 TEST_F(Floor3, WithBothHoundsDownAtOnceTheTwoCultistsCome30StepsApartWhateverHoundsLiveElsewhere)
 {
-    auto& covers = only<mansion3_event3>();
+    auto& covers = only<mansion3_book_arena>();
     ASSERT_GE(rt::count<cerberus>(), 1) << "hounds elsewhere on the floor do not count";
-    covers.timers[mansion3_event3::reinforce] = 1;
+    covers.timers[mansion3_book_arena::reinforce] = 1;
     step();
     EXPECT_EQ(covers.sent, 1);
     EXPECT_EQ(rt::count<cultist2_appear0>(), 1);
@@ -244,11 +249,11 @@ TEST_F(Floor3, WithBothHoundsDownAtOnceTheTwoCultistsCome30StepsApartWhateverHou
 
 TEST_F(Floor3, AStrayBreakableInTheGalleryHoldsBackItsPhantom)
 {
-    auto& gallery = only<mansion3_event5>();
+    auto& gallery = only<mansion3_gallery>();
     put_hero(2400, 3104);
     g::view_top = 2368, g::view_bot = 3120, g::view_l = 1296, g::view_r = 2656;
     auto& prop = make<breakable>(gallery.x + 40, gallery.y + 40);
-    gallery.timers[mansion3_event5::cleared] = 1;
+    gallery.timers[mansion3_gallery::cleared] = 1;
     steps(400);
     EXPECT_EQ(gallery.area_count(), 1);
     EXPECT_FALSE(rt::exists<trigger_elite>()) << "the phantom waits";
@@ -259,14 +264,14 @@ TEST_F(Floor3, AStrayBreakableInTheGalleryHoldsBackItsPhantom)
 
 TEST_F(Floor3, EachGalleryMageTakesItsOwnScatter)
 {
-    auto& gallery = only<mansion3_event5>();
+    auto& gallery = only<mansion3_gallery>();
     put_hero(2400, 3104);
     g::view_top = 2368, g::view_bot = 3120, g::view_l = 1296, g::view_r = 2656;
     // The two high mages stand 120 to 184 px out on either side; one shared scatter would always mirror them.
     bool mirrored_every_time = true;
     for (int wave = 0; wave < 6; ++wave) {
         rt::each<monster_appear>([](monster_appear& m) { m.destroy(); }); // the last wave's, fiends too
-        gallery.timers[mansion3_event5::mages] = 1;
+        gallery.timers[mansion3_gallery::mages] = 1;
         step();
         std::vector<double> out;
         rt::each<cultist_mage_appear0>([&](cultist_mage_appear0& m) {
@@ -353,13 +358,38 @@ TEST_F(Floor3Arenas, TheLandingsFiendsComeInThreeWavesAndThenItsGateLifts)
         },
         3000);
     EXPECT_TRUE(gate_.active);
-    EXPECT_FALSE(rt::exists<mansion3_event1>());
+    EXPECT_FALSE(rt::exists<mansion3_landing_fiends>());
     EXPECT_EQ(g::view_r, 1440);
+}
+
+TEST_F(Floor3Arenas, TheLandingsFiendsStandOnTheirFloorsAndWalk)
+{
+    put_hero(780, 1168);
+    h.hold("right");
+    steps(30);
+    h.release("right");
+    ASSERT_GT(until([] { return rt::exists<fiend>(); }, 400), 0);
+    // The first wave: one on each ledge. Each walks along its ledge (one made inside its floor never moves).
+    std::vector<rt::Id> seen, walked;
+    auto note = [](std::vector<rt::Id>& ids, rt::Id id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    };
+    until(
+        [&] {
+            rt::each<fiend>([&](fiend& f) {
+                note(seen, f.id());
+                if (f.state == fiend::walking && f.x != f.xprevious) note(walked, f.id());
+            });
+            return false;
+        },
+        300);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(walked.size(), seen.size());
 }
 
 TEST_F(Floor3Arenas, TheBookCoversOpenOnTheBellOnceTheHoundsAndTheirCultistsAreDown)
 {
-    auto& covers = only<mansion3_event3>();
+    auto& covers = only<mansion3_book_arena>();
     auto tunnel_wall = [] { return rt::collision_point<wall_unstable>(1448, 3360) != nullptr; };
     ASSERT_TRUE(tunnel_wall());
     // Come in as the library's door brings the hero: with the library's view.
@@ -372,7 +402,7 @@ TEST_F(Floor3Arenas, TheBookCoversOpenOnTheBellOnceTheHoundsAndTheirCultistsAreD
     ASSERT_TRUE(covers.active);
     EXPECT_EQ(g::view_l, 1072);
     EXPECT_EQ(g::view_r, 1456);
-    fight_until([&] { return covers.cover >= mansion3_event3::cover_open; }, 2500);
+    fight_until([&] { return covers.cover >= mansion3_book_arena::cover_open; }, 2500);
 
     EXPECT_EQ(covers.sent, 2) << "both cultists came";
     // The last move of the covers comes 10 steps on; the bell puts out its lever 30 after that.

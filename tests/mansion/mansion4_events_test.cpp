@@ -39,7 +39,7 @@ TEST_F(Ambush, TheCultistRidesDownBeforeTheLiftBecomesTheWayDownWhicheverRunsFir
         enter("room_mansion4_ambush", 20);
         monster_elevator* lift = nullptr;
         if (lift_first) lift = rt::create<monster_elevator>(872, 272, rt::layer_or_create("Doors", 300));
-        auto& event = trigger<mansion4_event1>(600, 272, 32, 48);
+        auto& event = trigger<mansion4_lift_ambush>(600, 272, 32, 48);
         if (!lift_first) lift = rt::create<monster_elevator>(872, 272, rt::layer_or_create("Doors", 300));
         const double lift_x = lift->x;
 
@@ -59,7 +59,7 @@ TEST_F(Ambush, TheCultistRidesDownBeforeTheLiftBecomesTheWayDownWhicheverRunsFir
         EXPECT_EQ(down->x, lift_x);
         EXPECT_TRUE(down->active);
         EXPECT_FALSE(rt::exists<monster_elevator>());
-        EXPECT_FALSE(rt::exists<mansion4_event1>());
+        EXPECT_FALSE(rt::exists<mansion4_lift_ambush>());
         // The ones that came from behind, out of sight on the left.
         EXPECT_EQ(rt::count<cultist4>(), 1);
         EXPECT_EQ(rt::count<imp>(), 2);
@@ -74,7 +74,7 @@ TEST_F(Ambush, TheCultistRidesDownBeforeTheLiftBecomesTheWayDownWhicheverRunsFir
 TEST_F(Ambush, TheHiddenChestWaitsForTheStretchToBeClearAndStartsOverWhenTheHeroWalksPast)
 {
     enter("room_mansion4_ambush", 20);
-    auto& event = trigger<mansion4_event_chest>(600, 272, 32, 48);
+    auto& event = trigger<mansion4_hidden_chest>(600, 272, 32, 48);
     rt::create<bonus_chest_item_inactive>(568, 320, rt::layer_or_create("Bonuses", 220));
     // A marker not yet woken, 200 px before the trigger, counts as a monster still to come.
     rt::Ref<cultist1_appear0> marker = rt::create<cultist1_appear0>(400, 303, rt::layer_or_create("Monsters", 200));
@@ -102,7 +102,7 @@ class Arenas : public mansion::LowerFloors {};
 TEST_F(Arenas, TheMutantArenaFencesTheFloorAndTheWatchingReptileLeavesSoonAfterItIsWon)
 {
     enter_at(1100, 656, {464, 704, 176, 2192});
-    auto* event = rt::first<mansion4_event3>();
+    auto* event = rt::first<mansion4_mutant_arena>();
     ASSERT_TRUE(event);
     event->on_user(show_reptile_op); // she was freed upstairs
     put(1470, 656);
@@ -127,12 +127,12 @@ TEST_F(Arenas, TheMutantArenaFencesTheFloorAndTheWatchingReptileLeavesSoonAfterI
         },
         2000));
     EXPECT_LT(watched, 750) << "she leaves once the floor is won, not only when her time is up";
-    EXPECT_TRUE(rt::first<mansion4_event5>()->show_reptile || reptile.get()) << "she went on to the lift arena";
-    EXPECT_FALSE(rt::exists<mansion4_event3>());
+    EXPECT_TRUE(rt::first<mansion4_shaft_arena>()->show_reptile || reptile.get()) << "she went on to the lift arena";
+    EXPECT_FALSE(rt::exists<mansion4_mutant_arena>());
     EXPECT_EQ(g::view_l, 176);
     EXPECT_EQ(g::view_r, 2192);
     ASSERT_TRUE(steps_until([&] { return !reptile.get(); }, 300));
-    EXPECT_TRUE(rt::first<mansion4_event5>()->show_reptile);
+    EXPECT_TRUE(rt::first<mansion4_shaft_arena>()->show_reptile);
 }
 
 TEST_F(Arenas, TheCacodemonArenaWakesOneThenTwoAndOpensOnlyWhenNoneIsLeft)

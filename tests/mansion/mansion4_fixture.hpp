@@ -1,6 +1,12 @@
 // The house's lower floors with the plain test hero: the real room, or a small room built for one event.
 #pragma once
-#include "content/mansion/mansion4_events.hpp"
+#include "content/mansion/levels/fenced_arena.hpp"
+#include "content/mansion/levels/mansion4_cacodemon_arena.hpp"
+#include "content/mansion/levels/mansion4_hidden_chest.hpp"
+#include "content/mansion/levels/mansion4_lift_ambush.hpp"
+#include "content/mansion/levels/mansion4_mutant_arena.hpp"
+#include "content/mansion/levels/mansion4_shaft_arena.hpp"
+#include "content/mansion/levels/mansion4_specimen.hpp"
 #include "world/passage.hpp"
 #include "world/world_fixture.hpp"
 

@@ -85,7 +85,7 @@ TEST_F(Pictures, TheRescueStepByStep)
     shot("rescue4_leap", 6);
 
     enter_at(1100, 656, {464, 704, 176, 2192});
-    rt::first<mansion4_event3>()->on_user(show_reptile_op);
+    rt::first<mansion4_mutant_arena>()->on_user(show_reptile_op);
     put(1480, 656);
     ASSERT_TRUE(steps_until([] { return rt::exists<reptile_unlock2>(); }, 200));
     ASSERT_TRUE(steps_until([] { return rt::first<reptile_unlock2>()->state == reptile_unlock2::watching; }, 100));
@@ -103,7 +103,7 @@ TEST_F(Pictures, TheRescueStepByStep)
     h.steps(60);
     put(2360, 688);
     h.steps(20);
-    auto& arena = *rt::first<mansion4_event5>();
+    auto& arena = *rt::first<mansion4_shaft_arena>();
     arena.on_user(show_reptile_op);
     auto strike_down = [&] {
         keep_hero_alive();

@@ -10,8 +10,13 @@
 #include "heroes/beast/grab_dummies.hpp"
 #include "heroes/unlock/unlock_scenes.hpp"
 #include "monsters/demon/cacodemon.hpp"
+#include "monsters/fiend/fiend.hpp"
 #include "text/got_it_windows.hpp"
+#include "world/level_events.hpp"
 #include "world/player_elevator.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -64,7 +69,7 @@ TEST_F(Rescue, TheFreedReptileVanishesIntoTheDarkOrLandsInTheRoomTheHeroHasSeen)
         EXPECT_EQ(ran_left, seen);
         EXPECT_FALSE(g::monster_pause);
         EXPECT_EQ(rt::count<player_pause_marker>(), 0);
-        EXPECT_TRUE(rt::first<mansion4_event3>()->show_reptile) << "she will watch the mutant arena";
+        EXPECT_TRUE(rt::first<mansion4_mutant_arena>()->show_reptile) << "she will watch the mutant arena";
     }
 }
 
@@ -78,14 +83,14 @@ TEST_F(Rescue, OnceWonTheReptileIsNoLongerCaged)
 class LiftArena : public Rescue {
 public:
     /// Down the second lift and out of the cabin into the arena.
-    mansion4_event5& step_out()
+    mansion4_shaft_arena& step_out()
     {
         enter_at(2296, 688, lift_arena);
         auto* cabin = static_cast<player_elevator*>(rt::Class::find("mansion4_elevator2_1").first());
         cabin->open();
         h.steps(60);
         EXPECT_TRUE(cabin->active);
-        auto* event = rt::first<mansion4_event5>();
+        auto* event = rt::first<mansion4_shaft_arena>();
         put(2360, 688);
         h.steps(20);
         return *event;
@@ -107,7 +112,7 @@ public:
 
 TEST_F(LiftArena, TheCabinShutsBehindTheHeroAndEveryLiftWaveBringsTheRightLiftFirst)
 {
-    mansion4_event5& event = step_out();
+    mansion4_shaft_arena& event = step_out();
     EXPECT_EQ(rt::Class::find("mansion4_elevator2_1").first()->y, -1000);
     const rt::Ref<monster_elevator> right = event.elevator2, left = event.elevator3;
     ASSERT_TRUE(right.get() && left.get());
@@ -126,13 +131,49 @@ TEST_F(LiftArena, TheCabinShutsBehindTheHeroAndEveryLiftWaveBringsTheRightLiftFi
     EXPECT_NEAR(left_at - right_at, 360, 2);
 }
 
+TEST_F(LiftArena, ItsFiendsStandOnTheLedgeAndWalk)
+{
+    mansion4_shaft_arena& event = step_out();
+    event.timers[mansion4_shaft_arena::fiends] = 1; // their wave, without the waves before it
+    // The arena's own, not the ones the rooms above keep.
+    const auto in_arena = [](const fiend& f) { return on_screen_check_other(f, 16, 16); };
+    const auto arena_fiend = [&] {
+        bool any = false;
+        rt::each<fiend>([&](fiend& f) { any = any || in_arena(f); });
+        return any;
+    };
+    ASSERT_TRUE(steps_until(
+        [&] {
+            keep_hero_alive();
+            return arena_fiend();
+        },
+        600));
+    std::vector<rt::Id> seen, walked;
+    auto note = [](std::vector<rt::Id>& ids, rt::Id id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    };
+    steps_until(
+        [&] {
+            keep_hero_alive();
+            rt::each<fiend>([&](fiend& f) {
+                if (!in_arena(f)) return;
+                note(seen, f.id());
+                if (f.state == fiend::walking && f.x != f.xprevious) note(walked, f.id());
+            });
+            return false;
+        },
+        300);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(walked.size(), seen.size()) << "every fiend walks (one made inside its floor never moves)";
+}
+
 TEST_F(LiftArena, AHeroWhoGoesBackIntoTheCabinBeforeWalkingOutLeavesTheArenaWaitingForHim)
 {
     enter_at(2296, 688, lift_arena);
     auto* cabin = static_cast<player_elevator*>(rt::Class::find("mansion4_elevator2_1").first());
     cabin->open();
     h.steps(60);
-    auto& event = *rt::first<mansion4_event5>();
+    auto& event = *rt::first<mansion4_shaft_arena>();
     put(2320, 688); // out, but not yet 80 px
     h.steps(20);
     EXPECT_TRUE(event.elevator1.get()) << "latched on his first step out";
@@ -156,12 +197,12 @@ TEST_F(LiftArena, AHeroWhoGoesBackIntoTheCabinBeforeWalkingOutLeavesTheArenaWait
 
 TEST_F(LiftArena, AQuickLoadDuringTheRescuePlaysItAgainAndStrandsNothing)
 {
-    mansion4_event5& event = step_out();
+    mansion4_shaft_arena& event = step_out();
     event.on_user(show_reptile_op);
     ASSERT_TRUE(fight_until([&] { return event.empower; }, 6000));
     h.run_line("quicksave");
     auto nearly_beaten = [&] {
-        if (cacodemon* c = rt::first<mansion4_event5>()->caco.get(); c && c->state == cacodemon::chasing)
+        if (cacodemon* c = rt::first<mansion4_shaft_arena>()->caco.get(); c && c->state == cacodemon::chasing)
             c->hp = std::min(c->hp, 8.0);
         return rt::exists<reptile_unlock3>() && rt::first<reptile_unlock3>()->state == reptile_unlock3::mauling;
     };
@@ -179,9 +220,9 @@ TEST_F(LiftArena, AQuickLoadDuringTheRescuePlaysItAgainAndStrandsNothing)
 
 TEST_F(LiftArena, TheReptileMaulsTheEliteCacodemonAndIsWonThenTheLiftLeadsOn)
 {
-    mansion4_event5& event = step_out();
+    mansion4_shaft_arena& event = step_out();
     event.on_user(show_reptile_op); // she saw the mutant arena won
-    const rt::Ref<mansion4_event5> arena = &event;
+    const rt::Ref<mansion4_shaft_arena> arena = &event;
     ASSERT_TRUE(fight_until([&] { return event.empower; }, 6000)) << "the storm never brought the elite out";
     const rt::Ref<cacodemon> caco = event.caco;
     ASSERT_TRUE(caco.get());
@@ -209,8 +250,8 @@ TEST_F(LiftArena, TheReptileMaulsTheEliteCacodemonAndIsWonThenTheLiftLeadsOn)
     // The arena goes on only once the window she brings has been closed: no way out, no lights off and no
     // exploring track before then.
     const auto arena_waits = [&] {
-        return !event.timers[mansion4_event5::way_out].running() &&
-               !event.timers[mansion4_event5::lights_off].running();
+        return !event.timers[mansion4_shaft_arena::way_out].running() &&
+               !event.timers[mansion4_shaft_arena::lights_off].running();
     };
     bool waited = true;
     ASSERT_TRUE(fight_until(

@@ -1,8 +1,9 @@
-// Pictures along the route through both levels, for looking at: the garden by night, the laboratory, the court
-// in its fight, the cellars, the halls and stairwell, the gallery behind its ghost wall, the one-screen rooms
-// and the kitchen ablaze. Written into mansion_shots/ in the folder the test runs in.
-#include "content/mansion/mansion2_fires.hpp"
-#include "content/mansion/mansion2_rooms.hpp"
+// Pictures along the route through both levels, for looking at: the garden by night stretch by stretch, the
+// laboratory, the court in its fight, the cellars, the halls and stairwell, the gallery behind its ghost wall,
+// the one-screen rooms, the kitchen ablaze, the roof walk and the way to the generator room with both of its
+// arenas, and the surgery before the scientist. Written into mansion_shots/ in the
+// folder the test runs in.
+#include "content/mansion/levels/mansion2_fires.hpp"
 #include "core/global_stats.hpp"
 #include "core/music.hpp"
 #include "world/world_fixture.hpp"
@@ -38,10 +39,16 @@ TEST_F(RoutePictures, AlongTheRoute)
     const Spot spots[] = {
         {"room_mansion1", "m1_gate", 64, 576, {0, 656, 0, 3856}},
         {"room_mansion1", "m1_garden_wall", 330, 592, {0, 656, 0, 3856}},
+        {"room_mansion1", "m1_past_the_wall", 560, 592, {0, 656, 0, 3856}},
         {"room_mansion1", "m1_glasshouse", 1060, 576, {0, 656, 0, 3856}},
+        {"room_mansion1", "m1_glasshouse_roof", 1200, 432, {0, 656, 0, 3856}},
+        {"room_mansion1", "m1_terraces", 1440, 560, {0, 656, 0, 3856}},
         {"room_mansion1", "m1_oaks", 1700, 592, {0, 656, 0, 3856}},
+        {"room_mansion1", "m1_dead_oak", 2000, 592, {0, 656, 0, 3856}},
+        {"room_mansion1", "m1_well", 2200, 592, {0, 656, 0, 3856}},
         {"room_mansion1", "m1_court", 2420, 592, {0, 656, 0, 2704}, 200},
         {"room_mansion1", "m1_crypt", 300, 816, {528, 832, 128, 512}},
+        {"room_mansion1", "m1_cellar_cask", 900, 960, {724, 1008, 0, 3856}},
         {"room_mansion1", "m1_cellars", 1300, 960, {724, 1008, 0, 3856}},
         {"room_mansion1", "m1_corridor", 2900, 864, {724, 1008, 0, 3344}},
         {"room_mansion1", "m1_hall_of_the_way_on", 3600, 992, {724, 1008, 0, 3856}},
@@ -55,6 +62,17 @@ TEST_F(RoutePictures, AlongTheRoute)
         {"room_mansion2", "m2_mages_room", 300, 1424, {1232, 1440, 176, 560}, 120},
         {"room_mansion2", "m2_kitchen", 400, 1664, {1488, 1680, 160, 1376}},
         {"room_mansion2", "m2_cellar_stair", 1250, 1728, {1488, 1744, 160, 1376}},
+        {"room_frank_intro", "fi_yard_fence", 300, 208, {0, 224, 0, 2624}},
+        {"room_frank_intro", "fi_roof_walk", 900, 208, {0, 224, 0, 2624}},
+        {"room_frank_intro", "fi_raised_leads", 1300, 176, {0, 224, 0, 2624}},
+        {"room_frank_intro", "fi_leads", 1700, 208, {0, 224, 0, 2624}},
+        {"room_frank_intro", "fi_hatch", 2300, 208, {0, 224, 0, 2624}},
+        {"room_frank_intro", "fi_machine_hall", 400, 672, {320, 688, 0, 1296}},
+        {"room_frank_intro", "fi_shaft", 1000, 432, {224, 688, 800, 1408}},
+        {"room_frank_intro", "fi_chamber", 1536, 480, {272, 488, 1472, 1856}},
+        {"room_frank", "frank_arena", 96, 144, {0, 216, 0, 384}},
+        {"room_scientist_intro", "si_surgery", 200, 320, {0, 352, 0, 1520}},
+        {"room_frank_elite", "frank_elite_arena", 288, 144, {0, 216, 0, 384}},
     };
     std::string room;
     for (const Spot& s : spots) {

@@ -1,12 +1,15 @@
 // The scientist: his damage rule, the action lists of his three phases and the sit-downs between them, the
 // throne's healing, and his end's score and bar.
 #include "combat/boss_bar.hpp"
+#include "combat/boss_tether.hpp"
 #include "content/mansion/levels/lab_doors.hpp"
 #include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/settings.hpp"
+#include "effects/circle_wave.hpp"
 #include "lab.hpp"
+#include "runtime/audio/audio.hpp"
 #include "runtime/data.hpp"
 #include "text/language_files.hpp"
 #include "text/tables/mission_text.hpp"
@@ -50,6 +53,19 @@ TEST_F(Scientist, HitsNeverTakeHimBelowOneAndHurtMoreAtTheStartOfEachPhase)
     }
 }
 
+TEST_F(Scientist, AtHisLastHitPointABlowRingsOff)
+{
+    scientist& s = arrived();
+    s.phase = 3;
+    s.hp = 1;
+    const int rings = rt::count<circle_wave>();
+    s.deliver(50, breakable::plain);
+    EXPECT_EQ(s.hp, 1);
+    EXPECT_FALSE(s.hit) << "no hurt flash";
+    EXPECT_EQ(rt::count<circle_wave>(), rings + 1);
+    EXPECT_TRUE(rt::is_playing(snd_hit_glance));
+}
+
 TEST_F(Scientist, PhaseOneRunsItsSixEntriesWhateverHisHealthThenHeSitsAndTheThroneTakesOver)
 {
     scientist& s = arrived();
@@ -73,13 +89,41 @@ TEST_F(Scientist, PhaseOneRunsItsSixEntriesWhateverHisHealthThenHeSitsAndTheThro
     EXPECT_EQ(s.current_action, 1);
     EXPECT_EQ(throne->timers[scientist_sit::phase2_script], 10);
 
-    // Seated, a loop of the idle image heals him 1 hp up to 48, and no further.
+    // Seated, a loop of the idle image heals him 1 hp up to 48, and no further; the throne glows as it heals.
     const int loop = throne->idle_speed * throne->frame_count();
-    const int n = until([&] { return s.hp >= 48; }, loop * 9 + 120);
+    bool glowed = false;
+    const int n = until(
+        [&] {
+            rt::each<boss_tether>([&](boss_tether& t) { glowed = glowed || (t.source.get() == throne && t.shown()); });
+            return s.hp >= 48;
+        },
+        loop * 9 + 120);
+    EXPECT_TRUE(glowed);
     EXPECT_EQ(s.hp, 48);
     EXPECT_GE(n, loop * 7);
     steps(loop + 60);
     EXPECT_EQ(s.hp, 48);
+}
+
+// The throne's clock stands still with the monsters: a pause puts off its ticks, casts and script steps by as long
+// as it lasts, rather than letting them fall due while nothing may act.
+TEST_F(Scientist, TheThronesClockStandsStillWhileTheMonstersArePaused)
+{
+    arrived();
+    scientist_sit* throne = scientist::throne();
+    ASSERT_NE(throne, nullptr);
+    throne->then(scientist_sit::idle_tick, 30);
+    steps(10);
+    const double image = throne->image;
+    g::monster_pause = true;
+    steps(200);
+    g::monster_pause = false;
+    EXPECT_EQ(throne->timers[scientist_sit::idle_tick], 20);
+    EXPECT_EQ(throne->image, image);
+    steps(19);
+    EXPECT_EQ(throne->image, image);
+    steps(1);
+    EXPECT_NE(throne->image, image) << "the tick comes 20 steps after the pause, as it would have without it";
 }
 
 TEST_F(Scientist, PhaseTwoDecidesByHisHealthAndTheHomingClusters)
@@ -205,8 +249,8 @@ TEST_F(Scientist, HisEndPaysAThousandAndBreaksTheBarIntoTheSlainBanner)
     h.run_line("language 0");
     core::ini_save(); // the arena's quick-save reads the settings back
     scientist& s = arrived();
-    until([] { return rt::exists<scientist_hp_bar>(); }, 200);
-    ASSERT_TRUE(rt::exists<scientist_hp_bar>());
+    until([] { return rt::exists<boss_hp_bar>(); }, 200);
+    ASSERT_TRUE(rt::exists<boss_hp_bar>());
     s.hp = 37;
     const double score = g::current_score, kills = g::current_kills;
     s.destroy();

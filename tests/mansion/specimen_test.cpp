@@ -2,7 +2,7 @@
 // attack that finishes before a transform, and its death.
 #include "combat/elite_markers.hpp"
 #include "combat/monster_activator.hpp"
-#include "content/mansion/specimen.hpp"
+#include "content/mansion/monsters/specimen.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "plain_yard.hpp"
 

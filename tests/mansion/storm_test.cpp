@@ -1,6 +1,6 @@
 // The storm over the third floor's roofs and the attic's parallax: when it rains and flashes, the double
 // flash after a long wait, and where the attic's pictures stand as the camera moves.
-#include "content/mansion/mansion3_storm.hpp"
+#include "content/mansion/levels/mansion3_storm.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/screenflash.hpp"
 #include "mansion_yard.hpp"

@@ -2,7 +2,11 @@
 // reaches the level's score and kill totals, with a little to spare.
 #include "combat/monster.hpp"
 #include "combat/score_ui.hpp"
-#include "content/mansion/mansion3_events.hpp"
+#include "content/mansion/levels/mansion3_book_arena.hpp"
+#include "content/mansion/levels/mansion3_gallery.hpp"
+#include "content/mansion/levels/mansion3_landing_fiends.hpp"
+#include "content/mansion/levels/mansion3_mage_wakes.hpp"
+#include "content/mansion/levels/mansion3_pit_arena.hpp"
 #include "core/global_stats.hpp"
 #include "core/music.hpp"
 #include "world/arena.hpp"
@@ -65,42 +69,42 @@ const std::vector<Level>& levels()
         {"room_mansion1",
          1410,
          59,
-         {{"mansion1_event1", 40, 0, 176, -1,
+         {{"mansion1_bait_ambush", 40, 0, 176, -1,
            [](fixture::Yard& y) {
                // Takes the bait first, then steps out of the hollow.
                rt::first<bonus_chest_closed>()->deliver(100, breakable::plain);
                y.h.steps(60);
            }},
-          {"mansion1_event2"},
-          {"mansion1_event4", 16}}},
+          {"mansion1_second_nest"},
+          {"mansion1_court", 16}}},
         {"room_mansion2",
          1430,
          61,
          {{"mansion2_event_eyemouth", 30, 40},
-          {"mansion2_event1", 8, 0, -100},
-          {"mansion2_event2", 8, 0, 260, 3, {}, {960, 1200, 896, 1920}},
-          {"mansion2_event3", 16, 0, 16, -1, {}, {1232, 1440, 176, 560}},
-          {"mansion2_event4", 16, 0, 16, -1, {}, {1232, 1440, 560, 944}},
-          {"mansion2_event5", 16, 0, 16, -1, {}, {1232, 1440, 944, 1328}},
-          {"mansion2_event6", 8, 0, 100, -1, {}, {1488, 1680, 160, 1376}}}},
+          {"mansion2_specimen_room", 8, 0, -100},
+          {"mansion2_sealed_room", 8, 0, 260, 3, {}, {960, 1200, 896, 1920}},
+          {"mansion2_mages_room", 16, 0, 16, -1, {}, {1232, 1440, 176, 560}},
+          {"mansion2_mutants_room", 16, 0, 16, -1, {}, {1232, 1440, 560, 944}},
+          {"mansion2_specimens_room", 16, 0, 16, -1, {}, {1232, 1440, 944, 1328}},
+          {"mansion2_kitchen", 8, 0, 100, -1, {}, {1488, 1680, 160, 1376}}}},
         {"room_mansion3",
          3370,
          105,
-         {{"mansion3_event1"},
-          {"mansion3_event6", 8, 0, 1e9, -1, {}, {576, 1344, 960, 2432}},
+         {{"mansion3_landing_fiends"},
+          {"mansion3_mage_wakes", 8, 0, 1e9, -1, {}, {576, 1344, 960, 2432}},
           // The pit arena's last wave waits for the gallery's; the library's stays to hold its covers open.
-          {"mansion3_event4", 8, 0, 1e9, mansion3_event4::burn_out, {}, {1456, 2320, 784, 1632}},
-          {"mansion3_event3", 8, 0, 1e9, mansion3_event3::open_up, {}, {1456, 2320, 784, 1628}},
-          {"mansion3_event5", 8, 0, 1e9, -1, {}, {2368, 3120, 1296, 2656}}}},
+          {"mansion3_pit_arena", 8, 0, 1e9, mansion3_pit_arena::burn_out, {}, {1456, 2320, 784, 1632}},
+          {"mansion3_book_arena", 8, 0, 1e9, mansion3_book_arena::open_up, {}, {1456, 2320, 784, 1628}},
+          {"mansion3_gallery", 8, 0, 1e9, -1, {}, {2368, 3120, 1296, 2656}}}},
         {"room_mansion4",
          1560,
          69,
-         {{"mansion4_event1", 8, 0, 100},
-          {"mansion4_event2", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
-          {"mansion4_event4", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
-          {"mansion4_event3", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
-          {"mansion4_event_chest", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
-          {"mansion4_event5",
+         {{"mansion4_lift_ambush", 8, 0, 100},
+          {"mansion4_specimen", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_cacodemon_arena", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_mutant_arena", 16, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_hidden_chest", 8, 0, 1e9, -1, {}, {464, 704, 176, 2192}},
+          {"mansion4_shaft_arena",
            88,
            0,
            1e9,

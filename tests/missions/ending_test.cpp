@@ -4,6 +4,7 @@
 
 #include "missions/mission_end.hpp"
 #include "missions/outro.hpp"
+#include "text_fit.hpp"
 
 #include "core/particle_systems.hpp"
 #include "runtime/audio/audio.hpp"
@@ -45,6 +46,21 @@ TEST_F(Missions, TheCreditsRollTakesItsFixedTime)
 {
     h->room("room_outro_credits");
     EXPECT_EQ(steps_until_room("room_hub", 5000), 3478);
+}
+
+TEST_F(Missions, EveryPageOfTheCreditsCanBeReadWhileItStands)
+{
+    h->room("room_outro_credits");
+    int at = 0;
+    for (int page = 0; page < 9; ++page) {
+        const int standing = 30 + 352 * page + 40; // the page's colours are full by now
+        h->steps(standing - at - 1);
+        text_fit::Watch drawn;
+        h->steps(1);
+        at = standing;
+        EXPECT_GE(drawn.lines().size(), 2u) << "page " << page;
+        for (const std::string& fault : drawn.faults()) ADD_FAILURE() << "page " << page << ": " << fault;
+    }
 }
 
 TEST_F(Missions, HoldingConfirmFillsTheGaugeDrainsWhenLetGoAndOnceFullSkipsToTheHub)

@@ -4,6 +4,16 @@
 
 #include "missions/mission_map.hpp"
 #include "missions/mission_start.hpp"
+#include "missions/screen_text.hpp"
+#include "runtime/gfx/sprites.hpp"
+#include "text/language_files.hpp"
+#include "text/text_tables.hpp"
+#include "text_fit.hpp"
+
+#include <set>
+#include <utility>
+
+#include <vector>
 
 using namespace missions;
 using fixture::Missions;
@@ -191,4 +201,78 @@ TEST_F(Missions, AClearedMissionShowsCompleteOnlyWithAllItsTreasureBanked)
     h->steps(8);
     EXPECT_EQ(line->chest_text, "0/0") << "a side mission has no chests";
     EXPECT_FALSE(line->chests_complete);
+}
+
+TEST_F(Missions, EachMissionsBriefingShowsAPictureOfItsOwnLand)
+{
+    std::vector<rt::Sprite> seen;
+    for (int m = first_mission; m <= last_mission; ++m) {
+        const rt::Sprite picture = mission_picture(m);
+        ASSERT_NE(rt::sprite_data(picture), nullptr) << "mission " << m;
+        for (std::size_t other = 0; other < seen.size(); ++other)
+            EXPECT_NE(picture, seen[other]) << "missions " << other + 1 << " and " << m << " share a picture";
+        seen.push_back(picture);
+    }
+}
+
+/// The map, the three pages of the mission-start screen and the debriefing in every language: every text can be
+/// read where it stands.
+TEST_F(Missions, TheMissionScreensReadInEveryLanguage)
+{
+    g::mission_access = {0, 2, 2, 1, 0, 0, 0, 2};
+    stat(1, cleared) = 1, stat(1, silver_banked) = 420, stat(1, chests_banked) = 5, stat(1, collectible_got) = 1;
+    stat(1, best_score) = 11000, stat(1, most_kills) = 300, stat(1, fewest_restarts) = 2;
+    auto look = [&](const std::string& where) { text_fit::expect_readable([&] { h->steps(1); }, where); };
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        const std::string code = txt::language_codes[l];
+        h->room("room_mission_map");
+        h->steps(160);
+        look(code + " map");
+        {
+            text_fit::Watch drawn;
+            h->steps(1);
+            const std::string& title = txt::text(g::message_text, 42);
+            int top = 1000;
+            for (const rt::DrawnLine& line : drawn.lines())
+                if (line.text == title)
+                    for (auto [px, py] : line.pixels) top = std::min(top, py);
+            EXPECT_GE(top, 7) << code << ": the map's title clears the paper's burnt edge";
+            // The highlighted name's first letters stand on the plate's light face, not on its shaded end.
+            const std::string name = missions::mission_name(1);
+            std::set<std::pair<int, int>> ink;
+            int left = 1000, name_top = 1000;
+            for (const rt::DrawnLine& line : drawn.lines())
+                if (line.text == name)
+                    for (auto [px, py] : line.pixels) {
+                        ink.insert({px, py});
+                        left = std::min(left, px), name_top = std::min(name_top, py);
+                    }
+            ASSERT_FALSE(ink.empty()) << code << ": the first mission's name";
+            int ground = 0, light = 0;
+            for (int x = left; x < left + 10; ++x)
+                for (int y = name_top; y < name_top + 6; ++y)
+                    if (!ink.contains({x, y})) {
+                        ++ground;
+                        light += rt::last_picture().at(x, y) == rt::nearest_ink(rt::c_white);
+                    }
+            EXPECT_EQ(light, ground) << code << ": around the first letters of the highlighted name";
+        }
+        for (int m : {1, 7}) {
+            g::current_mission = m;
+            h->room("room_mission_start");
+            h->steps(60);
+            look(code + " briefing of mission " + std::to_string(m));
+            tap("enter");
+            h->steps(70);
+            look(code + " details of mission " + std::to_string(m));
+            tap("enter");
+            h->steps(70);
+            if (m == 1) look(code + " start points of mission 1"); // mission 7 has no start points yet
+        }
+        run_in(1);
+        h->room("room_victory");
+        h->steps(62);
+        look(code + " debriefing");
+    }
 }

@@ -3,6 +3,10 @@
 #include "missions_fixture.hpp"
 
 #include "missions/level_data.hpp"
+#include "missions/mission.hpp"
+#include "world/passage.hpp"
+
+#include <stdexcept>
 
 using namespace missions;
 using fixture::Missions;
@@ -126,4 +130,20 @@ TEST_F(Missions, RoomsAreNamedInTheCurrentLanguageAndAnApproachSharesItsArenasNa
     g::translation = 1;
     EXPECT_NE(name("room_mansion3"), "Cursed Chambers");
     EXPECT_FALSE(name("room_mansion3").empty());
+}
+
+TEST_F(Missions, AMissionsTableLeadsFromRoomToRoomInItsOrderAndRefusesASecondTable)
+{
+    auto next = [](const char* room) { return world::next_room(rt::Room::find(room)); };
+    EXPECT_EQ(next("room_frank_intro"), rt::Room::find("room_frank"));
+    EXPECT_EQ(next("room_frank"), rt::Room::find("room_mansion3")) << "the elite arena lies aside of the way";
+    EXPECT_FALSE(next("room_frank_elite"));
+    EXPECT_FALSE(next("room_scientist")) << "the mission's last room leads nowhere by order";
+
+    try {
+        const MissionTable second{{.number = 1, .rooms = {{.room = "room_elsewhere"}}}};
+        ADD_FAILURE() << "a second table for mission 1 was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "mission 1 has two tables, one opening with room_mansion1 and one with room_elsewhere");
+    }
 }

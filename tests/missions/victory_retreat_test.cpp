@@ -87,6 +87,26 @@ TEST_F(Missions, VictoryBanksTheFindsPaysEachChallengeOnceAndOpensTheNextMission
     EXPECT_EQ(g::current_mission, 0);
 }
 
+// The tally starts once, in the step the view reaches the results page, so its first row comes a full
+// 60 steps after that and not a step later.
+TEST_F(Missions, TheResultsBeginInTheStepTheViewReachesThem)
+{
+    game_controller* c = run_in(1);
+    ASSERT_NE(c, nullptr);
+    fill_run(*c, 12000, 400, 0, 30, 0);
+    h->room("room_victory");
+    h->steps(60);
+    tap("enter");
+    for (int n = 0; rt::view().y < 216 && n < 400; ++n) h->steps(1);
+    ASSERT_EQ(rt::view().y, 216);
+    int waited = 0;
+    while (rt::count<mission_result>() == 0 && waited < 200) {
+        h->steps(1);
+        ++waited;
+    }
+    EXPECT_EQ(waited, 60);
+}
+
 TEST_F(Missions, ALaterVictoryKeepsTheBestAndPaysNothingAgain)
 {
     stat(1, cleared) = 1;

@@ -1,6 +1,6 @@
 // The bestiary's rows of the mansion's own creatures.
 #include "bestiary.hpp"
-#include "content/mansion/specimen.hpp"
+#include "content/mansion/monsters/specimen.hpp"
 
 namespace {
 constexpr double ground = 320;

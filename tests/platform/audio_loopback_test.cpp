@@ -2,6 +2,8 @@
 #include "audio_fixture.hpp"
 #include "platform/audio_openal.hpp"
 #include "runtime/audio/audio.hpp"
+#include "runtime/audio/store.hpp"
+#include "runtime/data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,39 @@ TEST_F(Loopback, StreamedLoopsPlayOnPastTheirEnd)
     EXPECT_LT(levels(paused, 2 * frames_per_step).peak, 1e-4);
     rt::resume(v);
     EXPECT_GT(levels(platform::render_steps(*loopback, 10), frames_per_step).left, 0.1);
+}
+
+// The game's long sounds are not kept decoded: each is read from its file as it plays, to its end and no further,
+// while a short one is played from memory.
+TEST_F(Loopback, ALongSoundPlaysWholeFromItsFile)
+{
+    rt::load_audio(rt::find_data_dir());
+    const rt::Sound bell = rt::Sound::find("snd_mansion_bell"), shot = rt::Sound::find("snd_shotgun_shot");
+    ASSERT_TRUE(bell && shot);
+    const auto& loaded = rt::audio_store::sounds()[static_cast<std::size_t>(bell.id())];
+    EXPECT_FALSE(loaded.pcm) << "the long sound is kept decoded";
+    EXPECT_TRUE(rt::audio_store::sounds()[static_cast<std::size_t>(shot.id())].pcm);
+
+    const rt::Pcm source = rt::decode_ogg(loaded.file);
+    const double seconds = rt::length(bell);
+    ASSERT_GT(seconds, 2);
+    const rt::Voice v = rt::play_sound(bell);
+    const int steps = static_cast<int>(seconds * 60);
+    const std::vector<float> mix = platform::render_steps(*loopback, steps - 6);
+    // From half a second in, past the stream's first fill, to near the end: heard as loud as the file holds it.
+    auto source_level = [&](double from, double to) {
+        double sum = 0;
+        const auto a = static_cast<std::size_t>(from * source.rate), b = static_cast<std::size_t>(to * source.rate);
+        for (std::size_t i = a; i < b; ++i) sum += double(source.samples[i]) * source.samples[i];
+        return std::sqrt(sum / double(b - a)) / 32768;
+    };
+    const double heard = levels(mix, 24000).left, held = source_level(0.5, (steps - 6) / 60.0);
+    EXPECT_GT(heard, 0.3 * held) << "heard " << heard << " of " << held;
+    EXPECT_LT(heard, 1.5 * held) << "heard " << heard << " of " << held;
+    EXPECT_TRUE(rt::is_playing(v));
+    platform::render_steps(*loopback, 20);
+    EXPECT_FALSE(rt::is_playing(v));
+    EXPECT_LT(levels(platform::render_steps(*loopback, 10)).peak, 1e-4) << "it goes on past its end";
 }
 
 } // namespace

@@ -32,6 +32,29 @@ TEST(Letterbox, LargestWholeScaleCentred)
     }
 }
 
+// Full screen asked for and not granted yet: the video system's output is the display's size, the window on the
+// desktop is still its own, and the picture is laid out for the window, in the corner of the output it shows.
+TEST(Letterbox, LaidOutForTheWindowAsItReallyIs)
+{
+    struct Case {
+        platform::Size output, real;
+        bool rows_from_bottom;
+        platform::Rect expected;
+    };
+    const Case cases[] = {
+        {{1280, 800}, {768, 432}, false, {0, 0, 768, 432}},
+        {{1280, 800}, {768, 432}, true, {0, 368, 768, 432}},
+        {{1920, 1080}, {800, 600}, true, {16, 84 + 480, 768, 432}},
+        {{1280, 800}, {0, 0}, true, {64, 76, 1152, 648}}, // nothing known of the window: the output's own layout
+    };
+    for (const Case& c : cases) {
+        platform::Rect r = platform::letterbox_in(c.output, c.real, c.rows_from_bottom);
+        EXPECT_EQ((std::array{r.x, r.y, r.width, r.height}),
+                  (std::array{c.expected.x, c.expected.y, c.expected.width, c.expected.height}))
+            << c.real.width << "x" << c.real.height << (c.rows_from_bottom ? " from the bottom" : "");
+    }
+}
+
 TEST(Keys, DesktopKeysBecomeVirtualKeyCodes)
 {
     namespace vk = rt::vk;

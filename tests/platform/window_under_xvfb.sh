@@ -5,8 +5,10 @@
 # plays on into a level: through the yard's gate, the map and the briefing into the first mission's first room,
 # or, in a build without that room, into the training the welcome offers. There it takes a picture and checks
 # that it shows a level with the hero's health, opens the pause menu, and quits the game through it, expecting a
-# clean end in that room. Then it starts the game once more and closes the window in the main menu as a window
-# manager's close button does. Also checks that without any display the game says why and ends with a failure
+# clean end in that room. The first start asks for full screen, which no window manager grants here: the
+# game must fall back to its window. Then it starts the game once more, drawn by the processor, checks that
+# the OpenGL library stays unloaded, and closes the window in the main menu as a window manager's close button
+# does. Also checks that without any display the game says why and ends with a failure
 # instead of crashing. Skipped (77) where there is no virtual X server.
 #   window_under_xvfb.sh <game> <python> [first input wait] [picture of the hub] [picture of the level]
 # The pictures of the options screens and the pause menu go beside the picture of the hub.
@@ -51,9 +53,10 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "the virtual X server did not start: skipped"; exit 77; }
 
-# Starts the game and waits for its window: game_pid and window.
+# Starts the game, with any further arguments set in its environment, and waits for its window: game_pid and
+# window.
 launch() {
-  XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
+  env "${@:2}" XDG_DATA_HOME="$work/data" "$game" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=
   for _ in $(seq 300); do
@@ -176,11 +179,14 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way into $level"
 if command -v import >/dev/null; then
   picture=${level_shot:-$work/level.png}
   mkdir -p "$(dirname "$picture")"
-  # The first start plays in full screen. With no window manager the window keeps its size and shows the
-  # picture's top-left part at the full screen's zoom, the HUD's corner among it.
+  # The first start asks for full screen, which no window manager is here to grant: the game falls back to its
+  # window at zoom 2 and shows the whole picture in it.
   import -window "$window" "$picture" || fail "no picture of the window in the level could be taken"
-  "$python" "$here/level_picture.py" "$picture" 3 || fail "the picture in $level does not show a level"
+  "$python" "$here/level_picture.py" "$picture" 2 || fail "the picture in $level does not show a level"
 fi
+[ "$(xdotool getwindowgeometry "$window" | grep -o 'Geometry: .*')" = "Geometry: 768x432" ] ||
+  fail "the window did not stay 768 x 432 when full screen was not granted: $(xdotool getwindowgeometry "$window")"
+grep -q "full screen was not granted" "$work/game.log" || fail "the refused full screen was not noticed"
 
 # The pause menu lists Continue at its top; Up wraps to Quit at its foot, whose window offers Back, Go To Main
 # Menu and Quit Game.
@@ -200,9 +206,12 @@ ended "through the pause menu's Quit Game"
 line=$(grep "closed in $level " "$work/game.log") || fail "the game did not end in $level"
 grep -q "dropped" "$work/game.log" && echo "$line"
 
-# Once more, to the main menu, and closed there as a window manager's close button does.
-launch "the second start"
+# Once more, to the main menu, and closed there as a window manager's close button does. This time drawn by
+# the processor: with the screen filter off, nothing loads the OpenGL library.
+launch "the second start" SDL_RENDER_DRIVER=software
 sleep "${3:-6.5}"
+gl=$(grep -oE '[^/ ]*(lib(GL|GLX|EGL|OpenGL)[._-]|_dri\.so|libgallium)[^/ ]*$' "/proc/$game_pid/maps" | sort -u)
+[ -z "$gl" ] || fail "the OpenGL library is loaded with the filter off: $(echo $gl)"
 "$python" "$here/close_window.py" "$window" || fail "the close request could not be sent"
 ended "after the close request"
 grep -q "closed in room_main_menu " "$work/game.log" || fail "the close request did not end the game in the main menu"

@@ -119,18 +119,19 @@ protected:
         h->steps(130);
     }
 
-    /// A new game with every hero open and hero `hero_index` chosen, then straight into room `name` of mission 1,
-    /// as though the run had come that far (the whole runs go through the rooms before it). A hero named by
-    /// `still_locked` stays to be won in the room.
-    void into_room(int hero_index, const std::string& name, int still_locked = -1)
+    /// A new game with every hero open and hero `hero_index` chosen, then straight into room `name` of the
+    /// mission, as though the run had come that far (the whole runs go through the rooms before it). A hero named
+    /// by `still_locked` stays to be won in the room; a `starter` places the hero as a start further in does.
+    void into_room(int hero_index, const std::string& name, int still_locked = -1, int mission = 1,
+                   const char* starter = nullptr)
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
         for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i == still_locked ? 0 : 1;
         ASSERT_NO_FATAL_FAILURE(choose(hero_index));
-        g::current_mission = 1;
+        g::current_mission = mission;
         g::level_type = core::mission_level;
         g::hub_entry = 0;
-        g::mid_start = {};
+        g::mid_start = starter ? rt::Class::find(starter) : rt::Class{};
         h->room(name);
         h->steps(60);
         ASSERT_EQ(room(), name);

@@ -20,6 +20,8 @@ using Routes = std::map<std::string, route::Route>;
 /// The way through each room. `everything` takes every silver spot, chest and collectible on the way and
 /// beats the elite Frankenstein; without it the route goes straight on.
 Routes mansion(bool everything);
+/// The Contamination Area's rooms whose routes are written, in its order.
+Routes toxic(bool everything);
 
 /// The routes of the single rooms, one file each under routes/. An empty route is a room the pilot has no
 /// way through yet.
@@ -33,11 +35,27 @@ route::Route mansion3(bool everything);
 route::Route mansion4(bool everything);
 route::Route scientist_intro(bool everything);
 route::Route scientist(bool everything);
+/// The Contamination Area's rooms.
+route::Route toxic1(bool everything);
+route::Route toxic2(bool everything);
+route::Route slime_xl(bool everything);
+route::Route toxic3(bool everything);
+route::Route toxic4(bool everything);
+route::Route meta_intro(bool everything);
+route::Route meta(bool everything);
 
 /// A while into a boss fight: in a generator room its fight begun and the first dynamo struck down; in the
 /// laboratory the scientist come and hurt, at least `steps` steps after the goal began.
 route::Goal first_dynamo();
 route::Goal scientist_hurt(int steps = 900);
+
+/// An arena fought to its end from its floors: whenever what is left stands on a catwalk above the hero, he
+/// climbs to that catwalk, and fights on from there. `arena` is the stretch whose monsters count.
+route::Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit = 12000);
+
+/// Blows in the cracked wall over a door: the drum nearest it is struck until its fuse burns, then he stands
+/// clear of the blast on `shelter` until the door behind the crack can be used.
+route::Goal blow_crack(const char* door_class, const rt::Box& shelter);
 
 /// The door of that class stands open (the fight that held it is over) and has finished opening.
 bool door_open(const char* name);

@@ -5,6 +5,7 @@
 #include "runtime/gfx/picture.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/numbers.hpp"
+#include "runtime/particles/particles.hpp"
 #include "runtime/world.hpp"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,34 @@ struct wanderer : rt::Instance {
 };
 MK_CLASS(wanderer, rt::Instance)
 
+/// Sets a fountain of sparks going where it is made and leaves it running, as effects do: the fountain outlives a
+/// quick-load that takes its maker away.
+struct fountain : rt::Instance {
+    void on_create() override
+    {
+        static rt::PartSystem sparks;
+        if (!rt::particle_system_exists(sparks)) sparks = rt::particle_system_create();
+        rt::PartType spark = rt::particle_type_create();
+        spark->set_life(5, 40).set_speed(0.5, 2).set_direction(0, 360);
+        rt::PartEmitter e = rt::particle_emitter_create(sparks);
+        rt::particle_emitter_region(e, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::rectangle,
+                                    rt::RegionDistribution::linear);
+        rt::particle_emitter_stream(e, spark, 3);
+    }
+};
+MK_CLASS(fountain, rt::Instance)
+
 namespace {
+
+/// The live instances as the driver lists them, without their ids: ids are never handed out twice in a process,
+/// so a second run's differ.
+std::string state_of(drive::Harness& h)
+{
+    std::string state, line;
+    std::istringstream in(h.list());
+    while (std::getline(in, line)) state += line.substr(line.find(' ') + 1) + "\n";
+    return state;
+}
 
 struct Outcome {
     std::vector<rt::Ink> picture;
@@ -52,11 +80,7 @@ Outcome play(std::uint64_t seed)
     h.release("right");
     h.press("left");
     h.steps(40);
-    // Ids are never handed out twice in a process, so the second run's differ: compare what the ids name.
-    std::string state, line;
-    std::istringstream in(h.list());
-    while (std::getline(in, line)) state += line.substr(line.find(' ') + 1) + "\n";
-    return {rt::last_picture().pixels, state};
+    return {rt::last_picture().pixels, state_of(h)};
 }
 
 } // namespace
@@ -68,4 +92,30 @@ TEST(Determinism, SameSeedAndInputGiveTheSamePictureAndState)
     EXPECT_EQ(a.state, b.state);
     EXPECT_NE(a.state, c.state);
     EXPECT_GT(std::count(a.state.begin(), a.state.end(), '\n'), 1); // the wanderer left copies behind
+}
+
+TEST(Determinism, AQuickLoadReplaysTheSameGameWhateverEffectsAreStillRunning)
+{
+    drive::Harness h({.seed = 5});
+    h.room("room_test");
+    h.spawn("wanderer", 120, 200);
+    h.steps(10);
+    h.run_line("quicksave");
+    // Each replay leaves one more fountain streaming, so every one runs among more sparks than the last.
+    auto play = [&] {
+        h.hold("right");
+        h.steps(20);
+        h.spawn("fountain", 200, 150);
+        h.steps(20);
+        h.release("right");
+        h.steps(20);
+        return std::pair{state_of(h), rt::rng()};
+    };
+    const auto first = play();
+    for (int replay = 1; replay <= 24; ++replay) {
+        h.run_line("quickload");
+        const auto again = play();
+        ASSERT_EQ(first.first, again.first) << "replay " << replay;
+        ASSERT_TRUE(first.second == again.second) << "replay " << replay << ": the game's generator drew otherwise";
+    }
 }

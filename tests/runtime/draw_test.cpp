@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,18 @@ Ink expected_pixel(const SpriteData& d, int frame, double x, double y, double xs
     if (u < 0 || v < 0 || u >= d.width || v >= d.height) return background;
     Ink ink = d.frame(frame)[static_cast<int>(v) * d.width + static_cast<int>(u)];
     return ink == clear ? background : ink;
+}
+
+// The same figure held from a point well outside it, as a swung weapon or a far shadow is.
+Sprite offset_figure()
+{
+    static Sprite s = [] {
+        SpriteData d = *sprite_data(figure());
+        d.name = "spr_test_offset_figure";
+        d.origin_x = -7, d.origin_y = 6;
+        return add_sprite(d);
+    }();
+    return s;
 }
 
 struct Placement {
@@ -70,23 +83,24 @@ TEST(Drawing, SpritesAtEveryEdgeMatchTheDefinitionAndStayInside)
         {"far up", 6, -far, 2, 2, 0},
         {"far down", 6, far, 1, 1, 0},
     };
-    const SpriteData& d = *sprite_data(figure());
     Surface target = surface_create(w, h);
     begin_frame(ega::black);
-    for (const Placement& p : placements) {
-        for (int frame : {0, 1}) {
-            surface_clear(target, ega::dark_grey);
-            set_target(target);
-            draw_sprite(figure(), frame, p.x, p.y, {.xscale = p.xscale, .yscale = p.yscale, .angle = p.angle});
-            reset_target();
-            const Image& image = *surface_image(target);
-            for (int py = 0; py < h; ++py)
-                for (int px = 0; px < w; ++px)
-                    ASSERT_EQ(image.at(px, py),
-                              expected_pixel(d, frame, p.x, p.y, p.xscale, p.yscale, p.angle, px, py, ega::dark_grey))
-                        << p.what << ", frame " << frame << ", pixel " << px << ", " << py;
+    for (Sprite sprite : {figure(), offset_figure()})
+        for (const Placement& p : placements) {
+            const SpriteData& d = *sprite_data(sprite);
+            for (int frame : {0, 1}) {
+                surface_clear(target, ega::dark_grey);
+                set_target(target);
+                draw_sprite(sprite, frame, p.x, p.y, {.xscale = p.xscale, .yscale = p.yscale, .angle = p.angle});
+                reset_target();
+                const Image& image = *surface_image(target);
+                for (int py = 0; py < h; ++py)
+                    for (int px = 0; px < w; ++px)
+                        ASSERT_EQ(image.at(px, py), expected_pixel(d, frame, p.x, p.y, p.xscale, p.yscale, p.angle, px,
+                                                                   py, ega::dark_grey))
+                            << d.name << " " << p.what << ", frame " << frame << ", pixel " << px << ", " << py;
+            }
         }
-    }
     // Drawing into the surface left the picture alone.
     for (Ink ink : picture().pixels) ASSERT_EQ(ink, ega::black);
     surface_free(target);
@@ -121,6 +135,32 @@ TEST(Drawing, APlainSpriteDrawsWhatTheFullLookDraws)
                     }
     surface_free(plain);
     surface_free(full);
+}
+
+TEST(Drawing, ManyPlainSpritesDrawWhatOneAtATimeDraws)
+{
+    // A trail's one call for all its places puts down the pixels of one call each, overlaps and edges included.
+    const std::vector<float> xs{-3.2f, 0.3f, 6.0f, 6.5f, 6.7f, 12.6f, 14.9f, 1e12f, NAN, 2.0f};
+    const std::vector<float> ys{-1.7f, 0.4f, 4.5f, 4.5f, 4.9f, 9.7f, 3.0f, 2.0f, 1.0f, 8.6f};
+    Surface many = surface_create(13, 9), one = surface_create(13, 9);
+    begin_frame(ega::black);
+    for (double offset : {0.0, -2.5, 3.25})
+        for (int frame : {0, 1, 3})
+            for (Ink flat : {clear, ega::light_red})
+                for (double alpha : {1.0, 0.6, 0.2, 0.0}) {
+                    surface_clear(many, ega::dark_grey);
+                    set_target(many);
+                    draw_sprites_plain(figure(), frame, xs.data(), ys.data(), xs.size(), offset, -offset, flat, alpha);
+                    surface_clear(one, ega::dark_grey);
+                    set_target(one);
+                    for (std::size_t i = 0; i < xs.size(); ++i)
+                        draw_sprite_plain(figure(), frame, double(xs[i]) + offset, double(ys[i]) - offset, flat, alpha);
+                    reset_target();
+                    ASSERT_EQ(surface_image(many)->pixels, surface_image(one)->pixels)
+                        << "offset " << offset << ", frame " << frame << ", ink " << int(flat) << ", alpha " << alpha;
+                }
+    surface_free(many);
+    surface_free(one);
 }
 
 TEST(Drawing, ShapesAtAndPastTheEdgesStayInside)

@@ -1,3 +1,4 @@
+#include "drive/harness.hpp"
 #include "runtime/files/base64.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/files/ini.hpp"
@@ -209,6 +210,28 @@ TEST(ReadAtOnce, EveryIndexRunsOnceAndTheLowestFailureIsThrown)
     }
     EXPECT_EQ(std::count(done.begin(), done.end(), 1), 500) << "the others still ran and were waited for";
     rt::for_each_at_once(0, [](std::size_t) { FAIL() << "no work for none"; });
+}
+
+} // namespace
+
+namespace {
+
+// The driver makes a fresh save folder for every harness; a script that names a folder of its own must not leave
+// that fresh one behind, empty, for every run.
+TEST(DriverSaveFolder, NamingAFolderRemovesTheFreshOne)
+{
+    const fs::path chosen = fs::temp_directory_path() / fmt::format("mk_drive_chosen_{}", ::getpid());
+    fs::path fresh;
+    {
+        drive::Harness h;
+        fresh = h.save_dir();
+        ASSERT_TRUE(fs::is_directory(fresh));
+        h.run_line("save " + chosen.string());
+        EXPECT_FALSE(fs::exists(fresh));
+        EXPECT_EQ(rt::user_folder(), fs::absolute(chosen));
+    }
+    EXPECT_TRUE(fs::is_directory(chosen)) << "the folder a script names is the script's to keep";
+    fs::remove_all(chosen);
 }
 
 } // namespace

@@ -355,6 +355,32 @@ TEST_F(Particles, SpeedStopsAtZeroAndDirectionRangesWrap)
     }
 }
 
+TEST_F(Particles, ThoseThatDieLeaveTheRestMovingInTheirOrder)
+{
+    // Runs of plain movers, with deaths scattered through the first and last run from the first step on.
+    PartType slow = mover(1, 0, 100, 1), fast = mover(2, 0, 100, 2);
+    slow->set_life(1, 7);
+    particles_burst(sys, 0, 0, slow, 30);
+    particles_burst(sys, 0, 0, fast, 10);
+    particles_burst(sys, 0, 0, slow, 30);
+    std::size_t before = 70;
+    for (int step = 1; step <= 8; ++step) {
+        SCOPED_TRACE(step);
+        steps(1);
+        const auto& drawn = canvas.look(sys);
+        ASSERT_LE(drawn.size(), before);
+        before = drawn.size();
+        std::size_t fast_from = 0, fast_seen = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].sprite == 2 && fast_seen++ == 0) fast_from = i;
+            EXPECT_NEAR(drawn[i].x, drawn[i].sprite == 2 ? 2 * step : step, 1e-4) << i;
+        }
+        EXPECT_EQ(fast_seen, 10u);
+        for (std::size_t i = fast_from; i < fast_from + 10; ++i) EXPECT_EQ(drawn[i].sprite, 2) << "kept together";
+    }
+    EXPECT_EQ(before, 10u) << "every slow one has died";
+}
+
 TEST_F(Particles, RegionsKeepToTheirShapeAndDistribution)
 {
     PartType t = mover(0, 0, 10);

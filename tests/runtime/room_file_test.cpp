@@ -1,6 +1,7 @@
 #include "runtime/room_file.hpp"
 
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -156,6 +157,16 @@ TEST_F(RoomFileTest, DamageNamesTheFileAndTheFault)
         {with("\"type\": \"map\"", "\"type\": \"tileset\""), "not a Tiled map"},
         {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 5]"), "layer \"Terrain\": \"data\" must list 6 cells"},
         {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, -5, 1, 2, 3]"), "a cell is not a tile number"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 5.5, 1, 2, 3]"), "a cell is not a tile number"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 5, 1, 2, 268435456]"), "a cell is not a tile number"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 5, 1, 2, 123456789012345678901]"),
+         "a cell is not a tile number"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 05, 1, 2, 3]"), "broken JSON"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 5, 1, 2, 3,]"), "broken JSON"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": [0, 0, 5, 1, 2, 3"), "broken JSON"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": []"), "layer \"Terrain\": \"data\" must list 6 cells"},
+        {with("\"data\": [0, 0, 5, 1, 2, 3]", "\"data\": \"\\u0001tile list 0\""),
+         "layer \"Terrain\": \"data\" must list 6 cells"},
         {with("\"tilewidth\": 16", "\"tilewidth\": \"16\""), "\"tilewidth\" is not a whole number"},
         {with("\"type\": \"cultist1\"", "\"type\": \"\""), "object 2: an instance without a class"},
         {with("\"value\": \"[1,2,3]\"", "\"value\": \"[1,2\""), "property path holds broken JSON"},
@@ -175,6 +186,19 @@ TEST_F(RoomFileTest, DamageNamesTheFileAndTheFault)
         }
     }
     EXPECT_THROW(rt::load_room_file(dir / "room_missing.json"), std::runtime_error);
+}
+
+TEST_F(RoomFileTest, TileListsReadTheSameHoweverTheyAreSpaced)
+{
+    std::string map = small_map;
+    const std::string plain = "\"data\": [0, 0, 5, 1, 2, 3]";
+    for (const std::string spaced : {"\"data\":[0,0,5,1,2,3]", "\"data\" :\n [\n  0,\n  0,\r\n\t5 , 1,2,\n3\n ]",
+                                     "\"data\": [0, 0, 5, 1, 2, 3], \"more\": {\"data\": [7]}"}) {
+        std::string text = map;
+        text.replace(text.find(plain), plain.size(), spaced);
+        const rt::RoomTiles t = rt::load_room_file(write("room_spaced.json", text)).layers[1].tiles;
+        EXPECT_EQ(t.cells, (std::vector<int>{-1, -1, 4, 0, 1, 2})) << spaced;
+    }
 }
 
 // The test room as the build baked it, found beside this program's build folder.
@@ -199,6 +223,41 @@ TEST(BakedRoom, TestRoomLoads)
     EXPECT_TRUE(hero);
     EXPECT_TRUE(walls);
     EXPECT_TRUE(terrain);
+}
+
+// Every baked room's tile layers hold what the general parser reads in them: cell for cell, each tile set's
+// numbers moved down by one constant, the empty cells empty.
+TEST(BakedRoom, EveryTileLayerHoldsWhatTheFileLists)
+{
+    const fs::path rooms = fs::canonical("/proc/self/exe").parent_path().parent_path() / "data" / "rooms";
+    if (!fs::exists(rooms)) GTEST_SKIP() << "no baked rooms at " << rooms;
+    int layers = 0;
+    for (const auto& entry : fs::directory_iterator(rooms)) {
+        if (entry.path().extension() != ".json") continue;
+        const rt::RoomFile room = rt::load_room_file(entry.path());
+        std::ifstream in(entry.path());
+        const nlohmann::json doc = nlohmann::json::parse(in);
+        std::size_t k = 0;
+        for (const nlohmann::json& node : doc["layers"]) {
+            ASSERT_LT(k, room.layers.size()) << entry.path();
+            const rt::RoomLayer& layer = room.layers[k++];
+            if (layer.kind != rt::RoomLayerKind::tiles) continue;
+            const nlohmann::json& data = node["data"];
+            ASSERT_EQ(data.size(), layer.tiles.cells.size()) << entry.path() << " " << layer.name;
+            std::optional<long long> shift;
+            for (std::size_t i = 0; i < data.size(); ++i) {
+                const long long listed = data[i].get<long long>(), cell = layer.tiles.cells[i];
+                if (listed == 0) {
+                    ASSERT_EQ(cell, -1) << entry.path() << " " << layer.name << " cell " << i;
+                    continue;
+                }
+                if (!shift) shift = listed - cell;
+                ASSERT_EQ(listed - cell, *shift) << entry.path() << " " << layer.name << " cell " << i;
+            }
+            ++layers;
+        }
+    }
+    EXPECT_GT(layers, 10);
 }
 
 } // namespace

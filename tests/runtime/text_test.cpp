@@ -1,4 +1,5 @@
 // Text: the fixture font, line breaks and wrapping, measuring and placing.
+#include "runtime/data.hpp"
 #include "runtime/gfx/text.hpp"
 
 #include <filesystem>
@@ -11,13 +12,25 @@ namespace {
 using namespace rt;
 namespace fs = std::filesystem;
 
+// A font folder of the test's own, gone with the test program: a font's picture is read when it first draws.
+struct FontFolder {
+    fs::path data = fs::temp_directory_path() / ("mk_fonts_" + std::to_string(::getpid()));
+    FontFolder() { fs::create_directories(data / "fonts"); }
+    ~FontFolder() { fs::remove_all(data); }
+};
+const fs::path& fixture_folder()
+{
+    static const FontFolder folder;
+    return folder.data;
+}
+
 // The fixture: letters are 3 x 5 with advance 4, each with its own notch so that glyphs can be told apart; the space
 // advances 2; "?" stands in for what the font lacks; line height 7.
-Font fixture_font()
+Font fixture_font(bool fresh = false)
 {
-    static Font font = [] {
-        const fs::path data = fs::temp_directory_path() / ("mk_fonts_" + std::to_string(::getpid()));
-        fs::create_directories(data / "fonts");
+    static Font font;
+    if (!font || fresh) {
+        const fs::path& data = fixture_folder();
         const std::u32string letters = U"abcdefghijklmnopqrstuvwxyz?\u00E9";
         Image image(4 * static_cast<int>(letters.size()), 5, clear);
         std::string glyphs = "\"32\": [0, 0, 0, 0, 0, 0, 2]";
@@ -33,9 +46,8 @@ Font fixture_font()
         std::ofstream(data / "fonts" / "fnt_fixture.json")
             << R"({"name": "fnt_fixture", "line_height": 7, "ascent": 6, "glyphs": {)" << glyphs << "}}";
         load_fonts(data);
-        fs::remove_all(data);
-        return Font::find("fnt_fixture");
-    }();
+        font = Font::find("fnt_fixture");
+    }
     return font;
 }
 
@@ -86,6 +98,30 @@ TEST(Text, MeasuresWhatItDraws)
     EXPECT_EQ(p.at(35, 28), ega::black);
     EXPECT_EQ(p.at(32, 17), ega::light_green); // line 1 starts at 40 - 8
     EXPECT_EQ(p.at(32, 29), ega::black);
+}
+
+// A font's picture is let go after the start's check and read again when the font first draws; one gone by then
+// ends the game by its name, as any damaged data does.
+TEST(Text, AFontsPictureIsReadWhenItFirstDraws)
+{
+    const Font f = fixture_font(true);
+    EXPECT_EQ(font_data(f)->image.width, 0) << "the picture is kept before the font draws";
+    EXPECT_EQ(text_width(f, "ab"), 8) << "measuring needs no picture";
+    begin_frame(ega::black);
+    draw_text(f, 10, 10, "a", ega::white);
+    EXPECT_EQ(font_data(f)->image.width, 4 * 28);
+
+    const fs::path picture = fixture_folder() / "fonts" / "fnt_fixture.png";
+    fixture_font(true);
+    fs::rename(picture, fs::path(picture).replace_extension(".gone"));
+    try {
+        draw_text(f, 10, 10, "a", ega::white);
+        ADD_FAILURE() << "drawn without its picture";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("fnt_fixture.png"), std::string::npos) << e.what();
+    }
+    fs::rename(fs::path(picture).replace_extension(".gone"), picture);
+    fixture_font(true);
 }
 
 TEST(Text, DecodesUtf8AndStandsInForTheUnknown)

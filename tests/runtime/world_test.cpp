@@ -2,6 +2,7 @@
 
 #include "runtime/numbers.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,25 @@ TEST_F(World, SelfDestructionInsideEveryHookIsClean)
     }
 }
 
+TEST_F(World, SetUpRunsBeforeTheCreationHook)
+{
+    // What a creation reads is set first: here, that it is to destroy itself as it is created.
+    events.clear(); // what earlier tests left
+    probe* typed = rt::create<probe>(5, 0, {}, [](probe& fresh) {
+        events.push_back("set-up at " + std::to_string(static_cast<int>(fresh.x)));
+        fresh.die_in = "create";
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"set-up at 5", "create", "destroy", "counted", "clean"}));
+    EXPECT_FALSE(typed->exists());
+    EXPECT_EQ(rt::count<probe>(), 0);
+
+    events.clear();
+    rt::Instance* by_class = rt::Class::of<probe_child>().create(
+        0, 0, {}, [](rt::Instance& fresh) { events.push_back(fresh.is<probe_child>() ? "set-up child" : "?"); });
+    EXPECT_EQ(events, (std::vector<std::string>{"set-up child", "create"}));
+    EXPECT_TRUE(by_class->exists());
+}
+
 TEST_F(World, CreatingAndDestroyingWhileEnumerating)
 {
     for (int i = 0; i < 50; ++i) rt::create<probe>(i, 0);
@@ -348,6 +368,103 @@ TEST_F(World, HitBoxMadeInAnyHookGetsOnePass)
     EXPECT_EQ(first->hits, 2);
     EXPECT_EQ(second->hits, 2);
     EXPECT_EQ(rt::count<hit_box>(), 0);
+}
+
+/// One of a crowd: notes each contact with another and, when told, sends that one elsewhere or makes a newcomer.
+struct jostler : rt::Instance {
+    static inline std::vector<std::pair<rt::Id, rt::Id>> contacts;
+    bool sends = false, makes = false;
+    double to_x = 0, to_y = 0;
+    void on_create() override { sprite = fixture::square(); }
+    void touch(jostler& other)
+    {
+        contacts.emplace_back(id(), other.id());
+        if (sends) other.x = to_x, other.y = to_y, sends = false;
+        if (makes) rt::create<jostler>(to_x, to_y), makes = false;
+    }
+    static void setup(rt::ClassSetup& c) { c.collides<&jostler::touch>(); }
+};
+MK_CLASS(jostler, rt::Instance)
+
+TEST_F(World, ACrowdMeetsEveryPairThatOverlapsInCreationOrder)
+{
+    // Clumps and loners, some off the room's edges, some boxes wide enough to span the room.
+    std::vector<jostler*> crowd;
+    for (int i = 0; i < 300; ++i) {
+        auto* j = rt::create<jostler>(rt::irandom_range(-80, 1100), rt::irandom_range(-60, 560));
+        if (i % 50 == 7) j->xscale = 70;
+        if (i % 90 == 11) j->yscale = -3;
+        crowd.push_back(j);
+    }
+    std::vector<std::pair<rt::Id, rt::Id>> expected;
+    for (jostler* a : crowd)
+        for (jostler* b : crowd) {
+            const rt::Box p = a->box(), q = b->box();
+            if (a != b && p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom)
+                expected.emplace_back(a->id(), b->id());
+        }
+    ASSERT_GT(expected.size(), 150u);
+    jostler::contacts.clear();
+    steps(1);
+    EXPECT_EQ(jostler::contacts, expected);
+}
+
+TEST_F(World, ACrowdMeetsWhatAHookMovedOrMadeAtOnce)
+{
+    for (int i = 0; i < 100; ++i) rt::create<jostler>(i * 40, 400); // a crowd, each alone
+    auto* sender = rt::create<jostler>(100, 100);
+    auto* sent = rt::create<jostler>(104, 104);
+    auto* maker = rt::create<jostler>(300, 100);
+    rt::create<jostler>(304, 100);
+    auto* far = rt::create<jostler>(900, 200);
+    sender->sends = true, sender->to_x = 904, sender->to_y = 204;
+    maker->makes = true, maker->to_x = 896, maker->to_y = 196;
+    jostler::contacts.clear();
+    steps(1);
+    auto met = [](const rt::Instance* a, rt::Id b) {
+        return std::count(jostler::contacts.begin(), jostler::contacts.end(), std::pair{a->id(), b}) == 1;
+    };
+    const rt::Id newcomer = rt::Class::of<jostler>().list().back()->id();
+    EXPECT_TRUE(met(sender, sent->id()));
+    EXPECT_FALSE(met(sent, sender->id())) << "sent away before its own turn";
+    EXPECT_TRUE(met(sent, far->id()));
+    EXPECT_TRUE(met(far, sent->id())) << "found where the hook put it";
+    EXPECT_TRUE(met(far, newcomer)) << "made by a hook before its turn";
+}
+
+/// Notes its name when it is drawn.
+struct painter : rt::Instance {
+    std::string name;
+    void on_draw() override { events.push_back(name); }
+};
+MK_CLASS(painter, rt::Instance)
+
+TEST_F(World, TheDeepestDrawsFirstThenTheEarliestMade)
+{
+    // Depths either side of 0 and ties (0 and -0 are one depth), on layers and off them; a layer destroyed
+    // before the others are asked for moves them in the world's list of layers.
+    const rt::Layer gone = rt::create_layer(10, "gone_test");
+    const rt::Layer back = rt::create_layer(50, "back_test"), front = rt::create_layer(-20, "front_test");
+    auto paint = [](const char* name, double depth, rt::Layer on = {}) {
+        auto* p = on ? rt::create<painter>(0, 0, on) : rt::create_at_depth<painter>(0, 0, depth);
+        p->name = name;
+    };
+    paint("a", 0);
+    paint("b", 0, back);
+    paint("c", -0.0);
+    paint("d", 1e9);
+    paint("e", 0, front);
+    paint("f", -20);
+    paint("g", 50);
+    paint("h", -1e-300);
+    paint("i", 1e-300);
+    paint("lost", 0, gone);
+    steps(1);
+    rt::destroy_layer(gone);
+    rt::set_layer_depth(front, 60);
+    events.clear();
+    steps(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"d", "e", "b", "g", "i", "a", "c", "h", "f"}));
 }
 
 TEST_F(World, PlaceMeetingTestsTheShapeElsewhere)

@@ -8,6 +8,7 @@
 #include "text/got_it_windows.hpp"
 #include "text/question_windows.hpp"
 #include "text/text_export.hpp"
+#include "text_fit.hpp"
 #include "ui/menu_button.hpp"
 
 #include "runtime/files/files.hpp"
@@ -88,6 +89,25 @@ TEST_F(Windows, AGotItWindowHoldsPlayUntilItsConfirmAfterASecondAndRecordsThatIt
     EXPECT_EQ(Game::stats[111], 1);
     EXPECT_EQ(Game::saves, 1);
     EXPECT_EQ(Game::guard_clears, 1);
+}
+
+TEST_F(Windows, AWindowThatClosesLeavesAScenesHoldStanding)
+{
+    // A scene's hold is its own: a window opened meanwhile makes none and ends none but what was handed to it.
+    auto* scene = rt::create_at_depth<arrow_up_text>(0, 0, 0);
+    Hold hold;
+    hold.take(Hold::still, *scene);
+    auto* w = open<text_sigil>();
+    const rt::Ref<text_sigil> ref(w);
+    EXPECT_EQ(rt::count<player_pause_marker>(), 1);
+    h.steps(70);
+    confirm();
+    h.steps(20);
+    ASSERT_FALSE(ref.get());
+    EXPECT_TRUE(hold.held());
+    EXPECT_TRUE(g::player_pause);
+    hold.end();
+    EXPECT_FALSE(g::player_pause);
 }
 
 TEST_F(Windows, AMarkerMadeBeforeTheWindowGoesWithItAndTheBackInputDoesNotCloseIt)
@@ -220,6 +240,73 @@ TEST_F(Windows, TheExportWritesEveryLanguageAsUtf8)
 }
 
 // Pictures of the windows for the eye; the test asserts that each was written.
+/// Every window in every language, open and taking input: each text can be read and stands inside the window's
+/// light band, none on its frame or outside it.
+TEST_F(Windows, EveryWindowReadsInsideItsBandInEveryLanguage)
+{
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        const auto li = static_cast<std::size_t>(l);
+        const std::string code = txt::language_codes[l];
+        std::string longest_item;
+        for (const std::string& name : g::item_name[li])
+            if (rt::text_width(txt::font(g::font5), name) > rt::text_width(txt::font(g::font5), longest_item))
+                longest_item = name;
+        auto look = [&](text_info* w, const std::string& name) {
+            h.steps(70);
+            text_fit::Watch drawn;
+            h.steps(1);
+            const std::string where = code + " " + name;
+            EXPECT_FALSE(drawn.lines().empty()) << where;
+            for (const std::string& fault : drawn.faults()) ADD_FAILURE() << where << ": " << fault;
+            // What the window draws stands inside its band; a text wholly outside its frame, or hidden behind it,
+            // is the room's.
+            const double top = w->y - w->window_height1, bottom = w->y + w->window_height1;
+            const double outer_top = w->y - w->window_height2 - 4, outer_bottom = w->y + w->window_height2 + 4;
+            for (const rt::DrawnLine& line : drawn.lines()) {
+                const bool in_frame = std::any_of(line.pixels.begin(), line.pixels.end(), [&](const auto& p) {
+                    return p.second >= outer_top && p.second < outer_bottom;
+                });
+                int showing = 0;
+                for (auto [px, py] : line.pixels) showing += rt::last_picture().at(px, py) == line.ink ? 1 : 0;
+                if (!in_frame || showing * 2 < static_cast<int>(line.pixels.size())) continue; // the room's, or hidden
+                for (auto [px, py] : line.pixels)
+                    if (py < top || py >= bottom) {
+                        ADD_FAILURE() << where << ": \"" << line.text.substr(0, 40) << "\" leaves the band at y " << py
+                                      << " (" << top << " to " << bottom << ")";
+                        break;
+                    }
+            }
+            w->destroy();
+            h.steps(1);
+        };
+        for (int hero = 1; hero <= 6; ++hero) {
+            auto* unlock = open<text_char_unlock>(8);
+            unlock->char_number = hero;
+            unlock->on_user(text_char_unlock::unlock_character);
+            look(unlock, "hero unlocked " + std::to_string(hero));
+        }
+        auto* item = open<text_mission_item>();
+        item->item_label = longest_item;
+        item->item_sprite = spr_icon_sigil;
+        look(item, "artifact found");
+        auto* silver = open<text_mission_item>();
+        silver->message_item = false;
+        silver->silver_text = "1000";
+        look(silver, "silver found");
+        look(open<text_midpoint>(), "new start point");
+        look(open<text_repair>(), "range built");
+        look(open<text_scroll>(), "first scroll");
+        look(open<text_sigil>(), "sigil");
+        look(open<text_secret_shop>(), "secret shop");
+        look(open<text_shop>(), "trading post help");
+        look(open<text_vault>(), "vault help");
+        look(open<text_continue_run>(10), "continue the run");
+        look(open<text_delete_save>(10), "clear the slot");
+        look(open<text_retreat>(), "retreat");
+    }
+}
+
 TEST_F(Windows, PicturesInFiveLanguages)
 {
     const std::filesystem::path out = std::filesystem::path(MK_TEXT_SHOTS);

@@ -6,17 +6,24 @@
 #include "core/progress_tables.hpp"
 #include "core/save_file.hpp"
 #include "drive/harness.hpp"
+#include "text/fonts.hpp"
 #include "text/language_files.hpp"
 #include "text/question_windows.hpp"
+#include "text/text_tables.hpp"
+#include "text_fit.hpp"
 #include "ui/credits_newer.hpp"
 #include "ui/desktop.hpp"
 #include "ui/mainmenu.hpp"
 #include "ui/mm_button.hpp"
 #include "ui/options.hpp"
 #include "ui/options_language_start.hpp"
+#include "ui/save_notice.hpp"
 #include "ui/select_saveslot.hpp"
 
+#include "runtime/files/base64.hpp"
 #include "runtime/files/files.hpp"
+#include "runtime/files/json.hpp"
+#include "runtime/gfx/text.hpp"
 #include "runtime/world.hpp"
 
 #include <gtest/gtest.h>
@@ -227,6 +234,64 @@ TEST_P(FirstStart, LanguageMainMenuOptionsANewSlotPauseAndQuit)
 INSTANTIATE_TEST_SUITE_P(ByDevice, FirstStart, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "gamepad" : "keyboard"; });
 
+/// The main menu with each of its buttons chosen, and the save slots, in every language: every label can be read.
+TEST_F(Menus, TheMainMenuAndTheSlotsReadInEveryLanguage)
+{
+    write_slot(1, 100, true);
+    write_slot(2, 37, false);
+    auto look = [&](const std::string& where) { text_fit::expect_readable([&] { h->steps(1); }, where); };
+    for (int l = 0; l < txt::language_count; ++l) {
+        const std::string code = txt::language_codes[l];
+        g::translation = -1;
+        ui::desktop().language = code.substr(0, 2);
+        h->room("room_main_menu");
+        h->steps(90);
+        look(code + " language screen");
+        if (auto* c = rt::Class::of<options_language_start>().first()) c->destroy();
+        g::translation = l;
+        menu()->on_timer(mainmenu::input_back);
+        h->steps(300);
+        for (int row = 0; row < 4; ++row) {
+            look(code + " main menu, row " + std::to_string(row));
+            if (row < 3) tap("down");
+        }
+        for (int row = 0; row < 3; ++row) tap("up");
+        tap("enter"); // Start: the slots
+        h->steps(40);
+        for (int slot = 0; slot < 3; ++slot) { // each slot chosen (the delete row crosses its slot out on purpose)
+            look(code + " save slots, slot " + std::to_string(slot));
+            tap("right");
+            h->steps(5);
+        }
+    }
+}
+
+TEST_F(Menus, TheCreditsRollNeverRunsOneNameIntoAnother)
+{
+    through_logos();
+    h->steps(90);
+    if (auto* c = rt::Class::of<options_language_start>().first()) c->destroy();
+    menu()->on_timer(mainmenu::input_back);
+    h->steps(300);
+    tap("down");
+    tap("down");
+    tap("enter");
+    auto* roll = static_cast<credits_newer*>(rt::Class::of<credits_newer>().first());
+    ASSERT_NE(roll, nullptr);
+    roll->credits_y_speed = 1;
+    h->steps(200);
+    int looked = 0;
+    while (rt::Class::of<credits_newer>().exists() && roll->credits_y_shift < roll->credits_y_shift_max) {
+        text_fit::Watch drawn;
+        h->steps(1);
+        for (const std::string& fault : drawn.faults())
+            ADD_FAILURE() << "scrolled " << roll->credits_y_shift << ": " << fault;
+        ++looked;
+        h->steps(8);
+    }
+    EXPECT_GT(looked, 50);
+}
+
 TEST_F(Menus, ADamagedSlotIsOnlyClearedAndTheSlotAskedAboutIsTheOneDeleted)
 {
     g::translation = txt::english;
@@ -236,8 +301,8 @@ TEST_F(Menus, ADamagedSlotIsOnlyClearedAndTheSlotAskedAboutIsTheOneDeleted)
     auto* screen = static_cast<select_saveslot*>(rt::create<select_saveslot>(0, 0));
     h->steps(11);
     EXPECT_EQ(screen->save_percentage[0], 40);
-    EXPECT_EQ(screen->save_percentage[1], ui::slot_empty);
-    EXPECT_EQ(screen->save_percentage[2], ui::slot_damaged);
+    EXPECT_EQ(screen->save_state[1], core::SlotState::empty);
+    EXPECT_EQ(screen->save_state[2], core::SlotState::damaged);
 
     tap("left"); // slot 3, the damaged one: confirm starts nothing
     tap("enter");
@@ -252,8 +317,68 @@ TEST_F(Menus, ADamagedSlotIsOnlyClearedAndTheSlotAskedAboutIsTheOneDeleted)
     screen->on_timer(select_saveslot::delete_chosen);
     EXPECT_FALSE(rt::file_exists("mk_save3.sav"));
     EXPECT_TRUE(rt::file_exists("mk_save1.sav"));
-    EXPECT_EQ(screen->save_percentage[2], ui::slot_empty);
+    EXPECT_EQ(screen->save_state[2], core::SlotState::empty);
     EXPECT_FALSE(screen->save_delete);
+}
+
+// What the file says and what the screen marks are kept apart: a readable slot with a strange figure still
+// loads, and a file the game must not write over can be neither started nor overwritten.
+TEST_F(Menus, EachSlotShowsWhatItsFileHoldsWhateverTheFigure)
+{
+    struct Case {
+        const char* what;
+        double completion, version;
+        core::SlotState state;
+        const char* look;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"figure -1", -1, 53, core::SlotState::readable, "spr_save_slot1 0%", true},
+        {"figure -2", -2, 53, core::SlotState::readable, "spr_save_slot1 0%", true},
+        {"figure far too high", 5e9, 53, core::SlotState::readable, "spr_save_slot1 100%", true},
+        {"a newer version", 40, 60, core::SlotState::newer, "spr_save_slot_newer ", false},
+    };
+    g::translation = txt::english;
+    for (const Case& c : cases) {
+        core::fresh_save();
+        g::global_stats[core::silver] = 777;
+        g::global_stats[core::completion] = c.completion;
+        rt::Json doc = rt::Json::parse(core::save_text());
+        doc["version"] = c.version;
+        std::string bytes = rt::base64_encode(rt::json_text(doc));
+        bytes.push_back('\0');
+        ASSERT_TRUE(rt::write_text("mk_save1.sav", bytes));
+        core::fresh_save();
+        g::current_save = 0;
+
+        h->room("room_main_menu");
+        auto* screen = static_cast<select_saveslot*>(rt::create<select_saveslot>(0, 0));
+        h->steps(11);
+        EXPECT_EQ(screen->save_state[0], c.state) << c.what;
+        const auto* slot = rt::first<save_slot>();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->sprite.name() + " " + (slot->show_percentage ? slot->percentage_text : ""), c.look) << c.what;
+        tap("enter");
+        EXPECT_EQ(screen->button_pressed, c.starts) << c.what;
+        EXPECT_EQ(g::global_stats[core::silver], c.starts ? 777 : 0) << c.what << ": loaded, never started afresh";
+        EXPECT_EQ(rt::read_text("mk_save1.sav"), bytes) << c.what;
+    }
+}
+
+// The two lines about slots the game cannot use, in every language, within the screen and not empty.
+TEST_F(Menus, TheSlotNoticesFitTheScreenInEveryLanguage)
+{
+    h->room("room_start");
+    h->steps(1);
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        const int notice = rt::text_width(txt::font(g::font4), txt::text(g::message_text, save_notice::message_row));
+        const int newer = rt::text_width(txt::font(g::font5), txt::text(g::message_text, select_saveslot::newer_row));
+        EXPECT_GT(notice, 0) << txt::language_codes[l];
+        EXPECT_LE(notice, 384 - 2 * 16) << txt::language_codes[l];
+        EXPECT_GT(newer, 0) << txt::language_codes[l];
+        EXPECT_LE(newer, 384 - 2 * 16) << txt::language_codes[l];
+    }
 }
 
 TEST_F(Menus, ARunWithAnUnknownRoomMissionOrHeroIsNoRunButTheSlotLoads)

@@ -17,8 +17,11 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/files/ini.hpp"
+#include "runtime/gfx/picture.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "text_fit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,20 @@ protected:
         h->steps(31); // the back key is honoured 30 steps after the build
         tap("escape");
         h->steps(20);
+    }
+    /// Back from a sub-screen opened `downs` rows below Back, by the pad's back on the pad's own screen (so that
+    /// the pad stays the device in use), and the root's choice back on Back.
+    void back_to_root(int downs, bool by_pad)
+    {
+        if (by_pad) {
+            h->steps(31);
+            tap("pad_face2");
+            h->steps(20);
+        } else {
+            leave_by_back_key();
+        }
+        h->steps(12);
+        for (int i = 0; i < downs; ++i) tap("up", 1);
     }
     rt::IniFile settings_file() const
     {
@@ -348,6 +365,120 @@ TEST_F(Options, BackFromTheRootWritesTheFileAndHandsBack)
     (void)root;
 }
 
+/// Each options screen in every language, each row selected in turn: every label can be read where it stands.
+TEST_F(Options, EveryScreenReadsInEveryLanguage)
+{
+    rt::create<controller_start>(0, 0);
+    h->steps(1);
+    auto look = [&](const std::string& where) { text_fit::expect_readable([&] { h->steps(1); }, where); };
+    const struct {
+        int downs, rows;
+        const char* name;
+    } screens[] = {{1, 6, "video"}, {2, 4, "audio"}, {3, 5, "gameplay"}, {4, 2, "keyboard"}, {5, 2, "gamepad"}};
+    for (bool pad : {false, true}) {
+        if (pad) rt::input().connect_pad(0, "pad");
+        h->steps(1);
+        for (int l = 0; l < txt::language_count; ++l) {
+            g::translation = l;
+            const std::string code = std::string(txt::language_codes[l]) + (pad ? " with a pad" : "");
+            auto* root = open_root();
+            for (int row = 0; row < 6; ++row) {
+                look(code + " options, row " + std::to_string(row));
+                tap("down");
+            }
+            for (const auto& s : screens) {
+                const bool by_pad = pad && s.name == std::string("gamepad"); // the pad's own screen
+                open_sub(s.downs, by_pad);
+                for (int row = 0; row < s.rows; ++row) {
+                    look(code + " " + s.name + ", row " + std::to_string(row));
+                    tap(by_pad ? "pad_up" : "up", 1);
+                }
+                back_to_root(s.downs, by_pad);
+            }
+            root->destroy();
+            h->steps(2);
+        }
+    }
+}
+
+/// Where the check boxes landed in the last picture: the top and bottom of the drawn part of each, found by its
+/// pixels (either frame).
+std::vector<std::pair<int, int>> check_boxes_drawn()
+{
+    const rt::SpriteData* d = rt::sprite_data(spr_menu_check_mark);
+    const rt::Image& picture = rt::last_picture();
+    std::vector<std::pair<int, int>> found;
+    if (!d) return found;
+    for (int frame = 0; frame < d->frame_count; ++frame) {
+        const rt::Ink* px = d->frame(frame);
+        int top = d->height, bottom = -1;
+        for (int yy = 0; yy < d->height; ++yy)
+            for (int xx = 0; xx < d->width; ++xx)
+                if (px[yy * d->width + xx] != rt::clear) top = std::min(top, yy), bottom = std::max(bottom, yy + 1);
+        for (int y0 = -d->height; y0 < picture.height; ++y0)
+            for (int x0 = -d->width; x0 < picture.width; ++x0) {
+                bool match = true;
+                for (int yy = 0; yy < d->height && match; ++yy)
+                    for (int xx = 0; xx < d->width && match; ++xx) {
+                        const rt::Ink want = px[yy * d->width + xx];
+                        if (want != rt::clear && picture.at(x0 + xx, y0 + yy) != want) match = false;
+                    }
+                if (match) found.emplace_back(y0 + top, y0 + bottom);
+            }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+/// In every language each check box stands level with the label beside it: the middles of the box and of the
+/// label's letters lie within 3 px of each other, as they do in English.
+TEST_F(Options, EachCheckBoxStandsLevelWithItsLabelInEveryLanguage)
+{
+    rt::create<controller_start>(0, 0);
+    h->steps(1);
+    const struct {
+        int downs;
+        std::vector<int> rows; // the rows with a check box, as the screen lists them
+        const char* name;
+    } screens[] = {{1, {2, 4}, "video"}, {3, {1, 2, 3}, "gameplay"}};
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        auto* root = open_root();
+        for (const auto& s : screens) {
+            open_sub(s.downs);
+            text_fit::Watch drawn;
+            h->steps(1);
+            const std::string where = std::string(txt::language_codes[l]) + " " + s.name;
+            const auto boxes = check_boxes_drawn();
+            ASSERT_EQ(boxes.size(), s.rows.size()) << where;
+            const auto* screen =
+                static_cast<const options_subscreen*>(rt::Class::find(std::string("options_") + s.name).first());
+            ASSERT_NE(screen, nullptr) << where;
+            for (std::size_t k = 0; k < s.rows.size(); ++k) {
+                const auto* b =
+                    static_cast<const button_base*>(screen->option_button[static_cast<std::size_t>(s.rows[k])].get());
+                ASSERT_NE(b, nullptr) << where;
+                int top = 1 << 20, bottom = -(1 << 20);
+                for (const rt::DrawnLine& line : drawn.lines())
+                    if (line.text == b->button_text && line.ink == rt::ega::black)
+                        for (auto [px, py] : line.pixels) top = std::min(top, py), bottom = std::max(bottom, py + 1);
+                ASSERT_LT(top, bottom) << where << ": the label of row " << s.rows[k] << " is drawn";
+                const double label_mid = (top + bottom) / 2.0;
+                double box_mid = -1000;
+                for (auto [box_top, box_bottom] : boxes)
+                    if (std::abs((box_top + box_bottom) / 2.0 - label_mid) < std::abs(box_mid - label_mid))
+                        box_mid = (box_top + box_bottom) / 2.0;
+                EXPECT_LE(std::abs(label_mid - box_mid), 3)
+                    << where << " row " << s.rows[k] << ": \"" << b->button_text << "\" centres at " << label_mid
+                    << ", its box at " << box_mid;
+            }
+            back_to_root(s.downs, false);
+        }
+        root->destroy();
+        h->steps(2);
+    }
+}
+
 #ifdef MK_UI_SHOTS
 TEST_F(Options, PicturesOfTheOptionsInFourLanguages)
 {
@@ -371,15 +502,7 @@ TEST_F(Options, PicturesOfTheOptionsInFourLanguages)
             for (int i = 0; i < s.ups; ++i) tap("up", 1);
             h->steps(2);
             h->screenshot(out / (code + "_options_" + s.name + ".png"), 2);
-            if (s.name == std::string("gamepad")) { // the pad's back, so that the pad stays the device in use
-                h->steps(31);
-                tap("pad_face2");
-                h->steps(20);
-            } else {
-                leave_by_back_key();
-            }
-            h->steps(12);
-            for (int i = 0; i < s.downs; ++i) tap("up", 1); // back to Back
+            back_to_root(s.downs, s.name == std::string("gamepad"));
         }
         root->destroy();
         h->steps(1);

@@ -6,19 +6,23 @@
 #include "core/game_controller.hpp"
 #include "core/globals.hpp"
 #include "core/input.hpp"
+#include "core/transition_fade.hpp"
 #include "drive/harness.hpp"
 #include "heroes/hunter/hunter.hpp"
 #include "text/language_files.hpp"
 #include "ui/menu_button.hpp"
 #include "ui/pause.hpp"
+#include "ui/save_notice.hpp"
 #include "ui/touch_controls.hpp"
 
 #include "runtime/files/files.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "text_fit.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +220,44 @@ TEST_F(Pause, LoadQuicksaveTakesThePlayBackToTheSnapshot)
     EXPECT_TRUE(hero()->active());
 }
 
+// A quick-load that finds no snapshot must not leave the menu standing over a world that runs again.
+TEST_F(Pause, LoadQuicksaveWithTheSnapshotGoneClosesTheMenu)
+{
+    game_controller* c = start_run();
+    c->quick_save = true; // the button is offered, but nothing is held
+    const int restarts = c->restarts;
+    tap("escape");
+    tap("down");
+    ASSERT_EQ(menu()->selected_class(), "button_pause_q_restart");
+    tap("enter", 20);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(hero()->active()) << "play goes on where it was";
+    EXPECT_EQ(c->restarts, restarts);
+    h->steps(40);
+    EXPECT_FALSE(rt::exists<transition_fade>()) << "the screen does not stay dark";
+
+    // After a death the way back is the checkpoint.
+    die();
+    h->steps(30);
+    tap("escape", 3);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(c->restarts, restarts + 1);
+}
+
+// Opening the menu writes the slot; when that fails the notice stands over the menu, awake while all else sleeps.
+TEST_F(Pause, AFailedSaveOnOpeningIsToldOverTheMenu)
+{
+    start_run();
+    g::current_save = 1;
+    std::filesystem::create_directory(*rt::user_path("mk_save1.sav.part"));
+    tap("escape", 30);
+    ASSERT_TRUE(open());
+    const auto* notice = rt::first<save_notice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->active());
+    EXPECT_FALSE(hero()->active());
+}
+
 TEST_F(Pause, TheDeathMenuHasNoContinueAndBackRestarts)
 {
     game_controller* c = start_run();
@@ -291,6 +333,47 @@ TEST_F(Pause, QuitOffersTheMainMenuAndBackReturnsWithTheSameSelection)
     EXPECT_EQ(rt::world().room().name(), "room_level_a");
     h->steps(2);
     EXPECT_EQ(rt::world().room().name(), "room_main_menu");
+}
+
+/// The panel with each of its buttons chosen, its quit question, and the death menu, in every language: every
+/// text can be read where it stands.
+TEST_F(Pause, ThePanelReadsInEveryLanguage)
+{
+    game_controller* c = start_run();
+    g::current_score = 12345, g::level_score = 12345, g::current_kills = 1400, g::level_kills = 3000;
+    c->qs = true;
+    h->steps(2);
+    auto look = [&](const std::string& where) { text_fit::expect_readable([&] { h->steps(1); }, where); };
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        ui::relabel_all_buttons();
+        const std::string code = txt::language_codes[l];
+        tap("escape", 2);
+        for (int row = 0; row < 5; ++row) { // Continue, both restarts, Options, Quit
+            look(code + " pause, row " + std::to_string(row));
+            tap("down");
+        }
+        tap("up");
+        tap("enter", 2);
+        look(code + " quit question, Back");
+        tap("down");
+        look(code + " quit question, main menu");
+        tap("up");
+        tap("enter", 30);
+        h->steps(30);
+        tap("escape", 3);
+        ASSERT_FALSE(open()) << code;
+        h->steps(31);
+    }
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        ui::relabel_all_buttons();
+        die();
+        h->steps(2);
+        look(std::string(txt::language_codes[l]) + " death menu");
+        if (auto* m = menu()) m->destroy();
+        h->steps(2);
+    }
 }
 
 #ifdef MK_UI_SHOTS

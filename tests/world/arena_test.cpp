@@ -13,20 +13,19 @@ struct arena_piece : rt::Instance {
     void on_draw() override {}
 };
 
-/// A two-wave arena: the first wave makes two pieces mirrored to the hero's side and waits; the second counts
-/// quiet tests before it opens the way.
+/// A two-wave arena: its opening locks the view and holds the hero; the first wave makes two pieces mirrored to
+/// the hero's side and waits; the second counts quiet tests before its ending opens the way.
 struct arena_probe : level_event {
     enum Wave { first = 0, second = 1 };
     int triggers = 0, first_runs = 0, quiet = 0;
     bool ended = false;
 
-    void on_trigger(player&) override
+    arena_probe()
     {
-        ++triggers;
-        lock_view(world::keep, x_mid + 208);
-        hold_hero();
-        next(first, 4);
+        opening = {.view_r = 208, .hold = true, .first_wave = first};
+        ending = {.restore_view = true, .open_door = true};
     }
+    void on_trigger(player&) override { ++triggers; }
     void on_wave(int n) override
     {
         switch (Wave(n)) {
@@ -34,18 +33,16 @@ struct arena_probe : level_event {
             if (first_runs++ == 0) {
                 summon(rt::Class::of<arena_piece>(), ahead(80), floor() - 20, 30);
                 summon(rt::Class::of<arena_piece>(), ahead(-80), floor() - 20, 30, -1);
-                return next(first, 5);
+                return again(5);
             }
-            if (!wait_until(none_on_screen<arena_piece>())) return;
+            if (!clear<arena_piece>()) return;
             release_hero();
-            next(second, 1);
+            then(second, 1);
             break;
         case second:
             if (!count_until(none_on_screen<arena_piece>(), quiet, 3, 2)) return;
-            restore_view();
-            open_door_here();
             ended = true;
-            finish();
+            end();
             break;
         }
     }
@@ -113,6 +110,34 @@ TEST_F(Arena, ATouchLatchesOnceLocksTheViewAndMirrorsTheWaveToTheHerosSide)
 
     h.steps(20);
     EXPECT_EQ(ref->triggers, 1) << "standing in the box does not trigger again";
+}
+
+// A side of the lock is a bound of the room, an offset from the centre (416 here) or left as it is, and the
+// ending gives back only the sides the opening moved.
+TEST_F(Arena, AnOpeningLocksEachSideToABoundOfTheRoomOrAroundTheCentre)
+{
+    struct Case {
+        level_event::Opening opening;
+        double l, r;
+    };
+    const Case cases[] = {
+        {{.bound_l = 120, .bound_r = 900}, 120, 900},
+        {{.view_l = -100, .bound_r = 700}, 316, 700},
+        {{.view_r = 208, .bound_r = 700}, 0, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.l << ".." << c.r);
+        put(200, 304);
+        arena_probe& a = make_arena(400);
+        a.opening = c.opening;
+        walk_right_until(a);
+        ASSERT_EQ(a.triggers, 1);
+        EXPECT_EQ(g::view_l, c.l);
+        EXPECT_EQ(g::view_r, c.r);
+        a.end();
+        EXPECT_EQ(g::view_l, 0);
+        EXPECT_EQ(g::view_r, 1600);
+    }
 }
 
 TEST_F(Arena, AWaveWaitsForTheScreenToClearThenTheArenaCountsQuietTestsAndOpensTheWay)

@@ -2,7 +2,10 @@
 #include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/progress_tables.hpp"
+#include "missions/mission_tables.hpp"
 #include "text/got_it_windows.hpp"
+#include "text/tables/artifact_text.hpp"
+#include "text/text_tables.hpp"
 #include "world/chests.hpp"
 #include "world/loot_records.hpp"
 #include "yard.hpp"
@@ -106,6 +109,7 @@ TEST_F(ChestRun, ABankedSpotStandsInAsAScoreChestAndPaysOnlyItsScore)
 TEST_F(ChestRun, AChestPaysItsArtifactOnceARunEvenAcrossARestart)
 {
     const double x = 520, y = 240;
+    if (g::mission_chests.size() < 2) missions::mission_stats_reset();
     auto place = [&] {
         auto* c = rt::create<bonus_chest_item_closed>(x, y);
         c->spot_number = 1;
@@ -119,6 +123,13 @@ TEST_F(ChestRun, AChestPaysItsArtifactOnceARunEvenAcrossARestart)
     EXPECT_EQ(g::total_score - score_before, 250);
     EXPECT_EQ(rt::count<bonus_item_up>(), 1) << "the first find was explained before: the label only";
     EXPECT_EQ(rt::count<text_mission_item>(), 0);
+    // The label names the artifact that the mission's table puts in its first chest, and shows its icon.
+    const int artifact = static_cast<int>(g::mission_chests.at(1).at(0));
+    ASSERT_GE(artifact, 0);
+    const bonus_item_up* label = rt::first<bonus_item_up>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->item_text, txt::text(g::item_name, artifact));
+    EXPECT_TRUE(label->item_sprite);
 
     // The checkpoint lights after the find; a restart brings the room's chests back, and the find with them.
     lc->checkpoint_save();

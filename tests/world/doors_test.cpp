@@ -54,8 +54,9 @@ TEST_F(Doors, APairLeadsToJustInsideItsPartnerWithThePartnersAreaAsTheView)
     ASSERT_TRUE(rt::exists<player_exit>());
     EXPECT_FALSE(hero().visible);
     EXPECT_TRUE(rt::exists<quicksave_text>()); // the partner quick-saves on arrival
-    // Darkening: monsters wait and the hero stays where he was until the screen is dark.
-    h.steps(3);
+    // Darkening: once the hero has walked into the doorway, monsters wait and he stays where he was until the
+    // screen is dark.
+    for (int i = 0; i < 120 && rt::exists<player_exit>() && !rt::first<player_exit>()->fading; ++i) h.steps(1);
     EXPECT_TRUE(g::monster_pause);
     EXPECT_EQ(hero().x, a.box().left + 16);
     go_through();

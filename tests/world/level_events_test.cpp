@@ -1,6 +1,7 @@
 #include "world_fixture.hpp"
 
 #include "combat/breakable.hpp"
+#include "core/hold.hpp"
 #include "world/hard_remove.hpp"
 #include "world/level_events.hpp"
 
@@ -12,9 +13,30 @@ struct event_probe : timed_trigger {
     void on_timer(int n) override { fired += n == 3; }
 };
 
+/// A cut-scene that holds the hero, repeats its middle wave three times and ends.
+struct scene_probe : scene {
+    enum Wave { start = 0, middle = 1, last = 2 };
+    int middles = 0;
+    void on_wave(int n) override
+    {
+        switch (Wave(n)) {
+        case start:
+            hold_hero();
+            then(middle, 5);
+            break;
+        case middle:
+            if (++middles < 3) return again(2);
+            then(last, 1);
+            break;
+        case last: end(); break;
+        }
+    }
+};
+
 } // namespace
 
 MK_CLASS(event_probe, timed_trigger)
+MK_CLASS(scene_probe, scene)
 
 namespace {
 
@@ -78,6 +100,39 @@ TEST_F(Events, ATimedEventWaitsWhileMonstersArePaused)
     EXPECT_EQ(e->fired, 0);
     h.steps(1);
     EXPECT_EQ(e->fired, 1);
+}
+
+TEST_F(Events, AnEventThatSaysSoRunsOnWhileMonstersArePaused)
+{
+    auto* e = rt::create<event_probe>(0, 0);
+    e->runs_while_paused = true; // its own script has paused them
+    e->timers[3] = 3;
+    g::monster_pause = true;
+    h.steps(3);
+    EXPECT_EQ(e->fired, 1);
+    g::monster_pause = false;
+}
+
+TEST_F(Events, AScenePlaysItsChainThroughAPauseAndTakesItsHoldWithItWhenItEnds)
+{
+    Hold other;
+    other.take(Hold::timer_only, hero());
+    auto* s = rt::create<scene_probe>(0, 0);
+    const rt::Ref<scene_probe> ref = s;
+    s->then(scene_probe::start, 1);
+    g::monster_pause = true; // a scene is the show: a window over it does not stop it
+    h.steps(1);
+    EXPECT_TRUE(g::player_pause) << "it holds the hero still";
+    h.steps(5 + 2 + 2);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->middles, 3) << "the middle wave came again twice";
+    h.steps(2);
+    EXPECT_FALSE(ref) << "the last wave ended it";
+    g::monster_pause = false;
+    h.steps(1);
+    EXPECT_FALSE(g::player_pause) << "its hold went with it";
+    EXPECT_TRUE(core::run_held()) << "and another's stands";
+    other.end();
 }
 
 TEST_F(Events, AHardRemoveMarkerTakesOutOnePieceWithoutScoreAndThenItself)

@@ -6,6 +6,7 @@
 
 #include "combat/player_playable.hpp"
 #include "core/game_controller.hpp"
+#include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "drive/harness.hpp"
@@ -14,11 +15,13 @@
 #include "runtime/particles/particles.hpp"
 #include "runtime/world.hpp"
 #include "world/arena.hpp"
+#include "world/chests.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -47,6 +50,14 @@ double ms_of(const std::function<void()>& run)
     const auto start = Clock::now();
     run();
     return ms_since(start);
+}
+
+/// The processor time this thread has used, in milliseconds: steadier than the clock on a busy machine.
+double thread_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 struct Times {
@@ -100,11 +111,22 @@ struct Fighter {
     }
 };
 
+/// A run of frames: each one's processor time, which a loaded machine hardly changes, and its time by the clock.
+struct Frames {
+    Times cpu, wall;
+    void step()
+    {
+        const double start = thread_cpu_ms();
+        wall.ms.push_back(ms_of([] { rt::world().step(); }));
+        cpu.ms.push_back(thread_cpu_ms() - start);
+    }
+};
+
 struct Result {
     std::string scene;
     std::string note;
     double first_load = 0, load = 0;
-    Times frames, curtain;
+    Frames frames, curtain;
     double save_average = 0, save_worst = 0, restore_average = 0, restore_worst = 0;
     std::size_t instances_most = 0;
     int particles_most = 0;
@@ -118,11 +140,19 @@ std::map<std::string, double>& first_loads()
     return loads;
 }
 
+std::map<std::string, double>& first_load_cpu()
+{
+    static std::map<std::string, double> loads;
+    return loads;
+}
+
 /// Enters a room at once and times it; the first entry of the program's run is kept.
 double enter(rt::Room room)
 {
+    const double cpu = thread_cpu_ms();
     const double ms = ms_of([&] { rt::world().goto_room(room); });
     first_loads().emplace(room.name(), ms);
+    first_load_cpu().emplace(room.name(), thread_cpu_ms() - cpu);
     return ms;
 }
 
@@ -136,20 +166,64 @@ void start_up(drive::Harness& h)
 
 /// Puts the hero into an event's trigger box, standing on its floor, and waits for the event to latch (or to
 /// finish, as one that does all its work at the touch does).
-bool wake(drive::Harness& h, level_event& event)
+bool stand_in(drive::Harness& h, const rt::Ref<level_event>& watched)
 {
     player_playable* p = hero();
-    if (!p) return false;
-    const rt::Box trigger = event.box(), body = p->box();
+    if (!p || !watched) return !watched;
+    const rt::Box trigger = watched->box(), body = p->box();
     p->x = p->real_x = (trigger.left + trigger.right) / 2.0;
     p->y = p->real_y = p->y + (trigger.bottom - body.bottom);
-    const rt::Ref<level_event> watched(&event);
     for (int i = 0; i < wake_steps_most; ++i) {
         const level_event* e = watched.get();
         if (!e || e->active) return true;
         h.steps(1);
     }
     return false;
+}
+
+/// Breaks the chests that lie in an event's trigger and has the hero take what they hold: an ambush may wait
+/// for its bait to be gone.
+void take_bait(drive::Harness& h, const rt::Ref<level_event>& watched)
+{
+    auto in_trigger = [&](const rt::Instance& chest) {
+        const rt::Box t = watched->box(), c = chest.box();
+        return c.left < t.right && t.left < c.right && c.top < t.bottom && t.top < c.bottom;
+    };
+    for (rt::Instance* c : rt::Class::of<bonus_chest_closed>().list())
+        if (in_trigger(*c)) static_cast<bonus_chest_closed*>(c)->deliver(1000, breakable::plain);
+    for (int i = 0; i < wake_steps_most && watched; ++i) {
+        bonus_chest_open* open = nullptr;
+        for (rt::Instance* c : rt::Class::of<bonus_chest_open>().list())
+            if (!static_cast<bonus_chest_open*>(c)->taken && in_trigger(*c)) open = static_cast<bonus_chest_open*>(c);
+        bonus_chest_closed* closed = nullptr;
+        for (rt::Instance* c : rt::Class::of<bonus_chest_closed>().list())
+            if (in_trigger(*c)) closed = static_cast<bonus_chest_closed*>(c);
+        if (!open && !closed) return;
+        if (player_playable* p = hero(); p && open) p->x = p->real_x = open->x;
+        h.steps(1);
+    }
+}
+
+/// Wakes an event as a run comes to it: the hero stands in its trigger. One that waits for something first is
+/// given it as a run gives it, and tried again: the bait in its trigger taken, then the room's earlier events
+/// woken in their order (one of them may be what arms it).
+bool wake(drive::Harness& h, level_event& event)
+{
+    // The first loot's message is taken as read, as in every run after a save's first: left open, it would hold
+    // the monsters and the event's timers until a key closed it.
+    g::global_stats[core::first_loot_seen] = 1;
+    const rt::Ref<level_event> watched(&event);
+    if (stand_in(h, watched)) return true;
+    take_bait(h, watched);
+    if (stand_in(h, watched)) return true;
+    std::vector<rt::Ref<level_event>> earlier;
+    for (rt::Instance* e : rt::Class::of<level_event>().list()) {
+        if (e == watched.get()) break;
+        earlier.emplace_back(static_cast<level_event*>(e));
+    }
+    for (const rt::Ref<level_event>& e : earlier)
+        if (level_event* before = e.get(); before && !before->active && watched) wake(h, *before);
+    return stand_in(h, watched);
 }
 
 /// The classes of a room's level events, in creation order, each once.
@@ -188,22 +262,13 @@ Result play_scene(const Scene& scene)
 {
     drive::Harness h;
     Result r{.scene = scene.room + (scene.event.empty() ? "" : ":" + scene.event)};
-    start_up(h);
-    h.run_line("hero " + scene.hero);
-    g::hub_entry = 1; // in the hub the hero comes back through a door, not to the hero choice
-    g::current_mission = scene.mission;
-    if (scene.mission > 0) g::level_type = core::mission_level;
-    rt::Room room = rt::Room::find(scene.room);
-    if (!room) {
-        r.note = "not baked";
+    const std::optional<double> first_load = enter_scene_room(h, scene);
+    if (!first_load) {
+        r.note = rt::Room::find(scene.room) ? "not entered" : "not baked";
         return r;
     }
-    enter(room);
-    r.first_load = first_loads()[room.name()];
-    if (rt::world().room() != room) {
-        r.note = "not entered";
-        return r;
-    }
+    r.first_load = *first_load;
+    const rt::Room room = rt::world().room();
     h.steps(settle_steps);
     r.load = enter(room);
     h.steps(settle_steps);
@@ -220,7 +285,7 @@ Result play_scene(const Scene& scene)
     Fighter fighter(h);
     for (int i = 0; i < measured_frames && !rt::world().ended(); ++i) {
         fighter.play();
-        r.frames.ms.push_back(ms_of([&] { rt::world().step(); }));
+        r.frames.step();
         fighter.keep_alive();
         r.instances_most = std::max(r.instances_most, rt::world().instance_total());
         r.particles_most = std::max(r.particles_most, live_particles());
@@ -230,7 +295,7 @@ Result play_scene(const Scene& scene)
     if (player_playable* p = hero()) {
         p->die();
         for (int i = 0; i < curtain_frames && !rt::world().ended(); ++i) {
-            r.curtain.ms.push_back(ms_of([&] { rt::world().step(); }));
+            r.curtain.step();
             r.particles_most = std::max(r.particles_most, live_particles());
         }
     }
@@ -241,23 +306,30 @@ std::string verdict(double value, double budget) { return value <= budget ? "" :
 
 void print_header()
 {
-    fmt::print("{:<34} {:>6} {:>6} | {:>6} {:>6} {:>6} | {:>6} {:>6} | {:>6} {:>6} | {:>6} {:>6} | {}\n", "scene",
-               "inst", "parts", "avg", "p99", "worst", "curt", "c.p99", "load1", "load", "save", "qload", "");
-    fmt::print("{:<34} {:>6} {:>6} | {:>20} | {:>13} | {:>13} | {:>13} |\n", "", "most", "most", "frame ms",
+    fmt::print("{:<34} {:>6} {:>6} | {:>6} {:>6} {:>6} {:>6} | {:>6} {:>6} {:>6} | {:>6} {:>6} | {:>6} {:>6} | {}\n",
+               "scene", "inst", "parts", "avg", "p99", "worst", "wall", "curt", "c.p99", "wall", "load1", "load",
+               "save", "qload", "");
+    fmt::print("{:<34} {:>6} {:>6} | {:>27} | {:>20} | {:>13} | {:>13} |\n", "", "most", "most", "frame ms",
                "curtain ms", "room ms", "snapshot ms");
 }
 
 void print(const Result& r)
 {
-    if (r.frames.ms.empty()) {
-        fmt::print("{:<34} {}\n", r.scene, r.note);
+    if (r.frames.cpu.ms.empty()) {
+        // A scene that stops short still says what its first room load took.
+        if (r.first_load > 0)
+            fmt::print("{:<34} {}, first load {:.2f} ms ({:.2f} ms of processor time)\n", r.scene, r.note, r.first_load,
+                       first_load_cpu()[r.scene.substr(0, r.scene.find(':'))]);
+        else
+            fmt::print("{:<34} {}\n", r.scene, r.note);
         return;
     }
     auto cell = [](double v, double budget) { return fmt::format("{:>5.2f}{:1}", v, verdict(v, budget)); };
-    fmt::print("{:<34} {:>6} {:>6} | {} {} {} | {} {} | {} {} | {} {} | {}\n", r.scene, r.instances_most,
-               r.particles_most, cell(r.frames.average(), frame_average_budget),
-               cell(r.frames.percentile(0.99), frame_p99_budget), cell(r.frames.worst(), 1e9),
-               cell(r.curtain.average(), frame_average_budget), cell(r.curtain.percentile(0.99), frame_p99_budget),
+    fmt::print("{:<34} {:>6} {:>6} | {} {} {} {} | {} {} {} | {} {} | {} {} | {}\n", r.scene, r.instances_most,
+               r.particles_most, cell(r.frames.cpu.average(), frame_average_budget),
+               cell(r.frames.cpu.percentile(0.99), frame_p99_budget), cell(r.frames.cpu.worst(), 1e9),
+               cell(r.frames.wall.average(), 1e9), cell(r.curtain.cpu.average(), frame_average_budget),
+               cell(r.curtain.cpu.percentile(0.99), frame_p99_budget), cell(r.curtain.wall.average(), 1e9),
                cell(r.first_load, load_budget), cell(r.load, load_budget), cell(r.save_worst, snapshot_budget),
                cell(r.restore_worst, snapshot_budget), r.note);
     std::fflush(stdout);
@@ -291,6 +363,20 @@ std::vector<Scene> scenes_of(const std::string& room, const std::string& hero_na
 
 } // namespace
 
+std::optional<double> enter_scene_room(drive::Harness& h, const Scene& scene)
+{
+    start_up(h);
+    h.run_line("hero " + scene.hero);
+    g::hub_entry = 1; // in the hub the hero comes back through a door, not to the hero choice
+    g::current_mission = scene.mission;
+    if (scene.mission > 0) g::level_type = core::mission_level;
+    const rt::Room room = rt::Room::find(scene.room);
+    if (!room) return std::nullopt;
+    enter(room);
+    if (rt::world().room() != room) return std::nullopt;
+    return first_loads()[room.name()];
+}
+
 std::vector<std::string> default_scenes()
 {
     return {"room_mansion1", "room_mansion2",        "room_frank_intro",   "room_frank",       "room_mansion3",
@@ -323,8 +409,9 @@ std::vector<Scene> scenes_from(const std::vector<std::string>& words, const std:
 
 int run_scenes(const std::vector<Scene>& scenes)
 {
-    fmt::print("{} frames a scene after the wake, then the death curtain; ! marks a figure over budget "
-               "(frame average {} ms, 99th percentile {} ms, room load {} ms, quick-save or quick-load {} ms)\n\n",
+    fmt::print("{} frames a scene after the wake, then the death curtain, each frame in processor time (wall: by the "
+               "clock); ! marks a figure over budget (frame average {} ms, 99th percentile {} ms, room load {} ms, "
+               "quick-save or quick-load {} ms)\n\n",
                measured_frames, frame_average_budget, frame_p99_budget, load_budget, snapshot_budget);
     print_header();
     for (const Scene& s : scenes) print(play_scene(s));

@@ -1,7 +1,12 @@
 // The game's own scenes under the clock (mirkhold-bench scenes ...).
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace drive {
+class Harness;
+}
 
 namespace bench {
 
@@ -13,6 +18,10 @@ struct Scene {
     std::string hero = "hunter";
     int mission = 0; // a run of this mission is under way (0: none, as in the hub and the training rooms)
 };
+
+/// Starts the game headless as a run of the scene's mission with its hero, and enters its room as the run does;
+/// the milliseconds the entry took, or nothing when the room is not baked or would not be entered.
+std::optional<double> enter_scene_room(drive::Harness& h, const Scene& scene);
 
 /// Scenes from the command line: `ROOM` is the room as it stands and once for each kind of event in it,
 /// `ROOM:EVENT` one event, `all` every baked room.

@@ -111,13 +111,18 @@ void Harness::run_line(const std::string& line)
     const std::string& verb = words[0];
     if (verb == "save") {
         need(words, 2, "save FOLDER");
+        if (own_save_dir_) {
+            // The fresh folder made at the start is not used after all: it goes, or every script leaves one.
+            std::error_code ignored;
+            std::filesystem::remove_all(save_dir_, ignored);
+        }
         save_dir_ = words[1];
         own_save_dir_ = false;
         std::filesystem::create_directories(save_dir_);
         rt::set_user_folder(save_dir_);
     } else if (verb == "seed") {
         need(words, 2, "seed N");
-        rt::rng().reseed(static_cast<std::uint64_t>(number(words, 1, 1)));
+        rt::seed_generators(static_cast<std::uint64_t>(number(words, 1, 1)));
     } else if (verb == "room") {
         need(words, 2, "room NAME");
         room(words[1]);

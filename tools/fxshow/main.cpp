@@ -63,10 +63,17 @@ void films(const std::filesystem::path& out)
     };
 
     courtyard(h);
-    create_lightning_x(180, 120, 300, 230, 4, 3, light_cyan, 3, 16);
-    create_lightning(180, 120, 300, 230, 4, 3, white, 16);
-    create_lightning2(120, 90, 120, 238, 4, 3, light_magenta);
-    create_lightning(126, 90, 126, 238, 4, 3, white);
+    create_lightning_x({.from = {180, 120},
+                        .to = {300, 230},
+                        .cycles = 4,
+                        .duration = 3,
+                        .colour = light_cyan,
+                        .thickness = 3,
+                        .segment = 16});
+    create_lightning(
+        {.from = {180, 120}, .to = {300, 230}, .cycles = 4, .duration = 3, .colour = white, .segment = 16});
+    create_lightning2({.from = {120, 90}, .to = {120, 238}, .cycles = 4, .duration = 3, .colour = light_magenta});
+    create_lightning({.from = {126, 90}, .to = {126, 238}, .cycles = 4, .duration = 3, .colour = white});
     film("lightning", 8, 2);
 
     courtyard(h);
@@ -121,8 +128,15 @@ std::vector<std::uint8_t> scene_picture()
 {
     drive::Harness h;
     courtyard(h);
-    create_lightning_x(180, 120, 300, 238, 100, 3, light_cyan, 3, 16);
-    create_lightning(180, 120, 300, 238, 100, 3, white, 16);
+    create_lightning_x({.from = {180, 120},
+                        .to = {300, 238},
+                        .cycles = 100,
+                        .duration = 3,
+                        .colour = light_cyan,
+                        .thickness = 3,
+                        .segment = 16});
+    create_lightning(
+        {.from = {180, 120}, .to = {300, 238}, .cycles = 100, .duration = 3, .colour = white, .segment = 16});
     create_circle_wave(140, 200, 2, 8, 4, 20);
     h.steps(8);
     const rt::Image& p = rt::last_picture();

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Bakes one room source to a Tiled JSON map: bake.py SOURCE OUTDIR [--depfile FILE].
-A faulty source stops with its file, line and reason, and leaves no output behind."""
+"""Bakes one room source to a Tiled JSON map: bake.py SOURCE OUTDIR [--depfile FILE] [--sprites DIR] [--header FILE].
+Walkers stand by the baked sprite sheets of their kinds, in DIR (by default OUTDIR's sibling sprites/).
+With --header it also writes the room's named areas and its start bounds as C++ constants, for the room's code
+and its mission's table; the header is rewritten only when they change, so that a room's dressing rebuilds no
+code. A faulty source stops with its file, line and reason, and leaves no output behind."""
 import argparse
 import json
 import os
@@ -8,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mkroom import bakery  # noqa: E402  (sets the import paths)
+from mkroom import feet  # noqa: E402
 from mkroom.errors import RoomError, line_of_exception, set_source  # noqa: E402
 from mkroom.room import forget_rooms, made_rooms  # noqa: E402
 from mkroom.sheet import write_atomic  # noqa: E402
@@ -35,12 +39,28 @@ def bake(source):
     return room, room_map(room, rel, os.path.basename(os.path.dirname(source)))
 
 
+def areas_header(room, source):
+    """The C++ header of a room's areas: `rooms::<room>::<area>` and `start`, as world::Bounds."""
+    def bounds(box):
+        left, top, right, bottom = box
+        return f'{{.top = {top}, .bot = {bottom}, .l = {left}, .r = {right}}}'
+    start = room.start_area or 'world::Bounds' + bounds(room.view or (0, 0, room.width, room.height))
+    return '\n'.join([
+        f'// Made by the room baker from {source}: the areas the room names, and its view bounds at the start.',
+        '#pragma once', '#include "world/passage.hpp"', '', f'namespace rooms::{room.name} {{',
+        *(f'inline constexpr world::Bounds {a.name}{bounds(a)};' for a in room.areas.values()),
+        f'inline constexpr world::Bounds start = {start};', f'}} // namespace rooms::{room.name}', '']).encode()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument('source')
     ap.add_argument('outdir')
     ap.add_argument('--depfile')
+    ap.add_argument('--sprites')
+    ap.add_argument('--header')
     args = ap.parse_args()
+    feet.sprite_dir = args.sprites or os.path.join(os.path.dirname(os.path.abspath(args.outdir)), 'sprites')
     stem = os.path.splitext(os.path.basename(args.source))[0]
     out = os.path.join(args.outdir, f'{stem}.json')
     try:
@@ -52,8 +72,12 @@ def main():
         bakery.report(args.source, line_of_exception(exc, args.source), reason)
         return 1
     write_atomic(out, (json.dumps(doc, indent=1) + '\n').encode())
+    if args.header:
+        header = areas_header(room, os.path.relpath(os.path.abspath(args.source), bakery.ROOT))
+        if not os.path.exists(args.header) or open(args.header, 'rb').read() != header:
+            write_atomic(args.header, header)
     if args.depfile:
-        bakery.write_depfile(args.depfile, out, [os.path.abspath(args.source)])
+        bakery.write_depfile(args.depfile, out, [os.path.abspath(args.source)] + sorted(feet.read_sheets))
     return 0
 
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Checks every baked room: check.py [ROOM.json or folder ...] [--classes FILE] [--src DIR].
+"""Checks every baked room: check.py [ROOM.json or folder ...] [--classes FILE] [--src DIR] [--sprites DIR].
 
 - every class is one the game registers (MK_CLASS(name, parent) in the C++ sources, or listed in --classes)
 - every layer is a known one, and a level room has "Monsters", "Players" and "Aftereffects"
 - a door's arrival, the start marker and the checkpoint restart put the hero (14 x 30, feet 16 px below the
-  origin) neither in a wall, nor over nothing, nor outside the view bounds he arrives in
-- a walker stands on a floor
+  origin) neither in a wall, nor over nothing, nor outside the view bounds he arrives in: the room's start
+  bounds, or the area its door row names
+- a walker stands on a floor, by the height of its kind's own sprite (mkroom.feet, as the room sources place it)
 - the loot numbers of an area are neither repeated nor missing
 Prints file:line: reason for each fault and fails when there is one."""
 import argparse
@@ -15,13 +16,13 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mkroom import bakery  # noqa: E402
+from mkroom import bakery, feet  # noqa: E402
 from mkroom.layers import LEVEL_LAYERS, known_layer  # noqa: E402
 from mkroom.mapfile import RoomMap  # noqa: E402
 
 HERO_HALF, HERO_UP, HERO_DOWN = 7, 14, 16  # the hero's box: x - 7 to x + 7, y - 14 to y + 16
-# How far above the floor a walker's origin stands, by kind (content design): spawn markers of a kind count too.
-WALKERS = {'cultist': 17, 'mage': 18, 'imp': 14, 'specimen': 14, 'maggot': 7}
+# The families that walk on floors; spawn markers of a kind count too.
+WALKERS = ('cultist', 'mage', 'imp', 'specimen', 'maggot')
 MK_CLASS = re.compile(r'MK_CLASS\(\s*([a-z_][a-z0-9_]*)\s*(?:,\s*([A-Za-z_][A-Za-z0-9_:]*)\s*)?\)')
 # The elite markers are made by a macro of their own, each a child of `trigger_elite`.
 ELITE_MARKER = re.compile(r'MK_ELITE_MARKER\(\s*([a-z_][a-z0-9_]*)\s*,')
@@ -29,6 +30,41 @@ ELITE_MARKER = re.compile(r'MK_ELITE_MARKER\(\s*([a-z_][a-z0-9_]*)\s*,')
 TABLE_ROW = re.compile(r'\b(door_pair|elevator_pair|one_way_door|room_exit|camera_zone|deferred_zone)\(\s*"([a-z_][a-z0-9_]*)"')
 ROW_PARENT = {'door_pair': 'exit_door', 'one_way_door': 'exit_door', 'room_exit': 'exit_door',
               'elevator_pair': 'player_elevator', 'camera_zone': 'camera_change', 'deferred_zone': 'camera_change'}
+
+
+ROW_BOUNDS = re.compile(r'\.bounds\s*=\s*(?:[a-z_][a-z0-9_]*::)*([a-z_][a-z0-9_]*)\b')  # area::hall, or hall
+
+
+def door_areas(src_dir):
+    """{door instance: area name} from the door rows of the level tables, where a row names one of its room's
+    areas: a pair's first end is `<name>_1`, its second `<name>_2`."""
+    areas = {}
+    for path in glob.glob(os.path.join(src_dir, '**', '*.cpp'), recursive=True):
+        with open(path, encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for m in TABLE_ROW.finditer(text):
+            kind, name = m.group(1), m.group(2)
+            if kind not in ('door_pair', 'one_way_door', 'room_exit'):
+                continue
+            ends, depth, start = [], 0, None
+            for i in range(m.end(), len(text)):  # the row's own brace groups, up to its closing parenthesis
+                c = text[i]
+                if c == '{':
+                    if depth == 0:
+                        start = i
+                    depth += 1
+                elif c == '}':
+                    depth -= 1
+                    if depth == 0:
+                        ends.append(text[start:i])
+                elif c == ')' and depth == 0:
+                    break
+            made = (name + '_1', name + '_2') if kind == 'door_pair' else (name,)
+            for door, end in zip(made, ends):
+                found = ROW_BOUNDS.search(end)
+                if found:
+                    areas[door] = found.group(1)
+    return areas
 
 
 def registered_classes(src_dir, extra=None):
@@ -54,8 +90,9 @@ def registered_classes(src_dir, extra=None):
 
 
 class Checker:
-    def __init__(self, classes):
+    def __init__(self, classes, door_areas=None):
         self.classes, self.faults = classes, []
+        self.door_areas = door_areas or {}
 
     def is_a(self, cls, root):
         seen = set()
@@ -117,8 +154,10 @@ class Checker:
             if k == 'exit_door':
                 dx, dy = f.get('dest_x', -1), f.get('dest_y', -1)
                 if isinstance(dx, (int, float)) and dx >= 0:
-                    bounds = (f.get('camera_view_l', 0), f.get('camera_view_top', 0),
-                              f.get('camera_view_r', room.width), f.get('camera_view_bot', room.height))
+                    area = room.areas.get(self.door_areas.get(o.name))
+                    bounds = tuple(area) if area else (
+                        f.get('camera_view_l', 0), f.get('camera_view_top', 0),
+                        f.get('camera_view_r', room.width), f.get('camera_view_bot', room.height))
                     hero_at(dx, dy, bounds, f'the door {o.name}', o.line)
             elif o.cls == 'player_position':
                 hero_at(o.x, o.y, view, f'the start {o.name}', o.line)
@@ -126,15 +165,18 @@ class Checker:
                 hero_at(o.x, o.y + 16, view, f'the checkpoint {o.name}', o.line)
             else:
                 fam = re.sub(r'\d+$', '', re.sub(r'_appear\d*$', '', o.cls))
-                if fam in WALKERS:
-                    feet = o.y + WALKERS[fam]
-                    body = (o.x - 4, feet - 12, o.x + 4, feet)
+                height = feet.feet_below_origin(o.cls) if fam in WALKERS else None
+                if fam in WALKERS and height is None:
+                    self.fault(room, o.line, f'the walker {o.name} has no sprite of its own to stand by')
+                elif fam in WALKERS:
+                    feet_y = o.y + height
+                    body = (o.x - 4, feet_y - 12, o.x + 4, feet_y)
                     if any(overlap(body, w) for w in walls):
                         self.fault(room, o.line, f'the walker {o.name} stands in a wall at {o.x},{o.y}')
-                    elif not any(b[1] == feet and b[0] <= o.x < b[2] for b in floors):
-                        below = floor_under((o.x, feet - 1, o.x + 1, feet), floors, room.height)
+                    elif not any(b[1] == feet_y and b[0] <= o.x < b[2] for b in floors):
+                        below = floor_under((o.x, feet_y - 1, o.x + 1, feet_y), floors, room.height)
                         where = f'the nearest floor is at {below}' if below is not None else 'there is no floor below'
-                        self.fault(room, o.line, f'the walker {o.name} is off the floor: its feet are at {feet}, {where}')
+                        self.fault(room, o.line, f'the walker {o.name} is off the floor: its feet are at {feet_y}, {where}')
 
     def check_loot(self, rooms):
         """Per area and kind of loot, the spot numbers run 1..n with none twice."""
@@ -174,6 +216,7 @@ def main():
     ap.add_argument('rooms', nargs='*', help='baked rooms or folders of them (default: build/data/rooms)')
     ap.add_argument('--classes', help="a file of known classes, one 'name [parent]' a line")
     ap.add_argument('--src', default=os.path.join(bakery.ROOT, 'src'), help='where the game registers its classes')
+    ap.add_argument('--sprites', help="the baked sprite sheets (default: the rooms' sibling sprites/, or the build's)")
     args = ap.parse_args()
     paths = []
     for p in args.rooms or [os.path.join(bakery.ROOT, 'build', 'data', 'rooms')]:
@@ -181,10 +224,13 @@ def main():
     if not paths:
         print('check: no baked rooms found', file=sys.stderr)
         return 1
+    beside = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(paths[0]))), 'sprites')
+    feet.sprite_dir = args.sprites or (beside if os.path.isdir(beside) else
+                                       os.path.join(bakery.ROOT, 'build', 'data', 'sprites'))
     classes = registered_classes(args.src, args.classes)
     if not classes:
         print('check: the game registers no classes yet; class names are not checked', file=sys.stderr)
-    checker = Checker(classes)
+    checker = Checker(classes, door_areas(args.src))
     rooms = []
     for path in paths:
         try:

@@ -145,32 +145,99 @@ def size_icon(k):
     return p
 
 
-HERO_LOOK = {
-    'hunter': ('dsW', 'wide'), 'cowgirl': ('rR', 'brim'), 'reptile': ('gG', 'crest'),
-    'werewolf': ('ns', 'ears'), 'sorceress': ('bB', 'hood'), 'warlock': ('mM', 'horns'),
+# Each hero's head as the game plays him, small enough for an artifact's "who can use it" row.
+HERO_HEADS = {
+    'hunter': """
+....kkkk....
+...kdssdk...
+...krrrRk...
+.kkddddddkk.
+kddssssssddk
+.kkRRRRRRkk.
+..kRkRRRkRk.
+..kRRRRRRRRk
+..kWWWWWWWk.
+..kWsWWnWWk.
+...kWWWWWk..
+....kkkkk...""",
+    'cowgirl': """
+....kkkk....
+....kddk....
+...kddddk...
+...kssssk...
+.kkkkkkkkkk.
+..kYYRRRRk..
+.kYYRkRRkRk.
+.kYRRRRRRRRk
+.kYnRRRRRRk.
+.kYkRRrrRk..
+.kYkkRRRk...
+..kk.kkk....""",
+    'reptile': """
+..knYnYk....
+.kdddddkk...
+kddsYkdsskk.
+kdsssssssssk
+kddddddddddk
+.kdWkWkWkWk.
+.kddddddddk.
+..kYddddkk..
+..kddYdk....
+..kdddk.....
+..kddk......
+...kk.......""",
+    'werewolf': """
+.k...k......
+knk.knk.....
+knnkknnk....
+knnnnnnkk...
+knYkYYYYYkk.
+knnnnnnnnnnk
+snnnnnnnnkk.
+ssrnWrWrWk..
+ssrrnnnnk...
+sssrnnnk....
+Wssnnnk.....
+.ssknk......""",
+    'sorceress': """
+...kkkkk....
+..kmMMMMk...
+.kmMMMMMMk..
+.kmYYYCYYk..
+kmMMRRRRRk..
+kmMRRkRRkRk.
+kmMRRRRRRRRk
+kmmRRRRRRRk.
+kmmMRRrrRk..
+kmmMkRRRk...
+kmm.kkkk....
+kkk.........""",
+    'warlock': """
+...kkkkk....
+.kksWWWWk...
+kWWksWWWWk..
+kWdWkWWWWWk.
+kWsWkWWWWWWk
+ksWWkWkkWkkk
+.kssWWkCWkCk
+..kkkdWWWWWk
+...kgdWkWkWk
+..kgggkdsssk
+.kgggggkkkk.
+.kgggggggk..""",
 }
+GREYED = {c: 'd' for c in 'bgcrmnBGCRMY'} | {'W': 's'}
 
 
 def hero_icon(hero, usable):
-    ramp, hat = HERO_LOOK[hero]
     p = Picture(14, 14, (0, 0))
     p.box(-1, -1, 16, 16, 'k')
     p.box(0, 0, 14, 14, 'g' if usable else 'r')
-    p.ball((7, 8), 4, 4.5, ramp if usable else 'd')
-    if hat == 'wide':
-        p.box(1, 3, 12, 1.5, 'k'); p.box(4, 1, 6, 3, 'k')
-    elif hat == 'brim':
-        p.box(2, 3, 10, 1.5, 'n'); p.box(4, 1, 6, 2.5, 'n')
-    elif hat == 'crest':
-        for x in (5, 7, 9):
-            p.line((x, 4), (x, 1), 'Y')
-    elif hat == 'ears':
-        p.line((4, 4), (3, 1), 's'); p.line((10, 4), (11, 1), 's')
-    elif hat == 'hood':
-        p.box(2, 2, 10, 3, 'b')
-    elif hat == 'horns':
-        p.line((4, 4), (2, 1), 'W'); p.line((10, 4), (12, 1), 'W')
-    p.stamp('k.k', 5, 7)
+    head = Picture(14, 14, (0, 0))
+    head.stamp(HERO_HEADS[hero], 1, 1)
+    if not usable:
+        head.recolour(GREYED)
+    p.put(head, 0, 0)
     if not usable:
         p.line((1, 1), (12, 12), 'R'); p.line((12, 1), (1, 12), 'R')
     return p
@@ -184,7 +251,7 @@ def vault_panel():
         for xx in range((yy // 12) % 2 * 10, 120, 20):
             p.box(xx, yy, 19, 11, 'd', density=.25)
     p.box(116, -1, 4, 218, 'n'); p.box(117, -1, 1, 218, 'Y')
-    p.ball((84, 96), 30, 34, 'kb', edge=False)
+    p.ball((84, 96), 30, 34, 'k', edge=False)  # the alcove the portrait's niche stands in
     p.box(20, 131, 78, 62, 's')
     p.box(21, 132, 76, 60, 'k')
     for x, y in ((22, 133), (94, 133), (22, 189), (94, 189)):
@@ -247,7 +314,7 @@ def sprites():
     yield Sprite('spr_shop_souls', [soul()])
     yield Sprite('spr_item_description', [description()], box=(0, 0, 266, 52), bleed=True)
     yield Sprite('spr_item_size', [size_icon(k) for k in range(3)], bleed=True)
-    for hero in HERO_LOOK:
+    for hero in HERO_HEADS:
         yield Sprite(f'spr_item_char_{hero}', [hero_icon(hero, False), hero_icon(hero, True)], bleed=True)
     yield Sprite('spr_item_inventory', [vault_panel()], box=(0, 0, 120, 216), bleed=True)
     yield Sprite('spr_vault_inventory_slot', [slot()], box=(0, 0, 16, 16), bleed=True)

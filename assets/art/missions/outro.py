@@ -173,7 +173,7 @@ def castle():
     return p
 
 
-def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0, helm=False, hat_ink='k', beard=False):
+def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0, helm=False, hat_ink='k', band='k', beard=False):
     """A small standing hunter or guard: legs, long coat with a belt, head, hat or helmet."""
     c = coat if len(coat) > 1 else {'n': 'knY', 'r': 'krR', 'd': 'kds', 'b': 'kbB'}.get(coat, 'k' + coat)
     for side in (-1, 1):
@@ -187,7 +187,7 @@ def figure(p, x, y, coat='n', skin='s', hat=True, facing=1, stride=0.0, arm=0.0,
     if helm:
         p.ball((x, y - 32), 4.2, 3.4, 'dsW'), p.box(x - 5, y - 31, 11, 1, 'd')
     if hat:
-        p.box(x - 6, y - 34, 13, 2, hat_ink), p.box(x - 3, y - 39, 7, 5, hat_ink), p.box(x - 3, y - 35, 7, 1, 'k')
+        p.box(x - 6, y - 34, 13, 2, hat_ink), p.box(x - 3, y - 39, 7, 5, hat_ink), p.box(x - 3, y - 35, 7, 1, band)
     if beard:
         p.fill(p.inside([(x - 3.5, y - 30), (x + 3.5, y - 30), (x + 2, y - 26), (x - 2, y - 26)]), 'W')
     p.dot(x + facing * 2, y - 31, 'k')
@@ -404,7 +404,7 @@ def priest(frame):
 def box_hunter(frame):
     p = Picture(32, 52, (16, 46))
     stride = math.sin(frame / 4 * 2 * math.pi)
-    figure(p, 0, 0, coat='r', skin='n', stride=stride, arm=0.6, hat_ink='n', beard=True)  # the old hunter himself
+    figure(p, 0, 0, coat='r', skin='R', stride=stride, arm=0.6, hat_ink='d', band='r', beard=True)  # the old hunter himself
     return p.outline()
 
 
@@ -477,7 +477,7 @@ def lone_hunter(frame):
     hand = (7 + 2 * tip, -44 - 14 * tip)
     p.limb([(8, -46), hand], [2.2, 2], 'krR')
     p.ball(hand, 2, 2, 'nsW', edge=False)
-    p.ball((0, -54), 6, 6.5, 'rnR')
+    p.ball((0, -54), 6, 6.5, 'nRR')
     p.fill(p.inside([(-6, -53), (6, -53), (4, -46), (0, -44), (-4, -46)]), 'W')  # the white beard
     p.fill(p.inside([(-6, -53), (6, -53), (4, -46), (0, -44), (-4, -46)]) & (p.x > 2), 's')
     p.box(-3, -53, 7, 1, 's')  # moustache
@@ -485,9 +485,9 @@ def lone_hunter(frame):
         p.dot(-3 + 4 * turn, -56, 'k'), p.dot(1 + 4 * turn, -56, 'k')
     hat_y = -60 - 6 * tip
     hx = hand[0] * tip
-    p.box(hx - 10, hat_y, 21, 3, 'n'), p.box(hx - 10, hat_y + 2, 21, 1, 'k')
-    p.cloth([(hx - 5, hat_y - 8), (hx + 5, hat_y - 8), (hx + 6, hat_y + 1), (hx - 6, hat_y + 1)], 'knY')
-    p.line((hx - 5, hat_y - 1), (hx + 5, hat_y - 1), 'k')
+    p.box(hx - 10, hat_y, 21, 3, 'd'), p.box(hx - 10, hat_y + 2, 21, 1, 'k')   # his grey hat with its red band
+    p.cloth([(hx - 5, hat_y - 8), (hx + 5, hat_y - 8), (hx + 6, hat_y + 1), (hx - 6, hat_y + 1)], 'kds')
+    p.line((hx - 5, hat_y - 1), (hx + 5, hat_y - 1), 'r')
     return p.outline()
 
 

@@ -59,21 +59,58 @@ def hub():
 
 
 def tutorial():
+    """The training yard at night, as its rooms are: a clouded moon over blue hills and a far spire, a lamp on
+    its post, straw dummies on poles, grass over the flagstones and the yard's stone walls at either end."""
     p = Picture(W, H, (W // 2, 0))
-    sky(p, 'c', 'C')
-    ridge(p, [44, 40, 42, 38, 41, 39, 44], 'g')
-    p.box(-97, 56, 194, 12, 'n')
-    for k in range(-90, 96, 10):  # the yard's fence
-        p.box(k, 44, 3, 13, 'n')
-        p.dot(k + 1, 44, 'Y')
-    p.line((-96, 48), (96, 48), 'n')
-    for dx in (-40, 30):  # straw dummies on their poles
+    sky(p, 'k', 'b', .6)
+    for x, y in ((-84, 6), (-40, 12), (-6, 4), (22, 10), (-64, 22)):
+        p.dot(x, y, 's' if x % 3 else 'd')
+    moon_at = (54, 17)
+    p.fill(np.hypot(p.x - moon_at[0], p.y - moon_at[1]) < 16, 'b')         # the moon, its halo and a cloud over it
+    p.fill(np.hypot(p.x - moon_at[0], p.y - moon_at[1]) < 13, 'B', .25)
+    moon(p, *moon_at, 8, 'BsWW')
+    p.stamp('.s.\nss.', moon_at[0] + 1, moon_at[1] - 2)
+    p.fill((abs(p.y - moon_at[1] - 3) < 1.6 - abs(p.x - moon_at[0] - 4) / 20), 'b')
+    p.fill((abs(p.y - moon_at[1] - 1.5) < .6) & (abs(p.x - moon_at[0] - 2) < 14), 'B')
+    hills = 36 + 3 * np.sin(p.x * .07) + 2 * np.sin(p.x * .21 + 1)
+    p.fill(p.y > hills, 'b', .5)
+    p.fill(p.y > hills + 5, 'k', .5)
+    p.box(-18, 26, 9, 14, 'k')                                          # a far chapel and its spire
+    p.fill(p.inside([(-19, 27), (-13.5, 9), (-8, 27)]), 'k')
+    p.box(-30, 31, 12, 9, 'k')
+    p.fill(p.inside([(-31, 32), (-24, 27), (-17, 32)]), 'k')
+    p.dot(-14, 30, 'n')
+    lamp = (-30, 32)
+    p.fill(np.hypot(p.x - lamp[0], p.y - lamp[1]) < 8, 'n', .3)        # the lamp and its glow
+    p.limb([(lamp[0], 56), (lamp[0], lamp[1] + 3)], [.8, .8], 'ds')
+    p.box(lamp[0] - 3, lamp[1] - 4, 6, 2, 'd')
+    p.box(lamp[0] - 2, lamp[1] - 2, 4, 4, 'Y')
+    p.dot(lamp[0], lamp[1] - 1, 'W')
+    p.box(lamp[0] - 3, lamp[1] + 2, 6, 1.5, 'd')
+    p.limb([(36, 56), (36, 41)], [.7, .7], 'n', edge=False)            # a plank on its posts
+    p.limb([(62, 56), (62, 41)], [.7, .7], 'n', edge=False)
+    p.box(30, 39, 38, 2, 'n')
+    p.line((30, 39), (67, 39), 'Y')
+    for dx in (-60, 6):                                                 # straw dummies on their poles
         p.limb([(dx, 57), (dx, 34)], [1, 1], 'n', edge=False)
         p.limb([(dx - 8, 40), (dx + 8, 40)], [1, 1], 'n', edge=False)
-        p.ball((dx, 38), 5, 7, 'nY')
-        p.ball((dx, 28), 4, 4, 'nY')
+        p.ball((dx, 39), 5, 7, 'nnY')
+        p.ball((dx, 28), 4, 4, 'nnY')
         p.stamp('k.k', dx - 1, 27)
-    p.line((-96, 57), (96, 57), 'Y')
+    p.box(-97, 56, 194, 12, 'd')                                        # flagstones under the grass
+    p.line((-96, 61), (96, 61), 'k')
+    for k in range(-96, 96, 12):
+        p.line((k, 57), (k, 60), 'k')
+        p.line((k + 6, 62), (k + 6, 65), 'k')
+    p.box(-97, 55, 194, 2, 'g')
+    for k in range(-96, 96, 3):
+        p.line((k, 55), (k + (k % 2), 53 - (k * 7) % 3), 'G' if k % 9 else 'Y')
+    for x0 in (-97, 86):                                                # the yard's stone walls
+        p.box(x0, -1, 11, H + 1, 'd')
+        for y in range(0, H, 8):
+            p.line((x0 + 1, y), (x0 + 10, y), 'k')
+            p.line((x0 + 1 + (y // 8) % 2 * 5, y), (x0 + 1 + (y // 8) % 2 * 5, y + 7), 'k')
+        p.line((x0 + (10 if x0 < 0 else 1), -1), (x0 + (10 if x0 < 0 else 1), H), 's')
     return p
 
 
@@ -124,6 +161,31 @@ def toxic():
     for bx in (-34, 10, 52):  # leaking drums
         p.box(bx, 46, 8, 10, 'n')
         p.line((bx, 49), (bx + 8, 49), 'Y')
+    return p
+
+
+def river():
+    """The acid river at night: a ferry with its lantern and silent ferryman between drowned trees."""
+    p = Picture(W, H, (W // 2, 0))
+    sky(p, 'k', 'b', .7)
+    moon(p, 56, 12, 6, 'sW')
+    ridge(p, [34, 30, 36, 31, 38, 33, 35], 'k')
+    for tx, lean in ((-84, -4), (-66, 3), (74, 4)):  # drowned trees on the banks
+        p.limb([(tx, 46), (tx + lean, 30), (tx + 2 * lean, 22)], [2.5, 1.5, .8], 'k')
+        p.limb([(tx + lean, 32), (tx + lean + 8, 26)], [1, .6], 'k')
+    p.box(-97, 44, 194, 24, 'g')
+    for k in range(4):
+        p.box(-97, 44 + k * 5, 194, 5, 'k', density=.45 - k * .1)
+    for k in range(0, 194, 9):  # glints on the slow current
+        wy = 48 + (k * 7) % 15
+        p.line((-96 + k, wy), (-92 + k, wy), 'Y' if k % 27 == 0 else 'G')
+    p.fill(p.inside([(-34, 46), (26, 46), (20, 53), (-28, 53)]), 'n')  # the ferry
+    p.line((-34, 46), (26, 46), 'Y')
+    p.cloth([(-10, 46), (-6, 30), (-2, 30), (2, 46)], 'kd')  # the ferryman, hooded
+    p.ball((-4, 28), 3, 3, 'kd', edge=False)
+    p.limb([(0, 33), (20, 60)], [1, 1], 'n', edge=False)  # his pole, down into the acid
+    p.limb([(-30, 46), (-30, 37)], [.6, .6], 'n', edge=False)
+    p.ball((-30, 35), 2, 2.5, 'RY', edge=False)  # the lantern at the bow
     return p
 
 
@@ -197,7 +259,7 @@ def score_icon():
 
 def sprites():
     for name, paint in (('hub', hub), ('tutorial', tutorial), ('hell', hell), ('mansion', mansion),
-                        ('toxic', toxic), ('grave', grave), ('street', street), ('mountain', mountain)):
+                        ('toxic', toxic), ('river', river), ('grave', grave), ('street', street), ('mountain', mountain)):
         yield Sprite(f'spr_menu_pause_{name}', [paint()], bleed=True)
     yield Sprite('spr_menu_pause_frame1', band_caps(), bleed=True)
     yield Sprite('spr_bonus_score12', [score_icon()], bleed=True)

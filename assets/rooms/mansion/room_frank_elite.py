@@ -18,6 +18,7 @@ room.ledge(160, 96, 64)
 room.ledge(16, 96, 48)
 
 room.place('game_controller', 48, 24)
+room.bounds(0, 0, 384, 216)   # one screen; the floor's last rows lie below it
 room.place('player_position', 288, 128, facing=-1)
 room.box('boss_room', 264, 96, 48, 48)      # the fight's quick-save, taken as the hero arrives
 room.place('frank_control', 192, 24, layer='Players', name='frank_elite_control')

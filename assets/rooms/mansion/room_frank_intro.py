@@ -3,15 +3,20 @@ across the walk and a lab hand flees down the hatch; below, the machine hall wit
 and its battery panel, a second dynamo and field; then the tall turbine shaft, climbed on scaffolding to a
 third dynamo, its field across the alcove and the door to the slab where the Prototype wakes.
 
-The bounds its classes pin: the roof walk shows 0..224 over the whole width; `mansionf_door1` leads down to
-the hall (320..688, 0..1296) and back up; `mansionf_camera_change1` across the shaft gives the shaft's upper
+The bounds its classes pin: the roof walk, the hall and the chamber are its areas; `mansionf_door1` leads
+down to the hall and back up; `mansionf_camera_change1` across the shaft gives the shaft's upper
 half (top 224, 800..1408) above its bottom edge; `mansionf_camera_change2` at the alcove's mouth widens the
 view to 1424; `mansionf_door_2` brings the hero to the left edge of `frank_event_intro` (1520, 480 - 16) in
-the chamber (272..488, 1472..1856), whose top-right corner (1680, 416) is where the scene is drawn.
+the chamber, whose top-right corner (1680, 416) is where the scene is drawn.
 """
 from mkroom import Room
 
 room = Room('room_frank_intro', 2624, 688, theme='mansion_generator')
+# The areas the camera keeps to; the room's doors name them.
+roof = room.area('roof', 0, 0, 2624, 224)
+hall = room.area('hall', 0, 320, 1296, 688)
+chamber = room.area('chamber', 1472, 272, 1856, 488)
+room.bounds(roof)
 
 # Rock everywhere below the roof; then the hall, the shaft, the alcove and the chamber are cut out of it.
 room.fill(0, 208, 2624, 480)
@@ -61,8 +66,8 @@ for k, (gx, gy, fx, fy, fh) in enumerate(((560, 160, 880, 96, 112), (480, 624, 6
 room.place('mansion_lab_run', 2300, 191, facing=1)
 room.box('frank_event_lab', 96, 592, 32, 80)
 
-up = room.door('mansionf_door1_1', 2528, 160, bounds=(0, 320, 1296, 688))
-down = room.door('mansionf_door1_2', 48, 624, bounds=(0, 0, 2624, 224))
+up = room.door('mansionf_door1_1', 2528, 160)
+down = room.door('mansionf_door1_2', 48, 624)
 room.doors(up, down)
 
 # The sealed test chamber and its panel of four sockets.
@@ -75,7 +80,7 @@ room.box('mansionf_camera_change1', 800, 448, 496, 16)
 room.box('mansionf_camera_change2', 1280, 224, 16, 96)
 
 room.place('justice', 1336, 304, name='mansionf_justice')
-door2 = room.door('mansionf_door_2', 1384, 256, bounds=(1472, 272, 1856, 488))
+door2 = room.door('mansionf_door_2', 1384, 256)
 door2.fields['dest_x'], door2.fields['dest_y'] = 1520, 464
 room.box('frank_event_intro', 1520, 416, 160, 64)
 
@@ -85,7 +90,6 @@ for x, y in ((416, 144), (432, 144), (1776, 144), (1800, 144), (2056, 128), (206
              (1136, 608), (1168, 608)):
     room.place('bonus_score_01', x, y, layer='Bonuses')
 
-room.bounds(0, 0, 2624, 224)
 room.wall_behind(16, 320, 1280, 352)
 room.wall_behind(800, 224, 624, 448)
 room.wall_behind(1472, 272, 384, 208)
@@ -104,13 +108,18 @@ room.prop('bench', 1680, 208, layer='Decor')
 room.prop('well', 1920, 208, layer='Decor')
 room.prop('dead_tree', 2448, 208, layer='Decor')
 room.prop('hedge', 2240, 208, layer='Decor')
+room.prop('statue', 760, 208, layer='Decor')
+room.prop('gravestones', 1020, 208, layer='Decor')
+room.prop('topiary', 2336, 208, layer='Decor')
 # The machine hall: boilers, the switchboard by the test chamber, pipes, coils and caged bulbs.
 room.prop('switchboard', 200, 672, layer='Decor')
 room.prop('boiler', 440, 672, layer='Decor')
 room.prop('pipe', 560, 672, layer='Decor')
 room.prop('dynamo', 760, 672, layer='Decor')
 room.prop('boiler', 1180, 672, layer='Decor')
+# Iron columns part the hall's brick into bays; each carries a bulb.
 for x in (128, 416, 704):
+    room.prop('stanchion', x, 672, layer='Decor')
     room.prop('bulb', x, 368, layer='Decor')
 # Over the hall floor the wall carries the works: cables slung under the ceiling, gauges on their stubs and
 # lamps lower down over the machines.

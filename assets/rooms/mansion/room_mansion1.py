@@ -4,10 +4,10 @@ oaks and the vipers and spiders strike, and fights in the court before the house
 sink and the front door opens. Under the house the cellars run east past a crypt door and up to a long
 corridor that drops into the hall of the way on.
 
-Bounds that the level's objects read: the garden's view 0-656 and the court's right edge 2704 (the arena's
-x_mid 2496 + 208); the pedestals 176 px either side of x_mid on the court's floor 592; the glasshouse seen
-from view x 880 to 1264, all its worshippers left of 1264; the cellars' view from 724 down; the crypt's view
-128-512 x 528-832; the corridor ending at 3296 and the hall beyond from 3232 to the room's edge.
+Bounds that the level's objects read, besides the garden, the cellars and the crypt named below: the court's
+right edge 2704 (the arena's x_mid 2496 + 208); the pedestals 176 px either side of x_mid on the court's floor
+592; the glasshouse seen from view x 880 to 1264, all its worshippers left of 1264; the corridor ending at
+3296 and the hall beyond from 3232 to the room's edge.
 """
 from mkroom import Room
 
@@ -21,11 +21,11 @@ HALL = 992        # the hall of the way on
 
 room.fill(0, 0, W, H)
 
-# The glasshouse is a laboratory; the crypt and the cellars are the house's own.
+# The glasshouse is a laboratory; the crypt and the cellars are vaults of old stone under the house.
 room.region(880, 400, 400, 192, 'mansion_lab')
 room.region(384, 240, 64, 288, 'mansion_hall')  # the garden wall is built of the house's stone
-room.region(128, 608, 400, 224, 'mansion_hall')
-room.region(528, 656, W - 528, H - 656, 'mansion_hall')
+room.region(128, 608, 400, 224, 'mansion_crypt')
+room.region(528, 656, W - 528, H - 656, 'mansion_crypt')
 room.region(3232, 736, 624, 272, 'mansion_lab')
 
 # ---- The garden --------------------------------------------------------------------------------------------
@@ -105,7 +105,11 @@ room.place('game_controller', 48, 16)
 room.box('event_retreat', 16, 512, 80, 64, name='mansion1_gate_retreat')
 room.place('player_position', 64, 560, facing=1)
 room.place('checkpoint_inactive1', 2160, 544, name='mansion1_checkpoint')
-room.bounds(0, 0, W, 656)
+# The areas the camera keeps to; the room's doors name them.
+garden = room.area('garden', 0, 0, W, 656)
+cellars = room.area('cellars', 0, 724, W, H)
+crypt = room.area('crypt', 128, 528, 512, 832)
+room.bounds(garden)
 
 # ---- Camera zones -----------------------------------------------------------------------------------------
 room.box('mansion1_camera_change1', 2208, 400, 16, 192)
@@ -128,33 +132,35 @@ room.door('mansion1_door_exit', 3776, 944, name='mansion1_door_exit')
 # ---- Events ----------------------------------------------------------------------------------------------
 room.place("mansion1_wooden_cover1", 400, 544, name="mansion1_wooden_cover1", layer="Walls")
 room.box('mansion1_event_attack_guide', 352, 528, 96, 64)
-room.box('mansion1_event3', 608, 480, 16, 112)
+room.box('mansion1_lab_glimpse', 608, 480, 16, 112)
 room.place('mansion1_lab', 1104, 559, name='mansion1_lab_1', layer='Monsters')
 for wx in (920, 960, 1000, 1196, 1236):
     room.place('mansion1_worship_event', wx, 560, layer='Monsters')
 room.place('bonus_chest_item_closed', 1856, GROUND, layer='Bonuses', name='mansion1_bait_chest', spot_number=1)
-room.box('mansion1_event1', 1808, 544, 96, 48)
+room.box('mansion1_bait_ambush', 1808, 544, 96, 48)
 for vx in (1616, 1680, 1744):
-    room.place('viper_appear1', vx, GROUND - 8, layer='Monsters')
-room.box('mansion1_event2', 2096, GROUND - 57, 32, 57)
-room.box('mansion1_event4', 2464, 480, 32, 112)
+    room.stand('viper_appear1', vx, GROUND, layer='Monsters')
+room.box('mansion1_second_nest', 2096, GROUND - 57, 32, 57)
+room.box('mansion1_court', 2464, 480, 32, 112)
 room.place('bonus_hp_cross', 2200, GROUND - 12, layer='Bonuses')   # a breath before the court's fight
+room.place('bonus_hp_cross', 2440, GROUND - 12, layer='Bonuses')   # and one at the court's mouth, after the cultist
 
 # ---- Monsters met on the way ---------------------------------------------------------------------------
 garden_walkers = [('cultist1', 540, 592), ('cultist1', 760, 576), ('cultist1', 1420, 560), ('imp', 1600, 592),
-                  ('cultist1', 2180, 592)]
+                  ('cultist1', 2360, 592)]
 cellar_walkers = [('cultist1', 700, CELLAR), ('spider1', 860, 912), ('cultist1', 1100, CELLAR),
                   ('imp', 1240, 912), ('cultist2', 1400, CELLAR), ('spider1', 1560, 928), ('cultist1', 1700, CELLAR),
                   ('imp', 1760, 880), ('cultist2', 1900, CELLAR), ('spider1', 2030, 912), ('cultist4', 2200, CELLAR),
                   ('cultist1', 2300, CELLAR), ('imp', 2380, 928), ('cultist2', 2560, CELLAR),
                   ('cultist1', 2760, CORRIDOR), ('imp', 2850, 816), ('cultist4', 2950, CORRIDOR),
                   ('cultist2', 3100, CORRIDOR), ('spider1', 3030, 832), ('cultist1', 3350, HALL),
-                  ('imp', 3500, 896), ('cultist2', 3740, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912),
-                  ('cheshire', 3420, 880)]
+                  ('imp', 3500, 896), ('cultist2', 3740, HALL), ('cultist4', 3680, HALL), ('spider1', 3640, 912)]
 crypt_walkers = [('spider1', 240, 816), ('spider1', 330, 736), ('imp', 440, 768)]
-HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'imp': 14, 'spider1': 7, 'cheshire': 40}
-for kind, mx, feet in garden_walkers + cellar_walkers + crypt_walkers:
-    room.place(kind, mx, feet - HEIGHT[kind], facing=-1)
+for kind, mx, feet in garden_walkers + cellar_walkers:
+    room.stand(kind, mx, feet, facing=-1)
+room.place('cheshire', 3420, 840, facing=-1)  # the cat floats over the hall, not on its floor
+for kind, mx, feet in crypt_walkers:
+    room.stand(kind, mx, feet, facing=-1)
 
 # ---- Loot ----------------------------------------------------------------------------------------------
 room.place('bonus_silver_1', 288, 512, layer='Bonuses', name='mansion1_silver1', spot_number=1)
@@ -176,6 +182,7 @@ for tx in (400, 2100):
     room.place('mansion1_trees2_bg', tx, 384, layer='Parallax')
 for tx in (180, 820, 1500, 1880, 2380):
     room.place('mansion1_trees3_bg', tx, 600, layer='Parallax')
+room.dressed = True  # the garden's own sky, house and woods stand in for the theme's backdrop
 
 # ---- Dressing ------------------------------------------------------------------------------------------
 for lx in (96, 560, 1312, 2256, 2640):
@@ -199,19 +206,35 @@ room.prop('hedge', 2300, GROUND)
 room.prop('statue', 2420, GROUND)
 room.prop('urn', 2560, GROUND)
 room.prop('cart', 1420, 560)
-room.prop('bust', 250, 816)
-room.prop('table', 460, 768)
-room.prop('portrait', 320, 720, layer='Decor')
-for cx in (700, 1120, 1640, 2240):
-    room.prop('candelabra', cx, CELLAR)
-room.prop('cabinet', 840, 912)
-room.prop('armour', 1460, CELLAR)
-room.prop('clock', 2060, 912)
-room.prop('vase', 2420, CELLAR)
-for wx in (900, 1500, 2280):
-    room.prop('portrait', wx, 880, layer='Decor')
-room.prop('armour', 2780, CORRIDOR)
-room.prop('sconce', 3000, 800, layer='Decor')
+# The family's old plot by the first lawn and under the oaks, a dry fountain on the path, clipped yews at the court.
+for what, px, floor in (('topiary', 144, GROUND), ('gravestones', 300, GROUND), ('fountain', 712, 576),
+                        ('gravestones', 1624, GROUND), ('topiary', 2368, GROUND), ('topiary', 2600, GROUND)):
+    room.prop(what, px, floor)
+# The crypt: a tomb's bust under a vault, bones by the wall, shackles, torches.
+room.prop('vault', 320, 816, layer='Decor')
+room.prop('bust', 250, 816, theme='mansion_hall')
+room.prop('bones', 180, 816)
+room.prop('bones', 470, 768)
+room.prop('chains', 352, 640)
+for tx, ty in ((208, 776), (440, 728)):
+    room.prop('torch', tx, ty, layer='Decor')
+# The cellars: bays of the vault, a torch in each, the house's wine and casks, chains from the vault.
+for vx in (672, 1056, 1440, 1824, 2208, 2592):
+    room.prop('vault', vx, CELLAR, layer='Decor')
+for tx in (880, 1248, 1632, 2016, 2400):
+    room.prop('torch', tx, 896, layer='Decor')
+room.prop('cask', 840, 912)
+room.prop('wine_rack', 1110, CELLAR)
+room.prop('wine_rack', 1460, CELLAR)
+room.prop('cask', 2060, 912)
+room.prop('bones', 2420, CELLAR)
+for cx in (1000, 1720, 2500):
+    room.prop('chains', cx, 752)
+# The corridor up to the hall is the house's again: a suit of armour, a candle.
+room.prop('armour', 2780, CORRIDOR, theme='mansion_hall')
+room.prop('sconce', 3000, 800, layer='Decor', theme='mansion_hall')
+for tx in (2880, 3160):
+    room.prop('torch', tx, 840, layer='Decor')
 room.prop('chem_bench', 3400, HALL)
 room.prop('cage', 3630, HALL)
 room.prop('tank', 3700, HALL)

@@ -4,11 +4,9 @@ library below it hold chests. Through the specimen room's door lie the sealed ga
 shuts him in, and the chapel beyond; then a row of four one-screen rooms, each opened by clearing it, and the
 kitchen, where the stove bursts into a blaze that takes the whole room, before the cellar stair to the way on.
 
-Bounds that the level's objects read: the halls' view 192-416 (0-416 on the stairwell's upper flight) and
-368-1600 past the entrance; the library 880-1728 x 416-960 (1232 from its lower floor, out to 1968 in its
-east room); the gallery 896-1920 x 960-1200; the chapel 16-816 x 464-1136 (arrival 744, 880); the one-screen
-rooms 1232-1440 high at 176, 560, 944 and 1328 (arrivals at their middles, feet 1424); the kitchen 160-1376 x
-1488-1680 (1744 past its cellar stair), arrival 208, 1648, the arena's middle at 640 on the floor 1664.
+Bounds that the level's objects read, besides the areas named below: the library's view out to 1968 in its
+east room; the chapel's arrival at 744, 880; the one-screen rooms' arrivals at their middles, feet 1424; the
+kitchen's arrival at 208, 1648, and the arena's middle at 640 on the floor 1664.
 """
 from mkroom import Room
 
@@ -111,7 +109,19 @@ room.wall_behind(1136, 1664, 208, 64)
 room.place('game_controller', 48, 208)
 room.place('player_position', 48, HALL - 16, facing=1)
 room.place('checkpoint_inactive1', 800, HALL - 32, name='mansion2_checkpoint')
-room.bounds(0, 192, 1600, 416)
+# The areas the camera keeps to; the room's doors name them.
+entrance = room.area('entrance', 0, 192, 1600, 416)
+halls = room.area('halls', 368, 192, 1600, 416)
+upper_halls = room.area('upper_halls', 368, 0, 1600, 416)
+library = room.area('library', 1232, 608, 1728, 960)
+library_stairs = room.area('library_stairs', 880, 416, 1728, 960)
+gallery = room.area('gallery', 896, 960, 1920, 1200)
+chapel = room.area('chapel', 16, 464, 816, 1136)
+for n, x0 in enumerate((176, 560, 944, 1328), 1):
+    room.area(f'one_screen_room{n}', x0, 1232, x0 + 384, 1440)
+kitchen = room.area('kitchen', 160, 1488, 1376, 1744)
+kitchen_west = room.area('kitchen_west', 160, 1488, 1376, 1680)
+room.bounds(entrance)
 
 # ---- Camera zones -------------------------------------------------------------------------------------------
 room.box('mansion2_camera_change1', 1600, LIBRARY, 112, 16)
@@ -152,16 +162,16 @@ room.place('bonus_score_01', 1368, 240, layer='Bonuses')
 room.place('bonus_score_01', 1368, 48, layer='Bonuses')
 room.box('mansion2_event_bonus', 1360, 232, 16, 16)
 room.box('mansion2_event_eyemouth', 368, 840, 16, 16)
-room.box('mansion2_event1', 880, 320, 80, 80)
-room.place('specimen', 900, HALL - 14, facing=-1)
-room.place('specimen', 940, HALL - 14, facing=-1)
-room.box('mansion2_event2', 1200, 1088, 16, GALLERY - 1088)
-room.box('mansion2_event3', 352, 1408, 32, 16)
-room.box('mansion2_event4', 736, 1392, 32, 32)
-room.box('mansion2_event5', 1120, 1392, 32, 32)
+room.box('mansion2_specimen_room', 880, 320, 80, 80)
+room.stand('specimen', 900, HALL, facing=-1)
+room.stand('specimen', 940, HALL, facing=-1)
+room.box('mansion2_sealed_room', 1200, 1088, 16, GALLERY - 1088)
+room.box('mansion2_mages_room', 352, 1408, 32, 16)
+room.box('mansion2_mutants_room', 736, 1392, 32, 32)
+room.box('mansion2_specimens_room', 1120, 1392, 32, 32)
 # The arena's trigger reaches from just inside the near gate to the kitchen's middle (its right edge); the gates
 # stand 32 px beyond its left edge and 192 px beyond its right one, so every wave appears between them.
-room.box('mansion2_event6', 480, 1568, 160, KITCHEN - 1568)
+room.box('mansion2_kitchen', 480, 1568, 160, KITCHEN - 1568)
 room.place('bonus_hp_cross', 240, KITCHEN - 12, layer='Bonuses')  # a breath before the kitchen's fight
 room.place('gate', 448, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_left', scale=(-1, 1))
 room.place('gate', 832, KITCHEN - 16, layer='Doors', name='mansion2_kitchen_gate_right')
@@ -174,8 +184,6 @@ for fx in (480, 560, 720, 800):
     room.place('mansion2_kitchen_soot', fx, KITCHEN - 48, layer='Burned_Kitchen_Tiles')
 
 # ---- Monsters -------------------------------------------------------------------------------------------
-HEIGHT = {'cultist1': 17, 'cultist2': 17, 'cultist4': 17, 'cultist_mage': 18, 'imp': 14, 'specimen': 14,
-          'spider1': 7, 'mutant': 18, 'viper': 8}
 walkers = [
     # the great hall
     ('cultist1', 300, HALL), ('imp', 480, 320), ('cultist2', 560, HALL), ('specimen', 600, 272),
@@ -193,10 +201,10 @@ walkers = [
     ('cultist1', 200, CHAPEL), ('imp', 320, 608), ('cultist2', 520, CHAPEL), ('cultist4', 700, CHAPEL),
 ]
 for kind, mx, feet in walkers:
-    room.place(kind, mx, feet - HEIGHT[kind], facing=-1)
-room.place('specimen', 1140, GALLERY - 14, name='mansion2_jar_specimen1', facing=1)
-room.place('specimen', 1880, GALLERY - 14, name='mansion2_jar_specimen2', facing=-1)
-room.place('cultist_mage', 300, 608 - 18, name='mansion2_eager_mage', facing=1)
+    room.stand(kind, mx, feet, facing=-1)
+room.stand('specimen', 1140, GALLERY, name='mansion2_jar_specimen1', facing=1)
+room.stand('specimen', 1880, GALLERY, name='mansion2_jar_specimen2', facing=-1)
+room.stand('cultist_mage', 300, 608, name='mansion2_eager_mage', facing=1)
 room.place('cheshire', 640, 760, name='mansion2_wary_cheshire')
 room.place('wildlife_ghost1', 200, 760, layer='Parallax', name='mansion2_ghost1')
 room.place('wildlife_ghost1', 1500, 1060, layer='Parallax', name='mansion2_ghost2')
@@ -215,6 +223,11 @@ for gx, gy in gold:
     room.place('bonus_score_01', gx, gy, layer='Bonuses')
 
 # ---- Dressing ------------------------------------------------------------------------------------------
+# Pilasters part the paper into bays, a candle on each; the ceilings hide their tops.
+for px, floor in ((80, HALL), (240, HALL), (560, HALL), (880, HALL), (1200, HALL), (500, CHAPEL), (780, CHAPEL),
+                  (1000, GALLERY), (1275, GALLERY), (1600, GALLERY), (560 + 48, ROOMS), (1328 + 336, ROOMS)):
+    room.prop('pilaster', px, floor, layer='Decor')
+    room.prop('sconce', px, floor - 64, layer='Decor')
 for wx in (160, 480, 800, 1088):
     room.prop('window', wx, 352, layer='Decor')
 for px in (320, 640, 960):

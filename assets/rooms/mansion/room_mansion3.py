@@ -12,7 +12,7 @@ library that the book-cover arena opens, with the way down to the laboratory.
 from mkroom import Room
 
 W, H = 2720, 3600
-room = Room('room_mansion3', W, H, theme='mansion_hall')
+room = Room('room_mansion3', W, H, theme='mansion_chambers')
 room.fill(0, 0, W, H)
 
 # Ledges and ladders are laid once every area is carved (carving takes them away). A ladder climbs through a
@@ -64,7 +64,7 @@ ledge(704, 1136, 64)
 ledge(768, 1104, 64)
 ledge(928, 1104, 80)
 ledge(992, 1136, 80)
-room.box('mansion3_event1', 816, 1040, 64, 128, name='mansion3_event1')
+room.box('mansion3_landing_fiends', 816, 1040, 64, 128, name='mansion3_landing_fiends')
 room.place('gate', 1232, 1152, layer='Doors', name='mansion3_landing_gate')
 room.door('mansion3_door4_1', 1296, 1120, name='mansion3_door4_1')
 room.carve(1392, 880, 48, 160)
@@ -81,7 +81,7 @@ ledge(1904, 784, 112)
 ledge(2048, 736, 96)
 ledge(2176, 688, 128)
 room.door('mansion3_door1_1', 1000, 832, name='mansion3_door1_1')
-room.box('mansion3_event6', 1712, 720, 32, 160, name='mansion3_event6')
+room.box('mansion3_mage_wakes', 1712, 720, 32, 160, name='mansion3_mage_wakes')
 room.place('cultist_mage_appear0', 1728, 686, name='mansion3_gallery_mage')
 room.door('mansion3_door7_1', 2112, 832, name='mansion3_door7_1')
 room.door('mansion3_door8_1', 2352, 832, name='mansion3_door8_1')
@@ -103,7 +103,7 @@ room.door('mansion3_door4_2', 64, 1632, name='mansion3_door4_2')
 room.carve(1424, 1680, 176, 192)
 room.place('mansion3_door_gate3', 1600, 1664, layer='Doors', name='mansion3_boarded_gate')
 room.place('mansion3_wooden_cover1', 1608, 1680, layer='Walls', name='mansion3_wooden_cover1')
-room.box('mansion3_event2', 1600, 1632, 16, 48, name='mansion3_event2')
+room.box('mansion3_west_wing', 1600, 1632, 16, 48, name='mansion3_west_wing')
 # The shaft down to the lower study.
 room.carve(416, 1680, 32, 208)
 ladder(416, 1680, 2064)
@@ -132,7 +132,7 @@ room.carve(832, 2304, 64, 32)           # the two pits with their books
 room.carve(1200, 2304, 64, 32)
 for bx in (848, 880, 1216, 1248):
     room.place('mansion_burning_book', bx, 2336, layer='Monsters')
-room.box('mansion3_event4', 1008, 2176, 192, 128, name='mansion3_event4')
+room.box('mansion3_pit_arena', 1008, 2176, 192, 128, name='mansion3_pit_arena')
 room.box('mansion3_camera_change19', 1552, 2208, 16, 96, name='mansion3_camera_change19')
 room.carve(1072, 1984, 432, 128)
 room.carve(1472, 2112, 32, 16)
@@ -141,7 +141,7 @@ room.place('gate', 1144, 2096, layer='Doors', scale=(-1, 1), name='mansion3_cove
 room.place('cerberus_appear1', 1184, 2081, facing=1, name='mansion3_hound_west')
 room.place('cerberus_appear1', 1424, 2081, scale=(-1, 1), name='mansion3_hound_east')
 room.place('mansion_bell', 1272, 2040, layer='Doors', name='mansion3_bell')
-room.box('mansion3_event3', 1200, 1984, 64, 128, name='mansion3_event3')
+room.box('mansion3_book_arena', 1200, 1984, 64, 128, name='mansion3_book_arena')
 # Once the covers are open, the bell's ring opens three flying books into steps up to a niche in the ceiling.
 room.carve(1136, 1920, 64, 64)
 ledge(1136, 1936, 64)
@@ -177,7 +177,7 @@ ledge(1632, 3040, 64)
 ledge(1808, 3040, 48)
 room.place('gate', 1360, 3088, layer='Doors', scale=(-1, 1), name='mansion3_gallery_gate_west')
 room.place('gate', 1952, 3088, layer='Doors', name='mansion3_gallery_gate_east')
-room.box('mansion3_event5', 1664, 2976, 64, 128, name='mansion3_event5')
+room.box('mansion3_gallery', 1664, 2976, 64, 128, name='mansion3_gallery')
 room.box('mansion3_camera_change11', 2048, 3008, 16, 96, name='mansion3_camera_change11')
 ledge(2224, 3056, 96)                   # steps up to the silver above the east end
 ledge(2368, 3008, 96)
@@ -320,13 +320,23 @@ for args in ledges:
 for args in ladders:
     room.ladder(*args)
 
-# ---- Each area painted and furnished as the place it is.
+# ---- Each area painted and furnished as the place it is. Every chamber has its back wall, but for the attic
+# (64-1008, as far as its gable wall slides) and its roof, whose own weather is drawn behind them, the balcony out in the storm, and the lancets, which
+# open on it (each bay 32 px wide and 80 high, its sill at the foot).
+LANCETS = [(x, 752) for x in (1168, 1440, 1728, 2000, 2288)]          # the great hall
+LANCETS += [(x, 1552) for x in (176, 496, 816, 1136)]                 # the west wing corridor
+LANCETS += [(x, 1072) for x in (656, 1072)]                           # the landing
+LANCETS += [(2592, 1248)]                                             # the chapel
+room.wall_behind(0, 0, W, H, openings=[(64, 288, 944, 208), (1024, 0, 848, 288), (2448, 720, 256, 160)] +
+                 [(x, y, 32, 80) for x, y in LANCETS])
+for x, y in LANCETS:
+    room.prop('lancet', x + 16, y + 80, layer='Decor')
 room.region(0, 0, 1952, 512, 'mansion_attic')
 room.region(144, 1696, 1456, 416, 'mansion_library')     # the studies
 room.region(784, 1984, 1712, 336, 'mansion_library')     # the library and the reading rooms
 room.region(1616, 1360, 608, 320, 'mansion_library')
-room.region(448, 2960, 1008, 640, 'mansion_kitchen')     # the cellars and the wine vault
-room.region(1440, 3232, 960, 176, 'mansion_kitchen')
+room.region(448, 2960, 1008, 640, 'mansion_cellar')      # the cellars and the wine vault
+room.region(1440, 3232, 960, 176, 'mansion_cellar')
 room.region(64, 2432, 640, 528, 'mansion_stairwell')     # the old stair and the lift
 room.region(64, 3136, 384, 384, 'mansion_stairwell')     # the crypt
 # The attic: trusses, lumber and the round window whose rain the backdrop shows.
@@ -344,36 +354,44 @@ room.prop('trunk', 1700, 496)
 for x in (320, 560, 1000, 1200):
     room.prop('portrait', x, 1120, layer='Decor')
 room.prop('candelabra', 460, 1168)
+for x in (400, 880, 1160, 1360):
+    room.prop('torch', x, 1120, layer='Decor')
+room.prop('tapestry', 780, 1152, layer='Decor')
+room.prop('torch', 420, 1296, layer='Decor')
+room.prop('torch', 720, 1296, layer='Decor')
 room.prop('armour', 640, 1168)
 room.prop('clock', 1120, 1168)
 room.prop('cabinet', 300, 1328)
 room.prop('vase', 600, 1328)
 # The great hall: tall windows on the storm, chandeliers, and its furniture.
-for x in (1180, 1460, 1740, 2020, 2300):
-    room.prop('window', x, 832, layer='Decor')
+for x in (1080, 1600, 1880, 2160, 2400):
+    room.prop('torch', x, 832, layer='Decor')
+room.prop('tapestry', 1320, 864, layer='Decor')
+room.prop('tapestry', 2150, 720, layer='Decor')
 room.prop('chandelier', 1320, 592, layer='Decor')
 room.prop('chandelier', 1880, 592, layer='Decor')
 room.prop('table', 1650, 880)
 room.prop('armour', 1240, 880)
 room.prop('bust', 2050, 880)
 room.prop('clock', 2270, 880)
-room.prop('curtain', 2500, 880, layer='Decor')
+room.prop('curtain', 2456, 720, layer='Decor')     # the drapes at the balcony's door, blowing in the storm
 # The chapel and the strongroom.
 room.prop('candelabra', 2420, 1360)
 room.prop('portrait', 2500, 1310, layer='Decor')
+room.prop('torch', 2336, 1312, layer='Decor')
+room.prop('tapestry', 2480, 1568, layer='Decor')
+room.prop('torch', 2660, 1552, layer='Decor')
 room.prop('candelabra', 2600, 1360)
 room.prop('cabinet', 2420, 1584)
 room.prop('vase', 2560, 1584)
 # The west wing corridor.
-for x in (200, 520, 840, 1160):
-    room.prop('window', x, 1640, layer='Decor')
 room.prop('bust', 360, 1680)
 room.prop('table', 680, 1680)
 room.prop('cabinet', 1000, 1680)
 room.prop('vase', 1320, 1680)
 # Its long run broken by sconces between the windows, two ancestors and the armour at the study stair.
 for x in (120, 440, 760, 1080, 1400):
-    room.prop('sconce', x, 1624, layer='Decor')
+    room.prop('torch', x, 1632, layer='Decor')
 room.prop('portrait', 280, 1600, layer='Decor')
 room.prop('portrait', 1240, 1600, layer='Decor')
 room.prop('candelabra', 600, 1680)
@@ -418,6 +436,9 @@ room.prop('chandelier', 1660, 2752, layer='Decor')
 room.prop('chandelier', 2300, 2752, layer='Decor')
 room.prop('armour', 1480, 3104)
 room.prop('armour', 2040, 3104)
+for x in (1488, 1608, 1760, 1984, 2224, 2376, 2528):
+    room.prop('torch', x, 3040, layer='Decor')
+room.prop('tapestry', 2600, 3040, layer='Decor')
 # The cellars, the wine vault and the tunnel.
 room.prop('barrel', 560, 3392)
 room.prop('sacks', 760, 3392)
@@ -435,6 +456,20 @@ room.prop('table', 2060, 3392)
 room.prop('hanging_meat', 1840, 3256, layer='Decor')
 room.prop('hanging_meat', 2290, 3256, layer='Decor')
 room.prop('stove', 1150, 3392)
+room.prop('hearth', 1080, 3392)
+room.prop('stove', 2320, 3392)
+# The wine vault's racks and casks, and the lamps on their hooks all the way along.
+room.prop('wine_rack', 870, 3104, layer='Decor')
+room.prop('wine_rack', 960, 3104, layer='Decor')
+room.prop('cask', 730, 3104)
+room.prop('wine_rack', 880, 3392, layer='Decor')
+room.prop('cask', 620, 3392)
+room.prop('cask', 1320, 3392)
+room.prop('cask', 2140, 3392)
+room.prop('wine_rack', 1660, 3392, layer='Decor')
+for x, y in ((520, 3344), (760, 3344), (1200, 3344), (1400, 3344), (800, 3064), (1580, 3344), (1860, 3344),
+             (2000, 3344), (2260, 3344)):
+    room.prop('oil_lamp', x, y, layer='Decor')
 room.prop('cleaver_block', 1370, 3392)
 # The old stair, the lift and the crypt.
 room.prop('sconce', 300, 2560, layer='Decor')
@@ -443,5 +478,20 @@ room.prop('candelabra', 250, 2848)
 room.prop('sconce', 200, 3250, layer='Decor')
 room.prop('candelabra', 320, 3504)
 
-room.bounds(208, 896, 1440, 1344)
+# The areas the camera keeps to; the room's doors and lifts name them.
+great_hall = room.area('great_hall', 960, 576, 2432, 1344)
+entrance_hall = room.area('entrance_hall', 208, 896, 816, 1344)
+attic = room.area('attic', 0, 0, 1952, 512)
+strongroom = room.area('strongroom', 2304, 1392, 2688, 1600)
+library = room.area('library', 784, 1456, 2432, 2320)
+west_wing = room.area('west_wing', 32, 1456, 1616, 3320)
+landing = room.area('landing', 208, 896, 1440, 1344)
+cellars = room.area('cellars', 448, 3120, 1488, 3584)
+reading_rooms = room.area('reading_rooms', 1600, 1344, 2192, 2320)
+crypt = room.area('crypt', 64, 3312, 448, 3520)
+lift_foot = room.area('lift_foot', 64, 2960, 448, 3312)
+lift_head = room.area('lift_head', 64, 2400, 448, 2864)
+chapel = room.area('chapel', 2304, 1152, 2688, 1376)
+gallery = room.area('gallery', 1296, 2368, 2656, 3120)
+room.bounds(landing)
 room.dress()

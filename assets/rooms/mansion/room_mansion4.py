@@ -8,9 +8,8 @@ corner, the cacodemon arena and the mutant arena, each fenced by lightning, then
 chest, and the lift down to the arena at the foot of the shaft, whose lift leads on to the laboratory.
 
 Bounds the code relies on (room pixels):
-- areas: upper floor 208-464 x 0-2576 (floor 432), top floor 0-224 x 512-2032 (floor 192), stairwell 720-1088
-  x 64-928 with its foot 880-1104 x 64-448 (floor 1072), the shut room 880-1104 x 544-928 (floor 1072, ledge
-  976), middle floor 464-704 x 176-2192 (floor 672), lift arena 496-768 x 2256-2704 (floors 672, 704, 736);
+- the areas named below, and their floors: the upper floor's at 432, the top floor's 192, the stairwell's foot
+  and the shut room's 1072 (its ledge 976), the middle floor's 672, the lift arena's 672, 704 and 736;
 - the freed reptile leaps to (576, 944) inside the shut room's black cover, or lands on its ledge at (608, 960);
 - the watching reptile comes down at (1488, 512) onto the ledge over the mutant arena;
 - the mutant arena's trigger spans 1456-1520 and 544-672 (fields at 1264 and 1696, view 1264-1712); the
@@ -22,7 +21,7 @@ Bounds the code relies on (room pixels):
 from mkroom import Room
 
 W, H = 2704, 1104
-room = Room('room_mansion4', W, H, theme='mansion_hall')
+room = Room('room_mansion4', W, H, theme='mansion_ballroom')
 
 UPPER, TOP, STAIRS, SHUT, MIDDLE, ARENA = 432, 192, 1072, 1072, 672, 704
 
@@ -39,15 +38,18 @@ def walker(cls, x, floor, height=17, **fields):
 room.fill(0, 0, W, H)
 
 
-def hall(x, y, w, h):
-    """Open a room of the house: air in front of its back wall."""
+def hall(x, y, w, h, bays=(), bay_top=0, bay_height=0):
+    """Open a room of the house: air in front of its back wall. The wall is left open over each window bay
+    (its left edge, 48 px wide, from bay_top down bay_height), where the night shows through."""
     room.carve(x, y, w, h)
-    room.wall_behind(x, y, w, h)
+    room.wall_behind(x, y, w, h, openings=[(bay, bay_top, 48, bay_height) for bay in bays])
 
 
 # ---- The upper floor: the low landing the hero comes in by, then the long hall -------------------------------
 hall(16, 320, 512, UPPER - 320)
-hall(528, 256, 2032, UPPER - 256)
+# The ballroom's French windows: bays 48 px wide from 288 to the sills at 384, each centred 24 px in.
+BAYS, BAY_TOP, SILL = (592, 944, 1216, 1680, 1968, 2256), 288, 384
+hall(528, 256, 2032, UPPER - 256, BAYS, BAY_TOP, SILL - BAY_TOP)
 room.floor(1120, 416, 16, UPPER)          # a step up onto the dais of the old ballroom, and down again
 room.fill(1136, 400, 224, 32)
 room.fill(1360, 416, 16, 16)
@@ -58,11 +60,19 @@ room.ledge(2336, 352, 112)                # over the dead end east of the lift
 room.ledge(2448, 400, 32)                 # and the step up to it
 room.ledge(1456, 336, 112)                # the east balcony, up its ladder
 room.ladder(1568, 336, UPPER)
-room.region(0, 208, 2576, 256, 'mansion_hall')
+room.region(0, 208, 2576, 256, 'mansion_ballroom')
 
 room.place('game_controller', 32, 336, layer='Players')
 room.place('player_position', 48, UPPER - 16, facing=1)
-room.bounds(0, 208, 2576, 464)
+# The areas the camera keeps to; the room's doors and lifts name them.
+upper_floor = room.area('upper_floor', 0, 208, 2576, 464)
+top_floor = room.area('top_floor', 512, 0, 2032, 224)
+stairwell = room.area('stairwell', 64, 720, 928, 1088)
+stairwell_foot = room.area('stairwell_foot', 64, 880, 448, 1104)
+shut_room = room.area('shut_room', 544, 880, 928, 1104)
+middle_floor = room.area('middle_floor', 176, 464, 2192, 704)
+lift_arena = room.area('lift_arena', 2256, 496, 2704, 768)
+room.bounds(upper_floor)
 
 lock1 = room.door('mansion4_door1_1', 352, UPPER - 48, name='mansion4_door1_1', open=False)
 room.place('door_lock1', 360, UPPER - 24, layer='Doors')
@@ -79,26 +89,37 @@ gold(1472, 320, 2)
 
 # The lift ambush.
 room.place('checkpoint_inactive1', 1760, UPPER - 32)
-room.box('mansion4_event1', 1984, UPPER - 48, 32, 48, name='mansion4_event1')
+room.box('mansion4_lift_ambush', 1984, UPPER - 48, 32, 48, name='mansion4_lift_ambush')
 walker('cultist1_appear0', 1904, UPPER, name='mansion4_ambush_a', facing=1)
 walker('cultist2_appear0', 2128, UPPER, name='mansion4_ambush_b', facing=-1)
 room.place('monster_elevator', 2264, UPPER - 48, layer='Doors', name='mansion4_ambush_lift')
 
-for x in (200, 440, 760, 1000, 1480, 1720, 1960, 2200, 2440):
-    room.prop('window', x, 320, layer='Decor')
-for x in (300, 1040, 1640, 2300):
-    room.prop('portrait', x, 360, layer='Decor')
-room.prop('armour', 590, UPPER)
-room.prop('clock', 1090, UPPER)
-room.prop('table', 1248, 400)
-room.prop('candelabra', 1420, UPPER)
-room.prop('cabinet', 1790, UPPER)
-room.prop('vase', 2060, UPPER)
-room.prop('chandelier', 800, 272, layer='Decor')
-room.prop('chandelier', 1560, 272, layer='Decor')
-for x in (620, 1860, 2120, 2520):
-    room.prop('sconce', x, 352, layer='Decor')
-room.prop('bust', 1340, 400)
+# The ballroom: its windows on the park with the moon falling through them, glasses and girandoles between,
+# crystal over the dance floor, the piano and the harp on the musicians' dais, gilt fire along the walls.
+for bay in BAYS:
+    room.prop('french_window', bay + 24, SILL, layer='Decor')
+    room.prop('moonlight', bay + 24, UPPER, layer='Decor')
+for x in (776, 1472, 1848, 2128):
+    room.prop('pier_glass', x, UPPER - 8, layer='Decor')
+for x in (712, 840, 1112, 1400, 1560, 1800, 1896, 2112, 2416, 2520):
+    room.prop('girandole', x, 360, layer='Decor')
+room.prop('crystal_chandelier', 768, 256, layer='Decor')
+room.prop('crystal_chandelier', 1096, 256, layer='Decor')
+room.prop('crystal_chandelier', 1832, 256, layer='Decor')
+room.prop('piano', 1272, 400)
+room.prop('harp', 1168, 400)
+room.prop('torchere', 1100, UPPER)
+room.prop('torchere', 1396, UPPER)
+room.prop('torchere', 2200, UPPER)
+room.prop('settee', 1560, UPPER)
+room.prop('settee', 2060, UPPER)
+# The landing, lower and plainer: a glass, a settee and the lights by the two locked doors.
+room.prop('pier_glass', 144, UPPER - 8, layer='Decor')
+room.prop('pier_glass', 496, UPPER - 8, layer='Decor')
+for x in (80, 224, 312, 440):
+    room.prop('girandole', x, 376, layer='Decor')
+room.prop('settee', 240, UPPER)
+room.prop('torchere', 32, UPPER)
 
 # ---- The top floor: the long gallery under the roof, and the hole in its floor ------------------------------
 hall(528, 48, 1488, TOP - 48)
@@ -160,20 +181,23 @@ room.prop('newel', 232, 1072)
 # ---- The shut room, black until the hero steps in --------------------------------------------------------------
 hall(560, 896, 352, SHUT - 896)
 room.ledge(576, 976, 160)
-room.ledge(752, 1024, 64)                 # the shelf over the cabinet, a step up to the ledge
-room.region(544, 880, 384, 224, 'mansion_hall')
+room.ledge(752, 1024, 64)                 # the shelf over the settee, a step up to the ledge
+room.region(544, 880, 384, 224, 'mansion_ballroom')
 door2_2 = room.door('mansion4_door2_2', 848, SHUT - 48, name='mansion4_door2_2')
 room.box('mansion4_cover_black', 560, 896, 352, SHUT - 896, layer='Aftereffects', name='mansion4_cover_black')
 room.place('bonus_silver_1', 640, 960, layer='Bonuses', name='mansion4_silver13', spot_number=13)
 walker('cultist1', 720, SHUT, facing=-1)
 walker('imp', 620, 976, height=14, facing=1)
 gold(600, SHUT - 16, 3)
-room.prop('cabinet', 780, SHUT)
-room.prop('armour', 600, SHUT)
+room.prop('pier_glass', 700, SHUT - 8, layer='Decor')
+room.prop('settee', 780, SHUT)
+room.prop('torchere', 600, SHUT)
+room.prop('girandole', 840, 1016, layer='Decor')
 
 # ---- The middle floor: the specimen's corner and the two fenced arenas -----------------------------------------
 hall(192, 496, 1984, MIDDLE - 496)
 room.carve(1408, 464, 192, 32)            # the duct over the mutant arena, where the reptile looks in
+room.wall_behind(1408, 464, 192, 32)
 room.ledge(1456, 528, 80)                 # her ledge
 room.ledge(320, 608, 96)
 room.ledge(1056, 608, 64)
@@ -185,20 +209,20 @@ room.fill(1792, 640, 128, 16)
 room.ledge(1840, 592, 80)
 room.region(176, 464, 2016, 240, 'mansion_library')
 walker('cultist4', 420, MIDDLE, facing=-1)
-room.box('mansion4_event2', 560, MIDDLE - 96, 32, 96, name='mansion4_event2')
-room.box('mansion4_event4', 896, MIDDLE - 128, 64, 128, name='mansion4_event4')
+room.box('mansion4_specimen', 560, MIDDLE - 96, 32, 96, name='mansion4_specimen')
+room.box('mansion4_cacodemon_arena', 896, MIDDLE - 128, 64, 128, name='mansion4_cacodemon_arena')
 room.place('cacodemon_appear0', 928, 600, name='mansion4_quiet_caco')
 for x in (768, 1088):
     room.place('cacodemon_appear0', x, 600)
 walker('imp', 1232, MIDDLE, height=14, facing=-1)
-room.box('mansion4_event3', 1456, MIDDLE - 128, 64, 128, name='mansion4_event3')
+room.box('mansion4_mutant_arena', 1456, MIDDLE - 128, 64, 128, name='mansion4_mutant_arena')
 walker('mutant_appear0', 1408, MIDDLE, height=18, facing=1)
 walker('mutant_appear0', 1568, MIDDLE, height=18, facing=-1, name='mutant_appear0_2')
 # The stretch that hides the chest: it comes out once these are gone.
 walker('cultist2', 1840, 640, facing=-1)
 walker('cultist1', 1900, 640, facing=-1)
 room.place('cheshire', 1950, 600)
-room.box('mansion4_event_chest', 2016, MIDDLE - 96, 32, 96, name='mansion4_event_chest')
+room.box('mansion4_hidden_chest', 2016, MIDDLE - 96, 32, 96, name='mansion4_hidden_chest')
 room.place('bonus_chest_item_inactive', 1984, MIDDLE, layer='Bonuses', name='mansion4_chest9', spot_number=9)
 gold(340, 592, 2)
 gold(1064, 592, 2)
@@ -225,7 +249,7 @@ room.fill(2608, ARENA, 80, 32)
 room.ledge(2352, ARENA, 256)
 room.ledge(2368, ARENA - 32, 224)
 room.region(2256, 496, 448, 272, 'mansion_generator')
-room.box('mansion4_event5', 2272, ARENA - 96, 208, 96, name='mansion4_event5')
+room.box('mansion4_shaft_arena', 2272, ARENA - 96, 208, 96, name='mansion4_shaft_arena')
 room.place('cacodemon_appear1', 2480, 608)     # made a lightning elite by the room's code
 room.place('monster_elevator', 2640, ARENA - 48, layer='Doors', name='mansion4_arena_lift')
 room.prop('dynamo', 2560, 736)

@@ -1,18 +1,20 @@
-"""The Old Mansion's sample sheet: its eight themes side by side along one walk, each painting a bay of
+"""The Old Mansion's sample sheet: its themes side by side along one walk, each painting a bay of
 640 px with its terrain (a floor, a ceiling, a step, a gallery on posts and a ladder), its back wall and
 every one of its props. Hanging props hang from the ceiling, wall props hang on the back wall."""
 from mkroom import Room
 
 BAY, H, FLOOR, CEILING = 640, 288, 240, 32
 THEMES = [  # (theme, [(prop, width, where)]) where is floor, wall or ceiling
-    ('mansion_grounds', [('lamp_post', 40, 'floor'), ('hedge', 52, 'floor'), ('statue', 28, 'floor'),
-                         ('fence', 48, 'floor'), ('well', 40, 'floor'), ('cart', 56, 'floor'),
-                         ('urn', 24, 'floor'), ('bench', 40, 'floor'), ('dead_tree', 60, 'floor'),
-                         ('gate_pillar', 24, 'floor')]),
+    ('mansion_grounds', [('lamp_post', 16, 'floor'), ('hedge', 48, 'floor'), ('statue', 32, 'floor'),
+                         ('fence', 48, 'floor'), ('well', 40, 'floor'), ('cart', 52, 'floor'),
+                         ('urn', 20, 'floor'), ('bench', 40, 'floor'), ('dead_tree', 40, 'floor'),
+                         ('gate_pillar', 20, 'floor'), ('gravestones', 56, 'floor'), ('fountain', 56, 'floor'),
+                         ('topiary', 20, 'floor')]),
     ('mansion_hall', [('candelabra', 28, 'floor'), ('clock', 20, 'floor'), ('armour', 28, 'floor'),
                       ('bust', 16, 'floor'), ('cabinet', 30, 'floor'), ('vase', 16, 'floor'),
                       ('table', 34, 'floor'), ('portrait', 30, 'wall'), ('window', 40, 'wall'),
-                      ('sconce', 20, 'wall'), ('chandelier', 60, 'ceiling'), ('curtain', 40, 'ceiling')]),
+                      ('pilaster', 24, 'floor'), ('sconce', 20, 'wall'), ('chandelier', 60, 'ceiling'),
+                      ('curtain', 40, 'ceiling')]),
     ('mansion_kitchen', [('hearth', 64, 'floor'), ('stove', 40, 'floor'), ('table', 48, 'floor'),
                          ('barrel', 22, 'floor'), ('sacks', 40, 'floor'), ('cleaver_block', 24, 'floor'),
                          ('jar_shelf', 44, 'wall'), ('pot_rack', 60, 'ceiling'), ('hanging_meat', 40, 'ceiling')]),
@@ -27,11 +29,25 @@ THEMES = [  # (theme, [(prop, width, where)]) where is floor, wall or ceiling
                        ('rocking_chair', 30, 'floor'), ('lantern', 24, 'floor'), ('round_window', 40, 'wall'),
                        ('truss', 164, 'wall'), ('cobweb', 24, 'ceiling'), ('rafter', 30, 'ceiling')]),
     ('mansion_generator', [('dynamo', 72, 'floor'), ('pipe', 24, 'floor'), ('coil', 32, 'floor'),
-                           ('switchboard', 44, 'floor'), ('boiler', 48, 'floor'), ('gauge', 20, 'wall'),
+                           ('switchboard', 44, 'floor'), ('boiler', 48, 'floor'), ('stanchion', 24, 'floor'),
+                           ('gauge', 20, 'wall'),
                            ('bulb', 24, 'wall'), ('cable', 70, 'ceiling')]),
+    ('mansion_crypt', [('vault', 112, 'floor'), ('wine_rack', 44, 'floor'), ('cask', 44, 'floor'),
+                        ('bones', 32, 'floor'), ('torch', 44, 'wall'), ('chains', 24, 'ceiling')]),
     ('mansion_lab', [('tank', 32, 'floor'), ('operating_table', 56, 'floor'), ('coil', 32, 'floor'),
                      ('cage', 36, 'floor'), ('chem_bench', 52, 'floor'), ('tubes', 28, 'floor'),
                      ('drain', 32, 'floor'), ('jar_shelf', 44, 'wall')]),
+    ('mansion_chambers', [('candelabra', 28, 'floor'), ('armour', 28, 'floor'), ('clock', 20, 'floor'),
+                          ('portrait', 30, 'wall'), ('lancet', 48, 'wall'), ('torch', 32, 'wall'),
+                          ('tapestry', 56, 'wall'), ('chandelier', 60, 'ceiling')]),
+    ('mansion_ballroom', [('torchere', 32, 'floor'), ('piano', 72, 'floor'), ('harp', 30, 'floor'),
+                          ('settee', 56, 'floor'), ('french_window', 80, 'wall'), ('pier_glass', 30, 'wall'),
+                          ('girandole', 32, 'wall'), ('moonlight', 96, 'wall'), ('crystal_chandelier', 72, 'ceiling')]),
+    ('mansion_cellar', [('cask', 44, 'floor'), ('barrel', 22, 'floor'), ('hearth', 64, 'floor'),
+                        ('wine_rack', 48, 'wall'), ('oil_lamp', 28, 'wall'), ('hanging_meat', 40, 'ceiling')]),
+    ('mansion_surgery', [('tank', 32, 'floor'), ('operating_table', 56, 'floor'), ('cage', 36, 'floor'),
+                         ('observation_window', 76, 'wall'), ('bulb_cage', 24, 'wall'),
+                         ('surgical_lamp', 72, 'ceiling')]),
 ]
 W = BAY * len(THEMES)
 
@@ -65,7 +81,7 @@ for i, (theme, props) in enumerate(THEMES):
             room.prop(what, cx, 144, layer='Decor')
         else:
             room.prop(what, cx, CEILING if indoors else 0)
-        x[where] += width + (8 if where == 'floor' else 40)
+        x[where] += width + (40 if where != 'floor' else 4 if not indoors else 8)  # the grounds have the most
 
 room.place('player_position', 48, FLOOR - 16, facing=1)
 room.dress(moon=(300, 14))

@@ -15,3 +15,14 @@ def bite():
     squelch = bandpass(noise(0.12, 'pink'), curve([(0, 1200), (0.12, 400)], 0.12, 'exp'), 2) * decay(0.12, 0.03)
     return mix(drive(growl, 2.0) * 0.6, (0.12, 1.0 * snap(1300)), (0.125, 0.8 * snap(3100)),
                (0.13, 0.7 * wet), (0.135, 0.5 * squelch))
+
+
+@sound('snd_hit_glance', peak=-4.0)
+def glance():
+    # A hard tick, then a bright ring of bell-like partials that dies fast: metal struck, no flesh in it.
+    d = 0.32
+    tick = highpass(noise(0.012), 2500) * decay(0.012, 0.002, attack=0.0002)
+    ring = sum(a * osc(f, d) * decay(d, t) for f, a, t in ((1870, 1.0, 0.09), (2910, 0.6, 0.06), (4230, 0.4, 0.04),
+                                                          (5570, 0.25, 0.025)))
+    wobble = 1 + 0.15 * osc(31, d)
+    return reverb(mix(0.8 * tick, (0.002, 0.7 * ring * wobble)), 0.25, mix=0.15)

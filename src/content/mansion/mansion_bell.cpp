@@ -1,7 +1,6 @@
 #include "content/mansion/mansion_bell.hpp"
 
 #include "combat/hazards.hpp"
-#include "core/globals.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
 

@@ -1,8 +1,10 @@
 #include "heroes/beast/beast_aim.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/core_link.hpp"
 #include "combat/monster.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "heroes/beast/beast_hero.hpp"
 #include "heroes/beast/grab_dummies.hpp"
 #include "runtime/audio/audio.hpp"
@@ -40,12 +42,12 @@ void beast_aim::aim(const beast_hero& hero)
     target = {};
 
     const double sx = rt::sign(attack_dir);
-    const int code = std::abs(attack_dir);
-    const double sy = code == 4 ? -1 : code == 7 ? 1 : 0;
+    const int stance = aim::stance(attack_dir);
+    const double sy = stance == aim::up ? -1 : stance == aim::down ? 1 : 0;
     const double near = sx > 0 ? x + 4 : x - zone_line - 4;
     zone_l = near;
     zone_r = near + zone_line;
-    if (code == 1) {
+    if (stance == aim::side) {
         zone_top = y - zone_line_width;
         zone_bot = y + zone_line_width;
         destination_x = x + sx * (zone_line + 4);
@@ -136,10 +138,7 @@ void beast_hp_up::on_create()
     pt::blood1->set_direction(120, 420);
     pt::blood2->set_direction(120, 420);
     rt::PartEmitter burst = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(burst, cx - 3, cx + 3, cy - 3, cy + 3, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(burst, pt::blood1, 25);
-    rt::particle_emitter_burst(burst, pt::blood2, 15);
+    fx::burst(burst, fx::rectangle(cx - 3, cy - 3, cx + 3, cy + 3), {{pt::blood1, 25}, {pt::blood2, 15}});
     rt::particle_emitter_destroy(burst);
 }
 

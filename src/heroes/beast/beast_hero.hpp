@@ -3,6 +3,7 @@
 // and blood gauges. A kind gives its values, its poses, its swing and dash objects and its Retribution.
 #pragma once
 #include "combat/player_playable.hpp"
+#include "core/artifact_ids.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/world.hpp"
 
@@ -134,20 +135,20 @@ struct beast_hero : player_playable {
 
 namespace combat {
 enum BeastArtifact {
-    quick_charge_a = 2,
-    quick_charge_b = 3,
-    full_lives = 6,
-    rich_kills = 7,
-    stout_heart = 11,
-    quick_maul = 15,
-    wrath_on_kill = 24,
-    quick_teeth = 34,
-    second_dash = 35,
-    tough_hide = 36,
-    deep_veins = 37,
-    blood_wrath = 38,
-    last_breath = 40,
-    fire_claws = 43,
-    long_claws = 49,
+    quick_charge_a = art::bead_of_focus,
+    quick_charge_b = art::bead_of_concentration,
+    full_lives = art::vial_of_blood,
+    rich_kills = art::crimson_talon,
+    stout_heart = art::frozen_vessel,
+    quick_maul = art::thorned_ring,
+    wrath_on_kill = art::bloody_idol,
+    quick_teeth = art::night_howlers,
+    second_dash = art::raven_feather,
+    tough_hide = art::frozen_jar,
+    deep_veins = art::ewer_of_frost,
+    blood_wrath = art::burning_heart,
+    last_breath = art::hungering_blade,
+    fire_claws = art::demon_skull,
+    long_claws = art::jackknife,
 };
 }

@@ -2,6 +2,7 @@
 // grab dummy, and the hop back off it.
 #include "heroes/beast/beast_hero.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/core_link.hpp"
 #include "combat/monster.hpp"
 #include "combat/terrain_classes.hpp"
@@ -19,8 +20,8 @@ void beast_hero::beast_charged_release(rt::Sprite leap)
     beast_aim* aim = destination.get();
     if (!aim) return; // nothing aimed: the caller swings instead
     sprite = leap;
-    const int code = std::abs(attack_dir);
-    image = code == 4 ? 1 : code == 7 ? 2 : 0;
+    const int stance = aim::stance(attack_dir);
+    image = stance == aim::up ? 1 : stance == aim::down ? 2 : 0;
     xscale = rt::sign(attack_dir);
     g::player_pause = true;
     attacking = attack_release = false;

@@ -1,6 +1,7 @@
 // The beast's step in its fixed order, and the poses that follow from the free state.
 #include "heroes/beast/beast_hero.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/core_link.hpp"
 #include "runtime/numbers.hpp"
 
@@ -81,10 +82,7 @@ void beast_hero::airborne_pose()
     image = v_move > 1 ? 2 : v_move < -1 ? 0 : 1;
 }
 
-void beast_hero::attack_direction()
-{
-    attack_charge_dir = static_cast<int>(facing()) * (stance_up ? 4 : stance_down ? 7 : 1);
-}
+void beast_hero::attack_direction() { attack_charge_dir = aim::code(facing(), stance_up, stance_down); }
 
 void beast_hero::walking_pose()
 {

@@ -1,6 +1,7 @@
 #include "heroes/beast/beast_swing.hpp"
 
 #include "combat/core_link.hpp"
+#include "effects/burst.hpp"
 #include "heroes/beast/beast_hero.hpp"
 #include "heroes/beast/grab_dummies.hpp"
 #include "runtime/audio/audio.hpp"
@@ -76,11 +77,7 @@ void beast_swing::show_swing()
     image_speed = 0.5;
 }
 
-void beast_swing::emitter_region()
-{
-    rt::particle_emitter_region(empower_se, x - x_min, x + x_max, y - y_min, y + y_max, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-}
+void beast_swing::emitter_region() { fx::aim(empower_se, fx::rectangle(x - x_min, y - y_min, x + x_max, y + y_max)); }
 
 void beast_swing::burst_sparks()
 {
@@ -110,7 +107,7 @@ void beast_swing::on_step()
     const int last = frame_count() - 1;
     if (image <= 0 || image >= last) return;
     const swing_row& r = row();
-    const double reach = combat::artifact(49);
+    const double reach = combat::artifact(art::jackknife);
     double dx, dy = 0;
     if (code() == 1) {
         dx = (r.side_speed + 2 * empower + 3 * reach) * f();

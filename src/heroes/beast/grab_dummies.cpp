@@ -5,6 +5,7 @@
 #include "combat/hero_effects.hpp"
 #include "combat/melee_confirm.hpp"
 #include "combat/monster.hpp"
+#include "effects/burst.hpp"
 #include "heroes/beast/beast_hero.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -97,8 +98,7 @@ void beast_target_dummy::spray_box()
     part_r = b.right - sx;
     part_t = b.top + sy;
     part_b = b.bottom - sy;
-    rt::particle_emitter_region(blood, part_l, part_r, part_t, part_b, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(blood, fx::rectangle(part_l, part_t, part_r, part_b));
 }
 
 void beast_target_dummy::away_range(double& lo, double& hi) const

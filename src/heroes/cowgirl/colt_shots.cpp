@@ -3,6 +3,7 @@
 
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "effects/sparkle.hpp"
 #include "heroes/cowgirl/cowgirl.hpp"
@@ -60,7 +61,7 @@ void colt_bullet::on_create()
     timers[expire] = 12;
     colour1 = rt::c_white, colour2 = light_cyan, colour3 = cyan;
     damage = 3.5;
-    ult_extra_shot = gunners::a(10) != 0;
+    ult_extra_shot = gunners::a(art::revolver_barrel) != 0;
     hit_object = rt::Class::of<colt_shot_hit>();
 }
 
@@ -85,9 +86,7 @@ void colt_shot_hit::on_create()
 {
     timers[burst] = 1;
     shot_se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(shot_se, x - 3, x + 3, y - 3, y + 3, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(shot_se, pt::cow_colt, 60);
+    fx::burst(shot_se, fx::ellipse(x - 3, y - 3, x + 3, y + 3), pt::cow_colt, 60);
     sparkle_count = 4 + rt::irandom(3);
     player* hero = the_hero();
     double dir = hero ? rt::point_direction(x, y, hero->x, hero->y) : 0;

@@ -80,12 +80,13 @@ void cowgirl::on_create()
     player_playable::on_create();
     using gunners::a;
     rifle_bullets_max = 6;
-    attack_charge_time = 45 + 15 * a(25) - 10 * a(2) - 10 * a(3);
-    attack_charge_cd_max = 200 + 100 * a(25) - 75 * a(42);
-    reloading_speed = 52 + 16 * a(48);
+    attack_charge_time =
+        45 + 15 * a(art::barrel_of_doom) - 10 * a(art::bead_of_focus) - 10 * a(art::bead_of_concentration);
+    attack_charge_cd_max = 200 + 100 * a(art::barrel_of_doom) - 75 * a(art::stopwatch);
+    reloading_speed = 52 + 16 * a(art::cheiroballistra);
     colt_bullets = 0;
     colt_bullets_max = 12;
-    ult_normal_shot_cd = ult_stance_shot_cd = 20 - 6 * a(28);
+    ult_normal_shot_cd = ult_stance_shot_cd = 20 - 6 * a(art::mercury);
     ult_stance_shot = false;
     ult_target = {};
     ult_damage = 3.5;

@@ -1,7 +1,9 @@
 // The charged blast and the gauge of its cool-down. The cowgirl's Wrath form (and every charge of hers with
-// artifact 25) is supercharged: a longer, taller box and a burst of sparks along the aim.
+// the barrel of doom) is supercharged: a longer, taller box and a burst of sparks along the aim.
+#include "combat/aim.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hitboxes.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/gunner/gunner.hpp"
 #include "heroes/gunner/gunner_shots.hpp"
@@ -16,8 +18,8 @@ struct AimRow {
     double angle, burst_top, burst_bottom, dir_min, dir_max;
 };
 constexpr AimRow aim_rows[] = {
-    {1, 0, -12, 12, -20, 20},    {-1, 180, -12, 12, 160, 200}, {4, 45, -16, 4, 30, 60},
-    {-4, 135, -16, 4, 120, 150}, {7, 315, -4, 16, 300, 330},   {-7, 225, -4, 16, 210, 240},
+    {aim::side, 0, -12, 12, -20, 20},  {-aim::side, 180, -12, 12, 160, 200}, {aim::up, 45, -16, 4, 30, 60},
+    {-aim::up, 135, -16, 4, 120, 150}, {aim::down, 315, -4, 16, 300, 330},   {-aim::down, 225, -4, 16, 210, 240},
 };
 const AimRow& row_of(int aim)
 {
@@ -31,11 +33,12 @@ void charged_rifle_shot::on_create()
 {
     player* hero = the_hero();
     shot_side = hero ? hero->attack_dir : 1;
-    damage = 2 + gunners::a(41);
+    damage = 2 + gunners::a(art::blessed_shotshells);
     bool cowgirl = hero && hero->cls().name() == "cowgirl";
-    empower = cowgirl && (hero->empower != 0 || gunners::a(25));
-    empower_damage = 3 + gunners::a(43);
-    if (hero && hero->empower == 0 && gunners::a(41) && gunners::a(25)) empower_damage += 1;
+    empower = cowgirl && (hero->empower != 0 || gunners::a(art::barrel_of_doom));
+    empower_damage = 3 + gunners::a(art::demon_skull);
+    if (hero && hero->empower == 0 && gunners::a(art::blessed_shotshells) && gunners::a(art::barrel_of_doom))
+        empower_damage += 1;
     if (empower) empower_se = rt::particle_emitter_create(g::se_system2);
     image_speed = 1; // the sprite's own rate is a quarter frame a step
     if (empower)
@@ -59,10 +62,8 @@ void charged_rifle_shot::on_timer(int n)
     box = hit;
     if (empower) {
         double f = gunners::sign(shot_side);
-        rt::particle_emitter_region(empower_se, x, x + 30 * f, y + r.burst_top, y + r.burst_bottom,
-                                    rt::RegionShape::ellipse, rt::RegionDistribution::linear);
         if (pt::empower_burst) pt::empower_burst->set_direction(r.dir_min, r.dir_max, 0, 5);
-        rt::particle_emitter_burst(empower_se, pt::empower_burst, 100);
+        fx::burst(empower_se, fx::ellipse(x, y + r.burst_top, x + 30 * f, y + r.burst_bottom), pt::empower_burst, 100);
     }
 }
 

@@ -3,6 +3,7 @@
 // charge. The hunter and the cowgirl say only what is their own: values, poses, idles, Retribution weapon.
 #pragma once
 #include "combat/player_playable.hpp"
+#include "core/artifact_ids.hpp"
 #include "runtime/asset.hpp"
 
 struct breakable;
@@ -92,12 +93,10 @@ inline const rt::Sound snd_charge_max{"snd_charge_max"};
 inline const rt::Sound snd_reload_start{"snd_reload_start"};
 inline const rt::Sound snd_reload_end{"snd_reload_end"};
 inline const rt::Sound snd_ult_revolver{"snd_ult_revolver"};
-/// The butt strike's confirmation: the beasts' bite sound, found when played.
-rt::Sound snd_beast_attack_confirm();
 
 namespace gunners {
-/// Artifact n as a 0-or-1 multiplier.
-int a(int n);
+/// An artifact as a 0-or-1 multiplier.
+int a(art::Id id);
 /// The sign of an aim code or number, +1 for 0.
 inline int sign(double v) { return v < 0 ? -1 : 1; }
 /// True when a key or pad button of the binding went down, up, or is held in this step.

@@ -22,11 +22,11 @@ void gunner::reload()
     if (reload_timer == reload_timer_start) reload_start_sound();
     if (reload_timer < reload_timer_start) return;
     if (h_move != 0) {
-        reload_timer += -3 + 2 * gunners::a(22);
+        reload_timer += -3 + 2 * gunners::a(art::gauntlet_of_celerity);
         sprite = walk_reload_sprite();
         image = rt::div(walking_timer, 4);
     } else {
-        reload_timer += 2 * gunners::a(21);
+        reload_timer += 2 * gunners::a(art::glove_of_swiftness);
         sprite = reload_sprite();
         int frames = std::max(1, frames_of(sprite));
         image = rt::div((frames - 1) * (reload_timer - reload_timer_start), reloading_speed * 8);

@@ -1,9 +1,11 @@
 // The rifle in the hands of a gunner: the tap, the hold, the charge and its release, and the butt strike chosen
 // when a breakable stands right in front of the muzzle.
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/hitboxes.hpp"
+#include "combat/melee_confirm.hpp"
 #include "heroes/gunner/gunner.hpp"
 #include "heroes/gunner/gunner_shots.hpp"
 #include "runtime/audio/audio.hpp"
@@ -14,12 +16,12 @@
 
 using gunners::sign;
 
-void gunner::rifle_muzzle(int aim)
+void gunner::rifle_muzzle(int code)
 {
-    int s = sign(aim);
-    switch (std::abs(aim)) {
-    case 4: shot_x = x + 10 * s, shot_y = y - 17; break;
-    case 7: shot_x = x + 10 * s, shot_y = y + 4; break;
+    int s = sign(code);
+    switch (aim::stance(code)) {
+    case aim::up: shot_x = x + 10 * s, shot_y = y - 17; break;
+    case aim::down: shot_x = x + 10 * s, shot_y = y + 4; break;
     default: shot_x = x + 18 * s, shot_y = y - 6; break;
     }
 }
@@ -43,10 +45,10 @@ void gunner::rifle_attack()
         attack_dir = attack_charge_dir;
         int s = sign(attack_dir);
         sprite = p.attack;
-        image = std::abs(attack_dir) - 1;
+        image = aim::stance(attack_dir) - 1;
         xscale = s;
         rifle_muzzle(attack_dir);
-        bool diagonal = std::abs(attack_dir) != 1;
+        bool diagonal = aim::stance(attack_dir) != aim::side;
         if (action_timer >= attack_charge_time) {
             action_timer = -charged_shot_cd;
             if (empower == 0) attack_charge_cd = 0;
@@ -67,7 +69,7 @@ void gunner::rifle_attack()
     }
     if (action_timer < 0) {
         sprite = p.attack;
-        image = std::abs(attack_dir) - 1 + (action_timer > -(normal_shot_cd * 3 / 4) ? 2 : 0);
+        image = aim::stance(attack_dir) - 1 + (action_timer > -(normal_shot_cd * 3 / 4) ? 2 : 0);
         xscale = sign(attack_dir);
         h_move = v_move = 0;
         if (++action_timer == 0) {
@@ -85,7 +87,7 @@ void gunner::rifle_attack()
         rt::create<player_empower>(x, y, player_effects_layer);
     }
     sprite = p.attack;
-    image = std::abs(attack_charge_dir) - 1;
+    image = aim::stance(attack_charge_dir) - 1;
     xscale = sign(attack_charge_dir);
     if (attack_charge_cd == attack_charge_cd_max) ++action_timer;
     if (action_timer == attack_charge_time + 40) action_timer = attack_charge_time;
@@ -98,8 +100,8 @@ void gunner::melee_strike()
     h_move = 0;
     if (action_timer == 0) attack_dir = attack_charge_dir;
     const GunnerPoses& p = poses();
-    int aim = std::abs(attack_dir);
-    sprite = aim == 4 ? p.melee_up : aim == 7 ? p.melee_down : p.melee;
+    const int stance = aim::stance(attack_dir);
+    sprite = stance == aim::up ? p.melee_up : stance == aim::down ? p.melee_down : p.melee;
     int frames = std::max(1, frames_of(sprite));
     int frame =
         action_timer >= 0 ? rt::div(action_timer, melee_speed1) : (frames - 1) + rt::div(action_timer, melee_speed2);
@@ -107,7 +109,7 @@ void gunner::melee_strike()
     xscale = sign(attack_dir);
     double f = facing();
     if (action_timer == melee_speed1) {
-        rt::play_sound_on(player_emitter, snd_beast_attack_confirm());
+        rt::play_sound_on(player_emitter, snd_beast_attack_confirm);
         if (breakable* target = attack_melee_target.get()) target->deliver(1.5, target->status);
         double dy = stance_up ? -16 : stance_down ? 12 : -4;
         if (auto* box = rt::create<charged_hitbox>(x + 7 * f, y + dy, player_effects_layer)) {

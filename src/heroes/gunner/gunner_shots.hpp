@@ -1,6 +1,7 @@
 // What the gunners' rifle leaves in the world: the muzzle flash that makes the bullet, the bullet, its impact,
 // the charged blast and the cool-down gauge above the hero.
 #pragma once
+#include "combat/aim.hpp"
 #include "combat/hazards.hpp" // the hit shapes
 #include "runtime/asset.hpp"
 #include "runtime/colour.hpp"
@@ -49,7 +50,7 @@ struct rifle_bullet : rt::Instance {
     void on_draw() override;
     /// Tip, old tip and the signs from the aim code.
     void aim_from_side();
-    bool diagonal() const { return shot_side != 1 && shot_side != -1; }
+    bool diagonal() const { return aim::stance(shot_side) != aim::side; }
     /// The old tip lies beyond the start point in the flight direction.
     bool past_start() const;
 };

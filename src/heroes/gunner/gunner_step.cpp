@@ -7,7 +7,7 @@
 #include "runtime/numbers.hpp"
 
 namespace gunners {
-int a(int n) { return combat::artifact(n); }
+int a(art::Id id) { return combat::artifact(id); }
 
 // Utility on the keyboard by its binding, or on the pad by its button.
 bool utility_pressed() { return combat::pressed(combat::act_utility); }
@@ -15,21 +15,19 @@ bool utility_released() { return combat::released(combat::act_utility); }
 bool utility_held() { return combat::held(combat::act_utility); }
 } // namespace gunners
 
-rt::Sound snd_beast_attack_confirm() { return rt::Sound::find("snd_beast_attack_confirm"); }
-
 void gunner::gunner_create()
 {
     rifle_bullets = rifle_bullets_max;
     attack_charge_cd = attack_charge_cd_max;
-    normal_shot_cd = 15 - 5 * gunners::a(28) + 7 * gunners::a(48);
+    normal_shot_cd = 15 - 5 * gunners::a(art::mercury) + 7 * gunners::a(art::cheiroballistra);
     charged_shot_cd = 25;
-    melee_speed1 = 8 - 2 * gunners::a(27);
-    melee_speed2 = 5 - 2 * gunners::a(27);
+    melee_speed1 = 8 - 2 * gunners::a(art::quicksilver);
+    melee_speed2 = 5 - 2 * gunners::a(art::quicksilver);
     reloading_speed_mult = 8;
     reload_timer_start = 90 * reloading_speed_mult;
     reload_timer = 0;
     attack_melee_target = {};
-    hp = hp_check = 3 + gunners::a(4) + gunners::a(5);
+    hp = hp_check = 3 + gunners::a(art::silver_cross) + gunners::a(art::argent_cross);
     wall_evade = false;
     shot_x = shot_y = 0;
     sprite = rifle_poses().stand;
@@ -53,7 +51,7 @@ void gunner::on_user(int n)
 
 void gunner::roll_reload()
 {
-    if (!gunners::a(10) || rifle_bullets >= rifle_bullets_max) return;
+    if (!gunners::a(art::revolver_barrel) || rifle_bullets >= rifle_bullets_max) return;
     rifle_bullets = std::min(rifle_bullets + 2, rifle_bullets_max);
     rt::play_sound_on(player_emitter, snd_reload_end);
 }

@@ -1,7 +1,9 @@
 // The normal shot: the flash at the muzzle, the bullet it looses, and the burst where the bullet strikes.
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "effects/circle_wave.hpp"
 #include "effects/particles/player_types.hpp"
 #include "effects/sparkle.hpp"
@@ -17,11 +19,11 @@
 
 using gunners::sign;
 
-void aim_sprite(rt::Instance& shot, int aim, rt::Sprite side, rt::Sprite diagonal)
+void aim_sprite(rt::Instance& shot, int code, rt::Sprite side, rt::Sprite diagonal)
 {
-    shot.sprite = std::abs(aim) == 1 ? side : diagonal;
-    shot.xscale = sign(aim);
-    shot.yscale = std::abs(aim) == 7 ? -1 : 1;
+    shot.sprite = aim::stance(code) == aim::side ? side : diagonal;
+    shot.xscale = sign(code);
+    shot.yscale = aim::stance(code) == aim::down ? -1 : 1;
 }
 
 void rifle_shot::on_create()
@@ -32,8 +34,8 @@ void rifle_shot::on_create()
     shot_side = hero ? hero->attack_dir : 1;
     image_speed = 1; // the sprite's own rate is half a frame a step
     aim_sprite(*this, shot_side, spr_rifle_shot_h, spr_rifle_shot_v);
-    bullet_damage = 1 + gunners::a(48);
-    if (hero && gunners::a(47) && hero->rifle_bullets == hero->rifle_bullets_max) bullet_damage += 1;
+    bullet_damage = 1 + gunners::a(art::cheiroballistra);
+    if (hero && gunners::a(art::silver_bullet) && hero->rifle_bullets == hero->rifle_bullets_max) bullet_damage += 1;
     timers[loose] = 2;
 }
 
@@ -60,7 +62,7 @@ void rifle_bullet::on_create()
     aim_from_side();
     hit_object = rt::Class::of<shot_hit>();
     timers[expire] = 13;
-    if (gunners::a(45)) timers[sniper_range] = 8;
+    if (gunners::a(art::sniper_scope)) timers[sniper_range] = 8;
 }
 
 void rifle_bullet::on_timer(int n)
@@ -144,8 +146,7 @@ void shot_hit::on_create()
 {
     timers[burst] = 1;
     se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, x - 3, x + 3, y - 3, y + 3, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
+    fx::aim(se, fx::ellipse(x - 3, y - 3, x + 3, y + 3));
 }
 
 void shot_hit::on_timer(int n)

@@ -44,9 +44,10 @@ void hunter::on_create()
     player_playable::on_create();
     using gunners::a;
     rifle_bullets_max = 8;
-    attack_charge_time = 39 + 16 * a(25) - 9 * a(2) - 9 * a(3);
-    attack_charge_cd_max = 220 + 120 * a(25) - 80 * a(42);
-    reloading_speed = 16 + 5 * a(48);
+    attack_charge_time =
+        39 + 16 * a(art::barrel_of_doom) - 9 * a(art::bead_of_focus) - 9 * a(art::bead_of_concentration);
+    attack_charge_cd_max = 220 + 120 * a(art::barrel_of_doom) - 80 * a(art::stopwatch);
+    reloading_speed = 16 + 5 * a(art::cheiroballistra);
     mgun_bullets = 0;
     mgun_bullets_max = 18;
     gunner_create();
@@ -92,7 +93,7 @@ void hunter::retribution_end()
 
 void hunter::charged_shot()
 {
-    bool grenade = empower > 0 || gunners::a(25);
+    bool grenade = empower > 0 || gunners::a(art::barrel_of_doom);
     if (grenade) {
         rt::create<hunter_grenade>(shot_x, shot_y, player_effects_layer);
         rt::play_sound_on(player_emitter, snd_ult_revolver);

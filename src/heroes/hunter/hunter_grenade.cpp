@@ -1,7 +1,9 @@
 // The hunter's grenade and its blast.
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/gunner/gunner.hpp"
 #include "heroes/gunner/gunner_shots.hpp"
@@ -24,19 +26,18 @@ void hunter_grenade::on_create()
 {
     rt::Box b = box();
     gren_se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(gren_se, b.left, b.right, b.top, b.bottom, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(gren_se, pt::cow_shot, 5);
+    fx::burst(gren_se, fx::ellipse(b), pt::cow_shot, 5);
     timers[dud] = 120;
     player* hero = the_hero();
     shot_side = hero ? hero->attack_dir : 1;
-    damage = 4 + gunners::a(43);
-    if (hero && hero->empower == 0 && gunners::a(41) && gunners::a(25)) damage += 1;
+    damage = 4 + gunners::a(art::demon_skull);
+    if (hero && hero->empower == 0 && gunners::a(art::blessed_shotshells) && gunners::a(art::barrel_of_doom))
+        damage += 1;
     double f = gunners::sign(shot_side);
     xscale = f;
-    switch (std::abs(shot_side)) {
-    case 4: h_speed = 2.5 * f, v_speed = -3; break;
-    case 7: h_speed = 2.5 * f, v_speed = 2; break;
+    switch (aim::stance(shot_side)) {
+    case aim::up: h_speed = 2.5 * f, v_speed = -3; break;
+    case aim::down: h_speed = 2.5 * f, v_speed = 2; break;
     default: h_speed = 4 * f, v_speed = -0.5; break;
     }
     image_speed = 1;
@@ -45,9 +46,7 @@ void hunter_grenade::on_create()
 void hunter_grenade::on_step()
 {
     rt::Box b = box();
-    rt::particle_emitter_region(gren_se, b.left, b.right, b.top, b.bottom, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(gren_se, pt::cow_shot, 5);
+    fx::burst(gren_se, fx::ellipse(b), pt::cow_shot, 5);
     x += h_speed;
     y += v_speed;
     v_speed += grav;
@@ -73,9 +72,7 @@ void hunter_grenade::on_clean_up()
 void hunter_grenade_explosion::on_create()
 {
     ult_se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(ult_se, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(ult_se, pt::hunter_explosion, 50);
+    fx::burst(ult_se, fx::ellipse(x - 8, y - 8, x + 8, y + 8), pt::hunter_explosion, 50);
     rt::play_sound_at(snd_dynamite_explosion, x, y, {120, 400}, {.priority = 20});
     frame = 0;
     image_speed = 0;

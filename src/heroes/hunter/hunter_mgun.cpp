@@ -1,5 +1,6 @@
 // The hunter's Retribution weapon: a machine gun that fires a hit-scan round every 8 steps while Attack is held;
 // the hunter may walk while firing. The last of the 18 rounds ends Retribution.
+#include "combat/aim.hpp"
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
 #include "effects/sparkle.hpp"
@@ -28,16 +29,16 @@ void hunter::retribution_attack()
     }
     ++action_timer;
     attack_dir = attack_charge_dir;
-    int aim = std::abs(attack_dir);
+    const int stance = aim::stance(attack_dir);
     if (h_move == 0) {
         sprite = ult_poses().attack;
-        image = aim + rt::sign(aim - 4) + rt::div(action_timer % 8, 2);
+        image = stance + rt::sign(stance - aim::up) + rt::div(action_timer % 8, 2);
     } else {
         sprite = spr_hunter_walk_mgun_attack;
         image = walking_timer;
     }
     xscale = gunners::sign(attack_dir);
-    if (action_timer % 8 == 6 - gunners::a(28)) {
+    if (action_timer % 8 == 6 - gunners::a(art::mercury)) {
         double f = facing();
         rt::create<hunter_ult_shot>(x - 8 * f, y - 8, player_effects_layer);
         rt::play_sound_on(player_emitter, snd_mgun_shot, {.priority = 50, .pitch = rt::random_range(0.9, 1.1)});
@@ -77,7 +78,7 @@ void hunter_ult_shot::on_create()
     shot_side = hero ? hero->attack_dir : 1;
     double f = gunners::sign(shot_side);
     x_shift = x + 16 * f;
-    if (std::abs(shot_side) == 1) {
+    if (aim::stance(shot_side) == aim::side) {
         shot_dist = 16, h_shift = 16 * f, v_shift = 0, y_shift = y + 7;
         dest_x = x_shift + 16 * h_shift, dest_y = y_shift;
         for (int i = 1; i <= 16; ++i) {
@@ -90,7 +91,7 @@ void hunter_ult_shot::on_create()
             }
         }
     } else {
-        bool up = std::abs(shot_side) == 4;
+        bool up = aim::stance(shot_side) == aim::up;
         shot_dist = 20, h_shift = 8 * f, v_shift = up ? -8 : 8, y_shift = up ? y - 7 : y + 8;
         dest_x = x_shift + 20 * h_shift, dest_y = y_shift + 20 * v_shift;
         for (int i = 1; i <= 20; ++i) {

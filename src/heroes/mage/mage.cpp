@@ -27,25 +27,25 @@ void mage_poses::find(const std::string& p, const std::string& charge_move_name)
 void mage::on_create()
 {
     player_playable::on_create();
-    mana_max = mana = 1000 + 200 * artifact(12) + 200 * artifact(13);
-    mana_regen_max = mana_regen = 6 + 3 * artifact(14);
+    mana_max = mana = 1000 + 200 * artifact(art::amethyst_bracelet) + 200 * artifact(art::amethyst_ring);
+    mana_regen_max = mana_regen = 6 + 3 * artifact(art::sapphire_amulet);
     levitate = false;
-    spell_manacost = 200 + 55 * artifact(23);
-    spell_charge_manacost = 90 + 40 * artifact(23);
+    spell_manacost = 200 + 55 * artifact(art::mystic_tome);
+    spell_charge_manacost = 90 + 40 * artifact(art::mystic_tome);
     spell_level = 0;
-    spell_cd = 12 - 5 * artifact(28);
-    evade_manacost = 280 + 50 * artifact(29);
+    spell_cd = 12 - 5 * artifact(art::mercury);
+    evade_manacost = 280 + 50 * artifact(art::jade_figurine);
     evade_shorten = 0;
     wall_evade = false;
     air_evade = air_evade_max = 1;
     attack_pattern = true;
     attack_melee_target = {};
-    attack_melee_damage = 3 + artifact(39);
-    sheild_recharge_time = 120 - 40 * artifact(16);
+    attack_melee_damage = 3 + artifact(art::ruby_prism);
+    sheild_recharge_time = 120 - 40 * artifact(art::dark_pearl);
     sheild_recharge_block = 4 * sheild_recharge_time / 5;
     shield_timer = 0;
-    hp = hp_check = 1 + artifact(17);
-    melee_speed2 = 5 - 2 * artifact(27);
+    hp = hp_check = 1 + artifact(art::radiant_pearl);
+    melee_speed2 = 5 - 2 * artifact(art::quicksilver);
     hit_shader = tint::shader_white;
 }
 

@@ -2,10 +2,12 @@
 // otherwise the spell, charged in levels while Attack is held, released on letting go, and a short recovery.
 #include "heroes/mage/mage.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/hitboxes.hpp"
+#include "combat/melee_confirm.hpp"
 #include "combat/player_input.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -14,14 +16,13 @@
 using namespace combat;
 
 namespace {
-const rt::Sound snd_beast_attack_confirm{"snd_beast_attack_confirm"};
 double toughness(const breakable& b) { return b.hp + b.armor; }
 } // namespace
 
 void mage::melee_scan()
 {
     const double f = facing();
-    const double reach = 27 + 11 * artifact(49);
+    const double reach = 27 + 11 * artifact(art::jackknife);
     const double top = y + (stance_up ? -16 : stance_down ? 12 : -2);
     const double x1 = x + 2 * f, x2 = x + reach * f;
     double sum = 0;
@@ -46,9 +47,9 @@ void mage::melee_strike()
     const int w = kind.melee_windup;
     const int n = std::max(7, frames_of(poses.melee));
     if (action_timer == 0) attack_dir = attack_charge_dir;
-    const int aim = std::abs(attack_dir);
+    const int stance = aim::stance(attack_dir);
     xscale = rt::sign(attack_dir);
-    sprite = aim == 4 ? poses.melee_up : aim == 7 ? poses.melee_down : poses.melee;
+    sprite = stance == aim::up ? poses.melee_up : stance == aim::down ? poses.melee_down : poses.melee;
     if (action_timer >= 0)
         image = action_timer < w * melee_speed1 ? rt::div(action_timer, melee_speed1)
                                                 : w + rt::div(action_timer - w * melee_speed1, melee_speed2);
@@ -62,7 +63,7 @@ void mage::melee_strike()
         const double f = facing();
         spend(melee_manacost);
         rt::play_sound_on(player_emitter, snd_beast_attack_confirm);
-        const double row = y + (aim == 4 ? -16 : aim == 7 ? 12 : -2);
+        const double row = y + (stance == aim::up ? -16 : stance == aim::down ? 12 : -2);
         if (breakable* t = attack_melee_target.get();
             t && rt::point_distance(x + 12 * f, row, t->x, t->y) <= kind.melee_reach) {
             t->damage = attack_melee_damage;
@@ -70,7 +71,7 @@ void mage::melee_strike()
         }
         attack_melee_target = {};
         if (auto* hb = rt::create<charged_hitbox>(x + 2 * f, row - 2, player_effects_layer)) {
-            hb->xscale = (1.75 + 0.75 * artifact(49)) * f;
+            hb->xscale = (1.75 + 0.75 * artifact(art::jackknife)) * f;
             hb->yscale = 0.25;
             hb->damage = attack_melee_damage;
             hb->status = breakable::plain;
@@ -92,10 +93,10 @@ void mage::cast()
 {
     if (action_timer >= 0) ensure_spell();
     v_move = std::max(v_move, 0.0);
-    const int aim = std::abs(attack_charge_dir);
+    const int stance = aim::stance(attack_charge_dir);
     if (attack_release) {
         h_move = 0;
-        if (empower > 0) spell_level = artifact(23) + 4;
+        if (empower > 0) spell_level = artifact(art::mystic_tome) + 4;
         if (spell_level < 4) rt::play_sound_on(player_emitter, kind.snd_release);
         if (action_timer == 0) {
             spend(spell_manacost);
@@ -112,10 +113,10 @@ void mage::cast()
     if (action_timer < 0) {
         h_move = 0;
         ++action_timer;
-        const int a = std::abs(attack_dir);
-        rt::Sprite s = a == 4   ? (attack_pattern ? poses.attack_up1 : poses.attack_up2)
-                       : a == 7 ? (attack_pattern ? poses.attack_down1 : poses.attack_down2)
-                                : (attack_pattern ? poses.attack1 : poses.attack2);
+        const int a = aim::stance(attack_dir);
+        rt::Sprite s = a == aim::up     ? (attack_pattern ? poses.attack_up1 : poses.attack_up2)
+                       : a == aim::down ? (attack_pattern ? poses.attack_down1 : poses.attack_down2)
+                                        : (attack_pattern ? poses.attack1 : poses.attack2);
         sprite = s;
         xscale = rt::sign(attack_dir);
         image = std::max(0.0, 3 + rt::div(frames_of(s) * action_timer, spell_cd));
@@ -129,21 +130,21 @@ void mage::cast()
     // Charging.
     if (h_move != 0) h_move = rt::sign(h_move) * std::max(0.0, std::abs(h_move) - 1);
     if (released(act_utility) && empower == 0 && ult_charge >= ult_charge_chunk) {
-        spell_level = artifact(23) + 4;
+        spell_level = artifact(art::mystic_tome) + 4;
         action_timer = attack_charge_time * 4 / 3;
         ult_charge -= ult_charge_chunk;
         rt::create<player_empower>(x, y, player_effects_layer);
     }
-    rt::Sprite s = aim == 4      ? poses.charge_up
-                   : aim == 7    ? poses.charge_down
-                   : h_move != 0 ? poses.charge_move
-                                 : poses.charge;
+    rt::Sprite s = stance == aim::up     ? poses.charge_up
+                   : stance == aim::down ? poses.charge_down
+                   : h_move != 0         ? poses.charge_move
+                                         : poses.charge;
     int frames = std::max(2, frames_of(s));
     if (++walking_timer >= (frames - 1) * 5) walking_timer = 0;
     sprite = s;
     image = rt::div(walking_timer, 5);
     if (action_timer == 0) {
-        spell_level = artifact(23);
+        spell_level = artifact(art::mystic_tome);
         spend(spell_manacost);
         action_timer = 1;
     }

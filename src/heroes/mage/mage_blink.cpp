@@ -30,7 +30,7 @@ void mage::teleport()
         mana -= evade_manacost;
         teleport_land_search();
         --air_evade;
-        if (combat::artifact(29)) make_effect(kind.decoy, x, y, facing());
+        if (combat::artifact(art::jade_figurine)) make_effect(kind.decoy, x, y, facing());
     }
     xscale = evade_side;
     sprite = poses.tp;

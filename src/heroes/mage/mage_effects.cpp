@@ -5,6 +5,7 @@
 #include "combat/hazards.hpp"
 #include "combat/hitboxes.hpp"
 #include "combat/monster.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/mage/mage.hpp"
 #include "runtime/audio/audio.hpp"
@@ -145,13 +146,9 @@ void mage_shieldup::on_create()
 {
     if (sound) rt::play_sound(sound);
     se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, x - 3, x + 3, y - 3, y + 3, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::sorc_attack_particle, 8);
+    fx::burst(se, fx::ellipse(x - 3, y - 3, x + 3, y + 3), pt::sorc_attack_particle, 8);
     if (player* h = the_hero()) {
-        rt::particle_emitter_region(se, h->x - 3, h->x + 3, h->y - 3, h->y + 3, rt::RegionShape::ellipse,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(se, pt::player_hit, 16);
+        fx::burst(se, fx::ellipse(h->x - 3, h->y - 3, h->x + 3, h->y + 3), pt::player_hit, 16);
     }
     timers[0] = 1;
 }

@@ -1,5 +1,5 @@
 // Force Shield: a mage's hit points are shield layers. Standing still and holding Utility for four fifths of a
-// cast buys a layer back with one Wrath chunk (a second layer, with artifact 54, for two); letting go before
+// cast buys a layer back with one Wrath chunk (a second layer, with the pearl necklace, for two); letting go before
 // that loses the progress.
 #include "heroes/mage/mage.hpp"
 
@@ -16,7 +16,7 @@ void mage::force_shield()
 {
     bool gained = shield_timer >= sheild_recharge_block;
     bool may = (hp < 1 && ult_charge >= ult_charge_chunk) ||
-               (hp < 2 && artifact(54) && ult_charge >= 2 * ult_charge_chunk) || gained;
+               (hp < 2 && artifact(art::pearl_necklace) && ult_charge >= 2 * ult_charge_chunk) || gained;
     if (!may) return;
     bool casting = held(act_utility) && !paused() && mana >= shield_manacost && grounded > in_air && !attacking &&
                    !stance_up && !stance_down && !evade && h_move == 0;

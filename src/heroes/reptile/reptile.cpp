@@ -60,7 +60,7 @@ reptile::reptile() { sprite = plain_looks.stand; }
 void reptile::on_create()
 {
     beast_hero::on_create();
-    attack_cd = static_cast<int>(28 - 7 * artifact(27) + 10 * artifact(50));
+    attack_cd = static_cast<int>(28 - 7 * artifact(art::quicksilver) + 10 * artifact(art::tiger_claw));
     charge_damage_speed = static_cast<int>(10 - 2 * artifact(combat::quick_maul));
     tooth_up = 6 + 4 * artifact(combat::quick_teeth);
     ult_fire = 0;

@@ -3,6 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "effects/burst.hpp"
 #include "heroes/reptile/reptile.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -59,10 +60,8 @@ void reptile_flamethrower::on_step()
     else
         attack_angle1 += 5 * rt::sign(gap);
     if (flame) flame->set_direction(attack_angle1);
-    rt::particle_emitter_region(attack_se, x - 2, x + 2, y - 2, y + 2, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
     pt::reptile_ult_spark->set_direction(attack_angle1 - 5, attack_angle1 + 5, 0, 10);
-    rt::particle_emitter_burst(attack_se, pt::reptile_ult_spark, 2);
+    fx::burst(attack_se, fx::rectangle(x - 2, y - 2, x + 2, y + 2), pt::reptile_ult_spark, 2);
 }
 
 void reptile_flamethrower::on_clean_up()

@@ -58,7 +58,7 @@ rt::Instance* reptile_swing::make_hitbox()
     if (!box) return nullptr;
     box->xscale = sx[i] * fx;
     box->yscale = sy[i];
-    box->damage = 1 + artifact(50) + (attack_even ? 0.5 : 0);
+    box->damage = 1 + artifact(art::tiger_claw) + (attack_even ? 0.5 : 0);
     box->status = 0;
     box->beast = rt::Class::of<reptile>();
     box->timers[0] = static_cast<int>(4 + 2 * artifact(combat::long_claws));

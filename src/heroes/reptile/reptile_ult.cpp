@@ -3,6 +3,7 @@
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/player_input.hpp"
+#include "effects/burst.hpp"
 #include "heroes/beast/beast_aim.hpp"
 #include "heroes/reptile/reptile.hpp"
 #include "heroes/reptile/reptile_flamethrower.hpp"
@@ -132,10 +133,8 @@ void reptile::reptile_ult_end()
     ult_on = false;
     const double f = facing();
     rt::PartEmitter embers = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(embers, x - 32 * f, x + 16 * f, y - 20, y + 8, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::gaussian);
-    rt::particle_emitter_burst(embers, pt::reptile_ult_end1, 250);
-    rt::particle_emitter_burst(embers, pt::reptile_ult_end2, 36);
+    fx::burst(embers, fx::ellipse(x - 32 * f, y - 20, x + 16 * f, y + 8).gaussian(),
+              {{pt::reptile_ult_end1, 250}, {pt::reptile_ult_end2, 36}});
     rt::particle_emitter_destroy(embers);
     attacking = false;
     action_timer = 0;

@@ -1,11 +1,13 @@
 #include "heroes/sorceress/sorc_bolt.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/hitboxes.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/sorceress/sorc_effects.hpp"
 #include "heroes/sorceress/sorceress.hpp"
@@ -41,9 +43,9 @@ void sorc_attack::setup(rt::ClassSetup& c)
 
 void sorc_attack::on_create()
 {
-    charge = 1 + artifact(23);
+    charge = 1 + artifact(art::mystic_tome);
     float_x = x, float_y = y;
-    const int a56 = artifact(56);
+    const int a56 = artifact(art::curved_horn);
     attack_range = {24 - 7 * a56, 54 - 17 * a56, 42 - 13 * a56, 60 - 18 * a56};
     h_speed_base = 4 + 2 * a56;
     d_speed_base = 3 + 1.5 * a56;
@@ -104,16 +106,16 @@ void sorc_attack::hold_and_launch()
     sprite = images[static_cast<std::size_t>(std::clamp(charge, 1, 4) - 1)];
     timers[flight_time] = attack_range[static_cast<std::size_t>(std::clamp(charge, 1, 4) - 1)];
     if (charge >= 3) damage = 2;
-    if (artifact(52)) damage = charge;
+    if (artifact(art::wizard_mask)) damage = charge;
     if (!h->attacking) attack_dir = h->attack_charge_dir;
     if (attack_dir == 0) {
         timers[follow] = 1;
         return;
     }
     const double side = rt::sign(attack_dir);
-    switch (std::abs(attack_dir)) {
-    case 4: h_speed = d_speed_base * side, v_speed = -d_speed_base, dir_shift = 4; break;
-    case 7: h_speed = d_speed_base * side, v_speed = d_speed_base, dir_shift = 4; break;
+    switch (aim::stance(attack_dir)) {
+    case aim::up: h_speed = d_speed_base * side, v_speed = -d_speed_base, dir_shift = 4; break;
+    case aim::down: h_speed = d_speed_base * side, v_speed = d_speed_base, dir_shift = 4; break;
     default: h_speed = h_speed_base * side, v_speed = 0; break;
     }
     if (charge > 3) {
@@ -128,8 +130,7 @@ void sorc_attack::hold_and_launch()
 void sorc_attack::on_step()
 {
     if (slide) {
-        rt::particle_emitter_region(attack_se, x - h_speed, x, y - v_speed, y, rt::RegionShape::line,
-                                    rt::RegionDistribution::linear);
+        fx::aim(attack_se, fx::line(x - h_speed, y - v_speed, x, y));
         if (!rt::collision_point<wall>(x, y + 8))
             pt::sorc_spark->set_direction(270 - 2 * h_speed, 270 - 10 * h_speed, 0, 10);
         else
@@ -137,8 +138,7 @@ void sorc_attack::on_step()
         rt::particle_emitter_burst(attack_se, pt::sorc_spark, 3 * charge);
         slide = false;
     }
-    rt::particle_emitter_region(attack_se, x - 2 * charge, x + 2 * charge, y - 2 * charge, y + 2 * charge,
-                                rt::RegionShape::ellipse, rt::RegionDistribution::linear);
+    fx::aim(attack_se, fx::ellipse(x - 2 * charge, y - 2 * charge, x + 2 * charge, y + 2 * charge));
     if (charge > 3 && rt::irandom(1) == 0) rt::particle_emitter_burst(attack_se, pt::sorc_attack_particle, 1);
     if (!explode) return;
     if (charge > 3) {
@@ -187,7 +187,7 @@ void sorc_attack::on_draw()
 {
     sorceress* h = her();
     if (h && !explode && h_speed == 0 && charge > 1) {
-        const int gained = charge - artifact(23) - 1;
+        const int gained = charge - artifact(art::mystic_tome) - 1;
         if (gained == 1) rt::draw_sprite(spr_sorc_gui_charge, image, h->x, h->y - 20);
         if (gained == 2)
             for (int s : {-4, 4}) rt::draw_sprite(spr_sorc_gui_charge, image, h->x + s, h->y - 20);

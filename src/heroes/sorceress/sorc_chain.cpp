@@ -1,7 +1,9 @@
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/lightning.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/sorceress/sorc_bolt.hpp"
@@ -40,8 +42,10 @@ template <class Fits> breakable* nearest_enemy(double px, double py, Fits fits)
 
 void bolt_between(double x1, double y1, double x2, double y2)
 {
-    create_lightning2(x1, y1, x2, y2, 2, 6, light_magenta);
-    create_lightning(x1, y1, x2, y2, 2, 6, rt::c_white);
+    bolt arc{.from = {x1, y1}, .to = {x2, y2}, .cycles = 2, .duration = 6, .colour = light_magenta};
+    create_lightning2(arc);
+    arc.colour = rt::c_white;
+    create_lightning(arc);
 }
 } // namespace
 
@@ -67,8 +71,8 @@ void sorc_attack_empowered::reckon()
     sorceress* h = her();
     const int level = h ? h->spell_level : 4;
     targets = 4 + level;
-    damage_total = 4 + (2 + artifact(43)) * level;
-    damage_current = level + artifact(43);
+    damage_total = 4 + (2 + artifact(art::demon_skull)) * level;
+    damage_current = level + artifact(art::demon_skull);
 }
 
 void sorc_attack_empowered::on_timer(int n)
@@ -90,8 +94,7 @@ void sorc_attack_empowered::on_timer(int n)
     if (attack_dir == 0) {
         visible = true;
         timers[follow] = 1;
-        rt::particle_emitter_region(attack_se, x - 3, x + 3, y - 3, y + 3, rt::RegionShape::ellipse,
-                                    rt::RegionDistribution::linear);
+        fx::aim(attack_se, fx::ellipse(x - 3, y - 3, x + 3, y + 3));
         if (rt::irandom(2) == 0) rt::particle_emitter_burst(attack_se, pt::sorc_attack_particle, 1);
         rt::particle_emitter_burst(attack_se, pt::sorc_spark, 1);
         return;
@@ -124,14 +127,14 @@ void sorc_attack_empowered::strike(breakable& b, bool spark_here)
 void sorc_attack_empowered::first_hop()
 {
     const double side = rt::sign(attack_dir);
-    const int aim = std::abs(attack_dir);
+    const int stance = aim::stance(attack_dir);
     x += 10 * side;
-    if (aim == 4) y -= 8;
-    if (aim == 7) y += 8;
+    if (stance == aim::up) y -= 8;
+    if (stance == aim::down) y += 8;
     zone_l = side > 0 ? x : x - zone_width;
     zone_r = side > 0 ? x + zone_width : x;
-    zone_top = aim == 4 ? y - 2 * zone_height : aim == 7 ? y : y - zone_height;
-    zone_bot = aim == 4 ? y : aim == 7 ? y + 2 * zone_height : y + zone_height;
+    zone_top = stance == aim::up ? y - 2 * zone_height : stance == aim::down ? y : y - zone_height;
+    zone_bot = stance == aim::up ? y : stance == aim::down ? y + 2 * zone_height : y + zone_height;
     breakable* b = nearest_enemy(
         x, y, [&](const breakable& c) { return c.x >= zone_l && c.x <= zone_r && c.y >= zone_top && c.y <= zone_bot; });
     sorc_cloud_sound();
@@ -139,7 +142,7 @@ void sorc_attack_empowered::first_hop()
         strike(*b, true);
         return;
     }
-    const double ex = x + 120 * side, ey = y + (aim == 4 ? -120 : aim == 7 ? 120 : 0);
+    const double ex = x + 120 * side, ey = y + (stance == aim::up ? -120 : stance == aim::down ? 120 : 0);
     bolt_between(x, y, ex, ey);
     rt::create<sorc_lightning_hit>(x, y, layer());
     destroy();

@@ -1,6 +1,7 @@
 #include "heroes/sorceress/sorc_effects.hpp"
 
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/mage/mage.hpp"
 #include "runtime/audio/audio.hpp"
@@ -31,10 +32,7 @@ void sorc_spark_at(double px, double py, double depth) { rt::create_at_depth<sor
 void sorc_lightning_hit::on_create()
 {
     se = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(se, x - 3, x + 3, y - 3, y + 3, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::sorc_attack_particle, 16);
-    rt::particle_emitter_burst(se, pt::player_hit, 10);
+    fx::burst(se, fx::ellipse(x - 3, y - 3, x + 3, y + 3), {{pt::sorc_attack_particle, 16}, {pt::player_hit, 10}});
     timers[0] = 1;
 }
 

@@ -38,8 +38,11 @@ void sorceress::retribution_start()
     const double sky_x = rt::view().x + 192, sky_y = rt::view().y;
     for (auto [at, shift] : {std::pair{24, 0}, std::pair{32, -60}, std::pair{40, 60}}) {
         if (k != at) continue;
-        create_lightning(x, y - 16, sky_x + shift, sky_y, 4, 2, light_magenta);
-        create_lightning(x, y - 16, sky_x + shift, sky_y, 4, 2, rt::c_white);
+        bolt arc{
+            .from = {x, y - 16}, .to = {sky_x + shift, sky_y}, .cycles = 4, .duration = 2, .colour = light_magenta};
+        create_lightning(arc);
+        arc.colour = rt::c_white;
+        create_lightning(arc);
     }
     if (k == driver_at) rt::create<sorc_ult_control>(x, y, player_effects_layer);
     if (k >= sequence_end) {
@@ -129,8 +132,10 @@ void sorc_ult_control::strike_target()
     h->thundercloud -= 1;
     sorc_ult_cloud* c = cloud_active.get();
     const double cx = c ? c->x : rt::view().x + 192, cy = c ? c->y : rt::view().y;
-    create_lightning(cx - 4, cy, t->x, t->y, 4, 3, light_magenta);
-    create_lightning(cx + 4, cy, t->x, t->y, 4, 3, rt::c_white);
+    bolt arc{.from = {cx - 4, cy}, .to = {t->x, t->y}, .cycles = 4, .duration = 3, .colour = light_magenta};
+    create_lightning(arc);
+    arc.from.x = cx + 4, arc.colour = rt::c_white;
+    create_lightning(arc);
     sorc_cloud_sound();
     rt::create<sorc_lightning_hit>(t->x, t->y, layer());
     for (int i = 0; i < 2; ++i) sorc_spark_at(t->x - 8, t->y - 8 + rt::irandom(16), depth() - 1);

@@ -1,6 +1,7 @@
 #include "heroes/sorceress/sorceress.hpp"
 
 #include "combat/core_link.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/sorceress/sorc_bolt.hpp"
 #include "heroes/sorceress/sorc_effects.hpp"
@@ -33,7 +34,7 @@ void sorceress::on_create()
     kind.familiar = rt::Class::of<sorc_familiar>();
     kind.levitate_tint = tint::shader_magenta;
     kind.melee_windup = 3;
-    kind.melee_reach = 48 + 10 * artifact(49);
+    kind.melee_reach = 48 + 10 * artifact(art::jackknife);
     kind.grounded_in_tp = true;
     kind.snd_tp = snd_sorc_tp;
     kind.snd_levitate = snd_sorc_levitate;
@@ -43,8 +44,8 @@ void sorceress::on_create()
     kind.snd_release = snd_sorc_attack_release;
     poses.find("spr_sorc_", "charge_move");
     mage::on_create();
-    attack_charge_time = 60 - 12 * artifact(2) - 12 * artifact(3);
-    melee_speed1 = 7 - 2 * artifact(27);
+    attack_charge_time = 60 - 12 * artifact(art::bead_of_focus) - 12 * artifact(art::bead_of_concentration);
+    melee_speed1 = 7 - 2 * artifact(art::quicksilver);
     lightning_bolt = {};
     thundercloud = 0;
     thundercloud_max = 15;
@@ -108,8 +109,7 @@ void sorceress::melee_sparks(double sx, double sy, double above)
     const double centre = (f > 0 ? 0 : 180) + 2 * above * f;
     pt::sorc_melee->set_direction(centre - 60, centre + 60, 0, 30);
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(e, sx, sx + 27 * f, sy, sy, rt::RegionShape::line, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(e, pt::sorc_melee, 15);
+    fx::burst(e, fx::line(sx, sy, sx + 27 * f, sy), pt::sorc_melee, 15);
     rt::particle_emitter_destroy(e);
 }
 

@@ -24,9 +24,10 @@ bool on_screen(const rt::Instance& i, double margin)
 }
 } // namespace
 
-void open_unlock_window(const rt::Instance& scene, int hero)
+void open_unlock_window(const rt::Instance& scene, int hero, Hold& hold)
 {
     if (auto* w = rt::create_at_depth<text_char_unlock>(scene.x, scene.y, 8)) {
+        hold.pass_to(w->hold, *w);
         w->char_number = hero;
         w->on_user(text_char_unlock::unlock_character);
     }
@@ -70,7 +71,7 @@ void cowgirl_unlock::on_step()
     if (!on_screen(*this, 16)) return;
     player* hero = the_hero();
     if (hero && hero->y <= y && !unlock) {
-        rt::create<player_pause_marker>(x, y, layer());
+        hold.take(Hold::still, *this);
         unlock = true;
         view_r_temp = g::view_r;
         g::view_r = x + 240;
@@ -121,7 +122,7 @@ void cowgirl_unlock::on_timer(int n)
 {
     if (n == window) {
         g::view_r = view_r_temp;
-        open_unlock_window(*this, cowgirl_index);
+        open_unlock_window(*this, cowgirl_index, hold);
         timers[leave] = 60;
     }
     if (n == leave) destroy();

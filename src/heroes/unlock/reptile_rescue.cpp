@@ -44,7 +44,7 @@ void reptile_unlock3::on_create()
     sprite = spr_reptile_charge_dash;
     image_speed = 0;
     image = 2;
-    rt::create<player_pause_marker>(x, y, rt::layer_or_create("Players", 100));
+    hold.take(Hold::still, *this);
     g::monster_pause = true;
 }
 
@@ -137,7 +137,7 @@ void reptile_unlock3::leap_back()
 void reptile_unlock3::on_timer(int n)
 {
     if (n == window) {
-        open_unlock_window(*this, reptile_index);
+        open_unlock_window(*this, reptile_index, hold);
         timers[leave] = 60;
     }
     if (n == leave) {

@@ -84,15 +84,15 @@ void reptile_unlock0::end_hit_flash()
 void reptile_unlock1::on_create()
 {
     image_speed = 0;
-    rt::create<player_pause_marker>(x, y, layer());
+    hold.take(Hold::still, *this);
     g::monster_pause = true;
 }
 
 void reptile_unlock1::on_destroy()
 {
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
     g::monster_pause = false;
-    unlock::tell_arena("mansion4_event3");
+    unlock::tell_arena("mansion4_mutant_arena");
 }
 
 void reptile_unlock1::on_step()
@@ -207,7 +207,7 @@ void reptile_unlock2::on_step()
     case leaving:
         // Up and away, out over the view's top; she waits for the hero further on.
         if (unlock::head_for(*this, dest_x, dest_y, jump_speed) || box().bottom < rt::view().y) {
-            unlock::tell_arena("mansion4_event5");
+            unlock::tell_arena("mansion4_shaft_arena");
             destroy();
         }
         break;

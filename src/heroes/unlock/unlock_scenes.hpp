@@ -3,6 +3,7 @@
 // are broken and their flames gather at him. Each ends in the unlock window.
 #pragma once
 #include "combat/breakable.hpp"
+#include "core/hold.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
 
@@ -22,8 +23,9 @@ inline const rt::Sprite spr_reptile_charge_release{"spr_reptile_charge_release"}
 inline const rt::Sprite spr_reptile_stand{"spr_reptile_stand"};
 inline const rt::Sound snd_jump_down{"snd_jump_down"};
 
-/// Opens the character-unlocked window for a hero at a scene's position.
-void open_unlock_window(const rt::Instance& scene, int hero);
+/// Opens the character-unlocked window for a hero at a scene's position; the scene's hold goes to the window,
+/// which ends it as it closes.
+void open_unlock_window(const rt::Instance& scene, int hero, Hold& hold);
 
 /// The operation by which the reptile's scenes tell the house's arenas she is about: the mutant arena that she
 /// will watch, the lift arena where she will come to the rescue.
@@ -39,6 +41,7 @@ bool head_for(rt::Instance& self, double dest_x, double dest_y, double speed);
 struct cowgirl_unlock : rt::Instance {
     enum State { breathing = 0, fidget = 1, shot = 2, done = 3 };
     enum Timers { window = 0, leave = 1 };
+    Hold hold;
     int state = breathing, frame = 0;
     int idle_speed1 = 8, idle_speed2 = 30, idle_cycle = 0, idle_cycles = 5, shot_delay = 30;
     bool unlock = false;
@@ -92,6 +95,7 @@ struct war_unlock_flame : rt::Instance {
 
 struct war_unlock : rt::Instance {
     enum Timers { window = 0, check = 1 };
+    Hold hold;
     int delay_frame = 0, delay_frames = 15;
     bool rising = false;
     war_unlock() { sprite = spr_war_unlock; }
@@ -114,6 +118,7 @@ struct reptile_unlock0 : breakable {
 /// The freed reptile: she stumbles out, gets her breath, stares, and leaps away into the dark below.
 struct reptile_unlock1 : rt::Instance {
     enum State { stumbling = 0, breathing = 1, staring = 2, leaping = 3, landed = 4, running_off = 5 };
+    Hold hold;
     int state = stumbling;
     int breathe_cycles = 3, fall_speed = 6, breathe_speed = 45, stare_speed = 15, frame = 0;
     double dest_x = 576, dest_y = 944;
@@ -144,6 +149,7 @@ struct reptile_unlock2 : rt::Instance {
 struct reptile_unlock3 : rt::Instance {
     enum State { poised = 0, mauling = 1, leaping_back = 2, standing = 3 };
     enum Timers { window = 0, leave = 1 };
+    Hold hold;
     int state = poised, frame = 0;
     int jump_delay = 60, pounce_speed = 2, pounce_side = 1, release_frame_speed = 8;
     double jump_speed = 6, release_x_speed = 4, release_y_speed = 0;

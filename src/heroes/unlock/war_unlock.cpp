@@ -1,5 +1,6 @@
 // The warlock's release: three jars broken in any order send their flames to him, and he rises.
 #include "combat/core_link.hpp"
+#include "combat/door_operations.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
 #include "effects/particles/player_types.hpp"
@@ -87,7 +88,7 @@ void war_unlock::on_step()
     rising = true;
     image = 1;
     image_speed = 1;
-    rt::create<player_pause_marker>(x, y, layer());
+    hold.take(Hold::still, *this);
     if (player* hero = the_hero()) xscale = hero->x < x ? -1 : 1;
     rt::play_sound_at(snd_war_shwoomp1(), x, y, {120, 400});
 }
@@ -103,7 +104,7 @@ void war_unlock::on_animation_end()
 void war_unlock::on_timer(int n)
 {
     if (n == window) {
-        open_unlock_window(*this, warlock_index);
+        open_unlock_window(*this, warlock_index, hold);
         timers[check] = 60;
     }
     if (n == check) {
@@ -113,7 +114,7 @@ void war_unlock::on_timer(int n)
             return;
         }
         if (rt::Class door = rt::Class::find("exit_door")) {
-            for (rt::Instance* d : door.list()) d->on_user(0); // open
+            for (rt::Instance* d : door.list()) d->on_user(combat::open_door_op);
         }
     }
 }

@@ -1,11 +1,13 @@
 // The fire spirit: it looks ahead and through a widening cone for prey, turns toward it and speeds up.
 #include "heroes/warlock/war_spells.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/warlock/warlock.hpp"
 #include "runtime/audio/audio.hpp"
@@ -27,9 +29,10 @@ const rt::Sound snd_war_shwoomp1{"snd_war_shwoomp1"}, snd_war_hit{"snd_war_hit"}
 const rt::Falloff near_far{120, 400, 1};
 
 /// The course of a single spirit by its aim code.
-double course_of(int aim)
+double course_of(int code)
 {
-    return aim == 1 ? 0 : aim == -1 ? 180 : aim == 4 ? 45 : aim == -4 ? 135 : aim == 7 ? 315 : 225;
+    using enum aim::Stance;
+    return code == side ? 0 : code == -side ? 180 : code == up ? 45 : code == -up ? 135 : code == down ? 315 : 225;
 }
 
 bool valid_target(const breakable* b) { return b && b->armor < 10 && (!b->summoned || b->summoned_target); }
@@ -51,13 +54,13 @@ void war_attack::setup(rt::ClassSetup& c)
 
 void war_attack::on_create()
 {
-    const int a56 = artifact(56);
+    const int a56 = artifact(art::curved_horn);
     my_speed_min = {2.0 + a56, 1.6 + 0.8 * a56, 1.2 + 0.6 * a56};
     my_speed_max = {6.0 + 3 * a56, 5 + 2.5 * a56, 4.0 + 2 * a56};
     expiration = {40 - 13 * a56, 60 - 18 * a56, 80 - 24 * a56, 100 - 30 * a56};
     my_speed_delta = 0.2 + 0.05 * a56;
     dir_search = 10 * a56;
-    charge = 1 + artifact(23);
+    charge = 1 + artifact(art::mystic_tome);
     my_sprite1 = spr_war_spirit1_h, my_sprite2 = spr_war_spirit1_v;
     float_x = x, float_y = y;
     attack_se = rt::particle_emitter_create(g::se_system2);
@@ -85,12 +88,12 @@ void war_attack::take_off()
     int steps = expiration[0];
     if (charge == 2) {
         steps = expiration[1];
-        damage = 1 + artifact(52);
+        damage = 1 + artifact(art::wizard_mask);
         my_sprite1 = spr_war_spirit2_h, my_sprite2 = spr_war_spirit2_v;
     }
     if (charge >= 3) {
         array_point = 2;
-        damage = 2 + (charge == 3 ? artifact(52) : 0) + (charge > 4 ? artifact(43) : 0);
+        damage = 2 + (charge == 3 ? artifact(art::wizard_mask) : 0) + (charge > 4 ? artifact(art::demon_skull) : 0);
         my_sprite1 = spr_war_spirit4_h, my_sprite2 = spr_war_spirit4_v;
         steps = charge > 4 ? expiration[3] : expiration[2];
         dir_search_step = 4;
@@ -117,9 +120,7 @@ void war_attack::on_step()
 {
     if (!moving) return;
     if (explode) {
-        rt::particle_emitter_region(attack_se, x - 3, x + 3, y - 3, y + 3, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(attack_se, pt::war_fire2, 8 + 4 * charge);
+        fx::burst(attack_se, fx::rectangle(x - 3, y - 3, x + 3, y + 3), pt::war_fire2, 8 + 4 * charge);
         destroy();
         return;
     }
@@ -150,8 +151,7 @@ void war_attack::on_step()
     const bool upright = (my_dir > 60 && my_dir < 120) || (my_dir > 240 && my_dir < 300);
     sprite = upright ? my_sprite2 : my_sprite1;
     xscale = my_dir > 90 && my_dir < 270 ? -1 : 1;
-    rt::particle_emitter_region(attack_se, ox, x, oy, y, rt::RegionShape::line, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(attack_se, pt::war_fire1, std::ceil(rt::point_distance(ox, oy, x, y) / 4));
+    fx::burst(attack_se, fx::line(ox, oy, x, y), pt::war_fire1, std::ceil(rt::point_distance(ox, oy, x, y) / 4));
 }
 
 void war_attack::touch_breakable(breakable& b)

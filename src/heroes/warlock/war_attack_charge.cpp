@@ -1,6 +1,7 @@
 // The warlock's charge indicator: the flame at his hand that fires his cast, one spirit, the wave or the fan.
 #include "heroes/warlock/war_spells.hpp"
 
+#include "combat/aim.hpp"
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
@@ -28,13 +29,15 @@ const rt::Falloff near_far{120, 400, 1};
 warlock* him() { return rt::first<warlock>(); }
 
 /// The fan's base course and the start of its fire, by aim.
-double fan_base(int aim)
+double fan_base(int code)
 {
-    return aim == 1 ? 0 : aim == -1 ? 180 : aim == 4 ? 50 : aim == -4 ? 130 : aim == 7 ? 310 : 230;
+    using enum aim::Stance;
+    return code == side ? 0 : code == -side ? 180 : code == up ? 50 : code == -up ? 130 : code == down ? 310 : 230;
 }
-double fan_fire(int aim)
+double fan_fire(int code)
 {
-    return aim == 1 ? 300 : aim == -1 ? 120 : aim == 4 ? 0 : aim == -4 ? 60 : aim == 7 ? 240 : 180;
+    using enum aim::Stance;
+    return code == side ? 300 : code == -side ? 120 : code == up ? 0 : code == -up ? 60 : code == down ? 240 : 180;
 }
 
 } // namespace
@@ -88,9 +91,9 @@ void war_attack_charge::fire()
         auto* w = rt::create<war_charged_attack>(x, y, layer());
         if (!w) return;
         w->xscale = xscale;
-        const int a = std::abs(attack_dir);
-        if (a == 1) w->y_speed = 0, w->x_speed *= 1.5;
-        if (a == 4) w->y_speed = -w->y_speed;
+        const int a = aim::stance(attack_dir);
+        if (a == aim::side) w->y_speed = 0, w->x_speed *= 1.5;
+        if (a == aim::up) w->y_speed = -w->y_speed;
         w->x_speed *= side;
         return;
     }
@@ -119,7 +122,7 @@ void war_attack_charge::on_draw()
 {
     warlock* h = him();
     if (h && charge > 1) {
-        const int pips = charge - artifact(23);
+        const int pips = charge - artifact(art::mystic_tome);
         if (pips == 2) rt::draw_sprite(spr_war_gui_charge, image, h->x, h->y - 22);
         if (pips == 3)
             for (int s : {-4, 4}) rt::draw_sprite(spr_war_gui_charge, image, h->x + s, h->y - 22);

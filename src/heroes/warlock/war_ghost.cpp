@@ -4,6 +4,7 @@
 #include "combat/core_link.hpp"
 #include "combat/hero_effects.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/warlock/warlock.hpp"
 #include "runtime/audio/audio.hpp"
@@ -57,9 +58,7 @@ void war_ghost::on_step()
     warlock* h = my_parent.get();
     ++frame;
     if (frame % 2 == 0) {
-        rt::particle_emitter_region(attack_se, x - 8, x + 8, y - 12, y + 6, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(attack_se, pt::war_ghost1, 1);
+        fx::burst(attack_se, fx::rectangle(x - 8, y - 12, x + 8, y + 6), pt::war_ghost1, 1);
     }
     if (!h) return;
     switch (state) {
@@ -196,9 +195,7 @@ void war_ghost::glide()
         blink = false;
     }
     for (double shift : {-12.0, 0.0, 12.0}) {
-        rt::particle_emitter_region(attack_se, ox, x, oy + shift, y + shift, rt::RegionShape::line,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(attack_se, pt::war_fire1_trail, 2);
+        fx::burst(attack_se, fx::line(ox, oy + shift, x, y + shift), pt::war_fire1_trail, 2);
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include "combat/breakable.hpp"
 #include "combat/core_link.hpp"
+#include "combat/melee_confirm.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/warlock/warlock.hpp"
 #include "runtime/audio/audio.hpp"
@@ -14,7 +16,6 @@
 
 namespace {
 const rt::Sprite spr_war_ghost_attack{"spr_war_ghost_attack"}, spr_war_ghost_turn{"spr_war_ghost_turn"};
-const rt::Sound snd_beast_attack_confirm{"snd_beast_attack_confirm"};
 enum Strike { first_blow = 30, second_chance = 54, second_blow = 60 };
 bool strictly_in_view(double px, double py)
 {
@@ -76,9 +77,7 @@ void war_ghost::strike()
             pt::war_melee->set_direction(345, 420, 0, 5);
         else
             pt::war_melee->set_direction(120, 195, 0, 5);
-        rt::particle_emitter_region(attack_se, x + 4 * f, x + 12 * f, y - 4, y + 4, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(attack_se, pt::war_melee, 12);
+        fx::burst(attack_se, fx::rectangle(x + 4 * f, y - 4, x + 12 * f, y + 4), pt::war_melee, 12);
         put(float_x + 4 * attack_side, float_y);
         if (auto* hb = rt::create<ghost_hitbox>(x - 10 * f, y - 16, layer())) {
             hb->xscale = 3 * f;

@@ -2,6 +2,7 @@
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/warlock/war_spells.hpp"
 #include "runtime/audio/audio.hpp"
@@ -25,13 +26,13 @@ void war_charged_attack::on_create()
 {
     charged_hitbox::on_create();
     timers[0].cancel();
-    x_speed = y_speed = 2 + artifact(56);
+    x_speed = y_speed = 2 + artifact(art::curved_horn);
     float_x = x, float_y = y;
     sprite_h = spr_war_spirit3_attack_h, sprite_u = spr_war_spirit3_attack_u, sprite_d = spr_war_spirit3_attack_d;
     frame = 0;
-    life = 20 - 6 * artifact(56);
+    life = 20 - 6 * artifact(art::curved_horn);
     part_n = 3;
-    damage = 2 + 2 * artifact(52);
+    damage = 2 + 2 * artifact(art::wizard_mask);
     status = 0;
     image_speed = 0;
     attack_se = rt::particle_emitter_create(g::se_system2);
@@ -59,9 +60,7 @@ void war_charged_attack::on_step()
     float_x += x_speed, float_y += y_speed;
     x = rt::round(float_x), y = rt::round(float_y);
     rt::Box b = box();
-    rt::particle_emitter_region(attack_se, b.left + 4, b.right - 4, b.top + 4, b.bottom - 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(attack_se, pt::war_fire1, part_n);
+    fx::burst(attack_se, fx::rectangle(b.left + 4, b.top + 4, b.right - 4, b.bottom - 4), pt::war_fire1, part_n);
 }
 
 void war_charged_attack::touch_wall(wall&)

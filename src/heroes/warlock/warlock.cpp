@@ -2,6 +2,7 @@
 
 #include "combat/core_link.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/player_types.hpp"
 #include "heroes/warlock/war_effects.hpp"
 #include "heroes/warlock/war_ghost.hpp"
@@ -88,9 +89,9 @@ void warlock::on_create()
     kind.snd_release = snd_war_attack_release;
     poses = warlock_poses;
     mage::on_create();
-    attack_charge_time = 70 - 15 * artifact(2) - 15 * artifact(3);
-    melee_speed1 = 6 - 2 * artifact(27);
-    melee_speed2 = 5 - 2 * artifact(27);
+    attack_charge_time = 70 - 15 * artifact(art::bead_of_focus) - 15 * artifact(art::bead_of_concentration);
+    melee_speed1 = 6 - 2 * artifact(art::quicksilver);
+    melee_speed2 = 5 - 2 * artifact(art::quicksilver);
     projectile = {};
     ghost_attacks = 0;
     ghost_attacks_max = 24;
@@ -139,8 +140,7 @@ void warlock::melee_sparks(double sx, double sy, double above)
     const double centre = (f > 0 ? 0 : 180) + 2 * above * f;
     pt::war_melee->set_direction(centre - 60, centre + 60, 0, 5);
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system2);
-    rt::particle_emitter_region(e, sx, sx + 27 * f, sy, sy, rt::RegionShape::line, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(e, pt::war_melee, 6);
+    fx::burst(e, fx::line(sx, sy, sx + 27 * f, sy), pt::war_melee, 6);
     rt::particle_emitter_destroy(e);
 }
 

@@ -44,7 +44,7 @@ werewolf::werewolf() { sprite = ww_looks.stand; }
 void werewolf::on_create()
 {
     beast_hero::on_create();
-    attack_cd = static_cast<int>(24 - 6 * artifact(27) + 8 * artifact(50));
+    attack_cd = static_cast<int>(24 - 6 * artifact(art::quicksilver) + 8 * artifact(art::tiger_claw));
     charge_damage_speed = static_cast<int>(9 - 2 * artifact(combat::quick_maul));
     tooth_up = 4 + 4 * artifact(combat::quick_teeth);
     ult_bites = 0;
@@ -174,7 +174,7 @@ rt::Instance* ww_swing::make_hitbox()
     if (!box) return nullptr;
     box->xscale = 2 * fx;
     box->yscale = 2;
-    box->damage = 1 + artifact(50) + (attack_even ? 0.5 : 0);
+    box->damage = 1 + artifact(art::tiger_claw) + (attack_even ? 0.5 : 0);
     box->status = 0;
     box->beast = rt::Class::of<werewolf>();
     box->timers[0] = static_cast<int>(4 + artifact(combat::long_claws));

@@ -4,6 +4,7 @@
 #include "combat/hero_link.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "monsters/acid/acid_spitter.hpp"
 #include "runtime/audio/audio.hpp"
@@ -43,9 +44,7 @@ void acid_coffin_appear::on_step()
     if (!h || !overlaps(*h)) frame += 1; // the hero standing on the lid holds it down
     const rt::Box b = box();
     if (frame < spawn_speed / 2) {
-        rt::particle_emitter_region(se1, b.left, b.right, b.bottom, b.bottom, rt::RegionShape::line,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(se1, pt::ground_break, 3);
+        fx::burst(se1, fx::line(b.left, b.bottom, b.right, b.bottom), pt::ground_break, 3);
     }
     image = std::min(frame_count() - 2, frame / 8);
     if (frame >= spawn_speed) burst();
@@ -76,12 +75,7 @@ void acid_coffin_appear::burst()
         hb->timers[0] = 5;
     }
     rt::play_sound_at(snd_medium_impact_1, x, y, {120, 400, 1}, {.priority = 20});
-    rt::particle_emitter_region(se1, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se1, pt::wood_splinter, 12);
-    rt::particle_emitter_region(se1, x - 48, x + 48, y - 48, y + 48, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se1, pt::acid_coffin1, 80);
-    rt::particle_emitter_burst(se1, pt::acid_coffin2, 20);
+    fx::burst(se1, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::wood_splinter, 12);
+    fx::burst(se1, fx::ellipse(x - 48, y - 48, x + 48, y + 48), {{pt::acid_coffin1, 80}, {pt::acid_coffin2, 20}});
     destroy();
 }

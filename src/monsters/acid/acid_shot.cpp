@@ -4,6 +4,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "monsters/acid/acid_spitter.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -45,10 +46,7 @@ void acid_shot::puddle(double at_y)
 void acid_shot::on_step()
 {
     if (g::monster_pause) return;
-    rt::particle_emitter_region(emitter, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::acid_se, 2);
-    rt::particle_emitter_burst(emitter, pt::acid_puddle_particle, -10);
+    fx::burst(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4), {{pt::acid_se, 2}, {pt::acid_puddle_particle, -10}});
 
     if (v_move <= 0) {
         // Rising: it speeds up until level with the target's feet, then slows, turns and falls back.
@@ -107,8 +105,7 @@ void acid_puddle::on_create()
     image_speed = 0;
     for (rt::PartEmitter* e : {&emitter1, &emitter2}) {
         *e = rt::particle_emitter_create(g::se_system1);
-        rt::particle_emitter_region(*e, x - 8, x + 8, y - 4, y, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        fx::aim(*e, fx::rectangle(x - 8, y - 4, x + 8, y));
     }
 }
 

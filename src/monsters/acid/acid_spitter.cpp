@@ -4,6 +4,7 @@
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -76,10 +77,8 @@ void acid_spitter::act()
 void acid_spitter::drip()
 {
     const rt::Box b = box();
-    rt::particle_emitter_region(acid_se1, b.left, b.right, b.top + 4, y, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(acid_se1, pt::acid_puddle_particle, -5);
-    rt::particle_emitter_burst(acid_se1, pt::acid_se, -10);
+    fx::burst(acid_se1, fx::rectangle(b.left, b.top + 4, b.right, y),
+              {{pt::acid_puddle_particle, -5}, {pt::acid_se, -10}});
 }
 
 void acid_spitter::shuffle()

@@ -9,7 +9,13 @@
 struct wall;
 
 struct acid_spitter : monster {
-    enum State { idle = 0, walking = 1, turning = 2, spitting_sideways = 5, spitting_vertically = 6 };
+    enum State {
+        idle = 0,
+        walking = moving_state,
+        turning = monster::turning,
+        spitting_sideways = attacking,
+        spitting_vertically = 6
+    };
     // attack_direction: 0 none, 1 to 3 a diagonal spit (its fraction sets the arc), 3 straight up, 4 straight down.
     static constexpr double none = 0, straight_up = 3, straight_down = 4;
 

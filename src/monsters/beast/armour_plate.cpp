@@ -4,6 +4,7 @@
 #include "combat/monster.hpp"
 #include "combat/terrain.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 
 #include <cmath>
@@ -49,8 +50,7 @@ void armour_plate::sparks()
         if (level) lo = 120, hi = 210;
     }
     const rt::Box b = box();
-    rt::particle_emitter_region(se1, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(se1, fx::rectangle(b.left, b.top, b.right, b.bottom));
     struct spark {
         rt::PartType type;
         double count;

@@ -6,6 +6,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/elite_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
@@ -69,6 +70,15 @@ void bat::roost()
     }
 }
 
+void bat::take_wing(double dir)
+{
+    up = true;
+    state_counter = 0;
+    x_speed = speed_max * rt::dcos(dir);
+    y_speed = -speed_max * rt::dsin(dir);
+    sprite = sprite_move;
+}
+
 // ---- the thrown bat
 
 bat_appear::bat_appear() { sprite = spr_bat_appear; }
@@ -98,11 +108,7 @@ void bat_appear::on_step()
             auto& b = *static_cast<bat*>(made);
             b.xscale = xscale;
             b.summoned = true;
-            b.up = true;
-            b.state_counter = 0;
-            b.x_speed = b.speed_max * rt::dcos(direction());
-            b.y_speed = -b.speed_max * rt::dsin(direction());
-            b.sprite = b.sprite_move;
+            b.take_wing(direction());
         }
     }
     destroy();
@@ -162,9 +168,7 @@ void elite_vamp_bat_projectile::on_step()
     bat::on_step();
     if (!exists() || g::monster_pause || rt::irandom(3) != 0) return;
     const rt::Box b = box();
-    rt::particle_emitter_region(emitter, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::elite_blood_explosion, 1);
+    fx::burst(emitter, fx::rectangle(b), pt::elite_blood_explosion, 1);
 }
 
 void elite_vamp_bat_projectile::on_timer(int n)
@@ -178,10 +182,8 @@ void elite_vamp_bat_projectile::on_timer(int n)
     x_speed = y_speed = 0;
     const double r = explode_radius * 8;
     rt::play_sound_at(snd_medium_impact_1, x, y, {120, 400, 1}, {.priority = 30});
-    rt::particle_emitter_region(emitter, x - r, x + r, y - r, y + r, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::elite_blood_start, 80);
-    rt::particle_emitter_burst(emitter, pt::elite_blood_explosion, 12);
+    fx::burst(emitter, fx::ellipse(x - r, y - r, x + r, y + r),
+              {{pt::elite_blood_start, 80}, {pt::elite_blood_explosion, 12}});
     if (auto* box = rt::create<monster_hitbox>(x, y, monster_effects_layer)) {
         box->sprite = spr_empty_hitbox_center_round;
         box->xscale = box->yscale = explode_radius;

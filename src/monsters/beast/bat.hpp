@@ -12,6 +12,8 @@ struct bat : leech {
     bat();
     void on_create() override;
     void on_step() override;
+    /// Flies off at once at full speed along `dir` (degrees), as a bat that has left its roost.
+    void take_wing(double dir);
 
 private:
     void roost();

@@ -10,7 +10,7 @@ inline const rt::Sound snd_cheshire_hiss{"snd_cheshire_hiss"};
 inline const rt::Sound snd_cheshire_lash{"snd_cheshire_lash"};
 
 struct cheshire : monster {
-    enum State { chasing = 0, turn_pause = 2, rising = 3, sitting = 4, lashing = 5 };
+    enum State { chasing = 0, turn_pause = turning, rising = 3, sitting = 4, lashing = attacking };
     enum Look { three_quarter = 0, three_quarter_wounded = 1, front = 2, front_wounded = 3 };
 
     int idle_speed = 10;

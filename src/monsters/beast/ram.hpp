@@ -16,13 +16,13 @@ struct ram_armor;
 struct ram : monster {
     enum State {
         standing = 0,
-        charging = 1,
-        turning = 2,
-        hopping_up = 3,
-        hopping_down = 4,
-        winding_up = 5,
+        charging = moving_state,
+        turning = monster::turning,
+        hopping_up = moving_up,
+        hopping_down = moving_down,
+        winding_up = attacking,
         dazed = 6,
-        drift_turn = 7
+        drift_turn = first_own_state
     };
 
     double x_speed_max = 3;

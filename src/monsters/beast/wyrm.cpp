@@ -3,6 +3,7 @@
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -21,13 +22,11 @@ const rt::Sprite spr_wyrm_appear{"spr_wyrm_appear"}, spr_snake_corpse02{"spr_sna
 
 double sign_of(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
-void spark_burst(rt::PartEmitter e, double l, double r, double t, double b, double lo, double hi, double count)
+void spark_burst(rt::PartEmitter e, const fx::Region& where, double lo, double hi, double count)
 {
     if (!pt::armor1) return;
-    rt::particle_emitter_region(e, std::min(l, r), std::max(l, r), t, b, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
     pt::armor1->set_direction(lo, hi);
-    rt::particle_emitter_burst(e, pt::armor1, count);
+    fx::burst(e, where, pt::armor1, count);
 }
 } // namespace
 
@@ -54,7 +53,7 @@ void wyrm::on_create()
                     {spr_wyrm_turn, spr_wyrm_turn_w},     {spr_wyrm_roll, spr_wyrm_roll_w},
                     {spr_wyrm_roll, spr_wyrm_roll_w},     {spr_wyrm_roll, spr_wyrm_roll_w}};
     elite_create();
-    if (elite_type == 11) attack_cd_max *= 2; // the stink elite rolls no oftener than a plain wyrm
+    if (elite_type == elite::stink) attack_cd_max *= 2; // the stink elite rolls no oftener than a plain wyrm
     armor = 0;
 }
 
@@ -128,7 +127,8 @@ void wyrm::rebound_sideways()
 {
     const double d = sign_of(x_speed);
     const bool right = facing() > 0;
-    spark_burst(se1, x + 8 * d, x + 12 * d, y - 10, y + 2, right ? 120 : 0, right ? 180 : 60, 30);
+    spark_burst(se1, fx::ellipse(std::min(x + 8 * d, x + 12 * d), y - 10, std::max(x + 8 * d, x + 12 * d), y + 2),
+                right ? 120 : 0, right ? 180 : 60, 30);
     for (int i = 0, n = static_cast<int>(std::abs(x_speed)) + 1; i < n && !place_meeting<wall>(x + d, y); ++i) x += d;
     float_x = x;
     double r = 0;
@@ -145,9 +145,9 @@ void wyrm::rebound_vertically(rt::Instance* floor_platform)
     const bool falling = y_speed > 0;
     const double count = std::ceil(std::abs(x_speed) / 2 + std::abs(y_speed));
     if (falling)
-        spark_burst(se1, x - 4, x + 4, y + 12, y + 16, 60, 120, count);
+        spark_burst(se1, fx::ellipse(x - 4, y + 12, x + 4, y + 16), 60, 120, count);
     else
-        spark_burst(se1, x - 4, x + 4, y - 16, y - 12, 240, 300, count);
+        spark_burst(se1, fx::ellipse(x - 4, y - 16, x + 4, y - 12), 240, 300, count);
     if (floor_platform) {
         y += floor_platform->y - feet();
     } else {

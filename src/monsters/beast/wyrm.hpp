@@ -16,7 +16,7 @@ inline const rt::Sound snd_bark_short{"snd_bark_short"};
 struct wyrm_armor;
 
 struct wyrm : monster {
-    enum State { coiled = 0, turning = 2, rolling_up = 3, uncoiling = 4, rolling = 5 };
+    enum State { coiled = 0, turning = monster::turning, rolling_up = 3, uncoiling = 4, rolling = attacking };
 
     int roll_time = 150;
     rt::Voice slide_sound;

@@ -21,7 +21,6 @@ const rt::Sprite spr_wyvern_spit{"spr_wyvern_spit"}, spr_wyvern_perch_spit{"spr_
 const rt::Sprite spr_wyvern_fall{"spr_wyvern_fall"}, spr_wyvern_turn{"spr_wyvern_turn"};
 const rt::Sprite spr_wyvern_appear{"spr_wyvern_appear"}, spr_wyvern_statue{"spr_wyvern_statue"};
 const rt::Sprite spr_elite_appear_palette{"spr_elite_appear_palette"};
-constexpr int stone = 8;
 constexpr int spit_speed = 6, spit_at = 30; // steps per image; the count that lets the gob go
 } // namespace
 
@@ -53,7 +52,7 @@ void wyvern::on_create()
     sprite_array = {{spr_wyvern_perch, {}}, {spr_wyvern_fly, {}},  {spr_wyvern_turn, {}},      {},
                     {spr_wyvern_fall, {}},  {spr_wyvern_spit, {}}, {spr_wyvern_perch_spit, {}}};
     elite_create();
-    if (elite_type == stone) {
+    if (elite_type == elite::stone) {
         // A stone wyvern spits bouncing fire, slower across.
         projectile = rt::Class::of<elite_wyvern_fireball>();
         projectile_h_speed = 0.05;
@@ -212,7 +211,7 @@ void wyvern_appear1::on_create()
 {
     monster_appear::on_create();
     visible = true;
-    elite_type = stone;
+    elite_type = elite::stone;
     spawn_speed = 30;
 }
 

@@ -10,7 +10,14 @@ inline const rt::Sound snd_wyvern_spit{"snd_wyvern_spit"};
 inline const rt::Sound snd_wyvern_crumble{"snd_wyvern_crumble"};
 
 struct wyvern : monster {
-    enum State { perched = 0, flying = 1, turning_round = 2, falling = 4, spitting = 5, perched_spit = 6 };
+    enum State {
+        perched = 0,
+        flying = moving_state,
+        turning_round = turning,
+        falling = 4,
+        spitting = attacking,
+        perched_spit = second_attack
+    };
 
     double my_speed = 0.3;
     double hp_threshold = 1;

@@ -3,6 +3,7 @@
 #include "combat/monster.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/layer.hpp"
@@ -57,10 +58,8 @@ void bone_appear::on_timer(int n)
         // Bone chips thrown up and grey dust falling, once (and again in every paused tick held there).
         const rt::Box b = box();
         rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
-        rt::particle_emitter_region(e, b.left, b.right, b.top, y, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::inverse_gaussian);
-        rt::particle_emitter_burst(e, pt::bonehand_burrow, 6);
-        rt::particle_emitter_burst(e, pt::gargoyle_break, 20);
+        fx::burst(e, fx::rectangle(b.left, b.top, b.right, y).inverse_gaussian(),
+                  {{pt::bonehand_burrow, 6}, {pt::gargoyle_break, 20}});
         rt::particle_emitter_destroy(e);
     }
 }

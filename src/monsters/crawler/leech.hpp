@@ -5,7 +5,7 @@
 #include "combat/monster.hpp"
 
 struct leech : monster {
-    enum State { chasing = 1, turning = 2 };
+    enum State { chasing = moving_state, turning = monster::turning };
     double chase_cd = 120, chase_cd_max = 120;
     double speed_max = 0.5;
     rt::Sprite sprite_move, sprite_turn;

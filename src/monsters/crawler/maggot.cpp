@@ -5,6 +5,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -249,9 +250,6 @@ void maggot2::attack()
         b->timers[0] = 5;
     }
     rt::play_sound_at(snd_acid_spit, x, y, {120, 400, 1}, {.priority = 20});
-    rt::particle_emitter_region(se1, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se1, pt::maggot_se, 150);
-    rt::particle_emitter_burst(se1, pt::maggot_thorn, 12);
+    fx::burst(se1, fx::ellipse(x - 8, y - 8, x + 8, y + 8), {{pt::maggot_se, 150}, {pt::maggot_thorn, 12}});
     destroy();
 }

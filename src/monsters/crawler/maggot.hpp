@@ -5,7 +5,14 @@
 #include "combat/monster.hpp"
 
 struct maggot : monster {
-    enum State { landing = 0, crawling = 1, turning = 2, climbing = 3, falling = 4, attacking = 5 };
+    enum State {
+        landing = 0,
+        crawling = moving_state,
+        turning = monster::turning,
+        climbing = 3,
+        falling = 4,
+        attacking = monster::attacking
+    };
     double fall_cd = 0, fall_cd_max = 360;
 
     void on_create() override;

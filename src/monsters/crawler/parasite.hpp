@@ -6,7 +6,15 @@
 #include "combat/spawning.hpp"
 
 struct parasite : monster {
-    enum State { idle = 0, walking = 1, turning = 2, hopping_up = 3, hopping_down = 4, tongue_attack = 5, swipe = 6 };
+    enum State {
+        idle = 0,
+        walking = moving_state,
+        turning = monster::turning,
+        hopping_up = moving_up,
+        hopping_down = moving_down,
+        tongue_attack = attacking,
+        swipe = second_attack
+    };
 
     int jump_cd = 0, jump_cd_max = 180;
     int state_delay = 12;

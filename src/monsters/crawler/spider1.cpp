@@ -124,7 +124,7 @@ void spider1::bump_others()
         bumped = true;
         timers[unbump] = 90;
         state_counter = move_cd - 2;
-        other.state_counter = std::max(1, other.state_counter - 60);
+        other.hurry_on();
     });
 }
 

@@ -5,8 +5,10 @@
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 
+#include <algorithm>
+
 struct spider1 : monster {
-    enum State { idle = 0, moving = 1 };
+    enum State { idle = 0, moving = moving_state };
     enum Timers { unbump = 0 };
     int idle_cd = 90;
     int move_cd = 120;
@@ -19,6 +21,11 @@ struct spider1 : monster {
     void on_create() override;
     void on_step() override;
     void on_timer(int n) override;
+
+    /// Lets a dropped spider idle only what is left of its pause after `done` steps of it.
+    void idle_already(int done) { state_counter = done; }
+    /// Brings its next idle pause 60 steps nearer (never to its first step): the lower of two stacked spiders.
+    void hurry_on() { state_counter = std::max(1, state_counter - 60); }
 
 private:
     void scuttle();

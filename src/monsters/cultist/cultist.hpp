@@ -22,7 +22,14 @@ struct cultist_traits {
 };
 
 struct cultist : monster {
-    enum State { worshipping = 0, walking = 1, turning = 2, climbing_up = 3, climbing_down = 4, attacking = 5 };
+    enum State {
+        worshipping = 0,
+        walking = moving_state,
+        turning = monster::turning,
+        climbing_up = moving_up,
+        climbing_down = moving_down,
+        attacking = monster::attacking
+    };
 
     double ladder_cd = 300, ladder_cd_max = 300;
     double chase_cd = 0, chase_cd_max = 120;

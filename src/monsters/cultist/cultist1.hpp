@@ -3,7 +3,7 @@
 #include "monsters/cultist/cultist.hpp"
 
 struct cultist1 : cultist {
-    enum State { worshipping = 0, walking = 1, turning = 2, climbing_up = 3, climbing_down = 4, punching = 5 };
+    enum State { punching = attacking }; // the family's states, and its punch as the attack
 
     cultist1();
     void on_create() override;

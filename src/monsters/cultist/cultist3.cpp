@@ -5,6 +5,7 @@
 #include "combat/terrain.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
@@ -193,9 +194,7 @@ void cultist3_appear1::on_timer(int n)
     if (n != wake) return;
     const rt::Box b = box();
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(e, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(e, pt::mansion_lab_door_smash, 30);
+    fx::burst(e, fx::rectangle(b), pt::mansion_lab_door_smash, 30);
     rt::particle_emitter_destroy(e);
 }
 

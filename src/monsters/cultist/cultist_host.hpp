@@ -6,7 +6,7 @@
 inline const rt::Sound snd_cultist_host_crawl{"snd_cultist_host_crawl"};
 
 struct cultist_host : cultist {
-    enum State { lashing = 5, swiping = 6 };
+    enum State { lashing = attacking, swiping = second_attack };
 
     bool tongue = false;
     double tongue_x = 0, tongue_y = 0;

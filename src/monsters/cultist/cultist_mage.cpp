@@ -5,6 +5,7 @@
 #include "combat/terrain.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
@@ -133,8 +134,7 @@ void cultist_mage_firewall::on_create()
         y = w->y;
     }
     emitter = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(emitter, x - 10, x + 10, y - 2, y, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(emitter, fx::rectangle(x - 10, y - 2, x + 10, y));
     rt::play_sound_at(snd_fire_burst, x, y, {120, 400, 1});
 }
 

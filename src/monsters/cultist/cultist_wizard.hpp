@@ -11,7 +11,7 @@
 inline const rt::Sound snd_cultist_wizard_cast{"snd_cultist_wizard_cast"};
 
 struct cultist_wizard : monster {
-    enum State { standing = 0, walking = 1, turning = 2, casting = 5 };
+    enum State { standing = 0, walking = moving_state, turning = monster::turning, casting = attacking };
 
     int state_cd = 20;
     int frame_speed = 40; // steps per image: 40 standing, 8 walking

@@ -2,6 +2,7 @@
 
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "monsters/cultist/cultist.hpp"
 #include "runtime/audio/audio.hpp"
@@ -36,8 +37,7 @@ void cultist1_ritual::on_step()
         // Two sacrifices close together give one cry.
         if (!rt::is_playing(snd_enemy_sweep)) rt::play_sound(snd_enemy_sweep, {.gain = 0.5 * g::snd_volume});
         rt::PartEmitter e = rt::particle_emitter_create(g::blood_system1);
-        rt::particle_emitter_region(e, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        fx::aim(e, fx::rectangle(x - 4, y - 4, x + 4, y + 4));
         if (xscale < 0) {
             pt::blood1->set_direction(165, 210);
             pt::blood2->set_direction(165, 210);

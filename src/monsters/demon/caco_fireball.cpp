@@ -5,6 +5,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "monsters/demon/cacodemon.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -46,9 +47,7 @@ void caco_fireball::on_create()
 void caco_fireball::on_step()
 {
     if (g::monster_pause) return;
-    rt::particle_emitter_region(se1, x - 8, x, y - 3, y + 3, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se1, pt::caco_se1, 2);
+    fx::burst(se1, fx::rectangle(x - 8, y - 3, x, y + 3), pt::caco_se1, 2);
     if (my_speed < my_speed_max) my_speed += 0.25;
     new_x += rt::lengthdir_x(my_speed, dir);
     new_y += rt::lengthdir_y(my_speed, dir);

@@ -12,7 +12,7 @@ inline const rt::Sound snd_caco_charge{"snd_caco_charge"};
 inline const rt::Sound snd_caco_shot{"snd_caco_shot"};
 
 struct cacodemon : monster {
-    enum State { chasing = 0, spitting = 5 };
+    enum State { chasing = 0, spitting = attacking };
     /// Its looks: seen from the front (the hero straight above or below) or turned three-quarters.
     enum View { front = 0, front_wounded = 1, three_quarter = 2, three_quarter_wounded = 3 };
 

@@ -4,6 +4,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "monsters/fiend/fiend_fireball.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -184,9 +185,8 @@ void fiend::bite()
         if (auto* b = rt::create<monster_hitbox>(x + 8 * f, y - 8, monster_effects_layer)) b->xscale = f;
         pt::imp_bite->set_direction(70 - 90 * f, 110 - 90 * f);
         rt::PartEmitter sparks = rt::particle_emitter_create(g::se_system1);
-        rt::particle_emitter_region(sparks, std::min(x + 8 * f, x + 12 * f), std::max(x + 8 * f, x + 12 * f), y - 4, y,
-                                    rt::RegionShape::rectangle, rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(sparks, pt::imp_bite, 12);
+        fx::burst(sparks, fx::rectangle(std::min(x + 8 * f, x + 12 * f), y - 4, std::max(x + 8 * f, x + 12 * f), y),
+                  pt::imp_bite, 12);
         rt::particle_emitter_destroy(sparks);
     }
     if (state_counter == done) enter(walking);

@@ -11,7 +11,13 @@ inline const rt::Sound snd_fiend_throw{"snd_fiend_throw"};
 inline const rt::Sound snd_enemy_bite{"snd_enemy_bite"};
 
 struct fiend : monster {
-    enum State { walking = 1, turning = 2, throwing = 5, biting = 6, teleporting = 9 };
+    enum State {
+        walking = moving_state,
+        turning = monster::turning,
+        throwing = attacking,
+        biting = second_attack,
+        teleporting = first_own_state + 2
+    };
 
     double attack_mod = 93;
     double tp_cd = 450, tp_cd_max = 600;

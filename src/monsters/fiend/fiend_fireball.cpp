@@ -4,6 +4,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
@@ -33,9 +34,7 @@ void fiend_fireball::on_step()
     if (g::monster_pause) return;
     const double f = xscale < 0 ? -1 : 1;
     const double back = x - 10 * f, ahead = x + 4 * f;
-    rt::particle_emitter_region(emitter, std::min(back, ahead), std::max(back, ahead), y - 10, y + 4,
-                                rt::RegionShape::diamond, rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::fiend_se, 2);
+    fx::burst(emitter, fx::diamond(std::min(back, ahead), y - 10, std::max(back, ahead), y + 4), pt::fiend_se, 2);
     if (!landed) {
         fly();
         // One that never meets a floor (thrown over a pit) goes once it is below the room.
@@ -131,8 +130,7 @@ void fiend_explosion::on_step()
         const double back = x - 6 * f, ahead = x + part_width * f;
         const rt::SpriteData* d = rt::sprite_data(sprite);
         const double top = d ? y - d->origin_y : box().top; // the flame's tip, not its hurting box
-        rt::particle_emitter_region(emitter, std::min(back, ahead), std::max(back, ahead), top + 8, y,
-                                    rt::RegionShape::rectangle, rt::RegionDistribution::linear);
+        fx::aim(emitter, fx::rectangle(std::min(back, ahead), top + 8, std::max(back, ahead), y));
         rt::particle_emitter_burst(emitter, pt::fiend_se, part_number);
     }
 }

@@ -9,7 +9,7 @@
 struct wall;
 
 struct gargoyle : monster {
-    enum State { idle = 0, rising = 3, spitting = 5 };
+    enum State { idle = 0, rising = 3, spitting = attacking };
     int up_delay = 60;
     int up_speed = 8;
 

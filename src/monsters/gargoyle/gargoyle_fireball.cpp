@@ -1,6 +1,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/elite_types.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "monsters/gargoyle/gargoyle.hpp"
@@ -50,10 +51,7 @@ void gargoyle_fireball::bonk()
 void gargoyle_fireball::on_step()
 {
     if (g::monster_pause) return;
-    rt::particle_emitter_region(emitter, x - 7, x + 7, y - 7, y, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::imp_se1, 2);
-    rt::particle_emitter_burst(emitter, pt::gargoyle_fire_se, 1);
+    fx::burst(emitter, fx::ellipse(x - 7, y - 7, x + 7, y), {{pt::imp_se1, 2}, {pt::gargoyle_fire_se, 1}});
     frame += 1;
     if (frame >= life) {
         destroy();

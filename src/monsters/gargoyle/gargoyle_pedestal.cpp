@@ -3,6 +3,7 @@
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/damage_types.hpp"
 #include "monsters/gargoyle/gargoyle.hpp"
@@ -134,9 +135,7 @@ void gargoyle_pedestal::climb_out()
         return;
     }
     const double top = surface_top();
-    rt::particle_emitter_region(emitter, x - 16, x + 16, top - 4, top, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::bonehand_burrow, -2);
+    fx::burst(emitter, fx::rectangle(x - 16, top - 4, x + 16, top), pt::bonehand_burrow, -2);
     if (v_move == 0) return;
     const double before = y;
     float_y += v_move;
@@ -175,9 +174,7 @@ void gargoyle_pedestal::go_under()
         return;
     }
     const double top = surface_top();
-    rt::particle_emitter_region(emitter, x - 16, x + 16, top - 4, top, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::bonehand_burrow, -2);
+    fx::burst(emitter, fx::rectangle(x - 16, top - 4, x + 16, top), pt::bonehand_burrow, -2);
     if (y > top + 16 || y > ystart + 128) destroy();
 }
 

@@ -7,7 +7,7 @@ inline const rt::Sound snd_banshee_appear{"snd_banshee_appear"};
 inline const rt::Sound snd_banshee_scream{"snd_banshee_scream"};
 
 struct banshee : spirit {
-    enum State { idle = 0, appearing = 3, screaming = 5 };
+    enum State { idle = 0, appearing = 3, screaming = attacking };
     int spawn_speed = 7;
     double attack_distance = 100;
 

@@ -6,7 +6,7 @@
 inline const rt::Sound snd_eyemouth_bark{"snd_eyemouth_bark"};
 
 struct eyemouth : spirit {
-    enum State { idle = 0, drifting = 1, appearing = 3, lunging = 5 };
+    enum State { idle = 0, drifting = moving_state, appearing = 3, lunging = attacking };
     int spawn_speed = 8;
     int idle_time = 180;
     int move_time = 480;
@@ -22,6 +22,9 @@ struct eyemouth : spirit {
     rt::Class spawn_class() const override;
     void hand_back(spirit_spawn& s) const override;
     bool retreats() const override { return true; }
+
+    /// Lunges at once from the first image of its lunge, skipping its appearing and idling.
+    void lunge_now() { enter(lunging); }
 
 private:
     void lunge();

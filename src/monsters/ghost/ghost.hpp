@@ -7,7 +7,7 @@ inline const rt::Sound snd_ghost_appear{"snd_ghost_appear"};
 inline const rt::Sound snd_ghost_haunt{"snd_ghost_haunt"};
 
 struct ghost : spirit {
-    enum State { hovering = 0, appearing = 3, vanishing = 4, dashing = 5 };
+    enum State { hovering = 0, appearing = 3, vanishing = 4, dashing = attacking };
     int haunts_number = 0;
     int spawn_speed = 8;
     int idle_time = 40;

@@ -48,7 +48,7 @@ struct c_hanger_claw : hanger_grip {
 };
 
 struct wall_hanger : monster {
-    enum State { idle = 0, tongue_out = 5, biting = 6 };
+    enum State { idle = 0, tongue_out = attacking, biting = second_attack };
     rt::Ref<> tongue;
 
     wall_hanger();

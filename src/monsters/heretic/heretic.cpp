@@ -6,6 +6,7 @@
 #include "combat/terrain.hpp"
 #include "effects/lightning.hpp"
 #include "effects/sparkle.hpp"
+#include "effects/zaps.hpp"
 #include "monsters/heretic/heretic_shots.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -22,8 +23,8 @@ const rt::Sprite spr_heretic_hover{"spr_heretic_hover"}, spr_heretic_hover_w{"sp
 const rt::Sprite spr_heretic_hover34{"spr_heretic_hover34"}, spr_heretic_hover34_w{"spr_heretic_hover34_w"};
 const rt::Sprite spr_heretic_cast{"spr_heretic_cast"}, spr_heretic_cast_w{"spr_heretic_cast_w"};
 const rt::Sprite spr_heretic_cast34{"spr_heretic_cast34"}, spr_heretic_cast34_w{"spr_heretic_cast34_w"};
-constexpr rt::Colour hex_red = 5592575; // red 255, green 85, blue 85
-constexpr rt::Colour hex_white = 16777215;
+constexpr rt::Colour hex_red = rt::palette_colours[rt::ega::light_red];
+constexpr rt::Colour hex_white = rt::palette_colours[rt::ega::white];
 } // namespace
 
 heretic::heretic() { sprite = spr_heretic_hover; }
@@ -242,15 +243,32 @@ void heretic::cast_snare()
         const double top = rt::view().y - 32, d = depth() + 5;
         const double a = front_on ? x - 96 : x - 108 * f, b = front_on ? x + 96 : x + 48 * f;
         const double c = front_on ? x : x - 48 * f;
-        create_lightning(a, top, x, y - 6, 4, 4, hex_red, 24, d);
-        create_lightning(b, top, x, y - 6, 4, 4, hex_red, 24, d);
-        create_lightning(c, top, x, y - 6, 4, 4, hex_white, 24, d);
+        bolt arc{.from = {a, top},
+                 .to = {x, y - 6},
+                 .cycles = 4,
+                 .duration = 4,
+                 .colour = hex_red,
+                 .segment = 24,
+                 .depth = d};
+        create_lightning(arc);
+        arc.from.x = b;
+        create_lightning(arc);
+        arc.from.x = c, arc.colour = hex_white;
+        create_lightning(arc);
     }
     if (state_counter == release) {
         rt::play_sound_on(monster_emitter, snd_zap_attack_1);
         const double hand = front_on ? x : x + 12 * f;
-        create_lightning(hand, y + 6, trap_x, trap_y, 2, 4, hex_red, 32, depth() + 5);
-        create_lightning(hand, y + 6, trap_x, trap_y, 2, 4, hex_white, 32, depth() + 6);
+        bolt arc{.from = {hand, y + 6},
+                 .to = {trap_x, trap_y},
+                 .cycles = 2,
+                 .duration = 4,
+                 .colour = hex_red,
+                 .segment = 32,
+                 .depth = depth() + 5};
+        create_lightning(arc);
+        arc.colour = hex_white, arc.depth = depth() + 6;
+        create_lightning(arc);
         rt::create<heretic_trap>(trap_x, trap_y, monster_effects_layer);
     }
     if (state_counter < length) return;

@@ -7,6 +7,7 @@
 #include "combat/player.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "monsters/heretic/heretic.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -20,7 +21,7 @@ MK_CLASS(heretic_fireball, rt::Instance)
 MK_CLASS(heretic_trap, rt::Instance)
 
 namespace {
-constexpr rt::Colour hex_red = 5592575;
+constexpr rt::Colour hex_red = rt::palette_colours[rt::ega::light_red];
 const rt::Sound snap_sound{"snd_bark_short"}; // the jaws slamming shut
 
 void set_rooted(rt::Instance* h, bool on)
@@ -78,9 +79,7 @@ void heretic_fireball::on_step()
     if (frame == burst_at) {
         exploded = true;
         rt::particles_burst(g::se_system1, x, y, pt::heretic_fireball_small, 20);
-        rt::particle_emitter_region(emitter, x - 36, x + 36, y - 36, y + 36, rt::RegionShape::ellipse,
-                                    rt::RegionDistribution::gaussian);
-        rt::particle_emitter_burst(emitter, pt::heretic_fireball_trail, 50);
+        fx::burst(emitter, fx::ellipse(x - 36, y - 36, x + 36, y + 36).gaussian(), pt::heretic_fireball_trail, 50);
         if (auto* b = rt::create<monster_hitbox>(x, y, layer())) {
             b->sprite = spr_empty_hitbox_center_round;
             b->xscale = b->yscale = explode_radius;
@@ -105,8 +104,7 @@ void heretic_trap::on_create()
 {
     layer_start = layer();
     emitter = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(emitter, x - 7, x + 7, box().bottom - 1, box().bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::inverse_gaussian);
+    fx::aim(emitter, fx::rectangle(x - 7, box().bottom - 1, x + 7, box().bottom).inverse_gaussian());
 }
 
 void heretic_trap::on_timer(int n)
@@ -187,9 +185,7 @@ void heretic_trap::release()
 
 void heretic_trap::burst(int count)
 {
-    rt::particle_emitter_region(emitter, x - 6, x + 6, y - 12, y, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(emitter, pt::heretic_trap_destroy, count);
+    fx::burst(emitter, fx::rectangle(x - 6, y - 12, x + 6, y), pt::heretic_trap_destroy, count);
 }
 
 // A snare removed any other way (a room clean-up aside) still lets its hero go.

@@ -3,6 +3,7 @@
 #include "combat/hero_link.hpp"
 #include "combat/terrain.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
@@ -156,9 +157,7 @@ void imp::bite()
         const double x1 = x + 8 * f, x2 = x + 12 * f;
         pt::imp_bite->set_direction(70 - 90 * f, 110 - 90 * f);
         rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
-        rt::particle_emitter_region(e, std::min(x1, x2), std::max(x1, x2), y - 4, y, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(e, pt::imp_bite, 12);
+        fx::burst(e, fx::rectangle(std::min(x1, x2), y - 4, std::max(x1, x2), y), pt::imp_bite, 12);
         rt::particle_emitter_destroy(e);
     }
     if (state_counter == done) enter(walking);

@@ -11,7 +11,14 @@ inline const rt::Sound snd_imp_hop{"snd_imp_hop"};
 inline const rt::Sound snd_monster_bite{"snd_monster_bite"};
 
 struct imp : monster {
-    enum State { walking = 1, turning = 2, hopping_up = 3, hopping_down = 4, throwing = 5, biting = 6 };
+    enum State {
+        walking = moving_state,
+        turning = monster::turning,
+        hopping_up = moving_up,
+        hopping_down = moving_down,
+        throwing = attacking,
+        biting = second_attack
+    };
 
     int jump_steps = 2; // rows a hop may span
     double jump_cd = 0, jump_cd_max = 75;

@@ -60,7 +60,7 @@ void lich::on_create()
                     {},
                     {spr_lich_teleport, spr_lich_teleport_w}};
     elite_create();
-    if (elite_type == 2) heal_cd_max = 30; // an armoured lich mends its shielded allies quickly
+    if (elite_type == elite::armour) heal_cd_max = 30; // an armoured lich mends its shielded allies quickly
 }
 
 void lich::count()

@@ -11,7 +11,14 @@ inline const rt::Sound snd_lich_impact{"snd_lich_impact"};
 inline const rt::Sound snd_lich_scream{"snd_lich_scream"};
 
 struct lich : monster {
-    enum State { standing = 0, walking = 1, turning = 2, casting = 5, healing = 6, teleporting = 9 };
+    enum State {
+        standing = 0,
+        walking = moving_state,
+        turning = monster::turning,
+        casting = attacking,
+        healing = 6,
+        teleporting = first_own_state + 2
+    };
 
     double attack_mod = 92;
     rt::Ref<monster> heal_target;

@@ -61,7 +61,7 @@ void mutant::on_create()
                     {spr_mutant_leap, spr_mutant_leap_w},
                     {spr_mutant_swipe, spr_mutant_swipe_w}};
     elite_create();
-    if (elite_type == 12) clone_spawn = rt::Class::of<mutant_clone_appear>();
+    if (elite_type == elite::clone) clone_spawn = rt::Class::of<mutant_clone_appear>();
 }
 
 void mutant::count()
@@ -192,10 +192,5 @@ void mutant_appear1::on_destroy()
         }
     }
     if (top == 0) return;
-    m->state = mutant::leaping;
-    m->attack_dir = mutant::course_down;
-    m->attack_jump_distance = 48 * (xscale < 0 ? -1 : 1);
-    m->jump_start = m->feet();
-    m->destination = top;
-    m->state_counter = 15;
+    m->burst_out(xscale < 0 ? -1 : 1, top);
 }

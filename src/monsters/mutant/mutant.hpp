@@ -9,7 +9,14 @@
 inline const rt::Sound snd_growl_2{"snd_growl_2"};
 
 struct mutant : monster {
-    enum State { idle = 0, running = 1, turning = 2, rising = 3, leaping = 5, swiping = 6 };
+    enum State {
+        idle = 0,
+        running = moving_state,
+        turning = monster::turning,
+        rising = 3,
+        leaping = attacking,
+        swiping = second_attack
+    };
     /// The vertical course of a leap.
     enum Course { no_course = 0, course_up = 1, course_level = 2, course_down = 3 };
 
@@ -40,6 +47,11 @@ struct mutant : monster {
     /// A leap that comes down 16 px short of the hero.
     void leap_attack();
     void take_off(int course, double distance, double landing);
+    /// Starts its rise from the first image rather than the third: a mutant that grows out of another body.
+    void rise_from_first_image() { state_counter = 0; }
+    /// Bursts out of an entrance in a leap 48 px toward `side` (-1 or 1) down onto the floor whose top is
+    /// `landing`, part way into the leap.
+    void burst_out(double side, double landing);
     double feet() const { return box().bottom; }
 };
 

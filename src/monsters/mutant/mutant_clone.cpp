@@ -4,6 +4,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/elite_types.hpp"
 #include "runtime/numbers.hpp"
 
@@ -16,16 +17,14 @@ const rt::Sprite spr_mutant_appear{"spr_mutant_appear"};
 void band(mutant_clone& c)
 {
     const rt::Box b = c.box();
-    rt::particle_emitter_region(c.elite_se1, b.left + 2, b.right - 2, b.top + 4, b.top + 8, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(c.elite_se1, fx::rectangle(b.left + 2, b.top + 4, b.right - 2, b.top + 8));
 }
 
 void clone_burst(const rt::Instance& at, double first, double second, bool upward)
 {
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
     const rt::Box b = at.box();
-    rt::particle_emitter_region(e, b.left, b.right, b.top, b.bottom, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(e, fx::rectangle(b.left, b.top, b.right, b.bottom));
     if (pt::elite_clone1) {
         if (upward) pt::elite_clone1->set_direction(0, 180);
         rt::particle_emitter_burst(e, pt::elite_clone1, first);
@@ -104,7 +103,7 @@ void mutant_clone_appear::on_create()
 {
     monster_appear::on_create();
     my_parent = {};
-    elite_type = 12;
+    elite_type = elite::clone;
     clone_n = -1;
     monster_index = rt::Class::of<mutant_clone>();
 }

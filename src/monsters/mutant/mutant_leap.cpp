@@ -18,6 +18,12 @@ void mutant::take_off(int course, double distance, double landing)
     destination = landing;
 }
 
+void mutant::burst_out(double side, double landing)
+{
+    take_off(course_down, 48 * side, landing);
+    state_counter = 15;
+}
+
 bool mutant::leap_down()
 {
     const double f = facing(), px = x + 64 * f;

@@ -7,6 +7,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/elite_types.hpp"
 #include "monsters/necromancer/necromancer.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -24,7 +25,7 @@ const rt::Sprite spr_necro_summon_appear{"spr_necro_summon_appear"};
 const rt::Sprite spr_necro_summon_move{"spr_necro_summon_move"};
 const rt::Sprite spr_necro_summon2_appear{"spr_necro_summon2_appear"};
 const rt::Sprite spr_necro_summon2_move{"spr_necro_summon2_move"};
-constexpr rt::Colour blood_red = 5592575; // red 255, green 85, blue 85
+constexpr rt::Colour blood_red = rt::palette_colours[rt::ega::light_red];
 } // namespace
 
 necro_summon::necro_summon()
@@ -186,9 +187,7 @@ void elite_blood_summon::on_step()
     if (rt::irandom(3) == 0 && !exploding) {
         const rt::Box b = box();
         const double w = b.width() / 2.0, hgt = b.height();
-        rt::particle_emitter_region(emitter, cx - w, cx + w, cy - hgt / 2, cy + hgt / 2, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(emitter, pt::elite_blood_explosion, 1);
+        fx::burst(emitter, fx::rectangle(cx - w, cy - hgt / 2, cx + w, cy + hgt / 2), pt::elite_blood_explosion, 1);
     }
     necro_summon::on_step();
 }
@@ -208,10 +207,8 @@ void elite_blood_summon::sink()
         exploding = true;
         const double r = explode_radius * 8;
         rt::play_sound_at(snd_medium_impact_1, x_start, y_start, {120, 400, 1}, {.priority = 30});
-        rt::particle_emitter_region(emitter, x_start - r, x_start + r, y_start - r, y_start + r,
-                                    rt::RegionShape::ellipse, rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(emitter, pt::elite_blood_start, 80);
-        rt::particle_emitter_burst(emitter, pt::elite_blood_explosion, 12);
+        fx::burst(emitter, fx::ellipse(x_start - r, y_start - r, x_start + r, y_start + r),
+                  {{pt::elite_blood_start, 80}, {pt::elite_blood_explosion, 12}});
         if (auto* b = rt::create<monster_hitbox>(x_start, y_start, layer())) {
             b->sprite = spr_empty_hitbox_center_round;
             b->xscale = b->yscale = explode_radius;

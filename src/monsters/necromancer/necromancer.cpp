@@ -54,12 +54,12 @@ void necromancer::on_create()
     looks[falling] = {spr_necromancer_fall, spr_necromancer_fall};
     looks[lying] = {spr_necromancer_lie, spr_necromancer_lie};
     elite_create();
-    if (elite_type == 4 || elite_type == 10)
+    if (elite_type == elite::spike || elite_type == elite::spike2)
         if (auto* ring = static_cast<elite_spike_control*>(spike_control.get())) {
             ring->spike_sprite_n = 1;
             ring->on_user(elite_spike_control::apply_sprite_set_op);
         }
-    if (elite_type == 7) {
+    if (elite_type == elite::blood) {
         summon1 = rt::Class::of<elite_blood_summon>();
         summon2 = rt::Class::of<elite_blood_summon2>();
     }

@@ -11,7 +11,7 @@ inline const rt::Sound snd_monster_voice_1{"snd_monster_voice_1"};
 inline const rt::Sound snd_monster_voice_2{"snd_monster_voice_2"};
 
 struct necromancer : monster {
-    enum State { hovering = 0, lying = 2, rising = 3, falling = 4, casting = 5 };
+    enum State { hovering = 0, lying = 2, rising = 3, falling = 4, casting = attacking };
     enum Summon { walker = 1, flyer = 2 };
     enum View { front = 0, three_quarter = 1 };
 

@@ -11,7 +11,7 @@
 inline const rt::Sound snd_gorgon_charge{"snd_gorgon_charge"};
 
 struct gorgon : monster {
-    enum State { stunned = 0, drifting = 1, turning_round = 2 };
+    enum State { stunned = 0, drifting = moving_state, turning_round = turning };
     enum Anger { calm = 0, dazed = 1, enraged = 3 };
     enum Look { front = 0, side = 1 };
 

@@ -8,12 +8,12 @@
 struct viper : monster {
     enum State {
         standing = 0,
-        slithering = 1,
-        turning = 2,
-        hopping_up = 3,
-        hopping_down = 4,
-        spitting = 5,
-        biting = 6
+        slithering = moving_state,
+        turning = monster::turning,
+        hopping_up = moving_up,
+        hopping_down = moving_down,
+        spitting = attacking,
+        biting = second_attack
     };
     /// The slithering look stands this much further along the facing than the others.
     static constexpr double slither_offset = 8;

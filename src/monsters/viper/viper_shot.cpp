@@ -4,6 +4,7 @@
 #include "combat/terrain.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -36,9 +37,7 @@ void viper_shot::on_create()
 void viper_shot::on_step()
 {
     if (g::monster_pause) return;
-    rt::particle_emitter_region(se1, x - 4, x + 4, y - 4, y + 4, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se1, pt::acid_puddle_particle, 1);
+    fx::burst(se1, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::acid_puddle_particle, 1);
     if (v_move < 4) v_move += v_gravity;
     // Platforms above the target's feet let it through; the first one at or below them catches it.
     if (v_move > 0 && destination <= float_y + v_move &&

@@ -56,6 +56,9 @@ using nlohmann::json;
 
 /// The declared length of a file and the decoded one may differ by rounding, not by a lost page.
 constexpr double length_tolerance = 0.05;
+/// Sounds longer than this are decoded from their files as they play, as music is, instead of being kept decoded:
+/// a few of them hold half the samples of all the sounds.
+constexpr double streamed_sound_seconds = 1.5;
 
 [[noreturn]] void fail(const std::filesystem::path& file, const std::string& reason)
 {
@@ -178,7 +181,12 @@ void load_sounds(const std::vector<std::filesystem::path>& index_files, std::vec
         check_loop(e.index, e.where, e.loop_start, sound.length, sound.length);
         sound.loop_start = e.loop_start;
         sound.loop_end = sound.length;
-        sound.pcm = std::move(decoded[i]);
+        // Decoded whole all the same, so that a damaged file stops the start; a long one is let go again.
+        if (sound.length > streamed_sound_seconds)
+            sound.file = e.file;
+        else
+            sound.pcm = std::move(decoded[i]);
+        decoded[i].reset();
         sound.present = true;
         int id = asset_names::intern(AssetKind::sound, e.name);
         if (static_cast<int>(out.size()) <= id) out.resize(id + 1);

@@ -57,7 +57,8 @@ struct Asset {
 };
 
 struct SoundAsset : Asset {
-    std::shared_ptr<const Pcm> pcm;
+    std::shared_ptr<const Pcm> pcm; // none for a long sound, which is decoded from its file as it plays
+    std::filesystem::path file;
 };
 
 struct MusicAsset : Asset {

@@ -160,7 +160,7 @@ double loop_end_of(const VoiceState& v) { return v.loop_end > v.loop_start ? v.l
 /// Decoded sounds that loop whole (or not at all) are played from memory; everything else is streamed.
 bool wants_stream(const VoiceState& v)
 {
-    if (v.kind == AssetKind::music) return true;
+    if (v.kind == AssetKind::music || !audio_store::sounds()[v.asset].pcm) return true;
     return v.loop && (v.loop_start > 0 || loop_end_of(v) < v.length - end_tolerance);
 }
 
@@ -178,8 +178,10 @@ void start_on_backend(VoiceState& v)
         }
         if (v.kind == AssetKind::music)
             v.stream = ogg_stream(audio_store::music()[v.asset].file);
+        else if (const auto& sound = audio_store::sounds()[v.asset]; sound.pcm)
+            v.stream = pcm_stream(sound.pcm);
         else
-            v.stream = pcm_stream(audio_store::sounds()[v.asset].pcm);
+            v.stream = ogg_stream(sound.file);
         v.stream->set_loop(v.loop, v.loop_start, loop_end_of(v));
         v.stream->seek(v.position);
         m.backend->play_stream(v.id, v.stream, v.sent);

@@ -13,9 +13,10 @@ namespace fs = std::filesystem;
 namespace rt {
 
 namespace {
+// Empty until a folder is set: then no name has a path, and nothing is read or written anywhere.
 fs::path& folder()
 {
-    static fs::path path = fs::current_path();
+    static fs::path path;
     return path;
 }
 
@@ -58,7 +59,7 @@ const fs::path& user_folder() { return folder(); }
 
 std::optional<fs::path> user_path(std::string_view name)
 {
-    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    if (folder().empty() || name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
     fs::path relative(name);
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
     for (const fs::path& part : relative)
@@ -79,6 +80,8 @@ bool delete_file(std::string_view name)
     auto path = user_path(name);
     if (!path) return false;
     std::error_code error;
+    // A file that is not there is gone already; a read-only folder would refuse even to remove it.
+    if (!fs::exists(fs::symlink_status(*path, error))) return true;
     fs::remove(*path, error);
     if (error) log_line("cannot delete {}: {}", name, error.message());
     return !fs::exists(*path, error);
@@ -110,7 +113,10 @@ bool write_bytes(std::string_view name, std::span<const std::uint8_t> bytes, Las
 {
     auto path = user_path(name);
     if (!path) {
-        log_line("refused to write \"{}\": not a name inside the user folder", name);
+        if (folder().empty())
+            log_line("{} is not written: there is no per-user folder", name);
+        else
+            log_line("refused to write \"{}\": not a name inside the user folder", name);
         return false;
     }
     fs::path temporary = *path;

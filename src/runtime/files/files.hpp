@@ -12,11 +12,14 @@
 
 namespace rt {
 
-/// Set once at start (a test sets its own); the folder is created when missing. False when it cannot be.
+/// Set once at start (a test sets its own); the folder is created when missing. False when it cannot be, and the
+/// folder stays as it was. Until one is set there is none: nothing is read or written, never in the working folder.
 bool set_user_folder(const std::filesystem::path& folder);
+/// The folder; empty when none is set.
 const std::filesystem::path& user_folder();
 
-/// The full path of a name in the user folder; empty for a name that is empty, absolute, or climbs out with "..".
+/// The full path of a name in the user folder; empty when there is no folder, and for a name that is empty,
+/// absolute, or climbs out with "..".
 std::optional<std::filesystem::path> user_path(std::string_view name);
 
 bool file_exists(std::string_view name);

@@ -198,12 +198,29 @@ InkMap blend_map(Colour blend)
     return map;
 }
 
+namespace {
+
+/// Whether a sprite at (x, y) lies surely outside the picture drawn to, whatever its frame, scales and angle: most
+/// of a room's figures are off screen, and need no colour map made for them.
+bool surely_outside(const SpriteData& data, double x, double y, double xscale, double yscale)
+{
+    const raster::Target t = raster::target();
+    if (!t.image) return false; // said by the blit
+    const double reach_x = std::max(std::abs(double(data.origin_x)), std::abs(double(data.width - data.origin_x)));
+    const double reach_y = std::max(std::abs(double(data.origin_y)), std::abs(double(data.height - data.origin_y)));
+    const double reach = (reach_x + reach_y) * std::max(std::abs(xscale), std::abs(yscale)) + 2;
+    const double X = x - t.dx, Y = y - t.dy;
+    return X + reach < 0 || Y + reach < 0 || X - reach > t.image->width || Y - reach > t.image->height;
+}
+
+} // namespace
+
 void draw_sprite(Sprite sprite, double image, double x, double y, const Look& look)
 {
     const SpriteData* data = sprite_data(sprite);
     Map map;
     int level = 0;
-    if (!data || !prepare(look, map, level)) return;
+    if (!data || surely_outside(*data, x, y, look.xscale, look.yscale) || !prepare(look, map, level)) return;
     Source src = frame_source(*data, image);
     src.origin_x = data->origin_x, src.origin_y = data->origin_y;
     blit(src, x, y, look.xscale, look.yscale, look.angle, map, level);
@@ -224,6 +241,53 @@ void draw_sprite_plain(Sprite sprite, int image, double x, double y, Ink flat, d
     else
         map = to_map(identity_map());
     blit_unit(t, src, x - t.dx, y - t.dy, 1, 1, map, level);
+}
+
+void draw_sprites_plain(Sprite sprite, int image, const float* xs, const float* ys, std::size_t n, double ox, double oy,
+                        Ink flat, double alpha)
+{
+    const SpriteData* data = sprite_data(sprite);
+    const int level = raster::dither_level(alpha);
+    if (!data || level == 0 || n == 0) return;
+    const raster::Target t = raster::target();
+    const Source src = frame_source(*data, image);
+    if (!t.image || !src.pixels || src.width <= 0 || src.height <= 0) return;
+    // The frame's drawn pixels, found once: where each lies in the frame and the ink it leaves.
+    Image& dst = *t.image;
+    struct Dot {
+        int u, v;
+        Ink ink;
+        std::ptrdiff_t at; // v rows and u columns on in the picture
+    };
+    static std::vector<Dot> dots;
+    dots.clear();
+    for (int v = 0; v < src.height; ++v)
+        for (int u = 0; u < src.width; ++u)
+            if (const Ink s = src.pixels[v * src.stride + u]; s <= 15)
+                dots.push_back({u, v, flat != clear ? flat : s, std::ptrdiff_t(v) * dst.width + u});
+    Ink* const pixels = dst.pixels.data();
+    // Where a frame's corner may stand for the whole frame to lie inside the picture.
+    const int inside_right = dst.width - src.width, inside_bottom = dst.height - src.height;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = double(xs[i]) + ox, y = double(ys[i]) + oy;
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        // As blit_unit places a frame: frame pixel (u, v) lands on (u - cx, v - cy).
+        const int cx = raster::to_pixel(0.5 - (x - t.dx) + data->origin_x);
+        const int cy = raster::to_pixel(0.5 - (y - t.dy) + data->origin_y);
+        if (level >= 16 && cx <= 0 && cy <= 0 && -cx <= inside_right && -cy <= inside_bottom) {
+            // The whole frame lies inside the picture, undithered: every dot lands.
+            Ink* const corner = pixels + std::ptrdiff_t(-cy) * dst.width - cx;
+            for (const Dot& d : dots) corner[d.at] = d.ink;
+            continue;
+        }
+        if (cx >= src.width || cy >= src.height || -cx >= dst.width || -cy >= dst.height) continue;
+        for (const Dot& d : dots) {
+            const int px = d.u - cx, py = d.v - cy;
+            if (px < 0 || py < 0 || px >= dst.width || py >= dst.height) continue;
+            if (level < 16 && !raster::dithered_in(level, px, py)) continue;
+            dst.row(py)[px] = d.ink;
+        }
+    }
 }
 
 void draw_sprite_part(Sprite sprite, double image, int left, int top, int width, int height, double x, double y,

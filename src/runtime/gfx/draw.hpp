@@ -32,6 +32,9 @@ void draw_sprite(Sprite sprite, double image, double x, double y, const Look& lo
 /// A frame as it is (no scale, turn, palette or blend), every pixel in `flat` unless that is `clear`, at an alpha:
 /// the same pixels as draw_sprite with that look, for the thousands of particles a frame may hold.
 void draw_sprite_plain(Sprite sprite, int image, double x, double y, Ink flat, double alpha);
+/// draw_sprite_plain at each of n places (xs[i] + ox, ys[i] + oy), in that order, the frame read once.
+void draw_sprites_plain(Sprite sprite, int image, const float* xs, const float* ys, std::size_t n, double ox, double oy,
+                        Ink flat, double alpha);
 /// The part (left, top, width, height) of a frame with its top-left corner at (x, y); the origin is not used.
 void draw_sprite_part(Sprite sprite, double image, int left, int top, int width, int height, double x, double y,
                       const Look& look = {});

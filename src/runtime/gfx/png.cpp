@@ -64,6 +64,14 @@ Image read_indexed_png(const std::filesystem::path& file)
     png_init_io(png, in.f);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
+    // A damaged header can claim billions of pixels: refuse it by name before making room for them.
+    const png_uint_32 claimed_width = png_get_image_width(png, info), claimed_height = png_get_image_height(png, info);
+    constexpr double most_pixels = 1 << 28;
+    if (static_cast<double>(claimed_width) * claimed_height > most_pixels) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw failed(file, "is larger than any picture of the game (" + std::to_string(claimed_width) + " x " +
+                               std::to_string(claimed_height) + ")");
+    }
     colour_type = png_get_color_type(png, info);
     if (colour_type == PNG_COLOR_TYPE_PALETTE) {
         if (png_get_bit_depth(png, info) < 8) png_set_packing(png);

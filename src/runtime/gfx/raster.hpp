@@ -73,7 +73,9 @@ inline int to_pixel(double v)
 {
     if (!(v > -1e8)) return -100000000;
     if (!(v < 1e8)) return 100000000;
-    return static_cast<int>(std::floor(v));
+    // floor without the library call: in this range the cast truncates exactly, and one step down mends a negative.
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
 }
 
 } // namespace rt::raster

@@ -1,4 +1,8 @@
+// A sheet's picture is read whole at start-up, so that a damaged one stops the start, and let go again: its
+// sprites' frames are cut from it once more when one of them is first drawn or tested. The pictures of rooms,
+// heroes and scenes not in play take no memory.
 #include "runtime/gfx/sprites.hpp"
+#include "runtime/data.hpp"
 #include "runtime/files/parallel.hpp"
 #include "runtime/gfx/png.hpp"
 
@@ -16,6 +20,18 @@ namespace {
 
 std::vector<std::unique_ptr<SpriteData>>& store() { return detail::sprite_table; }
 
+/// A sprite of a sheet whose frames are not cut yet: the sheet's picture and each frame's corner in it.
+struct Waiting {
+    std::shared_ptr<const std::filesystem::path> image;
+    std::vector<std::array<int, 2>> corners;
+};
+/// By the sprite in the store; a sprite leaves it when its frames are cut or it is replaced.
+std::unordered_map<const SpriteData*, Waiting>& waiting()
+{
+    static std::unordered_map<const SpriteData*, Waiting> all;
+    return all;
+}
+
 bool sprite_present(int id) { return sprite_data(Sprite::from_id(id)) != nullptr; }
 
 void put(std::unique_ptr<SpriteData> data)
@@ -23,7 +39,9 @@ void put(std::unique_ptr<SpriteData> data)
     int id = asset_names::intern(AssetKind::sprite, data->name);
     auto& sprites = store();
     if (static_cast<int>(sprites.size()) <= id) sprites.resize(static_cast<std::size_t>(id) + 1);
+    waiting().erase(sprites[static_cast<std::size_t>(id)].get());
     sprites[static_cast<std::size_t>(id)] = std::move(data);
+    ++detail::sprite_table_version;
     set_asset_presence(AssetKind::sprite, sprite_present);
 }
 
@@ -38,8 +56,10 @@ int whole(const nlohmann::json& v, const std::filesystem::path& file, const std:
     return v.get<int>();
 }
 
+/// A sprite of a sheet, checked against the sheet's picture; where its frames lie goes into `corners`.
 std::unique_ptr<SpriteData> read_sprite(const nlohmann::json& j, const Image& sheet, const std::filesystem::path& file,
-                                        const std::filesystem::path& image_file)
+                                        const std::filesystem::path& image_file,
+                                        std::vector<std::array<int, 2>>& corners)
 {
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) fail(file, "a sprite has no name");
     auto data = std::make_unique<SpriteData>();
@@ -79,9 +99,12 @@ std::unique_ptr<SpriteData> read_sprite(const nlohmann::json& j, const Image& sh
     data->palette = j.value("palette", false);
     const auto& frames = field("frames");
     if (!frames.is_array() || frames.empty()) fail(file, who + " has no frames");
+    // Checked before any room is made for its pixels: a damaged size must name its file, not run out of memory.
+    if (data->width > sheet.width || data->height > sheet.height)
+        fail(file, who + " (" + std::to_string(data->width) + " x " + std::to_string(data->height) +
+                       ") is larger than " + image_file.filename().string() + " (" + std::to_string(sheet.width) +
+                       " x " + std::to_string(sheet.height) + ")");
     data->frame_count = static_cast<int>(frames.size());
-    const std::size_t frame_size = static_cast<std::size_t>(data->width) * data->height;
-    data->pixels.resize(frame_size * frames.size());
     for (std::size_t f = 0; f < frames.size(); ++f) {
         if (!frames[f].is_array() || frames[f].size() != 2)
             fail(file, who + ": frame " + std::to_string(f) + " is not [x, y]");
@@ -89,12 +112,50 @@ std::unique_ptr<SpriteData> read_sprite(const nlohmann::json& j, const Image& sh
         if (x < 0 || y < 0 || x + data->width > sheet.width || y + data->height > sheet.height)
             fail(file, who + ": frame " + std::to_string(f) + " lies outside " + image_file.filename().string() + " (" +
                            std::to_string(sheet.width) + " x " + std::to_string(sheet.height) + ")");
-        Ink* out = data->pixels.data() + f * frame_size;
-        for (int row = 0; row < data->height; ++row)
-            std::memcpy(out + static_cast<std::size_t>(row) * data->width, sheet.row(y + row) + x,
-                        static_cast<std::size_t>(data->width));
+        corners.push_back({x, y});
     }
     return data;
+}
+
+/// Copies a sprite's frames out of its sheet's picture; false when they no longer lie inside it.
+bool cut(SpriteData& data, const std::vector<std::array<int, 2>>& corners, const Image& image)
+{
+    for (const auto& [x, y] : corners)
+        if (x < 0 || y < 0 || x + data.width > image.width || y + data.height > image.height) return false;
+    const std::size_t frame_size = static_cast<std::size_t>(data.width) * data.height;
+    data.pixels.resize(frame_size * corners.size());
+    for (std::size_t f = 0; f < corners.size(); ++f) {
+        Ink* out = data.pixels.data() + f * frame_size;
+        for (int row = 0; row < data.height; ++row)
+            std::memcpy(out + static_cast<std::size_t>(row) * data.width,
+                        image.row(corners[f][1] + row) + corners[f][0], static_cast<std::size_t>(data.width));
+    }
+    return true;
+}
+
+/// Reads the picture of the sheet `data` waits on and cuts the frames of every sprite waiting on it. The store's
+/// sprites are its own, made to be changed: only their frames are filled in late, through a const look-up.
+void cut_sheet_of(const SpriteData& data)
+{
+    auto found = waiting().find(&data);
+    if (found == waiting().end()) return;
+    const std::shared_ptr<const std::filesystem::path> file = found->second.image;
+    Image image;
+    try {
+        image = read_indexed_png(*file);
+    } catch (const std::exception& e) {
+        throw DataError(e.what());
+    }
+    for (auto it = waiting().begin(); it != waiting().end();) {
+        if (it->second.image != file) {
+            ++it;
+            continue;
+        }
+        auto& sprite = const_cast<SpriteData&>(*it->first);
+        if (!cut(sprite, it->second.corners, image))
+            throw DataError(file->string() + ": it no longer holds the frames of sprite \"" + sprite.name + "\"");
+        it = waiting().erase(it);
+    }
 }
 
 } // namespace
@@ -112,6 +173,7 @@ int SpriteData::frame_index(double image) const
 
 const Ink* SpriteData::frame(int index) const
 {
+    if (pixels.empty()) cut_sheet_of(*this);
     return pixels.data() + static_cast<std::size_t>(frame_index(index)) * width * height;
 }
 
@@ -122,8 +184,10 @@ bool SpriteData::solid(int index, int x, int y) const
 }
 
 namespace {
+using SheetSprites = std::vector<std::pair<std::unique_ptr<SpriteData>, Waiting>>;
+
 /// The sprites of one sheet: its index and its picture.
-std::vector<std::unique_ptr<SpriteData>> read_sheet(const std::filesystem::path& file, const std::filesystem::path& dir)
+SheetSprites read_sheet(const std::filesystem::path& file, const std::filesystem::path& dir)
 {
     std::error_code error;
     std::ifstream in(file);
@@ -135,9 +199,14 @@ std::vector<std::unique_ptr<SpriteData>> read_sheet(const std::filesystem::path&
     const auto image_file = dir / sheet["image"].get<std::string>();
     if (!std::filesystem::exists(image_file, error))
         fail(file, "its image " + image_file.filename().string() + " is missing");
-    Image image = read_indexed_png(image_file);
-    std::vector<std::unique_ptr<SpriteData>> sprites;
-    for (const auto& j : sheet["sprites"]) sprites.push_back(read_sprite(j, image, file, image_file));
+    const Image image = read_indexed_png(image_file);
+    const auto source = std::make_shared<const std::filesystem::path>(image_file);
+    SheetSprites sprites;
+    for (const auto& j : sheet["sprites"]) {
+        Waiting frames{source, {}};
+        auto data = read_sprite(j, image, file, image_file, frames.corners);
+        sprites.emplace_back(std::move(data), std::move(frames));
+    }
     return sprites;
 }
 } // namespace
@@ -153,18 +222,24 @@ void load_sprites(const std::filesystem::path& data_dir)
     std::sort(sheets.begin(), sheets.end());
 
     // Each sheet is read on its own; the names are checked afterwards, in the order of the sheets.
-    std::vector<std::vector<std::unique_ptr<SpriteData>>> by_sheet(sheets.size());
+    std::vector<SheetSprites> by_sheet(sheets.size());
     for_each_at_once(sheets.size(), [&](std::size_t i) { by_sheet[i] = read_sheet(sheets[i], dir); });
-    std::vector<std::unique_ptr<SpriteData>> loaded;
+    SheetSprites loaded;
     std::unordered_map<std::string, std::size_t> sheet_of;
     for (std::size_t i = 0; i < sheets.size(); ++i)
-        for (auto& data : by_sheet[i]) {
-            if (!sheet_of.emplace(data->name, i).second)
-                fail(sheets[i], "sprite \"" + data->name + "\" is defined twice");
-            loaded.push_back(std::move(data));
+        for (auto& sprite : by_sheet[i]) {
+            if (!sheet_of.emplace(sprite.first->name, i).second)
+                fail(sheets[i], "sprite \"" + sprite.first->name + "\" is defined twice");
+            loaded.push_back(std::move(sprite));
         }
     store().clear();
-    for (auto& data : loaded) put(std::move(data));
+    waiting().clear();
+    ++detail::sprite_table_version;
+    for (auto& [data, frames] : loaded) {
+        const SpriteData* at = data.get();
+        put(std::move(data));
+        waiting().emplace(at, std::move(frames));
+    }
     set_asset_presence(AssetKind::sprite, sprite_present);
 }
 

@@ -45,7 +45,7 @@ void load_sprites(const std::filesystem::path& data_dir);
 Sprite add_sprite(SpriteData data);
 namespace detail {
 inline std::vector<std::unique_ptr<SpriteData>> sprite_table;
-}
+} // namespace detail
 
 /// Nullptr for a name without data. Collision tests ask this hundreds of times a step, so it is inline.
 inline const SpriteData* sprite_data(Sprite sprite)

@@ -1,4 +1,5 @@
 #include "runtime/gfx/text.hpp"
+#include "runtime/data.hpp"
 #include "runtime/files/parallel.hpp"
 #include "runtime/gfx/png.hpp"
 #include "runtime/gfx/raster.hpp"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -21,13 +23,37 @@ std::vector<std::unique_ptr<FontData>>& store()
     return fonts;
 }
 
+std::function<void(const DrawnLine&)>& text_watcher()
+{
+    static std::function<void(const DrawnLine&)> watcher;
+    return watcher;
+}
+
+/// The pixels a glyph inks when drawn at (x, y) of the target, as the unit blit places them.
+void add_glyph_pixels(DrawnLine& out, const Image& atlas, const Glyph& g, double x, double y)
+{
+    const int left = -raster::to_pixel(0.5 - x), top = -raster::to_pixel(0.5 - y);
+    for (int v = 0; v < g.height; ++v)
+        for (int u = 0; u < g.width; ++u)
+            if (atlas.row(g.y + v)[g.x + u] == 15) out.pixels.emplace_back(left + u, top + v);
+}
+
 bool font_present(int id) { return font_data(Font::from_id(id)) != nullptr; }
+
+/// A font's picture is read and checked at start-up, then let go until the font first draws: most fonts serve
+/// languages that are not in play. By the font in the store.
+std::unordered_map<const FontData*, std::filesystem::path>& waiting_pictures()
+{
+    static std::unordered_map<const FontData*, std::filesystem::path> all;
+    return all;
+}
 
 void put(std::unique_ptr<FontData> data)
 {
     int id = asset_names::intern(AssetKind::font, data->name);
     auto& fonts = store();
     if (static_cast<int>(fonts.size()) <= id) fonts.resize(static_cast<std::size_t>(id) + 1);
+    waiting_pictures().erase(fonts[static_cast<std::size_t>(id)].get());
     fonts[static_cast<std::size_t>(id)] = std::move(data);
     set_asset_presence(AssetKind::font, font_present);
 }
@@ -37,6 +63,7 @@ void put(std::unique_ptr<FontData> data)
     throw std::runtime_error(file.string() + ": " + reason);
 }
 
+/// A font and its picture, checked; the picture itself is not kept.
 std::unique_ptr<FontData> read_font(const std::filesystem::path& file)
 {
     std::ifstream in(file);
@@ -59,7 +86,7 @@ std::unique_ptr<FontData> read_font(const std::filesystem::path& file)
     std::error_code error;
     if (!std::filesystem::exists(image_file, error))
         fail(file, "its image " + image_file.filename().string() + " is missing");
-    data->image = read_indexed_png(image_file);
+    const Image image = read_indexed_png(image_file);
     for (const auto& [key, v] : j["glyphs"].items()) {
         char* end = nullptr;
         unsigned long code = std::strtoul(key.c_str(), &end, 10);
@@ -69,12 +96,32 @@ std::unique_ptr<FontData> read_font(const std::filesystem::path& file)
             fail(file, "glyph " + key + " is not [x, y, w, h, xoffset, yoffset, advance]");
         Glyph g{v[0].get<int>(), v[1].get<int>(), v[2].get<int>(), v[3].get<int>(),
                 v[4].get<int>(), v[5].get<int>(), v[6].get<int>()};
-        if (g.x < 0 || g.y < 0 || g.width < 0 || g.height < 0 || g.x + g.width > data->image.width ||
-            g.y + g.height > data->image.height)
+        if (g.x < 0 || g.y < 0 || g.width < 0 || g.height < 0 || g.x + g.width > image.width ||
+            g.y + g.height > image.height)
             fail(file, "glyph " + key + " lies outside " + image_file.filename().string());
         data->glyphs[static_cast<char32_t>(code)] = g;
     }
     return data;
+}
+
+/// A font's picture, read again when the font first draws. The store's fonts are its own, made to be changed:
+/// only the picture is filled in late, through a const look-up.
+const Image& picture_of(const FontData& font)
+{
+    auto found = waiting_pictures().find(&font);
+    if (found == waiting_pictures().end()) return font.image;
+    Image image;
+    try {
+        image = read_indexed_png(found->second);
+    } catch (const std::exception& e) {
+        throw DataError(e.what());
+    }
+    for (const auto& [code, g] : font.glyphs)
+        if (g.x + g.width > image.width || g.y + g.height > image.height)
+            throw DataError(found->second.string() + ": it no longer holds the glyphs of font \"" + font.name + "\"");
+    const_cast<FontData&>(font).image = std::move(image);
+    waiting_pictures().erase(found);
+    return font.image;
 }
 
 bool is_break(char32_t c) { return c == U'\n' || c == U'\r'; }
@@ -185,7 +232,12 @@ void load_fonts(const std::filesystem::path& data_dir)
         for (std::size_t k = 0; k < i; ++k)
             if (loaded[k]->name == loaded[i]->name) fail(files[i], "font \"" + loaded[i]->name + "\" is defined twice");
     store().clear();
-    for (auto& data : loaded) put(std::move(data));
+    waiting_pictures().clear();
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        const FontData* at = loaded[i].get();
+        put(std::move(loaded[i]));
+        waiting_pictures().emplace(at, std::filesystem::path(files[i]).replace_extension(".png"));
+    }
     set_asset_presence(AssetKind::font, font_present);
 }
 
@@ -204,6 +256,8 @@ const FontData* font_data(Font font)
     if (id < 0 || id >= static_cast<int>(fonts.size())) return nullptr;
     return fonts[static_cast<std::size_t>(id)].get();
 }
+
+void watch_text(std::function<void(const DrawnLine&)> watcher) { text_watcher() = std::move(watcher); }
 
 std::vector<std::u32string> text_lines(Font font, std::string_view text, const TextLayout& layout)
 {
@@ -244,8 +298,12 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
     double top = layout.valign == VAlign::top      ? y
                  : layout.valign == VAlign::middle ? y - std::floor(height / 2)
                                                    : y - height;
-    const Image& image = data->image;
+    const Image& image = picture_of(*data);
+    const raster::Target target = raster::target();
+    const bool watched = text_watcher() && level == 16 && target.image;
+    int line_number = 0;
     for (const auto& line : lines) {
+        DrawnLine drawn;
         int width = width_of(*data, line);
         double pen = layout.halign == HAlign::left     ? x
                      : layout.halign == HAlign::centre ? x - std::floor(width / 2.0)
@@ -257,9 +315,19 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
             if (g->width > 0 && g->height > 0) {
                 raster::Source src{image.row(g->y) + g->x, g->width, g->height, image.width, 0, 0};
                 raster::blit(src, pen + g->xoffset, top + g->yoffset, 1, 1, 0, map, level);
+                if (watched)
+                    add_glyph_pixels(drawn, image, *g, pen + g->xoffset - target.dx, top + g->yoffset - target.dy);
             }
             pen += g->advance;
         }
+        if (watched && !drawn.pixels.empty()) {
+            drawn.text = std::string(text);
+            drawn.line = line_number;
+            drawn.ink = paint.ink;
+            drawn.target = target.image;
+            text_watcher()(drawn);
+        }
+        ++line_number;
         top += separation;
     }
 }

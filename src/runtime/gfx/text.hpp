@@ -11,6 +11,7 @@
 #include "runtime/gfx/draw.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +58,19 @@ int text_width(Font font, std::string_view text, const TextLayout& layout = {});
 int text_height(Font font, std::string_view text, const TextLayout& layout = {});
 /// The lines as they are drawn (breaks taken, wrapped at the layout's width).
 std::vector<std::u32string> text_lines(Font font, std::string_view text, const TextLayout& layout = {});
+
+/// A line of text as it landed at full strength: the pixels its glyphs inked, in the pixels of the image drawn
+/// into (the picture or a surface), not clipped to it.
+struct DrawnLine {
+    std::string text; // the whole text the line is part of
+    int line = 0;     // its place in that text
+    Ink ink = 0;
+    const Image* target = nullptr;
+    std::vector<std::pair<int, int>> pixels;
+};
+/// While set, every line drawn is handed to the watcher, for checks that texts can be read where they land; an
+/// empty function stops it.
+void watch_text(std::function<void(const DrawnLine&)> watcher);
 
 /// UTF-8 to code points; a broken sequence becomes U+FFFD.
 std::u32string decode_utf8(std::string_view text);

@@ -109,6 +109,15 @@ int frame_of(Traits& t, std::uint16_t frame0, int age, int life, float lived, Pa
     return (start + run) % n;
 }
 
+/// Every particle of the type is drawn alike but for its place (and its own scale and turn): a sprite's first
+/// frame, with one ink and one opacity for its whole life.
+bool looks_alike(const Traits& t)
+{
+    const ParticleTraits& v = t.values;
+    return v.sprite.id() >= 0 && !v.animate && !v.random_frame && v.alpha_count <= 1 && v.ink_count <= 1 &&
+           !t.any_wiggle && !v.orient_relative;
+}
+
 } // namespace
 } // namespace particle_store
 
@@ -137,6 +146,16 @@ void particles_draw(PartSystem s, ParticleCanvas& canvas)
         if (traits[i] != last) last = traits[i], tp = st.traits[last].get();
         Traits& t = *tp;
         const ParticleTraits& v = t.values;
+        if (looks_alike(t) && p.scale[i] == 1 && p.angle[i] == 0) {
+            // A run of particles of one type that look the same wherever they are: drawn in one call.
+            std::size_t end = i + 1;
+            while (end < p.n && traits[end] == last && p.scale[end] == 1 && p.angle[end] == 0) ++end;
+            if (v.alphas[0] > 0)
+                canvas.draw_sprites(v.sprite, 0, p.x.data() + i, p.y.data() + i, end - i, ox, oy, v.inks[0],
+                                    std::min(1.0f, v.alphas[0]));
+            i = end - 1;
+            continue;
+        }
         int age = ages[i];
         float lived = life_fraction(age, lives[i]);
 

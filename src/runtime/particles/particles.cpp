@@ -72,6 +72,7 @@ void freeze(Traits& t, const ParticleTraits& v, int type)
     t.wiggles_dir = v.dir_wiggle != 0;
     t.any_wiggle = t.wiggles_speed || t.wiggles_dir || v.orient_wiggle != 0 || v.size_wiggle != 0;
     t.changes_look = v.orient_incr != 0 || v.size_incr != 0;
+    t.drifts = !t.slows && !t.turns && !t.falls && !t.any_wiggle && !t.changes_look && v.step_count == 0;
     t.frames_stamp = 0;
 }
 
@@ -223,6 +224,22 @@ void update(System& sys)
     Traits* t = nullptr;
     for (std::size_t i = 0; i < n; ++i) {
         if (ptraits[i] != last) last = ptraits[i], t = st.traits[last].get();
+        if (t->drifts && w == i) {
+            // A run of one type that only drifts and ages, and nothing before it has died: moved in place, up to
+            // the first that dies, which the full update below takes. The death curtain's trails are such a run.
+            std::size_t end = i;
+            while (end < n && ptraits[end] == last && page[end] + 1 < plife[end]) ++end;
+            for (std::size_t k = i; k < end; ++k) {
+                px[k] += pspeed[k] * phx[k];
+                py[k] += pspeed[k] * phy[k];
+                ++page[k];
+            }
+            if (end > i) {
+                w = end;
+                i = end - 1;
+                continue;
+            }
+        }
         float x = px[i], y = py[i], s = pspeed[i], hx = phx[i], hy = phy[i];
         int age = page[i];
 

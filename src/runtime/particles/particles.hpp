@@ -118,6 +118,14 @@ public:
     /// not `clear`, with `alpha` below 1 as an ordered dither. Frames wrap.
     virtual void draw_sprite(Sprite sprite, int frame, double x, double y, double scale, double angle, Ink ink,
                              double alpha) = 0;
+    /// The same frame, unscaled and unturned, at each of n places (xs[i] + ox, ys[i] + oy), in that order: the
+    /// pixels of as many draw_sprite calls. Trails of thousands of particles come this way.
+    virtual void draw_sprites(Sprite sprite, int frame, const float* xs, const float* ys, std::size_t n, double ox,
+                              double oy, Ink ink, double alpha)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            draw_sprite(sprite, frame, double(xs[i]) + ox, double(ys[i]) + oy, 1, 0, ink, alpha);
+    }
     virtual int sprite_frames(Sprite sprite) { return 1; }
 };
 

@@ -32,7 +32,8 @@ struct Traits {
     float orient_incr = 0, size_incr = 0;
     bool slows = false, turns = false, falls = false, wiggles_speed = false, wiggles_dir = false;
     bool any_wiggle = false, changes_look = false;
-    int frames = 1; // sprite frames, looked up once per draw
+    bool drifts = false; // only moves on in a straight line and ages: no change of speed, turn, look or children
+    int frames = 1;      // sprite frames, looked up once per draw
     std::uint64_t frames_stamp = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/mansion/frankenstein/frank_arena.hpp"
-#include "content/mansion/frankenstein/frank_rooms.hpp"
+#include "content/mansion/frankenstein/frank_battery.hpp"
 #include "runtime/world.hpp"
 #include "world/collectibles.hpp"
 
@@ -216,9 +216,7 @@ Goal batteries()
 Goal first_dynamo()
 {
     return {"the first dynamo", [](pilot::Pilot& p) {
-                const auto begun = [] {
-                    return rt::first<frank_control>() && !rt::first<frank_control>()->start_delay;
-                };
+                const auto begun = [] { return rt::first<frank_control>() && rt::first<frank_control>()->started; };
                 if (!p.wait_until("the start of the fight", begun, 300)) return false;
                 frank_generator* g = rt::first<frank_generator>();
                 if (!g) return true;

@@ -15,7 +15,7 @@ Route mansion1(bool everything)
     r.push_back(chest(1)); // the bait chest under the oaks, and the ambushes it brings
     r.push_back(stand("the checkpoint", {2150, 500, 2190, 592}));
     r.push_back(clear("the court before the house"));
-    r.push_back(trigger("mansion1_event4"));
+    r.push_back(trigger("mansion1_court"));
     r.push_back(until("the gargoyle court", [] { return door_open("mansion1_door1_1"); }));
     r.push_back(door("mansion1_door1_1")); // into the cellars
     if (everything) {

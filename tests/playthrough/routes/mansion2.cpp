@@ -13,7 +13,7 @@ Route mansion2(bool everything)
     Route r;
     // The specimen room's jars break as he steps back out of it, and its door opens once every mutant is dead
     // while he stands on its near side; so after each spell of hunting he comes back there.
-    r.push_back(trigger("mansion2_event1"));
+    r.push_back(trigger("mansion2_specimen_room"));
     r.push_back({"the specimen room", [](pilot::Pilot& p) {
                      const rt::Box near_side{704, 320, 800, 400};
                      for (int round = 0; round < 40 && !door_open("mansion2_door4_1"); ++round) {
@@ -34,7 +34,7 @@ Route mansion2(bool everything)
         r.push_back(door("mansion2_door2_2"));
     }
     r.push_back(door("mansion2_door4_1")); // down to the gallery
-    r.push_back(trigger("mansion2_event2"));
+    r.push_back(trigger("mansion2_sealed_room"));
     r.push_back(until("the sealed gallery", [] { return door_open("mansion2_door5"); }));
     r.push_back(door("mansion2_door5")); // to the chapel
     if (everything) {
@@ -45,19 +45,19 @@ Route mansion2(bool everything)
     }
     r.push_back(door("mansion2_door6"));
     // The one-screen rooms, each opened by clearing it.
-    const char* rooms[][2] = {{"mansion2_event3", "mansion2_door8"},
-                              {"mansion2_event4", "mansion2_door9"},
-                              {"mansion2_event5", "mansion2_door10"}};
+    const char* rooms[][2] = {{"mansion2_mages_room", "mansion2_door8"},
+                              {"mansion2_mutants_room", "mansion2_door9"},
+                              {"mansion2_specimens_room", "mansion2_door10"}};
     for (const auto& [event, way_on] : rooms) {
         r.push_back(trigger(event));
         r.push_back(until(event, [way_on] { return door_open(way_on); }));
         r.push_back(door(way_on));
     }
     r.push_back(door("mansion2_door11")); // to the kitchen
-    r.push_back(trigger("mansion2_event6"));
+    r.push_back(trigger("mansion2_kitchen"));
     r.push_back(stand("the kitchen's middle", {624, 1600, 672, 1664})); // the gate shuts behind him
     r.push_back(until(
-        "the kitchen's blaze", [] { return !rt::Class::find("mansion2_event6").first(); }, 30000));
+        "the kitchen's blaze", [] { return !rt::Class::find("mansion2_kitchen").first(); }, 30000));
     r.push_back(door("mansion2_door_exit"));
     return r;
 }

@@ -2,8 +2,12 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
-#include "content/mansion/cerberus.hpp"
-#include "content/mansion/mansion3_events.hpp"
+#include "content/mansion/levels/mansion3_book_arena.hpp"
+#include "content/mansion/levels/mansion3_gallery.hpp"
+#include "content/mansion/levels/mansion3_landing_fiends.hpp"
+#include "content/mansion/levels/mansion3_mage_wakes.hpp"
+#include "content/mansion/levels/mansion3_pit_arena.hpp"
+#include "content/mansion/monsters/cerberus.hpp"
 #include "monsters/cultist/cultist_mage.hpp"
 #include "runtime/world.hpp"
 
@@ -48,8 +52,10 @@ Route mansion3(bool everything)
         r.push_back(hunting_ground("the corridor under the roof", {1680, 448, 1776, 496}));
     }
     r.push_back(while_on_the_attic(door("mansion3_door2_1"))); // down to the landing's cellar
-    r.push_back(trigger("mansion3_event1"));                   // the fiends on the shelves
-    r.push_back(until("the landing's fiends", [] { return gone("mansion3_event1"); }));
+    r.push_back(trigger("mansion3_landing_fiends"));           // the fiends on the shelves
+    // The fiends walk their ledges and the floor, and come down to him one by one: a long fight.
+    r.push_back(until(
+        "the landing's fiends", [] { return gone("mansion3_landing_fiends"); }, 10800));
     if (everything) {
         // Up to the great hall and its side rooms: the chapel and the picture gallery.
         // What flies about the hall first: met in a leap along the gallery, it drops him to the floor (a beast
@@ -57,7 +63,7 @@ Route mansion3(bool everything)
         r.push_back(sweep("the great hall's monsters"));
         // The mage on the gallery wakes as he passes under it, and casts at him as he leaps along it: woken and
         // brought down first.
-        r.push_back(trigger("mansion3_event6"));
+        r.push_back(trigger("mansion3_mage_wakes"));
         r.push_back(until(
             "the gallery's mage", [] { return !rt::exists<cultist_mage_appear0>(); }, 600));
         r.push_back(sweep("the gallery's mage"));
@@ -67,20 +73,20 @@ Route mansion3(bool everything)
         r.push_back(door("mansion3_door7_2"));
         r.push_back(door("mansion3_door8_1"));
         r.push_back(silver(11));
-        r.push_back(trigger("mansion3_event5"));
+        r.push_back(trigger("mansion3_gallery"));
         r.push_back(until(
-            "the gallery's phantom", [] { return gone("mansion3_event5"); }, 14400));
+            "the gallery's phantom", [] { return gone("mansion3_gallery"); }, 14400));
         r.push_back(door("mansion3_door8_2"));
     }
     r.push_back(door("mansion3_door4_1")); // to the west wing
     // Down its east end into the study, past its lone hound, rather than through the crowded lower study.
     r.push_back(stand("the study", {1296, 1824, 1392, 1872}));
     if (everything) r.push_back(hunting_ground("the lower study", {400, 2016, 560, 2064}));
-    r.push_back(trigger("mansion3_event4"));
-    r.push_back(until("the pit arena", [] { return past<mansion3_event4>(mansion3_event4::burn_out); }));
+    r.push_back(trigger("mansion3_pit_arena"));
+    r.push_back(until("the pit arena", [] { return past<mansion3_pit_arena>(mansion3_pit_arena::burn_out); }));
     if (everything) r.push_back(chest(7)); // in the nook its gate opened
-    r.push_back(trigger("mansion3_event3"));
-    r.push_back(until("the book-cover arena", [] { return past<mansion3_event3>(mansion3_event3::open_up); }));
+    r.push_back(trigger("mansion3_book_arena"));
+    r.push_back(until("the book-cover arena", [] { return past<mansion3_book_arena>(mansion3_book_arena::open_up); }));
     if (everything) {
         r.push_back(strike("mansion_bell_lever"));
         r.push_back(silver(10));

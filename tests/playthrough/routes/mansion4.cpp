@@ -105,15 +105,15 @@ Route mansion4(bool everything)
         r.push_back(hunting_ground("the top floor's east end", {1712, 144, 1776, 192}));
         r.push_back(hunting_ground("the top floor's middle", {1216, 144, 1344, 192}));
     }
-    r.push_back(trigger("mansion4_event1"));
+    r.push_back(trigger("mansion4_lift_ambush"));
     r.push_back(stand("past the lift ambush", {2040, 384, 2120, 432})); // the lift is called once he walks on
     r.push_back(until("the lift ambush", [] { return lift_ready("mansion4_elevator1_1"); }));
     r.push_back(door("mansion4_elevator1_1"));
     r.push_back(look("middle_floor"));
-    r.push_back(trigger("mansion4_event4"));
+    r.push_back(trigger("mansion4_cacodemon_arena"));
     r.push_back(until(
-        "the cacodemon arena", [] { return over("mansion4_event4"); }, 20000));
-    r.push_back(trigger("mansion4_event3"));
+        "the cacodemon arena", [] { return over("mansion4_cacodemon_arena"); }, 20000));
+    r.push_back(trigger("mansion4_mutant_arena"));
     if (everything)
         r.push_back(
             while_reptile_locked("the reptile watching from her ledge",
@@ -121,11 +121,11 @@ Route mansion4(bool everything)
                                       "the reptile on the ledge", [] { return exists("reptile_unlock2"); }, 600),
                                   hold_on("her landing", 120), look("reptile_watching")}));
     r.push_back(until(
-        "the mutant arena", [] { return over("mansion4_event3"); }, 20000));
+        "the mutant arena", [] { return over("mansion4_mutant_arena"); }, 20000));
     if (everything) {
         r.push_back(clear("the stretch before the hidden chest"));
-        r.push_back(trigger("mansion4_event_chest"));
-        r.push_back(until("the hidden chest", [] { return over("mansion4_event_chest"); }));
+        r.push_back(trigger("mansion4_hidden_chest"));
+        r.push_back(until("the hidden chest", [] { return over("mansion4_hidden_chest"); }));
         r.push_back(chest(9));
     }
     r.push_back(door("mansion4_elevator2_2"));

@@ -31,7 +31,7 @@ Route scientist_intro(bool everything)
     if (everything) r.push_back(gold("the gallery's gold")); // dropped by the fleeing lab hands
     // Up the shaft's ledges into the gallery and on to the walk-in: the scene takes him from there into the
     // arena.
-    r.push_back(trigger("mansions_event1"));
+    r.push_back(trigger("mansions_walk_in"));
     return r;
 }
 

@@ -6,5 +6,5 @@ from .paint import CLEAR, INK, RGB, Picture, grow, ink, joint, mirrored, mix, no
 from .pose import blend, cycle, ease, keys, replace, stride  # noqa: F401
 from .rigs import (Beast, BeastBody, BeastPose, Biped, BipedBody, BipedPose, Flier, FlierBody,  # noqa: F401
                    FlierPose, beast, biped, flier, gait)
-from .fx import blast, bolt, dissolve, fire, smoke, splash, wound  # noqa: F401
+from .fx import DOOR_FRAMES, blast, bolt, dissolve, fire, into_dark, smoke, splash, walk_in, wound  # noqa: F401
 from .sprite import Palette, SourceError, Sprite  # noqa: F401

@@ -87,6 +87,46 @@ def dissolve(pic, t, seed=0, embers='RY', rise=True):
     return out
 
 
+DARKER = dict(zip('kbgcrmnsdBGCRMYW', 'kkkbkrrdkbgcrmns'))  # each colour's next step toward black
+
+
+DOOR_FRAMES = 10  # the game plays a door pose at 2 steps a frame and darkens the screen over its last 8 steps
+WALK_IN = 4       # how far a hero walks on into a door, in pixels
+
+
+def into_dark(pic, t, shift=0):
+    """A figure stepping into a dark doorway by a fraction t: its front goes first (the side it faces, to the
+    right), each colour sinks a step down its ramp and then to black through an ordered dither, and from t .7
+    on the black shape thins away until nothing is left at 1. `shift` (up to WALK_IN) carries it that many pixels ahead, on
+    a canvas WALK_IN pixels wider than the picture's."""
+    out = Picture(pic.size[0] + WALK_IN, pic.size[1], pic.origin)
+    out.put(pic, min(shift, WALK_IN), 0)
+    solid = out.solid()
+    if not solid.any():
+        return out
+    xs = np.nonzero(solid.any(0))[0]
+    ahead = (np.arange(out.px.shape[1])[None, :] - xs.min()) / max(1, xs.max() - xs.min())
+    depth = (t * 1.3 - .35 * (1 - ahead)).clip(0, 1)   # how far into the dark each column is
+    dim = out.px.copy()
+    for a, b in DARKER.items():
+        dim[out.px == ink(a)] = ink(b)
+    out.px = np.where(solid & (out.bayer < depth * 2), dim, out.px).astype(np.uint8)   # the light goes first
+    out.px[solid & (out.bayer < (depth - .4) / .5)] = 0                                   # then the colour
+    out.px[solid & (out.bayer < (t - .7) / .3)] = CLEAR
+    return out
+
+
+def walk_in(paint, use, walking, frames=DOOR_FRAMES):
+    """A hero's door pose: `use` (the pose he reaches for the door in, which a station or a switch also shows
+    still), then he walks on into the doorway's dark, `walking(u)` giving his walk at phase u of one stride.
+    The last frame still holds a few pixels of him."""
+    out = [into_dark(paint(use), 0)]
+    for i in range(1, frames):
+        t = i / frames
+        out.append(into_dark(paint(walking(i / (frames - 1))), t, round(WALK_IN * t)))
+    return out
+
+
 def wound(pic, at, size=2.5, seed=0, drip=3):
     """A bleeding gash on the figure at `at` (origin-relative): only on the figure's own pixels."""
     inside = pic.solid() & (pic.px != 0)

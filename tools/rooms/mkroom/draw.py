@@ -189,6 +189,9 @@ def overlay(img, room, zoom, origin=(0, 0)):
             g.line([(o.x - ox) * zoom, ((o.y - 3) - oy) * zoom, (o.x - ox) * zoom, ((o.y + 3) - oy) * zoom],
                    fill=PALETTE[11])
             label(o.x, o.y, o.name, PALETTE[11])
+    for name, box in room.areas.items():
+        dashed(box, PALETTE[5])
+        label(box[0], box[1], name, PALETTE[5])
     if all(v is not None for v in room.view):
         dashed(room.view, PALETTE[15])
     return img

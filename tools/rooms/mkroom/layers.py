@@ -5,19 +5,27 @@ TILE = 16
 # name: (depth, kind). Backdrop layers are named "Backdrop <what>" and take depths 1000 down to 901.
 LAYERS = {
     'Parallax': (800, 'instances'),  # decor that shifts with the view: far towers, tree lines
+    'BG_Fog2': (700, 'instances'),   # fog banks that pass behind the works' back walls
     'Backwall': (600, 'tiles'),
     'Decor': (550, 'sprites'),      # still pictures behind the terrain: windows, statues, ivy
     'Props': (520, 'sprites'),      # still pictures standing on the floor: fences, lamps, graves, crates
+    'Cow_Slain_Tiles': (515, 'sprites'),     # the cowgirl's corner while she is still shut in
+    'Cow_Slain_Sprites': (510, 'sprites'),
     'Terrain': (500, 'tiles'),
     'Burning_Kitchen_Tiles': (495, 'instances'),  # a room's fire and its soot, shown by its events
     'Burned_Kitchen_Tiles': (494, 'instances'),
     'Walls': (400, 'instances'),    # the merged wall and platform boxes and the ladder rungs
     'Doors': (300, 'instances'),
     'Triggers': (250, 'instances'),
+    'Breakables': (230, 'instances'),  # levers, drums and cubes; a pipe drops its drums on a layer in front
     'Bonuses': (220, 'instances'),
+    'Containers_Dead': (210, 'instances'),  # what broken tanks leave behind
     'Monsters': (200, 'instances'),
+    'Meta_Face': (195, 'instances'),  # a boss's face, in front of the parts it covers
+    'Spikes': (190, 'instances'),     # claws that come up through the floor
     'Players': (100, 'instances'),
     'Foreground': (50, 'sprites'),  # still pictures in front of the figures
+    'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Aftereffects': (20, 'instances'),
 }
 

@@ -60,6 +60,7 @@ class RoomMap:
                 entry['objects'] = [Obj(o, lay['name']) for o in lay.get('objects', [])]
             self.layers.append(entry)
         self.view = tuple(self.props.get(k) for k in ('view_l', 'view_top', 'view_r', 'view_bot'))
+        self.areas = {name: tuple(box) for name, box in (self.props.get('areas') or {}).items()}  # left, top, right, bottom
         self.firstgid = {t['name']: t.get('firstgid', 1) for t in d.get('tilesets', []) if 'name' in t}
 
     def frames(self, lay):

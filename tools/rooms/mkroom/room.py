@@ -47,6 +47,16 @@ class Instance:
         return min(self.x, x2), min(self.y, y2), max(self.x, x2), max(self.y, y2)
 
 
+class Area:
+    """A named rectangle of a room that the camera keeps to: left, top, right, bottom (the first pixels outside)."""
+
+    def __init__(self, name, left, top, right, bottom, line):
+        self.name, self.left, self.top, self.right, self.bottom, self.line = name, left, top, right, bottom, line
+
+    def __iter__(self):
+        return iter((self.left, self.top, self.right, self.bottom))
+
+
 class Room:
     """One room. Make it, then carve, fill, lay ledges and ladders, place classes and dress it."""
 
@@ -73,6 +83,8 @@ class Room:
         self.painter = np.zeros((self.rows, self.cols), np.int32)  # which of them paints each cell
         self.instances, self.sprites, self.backdrops = [], [], []
         self.view = None
+        self.start_area = None
+        self.areas = {}
         self.dressed = False
         _rooms.append(self)
 
@@ -118,9 +130,15 @@ class Room:
             fail(f'the ladder at x {x} from {top} to {bottom} runs into rock')
         self.rungs[rows, cols] = True
 
-    def wall_behind(self, x, y, w, h):
-        """A ruined wall behind the play, drawn only: it blocks nothing."""
-        self.backwall[self._cells(x, y, w, h, 'back wall')] = True
+    def wall_behind(self, x, y, w, h, openings=()):
+        """A wall behind the play, drawn only: it blocks nothing. Each opening (x, y, w, h) is left out of it,
+        a window on the room's backdrop."""
+        cells = self._cells(x, y, w, h, 'back wall')
+        wall = np.zeros_like(self.backwall)
+        wall[cells] = True
+        for opening in openings:
+            wall[self._cells(*opening, 'opening in a back wall')] = False
+        self.backwall |= wall
 
     def region(self, x, y, w, h, theme):
         """Paints a rectangle with another theme: its terrain, back walls and the props standing in it.
@@ -145,6 +163,11 @@ class Room:
         return self.themes[self.painter[r, c]]
 
     # Placed instances ----------------------------------------------------------------------------------
+
+    def stand(self, cls, x, feet, **options):
+        """A monster, or a spawn marker of one, with its feet on the floor line `feet`: its height is its sprite's."""
+        from .feet import standing_y
+        return self.place(cls, x, standing_y(cls, feet), **options)
 
     def place(self, cls, x, y, name=None, layer=None, scale=(1, 1), angle=0, **fields):
         """An instance of a class by name, at its origin. Fields are values its presets and creation read."""
@@ -204,13 +227,32 @@ class Room:
             fail(f'camera bounds are left, top, right, bottom: {bounds!r}')
         door.fields.update(camera_view_l=left, camera_view_top=top, camera_view_r=right, camera_view_bot=bottom)
 
-    def bounds(self, left, top, right, bottom):
-        """The view bounds at the room's start (the whole room when not given)."""
+    def area(self, name, left, top, right, bottom):
+        """Names a rectangle the camera keeps to; the room's code refers to it by name (its doors, its zones)."""
+        if not isinstance(name, str) or not NAME.match(name):
+            fail(f'an area name is lower case with only letters, digits and _: {name!r}')
+        if name in self.areas:
+            fail(f'the area {name!r} is named twice (first at line {self.areas[name].line})')
+        self._check_view(left, top, right, bottom, f'the area {name}')
+        self.areas[name] = Area(name, left, top, right, bottom, caller_line())
+        return self.areas[name]
+
+    def bounds(self, *box):
+        """The view bounds at the room's start: one of its areas, or left, top, right, bottom (the whole room when
+        not given)."""
+        if len(box) == 1 and isinstance(box[0], Area):
+            self.start_area = box[0].name
+            box = tuple(box[0])
+        if len(box) != 4:
+            fail(f'the view bounds are an area or left, top, right, bottom: {box!r}')
+        self._check_view(*box, 'the view bounds')
+        self.view = tuple(box)
+
+    def _check_view(self, left, top, right, bottom, what):
         for value in (left, top, right, bottom):
-            _check_int(value, 'a view bound')
+            _check_int(value, f'a bound of {what}')
         if not (0 <= left < right <= self.width and 0 <= top < bottom <= self.height):
-            fail(f'the view bounds {left},{top} to {right},{bottom} are not inside the room')
-        self.view = (left, top, right, bottom)
+            fail(f'{what} {left},{top} to {right},{bottom} are not inside the room')
 
     # Dressing ------------------------------------------------------------------------------------------
 

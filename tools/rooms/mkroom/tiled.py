@@ -117,7 +117,8 @@ class Writer:
             'properties': [prop('room', room.name), prop('area', area), prop('source', source),
                            prop('theme', theme.name), prop('level', room.level),
                            prop('view_l', view[0]), prop('view_top', view[1]),
-                           prop('view_r', view[2]), prop('view_bot', view[3])],
+                           prop('view_r', view[2]), prop('view_bot', view[3]),
+                           prop('areas', {a.name: list(a) for a in room.areas.values()})],
             'tilesets': tilesets,
             'layers': layers,
         }

@@ -37,6 +37,25 @@ def bricks(p, density, v, face='d', lit='s', rng=None):
         p.stamp('k. .k', 12, 10)
 
 
+def lodge_wall(p, v):
+    """A far wall of big blue blocks in two courses: each block a flat half-tone under one lit row, so that the
+    wall reads as stone and not as noise; variants move the joints and crack a block."""
+    p.box(0, 0, 16, 16, 'k')
+    seams = (((0, 10), (5,)), ((4,), (0, 12)), ((0, 7), (11,)), ((2, 13), (8,)))[v % 4]
+    for y, row in zip((0, 8), seams):
+        edges = list(row) + [16 + row[0]]
+        for a, b in zip(edges, edges[1:]):
+            for x0 in (a - 16, a):
+                lo, hi = max(x0, 0), min(x0 + b - a - 1, 16)
+                if hi > lo:
+                    p.box(lo - .01, y, hi - lo + .02, 7, 'b', .5)
+                    p.box(lo - .01, y, hi - lo + .02, 1, 'b')
+    if v == 1:
+        p.stamp('k. .k .k', 7, 2)
+    elif v == 3:
+        p.stamp('.k kk k.', 3, 10)
+
+
 def grass_top(p, v, seed):
     rng = random.Random(seed)
     for x in range(16):
@@ -49,6 +68,7 @@ def grass_top(p, v, seed):
 
 class Courtyard(Theme):
     name = 'courtyard'
+    back_variants = 4
     PROPS = ('fence', 'lamp', 'crate', 'crates', 'grave', 'cross', 'slab', 'window', 'bush', 'skulls', 'urn')
 
     def paint_tile(self, key):
@@ -127,16 +147,7 @@ class Courtyard(Theme):
             return p
         if kind == 'back':
             m, v = key[1], key[2]
-            p.box(0, 0, 16, 16, 'k')
-            for y, seams in ((0, (2, 11)), (5, (7,)), (10, (0, 10))):
-                edges = list(seams) + [16 + seams[0]]
-                for a, b in zip(edges, edges[1:]):
-                    for x0 in (a - 16, a):
-                        lo, hi = max(x0, 0), min(x0 + b - a - 1, 16)
-                        if hi > lo:
-                            p.box(lo - .01, y, hi - lo + .02, 4, 'b', .5 if (lo + y + v) % 3 else .25)
-            if v:
-                p.stamp('..k. .kk. kk.. k...', 9, 4)
+            lodge_wall(p, v)
             if m & N:  # the broken top of the wall
                 rng = random.Random(v * 7 + m)
                 x = 0

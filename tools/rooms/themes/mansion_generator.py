@@ -4,14 +4,14 @@ dynamo, gauges and the switchboard feed the laboratory above."""
 import numpy as np
 
 from mkart import bolt, grow, Picture
-from mansion.base import (FLAME_FRAMES, brick, ceiling_pipe, coil, far_masonry, glow, grating, iron_ladder,
+from mansion.base import (FLAME_FRAMES, brick, ceiling_pipe, rubble, coil, far_masonry, glow, grating, iron_ladder,
                           MansionTheme, shine)
 from mkroom.themes import N, S
 
 
 class Generator(MansionTheme):
     name = 'mansion_generator'
-    PROPS = ('dynamo', 'pipe', 'gauge', 'cable', 'coil', 'switchboard', 'bulb', 'boiler')
+    PROPS = ('dynamo', 'pipe', 'gauge', 'cable', 'coil', 'switchboard', 'bulb', 'boiler', 'stanchion')
     FLAMES = ('coil', 'bulb', 'dynamo')
 
     def body(self, p, density, v):
@@ -48,14 +48,20 @@ class Generator(MansionTheme):
             p.stamp('kdsk' if y % 8 else 'kssk', 6, y)
 
     def back(self, p, m, v):
-        """Sooty brick, its faces barely lit, a copper pipe along the top of the wall."""
-        brick(p, 1, v, face='n', lit=None, tone=.5)
+        """Sooty blocks in courses, each a dim face under its lit top row, a copper pipe along the top of the
+        wall and a skirting of riveted iron plate along its foot."""
+        rubble(p, 1, v, face='n', lit='n', tone=.25)
         if v == 2:
             p.box(4, 4, 7, 3, 'r', .25)  # a brick that kept its colour
         if m & N:
             ceiling_pipe(p, clamp=v == 1)
         if m & S:
-            p.box(-.01, 12, 16.02, 4, 'k', .5)
+            p.box(-.01, 6, 16.02, 10, 'k')
+            p.box(-.01, 7, 16.02, 9, 'd', .5)
+            p.box(-.01, 7, 16.02, 1, 's')
+            p.box(15, 7, 1, 9, 'k')
+            for x in (3, 12):
+                p.stamp('s', x, 9)
 
     def backdrop_wall(self):
         """The plant in the dark: a great flywheel, runs of copper pipe with their flanges and elbows, and a row
@@ -187,6 +193,22 @@ class Generator(MansionTheme):
             p.line((-4, -12), (4, -12), 'd')
             frames.append(shine(p))
         return frames
+
+    def prop_stanchion(self, rng):
+        """A riveted iron column standing on the floor (Decor), taller than the plant's highest hall, so that the
+        ceiling hides its top: it parts the brick into bays and carries the bulbs."""
+        p = Picture(24, 400, (12, 400))
+        p.box(-6, -400, 12, 392, 'd', .5)
+        p.box(-6, -400, 2, 392, 'd')                               # the flanges, lit on the left
+        p.box(4, -400, 2, 392, 'k')
+        p.box(-5, -400, 1, 392, 's')
+        for y in range(-392, -8, 24):                               # rivets and the plates' joints
+            p.box(-4, y, 8, 1, 'k')
+            p.stamp('s.s', -1, y + 3)
+        p.box(-9, -8, 18, 8, 'd')                                   # the foot plate, bolted down
+        p.box(-9, -8, 18, 1, 's')
+        p.stamp('s......s', -4, -4)
+        return p.outline()
 
     def prop_boiler(self, rng):
         """A riveted boiler with a fire door and a flue."""

@@ -7,45 +7,38 @@ import random
 import numpy as np
 
 from mkart import noise, Picture, polar
-from mansion.base import FLAME_FRAMES, ashlar, brick, flames, glow, MansionTheme, shine
+from mansion.base import FLAME_FRAMES, ashlar, brick, flames, glow, MansionTheme, rubble, shine, turf
 from mkroom.themes import N
 
 
 class Grounds(MansionTheme):
     name = 'mansion_grounds'
-    PROPS = ('lamp_post', 'hedge', 'statue', 'fence', 'well', 'cart', 'urn', 'bench', 'dead_tree', 'gate_pillar')
+    PROPS = ('lamp_post', 'hedge', 'statue', 'fence', 'well', 'cart', 'urn', 'bench', 'dead_tree', 'gate_pillar',
+             'gravestones', 'fountain', 'topiary')
     FLAMES = ('lamp_post',)
     BACKDROPS = ('sky', 'moon', 'house', 'trees')
 
     def body(self, p, density, v):
-        """Dark earth with stones in it."""
-        p.box(0, 0, 16, 16, 'k')
-        p.box(-.01, -.01, 16.02, 16.02, 'n', density * .12)
-        rng = random.Random(v * 5 + int(density * 8))
-        if density > .2:
-            for _ in range(1 + v):
-                x, y = rng.randrange(1, 13), rng.randrange(1, 13)
-                p.ball((x + 1.5, y + 1), 2.5, 1.5, 'kd' if density > .45 else 'kk', edge=False)
+        """The yard's bank of old stone: courses of grey rubble, lit along their tops, sinking into the dark
+        further from the air."""
+        rubble(p, density, v)
 
     def top(self, p, v, m):
-        """Turf: a band of grass over the earth, roots hanging into it."""
-        rng = random.Random(m * 4 + v)
-        p.box(-.01, -.01, 16.02, 3.02, 'g')
-        for x in range(16):
-            p.box(x - .01, 2.99, 1.02, rng.choice((0, 1, 1, 2)), 'g')
-            p.stamp(rng.choice('GGgg'), x, 0)
-        if v == 3:
-            p.stamp('.k. k.k', 5, 4)
+        """Turf over a kerb of dressed stone: blades of grass over a lit coping, roots in its joints."""
+        turf(p, v, m)
 
     def under(self, p, v):
-        """Roots under an overhang of earth."""
-        p.box(-1, 14, 18, 2, 'k')
+        """The underside of an overhang: the last course in shadow, a root hanging from a joint."""
+        p.box(-1, 13, 18, 3, 'k')
+        p.box(-1, 12, 18, 1, 'k', .5)
         if v in (1, 3):
-            p.stamp('n. .n n. .k', 4 + v, 12)
+            p.stamp('n. .n n.', 4 + v, 13)
 
     def side(self, p, v, right):
+        """A bank's face open to one side: a black seam and a lit quoin."""
         x = 15 if right else 0
         p.box(x - .01, -1, 1.02, 18, 'k')
+        p.box((13 if right else 1) - .01, -1, 2.02, 18, 's' if not right else 'd', .5)
 
     def tuft(self, p, v):
         rng = random.Random(v * 31 + 5)
@@ -131,10 +124,13 @@ class Grounds(MansionTheme):
                 house |= (p.x > cx) & (p.x < cx + 6) & (p.y > base - 84) & (p.y < base - 50)
             roofline = house & ~np.roll(house, 1, 0)
             p.fill(house, 'k')
+            course = np.floor((p.y - base) / 8)
+            stone = (p.y > base - 49) & ((p.y - base) % 8 < 7) & ((p.x + 8 * (course % 2)) % 16 >= 1)
+            p.fill(house & stone, 'b', .25)                                                     # its dim stone
             p.fill(roofline, 'b')
             for wx in range(int(x0 - 84), int(x0 + 90), 14):                                  # dark panes
                 for wy in (base - 40, base - 22):
-                    p.box(wx, wy, 4, 7, 'b', .25)
+                    p.box(wx, wy, 4, 7, 'k')
             for wx, wy in ((x0 - 56, base - 22), (x0 + 40, base - 92), (x0 + 70, base - 40), (x0 - 14, base - 40)):
                 p.box(wx, wy, 4, 7, 'n')                                                        # lit ones
                 p.box(wx + 1, wy + 1, 2, 5, 'Y', .5)
@@ -150,6 +146,7 @@ class Grounds(MansionTheme):
             h = rng.randrange(16, 30)
             p.fill(p.inside([(x - 5, 106), (x + 2, 106 - h), (x + 9, 106)]), 'k')
         p.fill(p.y > 100 + 4 * np.sin(t * 6) + 2 * np.sin(t * 19), 'k')
+        p.fill(p.y > 112, 'b', .25)  # moonlit mist between the trunks, so that the park is no wall of black
         for x, h in ((90, 40), (340, 34), (610, 44)):
             q = Picture(200, 150, (100, 112))
 
@@ -211,16 +208,84 @@ class Grounds(MansionTheme):
         return p.outline()
 
     def prop_statue(self, rng):
-        """A weathered figure in a robe on a plinth, one arm raised."""
-        p = Picture(28, 60, (14, 60))
-        p.box(-9, -12, 18, 12, 'd')
-        p.box(-9, -12, 18, 1, 's')
-        p.box(-10, -3, 20, 3, 'd')
-        p.cloth([(-6, -12), (-5, -36), (5, -36), (7, -12)], 'dsW', folds=2)
-        p.limb([(4, -34), (8, -42), (7, -50)], [1.5, 1.5, 1.3], 'dsW')
-        p.limb([(-4, -34), (-6, -26)], [1.5, 1.3], 'dsW')
-        p.ball((0, -40), 3.5, 4, 'dsW')
-        p.stamp('g..g .gg.', -4, -14)
+        """A weathered angel on a carved plinth, wings half open and one arm raised to the house, moss in the
+        folds of her robe and a dark plaque on the stone."""
+        p = Picture(40, 64, (20, 64))
+        p.box(-10, -14, 20, 14, 'd')                                   # the plinth, its mouldings and plaque
+        p.box(-10, -14, 20, 1, 's')
+        p.box(-12, -3, 24, 3, 'd')
+        p.box(-12, -3, 24, 1, 's')
+        p.box(-11, -16, 22, 2, 's')
+        p.box(-5, -11, 10, 6, 'k')
+        p.box(-4, -10, 8, 1, 'd', .5)
+        p.box(-4, -8, 6, 1, 'd', .5)
+        for side in (-1, 1):                                            # the wings, behind her
+            p.cloth([(side * 2, -44), (side * 15, -52), (side * 13, -38), (side * 6, -26)], 'kdsW', folds=3)
+        p.cloth([(-6, -16), (-4, -40), (4, -40), (7, -16)], 'kdsW', folds=2)
+        p.limb([(4, -38), (9, -46), (8, -55)], [1.6, 1.5, 1.3], 'dsW')
+        p.limb([(-4, -38), (-2, -30)], [1.5, 1.3], 'dsW')
+        p.ball((0, -44), 3.5, 4, 'dsW')
+        p.stamp('.k. ...', -2, -45)
+        moss = noise(p.px.shape, 'statue moss')
+        p.fill(p.solid() & (moss < .06) & (p.y > -40), 'g')
+        p.stamp('g..g .gg. ...g', -5, -18)
+        return p.outline()
+
+    def prop_gravestones(self, rng):
+        """An old family plot: a cross, a rounded headstone leaning and a small one sunk in the grass, their
+        faces lit by the moon, lichen on them."""
+        p = Picture(56, 36, (28, 36))
+        p.box(-25, -14, 6, 14, 'd')                                      # the cross
+        p.box(-29, -26, 14, 5, 'd')
+        p.box(-24, -32, 4, 18, 'd')
+        p.box(-24, -32, 1, 32, 's')
+        p.box(-29, -26, 14, 1, 's')
+        stone = p.inside([(-6, 0), (-8, -20), (0, -28), (10, -22), (10, 0)])
+        p.fill(stone, 'd')
+        p.fill(stone & ~np.roll(stone, 2, 1), 's')
+        p.fill(stone & ~np.roll(stone, 1, 0), 's')
+        for y in (-18, -14, -10):
+            p.box(-3, y, 8, 1, 'k', .5)
+        small = (np.hypot(p.x - 20, np.minimum(p.y + 8, 0)) < 6) & (np.abs(p.x - 20) < 6) & (p.y < 0)
+        p.fill(small, 'd', .5)
+        p.fill(small & ~np.roll(small, 1, 0), 's')
+        lichen = noise(p.px.shape, 'lichen')
+        p.fill(p.solid() & (lichen < .08), 'g')
+        for x in range(-28, 28, 2):
+            p.box(x, -rng.choice((1, 2, 3)), 1, 3, 'g')
+        return p.outline()
+
+    def prop_fountain(self, rng):
+        """A dry fountain: a wide stone basin on a foot, a fluted bowl raised in its middle and a stone fish on
+        top, moss round its rim and black water standing in the basin."""
+        p = Picture(64, 48, (32, 48))
+        p.box(-26, -14, 52, 14, 'd')
+        p.box(-26, -14, 52, 2, 's')
+        for x in range(-24, 26, 8):
+            p.box(x, -11, 1, 11, 'k', .5)
+        p.box(-24, -16, 48, 2, 'b', .5)                                  # the dark water, the sky in it
+        p.box(-3, -30, 6, 16, 'd')
+        p.box(-3, -30, 2, 16, 's', .5)
+        p.limb([(-12, -30), (12, -30)], [3, 3], 'kds')
+        p.limb([(0, -33), (0, -40), (3, -43)], [3, 2, 1.2], 'dsW')
+        p.stamp('k', 1, -39)
+        moss = noise(p.px.shape, 'fountain moss')
+        p.fill(p.solid() & (moss < .07), 'g')
+        return p.outline()
+
+    def prop_topiary(self, rng):
+        """A yew clipped into a cone of tiers, gone ragged, in a stone tub."""
+        p = Picture(28, 56, (14, 56))
+        p.box(-8, -10, 16, 10, 'd')
+        p.box(-9, -10, 18, 2, 's')
+        leaves = noise(p.px.shape, 'topiary')
+        for i, (top, w) in enumerate(((-52, 4), (-42, 7), (-30, 10))):
+            tier = (np.abs(p.x) < w + (p.y - top) * .5) & (p.y > top) & (p.y < top + 14 + 2 * i)
+            p.fill(tier, 'k')
+            p.fill(tier, 'g', .5)
+            p.fill(tier & (p.x < 2) & (p.y < top + 5), 'g', .75)
+            p.fill(tier & (leaves < .05) & (p.x < 0) & (p.y < top + 8), 'G')
+        p.box(-1, -12, 2, 4, 'n')
         return p.outline()
 
     def prop_fence(self, rng):
@@ -268,12 +333,22 @@ class Grounds(MansionTheme):
         return p.outline()
 
     def prop_urn(self, rng):
-        p = Picture(24, 34, (12, 34))
+        """A fluted stone urn on a pedestal, ivy trailing over its lip."""
+        p = Picture(28, 38, (14, 38))
         p.box(-6, -8, 12, 8, 'd')
         p.box(-7, -8, 14, 1, 's')
-        p.limb([(0, -10), (0, -18), (0, -26)], [3, 7, 5], 'dds')
-        p.box(-6, -29, 12, 3, 'd')
-        p.stamp('g..g .gg. ..g.', -3, -32)
+        p.box(-8, -2, 16, 2, 'd')
+        p.limb([(0, -10), (0, -18), (0, -26)], [3, 7, 5.5], 'kdsW')
+        for x in (-4, -1, 2, 5):                                        # its flutes
+            p.line((x, -24), (x * .7, -13), 'd')
+        p.box(-7, -30, 14, 3, 'd')
+        p.box(-7, -30, 14, 1, 's')
+        for side in (-1, 1):
+            p.limb([(side * 6, -27), (side * 10, -24), (side * 7, -19)], [1, 1, 1], 'ds')  # handles
+        for x, l in ((-5, 12), (-1, 6), (4, 16)):                          # ivy over the lip
+            for i in range(l):
+                p.dot(x + .8 * math.sin(i * .9 + x), -30 + i, 'g' if i % 3 else 'G')
+        p.stamp('gGg.g .g.gG', -5, -33)
         return p.outline()
 
     def prop_bench(self, rng):

@@ -12,7 +12,7 @@ from mkroom.themes import N, S
 class Hall(MansionTheme):
     name = 'mansion_hall'
     PROPS = ('portrait', 'candelabra', 'chandelier', 'clock', 'armour', 'bust', 'window', 'cabinet', 'vase', 'table',
-             'curtain', 'sconce')
+             'curtain', 'sconce', 'pilaster')
     FLAMES = ('candelabra', 'chandelier', 'sconce')
 
     def body(self, p, density, v):
@@ -32,11 +32,12 @@ class Hall(MansionTheme):
     def back(self, p, m, v):
         """Damask paper: dark blue stripes with a lozenge between, an oak wainscot on the lowest course."""
         p.box(0, 0, 16, 16, 'k')
-        p.box(-.01, -.01, 16.02, 16.02, 'b', .12)
-        for x in (0, 8):
-            p.box(x - .01, -.01, 1.02, 16.02, 'b', .25)
-        p.stamp('..b.. .b.b. b...b .b.b. ..b..', 2, 5 if v else 4)
-        p.stamp('.b. b.b .b.', 11, 12 if v else 0)
+        p.box(-.01, -.01, 16.02, 16.02, 'b', .25)
+        p.box(-.01, -.01, 1.02, 16.02, 'b')                      # the paper's stripe, a strip's width apart
+        p.stamp('..b.. .bkb. bk.kb .bkb. ..b..', 6, 5 if v % 2 else 4)   # the lozenge of the damask
+        p.stamp('n', 8, 7 if v % 2 else 6)                       # its gold thread
+        if v == 3:
+            p.stamp('.k. k.k', 3, 11)                            # a tear in the paper
         if m & N:  # a picture rail and frieze under the ceiling
             p.box(-.01, 2, 16.02, 2, 'd', .5)
             p.box(-.01, 4, 16.02, 1, 'k')
@@ -84,6 +85,23 @@ class Hall(MansionTheme):
         p.box(-1, -13, 2, 3, 'W')
         return p.outline()
 
+    def prop_pilaster(self, rng):
+        """A fluted stone pilaster standing on the floor (Decor), taller than any storey: the ceiling hides its
+        top, so one picture divides the paper into bays in every room of the house."""
+        p = Picture(24, 240, (12, 240))
+        p.box(-7, -240, 14, 232, 'd', .5)
+        p.box(-7, -240, 1, 232, 's')
+        p.box(6, -240, 1, 232, 'k')
+        for x in (-3, 0, 3):                                       # the flutes
+            p.box(x, -236, 1, 222, 'k', .5)
+        for y in (-14, -120):                                      # the rings of its shaft
+            p.box(-8, y, 16, 2, 'd')
+            p.box(-8, y, 16, 1, 's')
+        p.box(-10, -8, 20, 8, 'd')                                 # the plinth
+        p.box(-10, -8, 20, 1, 's')
+        p.box(-10, -4, 20, 1, 'k')
+        return p.outline()
+
     def prop_candelabra(self, rng):
         """A standing brass candelabrum of five candles."""
         frames = []
@@ -106,8 +124,8 @@ class Hall(MansionTheme):
         """A wall bracket with one candle, hung by its base (Decor)."""
         frames = []
         for f in range(FLAME_FRAMES):
-            p = Picture(16, 24, (8, 24))
-            glow(p, 0, -14, 8, 'n')
+            p = Picture(30, 30, (15, 28))
+            glow(p, 0, -14, 13 + f % 2, 'n')
             p.stamp('.nYn. ..n.. ..n.. .nnn.', -2, -5)
             p.box(-3, -6, 6, 1, 'Y')
             candle(p, 0, -6, f, h=4)

@@ -4,7 +4,8 @@ spr_mansion_attic1 is the far gable wall of the attic, planked, with a round win
 spr_mansion_attic_rain (drawn 218 px right of and 109 px below the wall's origin): rain running down the glass,
 then three frames of lightning behind it. The trusses in front of the wall are three more pictures the game
 slides at their own rates: the king post (attic2), and two pairs of rafters (attic3, attic4), each drawn once
-and mirrored. The storm sky travels with the camera: heavy clouds over a thin band of dark horizon.
+and mirrored. The storm sky travels with the camera: long moonlit banks of cloud, the moon breaking through, and the park's
+firs faint along the bottom.
 """
 import math
 
@@ -85,15 +86,29 @@ def rafter(length, tilt):
 
 
 def sky():
+    """The storm over the open roofs: blue thickening from black to a full blue low down, long banks of cloud
+    crowned by the moon, the moon itself breaking through, and the park's firs faint along the bottom."""
     pic = Picture(384, 176, (0, 0))
     rnd = noise(pic.px.shape, 'storm')
-    clouds = np.sin(pic.x / 31.0) * 6 + np.sin(pic.x / 13.0 + 1) * 3
-    band = pic.y + clouds
+    x, y = pic.x, pic.y
     pic.px[:, :] = 0
-    pic.px[(band < 90) & (pic.bayer < .5)] = 1
-    pic.px[(band < 60) & (pic.bayer < .35 + .2 * rnd)] = 8
-    pic.px[(band > 120) & (band < 150) & (pic.bayer < .25)] = 1
-    pic.px[band >= 150] = 0
+    pic.fill(y > 0, 'b', np.clip(np.floor((y - 20) / 14) / 6, 0, 1))
+    for i in range(40):
+        pic.dot((i * 97) % 384, (i * 37) % 64, 'dsdB'[i % 4])
+    d = np.hypot(x - 236, y - 96)
+    pic.fill(d < 40, 'B', .06)
+    pic.fill(d < 28, 'B', .13)
+    seas = -.22 * (np.sin(x * .33 + 2 * np.sin(y * .2)) * np.sin(y * .29 + np.sin(x * .2)) > .55)
+    pic.ball((236, 96), 17, 17, 'BsWW', edge=False, dither=.7, grain=seas + .1)
+    for cx, cy, length in ((80, 66, 110), (260, 112, 90), (150, 128, 130), (330, 84, 70)):
+        for dx in (-384, 0, 384):
+            band = np.abs(y - cy) < 3.5 * (1 - ((x - cx - dx) / length) ** 2) + .8 * np.sin(x * .19) + (rnd - .5) * .6
+            pic.fill(np.roll(band, 1, 0) & ~band, 'k', .5)            # the rain-heavy underside
+            pic.fill(band, 'b')
+            pic.fill(band & (y < cy), 'B', .25)
+            pic.fill(band & ~np.roll(band, 1, 0), 'B')                 # crowned by the moon
+    firs = 152 + 6 * (np.abs(x % 8 - 4) / 4 + .7 * np.abs(x % 16 - 8) / 8) + 3 * np.sin(x * math.tau / 384 * 3)
+    pic.fill(y > firs, 'k', .5)
     return pic
 
 

@@ -1,6 +1,7 @@
 """The pieces of the generator room's approach: the awakening on the slab (the machinery behind, the iron
 straps in front, all drawn at one origin 64 px above the chamber floor), the battery
-panel of the test chamber and its sockets, the lab hand who runs for the door, and the storm over the roof.
+panel of the test chamber and its sockets, the lab hand who runs for the door, and the storm over the roof
+walk with the generator house across the grounds.
 """
 import math
 
@@ -116,34 +117,66 @@ def lab_hand(t, leaving=0.0):
 
 
 def storm():
-    """A night of rain clouds over the mansion's roofs: dark blue banks, a veiled moon, and the house's black
-    gables along the bottom with a few lit windows."""
+    """A night of rain over the mansion's grounds: a sky deepening to a full blue at the horizon, ragged
+    clouds lit from above by the moon in its halo, low hills along the bottom."""
     w, h = 384, 208
     pic = Picture(w, h, (0, 0))
     n = noise((h, w), 'storm')
-    y = pic.y
+    x, y = pic.x, pic.y
     pic.fill(y >= 0, 'k')
-    pic.fill(y > 90, 'b', density=.15)
-    for (cx, cy, rx, ry) in ((60, 40, 90, 22), (230, 26, 120, 18), (330, 70, 80, 20), (140, 92, 110, 16)):
-        d = ((pic.x - cx) / rx) ** 2 + ((pic.y - cy) / ry) ** 2 + (n - .5) * .5
-        pic.fill(d < 1, 'b', density=.3)
-        pic.fill(d < .45, 'b', density=.55)
-        pic.fill((d > .8) & (d < 1) & (pic.y < cy), 'd', density=.25)
-    pic.ball((300, 36), 7, 7, 'ds', edge=False)
-    d = ((pic.x - 300) / 30) ** 2 + ((pic.y - 38) / 8) ** 2 + (n - .5) * .4
-    pic.fill(d < 1, 'b', density=.6)
-    # The gables of the house along the bottom.
-    roof = np.full(w, 170.0)
-    for (x0, x1, top) in ((0, 70, 150), (70, 130, 164), (130, 210, 138), (210, 250, 160), (250, 330, 146), (330, 384, 158)):
+    pic.fill(y >= 0, 'b', np.clip(np.floor((y - 4) / 16) / 6, 0, 1))
+    for sx, sy, c in ((20, 12, 'd'), (140, 8, 's'), (196, 20, 'B'), (250, 6, 'd'), (360, 16, 's'), (64, 26, 'd'),
+                      (110, 4, 'B')):
+        pic.dot(sx, sy, c)
+    d = np.hypot(x - 252, y - 52)
+    pic.fill(d < 44, 'B', .06)
+    pic.fill(d < 32, 'B', .13)
+    seas = -.22 * (np.sin(x * .33 + 2 * np.sin(y * .2)) * np.sin(y * .29 + np.sin(x * .2)) > .55)
+    pic.ball((252, 52), 19, 19, 'BsWW', edge=False, dither=.7, grain=seas + .1)
+    for cx, cy, rx, ry in ((80, 40, 96, 6), (250, 66, 60, 4), (300, 92, 110, 5), (110, 110, 120, 5)):
+        for dx in (-w, 0, w):
+            d = ((x - cx - dx) / rx) ** 2 + ((y - cy) / ry) ** 2 + (n - .5) * .8 + .3 * np.sin(x * .11)
+            bank = d < 1
+            pic.fill(np.roll(bank, -1, 0), 'B')                    # the moonlit crown
+            pic.fill(bank, 'b')
+            pic.fill(bank & (y < cy - 1), 'B', .25)               # lit from above
+            pic.fill(bank & (y > cy + 1), 'k', .5)                # the rain-heavy underside
+    hills = 150 + 6 * np.sin(x * .02) + 3 * np.sin(x * .07 + 1)
+    pic.fill(y > hills, 'k', .5)
+    return pic
+
+
+def generator_house():
+    """The generator house across the grounds, black against the storm: a long block under slate gables, the
+    ridges edged by the moon, its tower with the lightning mast that feeds the dynamos, and a few lit
+    windows in its dim stone."""
+    w, h = 384, 208
+    pic = Picture(w, h, (0, 0))
+    x, y = pic.x, pic.y
+    # The generator house: a long block under slate gables, its tower and mast in the middle.
+    roof = np.full(w, 184.0)
+    for x0, x1, top in ((0, 96, 164), (96, 176, 172), (224, 304, 166), (304, 384, 174)):
         mid = (x0 + x1) / 2
-        for x in range(x0, x1):
-            roof[x] = min(roof[x], top + abs(x - mid) * .6)
-    for x, top in ((96, 124), (286, 118)):
-        roof[x - 3:x + 3] = top                        # chimneys
-    pic.fill(pic.y >= roof[np.clip(pic.x.astype(int) + 0, 0, w - 1)], 'k')
-    for (wx, wy) in ((40, 176), (150, 170), (176, 182), (270, 168), (350, 180)):
-        pic.box(wx, wy, 3, 4, 'n')
-        pic.dot(wx + 1, wy + 1, 'Y')
+        for i in range(x0, x1):
+            roof[i] = min(roof[i], top + abs(i - mid) * .5)
+    for i in range(176, 224):
+        roof[i] = min(roof[i], 104 + abs(i - 199.5) * .9 if abs(i - 199.5) < 22 else 126)
+    ridge = roof[np.clip(x.astype(int), 0, w - 1)]
+    house = (y >= ridge) & (x > 12) & (x < 372)
+    pic.fill(house, 'k')
+    pic.fill(house & ((y.astype(int) - 2) % 5 == 0) & (y < 184) & ((x < 178) | (x > 221)), 'b', .25)  # slates
+    pic.fill(house & ~np.roll(house, 1, 0), 'd')                  # the ridges, edged by the moon
+    row = np.floor((y - 184) / 8)
+    stone = house & (y >= 184) & ((y - 184) % 8 < 7) & ((x + 8 * (row % 2)) % 16 >= 1)
+    stone |= (np.abs(x - 199.5) < 21) & (y > 127) & ((y - 128) % 8 < 7) & ((x + 8 * (np.floor((y - 128) / 8) % 2)) % 16 >= 1)
+    pic.fill(stone, 'b', .25)                                     # the walls' dim stone
+    pic.box(178, 126, 1, 82, 'd', .5)
+    pic.box(199, 86, 1, 19, 'd')                                  # the lightning mast
+    pic.fill(np.hypot(x - 199.5, y - 85) < 9, 'c', .25)
+    pic.ball((199.5, 85), 2.5, 2.5, 'cCW', edge=False)
+    for wx, wy in ((30, 190), (120, 192), (190, 140), (206, 160), (262, 188), (352, 194)):
+        pic.box(wx, wy, 4, 6, 'n')
+        pic.box(wx + 1, wy + 1, 2, 4, 'Y', .5)
     return pic
 
 
@@ -155,3 +188,4 @@ def sprites():
     yield Sprite('spr_mansion_lab_run', [lab_hand(i / 8) for i in range(8)], box=(-6, -14, 7, 17), rate=12)
     yield Sprite('spr_mansion_lab_run_exit', [lab_hand(0, leaving=(i + 1) / 6) for i in range(6)], box=(-6, -14, 7, 17))
     yield Sprite('spr_mansion_frank_sky', [storm()], box=(0, 0, 384, 208), bleed=True)
+    yield Sprite('spr_mansion_frank_house', [generator_house()], box=(0, 0, 384, 208), bleed=True)

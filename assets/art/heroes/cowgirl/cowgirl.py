@@ -11,7 +11,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mirrored, mix, polar, replace, settle, stride, turned
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, cycle, keys, mirrored, mix, polar, replace, settle, stride, turned, walk_in
 
 BOX = (-7, -14, 7, 16)
 ROLL_BOX = (-7, 1, 7, 16)
@@ -415,7 +415,10 @@ def sprites():
         s = stand(gun=gun)
         yield sprite(f'spr_cow_behold{suffix}', keys((0, s), (2, replace(s, free=(4, -9), hat=1.5, nod=-6) if gun == 'rifle'
                                                              else replace(s, aim=170, spread=30, lean=-6)), (5, replace(s, lean=6))))
-    yield sprite('spr_cow_exit', [replace(stand(gun='none'), lean=10, nod=12, free=(7, 2))])
+    # Through a door: a hand on it, and she steps on into the dark.
+    reaching = dict(lean=10, nod=12, free=(7, 2))
+    yield Sprite('spr_cow_exit', walk_in(cowgirl, replace(stand(gun='none'), **reaching),
+                                         lambda u: replace(walk(u, gun='none'), **reaching)), box=BOX)
     yield Sprite('spr_cow_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     for kind in 'hvd':
         yield Sprite(f'spr_colt_shot_{kind}', [muzzle_flash(i / 4, kind) for i in range(4)], rate=30)

@@ -8,7 +8,7 @@ import math
 import numpy as np
 from dataclasses import dataclass
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, keys, mix, polar, replace, settle, smoke, stride, turned
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, keys, mix, polar, replace, settle, smoke, stride, turned, walk_in
 
 BOX = (-7, -14, 7, 16)
 ROLL_BOX = (-7, 1, 7, 16)
@@ -318,7 +318,10 @@ def sprites():
         port = replace(s, aim=150, grip=(1.5, 2), hold=.35, lean=-2, nod=-6)
         yield sprite(f'spr_hunter_behold{suffix}', keys((0, s), (2, replace(port, hat=1)), (3, replace(port, hat=2, nod=-10)),
                                                        (5, replace(s, lean=8, nod=2, glow=.6 if gun == 'mgun' else 0))))
-    yield sprite('spr_hunter_exit', [replace(stand(DOWN), aim=20, grip=(2, 5), lean=10, nod=14, hold=.5)])
+    # Through a door: the rifle lowered, he steps on into the dark.
+    lowered = dict(aim=20, grip=(2, 5), lean=10, nod=14, hold=.5)
+    yield Sprite('spr_hunter_exit', walk_in(hunter, replace(stand(DOWN), **lowered),
+                                            lambda u: replace(walk(u, DOWN), **lowered)), box=BOX)
     yield Sprite('spr_hunter_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     yield Sprite('spr_grenade', [grenade(i / 8) for i in range(8)], box=(-3, -3, 3, 3), mask='ellipse', rate=20)
     yield Sprite('spr_grenade_explosion', [explosion(i / 8) for i in range(9)], box=(-16, -16, 16, 16), mask='ellipse', rate=20)

@@ -12,7 +12,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, fire, keys, mix, noise, polar, replace,
-                   settle, stride, turned)
+                   settle, stride, turned, walk_in)
 
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=5.2, shin=5.4, spine=8.5, neck=3.0, upper_arm=4.6, forearm=5.0, shoulder_width=2.0)
@@ -394,7 +394,10 @@ def sprites():
     yield sprite('spr_reptile_idle1', [resting(0), resting(.5)])
     rest = idle_opening()[-1]
     yield sprite('spr_reptile_idle2', [replace(rest, nod=-30 - 10 * k, jaw=(0, .6, 1, .4)[k]) for k in range(4)])
-    yield sprite('spr_reptile_exit', [replace(stand(), lean=30, hands=((8, 2), (10, 1)), nod=-10)])
+    # Through a door: the claws on it, and it stalks on into the dark.
+    reaching = dict(lean=30, hands=((8, 2), (10, 1)), nod=-10)
+    yield Sprite('spr_reptile_exit', walk_in(reptile, replace(stand(), **reaching), lambda u: replace(walk(u), **reaching)),
+                 box=BOX)
     yield Sprite('spr_reptile_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     # Swing effects. The origin is the hero's; the plain side swipe covers its hit box (x - 2 .. x + 38,
     # y - 16 .. y + 16), the diagonal ones (drawn for down) x - 9 .. x + 23, y - 6 .. y + 34.

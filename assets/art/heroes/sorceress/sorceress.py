@@ -9,7 +9,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, bolt, cycle, keys, mix, noise, polar, replace, settle, stride, turned
+from mkart import BipedBody, BipedPose, Picture, Sprite, biped, blast, bolt, cycle, keys, mix, noise, polar, replace, settle, stride, turned, walk_in
 
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=7.0, shin=7.0, spine=9.0, neck=2.2, upper_arm=4.6, forearm=4.6, shoulder_width=2.0)
@@ -394,7 +394,9 @@ def sprites():
     yield Sprite('spr_sorc_tetris', [puzzle(i / 24) for i in range(24)], rate=7.5)
     yield sprite('spr_sorc_behold', keys((0, stand()), (2, replace(stand(1), spark=1, phase=.3)), (4, replace(stand(1), spark=.6, phase=.8)),
                                          (5, stand())), rate=3)
-    yield sprite('spr_sorc_out', [replace(stand(), hands=((1, 8), (8, 1)), lean=6, nod=10)])
+    # Through a door: a hand on it, and she glides on into the dark.
+    reaching = dict(hands=((1, 8), (8, 1)), lean=6, nod=10)
+    yield sprite('spr_sorc_out', walk_in(sorceress, replace(stand(), **reaching), lambda u: replace(move(u), **reaching)))
     yield Sprite('spr_sorc_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     # Spells and their leavings.
     yield Sprite('spr_sorc_attack', [bolt_sprite(1, i / 4) for i in range(4)], mask='ellipse', rate=15)

@@ -10,7 +10,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from mkart import (BipedBody, BipedPose, Picture, Sprite, biped, blast, cycle, fire, keys, mix, noise, polar, replace,
-                   settle, stride, turned)
+                   settle, stride, turned, walk_in)
 
 BOX = (-7, -14, 7, 16)
 BODY = BipedBody(thigh=7.4, shin=7.4, spine=9.5, neck=1.6, upper_arm=5.0, forearm=5.0, shoulder_width=2.2)
@@ -456,7 +456,9 @@ def sprites():
     yield sprite('spr_war_idle', idle_frames())
     yield sprite('spr_war_unlock', rising(), rate=8)
     yield sprite('spr_war_behold', keys((0, STAND), (2, replace(stand(1), glow=1, cape=.5)), (5, STAND)), rate=3)
-    yield sprite('spr_war_out', [replace(STAND, hands=((5, 2), (8, 1)), lean=8, nod=12)])
+    # Through a door: a hand on it, the staff held close, and he stalks on into the dark.
+    reaching = dict(hands=((5, 2), (8, 1)), lean=8, nod=12)
+    yield sprite('spr_war_out', walk_in(warlock, replace(STAND, **reaching), lambda u: replace(move(u), **reaching)))
     yield Sprite('spr_war_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=12)
     # Spells. Spirits fly right (_h) or straight up (_v); the game turns them.
     for name, size, seed in (('spr_war_spirit1', 0, 1), ('spr_war_spirit2', .5, 2), ('spr_war_spirit4', 1, 4)):

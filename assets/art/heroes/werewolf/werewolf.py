@@ -11,7 +11,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from mkart import BeastBody, BeastPose, Palette, Picture, Sprite, beast, cycle, gait, keys, mix, noise, polar, replace, settle, turned
+from mkart import BeastBody, BeastPose, Palette, Picture, Sprite, beast, cycle, gait, keys, mix, noise, polar, replace, settle, stride, turned, walk_in
 
 BOX = (-7, -14, 7, 16)
 BODY = BeastBody(thigh=6.4, shank=6.6, neck_length=4.5, tail_length=11.0, tail_bones=6)
@@ -381,7 +381,12 @@ def sprites():
     yield sprite('spr_ww_ult_start', [replace(howl(min(1, i / 5) * .6), glow=min(1, i / 4)) for i in range(8)], rate=7.5)
     yield sprite('spr_ww_behold', keys((0, stand()), (2, replace(stand(), jaw=1, ears=-1, withers=(3, -4), neck=-5)),
                                        (5, replace(stand(), jaw=.3))), rate=3)
-    yield sprite('spr_ww_exit', [replace(stand(), withers=(3, -5), neck=0, feet=((-6, SOLE), (-1, SOLE), (8, 0), (9, 1)))])
+    # Through a door: reared up with the hands on it, it walks on into the dark on its hind legs.
+    def reared(u):
+        hind = [stride(u + s, 4, 2.5, SOLE) for s in (.5, 0)]
+        return replace(stand(), withers=(3, -5), neck=0, feet=((hind[0][0] - 3.5, hind[0][1]), (hind[1][0] - 3.5, hind[1][1]), (8, 0), (9, 1)))
+    yield Sprite('spr_ww_exit', walk_in(werewolf, replace(stand(), withers=(3, -5), neck=0, feet=((-6, SOLE), (-1, SOLE), (8, 0), (9, 1))),
+                                        reared), box=BOX)
     yield Sprite('spr_ww_game_over', [settle(f, 16) for f in dying()], box=BOX, rate=6)
     # Swipes. Plain side: its box is x .. x + 32, y - 16 .. y + 16; diagonals drawn for down (y - 2 .. y + 30).
     yield Sprite('spr_ww_attack_se1', [rake(i / 6, 34, 0, 1) for i in range(6)], rate=30)

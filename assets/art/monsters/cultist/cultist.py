@@ -444,6 +444,24 @@ def host_attack(**more):
     return keys((0, ready), (4, rear), (5, rear), (7, claw), (9, ready))
 
 
+def host_waking():
+    """The host found asleep on its knees over a carcass: twelve images of chewing (it lifts a scrap, bites,
+    grinds, swallows), six of the waking (0 the jaw still, 1-3 it rears and the jaw tears open, 4 and 5 the
+    shriek that shakes it), six of getting up onto its feet."""
+    kneel = replace(STAND, kind='host', lean=24, nod=22, hip=(0, 7), feet=((-6, SOLE), (4, SOLE)), hands=((7, 6), (8, 7)))
+    chew = []
+    for i in range(12):
+        lift = math.sin(i / 12 * 2 * math.pi)
+        chew.append(replace(kneel, nod=22 - 6 * max(lift, 0), hands=((7, 6 - 5 * max(lift, 0)), (8, 7 - 4 * max(lift, 0))),
+                            mouth=.5 + .5 * math.sin(i / 12 * 6 * math.pi) if i % 4 else 0, sway=.4 * lift))
+    rear = replace(kneel, lean=-6, nod=-18, hands=((-1, 3), (2, 2)), mouth=1, glare=1)
+    scream = keys((0, replace(kneel, mouth=0)), (3, rear))
+    scream += [replace(rear, hip=(-.8, 7), nod=-20), replace(rear, hip=(.8, 7), nod=-16, sway=1)]
+    up = keys((0, rear), (3, replace(STAND, kind='host', lean=18, nod=12, hip=(0, 4.5), hands=((4, 6), (6, 5)), mouth=.5)),
+              (5, replace(STAND, kind='host', lean=10)))
+    return chew, scream, up
+
+
 def looks(name, poses, rate=10, box=BOX):
     """An animation and its wounded twin."""
     yield Sprite(name, [cultist(p) for p in poses], box=box, rate=rate)
@@ -572,3 +590,7 @@ def sprites():
     yield from looks('spr_cultist_host_attack', host_attack())
     yield from climbs('cultist_host', 'host')
     yield from corpses('cultist_host', 'host')
+    chew, scream, up = host_waking()
+    yield Sprite('spr_cultist_host_sleep', [cultist(p) for p in chew], box=BOX, rate=15)
+    yield Sprite('spr_cultist_host_scream', [cultist(p) for p in scream], box=BOX, rate=5)
+    yield Sprite('spr_cultist_host_get_up', [cultist(p) for p in up], box=BOX, rate=10)

@@ -2,7 +2,7 @@
 // the floor that they charge and that fires lightning up every tile, the ball lightning it throws, the corpse
 // that plays its death and opens the way on, its health bar, and the control that runs the fight.
 #pragma once
-#include "combat/boss_bar.hpp"
+#include "combat/boss_fight.hpp"
 #include "combat/breakable.hpp"
 #include "content/mansion/frankenstein/frankenstein.hpp"
 #include "runtime/audio/audio.hpp"
@@ -127,26 +127,17 @@ private:
     void open_the_way();
 };
 
-struct frank_hp_bar : boss_hp_bar {
-    void on_create() override;
-    void on_step() override;
-};
-
-/// The fight: holds the boss down at first, opens the bar, counts the generators' health into the boss's phase
-/// and fires the floor on its timer.
-struct frank_control : rt::Instance {
-    enum Timers { open_bar = 0, release = 1, music = 2 };
+/// The fight: the boss lies held until the bar opens; the generators' health sets its phase, every blow on one
+/// jolts it, and the floor fires on its timer.
+struct frank_control : boss_fight<frankenstein> {
+    parts<frank_generator> dynamos;
     int generators = 0;
-    std::vector<rt::Ref<frank_generator>> generator_array;
     double generator_hp_max = 0, generator_hp = 0;
     int floor_timer = 0, floor_timer_max = 600;
     int generator_timer_to_add = 15;
     int boss_phase = 0;
-    bool start_delay = true;
 
-    void on_create() override;
+    const boss_fight_settings& settings() const override;
     void on_room_start() override;
-    void on_timer(int n) override;
     void on_step() override;
-    void on_draw() override {}
 };

@@ -6,6 +6,7 @@
 #include "content/mansion/frankenstein/frank_arena.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/lightning.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/sparkle.hpp"
@@ -49,9 +50,7 @@ void frank_ball_lightning::on_step()
     image = frame / frame_speed;
     if (explode) return;
     const rt::Box b = box();
-    rt::particle_emitter_region(se, b.left, b.right, b.top, b.bottom, rt::RegionShape::ellipse,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::frank_ball_lightning1, 1);
+    fx::burst(se, fx::ellipse(b), pt::frank_ball_lightning1, 1);
     if (!stopped) fly();
 }
 
@@ -104,9 +103,14 @@ void frank_ball_lightning::on_timer(int n)
         break;
     case crackle:
         if (explode) break;
-        create_lightning(x, y, x + rt::choose({-1.0, 1.0}) * rt::random_range(20, 40),
-                         y + rt::choose({-1.0, 1.0}) * rt::random_range(20, 40), 1, 2,
-                         rt::palette_colours[rt::one_in(2) ? rt::ega::white : rt::ega::light_cyan], 16);
+        {
+            // Drawn in the order they always were: the colour, the end's height, its reach.
+            const rt::Colour colour = rt::palette_colours[rt::one_in(2) ? rt::ega::white : rt::ega::light_cyan];
+            const double to_y = y + rt::choose({-1.0, 1.0}) * rt::random_range(20, 40);
+            const double to_x = x + rt::choose({-1.0, 1.0}) * rt::random_range(20, 40);
+            create_lightning(
+                {.from = {x, y}, .to = {to_x, to_y}, .cycles = 1, .duration = 2, .colour = colour, .segment = 16});
+        }
         timers[crackle] = rt::irandom_range(8, 20);
         break;
     case blow_up: {

@@ -1,7 +1,8 @@
+#include "content/mansion/frankenstein/frank_battery.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
 #include "combat/player_playable.hpp"
-#include "content/mansion/frankenstein/frank_rooms.hpp"
+#include "core/artifact_ids.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
 #include "text/arrow_up_text.hpp"
@@ -12,7 +13,7 @@ MK_CLASS(mansion_battery_slot, rt::Instance)
 
 namespace {
 const rt::Sound snd_reload_start{"snd_reload_start"};
-constexpr int first_battery = 57, batteries = 4;
+constexpr int first_battery = art::mysterious_battery, batteries = art::key_item_copies;
 constexpr int insert_time = 9;
 } // namespace
 

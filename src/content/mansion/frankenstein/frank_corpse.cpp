@@ -5,6 +5,7 @@
 #include "core/particle_systems.hpp"
 #include "core/progress_tables.hpp"
 #include "core/storefront/achievements.hpp"
+#include "effects/burst.hpp"
 #include "effects/explosion_smoke.hpp"
 #include "effects/lightning.hpp"
 #include "effects/particles/boss_types.hpp"
@@ -46,8 +47,7 @@ void frank_corpse::on_create()
     rt::each<frank_ball_lightning>([](frank_ball_lightning& b) { b.destroy(); });
     for (int i = 0; i < 64 && combat::wall_meets(*this, x, y); ++i) y -= 1;
     se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, x - 8, x + 8, y - 12, y + 12, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(se, fx::rectangle(x - 8, y - 12, x + 8, y + 12));
     electric = rt::play_sound_at(snd_electricity_1, x, y, heard, {.priority = 30});
     timers[shake] = cycle_length;
 }
@@ -67,10 +67,19 @@ void frank_corpse::on_timer(int n)
         image += 1;
         rt::particle_emitter_burst(se, pt::frank_lightning1, 6);
         rt::particle_emitter_burst(se, pt::frank_ball_lightning2, 3);
-        if (rt::one_in(3))
-            create_lightning(
-                x + rt::random_range(-12, 12), y, x + rt::random_range(-48, 48), y - rt::random_range(36, 80), 5, 4,
-                rt::palette_colours[rt::one_in(2) ? rt::ega::light_cyan : rt::ega::light_magenta], 16, depth() + 1);
+        if (rt::one_in(3)) {
+            // Drawn in the order they always were: the colour, the end, then the start.
+            const rt::Colour colour = rt::palette_colours[rt::one_in(2) ? rt::ega::light_cyan : rt::ega::light_magenta];
+            const double to_y = y - rt::random_range(36, 80), to_x = x + rt::random_range(-48, 48);
+            const double from_x = x + rt::random_range(-12, 12);
+            create_lightning({.from = {from_x, y},
+                              .to = {to_x, to_y},
+                              .cycles = 5,
+                              .duration = 4,
+                              .colour = colour,
+                              .segment = 16,
+                              .depth = depth() + 1});
+        }
         if (image > 2) {
             cycle += 1;
             if (cycle > cycles) return end_shaking();
@@ -123,9 +132,7 @@ void frank_corpse::end_shaking()
     if (auto* s = rt::create_at_depth<explosion_smoke>(x, y - 24, depth() + 1)) s->sprite = spr_smoke_gray1;
     armor_shader = armor_shader == mansion::Tint::a ? mansion::Tint::b : mansion::Tint::a;
     const rt::Box b = rt::Instance::box();
-    rt::particle_emitter_region(se, b.left + 2, b.right - 2, b.top + 8, b.bottom + 8, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(se, pt::frank_lightning1, 40);
+    fx::burst(se, fx::rectangle(b.left + 2, b.top + 8, b.right - 2, b.bottom + 8), pt::frank_lightning1, 40);
     const double ash[5][2] = {{b.left + 2.0, b.top + 4.0},
                               {b.right - 2.0, b.top + 4.0},
                               {b.left + 5.0, b.top + 24.0},

@@ -2,6 +2,7 @@
 #include "content/mansion/frankenstein/frank_arena.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/screenflash.hpp"
 #include "effects/sparkle_burst.hpp"
@@ -23,8 +24,7 @@ void frank_electrified_floor::on_create()
     floor_sprite_number = std::max(1, rt::Instance::frame_count());
     image_speed = 0;
     se = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(se, x, x + 16 * tiles(), y - 24, y, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
+    fx::aim(se, fx::rectangle(x, y - 24, x + 16 * tiles(), y));
 }
 
 void frank_electrified_floor::on_user(int n)

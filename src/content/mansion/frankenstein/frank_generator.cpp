@@ -1,8 +1,10 @@
+#include "combat/boss_tether.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/monster.hpp"
 #include "content/mansion/frankenstein/frank_arena.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/explosion_smoke.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/damage_types.hpp"
@@ -32,10 +34,11 @@ void frank_generator::on_create()
     frame_speed = 5;
     in_background = true;
     image_speed = 0;
+    tie_to_boss(*this, rt::Class::find("frankenstein"), boss_tether::Holds::while_armoured, rt::c_white,
+                rt::make_colour(85, 255, 255)); // its power is the giant's armour
     sparks = rt::particle_emitter_create(g::blood_system1);
     const rt::Box b = box();
-    rt::particle_emitter_region(sparks, b.left + 10, b.right - 10, b.top + 10, b.bottom - 10,
-                                rt::RegionShape::rectangle, rt::RegionDistribution::linear);
+    fx::aim(sparks, fx::rectangle(b.left + 10, b.top + 10, b.right - 10, b.bottom - 10));
 }
 
 void frank_generator::on_step()

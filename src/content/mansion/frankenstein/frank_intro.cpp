@@ -1,6 +1,6 @@
+#include "content/mansion/frankenstein/frank_intro.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
-#include "content/mansion/frankenstein/frank_rooms.hpp"
 #include "content/mansion/frankenstein/frankenstein.hpp"
 #include "core/game_controller.hpp"
 #include "core/globals.hpp"
@@ -17,7 +17,7 @@
 #include <cmath>
 
 MK_CLASS(frank_event_intro, level_event)
-MK_CLASS(frank_intro, rt::Instance)
+MK_CLASS(frank_intro, scene)
 
 namespace {
 constexpr int strike_first = 125, start_at = 300, glow_off_frame = 400;
@@ -31,13 +31,19 @@ void sparks_at(double x, double y, int crackle_in)
         b->timers[sparkle_burst::burst_end] = crackle_in + 5;
     }
 }
+const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 } // namespace
 
 // ---- The trigger
 
+frank_event_intro::frank_event_intro()
+{
+    sprite = spr_trigger_box;
+    opening = {.first_wave = hold_timer, .first_delay = 5};
+}
+
 void frank_event_intro::on_trigger(player& hero)
 {
-    next(hold_timer, 5);
     const rt::Box b = box();
     rt::create<frank_intro>(b.right, b.top, monster_layer);
     core::music_stop(60, 5);
@@ -50,8 +56,8 @@ void frank_event_intro::on_trigger(player& hero)
 
 void frank_event_intro::on_wave(int n)
 {
-    if (n != hold_timer || !wait_until(!rt::exists<player_pause_marker>(), 1)) return;
-    rt::create<player_pause_marker>(x, y, layer());
+    if (n != hold_timer || !wait_until(!core::run_held(), 1)) return;
+    if (frank_intro* awakening = rt::first<frank_intro>()) awakening->hold_hero();
     finish();
 }
 
@@ -63,10 +69,10 @@ void frank_intro::on_create()
     image_speed = 0;
     dark_layer = rt::find_layer("Dark_Room_Tiles_1");
     if (dark_layer) rt::set_layer_visible(dark_layer, false);
-    timers[armour_glow] = armor_cycle[0];
-    timers[strike] = strike_first;
-    timers[begin] = start_at;
-    timers[darkness] = dark_cycle[0];
+    then(armour_glow, armor_cycle[0]);
+    then(strike, strike_first);
+    then(begin, start_at);
+    then(darkness, dark_cycle[0]);
 }
 
 int frank_intro::background_picture() const
@@ -76,12 +82,12 @@ int frank_intro::background_picture() const
     return frame / frame_speed;
 }
 
-void frank_intro::on_timer(int n)
+void frank_intro::on_wave(int n)
 {
-    switch (n) {
+    switch (Wave(n)) {
     case armour_glow:
         if (!glow_over) show_armor = !show_armor;
-        if (++armor_cycle_n < 7) timers[armour_glow] = armor_cycle[armor_cycle_n];
+        if (++armor_cycle_n < 7) then(armour_glow, armor_cycle[armor_cycle_n]);
         break;
     case strike: lightning_strike(); break;
     case begin: active = true; break;
@@ -89,11 +95,11 @@ void frank_intro::on_timer(int n)
         darken = !darken;
         if (dark_layer) rt::set_layer_visible(dark_layer, darken);
         ++dark_cycle_n;
-        if (dark_cycle_n < 10) timers[darkness] = dark_cycle[dark_cycle_n];
+        if (dark_cycle_n < 10) then(darkness, dark_cycle[dark_cycle_n]);
         if (!darken) {
             const rt::Box b = box();
             sparks_at(rt::random_range(b.left, b.right), b.top - rt::random(120), 2);
-            timers[late_bursts] = 4;
+            then(late_bursts, 4);
         }
         break;
     }
@@ -103,28 +109,34 @@ void frank_intro::on_timer(int n)
             sparks_at(rt::random_range(b.left - 64, b.right + 64), b.top - rt::random(100), rt::irandom_range(1, 31));
         break;
     }
-    default: break;
     }
 }
 
 void frank_intro::lightning_strike()
 {
-    timers[strike] = lightning_cycle - 5 * armor_cycle_n;
+    then(strike, lightning_cycle - 5 * armor_cycle_n);
     if (!show_armor || background_picture() >= rt::Instance::frame_count() - 1) return;
     const double s = rt::choose({-1.0, 1.0});
     const double tx = x + s * rt::random_range(40, 64), ty = y - rt::random_range(40, 80);
-    create_lightning(x + s * rt::random(12), y, tx, ty, 5, 4,
-                     rt::palette_colours[rt::one_in(2) ? rt::ega::light_cyan : rt::ega::light_magenta], 16,
-                     depth() - 1);
+    // The colour is drawn before the start, as it always was.
+    const rt::Colour colour = rt::palette_colours[rt::one_in(2) ? rt::ega::light_cyan : rt::ega::light_magenta];
+    create_lightning({.from = {x + s * rt::random(12), y},
+                      .to = {tx, ty},
+                      .cycles = 5,
+                      .duration = 4,
+                      .colour = colour,
+                      .segment = 16,
+                      .depth = depth() - 1});
     armor_shader = rt::irandom(1);
     if (rt::is_playing(snd_zap_attack_3)) rt::stop(snd_zap_attack_3);
     rt::play_sound_at(snd_zap_attack_3, x, y, {120, 450, 1}, {.priority = 30});
-    if (rt::irandom(7) < 3) timers[strike] = std::max(1, static_cast<int>(rt::length(snd_zap_attack_3) * 60 / 2));
+    if (rt::irandom(7) < 3) then(strike, std::max(1, static_cast<int>(rt::length(snd_zap_attack_3) * 60 / 2)));
     if (rt::irandom(armor_cycle_n) > 1) sparks_at(tx, ty, rt::irandom_range(4, 10));
 }
 
 void frank_intro::on_step()
 {
+    scene::on_step();
     if (!active) return;
     frame += 1;
     if (frame == glow_off_frame) {
@@ -138,7 +150,7 @@ void frank_intro::on_step()
 void frank_intro::end_scene()
 {
     if (game_controller* c = core::level_controller()) c->no_transition = true;
-    rt::each<player_pause_marker>([](player_pause_marker& m) { m.destroy(); });
+    hold.end();
     for (rt::PartSystem s : {g::blood_system1, g::se_system1, g::se_system2}) rt::particle_emitters_destroy_all(s);
     if (rt::Room next = world::next_room(rt::world().room())) rt::world().goto_room(next);
     active = false;

@@ -8,9 +8,11 @@
 #include "core/globals.hpp"
 #include "core/neighbours.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/lightning.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/damage_types.hpp"
+#include "effects/zaps.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -21,8 +23,7 @@
 MK_CLASS(frankenstein, monster)
 
 namespace {
-const rt::Sound snd_imp_fireball{"snd_imp_fireball"}, snd_egg_crack{"snd_egg_crack"},
-    snd_zap_attack_2{"snd_zap_attack_2"};
+const rt::Sound snd_imp_fireball{"snd_imp_fireball"}, snd_egg_crack{"snd_egg_crack"};
 constexpr rt::Colour light_cyan = rt::palette_colours[rt::ega::light_cyan];
 constexpr rt::Colour light_blue = rt::palette_colours[rt::ega::light_blue];
 constexpr rt::Colour white = rt::c_white;
@@ -145,9 +146,18 @@ void frankenstein::take_generator_shock()
         status = plain;
         timers[hit_flash] = 1;
     }
-    for (int i = 0; i < 4; ++i)
-        create_lightning(x + rt::random_range(-12, 12), y, x + rt::random_range(-48, 48), y - rt::random_range(36, 80),
-                         8, 5, light_cyan, 16, depth() + 1);
+    for (int i = 0; i < 4; ++i) {
+        // Each bolt's end is drawn before its start, as it always was: the generator runs on unchanged.
+        const double to_y = y - rt::random_range(36, 80), to_x = x + rt::random_range(-48, 48);
+        const double from_x = x + rt::random_range(-12, 12);
+        create_lightning({.from = {from_x, y},
+                          .to = {to_x, to_y},
+                          .cycles = 8,
+                          .duration = 5,
+                          .colour = light_cyan,
+                          .segment = 16,
+                          .depth = depth() + 1});
+    }
 }
 
 int frankenstein::balls_out() const { return rt::count<frank_ball_lightning>(); }
@@ -188,8 +198,14 @@ void frankenstein::armour_crackle()
         armor_frame = 0;
         armor_shader = armor_shader == mansion::Tint::a ? mansion::Tint::b : mansion::Tint::a;
         const double side = rt::choose({-1.0, 1.0});
-        create_lightning(x, y, x - facing() * rt::random_range(48, 80), y + side * rt::random_range(24, 64), 1, 4,
-                         light_cyan, 16, depth() + 1);
+        const double to_y = y + side * rt::random_range(24, 64), to_x = x - facing() * rt::random_range(48, 80);
+        create_lightning({.from = {x, y},
+                          .to = {to_x, to_y},
+                          .cycles = 1,
+                          .duration = 4,
+                          .colour = light_cyan,
+                          .segment = 16,
+                          .depth = depth() + 1});
     }
     const rt::Box b = box();
     if (rt::Instance* h = rt::world().collision_rectangle(core::cls::player_playable, b.left + 4, b.top + 4,
@@ -199,13 +215,16 @@ void frankenstein::armour_crackle()
 
 void frankenstein::walking()
 {
-    enemy_image_index_cycle(112);
+    // A stride of 112 steps; its feet carry it on the frames before 13 and from 16 to 24, and a walk is 10 steps
+    // old before it may attack or turn.
+    constexpr int stride = 112, first_stop = 13, second_step = 16, second_stop = 25, settled = 10;
+    enemy_image_index_cycle(stride);
     const int pic = static_cast<int>(image);
-    if (pic < 13 || (pic >= 16 && pic < 25)) {
+    if (pic < first_stop || (pic >= second_step && pic < second_stop)) {
         float_x += x_speed * facing();
         x = std::round(float_x);
     }
-    if (state_counter < 10) return;
+    if (state_counter < settled) return;
     if (attack1_cd >= attack1_cd_max && balls_out() < phase && hero_ahead(16, 200)) return enter(ball_lightning);
     if (attack2_cd >= attack2_cd_max && hero_ahead(8, 150)) return enter(beam);
     enemy_turn_check(false);
@@ -227,10 +246,13 @@ void frankenstein::turning_round()
 
 void frankenstein::lying_and_rising()
 {
-    if (state_counter == 1) down_hp = hp;
+    // It falls, lies until down_time (12 damage on the floor gets it up at once), then rises frame by frame.
+    constexpr int fallen = 1;
+    constexpr double roused_by = 12;
+    if (state_counter == fallen) down_hp = hp;
     if (state_counter < down_time) {
         image = 0;
-        if (down_hp - hp >= 12) {
+        if (down_hp - hp >= roused_by) {
             state_counter = down_time;
             down_hp = hp;
         }
@@ -253,19 +275,19 @@ void frankenstein::stand_up()
 
 void frankenstein::electrocution()
 {
-    if (state_counter == 1) {
-        rt::particle_emitter_region(se, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(se, pt::frank_lightning_damage, 100);
+    // The burst of current, the writhing that shows the second set of pictures, the flash of the hit, the end.
+    constexpr int jolted = 1, writhing = 61, flash = 112, done = 120;
+    if (state_counter == jolted) {
+        fx::burst(se, fx::rectangle(x - 8, y - 8, x + 8, y + 8), pt::frank_lightning_damage, 100);
         armor = armor_max;
     }
-    image = (state_counter / 5) % 3 + (state_counter >= 61 ? 3 : 0);
-    if (state_counter == 112) {
+    image = (state_counter / 5) % 3 + (state_counter >= writhing ? 3 : 0);
+    if (state_counter == flash) {
         hit = true;
         status = shock;
         timers[hit_flash] = 16;
     }
-    if (state_counter <= 120) return;
+    if (state_counter <= done) return;
     if (phase == 3) {
         phase = 4; // the last generator's shock runs it through twice
     } else {
@@ -279,35 +301,51 @@ void frankenstein::electrocution()
 
 void frankenstein::throw_ball()
 {
+    // The hum, the ball growing in its hand, the throw's sound, the ball let go, back to walking.
+    constexpr int hum = 29, grow_from = 36, grow_to = 70, whoosh = 81, release = 83, done = 107;
     const int c = state_counter;
     const double f = facing();
     enemy_image_index(0, 35, 0, 4);
     enemy_image_index(35, 36, 4, 4);
     enemy_image_index(71, 36, 7, 15);
-    if (c == 29) rt::play_sound_on(monster_emitter, snd_electricity_4);
-    if (c == 81) {
+    if (c == hum) rt::play_sound_on(monster_emitter, snd_electricity_4);
+    if (c == whoosh) {
         rt::stop(snd_electricity_4);
         rt::play_sound_on(monster_emitter, snd_imp_fireball);
     }
-    if (c >= 36 && c <= 70) {
+    if (c >= grow_from && c <= grow_to) {
         ball_draw = true;
-        ball_radius = (c - 35) / 4;
+        ball_radius = (c - (grow_from - 1)) / 4;
         const double bx = x + ball_x * f, by = y + ball_y;
         if (c % 5 == 0) ball_color = rt::ega::white;
         if (c % 5 == 2) {
             ball_color = rt::ega::light_cyan;
-            create_lightning(bx, by, bx + rt::random_range(-32, 32), by + rt::random_range(-32, 32), 1, 3, light_cyan,
-                             0, depth() - 1);
+            const double to_y = by + rt::random_range(-32, 32), to_x = bx + rt::random_range(-32, 32);
+            create_lightning({.from = {bx, by},
+                              .to = {to_x, to_y},
+                              .cycles = 1,
+                              .duration = 3,
+                              .colour = light_cyan,
+                              .segment = 0,
+                              .depth = depth() - 1});
         }
         if (ball_radius > 4) image += (c % 9) / 3;
     }
-    if (c == 83) {
-        create_lightning2(x - 32 * f, y - 32, x + 48 * f, y + 16, 2, 4, white, 16, depth() - 1);
-        create_lightning(x - 32 * f, y - 32, x + 48 * f, y + 16, 2, 4, light_cyan, 16, depth() - 1);
+    if (c == release) {
+        bolt arc{.from = {x - 32 * f, y - 32},
+                 .to = {x + 48 * f, y + 16},
+                 .cycles = 2,
+                 .duration = 4,
+                 .colour = white,
+                 .segment = 16,
+                 .depth = depth() - 1};
+        create_lightning2(arc);
+        arc.colour = light_cyan;
+        create_lightning(arc);
         if (auto* b = rt::create<frank_ball_lightning>(x + 40 * f, y + 8, monster_effects_layer)) b->x_speed = f;
         ball_draw = false;
     }
-    if (c == 107) {
+    if (c == done) {
         enter(walk);
         attack1_cd = 120 * (phase - 1) + rt::irandom(60);
         attack2_cd = std::min(attack2_cd, attack2_cd_max - 180.0 / phase);
@@ -322,15 +360,17 @@ bool frankenstein::ray_touches(double x1, double y1, double angle, double length
 
 void frankenstein::fire_beam()
 {
+    // It aims, hums, and its second ball glows; the beam runs from lightning_start to lightning_end.
+    constexpr int aim = 1, hum = 20, glow = 21;
     const int c = state_counter;
     const double f = facing();
-    if (c == 1) {
+    if (c == aim) {
         lightning_dir = f > 0 ? l_dir_right_min : l_dir_left_min;
         rt::Instance* h = combat::hero();
         if (h && h->y < y) lightning_dir += 2 * l_dir_step * f;
     }
-    if (c == 20) rt::play_sound_on(monster_emitter, snd_electricity_4);
-    if (c >= 21) {
+    if (c == hum) rt::play_sound_on(monster_emitter, snd_electricity_4);
+    if (c >= glow) {
         ball2_draw = true;
         ball2_color = c % 2 == 0 ? rt::ega::white : rt::ega::light_cyan;
         if (c % 5 == 1) ball2_radius = std::min(ball2_radius + 1, 8.0);
@@ -356,9 +396,18 @@ void frankenstein::fire_beam()
         if (c % lightning_step == 0) {
             const double ex = mx + std::cos(rad(lightning_dir)) * lightning_distance,
                          ey = my - std::sin(rad(lightning_dir)) * lightning_distance;
-            create_lightning2(mx, my, ex, ey + rt::random_range(-8, 8), 2, 5, white, 20, 150);
-            create_lightning(mx, my, ex, ey - 8, 2, 5, light_cyan, 20, 150);
-            create_lightning(mx, my, ex, ey + 8, 2, 5, light_cyan, 20, 150);
+            bolt arc{.from = {mx, my},
+                     .to = {ex, ey + rt::random_range(-8, 8)},
+                     .cycles = 2,
+                     .duration = 5,
+                     .colour = white,
+                     .segment = 20,
+                     .depth = 150};
+            create_lightning2(arc);
+            arc.to.y = ey - 8, arc.colour = light_cyan;
+            create_lightning(arc);
+            arc.to.y = ey + 8;
+            create_lightning(arc);
         }
     }
     image = pic;
@@ -376,13 +425,15 @@ void frankenstein::fire_beam()
 
 void frankenstein::final_volleys()
 {
+    // The armour bursts, warning crackles every 20 steps, the discharge along six rays, the volley spent.
+    constexpr int burst_open = 1, warnings = 90, warn_every = 20, discharge = 180, spent = 240;
     const int c = state_counter;
     const auto& rays = lightning_death_array[static_cast<std::size_t>(lightning_death_pointer)];
     const auto& next = lightning_death_array[static_cast<std::size_t>((lightning_death_pointer + 1) % 4)];
     auto end_of = [&](double a, double length, double from_y) {
         return std::pair{x + std::cos(rad(a)) * length, from_y - std::sin(rad(a)) * length};
     };
-    if (c == 1) {
+    if (c == burst_open) {
         image = 0;
         rt::play_sound_on(monster_emitter, snd_egg_crack);
         rt::Instance* h = combat::hero();
@@ -390,8 +441,7 @@ void frankenstein::final_volleys()
         show_armor = false;
         armor = 0;
         // The armour bursts open at the neck.
-        rt::particle_emitter_region(blood, x - 8, x + 8, y - 24, y - 18, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
+        fx::aim(blood, fx::rectangle(x - 8, y - 24, x + 8, y - 18));
         const rt::PartType kinds[4] = {pt::blood1, pt::blood2, pt::blood3, pt::blood4};
         for (int k = 0; k < 4; ++k) {
             kinds[k]->set_direction(60, 120);
@@ -405,23 +455,27 @@ void frankenstein::final_volleys()
         return;
     }
     // The warnings keep their beat through the discharge: the outline drops on every 40th step, armoured or not.
-    if (c > 90 && c % 20 == 0) {
+    if (c > warnings && c % warn_every == 0) {
         rt::play_sound_on(monster_emitter, snd_zap_attack_2);
-        rt::particle_emitter_region(se, x - 8, x + 8, y - 8, y + 8, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(se, pt::frank_lightning_damage, 10);
+        fx::burst(se, fx::rectangle(x - 8, y - 8, x + 8, y + 8), pt::frank_lightning_damage, 10);
         image = 1;
         show_armor = true;
         for (double a : rays) {
             const auto [ex, ey] = end_of(a, 120, y + 4);
-            create_lightning(x, y + 4, ex, ey, 4, 5, light_cyan, 16, 150);
+            create_lightning({.from = {x, y + 4},
+                              .to = {ex, ey},
+                              .cycles = 4,
+                              .duration = 5,
+                              .colour = light_cyan,
+                              .segment = 16,
+                              .depth = 150});
         }
-        if (c % 40 == 0) {
+        if (c % (2 * warn_every) == 0) {
             show_armor = false;
             image = 0;
         }
     }
-    if (c == 180) {
+    if (c == discharge) {
         show_armor = true;
         armor = armor_max;
         summoned = true;
@@ -429,13 +483,27 @@ void frankenstein::final_volleys()
         rt::particle_emitter_burst(se, pt::frank_lightning_damage, 200);
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const auto [ex, ey] = end_of(rays[i], 400, y);
-            create_lightning2(x, y, ex, ey, 12, 5, light_cyan, 18, 150);
-            create_lightning(x, y, ex, ey, 12, 5, white, 18, 150);
+            bolt arc{.from = {x, y},
+                     .to = {ex, ey},
+                     .cycles = 12,
+                     .duration = 5,
+                     .colour = light_cyan,
+                     .segment = 18,
+                     .depth = 150};
+            create_lightning2(arc);
+            arc.colour = white;
+            create_lightning(arc);
             const auto [px, py] = end_of(next[i], 120, y);
-            create_lightning(x, y, px, py, 14, 5, light_blue, 16, 150);
+            create_lightning({.from = {x, y},
+                              .to = {px, py},
+                              .cycles = 14,
+                              .duration = 5,
+                              .colour = light_blue,
+                              .segment = 16,
+                              .depth = 150});
         }
     }
-    if (c > 180 && c < 240) {
+    if (c > discharge && c < spent) {
         image = (c % 12) / 4;
         bool touched = false;
         for (double a : rays)
@@ -450,13 +518,13 @@ void frankenstein::final_volleys()
             player_damage = 0;
         }
     }
-    if (c == 240) {
+    if (c == spent) {
         show_armor = false;
         player_damage = 0;
         armor = 0;
         summoned = false;
         image = 0;
-        state_counter = 2;
+        state_counter = burst_open + 1; // the next volley, without the burst
         lightning_death_pointer = (lightning_death_pointer + 1) % lightning_death_random;
     }
 }

@@ -6,6 +6,7 @@
 #include "combat/monster.hpp"
 #include "runtime/asset.hpp"
 
+#include <algorithm>
 #include <array>
 
 inline const rt::Sprite spr_frank_walk{"spr_frank_walk"};
@@ -31,9 +32,17 @@ rt::Colour tint_colour(Tint t);
 } // namespace mansion
 
 struct frankenstein : monster {
-    enum State { walk = 1, turn = 2, lying = 3, electrocuted = 4, ball_lightning = 5, beam = 6, final_phase = 7 };
+    enum State {
+        walk = moving_state,
+        turn = turning,
+        lying = 3,
+        electrocuted = 4,
+        ball_lightning = attacking,
+        beam = second_attack,
+        final_phase = first_own_state
+    };
     enum Timers { shocked = 0, armour_back = 1 };
-    enum Operations { take_generator_shock_op = 3 };
+    enum Operations { take_generator_shock_op = monster::first_child_op };
 
     static constexpr double armor_max = 50;
     static constexpr int ball_cd_goal = 390, beam_cd_goal = 420;
@@ -86,6 +95,15 @@ struct frankenstein : monster {
 
     /// A destroyed generator's shock: 100 hp and, 8 steps later, the electrocution.
     void take_generator_shock();
+    /// Before the fight begins: it lies as it fell, the rising not begun.
+    void hold_down() { state_counter = 2; }
+    /// The fight begins: it gets up at once.
+    void rise() { state_counter = down_time; }
+    /// A blow on a dynamo runs current through it: on the floor, it is 8 steps nearer getting up.
+    void jolt()
+    {
+        if (state == lying && state_counter < down_time) state_counter = std::min(state_counter + 8, down_time);
+    }
     /// The hero is ahead of it by more than `near` and less than `far` px.
     bool hero_ahead(double near, double far) const;
     int balls_out() const;

@@ -1,4 +1,4 @@
-#include "content/mansion/frankenstein/frank_rooms.hpp"
+#include "content/mansion/frankenstein/mansion_lab_run.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
 #include "world/exit_door.hpp"

@@ -1,7 +1,8 @@
-// The room code of the two laboratory rooms.
+// The two laboratory rooms' tables and room code.
 #include "content/mansion/levels/lab_decor.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/world.hpp"
+#include "world/camera_zone.hpp"
 #include "world/justice.hpp"
 #include "world/lightning_field.hpp"
 
@@ -9,6 +10,14 @@ namespace {
 const rt::Sprite spr_mansion_lab_wreck{"spr_mansion_lab_wreck"};
 const rt::Sprite spr_mansion_lab_stains{"spr_mansion_lab_stains"};
 constexpr double wreck_depth = 540; // over the back wall, behind the props and the figures
+
+using world::hero_x, world::hero_y, world::zone_x, world::zone_y, world::whole, world::camera_zone;
+const world::ZoneTable laboratory_zones{
+    // The hall's zone only moves the bound; the gallery's also slows the camera's glide.
+    camera_zone("mansions_camera_change1", hero_x < zone_x, {.r = 384}, {.r = 736}, world::no_glide),
+    camera_zone("mansions_camera_change2", hero_y > zone_y, {.top = 112, .bot = whole, .r = 736},
+                {.top = 16, .bot = 232, .r = whole}),
+};
 } // namespace
 
 MK_ROOM_CODE(room_scientist)

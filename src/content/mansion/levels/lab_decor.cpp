@@ -3,6 +3,7 @@
 #include "combat/spawning.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/layer.hpp"
@@ -54,9 +55,7 @@ void mansion_lab_specimen_container::on_step()
         const rt::Box b = box();
         pt::mansion_lab_bubble->set_life(static_cast<int>(16 * yscale), static_cast<int>(16 * yscale));
         rt::PartEmitter e = rt::particle_emitter_create(g::bg_system1);
-        rt::particle_emitter_region(e, b.left + 10, b.right - 10, b.bottom - 8, b.bottom, rt::RegionShape::rectangle,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(e, pt::mansion_lab_bubble, 1);
+        fx::burst(e, fx::rectangle(b.left + 10, b.bottom - 8, b.right - 10, b.bottom), pt::mansion_lab_bubble, 1);
         rt::particle_emitter_destroy(e);
         interval = 30 + rt::irandom_range(-15, 15);
         step_count = 0;
@@ -71,10 +70,8 @@ void mansion_lab_specimen_container::shatter()
     const rt::Box b = box();
     rt::add_still(rt::layer_or_create("Aftereffects", 20), {.sprite = spr_mansion_lab_broken_glass, .x = x, .y = y});
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
-    rt::particle_emitter_region(e, b.left + 8, b.right - 8, b.top + 8, b.bottom - 8, rt::RegionShape::rectangle,
-                                rt::RegionDistribution::linear);
-    rt::particle_emitter_burst(e, pt::glass_explosion_lab1, 8);
-    rt::particle_emitter_burst(e, pt::glass_explosion_lab2, 40);
+    fx::burst(e, fx::rectangle(b.left + 8, b.top + 8, b.right - 8, b.bottom - 8),
+              {{pt::glass_explosion_lab1, 8}, {pt::glass_explosion_lab2, 40}});
     rt::particle_emitter_destroy(e);
     destroy();
 }

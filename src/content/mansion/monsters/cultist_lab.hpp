@@ -23,7 +23,7 @@ inline const rt::Sound snd_gorgon_charge{"snd_gorgon_charge"};
 inline const rt::Sound snd_viper_spit{"snd_viper_spit"};
 
 struct cultist_lab : monster {
-    enum State { idle = 0, walk = 1, turn = 2, bottle = 5, bite = 6 };
+    enum State { idle = 0, walk = moving_state, turn = turning, bottle = attacking, bite = second_attack };
     static constexpr double walk_speed = 0.5;
 
     int state_delay = 12;

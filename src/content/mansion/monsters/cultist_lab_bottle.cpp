@@ -7,6 +7,7 @@
 #include "content/mansion/monsters/cultist_lab.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/numbers.hpp"
@@ -45,7 +46,7 @@ void cultist_lab_bottle::on_create()
 void cultist_lab_bottle::on_step()
 {
     if (g::monster_pause) return;
-    mansion::burst(se, x - 4, x + 4, y - 4, y + 4, pt::acid_puddle_particle, 1);
+    mansion::burst(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::acid_puddle_particle, 1);
     v_speed = std::min(v_speed + pull, fall_max);
     if (!explode && v_speed > 0) {
         const double ny = float_y + v_speed;
@@ -63,7 +64,7 @@ void cultist_lab_bottle::on_step()
         if (explode_y > 0)
             rt::create<cultist_lab_explosion>(x, explode_y, layer());
         else
-            mansion::burst(se, x - 4, x + 4, y - 4, y + 4, pt::viper_se, 20);
+            mansion::burst(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::viper_se, 20);
         destroy();
         return;
     }
@@ -97,7 +98,7 @@ void cultist_lab_explosion::on_create()
 {
     step_count = 0;
     rt::play_sound_at(snd_master_explosion, x, y, {120, 400, 1}, {.priority = 30});
-    mansion::burst_once(x - 8, x + 8, y - 1, y, pt::bomb_green_burst, 40);
+    mansion::burst_once(fx::rectangle(x - 8, y - 1, x + 8, y), pt::bomb_green_burst, 40);
 }
 
 void cultist_lab_explosion::on_step()

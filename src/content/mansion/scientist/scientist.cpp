@@ -19,9 +19,14 @@ MK_CLASS(scientist_afterimage, rt::Instance)
 
 namespace {
 constexpr int afterimage_every = 10;
+constexpr int hover_loop = 120; // the hover's frames take this many steps, whatever their count
+// The stomp: he rises over the hero until rise_end, drops until drop_end, and is back in the air four frames on.
 constexpr int rise_end = 40, drop_end = 100, recovered = drop_end + 4 * scientist::frame_steps;
 constexpr double rise_speed = 0.5, drop_speed = 7;
-constexpr int cast_release = 60, cast_hold = 24;
+// The cast: the first step picks the clusters' pattern, the shots leave at cast_release, and the pose holds its
+// frame for cast_hold steps more.
+constexpr int cast_begun = 1, cast_release = 60, cast_hold = 24;
+constexpr int stand_begun = 1; // the throne is left empty as he stands
 } // namespace
 
 scientist::scientist() { sprite = spr_scientist_fly_idle_f; }
@@ -93,8 +98,7 @@ void scientist::act()
 
 void scientist::hover_step()
 {
-    // The hover loop takes 120 steps whatever its frame count.
-    image = (state_counter % 120) * frame_count() / 120;
+    image = (state_counter % hover_loop) * frame_count() / hover_loop;
     if (state_counter > idle_time) scientist_next_action();
 }
 
@@ -165,7 +169,7 @@ void scientist::stomp_step()
 
 void scientist::cast_step()
 {
-    if (state_counter == 1 && cluster_type == two_clusters)
+    if (state_counter == cast_begun && cluster_type == two_clusters)
         cluster_pattern = rt::wrap(cluster_pattern + pattern_step, patterns);
     if (state_counter <= cast_release)
         image = state_counter / frame_steps;
@@ -214,13 +218,13 @@ void scientist::sit_down_step()
     state = stand_up;
     if (scientist_sit* t = throne()) {
         t->show();
-        t->timers[phase] = 10;
+        t->then(phase, 10); // the new phase's script: phase2_script, phase3_script or final_cast
     }
 }
 
 void scientist::stand_up_step()
 {
-    if (state_counter == 1)
+    if (state_counter == stand_begun)
         if (scientist_sit* t = throne()) t->hide();
     image = std::max(0, last_frame() - state_counter / frame_steps);
     if (state_counter >= frame_count() * frame_steps - 1) scientist_next_action();
@@ -237,6 +241,10 @@ void scientist::leave_afterimage()
 
 void scientist::take_damage()
 {
+    if (hp <= 1) { // only the red cluster ends him: the blow rings off
+        glance();
+        return;
+    }
     const double ratio = hp / hp_max;
     if ((phase == 1 && ratio > 0.8) || (phase == 2 && ratio > 0.5) || phase == 3) damage += 1;
     // Nothing but the red cluster ends him: a hit that would leaves him at 1.

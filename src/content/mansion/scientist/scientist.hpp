@@ -2,7 +2,7 @@
 // sits on his throne between phases. Damage never kills him; only the red cluster of his last cast ends him.
 // Which action comes next is the sequencer's (scientist_actions.cpp); the throne is scientist_sit.
 #pragma once
-#include "combat/boss_bar.hpp"
+#include "combat/boss_fight.hpp"
 #include "combat/monster.hpp"
 
 struct scientist_sit;
@@ -23,7 +23,7 @@ inline const rt::Sound snd_scientist_orb_cast2{"snd_scientist_orb_cast2"};
 inline const rt::Sound snd_stone_impact{"snd_stone_impact"};
 
 struct scientist : monster {
-    enum State { hover = 0, fly = 1, stand_up = 3, sit_down = 4, stomp = 5, cast = 6 };
+    enum State { hover = 0, fly = moving_state, stand_up = 3, sit_down = 4, stomp = attacking, cast = second_attack };
     /// What a cast makes: a green orb left and a red one right, two clusters, or two green orbs.
     enum Cast { green_and_red = 1, two_clusters = 2, two_greens = 3 };
     static constexpr int frame_steps = 6; // steps per frame of the sit-down, stomp and cast
@@ -91,23 +91,19 @@ struct scientist_afterimage : rt::Instance {
     void on_draw() override;
 };
 
-/// His health at the foot of the screen; heals on the throne show, and his end breaks it up.
-struct scientist_hp_bar : boss_hp_bar {
-    void on_create() override;
-    void on_step() override;
-};
-
-/// His arrival in the arena: the intro animation that holds the hero, opens the bar and the music, wakes the
-/// lightning and then hands over to the scientist himself.
-struct scientist_intro : rt::Instance {
-    enum Timers { make_boss = 0, next_frame = 1 };
+/// His arrival in the arena, the fight's opening: the intro animation holds the hero; five frames before its end
+/// the bar opens, the music starts and the lightning wakes; after its last frame he takes its place and the
+/// hero is let go. It keeps time by its picture, so its moments are on cue.
+struct scientist_intro : boss_fight<scientist> {
+    enum Timers { make_boss = first_child_timer, next_frame };
     int frame = 0;
     int frame_speed = 15;
-    rt::Ref<scientist> boss;
 
     scientist_intro();
+    const boss_fight_settings& settings() const override;
     void on_create() override;
     void on_timer(int n) override;
+    void on_draw() override { draw_self(); }
 };
 
 namespace mansion {

@@ -5,6 +5,7 @@
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
@@ -153,7 +154,7 @@ void scientist_cluster_explosion::on_create()
     step_count = 0;
     frame_speed = 3;
     rt::play_sound_at(snd_master_explosion, x, y, blast_falloff, {.priority = 30});
-    mansion::burst_once(x - 8, x + 8, y - 1, y, pt::cluster_grey_burst, 50);
+    mansion::burst_once(fx::rectangle(x - 8, y - 1, x + 8, y), pt::cluster_grey_burst, 50);
 }
 
 void scientist_cluster_explosion::on_step()
@@ -161,11 +162,12 @@ void scientist_cluster_explosion::on_step()
     if (g::monster_pause) return;
     step_count += 1;
     image = step_count / frame_speed;
-    if (step_count == 4)
+    constexpr int blast_at = 4, blast_steps = 9; // the blast's column hurts from its fourth step, for nine
+    if (step_count == blast_at)
         if (auto* h = rt::create<monster_hitbox>(x - 12, y - 96, layer())) {
             h->xscale = 1.5;
             h->yscale = 6;
-            h->timers[0] = 9;
+            h->timers[0] = blast_steps;
         }
     if (image >= frame_count()) destroy();
 }

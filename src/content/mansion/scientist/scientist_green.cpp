@@ -8,6 +8,7 @@
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
@@ -49,7 +50,7 @@ void scientist_cluster_green::on_create()
     swinging = true;
     float_x = x, float_y = y;
     step_count = 0;
-    mansion::burst(se, x - 8, x + 8, y - 8, y + 8, pt::cluster_green_burst, 60);
+    mansion::burst(se, fx::rectangle(x - 8, y - 8, x + 8, y + 8), pt::cluster_green_burst, 60);
 }
 
 void scientist_cluster_green::on_step()
@@ -86,7 +87,7 @@ void scientist_cluster_green::touch_wall(wall_stable& w)
 
 void scientist_cluster_green::on_destroy()
 {
-    mansion::burst(se, x - 8, x + 8, y - 8, y + 8, pt::cluster_green_death, 50);
+    mansion::burst(se, fx::rectangle(x - 8, y - 8, x + 8, y + 8), pt::cluster_green_death, 50);
     on_clean_up();
 }
 
@@ -109,17 +110,19 @@ void scientist_fire::on_create()
     contact = 0, contact_threshold = 3;
     float_x = x;
     image = 0;
-    mansion::burst(se, x - 8, x + 8, y - 4, y, pt::bomb_green_burst, 50);
+    mansion::burst(se, fx::rectangle(x - 8, y - 4, x + 8, y), pt::bomb_green_burst, 50);
 }
 
 void scientist_fire::on_step()
 {
     if (g::monster_pause) return;
+    // It crackles on its ninth step; the middle of its life, frames 4-8 (steps 12 to 26), burns on for its extra
+    // cycles.
+    constexpr int crackle = 9, middle_from = 12, middle_end = 26;
     step_count += 1;
-    if (step_count == 9) rt::play_sound_at(snd_crumble_1, x, y, fire_falloff, {.priority = 30});
-    // The middle of its life, frames 4-8, burns on for ten cycles more.
-    if (step_count == 26 && extra_cycles > 0) {
-        step_count = 12;
+    if (step_count == crackle) rt::play_sound_at(snd_crumble_1, x, y, fire_falloff, {.priority = 30});
+    if (step_count == middle_end && extra_cycles > 0) {
+        step_count = middle_from;
         extra_cycles -= 1;
     }
     image = step_count / frame_speed;
@@ -132,7 +135,7 @@ void scientist_fire::on_step()
     if (image < burning_frames) {
         float_x += speed;
         x = rt::round(float_x);
-        mansion::burst(se, x - 8, x + 8, y - 6, y - 2, pt::fire_green_burn, 1);
+        mansion::burst(se, fx::rectangle(x - 8, y - 6, x + 8, y - 2), pt::fire_green_burn, 1);
         if (h && overlaps(*h) && !combat::facts(*h).invul) {
             if (++contact > contact_threshold) combat::hurt_hero(*h);
         } else {

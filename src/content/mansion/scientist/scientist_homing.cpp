@@ -6,6 +6,7 @@
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
@@ -25,8 +26,8 @@ double angle_between(double a, double b)
 
 void both_deaths(rt::PartEmitter& se, double x, double y, double n)
 {
-    mansion::burst(se, x - 6, x + 6, y - 6, y + 6, pt::cluster_red_death, n);
-    mansion::burst(se, x - 6, x + 6, y - 6, y + 6, pt::cluster_green_death, n);
+    mansion::burst(se, fx::rectangle(x - 6, y - 6, x + 6, y + 6), pt::cluster_red_death, n);
+    mansion::burst(se, fx::rectangle(x - 6, y - 6, x + 6, y + 6), pt::cluster_green_death, n);
 }
 } // namespace
 
@@ -43,8 +44,8 @@ void scientist_cluster_homing::on_create()
     float_x = x, float_y = y;
     step_count = 0;
     contact = 0;
-    mansion::burst(se, x - 6, x + 6, y - 6, y + 6, pt::cluster_red_burst, 30);
-    mansion::burst(se, x - 6, x + 6, y - 6, y + 6, pt::cluster_green_burst, 30);
+    mansion::burst(se, fx::rectangle(x - 6, y - 6, x + 6, y + 6), pt::cluster_red_burst, 30);
+    mansion::burst(se, fx::rectangle(x - 6, y - 6, x + 6, y + 6), pt::cluster_green_burst, 30);
 }
 
 void scientist_cluster_homing::on_step()

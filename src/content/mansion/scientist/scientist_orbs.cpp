@@ -7,7 +7,6 @@
 #include "effects/circle_wave.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "runtime/numbers.hpp"
-#include "runtime/random.hpp"
 #include "runtime/world.hpp"
 
 #include <cmath>

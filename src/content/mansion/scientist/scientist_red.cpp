@@ -1,13 +1,13 @@
 // The red cluster of the last cast: it sinks onto the throne, counts down with an alarm and a blink, and bursts.
 // The burst wrecks the laboratory, destroys throne and scientist, and after its after-bursts the screen fades to
 // the victory room.
-#include "combat/hero_link.hpp"
 #include "content/mansion/scientist/scientist.hpp"
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "content/mansion/scientist/scientist_sit.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "core/transition_fade.hpp"
+#include "effects/burst.hpp"
 #include "effects/circle_wave.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "effects/screenflash.hpp"
@@ -24,7 +24,7 @@
 MK_CLASS(scientist_cluster_red, rt::Instance)
 
 namespace {
-constexpr rt::Colour dark_red = 170;
+constexpr rt::Colour dark_red = rt::palette_colours[rt::ega::red];
 constexpr int red_set = 1;
 constexpr int fade_speed = 20;
 } // namespace
@@ -41,7 +41,7 @@ void scientist_cluster_red::on_create()
     float_y = y;
     countdown = 0, bursts = 0;
     white = exploded = false;
-    mansion::burst(se, x - 8, x + 8, y - 8, y + 8, pt::cluster_red_burst, 60);
+    mansion::burst(se, fx::rectangle(x - 8, y - 8, x + 8, y + 8), pt::cluster_red_burst, 60);
 }
 
 void scientist_cluster_red::on_step()
@@ -62,7 +62,7 @@ void scientist_cluster_red::on_step()
             rt::play_sound(snd_explosion_alarm, {.priority = 20});
         if (countdown >= blink_from && countdown % 5 == 0) {
             white = countdown % 10 != 0;
-            mansion::burst(se, x - 8, x + 8, y - 8, y + 8, pt::cluster_red_burst, 16);
+            mansion::burst(se, fx::rectangle(x - 8, y - 8, x + 8, y + 8), pt::cluster_red_burst, 16);
         }
     }
     y = rt::round(float_y);
@@ -79,17 +79,17 @@ void scientist_cluster_red::explode()
     create_screenflash(5, 60);
     create_screenflash_color(10, dark_red, 200);
     create_circle_wave(x, y, red_set, 20, 3, 120);
-    mansion::burst(se, x - 4, x + 4, y - 4, y + 4, pt::cluster_death_explosion, 30);
-    mansion::burst(se, x - 4, x + 4, y - 4, y + 4, pt::cluster_death_burst, 200);
+    mansion::burst(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::cluster_death_explosion, 30);
+    mansion::burst(se, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::cluster_death_burst, 200);
     // The tanks and windows of both sides go.
     pt::glass_explosion1->set_direction(150, 240);
     pt::glass_explosion2->set_direction(150, 240);
-    mansion::burst(se, x - 150, x - 100, y - 80, y + 32, pt::glass_explosion1, 8);
-    mansion::burst(se, x - 150, x - 100, y - 80, y + 32, pt::glass_explosion2, 20);
+    mansion::burst(se, fx::rectangle(x - 150, y - 80, x - 100, y + 32), pt::glass_explosion1, 8);
+    mansion::burst(se, fx::rectangle(x - 150, y - 80, x - 100, y + 32), pt::glass_explosion2, 20);
     pt::glass_explosion1->set_direction(300, 390);
     pt::glass_explosion2->set_direction(300, 390);
-    mansion::burst(se, x + 100, x + 150, y - 80, y + 32, pt::glass_explosion1, 8);
-    mansion::burst(se, x + 100, x + 150, y - 80, y + 32, pt::glass_explosion2, 20);
+    mansion::burst(se, fx::rectangle(x + 100, y - 80, x + 150, y + 32), pt::glass_explosion1, 8);
+    mansion::burst(se, fx::rectangle(x + 100, y - 80, x + 150, y + 32), pt::glass_explosion2, 20);
     rt::each<lightning_field>([](lightning_field& f) { f.timers[lightning_field::shut_down] = 1; });
     if (rt::Layer wreck = rt::find_layer("BG_Tiles_Destroyed")) rt::set_layer_visible(wreck, true);
     rt::each<scientist_sit>([](scientist_sit& t) { t.destroy(); });
@@ -103,9 +103,7 @@ void scientist_cluster_red::on_timer(int n)
     switch (n) {
     case after_burst:
         if (!rt::particle_emitter_exists(se)) se = rt::particle_emitter_create(g::se_system1);
-        rt::particle_emitter_region(se, x - 80, x + 80, y - 80, y + 80, rt::RegionShape::ellipse,
-                                    rt::RegionDistribution::linear);
-        rt::particle_emitter_burst(se, pt::cluster_death_explosion_trail, 1);
+        fx::burst(se, fx::ellipse(x - 80, y - 80, x + 80, y + 80), pt::cluster_death_explosion_trail, 1);
         bursts += 1;
         if (bursts < after_bursts) {
             timers[after_burst] = 2 + rt::irandom(10);

@@ -1,19 +1,18 @@
 #include "content/mansion/scientist/scientist_sit.hpp"
 
-#include "combat/hero_poses.hpp"
-#include "combat/monster.hpp"
+#include "combat/boss_tether.hpp"
 #include "content/mansion/levels/lab_doors.hpp"
 #include "content/mansion/monsters/cultist_lab.hpp"
 #include "content/mansion/scientist/scientist.hpp"
 #include "content/mansion/scientist/scientist_shots.hpp"
-#include "core/globals.hpp"
+#include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
 
-MK_CLASS(scientist_sit, rt::Instance)
+MK_CLASS(scientist_sit, scene)
 
 namespace {
 constexpr rt::Falloff cast_falloff{160, 400, 1};
@@ -30,12 +29,15 @@ scientist_sit::scientist_sit()
 {
     sprite = spr_scientist_sit_idle;
     image_speed = 0;
+    runs_while_paused = false;
 }
 
 void scientist_sit::setup(rt::ClassSetup& c) { c.collides<&scientist_sit::touch_red>(); }
 
 void scientist_sit::on_create()
 {
+    tie_to_boss(*this, rt::Class::find("scientist"), boss_tether::Holds::while_fed, rt::c_white,
+                rt::make_colour(85, 255, 85)); // the throne heals him
     idle_speed = 60;
     attacking = none;
     attack_pattern = 0, attack_patterns = 6;
@@ -46,35 +48,26 @@ void scientist_sit::on_create()
     green_side = 1;
     cluster_y = y - 5;
     seated = false;
-    timers[idle_tick] = idle_speed;
+    then(idle_tick, idle_speed);
     rt::layer_or_create("Monster_Effects", 80);
 }
 
-void scientist_sit::on_timer(int n)
+void scientist_sit::on_wave(int n)
 {
-    // The throne's clock stands still with the monsters.
-    if (g::monster_pause) {
-        timers[n] = 1;
-        return;
-    }
-    switch (n) {
+    switch (Wave(n)) {
     case idle_tick: idle(); break;
     case phase2_script: phase2_step(); break;
     case phase3_script: phase3_step(); break;
     case final_cast:
-        if (!rt::exists<scientist_cluster_homing>() && !rt::exists<scientist_fire>()) {
-            sprite = spr_scientist_sit_cast_w;
-            image = 0;
-            timers[idle_tick].cancel();
-            timers[red_orb_cast] = attack_speed;
-        } else {
-            timers[final_cast] = retry;
-        }
+        if (!wait_until(!rt::exists<scientist_cluster_homing>() && !rt::exists<scientist_fire>(), retry)) return;
+        sprite = spr_scientist_sit_cast_w;
+        image = 0;
+        timers[idle_tick].cancel();
+        then(red_orb_cast, attack_speed);
         break;
     case red_orb_cast:
     case cluster_cast:
     case green_orb_cast: cast_frame(n); break;
-    default: break;
     }
 }
 
@@ -91,7 +84,7 @@ void scientist_sit::idle()
             s->hp += 1;
     }
     if (attacking == none) {
-        timers[idle_tick] = idle_speed;
+        then(idle_tick, idle_speed);
         return;
     }
     sprite = spr_scientist_sit_cast;
@@ -100,7 +93,7 @@ void scientist_sit::idle()
         attack_pattern = first_pattern ? 0 : rt::wrap(attack_pattern + pattern_step, attack_patterns);
         first_pattern = false;
     }
-    timers[attacking == clusters ? cluster_cast : green_orb_cast] = attack_speed;
+    then(attacking == clusters ? cluster_cast : green_orb_cast, attack_speed);
 }
 
 void scientist_sit::cast_frame(int timer)
@@ -110,13 +103,13 @@ void scientist_sit::cast_frame(int timer)
         sprite = timer == red_orb_cast ? spr_scientist_sit_idle_w : spr_scientist_sit_idle;
         image = 0;
         attacking = none;
-        if (!dying) timers[idle_tick] = idle_speed;
+        if (!dying) then(idle_tick, idle_speed);
         return;
     }
-    timers[timer] = attack_speed;
+    then(timer, attack_speed);
     const int f = static_cast<int>(image);
     if (f != release_frame && f != held_frame) return;
-    if (f == held_frame) timers[timer] = held_steps;
+    if (f == held_frame) then(timer, held_steps);
     const double cx = x + (f == release_frame ? -20 : 20);
     const rt::Layer fx = rt::layer_or_create("Monster_Effects", 80);
     switch (timer) {
@@ -143,25 +136,29 @@ void scientist_sit::request_cast(int what) { attacking = what; }
 void scientist_sit::phase2_step()
 {
     switch (sequence) {
-    case 0:
-        if (scientist_cluster_homing* h = oldest_homing(); h && h->hp >= 2) break;
+    case 0: {
+        const scientist_cluster_homing* h = oldest_homing();
+        if (!wait_until(!h || h->hp < 2, retry)) return;
         mansion::write_door_code(13);
-        return advance(phase2_script, 600);
+        return advance(600);
+    }
     case 1:
-        if (any_cultists()) break;
+        if (!wait_until(!any_cultists(), retry)) return;
         request_cast(clusters);
-        return advance(phase2_script, 120);
-    case 2: mansion::write_door_code(402); return advance(phase2_script, 240);
+        return advance(120);
+    case 2: mansion::write_door_code(402); return advance(240);
     case 3:
     case 4:
-        if (attacking != none) break;
+        if (!wait_until(attacking == none, retry)) return;
         request_cast(clusters);
-        return advance(phase2_script, 80);
+        return advance(80);
     default:
-        if (rt::exists<cultist_lab>() || rt::exists<scientist_cluster_bomb>() || rt::exists<scientist_cluster>()) break;
+        if (!wait_until(!rt::exists<cultist_lab>() && !rt::exists<scientist_cluster_bomb>() &&
+                            !rt::exists<scientist_cluster>(),
+                        retry))
+            return;
         return end_script();
     }
-    timers[phase2_script] = retry;
 }
 
 void scientist_sit::phase3_step()
@@ -177,14 +174,12 @@ void scientist_sit::phase3_step()
         }
         if (doors_shut && !homing && !rt::exists<cultist_lab>()) {
             request_cast(green_orbs);
-            return advance(phase3_script, 270);
+            return advance(270);
         }
-        if (!homing) {
-            request_cast(clusters);
-            timers[phase3_script] = 360;
-            return;
-        }
-        break;
+        // Until the doors are shut and the room is clear: clusters whenever no homing cluster lives.
+        if (!wait_until(!homing, retry)) return;
+        request_cast(clusters);
+        return again(360);
     }
     case 1:
     case 2:
@@ -192,24 +187,26 @@ void scientist_sit::phase3_step()
     case 5:
     case 8:
     case 10:
-        if (attacking != none) break;
+        if (!wait_until(attacking == none, retry)) return;
         request_cast(green_orbs);
-        return advance(phase3_script, sequence <= 2 ? 150 : sequence <= 5 ? 300 : 330);
-    case 3: mansion::write_door_code(rt::choose({992040103LL, 993010402LL})); return advance(phase3_script, 400);
+        return advance(sequence <= 2 ? 150 : sequence <= 5 ? 300 : 330);
+    case 3: mansion::write_door_code(rt::choose({992040103LL, 993010402LL})); return advance(400);
     case 6:
-        if (rt::exists<cultist_lab>()) break;
+        if (!wait_until(!rt::exists<cultist_lab>(), retry)) return;
         mansion::write_door_code(rt::choose({12034LL, 43021LL}), true);
-        return advance(phase3_script, 240);
+        return advance(240);
     case 7:
     case 9:
-        if (attacking != none) break;
+        if (!wait_until(attacking == none, retry)) return;
         request_cast(clusters);
-        return advance(phase3_script, 200);
+        return advance(200);
     default:
-        if (rt::exists<cultist_lab>() || rt::exists<scientist_fire>() || rt::exists<scientist_cluster_green>()) break;
+        if (!wait_until(!rt::exists<cultist_lab>() && !rt::exists<scientist_fire>() &&
+                            !rt::exists<scientist_cluster_green>(),
+                        retry))
+            return;
         return end_script();
     }
-    timers[phase3_script] = retry;
 }
 
 void scientist_sit::end_script()
@@ -230,7 +227,7 @@ void scientist_sit::touch_red(scientist_cluster_red& red)
     sprite = spr_scientist_sit_death;
     image = red.countdown >= 100 ? 1 : 0;
     // The last moments stop the run's clock.
-    if (red.countdown >= 100 && !rt::exists<player_pause_marker>()) rt::create<player_pause_marker>(x, y);
+    if (red.countdown >= 100 && !core::run_held()) hold_hero();
 }
 
 void scientist_sit::on_draw() { rt::draw_sprite(seated || dying ? sprite : spr_scientist_sit_empty, image, x, y); }

@@ -3,8 +3,7 @@
 // orbs whose cluster destroys it and him.
 #pragma once
 #include "runtime/asset.hpp"
-#include "runtime/audio/audio.hpp"
-#include "runtime/instance.hpp"
+#include "world/level_events.hpp"
 
 struct scientist_cluster_red;
 
@@ -15,8 +14,10 @@ inline const rt::Sprite spr_scientist_sit_cast_w{"spr_scientist_sit_cast_w"};
 inline const rt::Sprite spr_scientist_sit_death{"spr_scientist_sit_death"};
 inline const rt::Sprite spr_scientist_sit_empty{"spr_scientist_sit_empty"};
 
-struct scientist_sit : rt::Instance {
-    enum Timers {
+/// A scene whose waves run side by side: the idle tick, the casts' frames and the phase scripts, each script a
+/// list of steps counted by `sequence`. Its clock stands still with the monsters.
+struct scientist_sit : scene {
+    enum Wave {
         idle_tick = 0,
         phase2_script = 2,
         phase3_script = 3,
@@ -43,7 +44,7 @@ struct scientist_sit : rt::Instance {
 
     scientist_sit();
     void on_create() override;
-    void on_timer(int n) override;
+    void on_wave(int n) override;
     static void setup(rt::ClassSetup& c);
     void touch_red(scientist_cluster_red& red);
 
@@ -61,10 +62,10 @@ private:
     void phase3_step();
     void end_script();
     void request_cast(int what);
-    /// One script step is done: on to the next after `steps`.
-    void advance(int timer, int steps)
+    /// One step of the running script is done: on to the next after `steps`.
+    void advance(int steps)
     {
         sequence += 1;
-        timers[timer] = steps;
+        again(steps);
     }
 };

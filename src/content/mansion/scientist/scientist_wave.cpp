@@ -3,6 +3,7 @@
 #include "content/mansion/scientist/scientist_shots.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
@@ -19,7 +20,7 @@ void scientist_wave_blast::on_create()
 {
     step_count = 0;
     image = 0;
-    mansion::burst_once(x - 8, x + 8, y - 4, y, pt::bomb_green_burst, 30);
+    mansion::burst_once(fx::rectangle(x - 8, y - 4, x + 8, y), pt::bomb_green_burst, 30);
 }
 
 void scientist_wave_blast::on_step()

@@ -51,6 +51,29 @@ def ashlar(p, density, v, face='d', lit='s'):
     courses(p, [(0, 8, (0, 8) if v == 1 else (0,)), (8, 8, (4, 12) if v != 2 else (4,))], face, density, lit, v)
 
 
+def rubble(p, density, v, face='d', lit='s', tone=1):
+    """Rough stone of the yard's banks and walls: two courses of blocks of uneven length, a lit top on each,
+    a crack or a chipped corner in some."""
+    seams = (((0, 10), (5,)), ((3,), (8, 13)), ((0, 6, 11), (3,)), ((7,), (1, 12)))[v % 4]
+    courses(p, [(0, 8, seams[0]), (8, 8, seams[1])], face, density, lit, v, tone)
+    if density > .45 and v == 1:
+        p.box(11, 9, 2, 2, 'k')  # a chipped corner
+
+
+def turf(p, v, m, grass='g', lit='G'):
+    """Grass over the top of a bank: a lit crown of blades and a few hanging into the first joint."""
+    rng = random.Random(m * 4 + v)
+    p.box(-.01, -.01, 16.02, 2.02, grass)
+    for x in range(16):
+        p.stamp(rng.choice((lit, lit, grass)), x, 0)
+        hang = rng.choice((0, 0, 1, 1, 2, 3))
+        if hang:
+            p.box(x - .01, 1.99, 1.02, hang + .02, grass)
+    p.box(-.01, 5, 16.02, 1, 'k', .5)  # the turf's shadow on the coping
+    if v == 3:
+        p.stamp('.W. WYW .W.', 9, 1)  # a pale flower in the grass
+
+
 def brick(p, density, v, face='r', lit='R', tone=1):
     """Small bricks, four courses a tile, bonded by halves."""
     courses(p, [(0, 4, (0, 8)), (4, 4, (4, 12)), (8, 4, (0, 8)), (12, 4, (4, 12) if v != 1 else (4,))],
@@ -134,6 +157,32 @@ def candle(p, x, y, frame, h=5, ramp='rRYW', seed=0):
     p.box(x - 1, y - h, 1, h, 's')
     flame = flames(3, 5, ramp, seed)[frame % FLAME_FRAMES]
     p.put(flame, x, y - h)
+
+
+def cask(p, length=40, height=28, lift=6):
+    """A great cask on its side, seen along its length on a cradle of two chocks: staves bulging to its
+    middle, iron hoops round it, its head at the right with a brass tap and a drip. Its belly rests `lift`
+    px above the origin's floor."""
+    half, cy = length / 2, -lift - height / 2
+    for x in (-half + 5, half - 9):
+        p.box(x, -lift - 2, 4, lift + 2, 'n')
+        p.box(x, -lift - 2, 4, 1, 'Y', .5)
+    bulge = height / 2 - 2.5 * (p.x / half) ** 2
+    ny = (p.y - cy) / np.maximum(bulge, 1)
+    body = (np.abs(p.x) < half) & (np.abs(ny) < 1)
+    p.shade(body, p.x / half * .25, ny, 'nnnY', dither=.5)
+    p.fill(body & (ny > .45), 'k', .5)                                 # its belly in shadow
+    p.fill(body & (((ny + 1) * 3) % 1 < 3 / np.maximum(bulge, 1)) & (np.abs(ny) < .9), 'k')    # the seams of the staves
+    for hx in (-half + 3, -half + 10, half - 11, half - 4):         # the hoops
+        hoop = body & (np.abs(p.x - hx) < 1.5)
+        p.fill(hoop, 'd')
+        p.fill(hoop & (ny < -.3), 's')
+        p.fill(hoop & (ny > .5), 'k')
+    head = (np.abs(p.x - half + .5) < 1.5) & (np.abs(p.y - cy) < height / 2 - 3)
+    p.fill(head, 'n')
+    p.box(half - 1, cy + 1, 5, 2, 'Y')                              # the tap
+    p.box(half + 2, cy + 3, 1, 2, 'n')
+    p.dot(half + 2, cy + 7, 'c')                                     # a drip
 
 
 def frame_box(p, x, y, w, h, wood='n', lit='Y', dark='k'):

@@ -1,0 +1,108 @@
+"""The graveyard's bone works: a wall of skulls and long bones packed in grave earth, the boneguard turrets (a
+great horned skull on a stack of vertebrae, its jaw gaping to spit) and the heap of bones they rise out of, and
+the slow green fireball that the turrets and the wall wards spit.
+
+A boneguard's origin is the middle of its skull; its mouth opens 10 px ahead and 5 px below it, where the shot
+leaves, and the stack stands 14 px below. Each of the four kinds tilts its skull toward the height it aims at.
+"""
+import math
+
+from mkart import Picture, Sprite, ink, noise
+
+BONE = 'dsW'
+OLD_BONE = 'nsW'
+
+
+def skull(pic, cx, cy, tilt, jaw, glow=0.0):
+    """A horned skull seen from the side, looking ahead and tilted by `tilt` degrees (up positive)."""
+    a = math.radians(-tilt)
+    rot = lambda px, py: (cx + px * math.cos(a) - py * math.sin(a), cy + px * math.sin(a) + py * math.cos(a))
+    pic.limb([rot(-4, -5), rot(-8, -9), rot(-7, -12)], [1.6, 1.1, .5], 'nsW')          # the horn
+    pic.ball(rot(0, -1), 6, 5, BONE, dither=.3)
+    pic.limb([rot(3, 1), rot(8, 2)], [3, 2.4], BONE)                                     # the snout
+    eye = rot(2, -2)
+    pic.ball(eye, 1.8, 1.6, 'k', edge=False)
+    pic.dot(*eye, 'G' if glow > .3 else 'g')
+    pic.dot(*rot(7, 0), 'k')                                                             # the nose
+    open_ = 1 + 4 * jaw
+    pic.limb([rot(1, 3 + open_ * .4), rot(8, 4 + open_)], [1.6, 1.2], 'dsW')              # the lower jaw
+    for i in range(3):
+        pic.dot(*rot(4 + 1.6 * i, 3.2), 'W')
+    if jaw > .3:
+        pic.limb([rot(3, 3.5), rot(8, 3.5 + open_ * .6)], [1.2, 1], 'gGW', edge=False)   # fire in the throat
+    pic.dot(*rot(-3, -4), 'W')
+
+
+def boneguard(tilt, jaw, glow=0.0):
+    pic = Picture(36, 36, (16, 16))
+    for i in range(4):                                                                  # the vertebrae
+        y = 4 + 3 * i
+        pic.ball((-1 + (i % 2) * .5, y), 3.6 - i * .1, 1.5, OLD_BONE)
+        pic.dot(-4, y, 'k')
+    pic.ball((-1, 13), 6, 1.8, 'kdn', dither=.5)                                       # its footing of earth
+    skull(pic, 0, 0, tilt, jaw, glow)
+    return pic.outline()
+
+
+def attack(tilt):
+    """Six images: the jaw gapes wider and the eyes kindle; the shot leaves on the last."""
+    return [boneguard(tilt, i / 5, glow=i / 5) for i in range(6)]
+
+
+def heap(t):
+    """The heap of bones: it stirs, the stack of vertebrae rises and the skull comes up on it."""
+    pic = Picture(36, 36, (16, 16))
+    n = int(2 + 3 * t)
+    for i in range(n):
+        y = 13 - 3 * i * t
+        pic.ball((-1 + (i % 2), y), 3.6, 1.5, OLD_BONE)
+    pic.ball((-1, 13), 7, 2.2, 'kdn', dither=.5)
+    for i in range(5):
+        a = i * 1.3
+        pic.limb([(-6 + 3 * i, 13 - (i % 2)), (-4 + 3 * i + math.cos(a) * 2, 11 - (i % 3))], [.8, .8], 'sW')
+    if t > .5:
+        skull(pic, 0, 13 - 13 * (t - .5) * 2, 0, 0)
+    return pic.outline()
+
+
+def wall(variant):
+    """Two tiles wide, three high: skulls and long bones packed in dark earth, a lip of bone along the top."""
+    pic = Picture(32, 48, (0, 0))
+    pic.box(-1, -1, 34, 50, 'k')
+    pic.box(-1, -1, 34, 50, 'd', density=.12)
+    rnd = noise((48, 32), 11 + variant)
+    for k in range(14):
+        x = 2 + (k * 11 + variant * 5) % 28
+        y = 3 + (k * 17) % 42
+        if k % 3 == 0:
+            pic.ball((x, y), 3.2, 2.8, 'dsW' if k % 2 else 'nsW')
+            pic.dot(x - 1, y, 'k')
+            pic.dot(x + 1, y, 'k')
+            pic.dot(x, y + 2, 'k')
+        else:
+            ang = (k * 47) % 180
+            dx, dy = 4 * math.cos(math.radians(ang)), 4 * math.sin(math.radians(ang))
+            pic.limb([(x - dx, y - dy), (x + dx, y + dy)], [1.1, 1.1], 'dsW' if k % 2 else 'nss')
+            pic.dot(x - dx, y - dy, 'W')
+    pic.box(-1, -1, 34, 3, 's')
+    pic.box(-1, 1, 34, 1, 'd')
+    pic.px[(rnd < .03) & (pic.px == 0)] = ink('g')  # a few dim embers of grave-light between the bones
+    return pic
+
+
+def fireball(i):
+    """A green fireball heading right (the game turns it along its heading), its tail flickering."""
+    pic = Picture(20, 14, (12, 7))
+    a = i / 4 * math.tau
+    pic.limb([(-8, math.sin(a)), (-4, 0), (0, 0)], [.8, 1.8, 2.6], 'gGW', edge=False)
+    pic.ball((0, 0), 2.8, 2.6, 'GW')
+    pic.dot(1, -1, 'W')
+    return pic.outline()
+
+
+def sprites():
+    for name, tilt in (('h', 28), ('l', -28), ('mh', 10), ('ml', -10)):
+        yield Sprite(f'spr_boneguard_{name}', attack(tilt), box=(-7, -7, 9, 15), rate=12)
+    yield Sprite('spr_boneguard_appear', [heap(i / 7) for i in range(8)], box=(-7, -7, 9, 15), rate=12)
+    yield Sprite('spr_bone_wall', [wall(0), wall(1)], box=(0, 0, 32, 48), mask='box', rate=1, bleed=True)
+    yield Sprite('spr_skull_ward_fireball', [fireball(i) for i in range(4)], box=(-3, -3, 3, 3), mask='ellipse', rate=15)

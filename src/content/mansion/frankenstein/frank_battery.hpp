@@ -1,0 +1,37 @@
+// The battery panel of the test chamber's door and its sockets.
+#pragma once
+#include "runtime/asset.hpp"
+#include "runtime/world.hpp"
+
+struct player_playable;
+
+inline const rt::Sprite spr_mansion_battery_panel{"spr_mansion_battery_panel"};
+inline const rt::Sprite spr_mansion_battery_slot{"spr_mansion_battery_slot"};
+
+/// The panel beside the test chamber's door: a lit cell for each battery put in; all four open the door.
+struct mansion_battery_panel : rt::Instance {
+    enum Timers { insert = 0 };
+    int charges = 0;
+    int on_the_way = 0; // batteries being put in whose cell is not lit yet: two put in at once both count
+    int inserting = 0;  // of those, the ones whose cell lights next step
+    mansion_battery_panel();
+    void on_create() override;
+    void on_timer(int n) override;
+    /// Batteries the hero still has to put in.
+    int batteries_left() const { return charges - on_the_way; }
+    /// A socket has taken a battery: its cell lights next step.
+    void take_battery();
+};
+
+/// One socket for a battery.
+struct mansion_battery_slot : rt::Instance {
+    enum Timers { inserted = 0, prompt_off = 1 };
+    bool active = true;
+    rt::Ref<> arrow;
+    rt::Class charge_object;
+    mansion_battery_slot();
+    void on_create() override;
+    void on_timer(int n) override;
+    void touch_hero(player_playable& hero);
+    static void setup(rt::ClassSetup& c);
+};

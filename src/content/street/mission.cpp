@@ -1,0 +1,38 @@
+// The Ghost Town. Its rooms are not built yet, so their order is not settled: no room leads on to the next.
+#include "missions/mission.hpp"
+
+namespace {
+using namespace missions;
+using enum RoomKind;
+
+const MissionTable street{{
+    .number = 4,
+    .rooms =
+        {
+            {"room_street1", level, {288, 560, 0, 896}, "msc_transition_open4", 3160, 235, 0},
+            {"room_street2", level, {112, 336, 704, 1872}, "msc_explore_open4", 1400, 95, 1},
+            {"room_creature_intro", boss_approach, {0, 224, 0, 1712}, "msc_transition_open4", 1370, 2, 2},
+            {"room_creature", boss_arena, {24, 240, 0, 384}, "msc_bg_danger1", 1370, 2, 2},
+            {.room = "room_creature_elite",
+             .kind = boss_arena,
+             .start = {24, 240, 0, 384},
+             .music = "msc_bg_danger1",
+             .score = 1370,
+             .kills = 2,
+             .name = 9,
+             .aside = true},
+            {"room_street3", level, {80, 336, 1296, 2656}, "msc_explore_open4", 3080, 300, 3},
+            {"room_street4", level, {0, 224, 0, world::whole}, "msc_explore_dungeon4", 1680, 157, 4},
+            {"room_train_intro", boss_approach, {0, 256, 0, 1200}, "msc_transition_open4", 1340, 1, 5},
+            {"room_train", boss_arena, {0, 224, 0, 384}, "", 1340, 1, 5},
+            {"room_street5", level, {80, 1008, 2704, 3712}, "msc_explore_dungeon4", 5580, 378, 6},
+            {"room_street6", level, {0, 272, 0, 1568}, "msc_explore_dungeon4", 1420, 106, 7},
+            {"room_kraken_intro", boss_approach, {0, 240, 0, 992}, "msc_transition_open4", 2370, 6, 8},
+            {"room_kraken", boss_arena, {0, 216, 0, 384}, "", 2370, 6, 8},
+        },
+    .start_points = {{"room_street1", rt::Sprite{"spr_map_street1"}},
+                     {"room_street3", rt::Sprite{"spr_map_street2"}, "street_mid_starter1"},
+                     {"room_street5", rt::Sprite{"spr_map_street3"}, "street_mid_starter2"}},
+    .walked = false,
+}};
+} // namespace

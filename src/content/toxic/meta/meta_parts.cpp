@@ -1,0 +1,50 @@
+// What the growth's parts share: hurting the hero by touch and the flesh that flies from a hit.
+#include "combat/hero_link.hpp"
+#include "content/toxic/meta/meta_arena.hpp"
+#include "effects/burst.hpp"
+#include "effects/particles/boss_types.hpp"
+#include "runtime/gfx/sprites.hpp"
+#include "runtime/random.hpp"
+
+namespace meta {
+
+void hurt_on_touch(const rt::Instance& self)
+{
+    if (rt::Instance* h = combat::hero(); h && self.overlaps(*h)) combat::hurt_hero(*h);
+}
+
+int frames_of(rt::Sprite s)
+{
+    const rt::SpriteData* d = rt::sprite_data(s);
+    return d ? d->frame_count : 0;
+}
+int width_of(rt::Sprite s)
+{
+    const rt::SpriteData* d = rt::sprite_data(s);
+    return d ? d->width : 0;
+}
+int height_of(rt::Sprite s)
+{
+    const rt::SpriteData* d = rt::sprite_data(s);
+    return d ? d->height : 0;
+}
+
+bool hero_right_of(double x)
+{
+    rt::Instance* h = combat::hero();
+    return h && h->x > x;
+}
+
+void flesh_spray(rt::PartEmitter& se, double left, double top, double right, double bottom, int bursts, int count,
+                 double fan, double start_lo, double start_hi)
+{
+    if (!rt::particle_emitter_exists(se)) return;
+    for (int i = 0; i < bursts; ++i) {
+        const double px = rt::random_range(left, right), py = rt::random_range(top, bottom);
+        const double from = rt::random_range(start_lo, start_hi);
+        pt::bonehand_damage->set_direction(from, from + fan);
+        fx::burst(se, fx::rectangle(px, py, px, py), pt::bonehand_damage, count);
+    }
+}
+
+} // namespace meta

@@ -1,0 +1,3 @@
+#include "content/toxic/toxic_monitor.hpp"
+
+MK_CLASS(toxic_monitor, rt::Instance)

@@ -1,0 +1,79 @@
+// Every place a run starts again in the mansion, a checkpoint's restart (after a death or when a saved run is
+// continued, which both put the hero at the checkpoint) and the later start point: a hero who stands still there
+// for the first seconds is not hurt, whichever hero it is.
+#include "combat/player_playable.hpp"
+#include "core/game_controller.hpp"
+#include "hub/hub_fixture.hpp"
+
+#include <string>
+
+namespace {
+
+constexpr int quiet_steps = 240; // four seconds: enough to find one's feet after the fade
+
+class Restarts : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        g::current_mission = 1;
+        g::level_type = core::mission_level;
+        g::hub_entry = 0;
+    }
+    void TearDown() override
+    {
+        g::mid_start = {};
+        HubTest::TearDown();
+    }
+    player_playable* playing() const { return static_cast<player_playable*>(g::character.first()); }
+
+    /// Stands the hero still where he arrived and says how much health he lost, and to whom.
+    std::string stand_still()
+    {
+        player_playable* p = playing();
+        if (!p) return "no hero";
+        const double hp = p->hp, x = p->x, y = p->y;
+        h->steps(quiet_steps);
+        if (p->hp >= hp) return "";
+        std::string near;
+        for (rt::Instance* m : rt::Class::find("monster").list())
+            if (std::abs(m->x - x) < 160 && std::abs(m->y - y) < 96)
+                near += std::string(" ") + m->cls().name() + " at " + std::to_string(static_cast<int>(m->x));
+        return "lost " + std::to_string(hp - p->hp) + " hp at " + std::to_string(static_cast<int>(x)) + ", " +
+               std::to_string(static_cast<int>(y)) + "; near:" + near;
+    }
+};
+
+const char* const heroes[] = {"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
+
+TEST_F(Restarts, NoCheckpointPutsTheHeroWithinAMonstersReach)
+{
+    for (const char* room : {"room_mansion1", "room_mansion2", "room_frank_intro", "room_mansion3", "room_mansion4",
+                             "room_scientist_intro"})
+        for (const char* name : heroes) {
+            g::character = rt::Class::find(name);
+            g::mid_start = {};
+            h->room(room);
+            h->steps(30);
+            auto* run = core::level_controller();
+            ASSERT_NE(run, nullptr) << room;
+            run->restart = true; // as a death or a continued run brings him back
+            h->room(room);
+            h->steps(1);
+            ASSERT_EQ(rt::world().room().name(), room);
+            EXPECT_EQ(stand_still(), "") << name << " restarting in " << room;
+        }
+}
+
+TEST_F(Restarts, TheLaterStartPointIsQuietToo)
+{
+    for (const char* name : heroes) {
+        g::character = rt::Class::find(name);
+        g::mid_start = rt::Class::find("mansion_mid_starter");
+        h->room("room_mansion3");
+        h->steps(2);
+        EXPECT_EQ(stand_still(), "") << name << " starting in room_mansion3";
+    }
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// The bestiary's rows of the graveyard's own monsters.
+#include "bestiary.hpp"
+
+namespace {
+constexpr double ground = 320;
+}
+
+MK_BESTIARY_ROWS(
+    graveyard,
+    // The arisen climbs out, stands, shambles and punches a hero just ahead of it.
+    {.kind = "arisen",
+     .marker = "arisen_arise",
+     .x = 200,
+     .y = ground - 16,
+     .hero_x = 250,
+     .states = {3, 0, 5},
+     .limit = 3000},
+    // The knight first walks at a hero far ahead of it, then cuts at him up close and at last plants
+    // its shield. Its front guard turns shots away but for the swing, when its guard is raised:
+    // the heroes who shoot wear it down one cut at a time, and slowly, since every hit brings its shield sooner.
+    {.kind = "death_knight",
+     .marker = "death_knight_inactive",
+     .x = 100,
+     .y = ground - 18,
+     .hero_x = 290,
+     .states = {0, 1, 5, 6},
+     .attack_state = 5,
+     .limit = 4000,
+     .script = [](bestiary_run& r) { r.put_hero(r.kind.x + (r.step < 200 ? 190 : 90), ground); },
+     .kill_limit = 9000},
+    // A level boneguard rises from its heap and spits along its three headings, the middle one level
+    // with a hero standing a little way ahead of it.
+    {.kind = "boneguard_mh",
+     .marker = "boneguard_mh_appear",
+     .x = 300,
+     .y = ground - 15,
+     .hero_x = 380,
+     .states = {1},
+     .attack_state = 1});

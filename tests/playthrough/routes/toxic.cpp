@@ -1,0 +1,20 @@
+// The Contamination Area's rooms, each with its route; a room whose route is still empty is left out, so that
+// a run that reaches it stops there and says so.
+#include "playthrough/mission.hpp"
+
+namespace mission {
+
+Routes toxic(bool everything)
+{
+    const std::pair<const char*, route::Route> rows[] = {
+        {"room_slime_xl", routes::slime_xl(everything)},
+        {"room_meta_intro", routes::meta_intro(everything)},
+        {"room_meta", routes::meta(everything)},
+    };
+    Routes out;
+    for (const auto& [room, r] : rows)
+        if (!r.empty()) out[room] = r;
+    return out;
+}
+
+} // namespace mission

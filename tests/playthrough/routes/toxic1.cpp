@@ -1,0 +1,108 @@
+// The way through the works' first level: the pump lever and the drained pool, the crane lever on the tunnel
+// roof, the slime arena, the lower galleries' cracked door, the loft's fight, the filter hall and the roofs.
+#include "playthrough/mission.hpp"
+
+#include "combat/monster.hpp"
+#include "combat/player.hpp"
+#include "content/toxic/levels/toxic1_crane_pan.hpp"
+#include "content/toxic/levels/toxic1_cultist_arena.hpp"
+#include "content/toxic/levels/toxic1_pump_house.hpp"
+#include "content/toxic/levels/toxic1_slime_arena.hpp"
+#include "content/toxic/waste_props.hpp"
+#include "runtime/world.hpp"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace mission::routes {
+
+using namespace route;
+
+Goal blow_crack(const char* door_class, const rt::Box& shelter)
+{
+    return {std::string("the crack over ") + door_class, [door_class, shelter](pilot::Pilot& p) {
+                const rt::Instance* d = rt::Class::find(door_class).first();
+                if (!d) return false;
+                if (door_open(door_class)) return true;
+                exploding_barrel* drum = nullptr;
+                rt::each<exploding_barrel>([&](exploding_barrel& b) {
+                    if (!drum || std::abs(b.x - d->x) < std::abs(drum->x - d->x)) drum = &b;
+                });
+                if (!drum) return false;
+                const rt::Ref<exploding_barrel> handle(drum);
+                if (!drum->hit && !p.strike("the drum", *drum, [&] { return !handle.get() || handle.get()->hit; }))
+                    return false;
+                return p.stand("clear of the blast", shelter) &&
+                       p.wait_until(
+                           "the door blown open", [door_class] { return door_open(door_class); }, 600);
+            }};
+}
+Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit)
+{
+    return {name, [name, done, arena, limit](pilot::Pilot& p) {
+                constexpr int spell = 300;
+                for (int round = 0; round < limit / spell && !done(); ++round) {
+                    const player* h = p.hero();
+                    if (!h) return false;
+                    const monster* high = nullptr;
+                    rt::each<monster>([&](monster& m) {
+                        const rt::Box b = m.box();
+                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || b.bottom >= h->box().bottom - 24)
+                            return;
+                        if (!high || b.bottom < high->box().bottom) high = &m;
+                    });
+                    if (high) {
+                        const rt::Box b = high->box();
+                        p.stand(name, {b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
+                    }
+                    p.wait_until(name, done, spell);
+                }
+                if (!done()) p.note_failure(name + ": the arena did not end in time");
+                return done();
+            }};
+}
+
+Route toxic1(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(1)); // up on the yard's pipe bridge
+    r.push_back(strike("toxic1_lever_pump"));
+    r.push_back(until("the pump pool drains", [] { return !rt::exists<toxic1_pump_drain>(); }));
+    r.push_back(stand("the checkpoint", {2180, 360, 2260, 384}));
+    r.push_back(stand("the tunnel roof", {3300, 200, 3420, 224}));
+    if (everything) r.push_back(silver(2));
+    r.push_back(strike("toxic1_lever_crane"));
+    r.push_back(until("the crane knocks the plug out", [] { return !rt::exists<toxic1_crane_pan>(); }));
+    r.push_back(stand("across the slime arena's trigger", {3700, 392, 3760, 416}));
+    r.push_back(
+        fight_through("the slime arena", [] { return !rt::exists<toxic1_slime_arena>(); }, {3584, 208, 4064, 416}));
+    if (everything) r.push_back(silver(3));
+    r.push_back(blow_crack("toxic1_door2_1", {6560, 500, 6600, 576}));
+    r.push_back(door("toxic1_door2_1")); // up into the loft
+    r.push_back(stand("in the loft", {7690, 300, 7760, 320}));
+    r.push_back(strike("bg_hanger")); // the loft's hanger: the fight waits for it
+    r.push_back(
+        fight_through("the loft's fight", [] { return !rt::exists<toxic1_cultist_arena>(); }, {7424, 112, 7984, 320}));
+    r.push_back(door("toxic1_door4_1"));
+    if (everything) r.push_back(silver(4));
+    r.push_back(door("toxic1_door6_1"));
+    if (everything) {
+        r.push_back(door("toxic1_door7_1")); // the pipe gallery
+        r.push_back(chest(1));
+        r.push_back(door("toxic1_door8_2"));
+    }
+    r.push_back(blow_crack("toxic1_door1_1", {6960, 560, 7000, 576}));
+    r.push_back(door("toxic1_door1_1")); // up onto the roofs
+    if (everything) {
+        r.push_back(blow_crack("toxic1_door3_1", {8860, 400, 8900, 480}));
+        r.push_back(door("toxic1_door3_1")); // the vault
+        r.push_back(chest(2));
+        r.push_back(door("toxic1_door3_2"));
+        r.push_back(silver(5));
+    }
+    r.push_back(door("toxic1_door_exit"));
+    return r;
+}
+
+} // namespace mission::routes

@@ -1,0 +1,57 @@
+// The way up the contaminated shaft: in through the shut door, each floor cleared until its hatch slides, up
+// through it ahead of the acid, the flooded head of the shaft, the corridor along the roofs and the elite arena.
+#include "playthrough/mission.hpp"
+
+#include "combat/player.hpp"
+#include "content/toxic/levels/toxic2_arenas.hpp"
+#include "content/toxic/levels/toxic2_rising_acid.hpp"
+#include "runtime/world.hpp"
+#include "world/moving_pieces.hpp"
+
+#include <cmath>
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+/// The hatch in the slab whose top is `slab` has slid away from its hole.
+bool hatch_open(double slab)
+{
+    bool open = false;
+    rt::each<wall_moving>([&](wall_moving& w) {
+        if (w.y == slab && std::abs(w.x - 176) >= 80) open = true;
+    });
+    return open;
+}
+
+Goal clear_floor(const std::string& name, double slab)
+{
+    return until(
+        name, [slab] { return hatch_open(slab); }, 3000);
+}
+} // namespace
+
+Route toxic2(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(6)); // up on the hall's catwalks
+    r.push_back(stand("into the shaft", {96, 770, 160, 800}));
+    r.push_back(clear_floor("clearing the first floor", 608));
+    r.push_back(stand("the second floor", {96, 578, 144, 608}));
+    r.push_back(clear_floor("clearing the second floor", 416));
+    r.push_back(stand("the third floor", {96, 386, 144, 416}));
+    r.push_back(clear_floor("clearing the third floor", 224));
+    r.push_back(stand("the head of the shaft", {48, 98, 112, 128}));
+    r.push_back(
+        fight_through("the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}));
+    r.push_back(stand("the corridor along the roofs", {600, 98, 660, 128}));
+    if (everything) r.push_back(silver(7));
+    r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
+    r.push_back(
+        fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));
+    r.push_back(door("toxic2_door_exit"));
+    return r;
+}
+
+} // namespace mission::routes

@@ -1,0 +1,44 @@
+// The way through the press tower: up the shaft to the press hall, down through its broken floor into the basin
+// and up the ladder to the catwalk hall, where the flying arena is fought; on into the tower, fought from top to
+// bottom, whose lower door leads back into the shaft; down to the long hall of the cultist stream, through it
+// and down at its east end into the hall under it, whose west end is the way out. Taking everything, it also
+// goes out onto the balcony beside the shaft and down into the basin's sump.
+#include "playthrough/mission.hpp"
+
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+bool over(const char* event) { return !rt::Class::find(event).first(); }
+} // namespace
+
+Route toxic4(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(18));
+    r.push_back(door("toxic4_door1_1"));
+    r.push_back(stand("in the basin", {1568, 704, 1680, 736}));
+    if (everything) r.push_back(silver(19));
+    r.push_back(stand("up in the catwalk hall", {1600, 304, 1700, 336}));
+    r.push_back(trigger("toxic4_flying_arena"));
+    r.push_back(until(
+        "the flying arena", [] { return over("toxic4_flying_arena"); }, 20000));
+    r.push_back(trigger("toxic4_tower_arena"));
+    r.push_back(stand("down in the tower", {2400, 560, 2560, 592}));
+    r.push_back(until(
+        "the tower", [] { return door_open("toxic4_door5_2"); }, 40000));
+    r.push_back(door("toxic4_door5_2"));
+    r.push_back(door("toxic4_door3_1"));
+    r.push_back(trigger("toxic4_cultist_stream"));
+    r.push_back(until(
+        "the cultist stream", [] { return over("toxic4_cultist_stream"); }, 30000));
+    r.push_back(stand("under the stream hall's east end", {2400, 1344, 2480, 1376}));
+    if (everything) r.push_back(silver(20));
+    r.push_back(door("toxic4_door_exit"));
+    return r;
+}
+
+} // namespace mission::routes

@@ -1,0 +1,343 @@
+// The works' second level in the room itself: the shut-in that acts once, the alarm, the floors' displays and
+// hatches, the acid climbing, the flooded floor's waves, the elite arena's elites and what they split into, the
+// bubbles an elite rises from, and the room left without acid, walls or displays at the end.
+#include "combat/artifacts.hpp"
+#include "combat/monster_activator.hpp"
+#include "content/toxic/levels/elite_acid_emerge.hpp"
+#include "content/toxic/levels/toxic2_arenas.hpp"
+#include "content/toxic/levels/toxic2_covers.hpp"
+#include "content/toxic/levels/toxic2_rising_acid.hpp"
+#include "content/toxic/monsters/slime.hpp"
+#include "content/toxic/toxic_acid.hpp"
+#include "core/global_stats.hpp"
+#include "core/hold.hpp"
+#include "core/music.hpp"
+#include "core/progress_tables.hpp"
+#include "monsters/beast/cheshire.hpp"
+#include "world/moving_pieces.hpp"
+#include "world/pit_plane.hpp"
+#include "world/world_fixture.hpp"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+class Toxic2 : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        saved = {g::view_l, g::view_r, g::view_top, g::view_bot};
+        if (!core::music_player()) rt::create<music_controller>(0, 0);
+        g::global_stats[core::first_loot_seen] = 1;
+        g::current_mission = 2;
+        enter("room_toxic2", 2);
+        hero().hp = 1000;
+        pool = the<toxic2_rising_acid>().place<toxic_acid>(toxic2_rising_acid::pool_x, toxic2_rising_acid::acid_y[0]);
+        ASSERT_TRUE(pool.get());
+    }
+    void TearDown() override
+    {
+        g::view_l = saved[0], g::view_r = saved[1], g::view_top = saved[2], g::view_bot = saved[3];
+        g::monster_pause = false;
+        if (g::item_active.size() > 19) g::item_active[19] = 0;
+        Yard::TearDown();
+    }
+    std::array<double, 4> saved{};
+    rt::Ref<toxic_acid> pool;
+    template <class T> T& the() { return *rt::first<T>(); }
+    int until(const std::function<bool()>& test, int limit)
+    {
+        int n = 0;
+        while (!test() && n < limit) h.steps(1), ++n;
+        return n;
+    }
+    static void sweep()
+    {
+        std::vector<rt::Ref<>> all;
+        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
+        rt::each<monster_appear>([&](monster_appear& m) { all.emplace_back(&m); });
+        for (auto& r : all)
+            if (auto* m = r.get(); m && m->is<slime>()) static_cast<slime*>(m)->drop_parts = false;
+        for (auto& r : all) r.destroy();
+    }
+    /// The pool the shut-in's trigger finds at the sump's mouth.
+    toxic_acid& rising_pool() { return *pool.get(); }
+    toxic2_event_contamination& display(int n)
+    {
+        return *static_cast<toxic2_event_contamination*>(
+            rt::Class::of<toxic2_event_contamination>().list()[static_cast<std::size_t>(n - 1)]);
+    }
+    /// Walks the hero into the shaft's trigger from the hall and on past it, as far as `x`.
+    void walk_in(double x = 340)
+    {
+        auto& trigger = the<toxic2_rising_acid>();
+        put(trigger.x + 16, 784);
+        h.steps(2);
+        put(x, 784);
+    }
+};
+
+TEST_F(Toxic2, TheShutInActsOnceAndHoldsTheRunWithOneMarker)
+{
+    auto& trigger = the<toxic2_rising_acid>();
+    auto* door = trigger.place<wall_moving>(trigger.x, trigger.y);
+    ASSERT_NE(door, nullptr);
+    const double seat = door->y + toxic2_rising_acid::door_drop;
+    // Touched and left to the right: the door stays up.
+    put(trigger.x + 20, 784);
+    h.steps(1);
+    put(trigger.x + 80, 784);
+    h.steps(4);
+    EXPECT_FALSE(trigger.shut);
+    walk_in();
+    h.steps(4);
+    ASSERT_TRUE(trigger.shut);
+    // Touched again while the door comes down: it neither drives the door on past its seat nor starts again.
+    for (int i = 0; i < 30; ++i) {
+        put(trigger.x + 20, 784);
+        h.steps(1);
+    }
+    put(300, 784);
+    h.steps(200);
+    EXPECT_EQ(door->y, seat);
+    EXPECT_EQ(rt::count<player_pause_marker>(), 1);
+    EXPECT_EQ(rising_pool().y_speed, 1);
+}
+
+TEST_F(Toxic2, TheAlarmSoundsFourTimesFiftyStepsApartThenTheFirstFloorCountsDown)
+{
+    auto& trigger = the<toxic2_rising_acid>();
+    walk_in();
+    h.steps(3);
+    ASSERT_TRUE(trigger.shut);
+    EXPECT_FALSE(display(1).show_warning) << "the first floor's sign is dark until the alarm";
+    until([&] { return trigger.timers[toxic2_rising_acid::alarm_again].running(); }, 120);
+    ASSERT_TRUE(display(1).show_warning);
+    std::vector<int> left;
+    for (int i = 0; i < 200; ++i) {
+        const int before = trigger.alarms;
+        h.steps(1);
+        if (trigger.alarms != before) left.push_back(i);
+    }
+    ASSERT_EQ(left.size(), 3u) << "three more after the first";
+    EXPECT_EQ(left[1] - left[0], 50);
+    EXPECT_EQ(left[2] - left[1], 50);
+    until([&] { return display(1).show_level; }, 200);
+    EXPECT_TRUE(display(1).show_level);
+    EXPECT_FALSE(display(2).show_level);
+    EXPECT_TRUE(the<monster_activator>().follow);
+    EXPECT_FALSE(core::run_held());
+}
+
+TEST_F(Toxic2, AFloorsHatchOpensOnlyOnceNothingStrikableOrWaitingIsLeftInView)
+{
+    auto& trigger = the<toxic2_rising_acid>();
+    walk_in();
+    until([&] { return display(1).show_level; }, 600);
+    wall_moving* hatch = nullptr;
+    rt::each<wall_moving>([&](wall_moving& w) {
+        if (w.y == 608) hatch = &w;
+    });
+    ASSERT_NE(hatch, nullptr);
+    const double x0 = hatch->x;
+    h.steps(60);
+    EXPECT_EQ(hatch->x, x0) << "the floor's monsters are still about";
+    sweep();
+    // A marker still waiting in view holds the hatch too.
+    auto* marker = rt::Class::of<slime_s_appear>().create(200, 780, rt::layer_or_create("Monsters", 100));
+    static_cast<slime_appear*>(marker)->auto_rise = false;
+    h.steps(60);
+    EXPECT_EQ(hatch->x, x0);
+    marker->destroy();
+    until([&] { return std::abs(hatch->x - x0) >= 80; }, 300);
+    EXPECT_EQ(std::abs(hatch->x - x0), 80);
+    EXPECT_EQ(trigger.acid_level, 0);
+}
+
+TEST_F(Toxic2, AGaugeRevealsStandsStillInAPauseAndRaisesTheAcidOnceAtItsTop)
+{
+    auto& trigger = the<toxic2_rising_acid>();
+    trigger.acid = &rising_pool();
+    auto& d = display(1);
+    d.show_level = true;
+    h.steps(25);
+    EXPECT_EQ(d.level_index, 4) << "the reveal takes 24 steps";
+    h.steps(130);
+    const int index = d.level_index, frame = d.level_frame;
+    g::monster_pause = true;
+    h.steps(40);
+    EXPECT_EQ(d.level_frame, frame);
+    EXPECT_EQ(d.level_index, index);
+    g::monster_pause = false;
+    until([&] { return d.level_index == d.level_images - 1; }, 120 * 16);
+    ASSERT_EQ(d.level_index, d.level_images - 1);
+    h.steps(2);
+    EXPECT_TRUE(d.level_raised);
+    EXPECT_EQ(trigger.acid_level, 1);
+    EXPECT_EQ(rising_pool().y_dest, 624);
+    d.raise();
+    EXPECT_EQ(trigger.acid_level, 1) << "a display raises the acid once";
+}
+
+TEST_F(Toxic2, ReachingTheNextFloorRaisesTheAcidOntoTheOneLeftAndMarksItsDisplay)
+{
+    auto& trigger = the<toxic2_rising_acid>();
+    trigger.acid = &rising_pool();
+    sweep();
+    rt::Instance* floor2 = rt::Class::find("toxic2_floor_trigger").first();
+    ASSERT_NE(floor2, nullptr);
+    const rt::Box b = floor2->box();
+    // Up the first floor's ladder, the view on the shaft.
+    g::view_l = 16, g::view_r = 400, g::view_top = 416, g::view_bot = 640;
+    put(100, 784);
+    h.steps(40);
+    put((b.left + b.right) / 2.0, b.bottom - 16);
+    h.steps(3);
+    EXPECT_TRUE(g::monster_pause) << "15 steps of pause as he reaches the floor";
+    EXPECT_EQ(trigger.acid_level, 1);
+    EXPECT_TRUE(display(1).level_raised);
+    EXPECT_TRUE(display(2).show_level);
+    h.steps(16);
+    EXPECT_FALSE(g::monster_pause);
+    EXPECT_FALSE(rt::Ref<>(floor2).get());
+    // The first floor's gauge, still running, raises nothing more.
+    display(1).show_level = true;
+    display(1).level_index = display(1).level_images - 2;
+    h.steps(200);
+    EXPECT_EQ(trigger.acid_level, 1);
+    // And past the fourth level the acid goes no higher.
+    for (int i = 0; i < 5; ++i) trigger.raise_acid();
+    EXPECT_EQ(rising_pool().y_dest, 144);
+}
+
+TEST_F(Toxic2, TheFloodedFloorStopsKillingAndItsSlimesLeapAwayFromTheHero)
+{
+    auto& arena = the<toxic2_flooded_arena>();
+    sweep();
+    auto& pool = rising_pool();
+    const rt::Box b = arena.box();
+    g::view_l = 16, g::view_r = 400, g::view_top = 16, g::view_bot = 256;
+    put(b.left + 40, 112);
+    pool.float_y = pool.y = 150;
+    pool.y_dest = 150;
+    h.steps(2);
+    ASSERT_TRUE(arena.active);
+    EXPECT_FALSE(pool.deadly_hazard);
+    h.steps(2);
+    EXPECT_TRUE(pool.plane.get()) << "from now on a fall in carries him back";
+    until([&] { return rt::exists<slime_s>(); }, 320);
+    ASSERT_TRUE(rt::exists<slime_s>());
+    rt::each<slime_s>([&](slime_s& s) { EXPECT_GE(s.x, hero().x + 64) << "away from a hero by the left end"; });
+}
+
+TEST_F(Toxic2, ElitesRiseWithTheirHealthAndSplitIntoTwoSummonedSlimes)
+{
+    auto& arena = the<toxic2_elite_arena>();
+    for (int weakened : {0, 1}) {
+        SCOPED_TRACE(weakened);
+        if (g::item_active.size() <= 19) g::item_active.resize(69, 0);
+        g::item_active[19] = weakened;
+        sweep();
+        g::view_l = 944, g::view_r = 1328, g::view_top = 160, g::view_bot = 416;
+        arena.elites = 1;
+        auto& cat = *static_cast<cheshire*>(arena.place(rt::Class::of<cheshire>(), arena.x_mid, 260));
+        arena.then(toxic2_elite_arena::make_elites, 1);
+        h.steps(2);
+        EXPECT_EQ(cat.hp, 18 - 7 * weakened);
+        EXPECT_EQ(cat.my_speed, toxic2_elite_arena::made_speed);
+        EXPECT_EQ(cat.bomb_timer_activate, 180);
+        ASSERT_TRUE(rt::exists<toxic2_event_elite_spawner>());
+        cat.deliver(1000, breakable::plain);
+        until([] { return !rt::exists<toxic2_event_elite_spawner>(); }, 30);
+        int summoned = 0;
+        rt::each<slime_s>([&](slime_s& s) { summoned += s.summoned && !s.merging; });
+        EXPECT_EQ(summoned, 2);
+    }
+}
+
+TEST_F(Toxic2, AnEliteGathersFromSevenRingsOfBubblesAndRisesNinetyStepsAfterTheLast)
+{
+    sweep();
+    const double spot_x = 1136, spot_y = 248;
+    for (int late : {0, 40}) {
+        SCOPED_TRACE(late);
+        const rt::Ref<monster_appear> marker(static_cast<monster_appear*>(
+            rt::Class::of<cheshire_appear0>().create(spot_x, spot_y, rt::layer_or_create("Monsters", 100))));
+        marker.get()->timers[0].cancel();
+        auto& e = *static_cast<elite_acid_emerge_control*>(
+            rt::Class::of<elite_acid_emerge_control>().create_at_depth(spot_x, spot_y, 115));
+        e.acid_y = 306;
+        if (late) e.delay(late);
+        const rt::Ref<elite_acid_emerge_control> control(&e);
+        int last_bubble = -1, woken = -1;
+        std::size_t made = 0;
+        std::vector<double> ring1, ring7;
+        for (int step = 0; step < 900 && control.get(); ++step) {
+            h.steps(1);
+            if (!control.get()) break;
+            if (control.get()->bubble_list.size() != made) {
+                made = control.get()->bubble_list.size();
+                last_bubble = step;
+            }
+            if (woken < 0 && marker.get() && marker.get()->timers[0].running()) woken = step;
+        }
+        ASSERT_EQ(made, 84u);
+        EXPECT_GE(last_bubble, 150 + late + 200);
+        EXPECT_EQ(woken - last_bubble, 90);
+        EXPECT_FALSE(rt::exists<elite_acid_emerge_particle>());
+        sweep();
+    }
+}
+
+TEST_F(Toxic2, DroppingIntoTheTankHallLocksTheViewOnTheEliteArena)
+{
+    sweep();
+    put(1120, 170); // falling through the drop from the corridor
+    h.steps(60);
+    ASSERT_TRUE(the<toxic2_elite_arena>().active);
+    EXPECT_EQ(g::view_l, 944);
+    EXPECT_EQ(g::view_r, 1328);
+    EXPECT_EQ(g::view_top, 160);
+    EXPECT_EQ(g::view_bot, 416);
+}
+
+TEST_F(Toxic2, TheElitesEndLeavesNoAcidWallOrDisplayAnywhere)
+{
+    auto& arena = the<toxic2_elite_arena>();
+    sweep();
+    arena.active = true;
+    g::view_l = 944, g::view_r = 1328, g::view_top = 160, g::view_bot = 416;
+    arena.then(toxic2_elite_arena::doors, 1);
+    h.steps(250);
+    EXPECT_EQ(rt::count<toxic_acid>(), 0);
+    EXPECT_EQ(rt::count<wall_moving>(), 0);
+    EXPECT_EQ(rt::count<toxic2_event_contamination>(), 0);
+    EXPECT_TRUE(rt::Class::find("toxic2_camera_change9").first()) << "the way east is opened to the view";
+    EXPECT_FALSE(rt::exists<toxic2_elite_arena>());
+}
+
+TEST_F(Toxic2, ALoosePanelBeatenInLiftsItsCoverAndWidensTheRoofsView)
+{
+    auto& cover = the<toxic2_cover_black1>();
+    const double edge = cover.box().right;
+    toxic_fake_wall* panel = nullptr;
+    rt::each<toxic_fake_wall>([&](toxic_fake_wall& w) {
+        if (w.overlaps(cover) || std::abs(w.x - cover.x) <= 16) panel = &w;
+    });
+    ASSERT_NE(panel, nullptr);
+    h.steps(10);
+    EXPECT_TRUE(rt::exists<toxic2_cover_black1>()) << "it lies on its panel";
+    panel->deliver(100, breakable::plain);
+    h.steps(10);
+    EXPECT_FALSE(rt::exists<toxic2_cover_black1>());
+    EXPECT_EQ(g::view_r, edge);
+    auto* zone7 = static_cast<camera_change*>(rt::Class::find("toxic2_camera_change7").first());
+    ASSERT_NE(zone7, nullptr);
+    EXPECT_EQ(zone7->view_r, edge);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// The sorting floors through the driver: where the doors lead and which stand open, the start on the roof, the
+// host's waking before the gallery arena, the lever zone, the lights-out ambush and the pipe's drop codes.
+#include "combat/breakable.hpp"
+#include "content/toxic/levels/toxic3.hpp"
+#include "content/toxic/levels/toxic3_host_wakes.hpp"
+#include "content/toxic/levels/toxic3_intake_arena.hpp"
+#include "content/toxic/levels/toxic3_lights_out.hpp"
+#include "content/toxic/levels/toxic3_pipe_arena.hpp"
+#include "content/toxic/waste_props.hpp"
+#include "core/hold.hpp"
+#include "monsters/crawler/parasite.hpp"
+#include "monsters/cultist/cultist_host.hpp"
+#include "runtime/world.hpp"
+#include "works_rooms.hpp"
+#include "world/camera_zone.hpp"
+#include "world/exit_door.hpp"
+#include "world/level_events.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Toxic3 : public toxic::WorksRoom {
+public:
+    void enter(int settle = 3) { WorksRoom::enter("room_toxic3", settle); }
+};
+
+TEST_F(Toxic3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
+{
+    enter();
+    EXPECT_EQ(check_arrivals(), 26);
+}
+
+TEST_F(Toxic3, OnlyTheArenasAndTheHangersDoorsStartShut)
+{
+    enter();
+    const std::set<std::string> shut = {"toxic3_door1_2", "toxic3_door6_1", "toxic3_door10_1", "toxic3_door11_1",
+                                        "toxic3_door11_2"};
+    rt::each<exit_door>([&](exit_door& d) {
+        SCOPED_TRACE(d.cls().name());
+        EXPECT_EQ(d.active, !shut.contains(d.cls().name()));
+    });
+    // The annex door is drawn open, for the ambush to shut it.
+    exit_door& annex = door("toxic3_door12_2");
+    EXPECT_EQ(annex.image, annex.last_frame());
+}
+
+TEST_F(Toxic3, AStartOnTheRoofClearsTheCracksAndTheDrumAndOpensTheWayDown)
+{
+    struct Case {
+        bool mid_start;
+    };
+    for (const Case k : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(k.mid_start);
+        g::mid_start = k.mid_start ? rt::Class::find("toxic_mid_starter") : rt::Class{};
+        enter(4);
+        EXPECT_EQ(rt::exists<toxic_wall_crack>(), !k.mid_start);
+        EXPECT_EQ(rt::collision_point<exploding_barrel>(360, 472) != nullptr, !k.mid_start);
+        EXPECT_EQ(door("toxic3_door1_2").active, k.mid_start);
+        if (k.mid_start) {
+            const rt::Instance& start = *named("toxic_mid_starter");
+            EXPECT_EQ(hero()->x, start.x);
+            EXPECT_EQ(g::view_top, 0);
+            EXPECT_EQ(g::view_bot, 240);
+            EXPECT_EQ(g::view_r, 624);
+        }
+    }
+}
+
+TEST_F(Toxic3, TheGalleryArenaWaitsForTheHostToGetUpAndThenLocksItsEastSide)
+{
+    enter();
+    auto* host = rt::first<toxic3_host_wakes>();
+    ASSERT_NE(host, nullptr);
+    auto* arena = rt::first<toxic3_intake_arena>();
+    ASSERT_NE(arena, nullptr);
+    const double view_r_before = 2960;
+    g::view_l = 1856, g::view_r = view_r_before, g::view_top = 80, g::view_bot = 320;
+    put_hero(host->x - 120, 304);
+    for (int i = 0; i < 300 && !host->active; ++i) steps(1); // the view glides over to him
+    ASSERT_TRUE(host->active);
+    EXPECT_TRUE(arena->active);
+    EXPECT_TRUE(rt::exists<player_pause_marker>());
+    // A hero far ahead is walked back while it chews.
+    put_hero(host->x + 240, 304);
+    steps(20);
+    EXPECT_LT(hero()->x, host->x + 230);
+    put_hero(host->x - 120, 304);
+    // Nothing comes while it wakes: four chews, the build-up, eleven shakes and getting up.
+    // Four chews of twelve images, the held jaw and the rearing, eleven shakes and the rising.
+    const int waking = 4 * 12 * 4 + 60 + 4 * 12 + 11 * 9 + 6 * 6;
+    steps(waking - 30);
+    EXPECT_TRUE(rt::exists<toxic3_host_wakes>());
+    EXPECT_EQ(objects_in_area<parasite_appear0>(1856, 80, 2960, 320), 0);
+    EXPECT_DOUBLE_EQ(g::view_r, view_r_before);
+    steps(60);
+    EXPECT_FALSE(rt::exists<toxic3_host_wakes>());
+    EXPECT_TRUE(rt::exists<cultist_host>());
+    EXPECT_FALSE(rt::exists<player_pause_marker>());
+    steps(20);
+    EXPECT_DOUBLE_EQ(g::view_r, arena->x_right + 16);
+}
+
+TEST_F(Toxic3, TheLeverZoneDoesNothingUntilItsLeverIsShot)
+{
+    enter();
+    auto* zone = rt::first<toxic3_camera_change10>();
+    ASSERT_NE(zone, nullptr);
+    g::view_l = 3456, g::view_r = 5568, g::view_top = 48, g::view_bot = 608;
+    put_hero(zone->x + 8, zone->box().bottom);
+    steps(3);
+    EXPECT_EQ(g::view_r, 5568);
+    auto* lever = rt::first<toxic3_lever1>();
+    ASSERT_NE(lever, nullptr);
+    lever->destroy();
+    EXPECT_TRUE(zone->active);
+    steps(1);
+    EXPECT_EQ(g::view_r, 5968);
+}
+
+TEST_F(Toxic3, ShootingTheAnnexLeverKeepsTheHeroUnharmedShutsTheDoorAndWakesOnlyTheAnnexsMarkers)
+{
+    enter();
+    g::view_l = 4288, g::view_r = 5600, g::view_top = 896, g::view_bot = 1136;
+    auto* lever = rt::first<toxic3_lever3>();
+    ASSERT_NE(lever, nullptr);
+    put_hero(lever->x + 40, 1120);
+    // A marker outside the view is left asleep.
+    rt::Instance* far = rt::Class::find("cultist1_appear0").create(3000, 1000, rt::layer_or_create("Monsters", 200));
+    ASSERT_NE(far, nullptr);
+    steps(2);
+    lever->destroy();
+    steps(179);
+    EXPECT_TRUE(door("toxic3_door12_2").active);
+    EXPECT_LT(hero()->hit_cd, hero()->hit_cd_max) << "he cannot be hurt";
+    steps(2);
+    EXPECT_FALSE(door("toxic3_door12_2").active);
+    steps(200);
+    std::vector<rt::Instance*> woken;
+    rt::each<monster_appear>([&](monster_appear& m) {
+        if (m.timers[0].running()) woken.push_back(&m);
+    });
+    EXPECT_FALSE(woken.empty());
+    for (rt::Instance* m : woken) {
+        EXPECT_GT(m->x, g::view_l);
+        EXPECT_LT(m->x, g::view_r);
+    }
+    EXPECT_FALSE(far->timers[0].running());
+    steps(15);
+    EXPECT_FALSE(rt::first<toxic3_lights_out>()->player_invul);
+}
+
+TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
+{
+    enter();
+    auto* arena = rt::first<toxic3_pipe_arena>();
+    ASSERT_NE(arena, nullptr);
+    g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
+    put_hero(arena->x + 300, arena->floor());
+    steps(2);
+    ASSERT_TRUE(arena->active);
+    std::vector<double> xs;
+    std::set<rt::Id> seen;
+    for (int i = 0; i < 160 + 10 + 3 * 40 + 2; ++i) {
+        steps(1);
+        rt::each<waste_cube>([&](waste_cube& c) {
+            if (seen.insert(c.id()).second) xs.push_back(c.x);
+        });
+    }
+    ASSERT_EQ(xs.size(), 4u);
+    const bool left_first = xs.front() < xs.back();
+    std::vector<double> want(arena->pipe_point_x, arena->pipe_point_x + 4);
+    if (!left_first) std::reverse(want.begin(), want.end());
+    EXPECT_EQ(xs, want);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+// Whole-room pictures of the works' sorting floors and press tower, for looking at a room in one piece: the camera
+// is let go of the hero and moved over the room a screen at a time, and the screens are laid side by side into
+// toxic_shots/.
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
+#include "core/music.hpp"
+#include "runtime/gfx/picture.hpp"
+#include "whole_room.hpp"
+#include "world/world_fixture.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class WorksFloorPictures : public fixture::Yard, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WorksFloorPictures, LayTheRoomOutInOnePicture)
+{
+    if (!core::music_player()) rt::create<music_controller>(0, 0);
+    g::global_stats[core::first_loot_seen] = 1;
+    enter(GetParam(), 60);
+    const rt::Image whole = fixture::whole_room(h);
+    const std::filesystem::path out(MK_TOXIC_SHOTS);
+    std::filesystem::create_directories(out);
+    rt::write_png(out / (std::string("whole_") + GetParam() + ".png"), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toxic, WorksFloorPictures, ::testing::Values("room_toxic3", "room_toxic4"));
+
+} // namespace

@@ -1,0 +1,1 @@
+"""The Contamination Area: what the chemical works' themes share."""
