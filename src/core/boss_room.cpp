@@ -2,17 +2,14 @@
 // enters, at the earliest one step after it was made.
 #include "core/game_controller.hpp"
 #include "core/neighbours.hpp"
-
-namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
-} // namespace
+#include "world/trigger_box.hpp"
 
 struct boss_room : rt::Instance {
     enum Timers { arm = 0 };
     bool quick_save = false;
 
     // The plain 16-px trigger box, stretched over the region by its scale: without a mask it would meet nobody.
-    boss_room() { sprite = spr_trigger_box; }
+    boss_room() { sprite = world::spr_trigger_box; }
     void on_create() override
     {
         visible = false;

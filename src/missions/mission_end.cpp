@@ -19,12 +19,11 @@
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
+#include "world/trigger_box.hpp"
 
 #include <algorithm>
 
 namespace {
-
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 
 double flag(const std::vector<double>& f, int i)
 {
@@ -120,7 +119,7 @@ MK_CLASS(mission_complete, rt::Instance)
 
 event_retreat::event_retreat()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

@@ -19,12 +19,11 @@
 
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "world/trigger_box.hpp"
 
 #include <map>
 
 namespace {
-
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 
 struct StandIn {
     std::string room, starter;
@@ -174,7 +173,7 @@ MK_CLASS(map, rt::Instance)
 
 event_mission_midpoint1::event_mission_midpoint1()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

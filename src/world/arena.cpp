@@ -9,15 +9,12 @@
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/level_camera.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(level_event, event_chain)
 
-namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
-} // namespace
-
 // The room stretches the 16-px box over the trigger's area.
-level_event::level_event() { sprite = spr_trigger_box; }
+level_event::level_event() { sprite = world::spr_trigger_box; }
 
 void level_event::setup(rt::ClassSetup& c) { c.collides<&level_event::touch_hero>(); }
 

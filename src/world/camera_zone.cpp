@@ -3,13 +3,13 @@
 #include "combat/player.hpp"
 #include "core/globals.hpp"
 #include "world/level_camera.hpp"
+#include "world/trigger_box.hpp"
 
 #include <deque>
 
 MK_CLASS(camera_change, rt::Instance)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 }
 
 namespace world {
@@ -64,7 +64,7 @@ ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, Zon
 
 camera_change::camera_change()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

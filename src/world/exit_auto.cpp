@@ -6,16 +6,16 @@
 #include "core/transition_fade.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_camera.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(exit_auto, rt::Instance)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 }
 
 exit_auto::exit_auto()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

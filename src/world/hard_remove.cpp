@@ -2,16 +2,16 @@
 
 #include "combat/breakable.hpp"
 #include "combat/spawning.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(hard_remove, rt::Instance)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 }
 
 hard_remove::hard_remove()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

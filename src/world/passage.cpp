@@ -13,6 +13,7 @@
 #include "world/exit_auto.hpp"
 #include "world/player_elevator.hpp"
 #include "world/player_exit.hpp"
+#include "world/trigger_box.hpp"
 
 #include <algorithm>
 #include <string>
@@ -148,12 +149,11 @@ void drop_room_emitters()
 }
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 }
 
 void fit_shape(rt::Instance& piece)
 {
-    if (piece.xscale != 1 || piece.yscale != 1) piece.mask = spr_trigger_box;
+    if (piece.xscale != 1 || piece.yscale != 1) piece.mask = world::spr_trigger_box;
 }
 
 void draw_unstretched(const rt::Instance& piece)

@@ -1,4 +1,5 @@
 #include "world/wildlife.hpp"
+#include "world/trigger_box.hpp"
 
 #include "combat/monster_activator.hpp"
 #include "combat/player.hpp"
@@ -29,7 +30,6 @@ MK_CLASS(wildlife_spawner_centi1, wildlife_spawner)
 MK_CLASS(wildlife_spawner_spider, wildlife_spawner)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 const rt::Sprite spr_empty_hitbox_center_square{"spr_empty_hitbox_center_square"};
 
 double wrap(double d) { return d < 0 ? d + 360 : d >= 360 ? d - 360 : d; }
@@ -268,7 +268,7 @@ void wildlife_active_spider::face_direction()
 
 wildlife_spawner::wildlife_spawner()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

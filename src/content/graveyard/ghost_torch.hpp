@@ -7,6 +7,7 @@
 #include "combat/terrain_classes.hpp"
 #include "runtime/instance.hpp"
 #include "world/skull_platform.hpp"
+#include "world/trigger_box.hpp"
 
 #include <vector>
 
@@ -15,7 +16,6 @@ struct player;
 inline const rt::Sprite spr_ghost_torch{"spr_ghost_torch"};
 inline const rt::Sprite spr_ghost_torch_flame{"spr_ghost_torch_flame"};
 inline const rt::Sprite spr_ghost_torch_flame_start{"spr_ghost_torch_flame_start"};
-inline const rt::Sprite spr_ghost_zone{"spr_trigger_box"};
 
 struct ghost_torch : rt::Instance {
     enum Timers { lighting = 0, putting_out = 1, prompt_off = 2, usable = 3, countdown = 4 };
@@ -77,14 +77,14 @@ struct ghost_torch_flame_start : rt::Instance {
 
 /// A zone that puts out every burning ghost torch 4 steps after the hero last stood in it.
 struct ghost_torch_deactivator : rt::Instance {
-    ghost_torch_deactivator() { sprite = spr_ghost_zone; }
+    ghost_torch_deactivator() { sprite = world::spr_trigger_box; }
     void on_create() override { visible = false; }
     void on_step() override;
 };
 
 /// The places where the ghost world's pieces come out at each lighting.
 struct ghost_platform_spawner : rt::Instance {
-    ghost_platform_spawner() { sprite = spr_ghost_zone; }
+    ghost_platform_spawner() { sprite = world::spr_trigger_box; }
     void on_create() override { visible = false; }
     void on_timer(int n) override;
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
+#include "world/trigger_box.hpp"
 
 struct player;
 
@@ -15,7 +16,7 @@ struct wall_elevator_control : rt::Instance {
     bool carry = false; // a grounded hero stands in the zone
     int counter = 0;
 
-    wall_elevator_control() { sprite = rt::Sprite("spr_trigger_box"); }
+    wall_elevator_control() { sprite = world::spr_trigger_box; }
     static void setup(rt::ClassSetup& c);
     void on_create() override { visible = false; }
     void on_step() override;

@@ -13,6 +13,7 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/numbers.hpp"
+#include "world/trigger_box.hpp"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ constexpr pooled_family wards[] = {{"skull_ward_h", 2}, {"skull_ward_h_spawner0"
 
 // ---- Bone spawner
 
-bone_spawner::bone_spawner() { sprite = spr_trigger_box; }
+bone_spawner::bone_spawner() { sprite = world::spr_trigger_box; }
 
 void bone_spawner::on_create()
 {

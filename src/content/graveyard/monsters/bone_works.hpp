@@ -5,11 +5,11 @@
 #pragma once
 #include "combat/monster.hpp"
 #include "monsters/bone/bone_appear.hpp"
+#include "world/trigger_box.hpp"
 
 #include <array>
 
 inline const rt::Sprite spr_bone_wall{"spr_bone_wall"};
-inline const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 inline const rt::Sprite spr_boneguard_h{"spr_boneguard_h"};
 inline const rt::Sprite spr_boneguard_l{"spr_boneguard_l"};
 inline const rt::Sprite spr_boneguard_mh{"spr_boneguard_mh"};

@@ -13,6 +13,7 @@
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
 #include "world/passage.hpp"
+#include "world/trigger_box.hpp"
 
 #include <cmath>
 
@@ -31,14 +32,13 @@ void sparks_at(double x, double y, int crackle_in)
         b->timers[sparkle_burst::burst_end] = crackle_in + 5;
     }
 }
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 } // namespace
 
 // ---- The trigger
 
 frank_event_intro::frank_event_intro()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     opening = {.first_wave = hold_timer, .first_delay = 5};
 }
 

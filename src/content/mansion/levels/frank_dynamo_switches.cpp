@@ -2,6 +2,7 @@
 #include "combat/terrain_classes.hpp"
 #include "content/mansion/frankenstein/frank_arena.hpp"
 #include "world/lightning_field.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(frank_event_gen_main, rt::Instance)
 MK_CLASS(frank_event_gen0, rt::Instance)
@@ -10,12 +11,11 @@ MK_CLASS(frank_event_gen2, frank_event_gen0)
 MK_CLASS(frank_event_gen3, frank_event_gen0)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 }
 
-frank_event_gen_main::frank_event_gen_main() { sprite = spr_trigger_box; }
+frank_event_gen_main::frank_event_gen_main() { sprite = world::spr_trigger_box; }
 
-frank_event_gen0::frank_event_gen0() { sprite = spr_trigger_box; }
+frank_event_gen0::frank_event_gen0() { sprite = world::spr_trigger_box; }
 
 void frank_event_gen_main::on_step()
 {

@@ -3,14 +3,11 @@
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
 #include "runtime/world.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(mansions_fleeing_hand, rt::Instance)
 
-namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
-} // namespace
-
-mansions_fleeing_hand::mansions_fleeing_hand() { sprite = spr_trigger_box; }
+mansions_fleeing_hand::mansions_fleeing_hand() { sprite = world::spr_trigger_box; }
 
 void mansions_fleeing_hand::on_create()
 {

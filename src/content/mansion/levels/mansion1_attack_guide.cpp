@@ -3,6 +3,7 @@
 #include "combat/player.hpp"
 #include "core/global_stats.hpp"
 #include "core/prompts.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(mansion1_wooden_cover1, wood_wall)
 MK_CLASS(mansion1_event_attack_guide, rt::Instance)
@@ -10,10 +11,9 @@ MK_CLASS(mansion1_event_attack_guide, rt::Instance)
 namespace {
 constexpr int attack_slot = 5;
 constexpr int rest_steps = 25; // it rests twice as long at its place as 1 px lower
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 } // namespace
 
-mansion1_event_attack_guide::mansion1_event_attack_guide() { sprite = spr_trigger_box; }
+mansion1_event_attack_guide::mansion1_event_attack_guide() { sprite = world::spr_trigger_box; }
 
 void mansion1_event_attack_guide::setup(rt::ClassSetup& c) { c.collides<&mansion1_event_attack_guide::touch_hero>(); }
 

@@ -10,6 +10,7 @@
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
+#include "world/trigger_box.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@ const rt::Sprite spr_mansion_attic3{"spr_mansion_attic3"};
 const rt::Sprite spr_mansion_attic4{"spr_mansion_attic4"};
 const rt::Sprite spr_mansion_attic_rain{"spr_mansion_attic_rain"};
 const rt::Sprite spr_mansion_storm_sky{"spr_mansion_storm_sky"};
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 
 int frames_of(rt::Sprite s)
 {
@@ -92,7 +92,7 @@ void mansion3_bg_attic::on_draw()
 mansion3_sky_bg1::mansion3_sky_bg1()
 {
     sprite = spr_mansion_storm_sky;
-    mask = spr_trigger_box; // the room stretches a 16-px box over the open sky; the picture is drawn by itself
+    mask = world::spr_trigger_box; // the room stretches a 16-px box over the open sky; the picture is drawn by itself
 }
 
 void mansion3_sky_bg1::on_create()

@@ -13,6 +13,7 @@
 #include "world/door_table.hpp"
 #include "world/gold_pickups.hpp"
 #include "world/player_elevator.hpp"
+#include "world/trigger_box.hpp"
 
 namespace {
 using namespace world;
@@ -53,7 +54,7 @@ const ElevatorTable lifts{
 
 /// Black over the shut room until the hero steps into it.
 struct mansion4_cover_black : rt::Instance {
-    mansion4_cover_black() { sprite = rt::Sprite("spr_trigger_box"); }
+    mansion4_cover_black() { sprite = world::spr_trigger_box; }
     static void setup(rt::ClassSetup& c) { c.collides<&mansion4_cover_black::touch_hero>(); }
     void on_create() override { set_depth(90); }
     void on_draw() override

@@ -25,6 +25,14 @@ void write_door_code(long long code, bool final_doors)
 
 namespace {
 bool homing_exists() { return rt::exists<scientist_cluster_homing>(); }
+
+// The entries the lists jump to. An entry past a list's last numbered one sits him down.
+namespace phase2 {
+constexpr int side_wait = 10, two_clusters = 12, sit = 15;
+}
+namespace phase3 {
+constexpr int cluster = 10, watch = 11, homing_check = 12, side_wait = 13, two_clusters = 14, rush_stomp = 15, sit = 17;
+}
 } // namespace
 
 // ---- The action operations
@@ -122,13 +130,13 @@ void scientist::next_in_phase2()
     auto decide = [&] {
         if (hurt) {
             func_scientist_go_throne();
-            current_action = 15;
+            current_action = phase2::sit;
         } else if (!homing_exists()) {
             func_scientist_go_mid();
-            current_action = 12;
+            current_action = phase2::two_clusters;
         } else {
             func_scientist_go_side();
-            current_action = 10;
+            current_action = phase2::side_wait;
         }
     };
     switch (current_action) {
@@ -156,10 +164,10 @@ void scientist::next_in_phase2()
     case 13:
         if (hurt) {
             func_scientist_go_throne();
-            current_action = 15;
+            current_action = phase2::sit;
         } else {
             func_scientist_idle(90);
-            current_action = 12;
+            current_action = phase2::two_clusters;
         }
         break;
     default: func_scientist_sit(); break;
@@ -171,7 +179,7 @@ void scientist::next_in_phase3()
     const bool spent = hp <= 1;
     auto to_throne = [&] {
         func_scientist_go_throne();
-        current_action = 17;
+        current_action = phase3::sit;
     };
     switch (current_action) {
     case 1:
@@ -213,28 +221,28 @@ void scientist::next_in_phase3()
         const int homing = rt::count<scientist_cluster_homing>();
         if (homing > 1) {
             func_scientist_go_side();
-            current_action = 13;
+            current_action = phase3::side_wait;
         } else if (homing == 1) {
             func_scientist_go_mid();
-            current_action = 14;
+            current_action = phase3::two_clusters;
         } else {
             func_scientist_move_to_player();
             afterimage = true;
-            current_action = 15;
+            current_action = phase3::rush_stomp;
         }
         break;
     }
     case 13:
         func_scientist_idle(300);
-        current_action = 12;
+        current_action = phase3::homing_check;
         break;
     case 14:
         func_scientist_cluster(rt::choose({two_clusters, two_greens}));
-        current_action = 11;
+        current_action = phase3::watch;
         break;
     case 16:
         func_scientist_go_mid();
-        current_action = 10;
+        current_action = phase3::cluster;
         break;
     default: func_scientist_sit(); break;
     }

@@ -21,6 +21,7 @@
 #include "world/justice.hpp"
 #include "world/level_events.hpp"
 #include "world/parallax.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(toxic_lvlm_event_spike1, rt::Instance)
 MK_CLASS(toxic_lvlm_event_spike2, rt::Instance)
@@ -33,7 +34,6 @@ MK_CLASS(toxic_lvlm_maggot1, rt::Instance)
 namespace {
 using namespace world;
 namespace area = rooms::room_meta_intro;
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 const rt::Music msc_bg_danger1{"msc_bg_danger1"};
 const rt::Sprite spr_toxicm_far_tank{"spr_toxicm_far_tank"}, spr_toxicm_far_stack{"spr_toxicm_far_stack"},
     spr_toxicm_far_growth{"spr_toxicm_far_growth"};
@@ -79,7 +79,7 @@ MK_CLASS(toxicm_door2, exit_auto)
 
 toxicm_zone::toxicm_zone()
 {
-    sprite = spr_trigger_box;
+    sprite = world::spr_trigger_box;
     visible = false;
 }
 

@@ -4,11 +4,12 @@
 #include "content/toxic/monsters/slime.hpp"
 #include "content/toxic/toxic_acid.hpp"
 #include "runtime/world.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(toxic1_acid_ambush, timed_trigger)
 
 // The room stretches the 16-px box over the place it watches.
-toxic1_acid_ambush::toxic1_acid_ambush() { sprite = rt::Sprite{"spr_trigger_box"}; }
+toxic1_acid_ambush::toxic1_acid_ambush() { sprite = world::spr_trigger_box; }
 
 void toxic1_acid_ambush::setup(rt::ClassSetup& c) { c.collides<&toxic1_acid_ambush::touch_acid>(); }
 

@@ -6,13 +6,14 @@
 #include "runtime/gfx/draw.hpp"
 #include "runtime/world.hpp"
 #include "world/arena.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(toxic1_tunnel_plug, wall_unstable)
 MK_CLASS(toxic1_lever_crane, lever_active)
 MK_CLASS(toxic1_crane_pan, timed_trigger)
 
 // The room stretches the 16-px box over the place it watches.
-toxic1_crane_pan::toxic1_crane_pan() { sprite = rt::Sprite{"spr_trigger_box"}; }
+toxic1_crane_pan::toxic1_crane_pan() { sprite = world::spr_trigger_box; }
 
 namespace {
 const rt::Sprite spr_toxic_wall_movable1{"spr_toxic_wall_movable1"};

@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/world.hpp"
+#include "world/trigger_box.hpp"
 #include "world/water_hazards.hpp"
 
 #include <cmath>
@@ -16,7 +17,7 @@ MK_CLASS(toxic1_lever_pump, lever_active)
 MK_CLASS(toxic1_pump_drain, timed_trigger)
 
 // The room stretches the 16-px box over the place it watches.
-toxic1_pump_drain::toxic1_pump_drain() { sprite = rt::Sprite{"spr_trigger_box"}; }
+toxic1_pump_drain::toxic1_pump_drain() { sprite = world::spr_trigger_box; }
 
 namespace {
 const rt::Sound snd_power_on_1{"snd_power_on_1"};

@@ -7,6 +7,7 @@
 #include "effects/particles/monster_types.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "world/camera_zone.hpp"
+#include "world/trigger_box.hpp"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ void toxic_fake_wall::on_create()
 
 void toxic2_cover::setup(rt::ClassSetup& c) { c.collides<&toxic2_cover::touch_panel>(); }
 
-void toxic2_cover::on_create() { sprite = rt::Sprite{"spr_trigger_box"}; }
+void toxic2_cover::on_create() { sprite = world::spr_trigger_box; }
 
 void toxic2_cover::on_draw()
 {
@@ -56,7 +57,7 @@ void toxic2_cover_black2::on_timer(int n)
 
 // ---- The hanger's switch
 
-toxic2_hanger_switch::toxic2_hanger_switch() { sprite = rt::Sprite{"spr_trigger_box"}; }
+toxic2_hanger_switch::toxic2_hanger_switch() { sprite = world::spr_trigger_box; }
 
 void toxic2_hanger_switch::setup(rt::ClassSetup& c)
 {

@@ -17,6 +17,7 @@
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
+#include "world/trigger_box.hpp"
 
 MK_CLASS(toxic2_rising_acid, timed_trigger)
 MK_CLASS(toxic2_floor_trigger, rt::Instance)
@@ -25,7 +26,6 @@ MK_CLASS(toxic2_event_acid_flow, rt::Instance)
 MK_CLASS(toxic_light_rg, rt::Instance)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 const rt::Music msc_action_general9_glitched{"msc_action_general9_glitched"};
 constexpr double parked_x = -3000;
 
@@ -34,7 +34,7 @@ bool meets(const rt::Instance& i, double l, double t, double r, double b) { retu
 
 // ---- The controller
 
-toxic2_rising_acid::toxic2_rising_acid() { sprite = spr_trigger_box; }
+toxic2_rising_acid::toxic2_rising_acid() { sprite = world::spr_trigger_box; }
 
 void toxic2_rising_acid::setup(rt::ClassSetup& c) { c.collides<&toxic2_rising_acid::touch_hero>(); }
 
@@ -126,7 +126,7 @@ void toxic2_rising_acid::on_timer(int n)
 
 // ---- The floors
 
-toxic2_floor_trigger::toxic2_floor_trigger() { sprite = spr_trigger_box; }
+toxic2_floor_trigger::toxic2_floor_trigger() { sprite = world::spr_trigger_box; }
 
 void toxic2_floor_trigger::setup(rt::ClassSetup& c) { c.collides<&toxic2_floor_trigger::touch_hero>(); }
 
@@ -238,7 +238,7 @@ void toxic2_event_contamination::on_draw()
 
 // ---- The acid flows
 
-toxic2_event_acid_flow::toxic2_event_acid_flow() { sprite = spr_trigger_box; }
+toxic2_event_acid_flow::toxic2_event_acid_flow() { sprite = world::spr_trigger_box; }
 
 void toxic2_event_acid_flow::setup(rt::ClassSetup& c) { c.collides<&toxic2_event_acid_flow::touch_acid>(); }
 

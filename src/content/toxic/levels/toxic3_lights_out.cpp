@@ -7,6 +7,7 @@
 #include "core/music.hpp"
 #include "runtime/random.hpp"
 #include "world/exit_door.hpp"
+#include "world/trigger_box.hpp"
 
 #include <vector>
 
@@ -14,12 +15,11 @@ MK_CLASS(toxic3_lights_out, event_chain)
 
 namespace {
 const rt::Music msc_action_general9{"msc_action_general9"};
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 
 exit_door* annex_door() { return static_cast<exit_door*>(rt::Class::find("toxic3_door12_2").first()); }
 } // namespace
 
-toxic3_lights_out::toxic3_lights_out() { sprite = spr_trigger_box; }
+toxic3_lights_out::toxic3_lights_out() { sprite = world::spr_trigger_box; }
 
 void toxic3_lights_out::on_user(int n)
 {
