@@ -22,14 +22,32 @@ def k_weighting(freqs, rate):
     return shelf * high
 
 
+def fast_length(n):
+    """The smallest length of at least n whose only factors are 2, 3 and 5: the FFT of any other length can
+    take many times as long."""
+    best, p5 = 1 << max(n - 1, 0).bit_length(), 1
+    while p5 < best:
+        p35 = p5
+        while p35 < best:
+            m = p35
+            while m < n:
+                m *= 2
+            best = min(best, m)
+            p35 *= 3
+        p5 *= 5
+    return best
+
+
 def integrated_loudness(x, rate):
     """x: samples by channels (or mono). Returns LUFS; -70 for silence."""
     x = np.asarray(x, float)
     if x.ndim == 1:
         x = x[:, None]
     n = len(x)
-    spectrum = np.fft.rfft(x, axis=0) * k_weighting(np.fft.rfftfreq(n, 1 / rate), rate)[:, None]
-    y = np.fft.irfft(spectrum, n, axis=0)
+    # Filtered whole in the frequency domain, padded with silence to a length the FFT takes quickly.
+    m = fast_length(n)
+    spectrum = np.fft.rfft(x, m, axis=0) * k_weighting(np.fft.rfftfreq(m, 1 / rate), rate)[:, None]
+    y = np.fft.irfft(spectrum, m, axis=0)[:n]
     block, hop = int(0.4 * rate), int(0.1 * rate)
     if n < block:
         power = [np.mean(y ** 2, axis=0).sum()]
