@@ -61,6 +61,7 @@ TEST_F(BoneHand, ItChoosesItsAttackByTheHerosDistance)
     for (const Case& c : cases) {
         put(hand.x - c.dx, pit - 16);
         h.steps(1);
+        rt::view().x = hand.x - 200;
         hand.phase = c.phase, hand.bang_loaded = c.loaded;
         hand.choose_attack();
         EXPECT_EQ(hand.state, c.state) << c.dx << " px, phase " << c.phase;
@@ -77,8 +78,7 @@ TEST_F(BoneHand, ItChoosesItsAttackByTheHerosDistance)
 TEST_F(BoneHand, RaisedItComesUpAttacksAndGoesBackDownHidden)
 {
     bonehand_stationary& hand = *hands()[1];
-    put(hand.x - 40, pit - 16); // close: the slam
-    h.steps(2);
+    in_pit(hand.x - 40); // close: the slam
     hand.active = true;
     bool seen_up = false, hit_box = false;
     const int n = until(
@@ -169,8 +169,7 @@ TEST_F(BoneHand, ARemnantCloseToTheScreensEdgeItIsPushedTowardMovesAQuarterAsFar
 TEST_F(BoneHand, AQuickLoadInTheMiddleOfAnAttackPutsTheHandBack)
 {
     bonehand_stationary& hand = *hands()[1];
-    put(hand.x - 150, pit - 16);
-    h.steps(2);
+    in_pit(hand.x - 150);
     hand.active = true;
     until([&] { return hand.state == bonehand_stationary::snap && hand.state_counter == 30; }, 200);
     ASSERT_EQ(hand.state, bonehand_stationary::snap);

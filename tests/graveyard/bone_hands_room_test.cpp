@@ -18,7 +18,7 @@ public:
     {
         mausoleum_gate()->open();
         h.steps(60);
-        put(1456, path - 16);
+        put(1470, path - 16);
         h.steps(1);
     }
 };
@@ -72,7 +72,8 @@ TEST_F(BoneHandsArena, TheOpeningShutsTheGateBurstsTheBridgeAndShieldsTheHeroUnt
     EXPECT_NEAR(hero().x, 1640, 10) << "walked up to the wall";
     EXPECT_FALSE(arena->player_invul);
     EXPECT_EQ(arena->bonehand.get(), rt::collision_point<bonehand_stationary>(graveh::taunt_x, graveh::taunt_y));
-    EXPECT_FALSE(rt::collision_point<wall>(graveh::divider_x, graveh::divider_y)) << "the divider is gone";
+    EXPECT_FALSE(rt::collision_point<wall_unstable>(graveh::divider_x, graveh::divider_y)) << "the divider is gone";
+    EXPECT_TRUE(rt::collision_point<wall>(graveh::divider_x, graveh::divider_y)) << "but not the rock over the hall";
     // The laugh, then the fight: the run timer goes on and the control takes over.
     until([] { return rt::exists<bonehand_control>(); }, 600);
     ASSERT_TRUE(rt::exists<bonehand_control>());

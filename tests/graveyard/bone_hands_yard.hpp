@@ -38,6 +38,13 @@ public:
         Yard::TearDown();
     }
     std::vector<bonehand_stationary*> hands() { return bone_hands(); }
+    /// The hero on the pit's floor, the view let down to it and settled around him.
+    void in_pit(double x)
+    {
+        g::view_bot = pit + 24;
+        put(x, pit - 16);
+        h.steps(90);
+    }
     template <class F> int until(F done, int limit)
     {
         int n = 0;
@@ -52,6 +59,7 @@ public:
         hand.state = bonehand_stationary::retreat;
         hand.state_counter = -100000; // it hangs at the top for as long as the test needs
         hand.open = open;
+        hand.summoned = false; // as every step of its own keeps it while it is up
         return hand;
     }
 };

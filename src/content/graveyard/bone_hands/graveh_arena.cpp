@@ -96,7 +96,7 @@ void graveh_event1::on_timer(int n)
 {
     switch (n) {
     case taunt_begins:
-        if (wall* w = at<wall>(graveh::divider_x, graveh::divider_y)) w->destroy();
+        if (auto* w = at<wall_unstable>(graveh::divider_x, graveh::divider_y)) w->destroy();
         each_hand([&](bonehand_stationary& h) { h.up_limit = up_limit_regular; });
         bonehand = at<bonehand_stationary>(graveh::taunt_x, graveh::taunt_y);
         if (bonehand_stationary* h = bonehand.get()) {
