@@ -91,6 +91,10 @@ for k in range(3):
 
 # ---- Dressing
 
+# The night behind is the room's own four layers: of the grounds' dressing only its sky is taken, under them.
+room.backdrop('bg_mansion_grounds_sky', 1000, parallax=(0, 0), name='sky')
+room.dressed = True
+
 room.region(1232, 0, 656, H, 'mansion_crypt')       # the mausoleum: old vaults over the pit
 room.wall_behind(1232, 208, 192, 32)
 room.wall_behind(ARENA_L, 112, ARENA_R - ARENA_L, PIT - 112)
