@@ -32,7 +32,7 @@ room.fill(0, 0, W, H)
 room.carve(16, 0, 1216, PATH)                       # the graveyard, open to the night
 room.carve(1232, 208, 192, 32)                      # the mausoleum's low passage
 room.carve(ARENA_L, 112, ARENA_R - ARENA_L, PIT - 112)  # its hall and the burial pit
-room.carve(1872, 208, 16, 32)                       # the far doorway
+room.carve(1872, 160, 16, 80)                       # the far doorway, tall enough to step through from the stub
 room.carve(1888, 0, W - 16 - 1888, PATH)            # the hillside east
 
 # The graveyard's path rises over a bank of old graves and falls again.
@@ -98,7 +98,7 @@ room.dressed = True
 room.region(1232, 0, 656, H, 'mansion_crypt')       # the mausoleum: old vaults over the pit
 room.wall_behind(1232, 208, 192, 32)
 room.wall_behind(ARENA_L, 112, ARENA_R - ARENA_L, PIT - 112)
-room.wall_behind(1872, 208, 16, 32)
+room.wall_behind(1872, 160, 16, 80)
 
 room.prop('gravestones', 240, PATH)
 room.prop('dead_tree', 320, PATH)
