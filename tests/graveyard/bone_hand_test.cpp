@@ -3,6 +3,7 @@
 #include "bone_hands_yard.hpp"
 
 #include "combat/hazards.hpp"
+#include "combat/hero_effects.hpp"
 #include "core/game_controller.hpp"
 #include "runtime/numbers.hpp"
 
@@ -94,6 +95,18 @@ TEST_F(BoneHand, RaisedItComesUpAttacksAndGoesBackDownHidden)
     EXPECT_FALSE(hand.visible);
     EXPECT_EQ(hand.y, hand.ystart);
     EXPECT_TRUE(hand.slam) << "ready for its next sweep";
+}
+
+TEST_F(BoneHand, ItsUppercutHurtsAndThrowsBackAStillHeroStandingOverIt)
+{
+    bonehand_stationary& hand = *hands()[2];
+    in_pit(hand.x + 4);
+    const double hp = hero().hp;
+    hand.active = true;
+    until([&] { return hero().hp < hp || !hand.active; }, 200);
+    EXPECT_LT(hero().hp, hp);
+    EXPECT_EQ(hand.state, bonehand_stationary::punch);
+    EXPECT_TRUE(rt::exists<player_push>()) << "knocked away from the fist";
 }
 
 TEST_F(BoneHand, WhileMonstersArePausedTheHandAndItsSkullsStandStill)

@@ -79,6 +79,11 @@ TEST_F(BoneHandsArena, TheOpeningShutsTheGateBurstsTheBridgeAndShieldsTheHeroUnt
     ASSERT_TRUE(rt::exists<bonehand_control>());
     EXPECT_FALSE(core::run_held());
     EXPECT_TRUE(arena->wall1 && arena->wall2);
+    // Its trigger touched again (a hero carried up to it) starts nothing over.
+    put(1470, path - 16);
+    h.steps(2);
+    EXPECT_FALSE(core::run_held());
+    EXPECT_FALSE(arena->player_invul);
 }
 
 TEST_F(BoneHandsArena, TheWayOnOpensOnlyAfterTheLastHand)
