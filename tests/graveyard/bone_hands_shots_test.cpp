@@ -58,21 +58,21 @@ TEST_F(BoneHandsShots, TheApproachAndTheOpening)
 
 TEST_F(BoneHandsShots, EachAttack)
 {
-    attack(1, 8, 1);
-    film("bone_hand_punch.png", 12, 4);
-    h.steps(200);
-    attack(1, 40, 1);
-    film("bone_hand_slam.png", 12, 4);
-    h.steps(200);
-    attack(1, 80, 1);
-    film("bone_hand_throw.png", 12, 5);
-    h.steps(200);
-    attack(1, 150, 1);
-    film("bone_hand_snap.png", 12, 5);
-    h.steps(200);
-    attack(1, 150, 2);
-    film("bone_hand_bang.png", 12, 6);
-    h.steps(200);
+    struct Strip {
+        const char* name;
+        double dx;
+        int phase, every;
+    };
+    const Strip strips[] = {{"bone_hand_punch.png", 8, 1, 4},
+                            {"bone_hand_slam.png", 40, 1, 4},
+                            {"bone_hand_throw.png", 80, 1, 5},
+                            {"bone_hand_snap.png", 150, 1, 5},
+                            {"bone_hand_bang.png", 150, 2, 6}};
+    for (const Strip& s : strips) {
+        attack(1, s.dx, s.phase);
+        film(s.name, 12, s.every);
+        h.steps(200);
+    }
     bonehand_stationary& hand = raised(1, true);
     hand.hp = 1;
     hand.deliver(2, 0);

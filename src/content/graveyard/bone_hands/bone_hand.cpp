@@ -167,9 +167,21 @@ bool bonehand_stationary::drift_home(double look_rate)
         advance_look(look_rate, last);
     else if (speed_y < 4)
         speed_y += 0.25;
+    move_by_speed();
+    return y >= ystart;
+}
+
+void bonehand_stationary::move_by_speed()
+{
     float_y += speed_y;
     y = rt::round(float_y);
-    return y >= ystart;
+}
+
+void bonehand_stationary::rise_shedding_bones()
+{
+    image = 0;
+    move_by_speed();
+    fall_particles();
 }
 
 void bonehand_stationary::fall_particles()

@@ -73,6 +73,10 @@ private:
     bool drift_home(double look_rate);
     void advance_look(double rate, double to);
     void fall_particles();
+    /// Moves by its vertical speed.
+    void move_by_speed();
+    /// Comes up out of the floor with bones and earth falling off it.
+    void rise_shedding_bones();
     void hurt_hero_below() const;
 };
 

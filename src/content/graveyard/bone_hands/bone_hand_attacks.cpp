@@ -69,8 +69,7 @@ void bonehand_stationary::rise_punch()
     }
     if (y <= up_limit) speed_y_delta = speed_y < 0 ? speed_y_delta_max : 0;
     speed_y += speed_y_delta;
-    float_y += speed_y;
-    y = rt::round(float_y);
+    move_by_speed();
     if (rt::Instance* h = combat::hero(); h && !combat::facts(*h).invul && overlaps(*h)) {
         combat::hurt_hero(*h);
         push_hero(*h, h->x < x ? -8 : 8, -4);
@@ -87,8 +86,7 @@ void bonehand_stationary::sink_back()
     if (state_counter <= 30) return; // it hangs at the top, fist raised
     advance_look(0.25, frames_of(sprite) - 1);
     speed_y = std::min(speed_y + 0.5, speed_y_max);
-    float_y += speed_y;
-    y = rt::round(float_y);
+    move_by_speed();
     if (y >= ystart) down();
 }
 
@@ -98,8 +96,7 @@ void bonehand_stationary::snap_fingers()
     if (state_counter < wind_up) {
         open = true;
         image = 0;
-        float_y += speed_y;
-        y = rt::round(float_y);
+        move_by_speed();
         return;
     }
     if (state_counter < release - 1) {
@@ -131,10 +128,7 @@ void bonehand_stationary::toss_skulls()
 {
     constexpr int wind_up = 15, release = 23, follow_through = 51;
     if (state_counter < wind_up) {
-        image = 0;
-        float_y += speed_y;
-        y = rt::round(float_y);
-        fall_particles();
+        rise_shedding_bones();
         return;
     }
     if (state_counter < follow_through) {
@@ -166,8 +160,7 @@ void bonehand_stationary::sweep()
     if (state_counter < wind_up) {
         open = true;
         image = 0;
-        float_y += speed_y;
-        y = rt::round(float_y);
+        move_by_speed();
         return;
     }
     if (state_counter < strike) {
@@ -198,8 +191,7 @@ void bonehand_stationary::sweep()
         }
     }
     if (speed_y < 4) speed_y += 0.5;
-    float_y += speed_y;
-    y = rt::round(float_y);
+    move_by_speed();
     if (y < ystart) return;
     slam = true;
     down();
@@ -209,10 +201,7 @@ void bonehand_stationary::burst_skulls()
 {
     constexpr int wind_up = 15, release = 51;
     if (state_counter < wind_up) {
-        image = 0;
-        float_y += speed_y;
-        y = rt::round(float_y);
-        fall_particles();
+        rise_shedding_bones();
         return;
     }
     if (state_counter < release) {
@@ -261,7 +250,6 @@ void bonehand_stationary::laugh()
         return;
     }
     speed_y = std::min(speed_y + 0.5, speed_y_max);
-    float_y += speed_y;
-    y = rt::round(float_y);
+    move_by_speed();
     if (y >= ystart) down();
 }
