@@ -81,13 +81,13 @@ room.door('graveh_door_exit', 2208, PATH - 48, name='graveh_door_exit')
 
 # ---- The night behind it all: the sky, the far hills with a ruined chapel, a wood of dead trees, crosses.
 
-for k in range(2):
-    room.place('graveh_parallax1', k * 1536, 0, layer='Parallax')
+# Each layer's pieces stand close enough that, sliding at its rate, they meet across every view of the room.
+room.place('graveh_parallax1', 0, 0, layer='Parallax')
 for k in range(4):
     room.place('graveh_parallax4', k * 768, 56, layer='Parallax')
     room.place('graveh_parallax2', k * 768, 88, layer='Parallax')
 for k in range(3):
-    room.place('graveh_parallax3', k * 1024, 120, layer='Parallax')
+    room.place('graveh_parallax3', k * 768, 120, layer='Parallax')
 
 # ---- Dressing
 
