@@ -3,7 +3,7 @@ mirrors it to face the hero), rising on a forearm of two long bones out of the b
 grave-light that shows only while the hand is open, which is when it can be hurt hard; a fist hides it.
 
 The origin is the middle of the hand a little below the knuckles of a raised fist; the arm's bones hang from
-22 px below it. The hand's box, 64 wide, is what bursts the bridge and what the hero strikes.
+22 px below it. The hand's box, 64 wide and 86 high, is what bursts the bridge and what the hero strikes.
 
 Also here: the skulls the hands fling, the crumbling hand a broken one leaves, and the stones of the bridge.
 """
@@ -25,59 +25,64 @@ def add(a, b, k=1.0):
     return (a[0] + b[0] * k, a[1] + b[1] * k)
 
 
+S = 1.35  # the hand's size against a man's: a giant's
+
+
 def hand(tilt=0.0, curl=0.0, spread=0.0, glow=False, lift=0.0, crack=0.0, thumb_curl=None, point=False):
     """The hand: `tilt` leans it forward (to the left) in degrees, `curl` closes the fingers from 0 (flat) to 1
     (a fist), `spread` fans them, `glow` lights its palm, `lift` raises it on the canvas, `crack` breaks it."""
-    pic = Picture(128, 112, (64, 48))
+    pic = Picture(176, 152, (88, 64))
     up = rot((0, -1), -tilt)          # along the hand, from wrist to knuckles
     across = rot((1, 0), -tilt)       # from the thumb's side (forward) to the little finger's
-    wrist = (0, 30 - lift)
-    palm = add(wrist, up, 16)
+    wrist = (0, (30 - lift) * S)
+    palm = add(wrist, up, 16 * S)
     # The wrist's knot of small bones and the palm's long ones.
-    pic.ball(wrist, 9, 6, OLD, dither=.3)
+    pic.ball(wrist, 9 * S, 6 * S, OLD, dither=.3)
     for k in range(4):
-        side = -7.5 + 5 * k
-        pic.limb([add(add(wrist, across, side * .6), up, 2), add(add(palm, across, side), up, 10)], [3, 2.6], BONE)
+        side = (-7.5 + 5 * k) * S
+        pic.limb([add(add(wrist, across, side * .6), up, 2 * S), add(add(palm, across, side), up, 10 * S)],
+                 [3 * S, 2.6 * S], BONE)
     if glow:
-        pic.ball(add(palm, up, 3), 6, 6, GLOW, edge=False)
-        pic.dot(*add(add(palm, up, 3), (-1, -1)), 'W')
+        core = add(palm, up, 3 * S)
+        pic.ball(core, 6 * S, 6 * S, GLOW, edge=False)
+        pic.dot(*add(core, (-1, -1)), 'W')
     # Four fingers of three joints, curling forward over the palm.
     lengths = ((13, 10, 8), (15, 11, 8), (14, 10, 8), (11, 8, 6))
     for k, segs in enumerate(lengths):
-        side = -7.5 + 5 * k
-        joint = add(add(palm, across, side), up, 10)
+        side = (-7.5 + 5 * k) * S
+        joint = add(add(palm, across, side), up, 10 * S)
         d = rot(up, -(spread * (k - 1.5) * 9))
-        pts, radii = [joint], [2.8]
+        pts, radii = [joint], [2.8 * S]
         c = curl if not (point and k == 0) else 0
         for j, seg in enumerate(segs):
             d = rot(d, -c * (62 if j else 48))
-            joint = add(joint, d, seg)
+            joint = add(joint, d, seg * S)
             pts.append(joint)
-            radii.append(2.4 - .35 * j)
+            radii.append((2.4 - .35 * j) * S)
         pic.limb(pts, radii, BONE)
         for p in pts[1:-1]:
             pic.dot(*p, 'W')
     # The thumb, on the forward side.
     tc = curl if thumb_curl is None else thumb_curl
-    base = add(add(wrist, across, -9), up, 6)
+    base = add(add(wrist, across, -9 * S), up, 6 * S)
     d = rot(up, 40 - tc * 80)
-    tip1 = add(base, d, 11)
+    tip1 = add(base, d, 11 * S)
     d = rot(d, -tc * 50)
-    tip2 = add(tip1, d, 9)
-    pic.limb([base, tip1, tip2], [3, 2.4, 1.8], BONE)
+    tip2 = add(tip1, d, 9 * S)
+    pic.limb([base, tip1, tip2], [3 * S, 2.4 * S, 1.8 * S], BONE)
     if crack > 0:
-        rng = noise((112, 128), 5)
+        rng = noise((152, 176), 5)
         pic.px[(rng < crack * .45) & pic.solid()] = 255
     return pic.outline()
 
 
 def handle():
     """The forearm: two long bones bound with grave-earth, 80 px of it, repeated down into the pit."""
-    pic = Picture(32, 100, (16, 8))
-    pic.limb([(-5, 0), (-4, 40), (-5, 80)], [4.2, 3.2, 4], OLD, dither=.3)
-    pic.limb([(5, 0), (4, 40), (5, 80)], [3.6, 2.8, 3.6], BONE, dither=.3)
+    pic = Picture(40, 100, (20, 8))
+    pic.limb([(-7, 0), (-5, 40), (-7, 80)], [5.6, 4.2, 5.4], OLD, dither=.3)
+    pic.limb([(7, 0), (5, 40), (7, 80)], [4.8, 3.8, 4.8], BONE, dither=.3)
     for y in (6, 44, 70):
-        pic.box(-9, y, 18, 2, 'n', .5)
+        pic.box(-12, y, 24, 2, 'n', .5)
     return pic.outline()
 
 
@@ -121,7 +126,7 @@ def bang(i):
         pic = hand(tilt=(-1) ** i * 4, curl=1, spread=0, thumb_curl=1)
         if i >= 2:
             for k in range(3):
-                pic.dot(-4 + 4 * k, -8 + (k % 2), 'G')   # the light leaking between the fingers
+                pic.dot((-4 + 4 * k) * S, (-8 + (k % 2)) * S, 'G')   # the light leaking between the fingers
         return pic
     return hand(tilt=30 - 4 * (i - 4), curl=0, spread=1, glow=True, lift=2)
 
@@ -151,7 +156,7 @@ def corpse(i):
     """The broken hand tips back and falls apart, its pieces sinking into the pit."""
     pic = hand(tilt=-20 - 6 * min(i, 8), curl=.6 + .03 * i, spread=.3, crack=min(1, i / 11))
     if i >= 6:
-        shift = Picture(128, 112, (64, 48))
+        shift = Picture(176, 152, (88, 64))
         shift.put(pic, 0, (i - 5) * 3)
         return shift
     return pic
@@ -180,14 +185,14 @@ def debris(w, h, seed):
 
 
 def sprites():
-    box = (-24, -22, 24, 42)
+    box = (-32, -30, 32, 56)
     yield Sprite('spr_bonehand_punch', [punch(i) for i in range(6)], box=box, rate=1)
     yield Sprite('spr_bonehand_snap', [snap(i) for i in range(10)], box=box, rate=1)
     yield Sprite('spr_bonehand_throw', [throw(i) for i in range(7)], box=box, rate=1)
     yield Sprite('spr_bonehand_slam', [slam(i) for i in range(8)], box=box, rate=1)
     yield Sprite('spr_bonehand_bang', [bang(i) for i in range(8)], box=box, rate=1)
     yield Sprite('spr_bonehand_taunt', [taunt(i) for i in range(9)], box=box, rate=1)
-    yield Sprite('spr_bonehand_handle', [handle()], box=(-10, 0, 10, 80), rate=1)
+    yield Sprite('spr_bonehand_handle', [handle()], box=(-13, 0, 13, 80), rate=1)
     yield Sprite('spr_bonehand_skull', [skull(i) for i in range(4)], box=(-5, -5, 5, 5), mask='ellipse', rate=12)
     yield Sprite('spr_bonehand_corpse', [corpse(i) for i in range(12)], box=box, rate=10)
     yield Sprite('spr_graveh_bridge', [bridge_stone(0)], box=(0, 0, 32, 16), rate=1, bleed=True)
