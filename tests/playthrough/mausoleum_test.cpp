@@ -1,0 +1,40 @@
+// The Death Grips' mausoleum won by the pilot from the graveyard path with a hunter, a beast and a mage: the
+// hidden lever, the opening through the bridge, the hands broken one by one, and the far gate open.
+#include "journey.hpp"
+#include "mission.hpp"
+
+#include "content/graveyard/bone_hands/bone_hand.hpp"
+#include "core/progress_tables.hpp"
+#include "hub/hub_stats.hpp"
+#include "pilot/flow.hpp"
+
+#include <string>
+
+namespace {
+
+class Mausoleum : public journey::Journey, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Mausoleum, TheDeathGripsAreBrokenAndTheWayOnOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(new_game());
+    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
+    g::current_mission = 3;
+    g::level_type = core::mission_level;
+    g::hub_entry = 0;
+    g::mid_start = {};
+    h->room("room_bone_hands");
+    h->steps(60);
+    ASSERT_EQ(room(), "room_bone_hands");
+    const double score = g::current_score;
+    ASSERT_TRUE(route::play(*p, mission::routes::bone_hands(false))) << p->failure();
+    p->shot("mausoleum_won");
+    EXPECT_FALSE(rt::exists<bonehand_stationary>());
+    EXPECT_EQ(g::current_score - score, 1000) << "four hands at 250";
+    RecordProperty("steps", p->steps_taken());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, Mausoleum, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress),
+                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+
+} // namespace
