@@ -36,4 +36,14 @@ MK_BESTIARY_ROWS(
      .y = ground - 15,
      .hero_x = 380,
      .states = {1},
-     .attack_state = 1});
+     .attack_state = 1},
+    // A bone skull rises from its marker on its spine, drifts over the hero, dashes to a spot in sight of
+    // him and breathes its fire at him.
+    {.kind = "bone_skull",
+     .marker = "bone_skull_appear0",
+     .x = 220,
+     .y = ground - 60,
+     .hero_x = 280,
+     .states = {0, 5, 9},
+     .attack_state = 5,
+     .limit = 4000});

@@ -99,7 +99,9 @@ void bonedragon_flamethrower_fire::on_step()
     y = rt::round(float_y);
     image = frame / frame_speed;
     if (image < frames_of(*this) - embers) bone_dragon::hurt_on_touch(*this);
-    if (const wall* floor = place<wall>(x, y); floor && floor->y > y) {
+    // A floor is a wall whose top is at or below the bolt: one met level with its top is still under it, or
+    // a bolt arriving just there would sink through.
+    if (const wall* floor = place<wall>(x, y); floor && floor->y >= y) {
         if (x_speed > 0.1 || y_speed > 0.1) {
             x_speed /= 2;
             y_speed /= 2;

@@ -109,7 +109,7 @@ void bonedragon_head::on_create()
     pattern_frames = pattern_frame = 60;
     attack_dir = 270;
     jaw_y = jaw_y_start = 6;
-    jaw = rt::create<bonedragon_jaw>(x, y + jaw_y, rt::layer_or_create("Boss_Jaw", 99));
+    jaw = rt::create<bonedragon_jaw>(x, y + jaw_y, rt::layer_or_create("Boss_Jaw", 119));
     if (jaw) jaw->head = this;
     attack_se = rt::particle_emitter_create(g::se_system1);
     rt::layer_or_create("Boss_Eyes", 110);
@@ -386,12 +386,9 @@ void bonedragon_head::withdraw()
     y = was_hidden ? at_y - hidden_above : at_y;
     if (f == rest_frame && x == xstart && at_y == ystart && !rt::exists<bonedragon_eyes>()) {
         rt::stop(snd_fire_burn_head);
-        auto* eyes =
-            rt::create<bonedragon_eyes>(x, at_y, rt::layer_or_create("Boss_Eyes", 110), [&](bonedragon_eyes& e) {
-                e.out = true;
-                e.in = false;
-            });
-        if (eyes) {
+        if (auto* eyes = rt::create<bonedragon_eyes>(x, at_y, rt::layer_or_create("Boss_Eyes", 110))) {
+            eyes->out = true; // they have withdrawn with the dragon: they close and rise
+            eyes->in = false;
             eyes->frame = eyes->frame_speed * std::max(1, eyes->frame_count()) - 1;
             if (hp < hp_max / 2) eyes->face_delay = 45;
         }
