@@ -230,11 +230,14 @@ def floor_fire(i, n):
 def bolt(i, n):
     """A flame bolt: a ball of fire that gutters into embers in its last four pictures; sixteen pictures of
     three steps carry it from the mouth to the floor at the widest angle of a sweep."""
-    pic = Picture(16, 16, (8, 8))
+    pic = Picture(20, 20, (10, 10))
     if i < n - 4:
-        r = 3.5 + (i % 3) * .5
-        pic.ball((0, 0), r, r, 'rRYW', edge=False)
-        pic.dot(-1, -1, 'W')
+        r = 5.5 - (i / n) * 2 + (i % 3) * .4
+        pic.ball((0, 0), r, r * .9, 'rRY', edge=False)
+        pic.ball((-.5, -.5), r * .55, r * .5, 'YW', edge=False)
+        for k in range(3):
+            a = i * 1.7 + k * 2.1
+            pic.dot(math.cos(a) * (r + 1), math.sin(a) * (r + 1), 'R')
     else:
         t = (i - (n - 4)) / 4
         for k in range(3):
@@ -286,7 +289,7 @@ def wing_bone(length, angle, ramp=OLD):
     a = math.radians(angle)
     ex, ey = length * math.cos(a), length * math.sin(a)
     pic.limb([(0, 0), (ex, ey)], [2.6, 1.4], ramp)
-    pic.cloth([(0, 0), (ex, ey), (ex * .6 + 8, ey * .6 + 22), (4, 18)], 'kbd', folds=2)
+    pic.cloth([(0, 0), (ex, ey), (ex * .6 + 8, ey * .6 + 22), (4, 18)], 'kdn', folds=2, dither=.3)
     pic.limb([(0, 0), (ex, ey)], [2.6, 1.4], ramp)
     return pic.outline()
 
