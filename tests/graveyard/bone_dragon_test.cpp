@@ -304,6 +304,35 @@ TEST_F(BoneDragon, OnlyTheKillingBlowStartsTheThroesAndTheHeartLeadsToTheVictory
 
 namespace {
 
+TEST_F(BoneDragon, ASkullKeepsToItsLeashAndDashesToASpotInSightWithItsBreathReady)
+{
+    quiet_fight();
+    put_hero(120);
+    auto* skull = rt::create<bone_skull>(240, 120, rt::layer_or_create("Monsters", 200));
+    ASSERT_TRUE(skull);
+    const rt::Ref<bone_skull> ref(skull);
+    int dashes = 0, steps_run = 0;
+    for (; steps_run < 1500 && ref.get(); ++steps_run) {
+        const int before = ref->state;
+        step();
+        if (!ref.get()) break;
+        EXPECT_LE(std::abs(ref->float_x - ref->xstart), 120 + 1e-9) << "a drift never leaves its leash sideways";
+        if (before != bone_skull::dash && ref->state == bone_skull::dash) ++dashes;
+        if (before == bone_skull::dash && ref->state == bone_skull::drift) {
+            EXPECT_GE(ref->attack_cd, ref->attack_cd_max) << "it may breathe at once after a dash";
+            EXPECT_EQ(ref->tp_cd, 0);
+        }
+    }
+    EXPECT_GE(dashes, 2);
+    ASSERT_TRUE(ref.get());
+    const double score = g::current_score;
+    ref->deliver(ref->hp + 1, 0);
+    until([&] { return !ref.get(); }, 30);
+    EXPECT_EQ(g::current_score - score, 24);
+    EXPECT_EQ(rt::count<bone_skull_spine1>(), 10) << "its spine outlives it";
+    EXPECT_LT(until([] { return !rt::exists<bone_skull_spine1>(); }, 90), 90) << "and breaks up toward its anchor";
+}
+
 // Film strips of each attack and phase, for the eye: the roar, a sweep and its fire, a bite, the lasers, a
 // wing's stab, the withdrawal into the face and its beam, and the death.
 TEST_F(BoneDragon, FilmsItsAttacksAndPhases)
