@@ -49,6 +49,14 @@ TEST_F(BoneDragonIntro, TheSacrificeRaisesTheSkullAndItsDeathOpensTheWayOn)
     ASSERT_LT(until([] { return !rt::exists<bone_skull>(); }, 60), 60);
     EXPECT_EQ(g::current_score - score, 24);
     ASSERT_LT(until([&] { return pit_door()->active; }, 300), 300) << "the door opens once the skull is dead";
+    // Past the zone beyond the far door, the pit's door shuts again behind him, at once.
+    put_hero(826, pit);
+    step();
+    EXPECT_TRUE(pit_door()->active) << "not while he stands left of it";
+    put_hero(842, pit);
+    steps(2);
+    EXPECT_FALSE(pit_door()->active);
+    EXPECT_EQ(pit_door()->image, 0);
 }
 
 } // namespace
