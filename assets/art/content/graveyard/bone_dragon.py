@@ -29,38 +29,47 @@ def horn(pic, base, side, reach, ramp=OLD):
 
 
 def skull_head(turn, wounded=False, glow=1.0):
-    """The dragon's skull from the front and below, turned by `turn` (-1 its left, 1 its right)."""
+    """The dragon's skull from the front and a little below, turned by `turn` (-1 its left, 1 its right): a
+    crown of swept horns, spiked cheek bones, deep sockets with their embers, a broad snout and its fangs."""
     pic = Picture(96, 84, (48, 40))
     s = turn * 5
     for side in (-1, 1):
-        horn(pic, (side * 14 + s * .3, -14), side, 20 - side * turn * 3)
-    # The crown and brow ridge, the long snout narrowing toward the mouth.
-    pic.ball((s * .2, -10), 19, 13, 'ndsW', dither=.35)
-    pic.limb([(s * .3, -6), (s * .8, 6), (s, 16)], [13, 10, 8], 'dsW', dither=.3)
-    # The sockets, deep, each with its ember.
+        horn(pic, (side * 13 + s * .3, -15), side, 22 - side * turn * 3)           # the great horns
+        horn(pic, (side * 7 + s * .3, -20), side, 9 - side * turn, 'dsW')          # the crown's small ones
+        # The cheek spikes, swept back and out.
+        cx = side * 19 + s * .5
+        pic.limb([(cx - side * 3, 0), (cx + side * 8, -4), (cx + side * 14, -10)], [3.2, 2, .5], OLD)
+    # The crown and the heavy brow ridge, then the snout: broad, short, and ridged down its middle.
+    pic.ball((s * .2, -10), 20, 12, 'ndsW', dither=.35)
+    pic.limb([(-15 + s * .5, -4), (15 + s * .5, -4)], [3.2, 3.2], 'dsW')
+    pic.limb([(s * .4, -4), (s * .8, 8), (s, 15)], [14, 12, 10], 'dsW', dither=.3)
+    pic.line((s * .5, -16), (s * .9, 12), 'd')
+    # The sockets, deep under the brow, each with its ember.
     for side in (-1, 1):
-        ex, ey = side * 9 + s * .6 + (side * turn * -1.2), -7
-        pic.ball((ex, ey), 5.2 - side * turn * .8, 4, 'k', edge=False)
+        ex, ey = side * 9 + s * .6 + (side * turn * -1.2), -6
+        pic.ball((ex, ey), 5.6 - side * turn * .8, 4.4, 'k', edge=False)
         if glow > 0:
-            pic.ball((ex + turn, ey + .5), 2.2, 1.8, 'rRY' if glow > .5 else 'rr', edge=False)
+            pic.ball((ex + turn, ey + .5), 2.4, 2, 'rRY' if glow > .5 else 'rr', edge=False)
             pic.dot(ex + turn, ey, 'W' if glow > .5 else 'R')
-    # Nostrils, the cheek bones and the upper fangs.
+    # Nostrils, and the fangs of the upper jaw, the long ones at the corners.
     for side in (-1, 1):
-        pic.dot(s + side * 3, 12, 'k')
-        pic.dot(s + side * 3, 13, 'k')
-        pic.limb([(side * 16 + s * .4, -2), (side * 13 + s * .6, 10)], [3, 2], OLD)
-    for k in range(-3, 4):
-        fx = s + k * 2.6
-        pic.limb([(fx, 17), (fx + .2 * k, 21 + (2 if abs(k) == 3 else 0))], [1.1, .4], 'sW', edge=False)
+        pic.ball((s + side * 4, 10), 1.6, 1.2, 'k', edge=False)
+    for k in range(-4, 5):
+        fx = s + k * 2.3
+        long_ = abs(k) == 3
+        pic.limb([(fx, 17), (fx + .15 * k, 20 + (4 if long_ else 0))], [1.2 if long_ else .9, .3], 'sW', edge=False)
     # Old cracks and grave moss on the crown.
     rng = noise((8,), 3)
     for k in range(5):
         x = -14 + 7 * k + s * .2
         pic.line((x, -20 + rng[k] * 4), (x + 2, -15), 'd')
+    pic.dot(-12 + s * .2, -14, 'g')
+    pic.dot(10 + s * .2, -17, 'g')
     if wounded:
         pic.line((-6 + s * .3, -22), (-2 + s * .3, -12), 'k')
         pic.line((-2 + s * .3, -12), (-5 + s * .4, -4), 'k')
         pic.line((8 + s * .3, -18), (12 + s * .4, -9), 'k')
+        pic.line((3 + s * .8, 2), (6 + s * .9, 10), 'k')
         pic.dot(-3 + s * .3, -11, 'R')
         pic.dot(11 + s * .4, -10, 'R')
         pic.ball((-11 + s * .2, -16), 2.5, 1.5, 'k', edge=False)
