@@ -304,6 +304,42 @@ TEST_F(BoneDragon, OnlyTheKillingBlowStartsTheThroesAndTheHeartLeadsToTheVictory
 
 namespace {
 
+TEST_F(BoneDragon, AQuickLoadInMidSweepPutsTheWholeRigBackAndTheFightGoesOn)
+{
+    until_fight();
+    put_hero(96);
+    ASSERT_LT(until([&] { return head()->state == bonedragon_head::flame_sweep; }, 1500), 1500);
+    steps(6);
+    const int dir = head()->attack_dir, counter = head()->state_counter;
+    const double hp = head()->hp;
+    const std::string pending = head()->attack_command;
+    h.run_line("quicksave");
+    head()->deliver(30, 0);
+    steps(120);
+    h.run_line("quickload");
+    step();
+    ASSERT_TRUE(head());
+    EXPECT_EQ(head()->hp, hp);
+    EXPECT_EQ(head()->attack_command, pending);
+    EXPECT_NEAR(head()->attack_dir, dir, 5);
+    EXPECT_LE(head()->state_counter, counter + 2);
+    ASSERT_TRUE(head()->jaw);
+    EXPECT_EQ(head()->jaw->head.get(), head()) << "the jaw still follows its head";
+    EXPECT_EQ(ribs()->target_y.get(), head());
+    // The fight goes on from there: the patterns hand out their orders and the head takes blows.
+    EXPECT_LT(until([&] { return head()->state != bonedragon_head::flame_sweep; }, 400), 400);
+    const double before = head()->hp;
+    head()->deliver(3, 0);
+    EXPECT_LT(head()->hp, before);
+    bool ordered = false;
+    for (int n = 0; n < 1500 && !ordered; ++n) {
+        step();
+        ordered = !head()->attack_command.empty() || head()->bites > 0 || !ribs()->attack_sequence.empty() ||
+                  ribs()->attack_speed > 0;
+    }
+    EXPECT_TRUE(ordered);
+}
+
 TEST_F(BoneDragon, ASkullKeepsToItsLeashAndDashesToASpotInSightWithItsBreathReady)
 {
     quiet_fight();
