@@ -23,7 +23,7 @@ room.floor(0, GROUND, W)
 room.bounds(0, 0, W, VIEW)
 
 room.place('game_controller', 48, 24)
-room.place('player_position', 88, GROUND - 16, facing=1)
+room.place('player_position', 72, GROUND - 16, facing=1)  # clear of the left arm and the left wing's column
 room.box('boss_room', 48, 136, 48, 48)  # the fight's quick-save, taken as the hero arrives
 
 room.place('bonedragon_head', 192, 84, layer='Boss_Head', name='boned_head')
