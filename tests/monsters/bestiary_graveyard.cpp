@@ -1,5 +1,6 @@
 // The bestiary's rows of the graveyard's own monsters.
 #include "bestiary.hpp"
+#include "content/graveyard/bone_dragon/bone_dragon.hpp"
 
 namespace {
 constexpr double ground = 320;
@@ -36,4 +37,23 @@ MK_BESTIARY_ROWS(
      .y = ground - 15,
      .hero_x = 380,
      .states = {1},
-     .attack_state = 1});
+     .attack_state = 1},
+    // A bone skull rises from its marker on its spine, drifts beside the hero and breathes its fire at him.
+    {.kind = "bone_skull",
+     .marker = "bone_skull_appear0",
+     .x = 220,
+     .y = ground - 40,
+     .hero_x = 280,
+     .states = {0, 5},
+     .attack_state = 5,
+     .limit = 4000,
+     // Tethered at the hero's own height, it drifts only sideways and never dashes off: in reach of a shot
+     // fired straight ahead, while it still breathes its fire at him.
+     .prepare =
+         [](monster& m) {
+             auto& s = static_cast<bone_skull&>(m);
+             s.y = s.float_y = s.ystart = ground - 24;
+             s.chase_distance_y = 0;
+             s.tp_cd_max = 1e9;
+         },
+     .kill_limit = 6000});

@@ -20,7 +20,11 @@ LAYERS = {
     'Breakables': (230, 'instances'),  # levers, drums and cubes; a pipe drops its drums on a layer in front
     'Bonuses': (220, 'instances'),
     'Containers_Dead': (210, 'instances'),  # what broken tanks leave behind
+    'Boss_Body': (260, 'instances'),  # a great boss's trunk and legs, behind its cage
+    'Boss_Ribs': (245, 'instances'),  # its rib cage, behind everything it fights with
     'Monsters': (200, 'instances'),
+    'Boss_Wings': (150, 'instances'),  # its wings, in front of the monsters it calls
+    'Boss_Head': (120, 'instances'),  # its head, behind the hero it bites
     'Meta_Face': (195, 'instances'),  # a boss's face, in front of the parts it covers
     'Spikes': (190, 'instances'),     # claws that come up through the floor
     'Players': (100, 'instances'),

@@ -1,0 +1,59 @@
+"""The way down to the dragon: a crypt passage that ends on a rotten floor over the cultists' pit, the pit
+where two of them give themselves up to raise a skull, and beyond a door the last hall before the dragon.
+
+The bounds its classes pin: the passage is the view 0..752 by 0..272 on arrival; the pit's floor gives way
+under the event at x 224 (its ledge 8 px under the event's top), the view drops to 272..496 and the two
+cultists walk in at x 368 and 560 on the pit's floor (480) to their places; the release, at the pit's far end
+where it cannot be jumped, closes the view to 208..640 and raises a wall at (240, 384); the skull rises from
+its marker in the middle of the pit; its death opens the door at the pit's end, which leads to the far hall
+(768..1184), where passing the zone beyond the door shuts it again and the exit leads to the dragon.
+"""
+from mkroom import Room
+
+W, H = 1184, 512
+PASSAGE, PIT, HALL = 240, 480, 480
+
+room = Room('room_bone_dragon_intro', W, H, theme='mansion_crypt')
+room.fill(0, 0, W, H)
+room.carve(16, 16, 240, PASSAGE - 16)             # the passage, ending at the rotten floor
+room.carve(224, PASSAGE, 32, 32)                  # under the rotten floor, the drop into the pit
+room.carve(208, 272, 432, PIT - 272)              # the pit
+room.carve(768, 16, 400, HALL - 16)               # the far hall
+room.ledge(96, 176, 64)
+room.bounds(0, 0, 752, 272)
+
+room.place('game_controller', 48, 32)
+room.place('player_position', 48, PASSAGE - 16, facing=1)
+room.place('grave_platform_destructible1', 224, PASSAGE, name='graved_floor')
+room.box('graved_event1', 224, PASSAGE - 8, 32, 16 + 8, name='graved_pit')
+room.box('graved_event2', 416, PIT - 48, 16, 48, name='graved_place1')
+room.box('graved_event2', 496, PIT - 48, 16, 48, name='graved_place2')
+room.box('graved_event4', 560, 272, 16, PIT - 272, name='graved_release')
+room.place('bone_skull_appear1', 432, 392, name='graved_skull')
+
+pit_door = room.door('graved_door1_1', 592, PIT - 48, open=False)
+hall_door = room.door('graved_door1_2', 784, HALL - 48)
+room.doors(pit_door, hall_door)
+room.box('graved_event3', 832, 272, 16, HALL - 272, name='graved_shut')
+room.place('checkpoint_inactive1', 128, PASSAGE - 32, name='graved_checkpoint')
+room.place('justice', 928, HALL, name='graved_justice')
+room.door('graved_exit', 1120, HALL - 48, name='graved_exit')
+room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23')
+for k, x in enumerate((1080, 1100), start=1):
+    room.place('breakable_bone', x, HALL - 16, name=f'graved_bones{k}', layer='Breakables')
+for k, (x, y) in enumerate(((64, 16), (176, 16), (304, 272), (544, 272), (960, 16)), start=1):
+    room.box('ceiling_drop', x, y, 32, 16, name=f'graved_drip{k}', layer='Aftereffects')
+
+room.wall_behind(16, 16, 240, PASSAGE - 16)
+room.wall_behind(208, 272, 432, PIT - 272)
+room.wall_behind(768, 16, 400, HALL - 16)
+room.dress()
+
+room.prop('torch', 80, 200)
+room.prop('chains', 160, 16)
+room.prop('bones', 300, PIT)
+room.prop('bones', 620, PIT)
+room.prop('torch', 464, 320)
+room.prop('vault', 1080, HALL)
+room.prop('torch', 880, 400)
+room.prop('bones', 1150, HALL)
