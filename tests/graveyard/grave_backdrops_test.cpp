@@ -42,7 +42,7 @@ TEST_F(GraveBackdrops, TheMoonCreepsAPixelPerTwentyFivePxOfTravelAndTheHillsTwo)
 {
     auto& sky = make<grave_parallax2>(0, 0);
     // The moon low in the sky, under the stars and clear of the clouds, which are left out.
-    sky.skylight_x = 60, sky.skylight_y = 110;
+    sky.skylight_x = -200, sky.skylight_y = 60;
     sky.clouds1 = sky.clouds2 = sky.clouds3 = {};
     ASSERT_NO_FATAL_FAILURE(look_from(0));
     // The moon's white face; the one lit window of the far chapel, the only brown in the picture.

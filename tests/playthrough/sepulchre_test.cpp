@@ -19,7 +19,18 @@ TEST_P(Sepulchre, TheJarsAreBrokenAndTheWarlockIsWonForGood)
     route::Route r = mission::routes::warlock_unlock(false);
     r.pop_back(); // the way on leads to the Sepulcher proper, which is not built yet
     r.push_back(route::stand("at the way on", rt::Class::find("warlock_unlock_door_exit").first()->box()));
-    ASSERT_TRUE(route::play(*p, r)) << p->failure();
+    // The jars first, with a look at the flames on their way and at him rising; then the rest of the way.
+    ASSERT_TRUE(route::play(*p, {r.front()})) << p->failure();
+    p->step(60);
+    p->shot("sepulchre_flames");
+    const rt::Class figure = rt::Class::find("war_unlock"), window = rt::Class::find("text_char_unlock");
+    for (int i = 0; i < 900 && figure.first() && figure.first()->image_speed == 0; ++i) p->step(1);
+    p->step(40);
+    p->shot("sepulchre_rising");
+    for (int i = 0; i < 400 && window.count() == 0; ++i) p->step(1);
+    p->step(30); // the window opens out
+    p->shot("sepulchre_window");
+    ASSERT_TRUE(route::play(*p, {r.begin() + 1, r.end()})) << p->failure();
     p->shot("sepulchre_way_on");
     EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock is won";
     // What the game saved, read back as the next start would.

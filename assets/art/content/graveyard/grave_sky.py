@@ -42,26 +42,31 @@ def sky(night):
 
 
 def sun():
-    """A low, swollen sun behind the haze: a yellow disc banded by the murk, in a wide red ring."""
-    pic = Picture(80, 80, (40, 40))
-    d = np.hypot(pic.x, pic.y)
+    """A low, swollen sun behind the haze: a yellow disc banded by the murk, in a wide red ring. The picture's
+    origin is its top-left corner, where the sky sets it; the sun sinks behind the far hills."""
+    pic = Picture(80, 80)
+    cx, cy = 40, 40
+    d = np.hypot(pic.x - cx, pic.y - cy)
     pic.fill(d < 38, 'R', .08)
     pic.fill(d < 28, 'R', .2)
-    pic.ball((0, 0), 17, 17, 'RYYW', edge=False, dither=.6)
+    pic.ball((cx, cy), 17, 17, 'RYYW', edge=False, dither=.6)
     for k, y in enumerate((-6, 2, 8, 13)):                         # bands of haze across it
-        pic.fill((np.abs(pic.y - y) < .6 + k * .3) & (d < 18), 'R', .7)
+        pic.fill((np.abs(pic.y - cy - y) < .6 + k * .3) & (d < 18), 'R', .7)
     return pic
 
 
 def moon():
-    """A waning moon, pale and pitted, in a faint blue ring."""
-    pic = Picture(80, 80, (40, 40))
-    d = np.hypot(pic.x, pic.y)
+    """A waning moon, pale and pitted, in a faint blue ring, high over the right of the view: the picture is
+    laid from the view's top-left corner."""
+    pic = Picture(340, 84)
+    cx, cy = 296, 42
+    x, y = pic.x - cx, pic.y - cy
+    d = np.hypot(x, y)
     pic.fill(d < 36, 'B', .06)
     pic.fill(d < 26, 'B', .12)
-    seas = -.25 * (np.sin(pic.x * .4 + 2 * np.sin(pic.y * .25)) * np.sin(pic.y * .33 + np.sin(pic.x * .2)) > .5)
-    pic.ball((0, 0), 15, 15, 'BsWW', edge=False, dither=.7, grain=seas + .1)
-    pic.fill((np.hypot(pic.x + 7, pic.y - 2) < 13) & (d < 15.5), 'b', .5)    # the dark limb
+    seas = -.25 * (np.sin(x * .4 + 2 * np.sin(y * .25)) * np.sin(y * .33 + np.sin(x * .2)) > .5)
+    pic.ball((cx, cy), 15, 15, 'BsWW', edge=False, dither=.7, grain=seas + .1)
+    pic.fill((np.hypot(x + 7, y - 2) < 13) & (d < 15.5), 'b', .5)    # the dark limb
     return pic
 
 

@@ -18,7 +18,7 @@ BOX = (-6, -16, 6, FLOOR)
 BAT_BOX = (-8, -6, 8, 6)
 BODY = BipedBody(thigh=8.2, shin=8.2, spine=11, neck=2, upper_arm=5.8, forearm=5.8, shoulder_width=2.4)
 SOLE = FLOOR - 1.5
-COAT, CAPE, LINING, SKIN = 'kdd', 'kkd', 'rrR', 'sW'
+COAT, CAPE, LINING, SKIN = 'kdd', 'kdds', 'rrR', 'sW'
 
 
 @dataclass(frozen=True)
@@ -74,6 +74,8 @@ def cape(pic, r, p, inside):
         pts = [(neck[0] - 2, neck[1] - 1), (neck[0] + 2, neck[1] - 1), right,
                (r.hip[0] + 3, hem + 1), (r.hip[0] - 3, hem + 1 + sway), left]
         pic.cloth(pts, LINING if p.spread > .2 else CAPE, folds=3, phase=p.wave)
+        if p.spread <= .2:
+            pic.line(right, (neck[0] + 2, neck[1] + 1), 'r')          # the red lining at the cape's open front
     else:
         # The high collar, stiff and pointed, red inside, standing up behind his head.
         for s in (-1, 1):
