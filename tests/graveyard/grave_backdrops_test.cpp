@@ -1,7 +1,7 @@
-// The graveyard's sky and its ghost world. The sky's pieces creep with the camera at their own rates: the moon
-// and the clouds a pixel for every 25 px of travel, the far hills two. The ghost world's swirl fills the screen
-// with ghosts when it starts and keeps them coming while its layer shows; once the layer is hidden its timers
-// run out without coming back and every ghost is gone, the last one it made included.
+// The graveyard's sky and its ghost world. The sky's pieces creep with the camera at their own rates: the sun a
+// pixel for every 40 px of travel, the moon for every 25, the far hills twice as fast. The ghost world's swirl
+// fills the screen with ghosts when it starts and keeps them coming while its layer shows; once the layer is
+// hidden its timers run out without coming back and every ghost is gone, the last one it made included.
 #include "content/graveyard/grave_backdrops.hpp"
 #include "grave_yard.hpp"
 #include "runtime/gfx/picture.hpp"
@@ -23,7 +23,7 @@ public:
     {
         g::view_l = x, g::view_r = x + 384;
         g::view_top = 0, g::view_bot = 216;
-        h.steps(90); // the camera glides into its bounds
+        h.steps(150); // the camera glides into its bounds
         ASSERT_EQ(rt::view().x, x);
         ASSERT_LT(rt::view().y, 32) << "the ground and the hero out of sight, the hills not yet climbing";
     }
@@ -38,23 +38,44 @@ public:
     }
 };
 
-TEST_F(GraveBackdrops, TheMoonCreepsAPixelPerTwentyFivePxOfTravelAndTheHillsTwo)
+TEST_F(GraveBackdrops, TheSunOrMoonCreepsAPixelPerShiftOfTravelAndTheHillsTwo)
 {
-    auto& sky = make<grave_parallax2>(0, 0);
-    // The moon low in the sky, under the stars and clear of the clouds, which are left out.
-    sky.skylight_x = -200, sky.skylight_y = 60;
-    sky.clouds1 = sky.clouds2 = sky.clouds3 = {};
-    ASSERT_NO_FATAL_FAILURE(look_from(0));
-    // The moon's white face; the one lit window of the far chapel, the only brown in the picture.
-    const int moon0 = first_column(rt::ega::white, 96, 128), chapel0 = first_column(rt::ega::brown, 100, 216);
-    ASSERT_GE(moon0, 0) << "the moon is drawn at its place";
-    ASSERT_GE(chapel0, 0) << "the hills are drawn";
-    for (const int travel : {25, 50, 100}) {
-        SCOPED_TRACE(travel);
-        ASSERT_NO_FATAL_FAILURE(look_from(travel));
-        EXPECT_EQ(first_column(rt::ega::white, 96, 128), moon0 - travel / 25);
-        EXPECT_EQ(first_column(rt::ega::brown, 100, 216), chapel0 - 2 * (travel / 25));
+    struct Sky {
+        rt::Class kind;
+        double shift;  // px of travel per pixel of creep
+        double lx, ly; // where the test lays the sun's or the moon's picture in the view
+    };
+    // Each light low in its sky, under the stars, with the clouds left out.
+    for (const Sky k :
+         {Sky{rt::Class::of<grave_parallax1>(), 40, 20, 70}, Sky{rt::Class::of<grave_parallax2>(), 25, -200, 60}}) {
+        SCOPED_TRACE(k.shift);
+        auto& sky = *static_cast<grave_parallax1*>(k.kind.create(0, 0, monsters()));
+        sky.skylight_x = k.lx, sky.skylight_y = k.ly;
+        sky.clouds1 = sky.clouds2 = sky.clouds3 = {};
+        ASSERT_NO_FATAL_FAILURE(look_from(0));
+        // The light's white heart; the one lit window of the far chapel, the only brown in its rows.
+        const int light0 = first_column(rt::ega::white, 96, 128), chapel0 = first_column(rt::ega::brown, 140, 168);
+        ASSERT_GE(light0, 0) << "the light is drawn at its place";
+        ASSERT_GE(chapel0, 0) << "the hills are drawn";
+        for (const int travel : {40, 80, 160}) {
+            SCOPED_TRACE(travel);
+            ASSERT_NO_FATAL_FAILURE(look_from(travel));
+            EXPECT_EQ(first_column(rt::ega::white, 96, 128), light0 - int(travel / k.shift));
+            EXPECT_EQ(first_column(rt::ega::brown, 140, 168), chapel0 - int(travel / (k.shift / 2)));
+        }
+        sky.destroy();
     }
+}
+
+TEST_F(GraveBackdrops, FarAlongALongRoomTheHillsStillStandInTheView)
+{
+    // A fast-creeping sky stands for a long room's far end: the hills have crept past two of their widths.
+    auto& sky = make<grave_parallax2>(0, 0);
+    sky.skylight_shift = .5;
+    sky.skylight = {};
+    ASSERT_NO_FATAL_FAILURE(look_from(400));
+    ASSERT_GT(400 / (sky.skylight_shift / 2), 2 * sky.bg_x);
+    EXPECT_GE(first_column(rt::ega::brown, 140, 168), 0) << "the far chapel is drawn";
 }
 
 TEST_F(GraveBackdrops, AHiddenGhostWorldRunsDownAndEveryGhostGoes)
