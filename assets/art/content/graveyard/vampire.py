@@ -69,10 +69,10 @@ def cape(pic, r, p, inside):
         left = mix((neck[0] - 5, hem), (r.hands[0][0] - 2, r.hands[0][1] + 3), p.spread)
         right = mix((neck[0] + 5, hem), (r.hands[1][0] + 2, r.hands[1][1] + 3), p.spread)
     else:
-        left, right = (neck[0] - 5 - sway, hem), (neck[0] + 4 + sway, hem)
+        left, right = (neck[0] - 7 - sway, hem), (neck[0] + 5 + sway, hem)
     if inside:
-        pts = [(neck[0] - 2, neck[1] - 1), (neck[0] + 2, neck[1] - 1), right,
-               (r.hip[0] + 3, hem + 1), (r.hip[0] - 3, hem + 1 + sway), left]
+        pts = [(neck[0] - 3, neck[1] - 1), (neck[0] + 3, neck[1] - 1), (neck[0] + 4.5, neck[1] + 3), right,
+               (r.hip[0] + 3, hem + 1), (r.hip[0] - 3, hem + 1 + sway), left, (neck[0] - 5, neck[1] + 3)]
         pic.cloth(pts, LINING if p.spread > .2 else CAPE, folds=3, phase=p.wave)
         if p.spread <= .2:
             pic.line(right, (neck[0] + 2, neck[1] + 1), 'r')          # the red lining at the cape's open front
