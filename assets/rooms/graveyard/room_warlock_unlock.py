@@ -35,7 +35,7 @@ room.place('checkpoint_inactive1', 96, LANDING - 32, name='warlock_unlock_checkp
 
 # The scene: the figure first, then the jars; each jar's preset sends its flame to its own place over his head.
 room.place('war_unlock', WARLOCK_X, DAIS - 16, layer='Players', scale=(-1, 1))   # facing the stair
-for k, (x, y) in enumerate(((200, LANDING - 9), (440, 256 - 9), (784, 256 - 9))):
+for k, (x, y) in enumerate(((200, LANDING - 9), (440, 256 - 9), (760, 256 - 9))):
     room.place('war_unlock_jar', x, y, name=f'warlock_unlock_jar{k + 1}')
 
 room.door('warlock_unlock_door_exit', 912, FAR - 48, name='warlock_unlock_door_exit', open=False)
