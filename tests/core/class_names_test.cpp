@@ -43,9 +43,7 @@ std::map<std::string, std::string> looked_up_names()
 
 /// Classes that a later mission brings, looked up so that shared code uses them once they are there.
 const std::set<std::string> still_to_come{
-    "poop_stink",      // the stink elite's trail
-    "vampire_appear0", // the vampire the lord's bats become
-    "grave_bg_swirl",  // the ghost world's swirl that a ghost torch starts
+    "poop_stink", // the stink elite's trail
 };
 
 } // namespace

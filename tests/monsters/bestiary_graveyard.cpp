@@ -56,4 +56,15 @@ MK_BESTIARY_ROWS(
              s.chase_distance_y = 0;
              s.tp_cd_max = 1e9;
          },
-     .kill_limit = 6000});
+     .kill_limit = 6000},
+    // The vampire throws its bats at a hero ahead of it, whose flock comes after him, and takes wing to
+    // another spot of the floor near him, biting him if he stands in its way.
+    {.kind = "vampire",
+     .marker = "vampire_appear0",
+     .x = 200,
+     .y = ground - 18,
+     .hero_x = 330,
+     .states = {0, 5, 3, 1, 4},
+     .attack_state = 5,
+     .limit = 3000,
+     .kill_limit = 3600});

@@ -43,7 +43,9 @@ route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);
 route::Route meta(bool everything);
+/// The Burial Grounds' rooms.
 route::Route bone_hands(bool everything);
+route::Route warlock_unlock(bool everything);
 
 /// A while into a boss fight: in a generator room its fight begun and the first dynamo struck down; in the
 /// laboratory the scientist come and hurt, at least `steps` steps after the goal began.

@@ -2,6 +2,7 @@
 640 px with its terrain (a floor, a ceiling, a step, a gallery on posts and a ladder), its back wall and
 every one of its props. Hanging props hang from the ceiling, wall props hang on the back wall."""
 from mkroom import Room
+from mkroom.samples import theme_bays
 
 BAY, H, FLOOR, CEILING = 640, 288, 240, 32
 THEMES = [  # (theme, [(prop, width, where)]) where is floor, wall or ceiling
@@ -56,32 +57,7 @@ room.floor(0, FLOOR, W)
 room.fill(0, 0, 16, FLOOR)
 room.fill(W - 16, 0, 16, FLOOR)
 
-for i, (theme, props) in enumerate(THEMES):
-    x0 = i * BAY
-    room.region(x0, 0, BAY, H, theme)
-    indoors = theme != 'mansion_grounds'
-    if indoors:
-        room.fill(x0, 0, BAY, CEILING)
-        room.wall_behind(x0 + 16, CEILING, BAY - 32, FLOOR - CEILING)
-        if i:  # a pillar between the bays, with a way through beneath
-            room.fill(x0 - 16, CEILING, 32, 144)
-    else:
-        room.wall_behind(x0 + 416, 176, 224, 64)  # a garden wall
-    room.fill(x0 + 576, 208, 48, 32)          # a step
-    room.ledge(x0 + 448, 176, 80)             # a gallery on posts
-    room.ladder(x0 + 528, 176, FLOOR)
-
-    # The props: the floor's along the floor, the wall's above them, the ceiling's under the ceiling.
-    x = {'floor': x0 + 36, 'wall': x0 + 64, 'ceiling': x0 + 64}
-    for what, width, where in props:
-        cx = x[where] + width // 2
-        if where == 'floor':
-            room.prop(what, cx, FLOOR)
-        elif where == 'wall':
-            room.prop(what, cx, 144, layer='Decor')
-        else:
-            room.prop(what, cx, CEILING if indoors else 0)
-        x[where] += width + (40 if where != 'floor' else 4 if not indoors else 8)  # the grounds have the most
+theme_bays(room, THEMES, outdoors='mansion_grounds', bay=BAY, floor=FLOOR, ceiling=CEILING)
 
 room.place('player_position', 48, FLOOR - 16, facing=1)
 room.dress(moon=(300, 14))

@@ -4,6 +4,9 @@ TILE = 16
 
 # name: (depth, kind). Backdrop layers are named "Backdrop <what>" and take depths 1000 down to 901.
 LAYERS = {
+    'Ghost_Background': (880, 'instances'),  # the ghost world a ghost torch opens, hidden until then
+    'Ghost_Swirl': (870, 'instances'),
+    'Ghost_Ghosts': (860, 'instances'),
     'Parallax': (800, 'instances'),  # decor that shifts with the view: far towers, tree lines
     'BG_Fog2': (700, 'instances'),   # fog banks that pass behind the works' back walls
     'Backwall': (600, 'tiles'),
@@ -32,6 +35,9 @@ LAYERS = {
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Aftereffects': (20, 'instances'),
 }
+
+# Layers that a room starts with hidden; its events show them.
+HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts')
 
 # Every level room has these, even when empty: events and spawners create instances on them by name.
 LEVEL_LAYERS = ('Monsters', 'Players', 'Aftereffects')

@@ -12,7 +12,7 @@ import json
 import numpy as np
 
 from . import terrain
-from .layers import LAYERS, TILE, region_layer
+from .layers import HIDDEN_LAYERS, LAYERS, TILE, region_layer
 
 
 def prop(name, value):
@@ -45,7 +45,7 @@ class Writer:
 
     def layer(self, doc, name, kind):
         depth = doc.pop('_depth') if '_depth' in doc else LAYERS[name][0]
-        doc.update(id=len(self.layers) + 1, name=name, visible=True, opacity=1, x=0, y=0)
+        doc.update(id=len(self.layers) + 1, name=name, visible=name not in HIDDEN_LAYERS, opacity=1, x=0, y=0)
         doc['properties'] = [prop('depth', depth), prop('kind', kind)] + doc.get('properties', [])
         self.layers.append((depth, len(self.layers), doc))
 

@@ -1,0 +1,1 @@
+"""The Burial Grounds: what the graveyard's themes share."""
