@@ -75,6 +75,8 @@ struct elite_spike_control : rt::Instance {
     void on_draw() override {}
     void place_ring(double radius, bool curved);
     void set_active(bool on);
+    /// With its target gone the spikes fold in and then go, and the ring with them. True while it has none.
+    bool target_gone();
 };
 
 struct elite_spike : rt::Instance {

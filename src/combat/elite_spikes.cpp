@@ -81,19 +81,23 @@ void elite_spike_control::place_ring(double radius, bool curved)
     if (elite_spike* c = spike[8].spike.get()) c->x = x, c->y = y;
 }
 
+bool elite_spike_control::target_gone()
+{
+    if (target.get()) return false;
+    elite_spike* first = spike[0].spike.get();
+    if (first && first->active) set_active(false);
+    if (!first || first->retracted()) {
+        for (slot& s : spike) s.spike.destroy();
+        destroy();
+    }
+    return true;
+}
+
 void elite_spike_control::on_step()
 {
-    if (g::monster_pause) return;
+    if (g::monster_pause || target_gone()) return;
     elite_spike* first = spike[0].spike.get();
     rt::Instance* t = target.get();
-    if (!t) {
-        if (first && first->active) set_active(false);
-        if (!first || first->retracted()) {
-            for (slot& s : spike) s.spike.destroy();
-            destroy();
-        }
-        return;
-    }
     if (!first) return;
     if (t->x < 0) { // held by a beast: fold in
         if (first->active) {

@@ -36,4 +36,15 @@ MK_BESTIARY_ROWS(
      .y = ground - 15,
      .hero_x = 380,
      .states = {1},
-     .attack_state = 1});
+     .attack_state = 1},
+    // The Overseer floats in over the still hero, drifts and casts its hand missiles at him; brought low it
+    // rifts over him with its bomb, whose blast ends it.
+    {.kind = "baphometh",
+     .marker = "baphometh_appear0",
+     .x = 560,
+     .y = 230,
+     .hero_x = 420,
+     .states = {0, 5, 6},
+     .attack_state = 5,
+     .limit = 3000,
+     .kill_limit = 5000});
