@@ -37,14 +37,15 @@ MK_BESTIARY_ROWS(
      .hero_x = 380,
      .states = {1},
      .attack_state = 1},
-    // The Overseer floats in over the still hero, drifts and casts its hand missiles at him; brought low it
-    // rifts over him with its bomb, whose blast ends it.
+    // The Overseer floats in low, its hem on the ground so that every family's plainest blow reaches it,
+    // drifts and casts its hand missiles at the still hero; brought low it rifts over him with its bomb,
+    // whose blast ends it.
     {.kind = "baphometh",
      .marker = "baphometh_appear0",
      .x = 560,
-     .y = 230,
+     .y = 290,
      .hero_x = 420,
      .states = {0, 5, 6},
      .attack_state = 5,
      .limit = 3000,
-     .kill_limit = 5000});
+     .kill_limit = 9000});
