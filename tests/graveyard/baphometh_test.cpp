@@ -3,6 +3,7 @@
 #include "combat/boss_bar.hpp"
 #include "combat/gore.hpp"
 #include "combat/hazards.hpp"
+#include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/baphometh/baph_circle.hpp"
 #include "content/graveyard/baphometh/baph_lightning.hpp"
@@ -12,6 +13,7 @@
 #include "grave_yard.hpp"
 #include "world/collectibles.hpp"
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -262,6 +264,59 @@ TEST_F(Chapel, TheEnhancedChapelOpensWithSixStrikesAndGivesItsSoulBeforeTheWay)
     const int opened = until([&] { return door().active || door().animating(); }, 400);
     EXPECT_GE(opened, 120);
     EXPECT_LE(opened, 120 + 60 + 5);
+}
+
+} // namespace
+
+namespace {
+
+// Film strips of the fight in its own chapel: the star, each attack from its wind-up, the rift, the finale and
+// the enhanced boss's ring.
+class OverseerFilm : public fixture::Yard {
+public:
+    void film(const std::string& name, int frames, int every)
+    {
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.film(out / name, frames, every, 2);
+    }
+    baphometh* arrive(const std::string& room)
+    {
+        g::character = rt::Class::find("hunter");
+        h.room(room);
+        for (int i = 0; i < 600 && !rt::exists<baphometh>(); ++i) h.steps(1);
+        h.steps(60);
+        if (auto* p = rt::first<player>()) p->hp = p->hp_max = 1000;
+        return rt::first<baphometh>();
+    }
+};
+
+TEST_F(OverseerFilm, FilmStripsOfTheFight)
+{
+    g::character = rt::Class::find("hunter");
+    h.room("room_baphometh");
+    h.steps(190);
+    film("baph_summoning.png", 14, 10);
+    baphometh* b = arrive("room_baphometh");
+    ASSERT_TRUE(b);
+    b->attack_cd = b->attack_cd_max;
+    film("baph_side_missiles.png", 12, 6);
+    b->hp = 90;
+    b->enter(baphometh::storm);
+    film("baph_storm.png", 14, 8);
+    h.steps(120);
+    b->attack_chain = baphometh::chain_full;
+    b->enter(baphometh::teleport);
+    film("baph_rift_and_great_orb.png", 16, 12);
+    h.steps(200);
+    b->hp = 5;
+    b->deliver(1, breakable::plain);
+    film("baph_finale.png", 18, 20);
+    EXPECT_FALSE(rt::exists<baphometh>());
+
+    baphometh* elite = arrive("room_baphometh_elite");
+    ASSERT_TRUE(elite);
+    film("baph_enhanced_ring.png", 10, 12);
 }
 
 } // namespace
