@@ -61,8 +61,8 @@ room.place('graveb_lever1', 96, 264)
 # ---- The lower chamber: the two chapels' doors.
 room.ledge(48, 800, 96)
 room.ledge(176, 848, 48)
-room.door('exit_door', 320, CHAMBER - 48, name='graveb_door_arena')
-room.door('exit_door', 64, 800 - 48, name='graveb_door_elite')
+room.door('graveb_door_arena', 320, CHAMBER - 48)
+room.door('graveb_door_elite', 64, 800 - 48)
 
 room.wall_behind(208, 16, 960, CRYPT - 16)
 room.wall_behind(16, 256, 1024, GALLERY - 256)

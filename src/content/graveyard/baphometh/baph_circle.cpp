@@ -25,7 +25,8 @@ namespace {
 const rt::Sound snd_big_impact2{"snd_big_impact2"};
 const rt::Music msc_action_boss1{"msc_action_boss1"};
 const rt::Music msc_action_boss5{"msc_action_boss5"};
-constexpr rt::Colour light_cyan = 16777045, light_red = 5592575;
+constexpr rt::Colour light_cyan = rt::palette_colours[rt::ega::light_cyan];
+constexpr rt::Colour light_red = rt::palette_colours[rt::ega::light_red];
 constexpr double stroke_depth = 20, flash_depth = 21;
 } // namespace
 

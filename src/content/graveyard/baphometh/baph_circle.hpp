@@ -30,7 +30,7 @@ struct baph_spawner : rt::Instance {
     bool circle = false;
     int particle_number = 60;
     rt::Music boss_music;
-    rt::Colour line_color = 0;
+    rt::Colour line_color = rt::c_white;
     rt::Ref<> behold;
     rt::PartEmitter emitter;
     Hold hold; // the walk-in's, handed on by the fight's script and ended as the boss arrives

@@ -30,7 +30,8 @@ namespace {
 const rt::Sound snd_master_explosion{"snd_master_explosion"};
 const rt::Sound snd_dynamite_explosion{"snd_dynamite_explosion"};
 const rt::Sound snd_imp_fireball{"snd_imp_fireball"};
-constexpr rt::Colour light_green = 5635925, green = 43520;
+constexpr rt::Colour light_green = rt::palette_colours[rt::ega::light_green];
+constexpr rt::Colour green = rt::palette_colours[rt::ega::green];
 constexpr rt::Falloff near_falloff{120, 400, 1};
 
 baphometh* the_boss() { return rt::first<baphometh>(); }

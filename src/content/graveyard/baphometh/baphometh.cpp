@@ -28,7 +28,7 @@ namespace {
 const rt::Sound snd_master_laugh{"snd_master_laugh"};
 const rt::Sound snd_imp_fireball{"snd_imp_fireball"};
 const rt::Sound snd_monster_voice_2{"snd_monster_voice_2"};
-constexpr rt::Colour light_green = 5635925;
+constexpr rt::Colour light_green = rt::palette_colours[rt::ega::light_green];
 constexpr int finale_wait = 120;
 constexpr int bar_shift = 5; // the bar runs empty at 5 hp, where the finale has long begun
 

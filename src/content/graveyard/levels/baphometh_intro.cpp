@@ -25,6 +25,8 @@ MK_CLASS(graveb_ghost, rt::Instance)
 MK_CLASS(grave_ghost_candle, mansion_battery_slot)
 MK_CLASS(graveb_lever1, lever_active)
 MK_CLASS(graveb_event2, rt::Instance)
+MK_CLASS(graveb_door_arena, exit_door)
+MK_CLASS(graveb_door_elite, graveb_door_arena)
 
 namespace {
 const rt::Sprite spr_ghost_palette{"spr_ghost_palette"};
@@ -32,7 +34,7 @@ const rt::Sound snd_banshee_scream{"snd_banshee_scream"};
 using namespace world;
 const rt::Music msc_bg_danger1{"msc_bg_danger1"};
 constexpr int first_ritual_candle = 61, ritual_candles = 4;
-constexpr rt::Colour dark_red = 170;
+constexpr rt::Colour dark_red = rt::palette_colours[rt::ega::red];
 
 // The approach's camera: wide over the upper crypt, the lower hall by the hero's side of each zone.
 const ZoneTable baphometh_intro_zones{
@@ -199,16 +201,14 @@ void graveb_event2::touch_hero(player& hero)
 
 // ---- the approach's placed pieces
 
-MK_PRESET(exit_door, graveb_door_elite)
+void graveb_door_arena::on_create()
 {
-    self.dest_y = rt::Room::find("room_baphometh_elite").index();
-    self.next_area = false;
+    exit_door::on_create();
+    dest_x = -1;
+    dest_y = rt::Room::find(enhanced ? "room_baphometh_elite" : "room_baphometh").index();
+    next_area = false; // the plain up arrow: no next-area label over a boss door
 }
-MK_PRESET(exit_door, graveb_door_arena)
-{
-    self.dest_y = rt::Room::find("room_baphometh").index();
-    self.next_area = false;
-}
+
 MK_PRESET(justice, graveb_justice)
 {
     self.justice_score_max = 3000;

@@ -5,6 +5,7 @@
 #pragma once
 #include "content/mansion/frankenstein/frank_battery.hpp"
 #include "runtime/gfx/picture.hpp"
+#include "world/exit_door.hpp"
 #include "world/level_events.hpp"
 #include "world/levers.hpp"
 
@@ -52,6 +53,15 @@ struct graveb_lever1 : lever_active {
     void on_timer(int n) override;
     void take_damage() override;
     void on_destroy() override;
+};
+
+/// The lower chamber's doors: into the Overseer's chapel, and up on the ledge into the enhanced one.
+struct graveb_door_arena : exit_door {
+    bool enhanced = false;
+    void on_create() override;
+};
+struct graveb_door_elite : graveb_door_arena {
+    graveb_door_elite() { enhanced = true; }
 };
 
 /// The seam: once the view has come past x 464 the hero and the camera shift together into the next stretch.
