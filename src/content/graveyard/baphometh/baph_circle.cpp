@@ -185,14 +185,7 @@ void elite_spike_control_baph::on_step()
         }
         return;
     }
-    x = t->x, y = t->y;
-    spike_angle += spike_rot_speed;
-    if (spike_angle >= spike_angle_start + spike_angle_change) spike_angle = spike_angle_start;
-    if (spike_distance_current < spike_distance && !first->in && !first->active) {
-        for (slot& s : spike)
-            if (elite_spike* e = s.spike.get()) e->visible = true;
-        spike_distance_current = std::min(spike_distance, spike_distance_current + spike_distance_speed);
-    } else if (first->retracted() && !first->in && !first->active) {
+    if (!turn_and_grow(*t) && first->retracted() && !first->in && !first->active) {
         for (slot& s : spike)
             if (elite_spike* e = s.spike.get()) e->in = true;
     }
