@@ -84,8 +84,9 @@ void boss_hp_bar::follow(const boss_bar_setup& setup)
     parts = setup.parts;
     boss_text = setup.name;
     boss_timer = setup.banner_wait;
-    double full = 0;
-    if (const breakable* b = boss.get()) full = b->hp_max;
+    shift = setup.shift;
+    double full = -shift;
+    if (const breakable* b = boss.get()) full += b->hp_max;
     for (const auto& part : parts)
         if (const breakable* p = part.get()) full += p->hp_max;
     if (full > 0) hp_max = hp_previous = hp_now = full;
@@ -99,7 +100,7 @@ void boss_hp_bar::follow_health()
             destroyed = true;
             return;
         }
-        if (b->hp < b->hp_max) hp_now = b->hp;
+        if (b->hp < b->hp_max) hp_now = std::max(0.0, b->hp - shift);
         return;
     }
     double left = 0;

@@ -20,6 +20,7 @@ struct boss_bar_setup {
     std::vector<rt::Ref<breakable>> parts; // the parts whose health is the bar's
     std::string name;                      // on the slain banner
     int banner_wait = 75;                  // steps from the bar's break-up to the banner
+    double shift = 0;                      // range and value lowered by this: the bar empties this far above 0
 };
 
 /// The opening: the emblem forms and the grey bar grows up and down from its middle.
@@ -51,6 +52,7 @@ struct boss_hp_bar : rt::Instance {
     int boss_timer = 75;
     rt::Ref<breakable> boss;
     std::vector<rt::Ref<breakable>> parts;
+    double shift = 0;
 
     boss_hp_bar();
     void on_step() override;

@@ -75,6 +75,10 @@ struct elite_spike_control : rt::Instance {
     void on_draw() override {}
     void place_ring(double radius, bool curved);
     void set_active(bool on);
+    /// With its target gone the spikes fold in and then go, and the ring with them. True while it has none.
+    bool target_gone();
+    /// Sits on its target and turns; true while the ring is still growing out (its spikes shown, not yet armed).
+    bool turn_and_grow(const rt::Instance& t);
 };
 
 struct elite_spike : rt::Instance {

@@ -81,19 +81,36 @@ void elite_spike_control::place_ring(double radius, bool curved)
     if (elite_spike* c = spike[8].spike.get()) c->x = x, c->y = y;
 }
 
+bool elite_spike_control::target_gone()
+{
+    if (target.get()) return false;
+    elite_spike* first = spike[0].spike.get();
+    if (first && first->active) set_active(false);
+    if (!first || first->retracted()) {
+        for (slot& s : spike) s.spike.destroy();
+        destroy();
+    }
+    return true;
+}
+
+bool elite_spike_control::turn_and_grow(const rt::Instance& t)
+{
+    x = t.x, y = t.y;
+    spike_angle += spike_rot_speed;
+    if (spike_angle >= spike_angle_start + spike_angle_change) spike_angle = spike_angle_start;
+    const elite_spike* first = spike[0].spike.get();
+    if (!first || spike_distance_current >= spike_distance || first->in || first->active) return false;
+    for (slot& s : spike)
+        if (elite_spike* e = s.spike.get()) e->visible = true;
+    spike_distance_current += spike_distance_speed;
+    return true;
+}
+
 void elite_spike_control::on_step()
 {
-    if (g::monster_pause) return;
+    if (g::monster_pause || target_gone()) return;
     elite_spike* first = spike[0].spike.get();
     rt::Instance* t = target.get();
-    if (!t) {
-        if (first && first->active) set_active(false);
-        if (!first || first->retracted()) {
-            for (slot& s : spike) s.spike.destroy();
-            destroy();
-        }
-        return;
-    }
     if (!first) return;
     if (t->x < 0) { // held by a beast: fold in
         if (first->active) {
@@ -112,13 +129,7 @@ void elite_spike_control::on_step()
         }
         return;
     }
-    x = t->x, y = t->y;
-    spike_angle += spike_rot_speed;
-    if (spike_angle >= spike_angle_start + spike_angle_change) spike_angle = spike_angle_start;
-    if (spike_distance_current < spike_distance && !first->in && !first->active) {
-        for (slot& s : spike)
-            if (elite_spike* e = s.spike.get()) e->visible = true;
-        spike_distance_current += spike_distance_speed;
+    if (turn_and_grow(*t)) {
         place_ring(spike_distance_current, false);
         return;
     }

@@ -67,4 +67,16 @@ MK_BESTIARY_ROWS(
      .states = {0, 5, 3, 1, 4},
      .attack_state = 5,
      .limit = 3000,
-     .kill_limit = 3600});
+     .kill_limit = 3600},
+    // The Overseer floats in low, its hem on the ground so that every family's plainest blow reaches it,
+    // drifts and casts its hand missiles at the still hero; brought low it rifts over him with its bomb,
+    // whose blast ends it.
+    {.kind = "baphometh",
+     .marker = "baphometh_appear0",
+     .x = 560,
+     .y = 290,
+     .hero_x = 420,
+     .states = {0, 5, 6},
+     .attack_state = 5,
+     .limit = 3000,
+     .kill_limit = 9000});

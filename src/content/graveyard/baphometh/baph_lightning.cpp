@@ -1,7 +1,9 @@
 #include "content/graveyard/baphometh/baph_lightning.hpp"
 
 #include "combat/hazards.hpp"
+#include "combat/hero_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/graveyard/baphometh/baphometh.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/burst.hpp"
@@ -11,12 +13,16 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
+#include "runtime/random.hpp"
 #include "runtime/world.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 MK_CLASS(baph_lightning, rt::Instance)
 MK_CLASS(baph_lightning_slow, baph_lightning)
+MK_CLASS(baph_lightning_homing1, rt::Instance)
+MK_CLASS(baph_lightning_homing2, rt::Instance)
 
 namespace {
 constexpr int warning_rate = 3, strike_rate = 2, highlight_steps = 8;
@@ -104,4 +110,56 @@ void baph_lightning::on_draw()
         rt::draw_surface(highlight, rt::view().x, rt::view().y, {.palette = {spr_lighten_palette, 1}});
     }
     for (int i = 0; i < column_tiles; ++i) rt::draw_sprite(sprite, image, x, y + tile * i);
+}
+
+// ---- the storm and the slow lightning
+
+void baph_lightning_homing1::on_create()
+{
+    if (const baphometh* b = rt::first<baphometh>()) lightnings += static_cast<int>(b->dif_mult);
+}
+
+void baph_lightning_homing1::on_step()
+{
+    if (g::monster_pause) return;
+    if (++frame == frame_delay) {
+        frame = 0;
+        if (rt::Instance* h = combat::hero()) baph_lightning::at_column(h->x, layer());
+        lightnings -= 1;
+        if (frame_delay > 8) frame_delay -= 2;
+    }
+    if (lightnings > 0) return;
+    // A storm whose boss is gone hands over to nothing.
+    if (rt::exists<baphometh>()) {
+        if (auto* slow = rt::first<baph_lightning_homing2>())
+            slow->frame_delay -= slow->frame_delay_step;
+        else
+            rt::create<baph_lightning_homing2>(x, y, layer());
+    }
+    destroy();
+}
+
+void baph_lightning_homing2::on_step()
+{
+    if (g::monster_pause) return;
+    const baphometh* b = rt::first<baphometh>();
+    // No boss, or its finale has begun: no more slow strikes over the fight.
+    if (!b) return destroy();
+    const bool last_time = b->in_finale();
+    if (!rt::exists<baph_lightning_homing1>()) {
+        if (++frame >= frame_delay) {
+            frame = 0;
+            if (rt::Instance* h = combat::hero()) {
+                baph_lightning::at_column(h->x, layer(), true);
+                if (b->dif_mult > 0) {
+                    const double mid = rt::view().x + 192;
+                    const double far = rt::view().x + (h->x < mid ? 288 : 96) + rt::random_range(-48, 48);
+                    baph_lightning::at_column(far, layer(), true);
+                }
+            }
+        }
+    } else {
+        frame = std::min(frame, frame_delay - 10);
+    }
+    if (last_time) destroy();
 }

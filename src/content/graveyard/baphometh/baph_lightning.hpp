@@ -42,3 +42,21 @@ private:
 struct baph_lightning_slow : baph_lightning {
     baph_lightning_slow() { cycles = 4; }
 };
+
+/// The storm the Overseer calls: strikes on the hero's column, the gaps closing from 16 steps to 8. When it is
+/// spent it leaves the slow lightning behind, or makes an existing one come sooner.
+struct baph_lightning_homing1 : rt::Instance {
+    int lightnings = 8; // strikes left; the boss takes off its count of storms still to come
+    int frame = 0, frame_delay = 16;
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override {}
+};
+
+/// The slow lightning between storms: a slow strike on the hero every few seconds, and against the enhanced boss
+/// a second on the far half of the screen. It goes when the boss's finale begins, or when there is no boss.
+struct baph_lightning_homing2 : rt::Instance {
+    int frame = 0, frame_delay = 360, frame_delay_step = 60;
+    void on_step() override;
+    void on_draw() override {}
+};

@@ -65,9 +65,7 @@ void mansion_battery_slot::on_create()
 void mansion_battery_slot::touch_hero(player_playable& hero)
 {
     if (!active) return;
-    rt::Instance* found = charge_object.first();
-    auto* panel = found && found->is<mansion_battery_panel>() ? static_cast<mansion_battery_panel*>(found) : nullptr;
-    if (!panel || panel->batteries_left() <= 0) {
+    if (charges_left() <= 0) {
         active = false; // nothing to put in: this socket stays dark
         return;
     }
@@ -78,10 +76,34 @@ void mansion_battery_slot::touch_hero(player_playable& hero)
     }
     if (!(hero.stance_up && hero.grounded > 0 && hero.action_timer == 0 && !hero.attacking && !g::player_pause)) return;
     active = false;
-    panel->on_the_way += 1;
+    reserve_charge();
     rt::create<player_switch>(hero.x, hero.y, rt::layer_or_create("Players", 50));
     rt::play_sound_at(snd_reload_start, x, y, {120, 450, 1}, {.priority = 30});
     timers[inserted] = insert_time;
+}
+
+namespace {
+mansion_battery_panel* panel_of(rt::Class c)
+{
+    rt::Instance* found = c.first();
+    return found && found->is<mansion_battery_panel>() ? static_cast<mansion_battery_panel*>(found) : nullptr;
+}
+} // namespace
+
+int mansion_battery_slot::charges_left() const
+{
+    const mansion_battery_panel* panel = panel_of(charge_object);
+    return panel ? panel->batteries_left() : 0;
+}
+
+void mansion_battery_slot::reserve_charge()
+{
+    if (mansion_battery_panel* panel = panel_of(charge_object)) panel->on_the_way += 1;
+}
+
+void mansion_battery_slot::take_charge()
+{
+    if (mansion_battery_panel* panel = panel_of(charge_object)) panel->take_battery();
 }
 
 void mansion_battery_slot::on_timer(int n)
@@ -89,8 +111,7 @@ void mansion_battery_slot::on_timer(int n)
     switch (n) {
     case inserted:
         image = 1;
-        if (rt::Instance* panel = charge_object.first(); panel && panel->is<mansion_battery_panel>())
-            static_cast<mansion_battery_panel*>(panel)->take_battery();
+        take_charge();
         if (rt::Instance* a = arrow.get()) a->destroy();
         break;
     case prompt_off:

@@ -23,9 +23,9 @@ struct mansion_battery_panel : rt::Instance {
     void take_battery();
 };
 
-/// One socket for a battery.
+/// One socket for a battery; its children take other charges than the panel's (a candle lit for a ghost).
 struct mansion_battery_slot : rt::Instance {
-    enum Timers { inserted = 0, prompt_off = 1 };
+    enum Timers { inserted = 0, prompt_off = 1, first_child_timer };
     bool active = true;
     rt::Ref<> arrow;
     rt::Class charge_object;
@@ -34,4 +34,11 @@ struct mansion_battery_slot : rt::Instance {
     void on_timer(int n) override;
     void touch_hero(player_playable& hero);
     static void setup(rt::ClassSetup& c);
+
+    /// Charges the charge object still has to give; none when there is no charge object.
+    virtual int charges_left() const;
+    /// The hero has pressed Up at it: a charge is on its way.
+    virtual void reserve_charge();
+    /// The charge has gone in.
+    virtual void take_charge();
 };

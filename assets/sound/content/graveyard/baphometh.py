@@ -1,0 +1,60 @@
+"""The Overseer's voice and magic: its deep goat's laugh as it calls a storm, the long in-breath before it
+drops its great orb, the shriek of a hand missile as it launches, the chime of the summoning star, and the
+chasing ghost's death-scream when the last candle burns."""
+from mksound import *
+
+
+@sound('snd_laugh_1', peak=-2.0)
+def laugh_1():
+    # A bleating, ringing laugh from a huge chest: five pulses falling in pitch, through a horn of bone.
+    d = 1.6
+    pitch = curve([(0, 95), (0.4, 110), (1.0, 80), (d, 60)], d, 'exp')
+    buzz = glottal(pitch, d, jitter=0.05, shimmer=0.3, tension=0.85)
+    voice = formants(buzz, [(0, 'a'), (0.3, 'e'), (0.6, 'a'), (1.0, 'e'), (d, 'o')], size=0.7)
+    pulses = 0.35 + 0.65 * np.clip(osc(curve([(0, 4.5), (d, 3.2)], d), d, 'sine'), 0, 1)
+    bleat = 1 + 0.25 * osc(curve([(0, 14), (d, 9)], d), d, 'sine')
+    env = curve([(0, 0), (0.05, 1), (1.2, 0.8), (d, 0)], d)
+    return reverb(drive(voice * pulses * bleat * env, 1.8), 1.6, mix=0.4, brightness=2200)
+
+
+@sound('snd_enemy_inhale_1', peak=-4.0)
+def enemy_inhale_1():
+    # A long rasping in-breath that rises to a held gasp.
+    d = 1.1
+    air = bandpass(noise(d, 'pink'), curve([(0, 500), (0.9, 1800), (d, 1600)], d, 'exp'), 1.5)
+    throat = formants(glottal(70, d, jitter=0.08, tension=0.3), [(0, 'o'), (d, 'a')], size=0.8) * 0.25
+    env = curve([(0, 0), (0.8, 1), (0.95, 1), (d, 0)], d)
+    return reverb((air + throat) * env, 0.7, mix=0.25)
+
+
+@sound('snd_baph_attack_1', peak=-3.0)
+def baph_attack_1():
+    # A green spark let loose: a shriek that sweeps down, with a crackle of discharge and a low push of air.
+    d = 0.55
+    shriek = osc(curve([(0, 1900), (d, 500)], d, 'exp'), d, 'saw') * 0.35
+    shriek = bandpass(shriek, curve([(0, 2400), (d, 700)], d, 'exp'), 2.0)
+    crackle = highpass(impulses(d, 260, 0.0005), 2500) * curve([(0, 1), (d, 0)], d)
+    push = lowpass(noise(d, 'brown'), 240) * curve([(0, 0), (0.03, 1), (d, 0)], d)
+    return reverb(mix(shriek * curve([(0, 0), (0.02, 1), (d, 0)], d), 0.5 * crackle, push), 0.4, mix=0.2)
+
+
+@sound('snd_baph_in', peak=-5.0)
+def baph_in():
+    # A line of the star drawn in light: a glassy chime that swells and hums under it.
+    d = 1.4
+    chime = sum(osc(f, d, 'sine') * a for f, a in ((660, 0.5), (990, 0.3), (1320, 0.2), (1485, 0.15)))
+    chime *= curve([(0, 0), (0.02, 1), (d, 0)], d, 'exp')
+    hum = osc(curve([(0, 55), (d, 62)], d), d, 'saw') * curve([(0, 0), (0.4, 0.35), (d, 0)], d)
+    return reverb(chime + lowpass(hum, 500), 2.0, mix=0.5, brightness=4000)
+
+
+@sound('snd_monster_scream_loud_1', peak=-1.0)
+def monster_scream_loud_1():
+    # A spirit torn apart: a wailing scream that climbs, splits into two voices and is blown away.
+    d = 1.8
+    a = glottal(curve([(0, 300), (0.6, 720), (d, 260)], d, 'exp'), d, jitter=0.07, shimmer=0.3, tension=0.6)
+    b = glottal(curve([(0, 310), (0.6, 690), (d, 200)], d, 'exp'), d, jitter=0.09, shimmer=0.3, tension=0.6)
+    voice = formants(a, [(0, 'o'), (0.6, 'i'), (d, 'a')], size=0.6) + formants(b, [(0, 'u'), (d, 'e')], size=0.7) * 0.6
+    wind = bandpass(noise(d, 'pink'), curve([(0, 800), (d, 3000)], d), 1.0) * curve([(0, 0), (1.0, 0.2), (d, 0.6)], d)
+    env = curve([(0, 0), (0.08, 1), (1.2, 0.8), (d, 0)], d)
+    return reverb(voice * env + wind * curve([(0, 1), (d, 0)], d), 2.0, mix=0.45, brightness=3000)

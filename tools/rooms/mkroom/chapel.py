@@ -1,0 +1,46 @@
+"""The Overseer's chapel, ordinary or enhanced: one screen under the graveyard, walled on both sides, with the
+view at x 0. The hero comes in from the left and is walked toward the middle, where the summoning circle draws
+its star over the floor; the boss floats at the circle's heart, 66 px above the floor, so that the star's lowest
+tip touches it. Two low ledges at the sides give cover from the storms' columns and a step up under the
+drifting boss.
+
+The bounds its classes pin: the arena is the view (0..384 by 0..216); the script stands at x 192, so the circle
+is made at (192, FLOOR - 74) and the boss at its heart; the rifts pick their spots 40..160 and 224..344 px into
+the view and step clear of the side walls (16 px thick); the storms' strikes seek the floor within 256 px of
+the view's top - 32. The exit stands on the right, shut until the fight is won. In the enhanced chapel a spike
+marker at the circle's heart makes the boss enhanced, and tells the script which fight it is."""
+from .room import Room
+
+W, H = 384, 224
+FLOOR = 208
+MID = 192
+
+
+def chapel(name, exit_name, enhanced):
+    room = Room(name, W, H, theme='mansion_crypt')
+    room.fill(0, 0, 16, H)
+    room.fill(W - 16, 0, 16, H)
+    room.fill(0, 0, W, 16)
+    room.floor(0, FLOOR, W)
+    room.ledge(32, 160, 64)
+    room.ledge(288, 160, 64)
+    room.bounds(0, 0, W, 216)
+
+    room.place('game_controller', 48, 24)
+    room.place('player_position', 40, FLOOR - 16, facing=1)
+    if enhanced:
+        room.place('trigger_elite_spike', MID, FLOOR - 74, layer='Monsters')
+    room.box('graveb_event1', MID, FLOOR - 66, 16, 16)
+    room.door('grave_door_exitb', 328, FLOOR - 48, open=False, name=exit_name)
+
+    room.wall_behind(16, 16, W - 32, FLOOR - 16)
+    room.dress()
+    room.prop('vault', 96, FLOOR, layer='Decor')
+    room.prop('vault', 288, FLOOR, layer='Decor')
+    room.prop('chains', 128, 16, layer='Decor')
+    room.prop('chains', 256, 16, layer='Decor')
+    room.prop('bones', 150, FLOOR)
+    room.prop('bones', 236, FLOOR)
+    room.prop('torch', 64, 120, layer='Decor')
+    room.prop('torch', 320, 120, layer='Decor')
+    return room
