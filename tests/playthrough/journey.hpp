@@ -103,10 +103,12 @@ protected:
         tap("enter", 1);
         ASSERT_TRUE(wait_for("room_mission_map", 120));
     }
-    /// On the map, mission 1; on its screen, the briefing, the card and start point `point`.
-    void start_mission(int point)
+    /// On the map, mission `mission` (the list opens on the first); on its screen, the briefing, the card and
+    /// start point `point`.
+    void start_mission(int point, int mission = 1)
     {
         h->steps(160);
+        for (int m = 1; m < mission; ++m) tap("down", 30);
         p->shot("map");
         tap("enter", 1);
         ASSERT_TRUE(wait_for("room_mission_start", 60));
