@@ -1,8 +1,8 @@
 // The Contamination Area, walked from the flooded yard to the Meta's pit: the shaft, the Slime XL's vat hall and
 // its lift up to the sorting floors, the press tower and the way down to the Meta. A run may also start on the
-// sorting floors' roof. Each room starts in the view bounds its source gives.
+// sorting floors' roof. Each room starts in the view bounds its source gives, but the Meta's pit: its right bound
+// lies inside the view and its bottom below the room, so that the camera keeps to the room's left edge.
 #include "missions/mission.hpp"
-#include "rooms/room_meta.hpp"
 #include "rooms/room_meta_intro.hpp"
 #include "rooms/room_slime_xl.hpp"
 #include "rooms/room_toxic1.hpp"
@@ -24,7 +24,7 @@ const MissionTable toxic{{
             {"room_toxic3", level, rooms::room_toxic3::start, "msc_transition_open2", 3150, 260, 3},
             {"room_toxic4", level, rooms::room_toxic4::start, "msc_explore_dungeon2", 1660, 173, 4},
             {"room_meta_intro", boss_approach, rooms::room_meta_intro::start, "msc_transition_open2", 1400, 1, 5},
-            {"room_meta", boss_arena, rooms::room_meta::start, "", 1400, 1, 5},
+            {"room_meta", boss_arena, {0, 384, 0, 216}, "", 1400, 1, 5},
         },
     .start_points = {{"room_toxic1", rt::Sprite{"spr_map_toxic1"}},
                      {"room_toxic3", rt::Sprite{"spr_map_toxic2"}, "toxic_mid_starter"}},
