@@ -19,10 +19,20 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace journey {
 
 inline const std::array<const char*, 6> heroes{"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
+
+/// The spot numbers a run's record of silver spots or chests holds as taken.
+inline std::vector<int> taken(const std::vector<double>& record)
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        if (record[i] > 0) out.push_back(static_cast<int>(i) + 1);
+    return out;
+}
 
 class Journey : public ::testing::Test {
 protected:
