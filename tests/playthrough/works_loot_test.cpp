@@ -49,6 +49,10 @@ TEST_P(WorksLoot, EachRoomYieldsItsSilverSpotsAndChests)
     RecordProperty("steps", p->steps_taken());
 }
 
+#ifdef MK_PLAYTHROUGH_SMALL
+// The ways through take the sanitizer build too long: there the loot is counted from the room data alone.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorksLoot);
+#else
 std::string name(const ::testing::TestParamInfo<std::tuple<RoomLoot, int>>& info)
 {
     return std::string(std::get<0>(info.param).room + 5) + "_" + journey::heroes[std::size_t(std::get<1>(info.param))];
@@ -65,5 +69,6 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Rooms, WorksLoot,
                          ::testing::Combine(::testing::Values(loot[1], loot[3], loot[4]),
                                             ::testing::Values(hub::hunter)),
                          name);
+#endif
 
 } // namespace
