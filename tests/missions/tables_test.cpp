@@ -139,6 +139,14 @@ TEST_F(Missions, AMissionsTableLeadsFromRoomToRoomInItsOrderAndRefusesASecondTab
     EXPECT_EQ(next("room_frank"), rt::Room::find("room_mansion3")) << "the elite arena lies aside of the way";
     EXPECT_FALSE(next("room_frank_elite"));
     EXPECT_FALSE(next("room_scientist")) << "the mission's last room leads nowhere by order";
+    // The Contamination Area's vat hall rides up to the sorting floors, and its last room leads nowhere.
+    const char* works[] = {"room_toxic1", "room_toxic2",     "room_slime_xl", "room_toxic3",
+                           "room_toxic4", "room_meta_intro", "room_meta"};
+    for (std::size_t i = 0; i + 1 < std::size(works); ++i) {
+        ASSERT_TRUE(rt::Room::find(works[i + 1])) << works[i + 1];
+        EXPECT_EQ(next(works[i]), rt::Room::find(works[i + 1])) << works[i];
+    }
+    EXPECT_FALSE(next("room_meta"));
 
     try {
         const MissionTable second{{.number = 1, .rooms = {{.room = "room_elsewhere"}}}};

@@ -19,10 +19,20 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace journey {
 
 inline const std::array<const char*, 6> heroes{"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
+
+/// The spot numbers a run's record of silver spots or chests holds as taken.
+inline std::vector<int> taken(const std::vector<double>& record)
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        if (record[i] > 0) out.push_back(static_cast<int>(i) + 1);
+    return out;
+}
 
 class Journey : public ::testing::Test {
 protected:
@@ -103,10 +113,12 @@ protected:
         tap("enter", 1);
         ASSERT_TRUE(wait_for("room_mission_map", 120));
     }
-    /// On the map, mission 1; on its screen, the briefing, the card and start point `point`.
-    void start_mission(int point)
+    /// On the map, mission `mission` (the list opens on the first); on its screen, the briefing, the card and
+    /// start point `point`.
+    void start_mission(int point, int mission = 1)
     {
         h->steps(160);
+        for (int m = 1; m < mission; ++m) tap("down", 30);
         p->shot("map");
         tap("enter", 1);
         ASSERT_TRUE(wait_for("room_mission_start", 60));

@@ -14,13 +14,16 @@ namespace mission {
 /// The mission's rooms in the order a run meets them.
 inline const std::vector<std::string> rooms{"room_mansion1", "room_mansion2", "room_frank_intro",     "room_frank",
                                             "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"};
+/// The Contamination Area's rooms in the order a run meets them.
+inline const std::vector<std::string> toxic_rooms{"room_toxic1", "room_toxic2",     "room_slime_xl", "room_toxic3",
+                                                  "room_toxic4", "room_meta_intro", "room_meta"};
 
 using Routes = std::map<std::string, route::Route>;
 
 /// The way through each room. `everything` takes every silver spot, chest and collectible on the way and
 /// beats the elite Frankenstein; without it the route goes straight on.
 Routes mansion(bool everything);
-/// The Contamination Area's rooms whose routes are written, in its order.
+/// The Contamination Area's rooms, each with its way through.
 Routes toxic(bool everything);
 
 /// The routes of the single rooms, one file each under routes/. An empty route is a room the pilot has no

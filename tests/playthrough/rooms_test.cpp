@@ -65,15 +65,9 @@ TEST_F(Loot, TheEstateYieldsItsFourSilverSpotsAndTheBaitChest)
     EXPECT_EQ(room(), "room_mansion2");
     const game_controller* run = core::level_controller();
     ASSERT_NE(run, nullptr);
-    const auto flags = [](const std::vector<double>& v) {
-        std::vector<int> taken;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            if (v[i] > 0) taken.push_back(static_cast<int>(i) + 1);
-        return taken;
-    };
-    EXPECT_EQ(flags(run->mission_silver_container), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(journey::taken(run->mission_silver_container), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(run->mission_silver, coin);
-    EXPECT_EQ(flags(run->mission_chest_container), std::vector<int>{1});
+    EXPECT_EQ(journey::taken(run->mission_chest_container), std::vector<int>{1});
     EXPECT_EQ(run->mission_chests_found, 1);
     RecordProperty("steps", p->steps_taken());
 }

@@ -1,6 +1,6 @@
 // The works' sorting floors crossed by the pilot from the lift's arrival, and from the roof for a run started
 // at the mission's second point: the cowgirl, still to be won, shoots her bulkhead down and is won; the gallery
-// and ram arenas are fought out, and the run comes to the way out.
+// and ram arenas are fought out, and the way out leads on to the press tower.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -19,12 +19,10 @@ TEST_P(SortingFloors, AreCrossedToTheWayOutAndTheCowgirlIsWon)
     const auto& [hero, from_roof] = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(hero, "room_toxic3", hub::cowgirl, 2, from_roof ? "toxic_mid_starter" : nullptr));
     ASSERT_NE(rt::Class::find("cowgirl_unlock").first(), nullptr) << "she waits behind her bulkhead";
-    route::Route r = mission::routes::toxic3(false);
-    ASSERT_FALSE(r.empty());
-    r.pop_back(); // the way out leads on to the press tower, which is not built yet
-    r.push_back(route::stand("at the way out", rt::Class::find("toxic3_door_exit").first()->box()));
-    ASSERT_TRUE(route::play(*p, r)) << p->failure();
+    ASSERT_TRUE(route::play(*p, mission::routes::toxic3(false))) << p->failure();
     EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::cowgirl)], 1) << "the cowgirl is won";
+    for (int i = 0; i < 300 && room() == "room_toxic3"; ++i) p->step();
+    EXPECT_EQ(room(), "room_toxic4") << "the way out leads on to the press tower";
     p->shot(std::string("toxic3_way_out_") + (from_roof ? "roof" : "lift"));
     RecordProperty("steps", p->steps_taken());
 }

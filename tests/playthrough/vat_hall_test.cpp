@@ -1,6 +1,6 @@
 // The Slime XL's vat hall crossed by the pilot from a save with the Contamination Area open: the levers, the
-// release, the fight with each family of heroes and the lift, a death and a restart at the gallery's checkpoint,
-// and a quick-load in the middle of the fight.
+// release, the fight with each family of heroes and the lift up to the sorting floors, a death and a restart at the
+// gallery's checkpoint, and a quick-load in the middle of the fight.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -56,6 +56,9 @@ TEST_P(VatHall, IsWonWithEveryFamilyOfHeroesAndTheLiftWakes)
     p->shot("vat_hall_won");
     EXPECT_TRUE(lift_ready());
     EXPECT_FALSE(rt::exists<slime_xl>());
+    ASSERT_TRUE(route::play(*p, {route::door("player_elevator")})) << p->failure();
+    for (int i = 0; i < 600 && room() == "room_slime_xl"; ++i) p->step();
+    EXPECT_EQ(room(), "room_toxic3") << "the lift rides up to the sorting floors";
     RecordProperty("steps", p->steps_taken());
 }
 

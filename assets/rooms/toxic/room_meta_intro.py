@@ -56,7 +56,7 @@ room.box('toxic_lvlm_event_spike2', 1072, 32, 240, 160, name='toxicm_claw_timer1
 room.fill(1536, HALL - 32, 160, 32)
 room.ledge(1760, 112, 96)
 room.ledge(1664, 144, 48)
-room.place('bonus_silver_2', 1808, 96, layer='Bonuses', name='toxicm_silver21')  # spot 21, by its preset
+room.place('bonus_silver_1', 1808, 96, layer='Bonuses', name='toxicm_silver21', spot_number=21)
 
 # Basin 3 with the widest trap.
 room.carve(1968, HALL, 128, 16)

@@ -119,10 +119,10 @@ for i, (px, w, y) in enumerate([(304, 96, LOWER), (512, 64, LOWER), (1632, 96, L
 room.box('ceiling_drop', 1104, 128, 96, 16, name='toxics_drips1')
 room.box('ceiling_drop', 1632, 448, 112, 16, name='toxics_drips2')
 
-# Chest 4 and silver 9 and 10 of the mission: their numbers are given by the room's presets.
-room.place('bonus_chest_item_closed', 208, 640, layer='Bonuses', name='toxics_chest4')
-room.place('bonus_silver_2', 1680, 624, layer='Bonuses', name='toxics_silver9')
-room.place('bonus_silver_2', 1904, 576, layer='Bonuses', name='toxics_silver10')
+# Chest 4 and silver 9 and 10 of the mission.
+room.place('bonus_chest_item_closed', 208, 640, layer='Bonuses', name='toxics_chest4', spot_number=4)
+room.place('bonus_silver_1', 1680, 624, layer='Bonuses', name='toxics_silver9', spot_number=9)
+room.place('bonus_silver_1', 1904, 576, layer='Bonuses', name='toxics_silver10', spot_number=10)
 
 room.place('player_elevator', 2096, LOWER - 48, layer='Doors', name='toxics_lift')
 

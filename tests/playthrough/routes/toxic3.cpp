@@ -2,8 +2,9 @@
 // won she shoots it down), along the yard, the host's gallery and its arena, up the catwalks of the sorting
 // floors to the upper line, back down into the north side and into the ram hall, whose arena opens the
 // basement and the way out. Started on the roof, the route first comes down into the intake hall. Taking
-// everything, it also goes up to the roof and the loft, into the store beside the gallery and into the dark
-// annex.
+// everything, it also blows in the crack over the door up to the roof (or takes the roof's silver before it
+// comes down), goes up to the loft, and takes the silver of the yard, of the shaft beside the gallery and of the
+// sorting floors' east foot.
 #include "playthrough/mission.hpp"
 
 #include "core/globals.hpp"
@@ -23,7 +24,16 @@ bool bulkhead_gone() { return !rt::Class::find("wall_unstable").first(); }
 Route toxic3(bool everything)
 {
     Route r;
-    if (g::mid_start == rt::Class::find("toxic_mid_starter")) r.push_back(door("toxic3_door1_1"));
+    const bool from_roof = g::mid_start == rt::Class::find("toxic_mid_starter");
+    if (from_roof) {
+        if (everything) r.push_back(silver(11));
+        r.push_back(door("toxic3_door1_1"));
+    } else if (everything) { // the drum on the plinth blows in the crack over the door up to the roof
+        r.push_back(blow_crack("toxic3_door1_2", {560, 578, 620, 608}));
+        r.push_back(door("toxic3_door1_2"));
+        r.push_back(silver(11));
+        r.push_back(door("toxic3_door1_1"));
+    }
     if (everything) {
         r.push_back(door("toxic3_door2_2")); // the loft
         r.push_back(silver(12));
@@ -33,11 +43,14 @@ Route toxic3(bool everything)
     r.push_back(until("the cowgirl's shot", bulkhead_gone, 1800));
     if (everything) r.push_back(silver(13));
     r.push_back(door("toxic3_door3_1"));
+    if (everything) r.push_back(silver(14)); // on the yard floor
     r.push_back(door("toxic3_door4_1"));
     r.push_back(stand("in sight of the host", {1968, 272, 2048, 304}));
     r.push_back(until(
         "the gallery arena", [] { return door_open("toxic3_door6_1"); }, 20000));
+    if (everything) r.push_back(silver(15)); // down the shaft beside the gallery
     r.push_back(door("toxic3_door6_1"));
+    if (everything) r.push_back(silver(16)); // at the east foot
     r.push_back(door("toxic3_door7_1"));
     r.push_back(door("toxic3_door8_1"));
     r.push_back(stand("on the top landing", {3248, 912, 3440, 944}));

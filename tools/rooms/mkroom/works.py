@@ -34,5 +34,5 @@ def gold(room, x, y, n=1, gap=24, cls='bonus_score_01'):
 
 
 def silver(room, prefix, x, y, spot, cls='bonus_silver_1'):
-    """A silver spot, named for its number: the room's presets give it that number."""
-    room.place(cls, x, y, layer='Bonuses', name=f'{prefix}_silver{spot}')
+    """A silver spot, named for its number, which the room's presets give it too."""
+    room.place(cls, x, y, layer='Bonuses', name=f'{prefix}_silver{spot}', spot_number=spot)

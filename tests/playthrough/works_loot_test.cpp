@@ -1,0 +1,74 @@
+// The Contamination Area's loot taken room by room by the pilot on the way through that takes everything: each
+// room's silver spots and chests are in the run's record as the room is left, and what the spots held is the
+// run's silver.
+#include "journey.hpp"
+#include "mission.hpp"
+
+#include "core/game_controller.hpp"
+#include "hub/hub_stats.hpp"
+#include "world/gold_pickups.hpp"
+
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct RoomLoot {
+    const char* room;
+    const char* next;
+    std::vector<int> silver, chests;
+};
+
+const std::vector<RoomLoot> loot = {
+    {"room_toxic1", "room_toxic2", {1, 2, 3, 4, 5}, {1, 2}},
+    {"room_toxic2", "room_slime_xl", {6, 7, 8}, {3}},
+    {"room_slime_xl", "room_toxic3", {9, 10}, {4}},
+    {"room_toxic3", "room_toxic4", {11, 12, 13, 14, 15, 16, 17}, {5, 6}},
+    {"room_toxic4", "room_meta_intro", {18, 19, 20}, {}},
+    {"room_meta_intro", "room_meta", {21}, {}},
+};
+
+class WorksLoot : public journey::Journey, public ::testing::WithParamInterface<std::tuple<RoomLoot, int>> {};
+
+TEST_P(WorksLoot, EachRoomYieldsItsSilverSpotsAndChests)
+{
+    const auto& [where, hero] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(into_room(hero, where.room, hub::cowgirl, 2));
+    double coin = 0; // what the spots hold, read before they are taken
+    rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.spot_number > 0 ? s.silver_plus : 0; });
+    const mission::Routes routes = mission::toxic(true);
+    ASSERT_TRUE(route::play(*p, routes.at(where.room))) << p->failure();
+    for (int i = 0; i < 1800 && room() == where.room; ++i) p->step();
+    EXPECT_EQ(room(), where.next);
+    const game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(journey::taken(run->mission_silver_container), where.silver);
+    EXPECT_EQ(run->mission_silver, coin);
+    EXPECT_EQ(journey::taken(run->mission_chest_container), where.chests);
+    RecordProperty("steps", p->steps_taken());
+}
+
+#ifdef MK_PLAYTHROUGH_SMALL
+// The ways through take the sanitizer build too long: there the loot is counted from the room data alone.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorksLoot);
+#else
+std::string name(const ::testing::TestParamInfo<std::tuple<RoomLoot, int>>& info)
+{
+    return std::string(std::get<0>(info.param).room + 5) + "_" + journey::heroes[std::size_t(std::get<1>(info.param))];
+}
+
+// The rooms whose loot the way through takes whole; the others wait, switched off: the shaft's floors flood
+// under the detours, the store's chest stands out of reach and the upper line's east end is not on the way yet,
+// and the press tower's sump has no way back up.
+INSTANTIATE_TEST_SUITE_P(Rooms, WorksLoot,
+                         ::testing::Combine(::testing::Values(loot[0], loot[2], loot[5]),
+                                            ::testing::Values(hub::hunter)),
+                         name);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Rooms, WorksLoot,
+                         ::testing::Combine(::testing::Values(loot[1], loot[3], loot[4]),
+                                            ::testing::Values(hub::hunter)),
+                         name);
+#endif
+
+} // namespace

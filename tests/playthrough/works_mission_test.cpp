@@ -1,0 +1,162 @@
+// The Contamination Area played through by the pilot from a save with it open: each hero from the works' yard to
+// the victory screen and home, with the cowgirl still to be freed on the sorting floors; a run that takes every
+// silver spot and chest; a run from the sorting floors' roof; a retreat; and a run left and taken up again.
+#include "journey.hpp"
+#include "mission.hpp"
+#include "pilot/flow.hpp"
+
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
+#include "core/save_file.hpp"
+#include "hub/hub_stats.hpp"
+#include "missions/mission_end.hpp"
+#include "missions/mission_tables.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int works = 2; // the mission's number
+
+class Works : public journey::Journey {
+protected:
+    /// A new game whose saved file has the first mission cleared and the second open, every hero free but the
+    /// cowgirl (unless she is the one chosen), to the first room of start point `point`.
+    void start(int hero_index, int point = 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(new_game());
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::cowgirl || i == hero_index;
+        missions::stat(1, missions::cleared) = 1;
+        g::mission_access[1] = 2;
+        g::mission_access[works] = 1; // to be shown on the map, as after the first clear
+        core::save();
+        core::fresh_save();
+        ASSERT_TRUE(core::load());
+        ASSERT_NO_FATAL_FAILURE(choose(hero_index));
+        ASSERT_NO_FATAL_FAILURE(to_map());
+        if (point > 0) missions::stat(works, missions::midpoint_reached + point - 1) = 1;
+        ASSERT_NO_FATAL_FAILURE(start_mission(point, works));
+        ASSERT_EQ(g::current_mission, works);
+        ASSERT_EQ(room(), point == 0 ? "room_toxic1" : "room_toxic3");
+    }
+    /// Through the victory screen's pages to the hub, photographing each; the saved file is read back.
+    void home()
+    {
+        p->shot("victory");
+        for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
+            tap("enter", 60);
+            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2));
+        }
+        ASSERT_EQ(room(), "room_hub");
+        p->step(90); // the hub fades in
+        p->shot("home");
+        core::fresh_save();
+        ASSERT_TRUE(core::load());
+    }
+    /// The whole mission by the routes, in its order, home, and what the saved file says of it.
+    void whole_run(int hero_index)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(hero_index));
+        std::vector<std::string> visited;
+        ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited)) << p->failure();
+        std::vector<std::string> order = mission::toxic_rooms;
+        order.push_back("room_victory");
+        EXPECT_EQ(visited, order);
+        ASSERT_NO_FATAL_FAILURE(home());
+        EXPECT_EQ(missions::stat(works, missions::cleared), 1);
+        EXPECT_GE(g::mission_access[3], 1) << "the third mission is open in the saved file";
+        EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::cowgirl)], 1) << "the cowgirl is free";
+        RecordProperty("steps", p->steps_taken());
+        RecordProperty("refills", p->refills());
+    }
+};
+
+#ifndef MK_PLAYTHROUGH_SMALL
+// One test a hero, so that the runs spread over the test runners. None gets home yet, and each waits, switched
+// off, on the room where it stops (run them with --gtest_also_run_disabled_tests): the shaft's second and third
+// floors, whose acid rises over the cowgirl, the reptile, the werewolf and the warlock while a flyer keeps the
+// floor from being cleared; the sorting floors, where the gallery's fight never ends for the hunter and the belt
+// on the climb's catwalk stops the cowgirl and the sorceress short of the door up; and the Meta, which outlasts
+// the hunter.
+TEST_F(Works, DISABLED_TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter); }
+TEST_F(Works, DISABLED_TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
+TEST_F(Works, DISABLED_TheReptileFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::reptile); }
+TEST_F(Works, DISABLED_TheWerewolfFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::werewolf); }
+TEST_F(Works, DISABLED_TheSorceressFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::sorceress); }
+TEST_F(Works, DISABLED_TheWarlockFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::warlock); }
+
+// The hunter takes the shaft on the straight way, but not yet with the detours for the hall's silver and gold,
+// and the Meta still outlasts him.
+TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
+    // The score and kills as each room was first entered.
+    std::map<std::string, std::pair<double, double>> arrivals;
+    mission::Interlude tally;
+    tally.act = [&](pilot::Pilot&, const std::string& here) {
+        arrivals[here] = {g::total_score, g::monster_kill_count};
+        return true;
+    };
+    mission::Routes routes = mission::toxic(true);
+    for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory", nullptr, tally)) << p->failure();
+    const auto* v = rt::first<mission_victory>();
+    ASSERT_NE(v, nullptr);
+    std::string rooms;
+    for (const auto& [room, at] : arrivals) rooms += fmt::format(" {} {:.0f}/{:.0f}", room, at.first, at.second);
+    RecordProperty("score", static_cast<int>(v->score_complete));
+    RecordProperty("kills", static_cast<int>(v->kills_complete));
+    RecordProperty("arrivals", rooms);
+    RecordProperty("steps", p->steps_taken());
+    EXPECT_EQ(v->silver_complete, 740) << "the 21 silver spots";
+    EXPECT_EQ(v->chests_complete, 6);
+    const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_EQ(missions::stat(works, missions::silver_banked), 740 + 40 * golds);
+    EXPECT_EQ(missions::stat(works, missions::chests_banked), 6);
+}
+
+TEST_F(Works, ARunFromTheSortingFloorsRoofEndsInVictory)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::werewolf, 1));
+    std::vector<std::string> visited;
+    ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited)) << p->failure();
+    EXPECT_EQ(visited.front(), "room_toxic3");
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_EQ(missions::stat(works, missions::cleared), 1);
+    EXPECT_GE(g::mission_access[3], 1);
+}
+#endif
+
+TEST_F(Works, ARetreatFromTheYardBanksTheRunAndGoesHome)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::reptile));
+    const double silver = g::global_stats[core::silver];
+    ASSERT_TRUE(route::play(*p, {route::silver(1)})) << p->failure();
+    ASSERT_TRUE(flow::retreat(*p)) << p->failure();
+    p->shot("retreat");
+    for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
+    EXPECT_EQ(room(), "room_hub");
+    core::fresh_save();
+    ASSERT_TRUE(core::load());
+    EXPECT_EQ(g::global_stats[core::silver], silver + 20) << "the silver found is banked";
+    EXPECT_EQ(missions::stat(works, missions::cleared), 0);
+}
+
+TEST_F(Works, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::sorceress));
+    const route::Route yard = mission::routes::toxic1(false);
+    ASSERT_TRUE(route::play(*p, {yard[0], yard[1]})) << p->failure(); // the pump lever, the pool drained
+    ASSERT_TRUE(flow::quit_and_continue(*p)) << p->failure();
+    EXPECT_EQ(room(), "room_toxic1");
+    ASSERT_NE(the_hero(), nullptr);
+    EXPECT_EQ(the_hero()->cls().name(), "sorceress");
+    p->shot("continued");
+    ASSERT_TRUE(route::play(*p, {yard[2], yard[3]})) << p->failure() << " after the continue";
+}
+
+} // namespace
