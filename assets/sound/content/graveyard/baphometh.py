@@ -1,6 +1,6 @@
-"""The Overseer's voice and magic: its deep goat's laugh as it calls a storm, the long in-breath before it
-drops its great orb, the shriek of a hand missile as it launches, the chime of the summoning star, and the
-chasing ghost's death-scream when the last candle burns."""
+"""The Overseer's voice and magic: its deep goat's laugh as it calls a storm, the shriek of a hand missile as it
+launches and the chime of the summoning star. Its in-breath before the great orb and the chasing ghost's
+death-scream are the graveyard's shared voices."""
 from mksound import *
 
 
@@ -16,15 +16,6 @@ def laugh_1():
     env = curve([(0, 0), (0.05, 1), (1.2, 0.8), (d, 0)], d)
     return reverb(drive(voice * pulses * bleat * env, 1.8), 1.6, mix=0.4, brightness=2200)
 
-
-@sound('snd_enemy_inhale_1', peak=-4.0)
-def enemy_inhale_1():
-    # A long rasping in-breath that rises to a held gasp.
-    d = 1.1
-    air = bandpass(noise(d, 'pink'), curve([(0, 500), (0.9, 1800), (d, 1600)], d, 'exp'), 1.5)
-    throat = formants(glottal(70, d, jitter=0.08, tension=0.3), [(0, 'o'), (d, 'a')], size=0.8) * 0.25
-    env = curve([(0, 0), (0.8, 1), (0.95, 1), (d, 0)], d)
-    return reverb((air + throat) * env, 0.7, mix=0.25)
 
 
 @sound('snd_baph_attack_1', peak=-3.0)
@@ -46,15 +37,3 @@ def baph_in():
     chime *= curve([(0, 0), (0.02, 1), (d, 0)], d, 'exp')
     hum = osc(curve([(0, 55), (d, 62)], d), d, 'saw') * curve([(0, 0), (0.4, 0.35), (d, 0)], d)
     return reverb(chime + lowpass(hum, 500), 2.0, mix=0.5, brightness=4000)
-
-
-@sound('snd_monster_scream_loud_1', peak=-1.0)
-def monster_scream_loud_1():
-    # A spirit torn apart: a wailing scream that climbs, splits into two voices and is blown away.
-    d = 1.8
-    a = glottal(curve([(0, 300), (0.6, 720), (d, 260)], d, 'exp'), d, jitter=0.07, shimmer=0.3, tension=0.6)
-    b = glottal(curve([(0, 310), (0.6, 690), (d, 200)], d, 'exp'), d, jitter=0.09, shimmer=0.3, tension=0.6)
-    voice = formants(a, [(0, 'o'), (0.6, 'i'), (d, 'a')], size=0.6) + formants(b, [(0, 'u'), (d, 'e')], size=0.7) * 0.6
-    wind = bandpass(noise(d, 'pink'), curve([(0, 800), (d, 3000)], d), 1.0) * curve([(0, 0), (1.0, 0.2), (d, 0.6)], d)
-    env = curve([(0, 0), (0.08, 1), (1.2, 0.8), (d, 0)], d)
-    return reverb(voice * env + wind * curve([(0, 1), (d, 0)], d), 2.0, mix=0.45, brightness=3000)

@@ -1,17 +1,8 @@
-"""The bone dragon and its skulls: the long breath drawn before its fire, the gasp before a bite, its roar and
-its death scream, the grinding of its arms through the ground, the roar of its beam, and the skulls' dash and
+"""The bone dragon and its skulls (its breath and roar are the graveyard's shared voices): the gasp before a
+bite, its death scream, the grinding of its arms through the ground, the roar of its beam, and the skulls' dash and
 rising."""
 from mksound import *
 
-
-@sound('snd_enemy_inhale_1', peak=-3.0)
-def inhale_long():
-    # A huge breath drawn in through bone: a rising rush of air in a hollow chest, ending on a catch.
-    d = 1.2
-    air = bandpass(noise(d, 'pink'), curve([(0, 400), (d, 1600)], d, 'exp'), 1.5)
-    chest = lowpass(noise(d, 'brown'), 220) * 0.8
-    env = curve([(0, 0), (0.9, 1), (1.1, 0.8), (d, 0)], d)
-    return reverb((air + chest) * env, 0.7, mix=0.3)
 
 
 @sound('snd_enemy_inhale_2', peak=-4.0)
@@ -22,17 +13,6 @@ def inhale_short():
     env = curve([(0, 0), (0.4, 1), (d, 0)], d)
     return reverb(hiss * env, 0.3, mix=0.15)
 
-
-@sound('snd_monster_scream_loud_1', peak=-1.0)
-def roar():
-    # The dragon's roar: a deep rasping bellow from a throat that has no flesh left, with bone rattling in it.
-    d = 2.2
-    buzz = glottal(curve([(0, 70), (0.3, 95), (1.6, 85), (d, 55)], d), d, jitter=0.08, shimmer=0.3, tension=0.9)
-    voice = formants(buzz, [(0, 'o'), (0.4, 'a'), (1.8, 'a'), (d, 'u')], size=1.6)
-    rasp = breath(d, [(0, 'a'), (d, 'o')], size=1.6) * 0.6
-    rattle = bandpass(impulses(d, 28, 0.002), 900, 2.0) * 0.35
-    env = curve([(0, 0), (0.15, 1), (1.7, 0.85), (d, 0)], d)
-    return reverb(drive((voice + rasp + rattle) * env, 3.0), 1.2, mix=0.3)
 
 
 @sound('snd_master_scream', peak=-1.0)

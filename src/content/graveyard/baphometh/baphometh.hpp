@@ -6,6 +6,7 @@
 #pragma once
 #include "combat/hazards.hpp"
 #include "combat/monster.hpp"
+#include "content/graveyard/grave_sounds.hpp"
 #include "runtime/asset.hpp"
 
 inline const rt::Sprite spr_baph_idle{"spr_baph_idle"};
@@ -21,7 +22,6 @@ inline const rt::Sprite spr_baph_attack3_w{"spr_baph_attack3_w"};
 inline const rt::Sprite spr_baph_attack_death{"spr_baph_attack_death"};
 inline const rt::Sprite spr_baph_tp{"spr_baph_tp"};
 inline const rt::Sound snd_laugh_1{"snd_laugh_1"};
-inline const rt::Sound snd_enemy_inhale_1{"snd_enemy_inhale_1"};
 
 struct elite_spike_control_baph;
 

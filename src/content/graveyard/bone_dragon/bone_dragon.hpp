@@ -11,6 +11,7 @@
 #include "combat/boss_fight.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
+#include "content/graveyard/grave_sounds.hpp"
 #include "core/hold.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/particles/particles.hpp"
@@ -53,9 +54,7 @@ inline const rt::Sprite spr_bonedragon_wing3{"spr_bonedragon_wing3"};
 inline const rt::Sprite spr_bonedragon_wing4{"spr_bonedragon_wing4"};
 inline const rt::Sprite spr_bonedragon_arm_move{"spr_bonedragon_arm_move"};
 
-inline const rt::Sound snd_enemy_inhale_1{"snd_enemy_inhale_1"};
 inline const rt::Sound snd_enemy_inhale_2{"snd_enemy_inhale_2"};
-inline const rt::Sound snd_monster_scream_loud_1{"snd_monster_scream_loud_1"};
 inline const rt::Sound snd_master_scream{"snd_master_scream"};
 inline const rt::Sound snd_bonedragon_in{"snd_bonedragon_in"};
 inline const rt::Sound snd_bonedragon_out{"snd_bonedragon_out"};

@@ -3,6 +3,7 @@
 // him down the hall, killing at a touch. Candles along the way, each lit with a Ritual Candle's charge, wear it
 // down; the fourth dispels it.
 #pragma once
+#include "content/graveyard/grave_sounds.hpp"
 #include "content/mansion/frankenstein/frank_battery.hpp"
 #include "runtime/gfx/picture.hpp"
 #include "world/exit_door.hpp"
@@ -13,7 +14,6 @@ struct player;
 
 inline const rt::Sprite spr_graveb_ghost{"spr_graveb_ghost"};
 inline const rt::Sprite spr_grave_ghost_candle{"spr_grave_ghost_candle"};
-inline const rt::Sound snd_monster_scream_loud_1{"snd_monster_scream_loud_1"};
 
 /// The chasing ghost: asleep and drifting until the hero comes near, then it screams and sweeps left after
 /// him faster and faster. It is drawn as the scene behind it, recoloured.

@@ -4,6 +4,7 @@
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/bone_dragon/bone_dragon.hpp"
+#include "content/graveyard/grave_sounds.hpp"
 #include "content/graveyard/grave_world.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
@@ -23,7 +24,6 @@ namespace {
 using namespace world;
 const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 const rt::Music msc_bg_danger2{"msc_bg_danger2"};
-const rt::Sound snd_enemy_inhale_1_intro{"snd_enemy_inhale_1"};
 
 const DoorTable bone_dragon_intro_doors{
     door_pair("graved_door1", {.bounds = {0, whole, 768, 1184}}, {.open = true, .bounds = {0, 512, 208, 640}}),
@@ -155,7 +155,7 @@ struct graved_event4 : event_chain {
     {
         if (active) return;
         active = true;
-        rt::play_sound(snd_enemy_inhale_1_intro, {.priority = 20});
+        rt::play_sound(snd_enemy_inhale_1, {.priority = 20});
         int i = 0;
         rt::each<cultist1_ritual>([&](cultist1_ritual& r) {
             if (auto* s = rt::create_at_depth<cultist1_ritual_soul>(r.x, r.y, 120)) {
