@@ -66,6 +66,10 @@ room.ledge(320, 80, 80)
 room.carve(400, 32, 48, 48)                               # the exit, walled until the arena is over
 for top, bottom in ((F2, F1), (F3, F2), (BASIN, F3)):      # up through each hatch
     room.ladder(208, top, bottom)
+# A grating over the hatch holes of floors 2 and 3: once the acid has risen into the hole below him, the hero
+# stands over it rather than in it, and what falls there stays on the floor to be fought.
+for slab in (F2, F3):
+    room.ledge(176, slab, 64)
 
 # ---- The sump under the shaft ---------------------------------------------------------------------------------
 room.carve(16, F1 + 16, 384, SUMP - F1 - 16)
