@@ -139,6 +139,8 @@ room.ledge(7856, 640, 80)
 
 # ---- The roofs (8192-9456) ----------------------------------------------------------------------------------
 room.carve(8192, 16, 1264, ROOF - 16)
+# The works' top storey shows above the roofs' edge, under the skyline.
+room.wall_behind(8192, 416, 1264, ROOF - 416)
 room.ledge(8336, 416, 64)
 room.fill(8464, 432, 96, 48)
 room.ledge(8592, 384, 96)
