@@ -119,8 +119,7 @@ TEST_F(WorksTotals, TheSecondLevelYieldsItsScoreAndKills)
         const auto shut = [above] {
             return rt::collision_rectangle<wall_moving>(176, above.bottom, 239, above.bottom + 31) != nullptr;
         };
-        const bool slid = fight(shut, 300, floor, 4000);
-        ASSERT_TRUE(slid) << "the hatch over the floor at " << floor << " slides";
+        ASSERT_TRUE(fight(shut, 300, floor, 4000)) << "the hatch over the floor at " << floor << " slides";
         // Up the ladder through the hatch's camera zone, which takes the view up with him.
         const rt::Instance* zone = rt::Class::find(hatch_zones[n]).first();
         ASSERT_NE(zone, nullptr);
@@ -128,9 +127,11 @@ TEST_F(WorksTotals, TheSecondLevelYieldsItsScoreAndKills)
         const rt::Ref<> t(const_cast<rt::Instance*>(trigger));
         EXPECT_TRUE(fight([t] { return t.get() != nullptr; }, 152, above.bottom, 200)) << "up through the hatch";
     }
-    EXPECT_TRUE(fight([] { return !rt::exists<toxic2_flooded_arena>() || !rt::first<toxic2_flooded_arena>()->active; },
-                      80, 128, 2000))
-        << "the acid reaches the shaft's head";
+    const auto acid_below = [] {
+        const toxic2_flooded_arena* a = rt::first<toxic2_flooded_arena>();
+        return a && !a->active;
+    };
+    EXPECT_TRUE(fight(acid_below, 80, 128, 2000)) << "the acid reaches the shaft's head";
     EXPECT_TRUE(fight([] { return rt::exists<toxic2_flooded_arena>(); }, 80, 128)) << "the flooded floor ends";
     const rt::Box arena = rt::first<toxic2_elite_arena>()->box();
     EXPECT_TRUE(fight([] { return rt::exists<toxic2_elite_arena>(); }, arena.left + 176, 272))
