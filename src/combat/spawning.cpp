@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 MK_CLASS(monster_appear, rt::Instance)
 MK_CLASS(spawner, rt::Instance)
@@ -70,7 +71,11 @@ rt::Class made_kind(rt::Class marker)
 
 double feet_below_origin(rt::Class kind)
 {
-    const rt::Class k = made_kind(kind);
+    rt::Class k = made_kind(kind);
+    // Some markers carry their kind's name with no number after it (`slime_m_appear` makes a `slime_m`).
+    constexpr std::string_view bare = "_appear";
+    if (!k && kind && kind.is_a(rt::Class::of<monster_appear>()) && kind.name().ends_with(bare))
+        k = rt::Class::find(kind.name().substr(0, kind.name().size() - bare.size()));
     if (!k || !k.info() || !k.info()->make) return 0;
     // A kind's constructor sets its usual sprite and nothing else, so a bare copy outside the world shows it.
     const std::unique_ptr<rt::Instance> shown(k.info()->make());

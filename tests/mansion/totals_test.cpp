@@ -12,6 +12,7 @@
 #include "world/arena.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
+#include "world/level_totals.hpp"
 #include "world/world_fixture.hpp"
 
 #include <functional>
@@ -45,21 +46,6 @@ public:
         g::global_stats[core::first_loot_seen] = 1;
         g::global_stats[core::attack_help_shown] = 1;
         score_numbers(); // the start-up's tables of what pickups are worth
-    }
-    static void cut_down()
-    {
-        rt::each<monster>([&](monster& m) {
-            if (m.hp > 0 && m.moving) m.deliver(1000, breakable::plain);
-        });
-    }
-    /// The score the pickups left in the room pay.
-    static double loot_worth()
-    {
-        double worth = 0;
-        rt::each<bonus_score_01>([&](bonus_score_01& b) { worth += b.score_plus; });
-        rt::each<bonus_silver_4>([&](bonus_silver_4& s) { worth += s.silver_plus; });
-        rt::each<bonus_chest_closed>([&](bonus_chest_closed& c) { worth += c.score_to_add; });
-        return worth;
     }
 };
 
@@ -145,14 +131,14 @@ TEST_P(Totals, EveryLevelYieldsItsScoreAndKills)
         };
         for (int i = 0; i < 12000 && waiting(); ++i) {
             if (i == 30 && v.then_dx < 1e9) at = v.then_dx;
-            if (i % 10 == 0) cut_down(), stand();
+            if (i % 10 == 0) fixture::cut_down(), stand();
             h.steps(1);
         }
         if (auto* left = dynamic_cast<level_event*>(rt::Class::find(v.event).first()); left && waiting())
             ADD_FAILURE() << v.event << " still waits in wave " << left->wave;
     }
-    for (int i = 0; i < 60; ++i) cut_down(), h.steps(5);
-    const double loot = loot_worth(); // what is left to pick up
+    for (int i = 0; i < 60; ++i) fixture::cut_down(), h.steps(5);
+    const double loot = fixture::loot_worth(); // what is left to pick up
     const double score = g::current_score + loot;
     std::printf("%s: score %.0f of %.0f (%.0f taken, %.0f left to pick up), kills %.0f of %.0f\n", level.room, score,
                 level.score, g::current_score, loot, g::current_kills, level.kills);

@@ -55,8 +55,9 @@ route::Route warlock_unlock(bool everything);
 route::Goal first_dynamo();
 route::Goal scientist_hurt(int steps = 900);
 
-/// An arena fought to its end from its floors: whenever what is left stands on a catwalk above the hero, he
-/// climbs to that catwalk, and fights on from there. `arena` is the stretch whose monsters count.
+/// An arena fought to its end from its floors: whenever what is left stands on a catwalk above the hero, or
+/// down in a sump below him, he goes to its level and fights on from there. `arena` is the stretch whose
+/// monsters count.
 route::Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit = 12000);
 
 /// Blows in the cracked wall over a door: the drum nearest it is struck until its fuse burns, then he stands

@@ -1,5 +1,6 @@
-// The Contamination Area's rooms crossed by the pilot on their own: the works' first level by a gunner, a beast
-// and a mage, and a death among its acid and monsters with the restart at its checkpoint.
+// The Contamination Area's rooms crossed by the pilot on their own: the works' first level, the contaminated shaft
+// and the vat hall by every hero, and a death among the first level's acid and monsters with the restart at its
+// checkpoint.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -7,12 +8,17 @@
 #include "hub/hub_stats.hpp"
 #include "pilot/flow.hpp"
 #include "world/gold_pickups.hpp"
+#include "world/passage.hpp"
+#include "world/player_elevator.hpp"
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <tuple>
+
 namespace {
 
-class Works : public journey::Journey, public ::testing::WithParamInterface<int> {
+class Works : public journey::Journey {
 protected:
     void into_works(int hero)
     {
@@ -21,18 +27,51 @@ protected:
     }
 };
 
-TEST_P(Works, TheFirstLevelIsCrossedToItsExit)
+struct Crossing {
+    const char* room;
+    route::Route (*route)(bool everything);
+    const char* next; // the room its way out leads into
+};
+
+const Crossing crossings[] = {{"room_toxic1", mission::routes::toxic1, "room_toxic2"},
+                              {"room_toxic2", mission::routes::toxic2, "room_slime_xl"},
+                              {"room_slime_xl", mission::routes::slime_xl, "room_toxic3"}};
+
+class WorksRoom : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};
+
+// Each of the works' first three rooms, from where the room starts a run to the room its way out leads into,
+// by every hero: gunners, beasts and mages each meet its arenas and floors in their own way.
+TEST_P(WorksRoom, IsCrossedByItsRouteIntoTheNext)
 {
-    ASSERT_NO_FATAL_FAILURE(into_works(GetParam()));
-    ASSERT_TRUE(route::play(*p, mission::routes::toxic1(false))) << p->failure();
-    p->shot("toxic1_out");
-    EXPECT_NE(room(), "room_toxic1") << "through the exit on the roofs";
+    const auto& [crossing, hero] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(into_room(hero, crossing.room, -1, 2));
+    route::Route r = crossing.route(false);
+    // A lift with no room after its own in the mission's order has nowhere to ride to: while the mission's
+    // rooms are not in their order yet, the crossing ends at the way out, awake.
+    const bool to_the_lift =
+        std::string_view(crossing.room) == "room_slime_xl" && !world::next_room(rt::world().room());
+    if (to_the_lift) r.pop_back();
+    ASSERT_TRUE(route::play(*p, r)) << p->failure();
+    if (to_the_lift) {
+        const player_elevator* lift = rt::first<player_elevator>();
+        EXPECT_TRUE(lift && lift->active) << "the lift up is awake";
+        return;
+    }
+    for (int i = 0; i < 1800 && room() == crossing.room; ++i) p->step();
+    EXPECT_EQ(room(), crossing.next);
+    p->shot(std::string("into_") + crossing.next);
     RecordProperty("steps", p->steps_taken());
     RecordProperty("refills", p->refills());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Works, ::testing::Values(hub::hunter, hub::werewolf, hub::reptile),
-                         [](const auto& info) { return std::string(journey::heroes[std::size_t(info.param)]); });
+INSTANTIATE_TEST_SUITE_P(Works, WorksRoom,
+                         ::testing::Combine(::testing::ValuesIn(crossings),
+                                            ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf,
+                                                              hub::sorceress, hub::warlock)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).room) + "_" +
+                                    journey::heroes[std::size_t(std::get<1>(info.param))];
+                         });
 
 class WorksFlow : public Works {};
 

@@ -16,9 +16,9 @@
 #include "core/music.hpp"
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/viper/viper.hpp"
+#include "works_level.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
-#include "world/world_fixture.hpp"
 
 #include <array>
 #include <cmath>
@@ -26,44 +26,14 @@
 
 namespace {
 
-class Toxic1 : public fixture::Yard {
+class Toxic1 : public toxic::WorksLevel {
 public:
     void SetUp() override
     {
-        Yard::SetUp();
-        saved = {g::view_l, g::view_r, g::view_top, g::view_bot};
-        if (!core::music_player()) rt::create<music_controller>(0, 0);
-        g::global_stats[core::first_loot_seen] = 1;
-        g::current_mission = 2;
-        enter("room_toxic1", 2);
+        WorksLevel::SetUp();
+        enter_level("room_toxic1");
     }
-    // The arenas and zones write the view's bounds, which would hold the camera in the next test's room.
-    void TearDown() override
-    {
-        g::view_l = saved[0], g::view_r = saved[1], g::view_top = saved[2], g::view_bot = saved[3];
-        g::monster_pause = false;
-        Yard::TearDown();
-    }
-    std::array<double, 4> saved{};
-    template <class T> T& the() { return *rt::first<T>(); }
     static exit_door* door(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
-    /// Steps until the test holds, at most `limit` steps; the steps taken.
-    int until(const std::function<bool()>& test, int limit)
-    {
-        int n = 0;
-        while (!test() && n < limit) h.steps(1), ++n;
-        return n;
-    }
-    /// Takes every monster and marker out of the room, so that an arena's waits are met at once.
-    static void sweep()
-    {
-        std::vector<rt::Ref<>> all;
-        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
-        rt::each<monster_appear>([&](monster_appear& m) { all.emplace_back(&m); });
-        for (auto& r : all)
-            if (auto* m = r.get(); m && m->is<slime>()) static_cast<slime*>(m)->drop_parts = false;
-        for (auto& r : all) r.destroy();
-    }
 };
 
 TEST_F(Toxic1, DoorsThatStartShutAreTheCrackedTheLoftsAndTheVaults)

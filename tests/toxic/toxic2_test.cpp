@@ -14,9 +14,9 @@
 #include "core/music.hpp"
 #include "core/progress_tables.hpp"
 #include "monsters/beast/cheshire.hpp"
+#include "works_level.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/pit_plane.hpp"
-#include "world/world_fixture.hpp"
 
 #include <array>
 #include <cmath>
@@ -25,45 +25,22 @@
 
 namespace {
 
-class Toxic2 : public fixture::Yard {
+class Toxic2 : public toxic::WorksLevel {
 public:
     void SetUp() override
     {
-        Yard::SetUp();
-        saved = {g::view_l, g::view_r, g::view_top, g::view_bot};
-        if (!core::music_player()) rt::create<music_controller>(0, 0);
-        g::global_stats[core::first_loot_seen] = 1;
-        g::current_mission = 2;
-        enter("room_toxic2", 2);
+        WorksLevel::SetUp();
+        enter_level("room_toxic2");
         hero().hp = 1000;
         pool = the<toxic2_rising_acid>().place<toxic_acid>(toxic2_rising_acid::pool_x, toxic2_rising_acid::acid_y[0]);
         ASSERT_TRUE(pool.get());
     }
     void TearDown() override
     {
-        g::view_l = saved[0], g::view_r = saved[1], g::view_top = saved[2], g::view_bot = saved[3];
-        g::monster_pause = false;
         if (g::item_active.size() > 19) g::item_active[19] = 0;
-        Yard::TearDown();
+        WorksLevel::TearDown();
     }
-    std::array<double, 4> saved{};
     rt::Ref<toxic_acid> pool;
-    template <class T> T& the() { return *rt::first<T>(); }
-    int until(const std::function<bool()>& test, int limit)
-    {
-        int n = 0;
-        while (!test() && n < limit) h.steps(1), ++n;
-        return n;
-    }
-    static void sweep()
-    {
-        std::vector<rt::Ref<>> all;
-        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
-        rt::each<monster_appear>([&](monster_appear& m) { all.emplace_back(&m); });
-        for (auto& r : all)
-            if (auto* m = r.get(); m && m->is<slime>()) static_cast<slime*>(m)->drop_parts = false;
-        for (auto& r : all) r.destroy();
-    }
     /// The pool the shut-in's trigger finds at the sump's mouth.
     toxic_acid& rising_pool() { return *pool.get(); }
     toxic2_event_contamination& display(int n)

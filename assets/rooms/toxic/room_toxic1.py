@@ -139,6 +139,8 @@ room.ledge(7856, 640, 80)
 
 # ---- The roofs (8192-9456) ----------------------------------------------------------------------------------
 room.carve(8192, 16, 1264, ROOF - 16)
+# The works' top storey shows above the roofs' edge, under the skyline.
+room.wall_behind(8192, 416, 1264, ROOF - 416)
 room.ledge(8336, 416, 64)
 room.fill(8464, 432, 96, 48)
 room.ledge(8592, 384, 96)
@@ -279,7 +281,8 @@ walkers = [('cultist1', 180, FLOOR), ('cultist1', 1200, FLOOR), ('cultist2', 142
            ('cultist1', 6240, LOW), ('imp', 6460, 480), ('cultist2', 6520, LOW), ('acid_spitter', 7040, LOW),
            ('cultist1', 7200, LOW), ('cultist4', 7712, 656), ('imp', 7880, 640), ('cultist1', 8340, PIPES),
            ('viper', 8650, 672), ('cultist2', 8380, ROOF), ('acid_spitter', 8620, 384), ('imp', 8860, 352),
-           ('cultist4', 9140, ROOF), ('viper', 9300, 384), ('cultist1', 9220, 704), ('cultist2', 9330, VAULT)]
+           ('cultist4', 9140, ROOF), ('viper', 9300, 384), ('cultist1', 9220, 704), ('cultist2', 9330, VAULT),
+           ('viper', 5520, FLOOR), ('cultist1', 6660, LOW), ('cultist2', 8430, ROOF)]
 for i, (kind, mx, feet) in enumerate(walkers):
     room.stand(kind, mx, feet, name=f'toxic1_{kind}_{i + 1}', facing=-1)
 for i, (wx, feet) in enumerate(((2960, 384), (4880, 304), (6440, 480), (8870, 336))):
@@ -298,7 +301,7 @@ room.place('bonus_chest_item_closed', 9296, VAULT, layer='Bonuses', name='toxic1
 room.place('bonus_hp_cross', 3520, FLOOR - 12, layer='Bonuses')     # before the slime arena
 room.place('bonus_hp_cross', 7480, LOFT - 12, layer='Bonuses')      # before the loft's fight
 gold = [(400, 320), (424, 320), (904, 304), (928, 304), (1080, 336), (1104, 336), (1420, 320), (2008, 336),
-        (2032, 336), (2424, 336), (2680, 304), (2704, 304), (3200, 208), (4344, 320), (4632, 352), (4872, 288),
+        (2032, 336), (2424, 336), (2680, 304), (2704, 304), (3200, 208), (4344, 320), (4632, 352), (4872, 288), (4896, 288), (4920, 288),
         (5176, 304), (5336, 352), (5360, 352), (6072, 512), (6168, 480), (6440, 464), (6464, 464), (7032, 480),
         (7600, 624), (7624, 624), (8080, 304), (8104, 304), (8128, 304), (8352, 400), (8616, 368), (8640, 368), (8872, 336), (8456, 688), (8632, 656)]
 # Rows of coin along the catwalks: (x of the first, height, how many, 24 px apart).

@@ -66,6 +66,13 @@ room.ledge(320, 80, 80)
 room.carve(400, 32, 48, 48)                               # the exit, walled until the arena is over
 for top, bottom in ((F2, F1), (F3, F2), (BASIN, F3)):      # up through each hatch
     room.ladder(208, top, bottom)
+# Gratings over the hatch holes of floors 2 and 3 and over the basin's sumps and ladder well: once the acid has
+# risen into a hole, the hero stands over it rather than in it, and a slime that falls there stays up on the
+# floor to be fought instead of sinking where no blow can reach it. Slimes rising from the sumps hop up through.
+for slab in (F2, F3):
+    room.ledge(176, slab, 64)
+for gx, gw in ((112, 32), (176, 64), (272, 32)):
+    room.ledge(gx, BASIN, gw)
 
 # ---- The sump under the shaft ---------------------------------------------------------------------------------
 room.carve(16, F1 + 16, 384, SUMP - F1 - 16)
@@ -241,6 +248,10 @@ room.prop('column', 700, HALL, layer='Decor')
 room.prop('sunk_drums', 870, HALL)
 room.prop('outfall', 600, 300, layer='Decor')
 room.prop('bulkhead_lamp', 820, 500, layer='Decor')
+# The hall's lamps, one to each of its landings, so that its climb reads in the dark.
+for lx, ly in ((488, 700), (600, 460), (760, 360), (880, 560), (560, 620)):
+    room.prop('cage_lamp', lx, ly, layer='Decor')
+room.prop('bulkhead_lamp', 680, 280, layer='Decor')
 room.prop('hazard_sign', 420, 740, layer='Decor')
 room.prop('stanchion', 1040, HALL, layer='Decor')
 for fy in (F1, F2, F3):

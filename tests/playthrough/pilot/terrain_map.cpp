@@ -1,6 +1,7 @@
 #include "terrain_map.hpp"
 
 #include "combat/terrain_classes.hpp"
+#include "content/toxic/toxic_acid.hpp"
 #include "runtime/world.hpp"
 #include "world/deadly_hazards.hpp"
 #include "world/water.hpp"
@@ -66,6 +67,14 @@ std::uint64_t mix(std::uint64_t h, std::int64_t v)
     return h;
 }
 
+/// Where a deadly pool kills: its surface, and for a deep pool everything below it, which it fills.
+rt::Box deadly_reach(const toxic_acid& a, int room_height)
+{
+    rt::Box b = a.box();
+    if (a.draw_deep) b.bottom = std::max(b.bottom, room_height);
+    return b;
+}
+
 } // namespace
 
 void TerrainMap::read_world()
@@ -79,6 +88,9 @@ void TerrainMap::read_world()
     file<platform>(platforms);
     file<deadly_hazard>(deadly);
     file<water_hazard>(deadly);
+    rt::each<toxic_acid>([&](toxic_acid& a) {
+        if (a.deadly_hazard) deadly.add(deadly_reach(a, height));
+    });
     signature = world_signature();
 }
 
@@ -91,6 +103,12 @@ std::uint64_t TerrainMap::world_signature()
     };
     rt::each<wall>(add);
     rt::each<platform>(add);
+    // A deadly pool that rises moves the ground that kills with it.
+    rt::each<toxic_acid>([&](toxic_acid& a) {
+        if (!a.deadly_hazard) return;
+        const rt::Box b = deadly_reach(a, rt::world().room_height());
+        h = mix(mix(mix(mix(h, b.left), b.top), b.right), b.bottom);
+    });
     return h;
 }
 

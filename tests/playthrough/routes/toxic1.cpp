@@ -45,15 +45,18 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
                 for (int round = 0; round < limit / spell && !done(); ++round) {
                     const player* h = p.hero();
                     if (!h) return false;
-                    const monster* high = nullptr;
+                    // What is left on another level than his: the highest first, then what lies down in a sump
+                    // or a pit that he cannot strike into from its edge.
+                    const monster* apart = nullptr;
+                    const int feet = h->box().bottom;
                     rt::each<monster>([&](monster& m) {
                         const rt::Box b = m.box();
-                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || b.bottom >= h->box().bottom - 24)
+                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || std::abs(b.bottom - feet) < 24)
                             return;
-                        if (!high || b.bottom < high->box().bottom) high = &m;
+                        if (!apart || b.bottom < apart->box().bottom) apart = &m;
                     });
-                    if (high) {
-                        const rt::Box b = high->box();
+                    if (apart) {
+                        const rt::Box b = apart->box();
                         p.stand(name, {b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
                     }
                     p.wait_until(name, done, spell);

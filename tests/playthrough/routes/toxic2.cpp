@@ -2,6 +2,7 @@
 // through it ahead of the acid, the flooded head of the shaft, the corridor along the roofs and the elite arena.
 #include "playthrough/mission.hpp"
 
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "content/toxic/levels/toxic2_arenas.hpp"
 #include "content/toxic/levels/toxic2_rising_acid.hpp"
@@ -23,6 +24,16 @@ bool hatch_open(double slab)
         if (w.y == slab && std::abs(w.x - 176) >= 80) open = true;
     });
     return open;
+}
+
+/// No monster is left on the corridor's stretch over the elite arena, inside the arena's bounds.
+bool corridor_clear()
+{
+    bool clear = true;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp > 0 && m.x >= 944 && m.x <= 1328 && m.y >= 160 && m.y < 224) clear = false;
+    });
+    return clear;
 }
 
 Goal clear_floor(const std::string& name, double slab)
@@ -47,6 +58,10 @@ Route toxic2(bool everything)
         fight_through("the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}));
     r.push_back(stand("the corridor along the roofs", {600, 98, 660, 128}));
     if (everything) r.push_back(silver(7));
+    // What walks the corridor over the tank hall counts for the elite arena's fight, and could not be reached
+    // from down in it: it is cleared on the way.
+    r.push_back(stand("over the tank hall", {976, 178, 1072, 208}));
+    r.push_back(fight_through("the corridor over the tank hall", corridor_clear, {944, 96, 1328, 224}, 3000));
     r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
     r.push_back(
         fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));

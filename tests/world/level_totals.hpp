@@ -1,0 +1,30 @@
+// What a level pays as it is cleared: every monster about struck down at once, and the score still lying in its
+// pickups, for the tests that add up a level's score and kills.
+#pragma once
+#include "combat/breakable.hpp"
+#include "combat/monster.hpp"
+#include "runtime/world.hpp"
+#include "world/chests.hpp"
+#include "world/gold_pickups.hpp"
+
+namespace fixture {
+
+/// Every active monster with health left takes a killing blow.
+inline void cut_down()
+{
+    rt::each<monster>([&](monster& m) {
+        if (m.hp > 0 && m.moving) m.deliver(1000, breakable::plain);
+    });
+}
+
+/// The score the pickups left in the room pay.
+inline double loot_worth()
+{
+    double worth = 0;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) { worth += b.score_plus; });
+    rt::each<bonus_silver_4>([&](bonus_silver_4& s) { worth += s.silver_plus; });
+    rt::each<bonus_chest_closed>([&](bonus_chest_closed& c) { worth += c.score_to_add; });
+    return worth;
+}
+
+} // namespace fixture
