@@ -245,7 +245,7 @@ room.box('toxic3_camera_change6', 2528, 848, 16, 352, name='toxic3_camera_change
 room.box('toxic3_camera_change9', 2736, 1216, 48, 16, name='toxic3_camera_change9')
 door7_1 = room.door('toxic3_door7_1', 3232, 896, name='toxic3_door7_1')
 works.belt(room, 'toxic3_belt6', 2784, SORT, 12)
-works.belt(room, 'toxic3_belt7', 3200, 1104, 6)
+works.belt(room, 'toxic3_belt7', 3344, 1232, 6)
 works.chute(room, 'toxic3_chute6', 5500, 944)
 works.chute(room, 'toxic3_chute7', 5900, 944)
 works.chute(room, 'toxic3_chute8', 4000, 912)

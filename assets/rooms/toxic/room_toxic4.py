@@ -83,7 +83,7 @@ room.stand('cultist1', 300, 320, facing=-1)
 PRESS = 432
 works.hall(room, 672, 16, 800, 416, 'toxic_works', windows=(800, 1120))
 room.ledge(832, 320, 128)
-room.ledge(1056, 288, 128)
+room.ledge(1040, 288, 112)
 room.ledge(1248, 336, 96)
 door1_2 = room.door('toxic4_door1_2', 688, PRESS - 48, name='toxic4_door1_2')
 works.belt(room, 'toxic4_belt1', 752, PRESS, 12)
@@ -101,8 +101,8 @@ room.stand('cultist1', 1280, 336, facing=-1)
 room.stand('imp', 1090, 288, facing=-1)
 works.gold(room, 848, 304, 3)
 works.gold(room, 1072, 272, 2)
-# Three presses hang from the gantry beams over the hall's floor.
-for i, x in enumerate((768, 992, 1200)):
+# Three presses hang from the gantry beams over the bare floor between the belts.
+for i, x in enumerate((960, 1168, 1344)):
     press(f'toxic4_press_hall{i + 1}', x, 272, beam=True)
 room.prop('crane', 1000, 16)
 for x in (720, 1240):
@@ -232,10 +232,9 @@ for x in (200, 700, 1248, 1800, 2300):
     room.prop('floodlight', x, 1010, layer='Decor')
 for x in (400, 960, 1560, 2120):
     room.prop('gantry', x, STREAM, layer='Decor')
-for i, x in enumerate((176, 240, 496, 560, 704, 1696, 1760, 1968, 2032, 2288)):
+for i, x in enumerate((176, 272, 496, 592, 720, 1680, 1776, 2096, 2288, 2368)):
     press(f'toxic4_press_stream{i + 1}', x, 960)
 room.prop('crates', 100, STREAM)
-room.prop('drum', 2360, STREAM)
 
 LOWER = 1376
 works.hall(room, 160, 1184, 2336, 192, 'toxic_sludge')
@@ -263,7 +262,7 @@ for x in (300, 800, 1500, 2000):
 room.prop('outfall', 1300, 1220, layer='Decor')
 room.prop('column', 900, LOWER, layer='Decor')
 room.place('ceiling_drop', 1000, 1184, layer='Triggers', name='toxic4_drip6', scale=(8, 1))
-for i, x in enumerate((2352, 2304, 2240, 2048, 1904, 1632, 1568, 1376, 1120, 1056, 848, 784, 560, 496, 400)):
+for i, x in enumerate((2304, 2208, 2048, 1904, 1632, 1536, 1376, 1152, 1056, 960, 848, 784, 560, 464, 368)):
     press(f'toxic4_press_lower{i + 1}', x, 1184)
 
 room.doors(door1_1, door1_2)

@@ -84,7 +84,7 @@ const DoorTable doors{
     door_pair("toxic3_door13",
               {.open = true, .drawn_shut = true, .bounds = area::gallery, .music = "msc_explore_dungeon2"},
               {.open = true, .drawn_shut = true, .bounds = area::sorting, .music = "msc_explore_open2"}),
-    room_exit("toxic3_door_exit", {.open = true}),
+    room_exit("toxic3_door_exit", {.open = true}, "room_toxic4"),
 };
 
 // A zone test reads "when the hero is ..., these bounds; otherwise those". Zones 7, 10 and 15 are classes of
@@ -131,9 +131,10 @@ player* hero_at(double x, double y)
 
 // ---- presets of the placed pieces
 
-// Belts: which way each runs and how many steps it waits between moves; one in the basement is the fast one.
-MK_PRESET(conveyor, toxic3_belt1) { toxic::set_belt(self, 0, 2); }
-MK_PRESET(conveyor, toxic3_belt2) { toxic::set_belt(self, 1, 2); }
+// Belts: which way each runs and how many steps it waits between moves. The fast one runs the yard's loading
+// dock, throwing what rides it off the dock's end.
+MK_PRESET(conveyor, toxic3_belt1) { toxic::set_belt(self, 1, 2); }
+MK_PRESET(conveyor, toxic3_belt2) { self.c_speed = 3; }
 MK_PRESET(conveyor, toxic3_belt3) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt4) { toxic::set_belt(self, 1, 4); }
 MK_PRESET(conveyor, toxic3_belt5) { toxic::set_belt(self, 0, 3); }
@@ -153,7 +154,7 @@ MK_PRESET(conveyor, toxic3_belt18) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt19) { toxic::set_belt(self, 0, 4); }
 MK_PRESET(conveyor, toxic3_belt20) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt21) { toxic::set_belt(self, 0, 2); }
-MK_PRESET(conveyor, toxic3_belt22) { self.c_speed = 3; }
+MK_PRESET(conveyor, toxic3_belt22) { toxic::set_belt(self, 0, 2); }
 
 // Chutes: how often each drops a cube, and how far into its wait the first ones already are.
 MK_PRESET(waste_generator, toxic3_chute1) { toxic::set_chute(self, 180, 0); }

@@ -36,7 +36,7 @@ const DoorTable doors{
                .quick_save = true}),
     door_pair("toxic4_door5", {.open = true, .drawn_shut = true, .bounds = area::tower}, {.bounds = area::shaft}),
     door_pair("toxic4_door6", {.bounds = area::shaft}, {.open = true, .drawn_shut = true, .bounds = area::tower}),
-    room_exit("toxic4_door_exit", {.open = true}),
+    room_exit("toxic4_door_exit", {.open = true}, "room_meta_intro"),
 };
 
 // A zone test reads "when the hero is ..., these bounds; otherwise those".
