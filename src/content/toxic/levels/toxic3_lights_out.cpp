@@ -19,7 +19,11 @@ const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 exit_door* annex_door() { return static_cast<exit_door*>(rt::Class::find("toxic3_door12_2").first()); }
 } // namespace
 
-toxic3_lights_out::toxic3_lights_out() { sprite = spr_trigger_box; }
+toxic3_lights_out::toxic3_lights_out()
+{
+    sprite = spr_trigger_box; // its box, for the room; never shown
+    visible = false;
+}
 
 void toxic3_lights_out::on_user(int n)
 {

@@ -16,7 +16,11 @@ void glide_half()
 }
 } // namespace
 
-toxic4_press_pan::toxic4_press_pan() { sprite = spr_trigger_box; }
+toxic4_press_pan::toxic4_press_pan()
+{
+    sprite = spr_trigger_box; // its box, for the room; never shown
+    visible = false;
+}
 
 void toxic4_press_pan::on_user(int n)
 {
