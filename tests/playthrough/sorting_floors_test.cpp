@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, SortingFloors, ::testing::Values(std::make_tupl
 INSTANTIATE_TEST_SUITE_P(
     Heroes, SortingFloors,
     ::testing::Values(std::make_tuple(int(hub::hunter), false), std::make_tuple(int(hub::cowgirl), true),
-                      std::make_tuple(int(hub::reptile), true), std::make_tuple(int(hub::werewolf), false),
+                      std::make_tuple(int(hub::reptile), false), std::make_tuple(int(hub::werewolf), true),
                       std::make_tuple(int(hub::sorceress), true), std::make_tuple(int(hub::warlock), false)),
     name);
 #endif
