@@ -813,11 +813,9 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 const Aim aim = upward_aim(hero()->pose_kind());
                 const double rise = hero()->y - aim.up - (qb.top + qb.bottom) / 2.0;
                 bool aimed = false;
-                // What walks a floor of its own over him is met on that floor first (a mage on a shelf), also
-                // when it stands at the floor's very end, its middle already out over the drop (a ram that has
-                // charged to a tier's edge).
-                const bool stands = rt::collision_rectangle<platform>(qb.left, qb.bottom, qb.right - 1, qb.bottom) ||
-                                    rt::collision_rectangle<wall>(qb.left, qb.bottom, qb.right - 1, qb.bottom);
+                // What walks a floor of its own over him is met on that floor first (a mage on a shelf).
+                const bool stands =
+                    rt::collision_point<platform>(m->x, qb.bottom) || rt::collision_point<wall>(m->x, qb.bottom);
                 if (stands) plan = nav_.plan(from, Goal{name, grown(m->box(), 20, 0), false}, 20000);
                 if (!plan.found && qb.bottom <= hero()->y - 8 && rise * 1.41 < reach()) {
                     // Over his level yet within his upward aim: to a spot on his floor where the aim meets it,
