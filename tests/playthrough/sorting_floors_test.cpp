@@ -1,6 +1,6 @@
 // The works' sorting floors crossed by the pilot from the lift's arrival, and from the roof for a run started
 // at the mission's second point: the cowgirl, still to be won, shoots her bulkhead down and is won; the gallery
-// and ram arenas are fought out, and the way out leads on to the press tower.
+// and ram arenas are fought out, and the run goes out into the press tower.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -17,9 +17,15 @@ class SortingFloors : public journey::Journey, public ::testing::WithParamInterf
 TEST_P(SortingFloors, AreCrossedToTheWayOutAndTheCowgirlIsWon)
 {
     const auto& [hero, from_roof] = GetParam();
-    ASSERT_NO_FATAL_FAILURE(into_room(hero, "room_toxic3", hub::cowgirl, 2, from_roof ? "toxic_mid_starter" : nullptr));
-    ASSERT_NE(rt::Class::find("cowgirl_unlock").first(), nullptr) << "she waits behind her bulkhead";
-    ASSERT_TRUE(route::play(*p, mission::routes::toxic3(false))) << p->failure();
+    // The cowgirl herself comes won; any other hero finds her still to be won.
+    const int locked = hero == hub::cowgirl ? -1 : int(hub::cowgirl);
+    ASSERT_NO_FATAL_FAILURE(into_room(hero, "room_toxic3", locked, 2, from_roof ? "toxic_mid_starter" : nullptr));
+    if (locked >= 0) {
+        ASSERT_NE(rt::Class::find("cowgirl_unlock").first(), nullptr) << "she waits behind her bulkhead";
+    }
+    route::Route r = mission::routes::toxic3(false);
+    ASSERT_FALSE(r.empty());
+    ASSERT_TRUE(route::play(*p, r)) << p->failure();
     EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::cowgirl)], 1) << "the cowgirl is won";
     for (int i = 0; i < 300 && room() == "room_toxic3"; ++i) p->step();
     EXPECT_EQ(room(), "room_toxic4") << "the way out leads on to the press tower";
@@ -36,11 +42,13 @@ std::string name(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
 #ifdef MK_PLAYTHROUGH_SMALL
 INSTANTIATE_TEST_SUITE_P(Heroes, SortingFloors, ::testing::Values(std::make_tuple(int(hub::hunter), false)), name);
 #else
-INSTANTIATE_TEST_SUITE_P(Heroes, SortingFloors,
-                         ::testing::Values(std::make_tuple(int(hub::hunter), false),
-                                           std::make_tuple(int(hub::werewolf), false),
-                                           std::make_tuple(int(hub::reptile), true)),
-                         name);
+// Every hero, half of them from the roof.
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, SortingFloors,
+    ::testing::Values(std::make_tuple(int(hub::hunter), false), std::make_tuple(int(hub::cowgirl), true),
+                      std::make_tuple(int(hub::reptile), false), std::make_tuple(int(hub::werewolf), true),
+                      std::make_tuple(int(hub::sorceress), true), std::make_tuple(int(hub::warlock), false)),
+    name);
 #endif
 
 } // namespace

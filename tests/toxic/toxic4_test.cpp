@@ -1,9 +1,12 @@
 // The press tower through the driver: where its doors lead, and the orders of its three arenas' spawns, read
 // off the markers as they come (each taken away at once, so that no wait for a thinner crowd holds them up).
 #include "combat/spawning.hpp"
+#include "content/toxic/factory_machines.hpp"
 #include "content/toxic/levels/toxic4_cultist_stream.hpp"
 #include "content/toxic/levels/toxic4_flying_arena.hpp"
+#include "content/toxic/levels/toxic4_press_pan.hpp"
 #include "content/toxic/levels/toxic4_tower_arena.hpp"
+#include "core/hold.hpp"
 #include "runtime/world.hpp"
 #include "works_rooms.hpp"
 
@@ -122,6 +125,55 @@ TEST_F(Toxic4, TheTowerWaitsForTheHeroToGoDownAndItsFirstStreamHasThreeMediumSli
         }
     }
     EXPECT_EQ(mediums, (std::vector<int>{8, 11, 14}));
+}
+
+TEST_F(Toxic4, ShootingTheLeverShowsTheIdleRowStartingUpAndGivesTheViewBack)
+{
+    auto* pan = rt::first<toxic4_press_pan>();
+    ASSERT_NE(pan, nullptr);
+    const double pan_x = pan->x, pan_y = pan->y;
+    g::view_l = 880, g::view_r = 1744, g::view_top = 288, g::view_bot = 752; // the basin's
+    int idle = 0, running = 0;
+    rt::each<factory_press>([&](factory_press& p) {
+        if (p.y == toxic4_press_pan::press_row) {
+            ++idle;
+            EXPECT_FALSE(p.active);
+        } else {
+            running += p.active;
+        }
+    });
+    EXPECT_EQ(idle, 6);
+    EXPECT_EQ(running, 30);
+    rt::Instance* lever = named("toxic4_lever1");
+    ASSERT_NE(lever, nullptr);
+    lever->destroy();
+    steps(1);
+    EXPECT_TRUE(core::run_held()) << "the run stands still while the view is away";
+    steps(60);
+    EXPECT_EQ(g::view_r, pan_x);
+    EXPECT_EQ(g::view_l, pan_x - 400);
+    EXPECT_EQ(g::view_top, pan_y);
+    steps(145);
+    rt::each<factory_press>([&](factory_press& p) {
+        if (p.y == toxic4_press_pan::press_row) {
+            EXPECT_FALSE(p.active) << "not before the view is there";
+        }
+    });
+    steps(10);
+    rt::each<factory_press>([&](factory_press& p) {
+        if (p.ystart != toxic4_press_pan::press_row) return;
+        EXPECT_TRUE(p.active);
+        EXPECT_GE(p.frame, p.move_delay - 10);
+    });
+    steps(125);
+    EXPECT_EQ(g::view_l, 880);
+    EXPECT_EQ(g::view_r, 1744);
+    EXPECT_EQ(g::view_top, 288);
+    EXPECT_FALSE(core::run_held());
+    EXPECT_FALSE(rt::exists<toxic4_press_pan>());
+    int started = 0;
+    rt::each<factory_press>([&](factory_press& p) { started += p.ystart == toxic4_press_pan::press_row && p.active; });
+    EXPECT_EQ(started, 6) << "they keep running";
 }
 
 } // namespace

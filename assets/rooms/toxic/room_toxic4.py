@@ -32,6 +32,14 @@ lower_hall = room.area('lower_hall', 144, 1168, 2512, 1392)
 tower = room.area('tower', 2288, 336, 2672, 624)
 room.bounds(shaft)
 
+
+def press(name, x, y, beam=False):
+    """A crushing press whose head starts at (x, y); on a beam under the ceiling when it hangs lower."""
+    if beam:
+        room.fill(x - 16, y - 16, 64, 16)
+    room.place('factory_press', x, y, layer='Walls', name=name)
+
+
 # ---- the central shaft ------------------------------------------------------------------------------------------------------
 FOOT = 864
 works.hall(room, 32, 16, 352, 848, 'toxic_plant', windows=(96, 256))
@@ -54,7 +62,7 @@ door4_2 = room.door('toxic4_door4_2', 48, FOOT - 48, name='toxic4_door4_2')
 works.hall(room, 384, 208, 208, 48, 'toxic_plant')           # the balcony over the yard
 room.box('toxic4_camera_change7', 368, 208, 32, 48, name='toxic4_camera_change7')
 works.silver(room, 'toxic4', 560, 240, 18, cls='bonus_silver_2')
-works.gold(room, 440, 240, 4)
+works.gold(room, 440, 240, 3)
 for x in (80, 320):
     room.prop('pipe_riser', x, FOOT)
 room.prop('pump', 120, FOOT)
@@ -75,7 +83,7 @@ room.stand('cultist1', 300, 320, facing=-1)
 PRESS = 432
 works.hall(room, 672, 16, 800, 416, 'toxic_works', windows=(800, 1120))
 room.ledge(832, 320, 128)
-room.ledge(1056, 288, 128)
+room.ledge(1040, 288, 112)
 room.ledge(1248, 336, 96)
 door1_2 = room.door('toxic4_door1_2', 688, PRESS - 48, name='toxic4_door1_2')
 works.belt(room, 'toxic4_belt1', 752, PRESS, 12)
@@ -91,10 +99,11 @@ room.stand('cultist2', 900, PRESS, facing=-1)
 room.stand('slime_m_appear', 1100, PRESS)
 room.stand('cultist1', 1280, 336, facing=-1)
 room.stand('imp', 1090, 288, facing=-1)
-works.gold(room, 848, 304, 4)
-works.gold(room, 1072, 272, 4)
-for x in (780, 980, 1180, 1420):
-    room.prop('press', x, PRESS)
+works.gold(room, 848, 304, 3)
+works.gold(room, 1072, 272, 2)
+# Three presses hang from the gantry beams over the bare floor between the belts.
+for i, x in enumerate((960, 1168, 1344)):
+    press(f'toxic4_press_hall{i + 1}', x, 272, beam=True)
 room.prop('crane', 1000, 16)
 for x in (720, 1240):
     room.prop('gantry', x, PRESS, layer='Decor')
@@ -123,7 +132,7 @@ room.stand('slime_s_appear', 1200, 592)
 room.stand('cultist2', 1650, BASIN, facing=-1)
 room.stand('slime_m_appear', 1450, BASIN)
 room.stand('imp', 1640, 672, facing=-1)
-works.gold(room, 1616, 656, 3)
+works.gold(room, 1616, 656, 2)
 room.prop('rusted_tank', 1200, 592, theme='toxic_sludge')
 room.prop('vat', 1700, BASIN)
 room.prop('pump', 1240, 592)
@@ -131,6 +140,14 @@ room.prop('cage_lamp', 1100, 520, layer='Decor')
 room.prop('cage_lamp', 1600, 640, layer='Decor')
 room.prop('sludge_heap', 1040, BASIN, theme='toxic_sludge')
 room.place('ceiling_drop', 1312, 592, layer='Triggers', name='toxic4_drip4', scale=(8, 1))
+# The idle row over the upper floor, their heads in slots under the press hall's floor: the lever on the basin's
+# west wall starts them, and the view glides over to watch.
+for i in range(6):
+    room.carve(1104 + 32 * i, 448, 32, 16)
+    press(f'toxic4_press_idle{i + 1}', 1104 + 32 * i, 448)
+room.place('toxic4_lever1', 1328, 704, layer='Breakables')
+room.place('toxic4_press_pan', 1408, 400, layer='Triggers')
+room.box('toxic4_camera_change4', 1488, 608, 16, 128, name='toxic4_camera_change4')
 
 # ---- the catwalk hall over the presses: the flying arena ----------------------------------------------------------------
 CAT = 336
@@ -138,6 +155,9 @@ works.hall(room, 1504, 128, 720, 208, 'toxic_works', windows=(1632, 2032))
 room.carve(1520, CAT, 32, 256)
 room.ladder(1520, CAT, BASIN)
 room.box('toxic4_camera_change3', 1520, 368, 32, 32, name='toxic4_camera_change3')
+room.box('toxic4_camera_change11', 1536, 288, 64, 48, name='toxic4_camera_change11')
+press('toxic4_press_cat1', 1728, 128)
+press('toxic4_press_cat2', 2176, 128)
 room.ledge(1600, 256, 96)
 room.ledge(2064, 256, 96)
 room.box('toxic4_flying_arena', 1904, 272, 128, 64, name='toxic4_flying_arena')
@@ -147,8 +167,8 @@ works.chute(room, 'toxic4_chute5', 1680, 128)
 works.chute(room, 'toxic4_chute6', 2100, 128)
 room.stand('cultist1', 1620, CAT, facing=1)
 room.stand('slime_s_appear', 1700, CAT)
-works.gold(room, 1616, 240, 4)
-works.gold(room, 2080, 240, 4)
+works.gold(room, 1616, 240, 3)
+works.gold(room, 2080, 240, 3)
 for x in (1560, 2180):
     room.prop('gantry', x, CAT, layer='Decor')
 room.prop('floodlight', 1800, 180, layer='Decor')
@@ -204,17 +224,17 @@ room.stand('cultist1', 1860, STREAM, facing=-1)
 room.stand('imp', 1880, 1088, facing=-1)
 room.stand('cultist2', 2100, STREAM, facing=-1)
 room.stand('slime_l_appear', 2250, STREAM)
-works.gold(room, 336, 1072, 4)
-works.gold(room, 1056, 1072, 3)
-works.gold(room, 1408, 1072, 3)
-works.gold(room, 2176, 1056, 3)
+works.gold(room, 336, 1072, 3)
+works.gold(room, 1056, 1072, 2)
+works.gold(room, 1408, 1072, 2)
+works.gold(room, 2176, 1056, 2)
 for x in (200, 700, 1248, 1800, 2300):
     room.prop('floodlight', x, 1010, layer='Decor')
-for x in (560, 960, 1560, 2040):
+for x in (400, 960, 1560, 2120):
     room.prop('gantry', x, STREAM, layer='Decor')
-room.prop('press', 1248, STREAM)
-room.prop('crates', 150, STREAM)
-room.prop('drum', 2360, STREAM)
+for i, x in enumerate((176, 272, 496, 592, 720, 1680, 1776, 2096, 2288, 2368)):
+    press(f'toxic4_press_stream{i + 1}', x, 960)
+room.prop('crates', 100, STREAM)
 
 LOWER = 1376
 works.hall(room, 160, 1184, 2336, 192, 'toxic_sludge')
@@ -233,15 +253,17 @@ room.stand('slime_m_appear', 1900, LOWER)
 room.stand('imp', 2100, LOWER, facing=-1)
 room.stand('cultist1', 2250, LOWER, facing=-1)
 room.stand('slime_s_appear', 1250, 1296)
-works.gold(room, 656, 1296, 4)
-works.gold(room, 1776, 1296, 4)
-for x in (400, 1100, 1600, 2200):
+works.gold(room, 656, 1296, 2)
+works.gold(room, 1776, 1296, 3)
+for x in (660, 1440, 1740, 2140):
     room.prop('rusted_tank', x, LOWER)
 for x in (300, 800, 1500, 2000):
     room.prop('bulkhead_lamp', x, 1240, layer='Decor')
 room.prop('outfall', 1300, 1220, layer='Decor')
 room.prop('column', 900, LOWER, layer='Decor')
 room.place('ceiling_drop', 1000, 1184, layer='Triggers', name='toxic4_drip6', scale=(8, 1))
+for i, x in enumerate((2304, 2208, 2048, 1904, 1632, 1536, 1376, 1152, 1056, 960, 848, 784, 560, 464, 368)):
+    press(f'toxic4_press_lower{i + 1}', x, 1184)
 
 room.doors(door1_1, door1_2)
 room.doors(door2_1, door2_2)

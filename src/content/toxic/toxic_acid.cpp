@@ -120,7 +120,8 @@ void toxic_acid::on_step()
 {
     const rt::View& v = rt::view();
     const rt::Box b = box();
-    if (b.left < v.right() && b.right > v.x && y < v.bottom() + 32) bubble();
+    // A pool whose basin lies wholly above the view is out of sight: its depths must not show in a hall below.
+    if (b.left < v.right() && b.right > v.x && y < v.bottom() + 32 && b.bottom >= v.y) bubble();
 }
 
 void toxic_acid::bubble()
@@ -154,7 +155,9 @@ void toxic_acid::on_draw()
     if (!draw_deep) return;
     const rt::Box b = box();
     const double view_bottom = rt::view().bottom();
-    if (view_bottom > b.bottom) rt::draw_rectangle(b.left, b.bottom, b.right - 1, view_bottom, draw_extra_color);
+    // Not while the whole basin lies above the view: the depths of a pool up in another hall do not show here.
+    if (view_bottom > b.bottom && b.bottom >= rt::view().y)
+        rt::draw_rectangle(b.left, b.bottom, b.right - 1, view_bottom, draw_extra_color);
 }
 
 void toxic_acid::on_destroy()

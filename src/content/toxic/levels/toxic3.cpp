@@ -2,6 +2,7 @@
 // the presets of the belts, chutes, pools and loot, the start on the roof and the three levers.
 #include "content/toxic/levels/toxic3.hpp"
 
+#include "content/toxic/levels/toxic3_backdrop.hpp"
 #include "content/toxic/levels/toxic3_lights_out.hpp"
 #include "content/toxic/levels/works_pieces.hpp"
 
@@ -83,7 +84,7 @@ const DoorTable doors{
     door_pair("toxic3_door13",
               {.open = true, .drawn_shut = true, .bounds = area::gallery, .music = "msc_explore_dungeon2"},
               {.open = true, .drawn_shut = true, .bounds = area::sorting, .music = "msc_explore_open2"}),
-    room_exit("toxic3_door_exit", {.open = true}),
+    room_exit("toxic3_door_exit", {.open = true}, "room_toxic4"),
 };
 
 // A zone test reads "when the hero is ..., these bounds; otherwise those". Zones 7, 10 and 15 are classes of
@@ -130,12 +131,13 @@ player* hero_at(double x, double y)
 
 // ---- presets of the placed pieces
 
-// Belts: which way each runs and how many steps it waits between moves; one in the basement is the fast one.
+// Belts: which way each runs and how many steps it waits between moves. The fast one runs the yard's loading
+// dock, throwing what rides it off the dock's end.
 MK_PRESET(conveyor, toxic3_belt1) { toxic::set_belt(self, 1, 2); }
-MK_PRESET(conveyor, toxic3_belt2) { toxic::set_belt(self, 1, 2); }
-MK_PRESET(conveyor, toxic3_belt3) { toxic::set_belt(self, 1, 2); }
+MK_PRESET(conveyor, toxic3_belt2) { self.c_speed = 3; }
+MK_PRESET(conveyor, toxic3_belt3) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt4) { toxic::set_belt(self, 1, 4); }
-MK_PRESET(conveyor, toxic3_belt5) { toxic::set_belt(self, 1, 3); }
+MK_PRESET(conveyor, toxic3_belt5) { toxic::set_belt(self, 0, 3); }
 MK_PRESET(conveyor, toxic3_belt6) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt7) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt8) { toxic::set_belt(self, 0, 2); }
@@ -143,16 +145,16 @@ MK_PRESET(conveyor, toxic3_belt9) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt10) { toxic::set_belt(self, 0, 4); }
 MK_PRESET(conveyor, toxic3_belt11) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt12) { toxic::set_belt(self, 0, 2); }
-MK_PRESET(conveyor, toxic3_belt13) { toxic::set_belt(self, 1, 2); }
+MK_PRESET(conveyor, toxic3_belt13) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt14) { toxic::set_belt(self, 0, 6); }
 MK_PRESET(conveyor, toxic3_belt15) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt16) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt17) { toxic::set_belt(self, 0, 2); }
-MK_PRESET(conveyor, toxic3_belt18) { toxic::set_belt(self, 1, 2); }
+MK_PRESET(conveyor, toxic3_belt18) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt19) { toxic::set_belt(self, 0, 4); }
 MK_PRESET(conveyor, toxic3_belt20) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt21) { toxic::set_belt(self, 0, 2); }
-MK_PRESET(conveyor, toxic3_belt22) { self.c_speed = 3; }
+MK_PRESET(conveyor, toxic3_belt22) { toxic::set_belt(self, 0, 2); }
 
 // Chutes: how often each drops a cube, and how far into its wait the first ones already are.
 MK_PRESET(waste_generator, toxic3_chute1) { toxic::set_chute(self, 180, 0); }
@@ -171,29 +173,19 @@ MK_PRESET(waste_generator, toxic3_chute13) { toxic::set_chute(self, 180, 0); }
 MK_PRESET(waste_generator, toxic3_chute14) { toxic::set_chute(self, 90, 0); }
 MK_PRESET(waste_generator, toxic3_chute15) { toxic::set_chute(self, 420, 0); }
 
-// The pools are shallow basins in the floors; they finish what sinks in them, and the settling tank's also
-// returns the hero to its edge.
-MK_PRESET(toxic_acid, toxic3_pool1)
-{
-    self.destroyer = true;
-    self.draw_deep = false;
-}
-MK_PRESET(toxic_acid, toxic3_pool2)
-{
-    self.destroyer = true;
-    self.draw_deep = false;
-}
+// The pools go down out of sight; they finish what sinks in them, and the settling tank's also returns the hero
+// to its edge.
+MK_PRESET(toxic_acid, toxic3_pool1) { self.destroyer = true; }
+MK_PRESET(toxic_acid, toxic3_pool2) { self.destroyer = true; }
 MK_PRESET(toxic_acid, toxic3_pool3)
 {
     self.destroyer = true;
     self.create_plane = true;
-    self.draw_deep = false;
 }
-MK_PRESET(toxic_acid, toxic3_pool4)
-{
-    self.destroyer = true;
-    self.draw_deep = false;
-}
+MK_PRESET(toxic_acid, toxic3_pool4) { self.destroyer = true; }
+
+// The roof's sky shows only while the view is over the roof.
+MK_PRESET(toxic3_sky_bg_1, toxic3_roof_sky) { self.x_max = rooms::room_toxic3::roof.r; }
 
 MK_PRESET(ceiling_drop, toxic3_drip1) { self.particle_drop = pt::drop_dk_green; }
 MK_PRESET(ceiling_drop, toxic3_drip2) { self.particle_drop = pt::drop_dk_green; }

@@ -19,7 +19,11 @@ const rt::Music msc_action_general9{"msc_action_general9"};
 exit_door* annex_door() { return static_cast<exit_door*>(rt::Class::find("toxic3_door12_2").first()); }
 } // namespace
 
-toxic3_lights_out::toxic3_lights_out() { sprite = world::spr_trigger_box; }
+toxic3_lights_out::toxic3_lights_out()
+{
+    sprite = world::spr_trigger_box; // its box, for the room; never shown
+    visible = false;
+}
 
 void toxic3_lights_out::on_user(int n)
 {

@@ -34,6 +34,8 @@ void toxic3_pipe_arena::on_create()
     x_mid = x + b.width() / 2;
     pipe_point_x[0] = x + 2, pipe_point_x[1] = x_mid - 18, pipe_point_x[2] = x_mid + 2, pipe_point_x[3] = b.right - 18;
     pipe_point_y = y - 160;
+    pipe_item[cubes] = rt::Class::of<waste_cube>();
+    pipe_item[barrels] = rt::Class::of<exploding_barrel>();
     pipe_layer[cubes] = rt::layer_or_create("Breakables", 230);
     pipe_layer[barrels] = rt::layer_or_create("Breakables1", rt::layer_depth(pipe_layer[cubes]) - drums_in_front);
 }
@@ -52,8 +54,7 @@ void toxic3_pipe_arena::drop_next()
     pipe_point_wave /= 10;
     if (pipe_point_wave > 0) then(drop, pipe_point_delay);
     if (pipe_point_current < 0 || pipe_point_current > 3) return;
-    const rt::Class item = pipe_item_current == cubes ? rt::Class::of<waste_cube>() : rt::Class::of<exploding_barrel>();
-    item.create(pipe_point_x[pipe_point_current], pipe_point_y, pipe_layer[pipe_item_current]);
+    pipe_item[pipe_item_current].create(pipe_point_x[pipe_point_current], pipe_point_y, pipe_layer[pipe_item_current]);
 }
 
 bool toxic3_pipe_arena::controller_step()

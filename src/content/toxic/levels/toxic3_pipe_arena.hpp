@@ -13,6 +13,7 @@ struct toxic3_pipe_arena : level_event {
     int pipe_point_wave = 0; // the code still to drop; its last digit is the next point (1 to 4)
     int pipe_point_current = 0;
     int pipe_point_delay = 40;
+    rt::Class pipe_item[2]; // what the pipe drops: cubes, then drums
     int pipe_item_current = cubes;
     rt::Layer pipe_layer[2];
     int stage = 1; // the wave the controller runs next

@@ -95,7 +95,7 @@ void toxic4_tower_arena::viper()
     const int f = snake_y[snake_y_current];
     summon<viper_appear0>(x_mid + snake_side * (monster_x[f][1] - rnd(32)), row(f), 5);
     snake_side = -snake_side;
-    snake_y_current = (snake_y_current + 1) % 4;
+    snake_y_current = (snake_y_current + 1) % snake_floors;
     --snakes;
     if (snakes == snakes_max / 2) snake_side = -snake_side;
     if (snakes > 0)

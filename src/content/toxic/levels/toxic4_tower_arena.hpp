@@ -29,11 +29,12 @@ struct toxic4_tower_arena : level_event {
     int slimes_max = 16, slimes = 16; // spawns left in the running stream; 0 once it has finished
     int slime_x_current = 3;          // the floor of the next stream spawn
     int snakes_max = 8, snakes = 8;
-    int snake_y[4] = {0, 2, 5, 7}; // the floors of the vipers and the spitters
+    static constexpr int snake_floors = 4;
+    int snake_y[snake_floors] = {0, 2, 5, 7}; // the floors of the vipers and the spitters
     int snake_y_current = 1;
     int snake_side = 1;
     int acid_y = 0;
-    rt::Ref<> acid_fall[3]; // the centre, left and right falls
+    rt::Ref<> acid_fall[3]; // the centre, left and right falls: found at its x, 64 px left and 64 px right
 
     toxic4_tower_arena();
     void on_create() override;
