@@ -27,14 +27,14 @@ TEST_F(Arisen, AGraveRisesByItselfOnlyInViewAndNearTheHero)
         SCOPED_TRACE(c.what);
         lay(
             "room_arisen_yard", 1200, 340, [](fixture::Plan&) {}, 384);
-        auto& grave = stand<arisen_arise>(c.grave_x);
-        grave.auto_rise = c.auto_rise;
+        const rt::Ref<arisen_arise> grave = &stand<arisen_arise>(c.grave_x); // it goes as the arisen comes
+        grave->auto_rise = c.auto_rise;
         h.steps(30);
-        EXPECT_EQ(grave.active || rt::exists<arisen>(), c.rises);
+        EXPECT_EQ(grave->active || rt::exists<arisen>(), c.rises);
         if (!c.auto_rise) {
-            grave.timers[monster_appear::wake] = 1;
+            grave->timers[monster_appear::wake] = 1;
             h.steps(2);
-            EXPECT_TRUE(grave.active) << "its level starts it by its timer";
+            EXPECT_TRUE(grave->active) << "its level starts it by its timer";
         }
     }
 }
@@ -48,9 +48,10 @@ TEST_F(Arisen, TheGraveHandsItsPaletteFacingAndEliteMarkerToTheArisen)
     grave.my_palette = 2;
     grave.auto_rise = false;
     grave.timers[monster_appear::wake] = 1;
+    const int arise_time = grave.arise_time; // it goes as the arisen comes
     // Nobody stands on it, so it rises at two frames a step.
     const int n = until([] { return rt::exists<arisen>(); }, 200);
-    EXPECT_LE(n, grave.arise_time / 2 + 2);
+    EXPECT_LE(n, arise_time / 2 + 2);
     ASSERT_TRUE(rt::exists<arisen>());
     const arisen& a = *rt::first<arisen>();
     EXPECT_EQ(a.my_palette, 2);

@@ -91,8 +91,9 @@ TEST_F(BoneWorks, EachBoneguardCyclesItsThreeHeadingsMirroredWhenItFacesLeft)
 
 TEST_F(BoneWorks, TheSpawnerWakesTheStatueAfterTheHeroLeavesAndSinksThePedestalOnceTheGargoyleIsGone)
 {
-    auto& spawner = make<bone_spawner>(300, ground - 48);
-    spawner.yscale = 3; // 16 px wide: it reaches 128 px ahead
+    // The spawner goes once its work is done: ask the handle.
+    const rt::Ref<bone_spawner> spawner = &make<bone_spawner>(300, ground - 48);
+    spawner->yscale = 3; // 16 px wide: it reaches 128 px ahead
     auto& pedestal = *rt::create<gargoyle_pedestal>(428, ground - 32, rt::layer_or_create("Gargoyles", 90));
     h.steps(5);
     ASSERT_TRUE(pedestal.gargoyle.get()) << "the pedestal stands its statue";
@@ -105,11 +106,11 @@ TEST_F(BoneWorks, TheSpawnerWakesTheStatueAfterTheHeroLeavesAndSinksThePedestalO
     ASSERT_TRUE(rt::exists<gargoyle>());
     rt::first<gargoyle>()->destroy();
     h.steps(5);
-    EXPECT_TRUE(spawner.exists());
-    const int sank = until([&] { return pedestal.go_down || !spawner.exists(); }, 300);
+    EXPECT_TRUE(spawner);
+    const int sank = until([&] { return pedestal.go_down || !spawner; }, 300);
     EXPECT_LE(sank, 90 + 60 + 2);
     EXPECT_TRUE(pedestal.go_down) << "the way opens";
-    EXPECT_FALSE(spawner.exists());
+    EXPECT_FALSE(spawner);
 }
 
 } // namespace

@@ -57,17 +57,20 @@ TEST_F(BuffTotem, ItStrengthensOnlyTheMonstersItMayAndNoMoreThanFour)
     auto& totem = stand<buff_totem>(800);
     cultist1& small = figure(760);
     small.small = true;
-    cultist1& summoned = figure(770);
-    summoned.summoned = true;
+    // A summoned monster left inactive goes after 600 steps: ask its handle, and look at it before then.
+    const rt::Ref<cultist1> summoned = &figure(770);
+    summoned->summoned = true;
     cultist1& far = figure(800 + 230);
     cultist1& above = figure(840);
     above.hp = above.hp_max + 1; // strengthened already from elsewhere
     std::vector<cultist1*> plain;
     for (int i = 0; i < 4; ++i) plain.push_back(&figure(700 + 20 * i));
     // The first buff comes after 64 steps, then one every 128.
-    h.steps(64 + 128 * 5 + 2);
+    h.steps(64 + 128 * 4 + 2);
+    ASSERT_TRUE(summoned);
+    EXPECT_LE(summoned->hp, summoned->hp_max);
+    h.steps(128);
     EXPECT_LE(small.hp, small.hp_max);
-    EXPECT_LE(summoned.hp, summoned.hp_max);
     EXPECT_LE(far.hp, far.hp_max);
     int strengthened = 0;
     for (cultist1* c : plain) strengthened += c->hp == c->hp_max + 2 ? 1 : 0;

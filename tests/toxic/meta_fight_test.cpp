@@ -143,18 +143,18 @@ TEST_F(MetaFight, AHurtFaceThrowsMouthsByWhatIsLeftOfItAndOfTheHead)
 TEST_F(MetaFight, AMouthWaitsInTheFaceAndBitesOnceOutOfIt)
 {
     meta_face& f = *face();
-    auto* in_face = rt::create_at_depth<meta_mouth>(f.x, f.y, f.depth() + 1);
+    const rt::Ref<meta_mouth> in_face = rt::create_at_depth<meta_mouth>(f.x, f.y, f.depth() + 1);
     in_face->dest_x = f.x + 4, in_face->dest_y = f.y;
-    auto* out = rt::create_at_depth<meta_mouth>(f.x, f.y, f.depth() + 1);
+    const rt::Ref<meta_mouth> out = rt::create_at_depth<meta_mouth>(f.x, f.y, f.depth() + 1);
     out->dest_x = f.x + 100, out->dest_y = f.y - 30;
     int bite_hitboxes = 0;
-    for (int i = 0; i < 400 && out->exists(); ++i) {
+    for (int i = 0; i < 400 && out; ++i) {
         step();
         bite_hitboxes += rt::count<monster_hitbox>() > 0 && out->state == meta_mouth::biting;
     }
-    EXPECT_FALSE(out->exists()) << "flight, growth, wait and bite, then gone";
+    EXPECT_FALSE(out) << "flight, growth, wait and bite, then gone";
     EXPECT_GT(bite_hitboxes, 0);
-    ASSERT_TRUE(in_face->exists());
+    ASSERT_TRUE(in_face);
     EXPECT_EQ(in_face->state, meta_mouth::growing) << "arrived, but it cannot grow inside the face";
     EXPECT_EQ(in_face->frame, 0);
 }

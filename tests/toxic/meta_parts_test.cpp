@@ -118,20 +118,20 @@ TEST_F(MetaParts, AFireballHooksRoundAtTwoPixelsAStepThenSpeedsUp)
 
 TEST_F(MetaParts, AFireballThatLeavesTheRoomIsGone)
 {
-    meta_fireball& f = *ball(192, 60, 90, 90, 1);
-    f.state = meta_fireball::going;
-    f.x = f.float_x = 192;
-    f.y = f.float_y = -80; // past the room's edge, where no wall stands
-    f.current_angle = 90;
+    const rt::Ref<meta_fireball> f = ball(192, 60, 90, 90, 1); // its memory goes with it: ask the handle
+    f->state = meta_fireball::going;
+    f->x = f->float_x = 192;
+    f->y = f->float_y = -80; // past the room's edge, where no wall stands
+    f->current_angle = 90;
     step();
-    EXPECT_FALSE(f.exists());
+    EXPECT_FALSE(f);
 }
 
 TEST_F(MetaParts, ATrailPieceBurnsButNotInItsLastFourPictures)
 {
-    auto* t = rt::create_at_depth<meta_fireball_trail>(hero->x, hero->y, 90);
+    const rt::Ref<meta_fireball_trail> t = rt::create_at_depth<meta_fireball_trail>(hero->x, hero->y, 90);
     int burning_hits = 0, ember_hits = 0;
-    while (t->exists()) {
+    while (t) {
         const bool burning = t->burning();
         hits = 0;
         hero->invul = false;
@@ -160,15 +160,15 @@ TEST_F(MetaParts, ClawsUnderTheHeroStandApartTowardTheMiddle)
 TEST_F(MetaParts, AClawHurtsOnlyFromItsRiseAndNeverStandsAboveTheViewsBottom)
 {
     put_hero(200, 192);
-    meta_claw& c = *rt::create<meta_claw>(0, 216, rt::find_layer("Monsters"));
+    const rt::Ref<meta_claw> c = rt::create<meta_claw>(0, 216, rt::find_layer("Monsters"));
     int sprout_hits = 0, claw_hits = 0, highest = 1000;
-    while (c.exists()) {
+    while (c) {
         hits = 0;
         hero->invul = false;
-        const bool sprouting = c.state == meta_claw::appearing;
+        const bool sprouting = c->state == meta_claw::appearing;
         step();
-        (sprouting && c.state == meta_claw::appearing ? sprout_hits : claw_hits) += hits;
-        if (c.exists()) highest = std::min(highest, static_cast<int>(c.y));
+        (sprouting && c->state == meta_claw::appearing ? sprout_hits : claw_hits) += hits;
+        if (c) highest = std::min(highest, static_cast<int>(c->y));
         put_hero(200, 192);
     }
     EXPECT_EQ(sprout_hits, 0) << "the sprout warns, it does not hurt";

@@ -155,12 +155,12 @@ TEST_F(Toxic1, TheCraneLeverPullsTheViewToTheCraneWhichKnocksThePlugOut)
     EXPECT_EQ(g::view_top, pan.y);
     EXPECT_FALSE(the<monster_activator>().follow) << "the monsters stand still while the view is away";
     EXPECT_TRUE(core::run_held());
-    rt::Instance* plug = rt::Class::find("wall_unstable").first();
-    ASSERT_NE(plug, nullptr);
+    const rt::Ref<> plug = rt::Class::find("wall_unstable").first(); // its memory goes with it: ask the handle
+    ASSERT_TRUE(plug);
     h.steps(125);
     EXPECT_TRUE(rt::exists<wall_unstable>()) << "the arm has only begun its swing";
     h.steps(20);
-    EXPECT_FALSE(rt::Ref<>(plug).get()) << "the swing knocks the plug away";
+    EXPECT_FALSE(plug) << "the swing knocks the plug away";
     h.steps(300);
     EXPECT_EQ(g::view_r, 9000);
     EXPECT_EQ(g::view_top, 0);

@@ -165,8 +165,8 @@ TEST_F(Toxic2, ReachingTheNextFloorRaisesTheAcidOntoTheOneLeftAndMarksItsDisplay
     auto& trigger = the<toxic2_rising_acid>();
     trigger.acid = &rising_pool();
     sweep();
-    rt::Instance* floor2 = rt::Class::find("toxic2_floor_trigger").first();
-    ASSERT_NE(floor2, nullptr);
+    const rt::Ref<> floor2 = rt::Class::find("toxic2_floor_trigger").first(); // its memory goes with it
+    ASSERT_TRUE(floor2);
     const rt::Box b = floor2->box();
     // Up the first floor's ladder, the view on the shaft.
     g::view_l = 16, g::view_r = 400, g::view_top = 416, g::view_bot = 640;
@@ -180,7 +180,7 @@ TEST_F(Toxic2, ReachingTheNextFloorRaisesTheAcidOntoTheOneLeftAndMarksItsDisplay
     EXPECT_TRUE(display(2).show_level);
     h.steps(16);
     EXPECT_FALSE(g::monster_pause);
-    EXPECT_FALSE(rt::Ref<>(floor2).get());
+    EXPECT_FALSE(floor2);
     // The first floor's gauge, still running, raises nothing more.
     display(1).show_level = true;
     display(1).level_index = display(1).level_images - 2;

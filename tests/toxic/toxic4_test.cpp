@@ -59,13 +59,14 @@ TEST_F(Toxic4, TheFlyingArenaSendsNineWyvernsThenACacodemonFromAlternatingSides)
     ASSERT_TRUE(arena->active);
     EXPECT_EQ(g::view_l, arena->x_mid - 192);
     EXPECT_EQ(g::view_r, arena->x_mid + 192);
+    const double mid = arena->x_mid; // the arena is gone once its last wave has come
     const std::vector<Spawn> seen = watch(3000, 11);
     ASSERT_EQ(seen.size(), 10u);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(seen[i].kind, i == 9 ? "cacodemon_appear0" : "wyvern_appear0");
         if (i > 0) {
-            EXPECT_NE(seen[i].x > arena->x_mid, seen[i - 1].x > arena->x_mid) << "the sides alternate";
+            EXPECT_NE(seen[i].x > mid, seen[i - 1].x > mid) << "the sides alternate";
         }
     }
 }
@@ -78,7 +79,8 @@ TEST_F(Toxic4, TheCultistStreamComesInPairsWithItsFiendsAndItsArmouredCultistInP
     put_hero(stream->x + 8, 1152);
     steps(2);
     ASSERT_TRUE(stream->active);
-    put_hero(stream->x - 200, 1152); // out of the box, so the view is not held in
+    put_hero(stream->x - 200, 1152);  // out of the box, so the view is not held in
+    const double mid = stream->x_mid; // the stream is gone once its last pair has come
     const std::vector<Spawn> seen = watch(6000, 32);
     ASSERT_EQ(seen.size(), 31u);
     int c1 = 0, c2 = 0, c4 = 0, imps = 0, fiends = 0;
@@ -92,11 +94,11 @@ TEST_F(Toxic4, TheCultistStreamComesInPairsWithItsFiendsAndItsArmouredCultistInP
     EXPECT_EQ(seen[13].kind, "cultist4_appear0");
     for (std::size_t i = 0; i + 1 < seen.size(); i += 2) {
         SCOPED_TRACE(i);
-        const bool side = seen[i].x > stream->x_mid;
-        EXPECT_EQ(seen[i + 1].x > stream->x_mid, side) << "a pair comes on one side";
-        EXPECT_LT(std::abs(seen[i].x - stream->x_mid), std::abs(seen[i + 1].x - stream->x_mid)) << "near, then far";
+        const bool side = seen[i].x > mid;
+        EXPECT_EQ(seen[i + 1].x > mid, side) << "a pair comes on one side";
+        EXPECT_LT(std::abs(seen[i].x - mid), std::abs(seen[i + 1].x - mid)) << "near, then far";
         if (i + 2 < seen.size()) {
-            EXPECT_NE(seen[i + 2].x > stream->x_mid, side) << "the next pair on the other side";
+            EXPECT_NE(seen[i + 2].x > mid, side) << "the next pair on the other side";
         }
     }
 }
