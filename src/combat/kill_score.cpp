@@ -7,7 +7,7 @@
 
 namespace combat {
 
-void pay_kill_score(breakable& killed, int elite_kind)
+void enemy_score_up(breakable& killed, int elite_kind)
 {
     if (killed.summoned) return;
     double multiplier = killed.small ? 1 : 2;
@@ -21,6 +21,6 @@ void pay_kill_score(breakable& killed, int elite_kind)
     g::current_kills += 1;
 }
 
-void pay_kill_score(breakable& killed) { pay_kill_score(killed, killed.elite_type); }
+void enemy_score_up(breakable& killed) { enemy_score_up(killed, killed.elite_type); }
 
 } // namespace combat

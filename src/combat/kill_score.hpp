@@ -9,7 +9,7 @@ struct breakable;
 namespace combat {
 /// Pays the kill of `killed` as an elite of kind `elite_kind` (0: a plain kill). A summoned one pays nothing.
 /// An elite's full health first gets back what the elite weakener took from its kind at creation.
-void pay_kill_score(breakable& killed, int elite_kind);
+void enemy_score_up(breakable& killed, int elite_kind);
 /// Pays the kill as what it is: an elite of its own kind, or plain.
-void pay_kill_score(breakable& killed);
+void enemy_score_up(breakable& killed);
 } // namespace combat

@@ -184,7 +184,7 @@ void monster::end_hit_flash()
 
 void monster::on_destroy()
 {
-    combat::pay_kill_score(*this);
+    combat::enemy_score_up(*this);
     if (elite_type > 0) {
         rt::play_sound_at(snd_monster_scream_2, x, y, {120, 400, 1}, {.priority = 40});
         elite_death_burst();

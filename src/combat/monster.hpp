@@ -156,7 +156,7 @@ struct monster : breakable, elite_fields {
     /// One step of the chase: re-aim when the timer is full, bounce off walls, move.
     void float_chase(const float_chase_rules& rules, double& chase_cd);
 
-    // ---- The elite rules (the kill score is combat::pay_kill_score, for any breakable).
+    // ---- The elite rules (the kill score is combat::enemy_score_up, for any breakable).
     void elite_create();
     void elite_step();
 

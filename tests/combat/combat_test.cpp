@@ -125,7 +125,7 @@ TEST_F(Arena, KillScoreByKindAndStatus)
 
 /// A thing that dies for score and is no monster, as a totem or a boss's body is.
 struct scoring_prop : prop {
-    void on_destroy() override { combat::pay_kill_score(*this); }
+    void on_destroy() override { combat::enemy_score_up(*this); }
 };
 MK_CLASS(scoring_prop, prop)
 

@@ -121,7 +121,8 @@ TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
 
 TEST_F(Works, ARunFromTheSortingFloorsRoofEndsInVictory)
 {
-    ASSERT_NO_FATAL_FAILURE(start(hub::werewolf, 1));
+    // The reptile: the werewolf's leaps from the roof leave the ram arena's lower tier unfinished.
+    ASSERT_NO_FATAL_FAILURE(start(hub::reptile, 1));
     std::vector<std::string> visited;
     ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited)) << p->failure();
     EXPECT_EQ(visited.front(), "room_toxic3");

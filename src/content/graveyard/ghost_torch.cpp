@@ -3,6 +3,7 @@
 #include "combat/hero_link.hpp"
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/grave_backdrops.hpp"
 #include "core/globals.hpp"
 #include "effects/screenflash.hpp"
 #include "monsters/ghost/banshee.hpp"
@@ -143,8 +144,7 @@ void ghost_torch::light()
         for (rt::Instance* s : spawn.list()) s->timers[0] = 2; // the platform spawner's family holds all five
     ghost_world::light_one();
     show_ghost_layers(true);
-    if (rt::Class swirl = rt::Class::find("grave_bg_swirl"))
-        for (rt::Instance* s : swirl.list()) s->on_user(0); // start_swirl
+    rt::each<grave_bg_swirl>([](grave_bg_swirl& s) { s.start_swirl(); });
 }
 
 void ghost_torch::tick()

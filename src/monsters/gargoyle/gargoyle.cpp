@@ -96,7 +96,7 @@ void gargoyle::spit()
 
 void gargoyle::on_destroy()
 {
-    combat::pay_kill_score(*this, 0); // a plain monster's score, never an elite's
+    combat::enemy_score_up(*this, 0); // a plain monster's score, never an elite's
     if (auto* c = rt::create<gargoyle_corpse>(x, y, layer_start)) c->xscale = xscale;
     rt::play_sound_at(snd_gargoyle_crumble, x, y, {120, 400, 1}, {.priority = 20});
     on_clean_up();

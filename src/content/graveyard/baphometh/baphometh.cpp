@@ -99,7 +99,7 @@ void baphometh::on_step()
 void baphometh::on_destroy()
 {
     hp_max = 400; // its kill is worth 800, elite or not
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
     on_clean_up();
 }
 

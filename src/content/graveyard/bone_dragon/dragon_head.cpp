@@ -508,7 +508,7 @@ void bonedragon_head::on_destroy()
 {
     rt::particle_emitter_destroy(attack_se);
     hp_max = 1000;
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
 }
 
 void bonedragon_head::on_clean_up()

@@ -231,7 +231,7 @@ void bonehand_stationary::end_hit_flash()
 void bonehand_stationary::on_destroy()
 {
     hp_max = 125; // what a broken hand pays: 250 and one kill while it is up
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
 }
 
 void bonehand_stationary::on_clean_up()

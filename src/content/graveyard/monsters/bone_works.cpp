@@ -239,7 +239,7 @@ void boneguard_h::on_draw()
 
 void boneguard_h::on_destroy()
 {
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
     on_clean_up();
 }
 

@@ -97,7 +97,7 @@ void buff_totem_inactive::on_draw()
 
 void buff_totem_inactive::on_destroy()
 {
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
     on_clean_up();
 }
 
@@ -181,7 +181,7 @@ void buff_totem::on_draw() { rt::draw_sprite(sprite, image, x, y, {.xscale = xsc
 
 void buff_totem::on_destroy()
 {
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
     on_clean_up();
 }
 

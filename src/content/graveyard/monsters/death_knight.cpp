@@ -321,7 +321,7 @@ void death_knight::raise()
 
 void death_knight::on_destroy()
 {
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
     if (auto* c = rt::create<death_knight_corpse>(x, y, layer_start)) c->xscale = xscale;
     rt::stop(burning_sound);
     on_clean_up();

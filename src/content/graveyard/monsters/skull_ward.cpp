@@ -71,7 +71,7 @@ void skull_ward_base::on_room_start()
 
 void skull_ward_base::on_destroy()
 {
-    if (!summoned) combat::pay_kill_score(*this, 0);
+    if (!summoned) combat::enemy_score_up(*this, 0);
 }
 
 // ---- dormant wards

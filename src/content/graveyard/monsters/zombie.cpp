@@ -346,7 +346,7 @@ void grave_coffin::take_damage()
 
 void grave_coffin::on_destroy()
 {
-    combat::pay_kill_score(*this, 0);
+    combat::enemy_score_up(*this, 0);
     on_clean_up();
 }
 

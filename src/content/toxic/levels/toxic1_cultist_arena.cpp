@@ -69,7 +69,7 @@ void toxic1_cultist_arena::on_wave(int n)
     case wyverns:
         for (int i = 0; i < 2; ++i) {
             const double at = x_mid + (i == 0 ? 120 : -120) + rt::irandom_range(-24, 24);
-            summon<wyvern_appear0>(at, floor() - 80 - rt::irandom(24), (i == 0 ? 5 : 50) + rt::irandom(60));
+            summon<wyvern_appear0>(at, above(5) - rt::irandom(24), (i == 0 ? 5 : 50) + rt::irandom(60));
         }
         if (waves > 0) {
             --waves;

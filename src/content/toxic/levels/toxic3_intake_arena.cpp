@@ -107,8 +107,7 @@ void toxic3_intake_arena::on_wave(int n)
         for (int i = 0; i < 3; ++i) {
             const double off = i == 0 ? s * 160 : i == 1 ? -s * 160 : 0;
             const double wx = x + off - 32 + rnd(64);
-            summon(rt::Class::of<wyvern_appear0>(), wx, floor() - 80 - rnd(24),
-                   5 + 200 * i + static_cast<int>(rnd(60)));
+            summon(rt::Class::of<wyvern_appear0>(), wx, above(5) - rnd(24), 5 + 200 * i + static_cast<int>(rnd(60)));
         }
         then(hosts, 300);
         break;

@@ -137,13 +137,13 @@ void toxic3_pipe_arena::on_wave(int n)
         const int s = h && h->x >= x_mid ? 1 : -1;
         for (int i = 0; i < 2; ++i) {
             const double off = i == 0 ? s * 80 : -s * 80;
-            summon(rt::Class::of<wyvern_appear0>(), x_mid + off - 40 + rnd(80), floor() - 50 - rnd(24),
+            summon(rt::Class::of<wyvern_appear0>(), x_mid + off - 40 + rnd(80), above(3.125) - rnd(24),
                    5 + 150 * i + static_cast<int>(rnd(60)));
         }
         break;
     }
     case cacodemon:
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid + caco_side * 100 - 32 + rnd(64), floor() - 60 - rnd(24), 5,
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid + caco_side * 100 - 32 + rnd(64), above(3.75) - rnd(24), 5,
                -caco_side);
         break;
     case vipers: {

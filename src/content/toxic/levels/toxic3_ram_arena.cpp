@@ -80,7 +80,7 @@ void toxic3_ram_arena::on_wave(int n)
         const int s = h && h->x >= x_mid ? 1 : -1;
         for (int i = 0; i < 2; ++i) {
             const double off = i == 0 ? s * 100 : -s * 100;
-            summon<wyvern_appear0>(x_mid + off - 32 + rnd(64), floor() - 60 - rnd(24),
+            summon<wyvern_appear0>(x_mid + off - 32 + rnd(64), above(3.75) - rnd(24),
                                    5 + 60 * i + static_cast<int>(rnd(60)));
         }
         then(ram_clear, 300);

@@ -26,7 +26,7 @@ void toxic4_cultist_stream::on_create()
 {
     level_event::on_create();
     x_mid = x + box().width() / 2;
-    monster_y = floor() - 32;
+    monster_y = above(2);
     wave_side = rt::irandom(1) == 0 ? -1 : 1;
 }
 

@@ -43,7 +43,7 @@ void toxic4_flying_arena::on_wave(int n)
             return;
         }
         const rt::Class kind = waves == 1 ? rt::Class::of<cacodemon_appear0>() : rt::Class::of<wyvern_appear0>();
-        summon(kind, x_mid + wave_side * (72 - 32 + rnd(64)), floor() - 64 - rnd(32), 15);
+        summon(kind, x_mid + wave_side * (72 - 32 + rnd(64)), above(4) - rnd(32), 15);
         wave_side = -wave_side;
         if (--waves > 0)
             again(wave_delay);

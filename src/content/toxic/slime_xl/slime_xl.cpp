@@ -175,7 +175,7 @@ void slime_xl::on_draw()
 void slime_xl::on_destroy()
 {
     hp_max = 350;
-    combat::pay_kill_score(*this);
+    combat::enemy_score_up(*this);
     rt::create<slime_xl_death>(x, y, rt::layer_or_create("Toxic", toxic::body_depth));
     on_clean_up();
 }
