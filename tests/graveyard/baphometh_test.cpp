@@ -173,7 +173,8 @@ TEST_F(Overseer, AMissileBurstsOnTopOfAOneWayPlatform)
     m->x_speed = 0;
     m->y_speed = 1;
     m->player_x = hero().x;
-    until([&] { return !m->exists(); }, 60);
+    const rt::Ref<baph_missile> missile = m; // it bursts and goes within the steps
+    until([&] { return !missile; }, 60);
     auto* e = rt::first<baph_explosion>();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->y, 319);

@@ -112,18 +112,20 @@ TEST_F(BoneHand, ItsUppercutHurtsAndThrowsBackAStillHeroStandingOverIt)
 TEST_F(BoneHand, WhileMonstersArePausedTheHandAndItsSkullsStandStill)
 {
     bonehand_stationary& hand = raised(2, true);
-    auto* skull = rt::create<bonehand_skull>(hand.x - 60, pit - 40, hand.layer());
+    // A handle: once it flies on, the skull may break and go within the steps.
+    const rt::Ref<bonehand_skull> skull = rt::create<bonehand_skull>(hand.x - 60, pit - 40, hand.layer());
     skull->h_move = -2;
     hand.state = bonehand_stationary::snap, hand.state_counter = 20;
     g::monster_pause = true;
     const double sx = skull->x, image = hand.image;
     h.steps(10);
+    ASSERT_TRUE(skull) << "a paused skull does not break";
     EXPECT_EQ(skull->x, sx);
     EXPECT_EQ(hand.image, image);
     EXPECT_EQ(hand.state_counter, 20);
     g::monster_pause = false;
     h.steps(2);
-    EXPECT_NE(skull->x, sx);
+    EXPECT_TRUE(!skull || skull->x != sx) << "it flies on, or has already broken";
 }
 
 TEST_F(BoneHand, ASkullBreaksAtOnceOnAWallAndOtherwiseOnItsThirdBounce)
