@@ -38,6 +38,31 @@ MK_BESTIARY_ROWS(
      .hero_x = 380,
      .states = {1},
      .attack_state = 1},
+    // The high boneguard's spit climbs: the hero stands close enough for its lowest heading to catch his head.
+    {.kind = "boneguard_h",
+     .marker = "boneguard_h_appear",
+     .x = 300,
+     .y = ground - 15,
+     .hero_x = 328,
+     .states = {1},
+     .attack_state = 1},
+    // The shallow low boneguard's spit dips to the floor a little way ahead: the hero stands where it lands.
+    {.kind = "boneguard_ml",
+     .marker = "boneguard_ml_appear",
+     .x = 300,
+     .y = ground - 15,
+     .hero_x = 350,
+     .states = {1},
+     .attack_state = 1},
+    // A coffin rises and bursts on a zombie, which shambles at the hero, stops, starts again and bites him
+    // where he stands.
+    {.kind = "zombie",
+     .marker = "zombie_coffin1_appear",
+     .x = 200,
+     .y = ground - 14,
+     .hero_x = 300,
+     .states = {1, 5},
+     .limit = 4000},
     // A bone skull rises from its marker on its spine, drifts beside the hero and breathes its fire at him.
     {.kind = "bone_skull",
      .marker = "bone_skull_appear0",
