@@ -16,14 +16,14 @@ from mkart import BipedBody, BipedPose, Picture, Sprite, biped, dissolve, keys, 
 FLOOR = 18
 BOX = (-6, -16, 6, FLOOR)
 BAT_BOX = (-8, -6, 8, 6)
-BODY = BipedBody(thigh=8.2, shin=8.2, spine=11, neck=2, upper_arm=5.8, forearm=5.8, shoulder_width=2.4)
+BODY = BipedBody(thigh=9.0, shin=9.0, spine=12.5, neck=2, upper_arm=6.4, forearm=6.4, shoulder_width=3.6)
 SOLE = FLOOR - 1.5
 COAT, CAPE, LINING, SKIN = 'kdd', 'kdds', 'rrR', 'sW'
 
 
 @dataclass(frozen=True)
 class Pose(BipedPose):
-    hip: tuple = (0.0, 3.0)
+    hip: tuple = (0.0, 0.5)
     lean: float = -3.0
     nod: float = -4.0
     feet: tuple = ((-2.5, SOLE), (2.5, SOLE))
@@ -37,26 +37,26 @@ class Pose(BipedPose):
 
 
 FACE = '''
-..kkk..
-.kdkdkk
-kkdWkdk
-kWWWWWk
-kRkWRks
-.WWWWs.
-.sWsWs.
-..sW...'''
+..kkkk..
+.kkdkkk.
+kkdWWkdk
+kWWWWWWk
+kRRkWRRs
+kWWWWWWs
+.sWkkWs.
+..sWWs..'''
 GRIN = '''
-.WkkW.
-.W..W.'''
+..WkkW..
+..W..W..'''
 
 
 def head(pic, at, p):
-    hx, hy = round(at[0]) - 3, round(at[1]) - 4
+    hx, hy = round(at[0]) - 4, round(at[1]) - 5
     pic.stamp(FACE, hx + (0 if p.front > .5 else 1), hy)
     if p.grin > .5:
         pic.stamp(GRIN, hx + (0 if p.front > .5 else 1), hy + 5)
     if p.wounded:
-        pic.dot(hx + 5, hy + 2, 'r')
+        pic.dot(hx + 6, hy + 3, 'r')
 
 
 def cape(pic, r, p, inside):
@@ -69,18 +69,19 @@ def cape(pic, r, p, inside):
         left = mix((neck[0] - 5, hem), (r.hands[0][0] - 2, r.hands[0][1] + 3), p.spread)
         right = mix((neck[0] + 5, hem), (r.hands[1][0] + 2, r.hands[1][1] + 3), p.spread)
     else:
-        left, right = (neck[0] - 7 - sway, hem), (neck[0] + 5 + sway, hem)
+        left, right = (neck[0] - 10 - sway, hem), (neck[0] + 8 + sway, hem)
     if inside:
-        pts = [(neck[0] - 3, neck[1] - 1), (neck[0] + 3, neck[1] - 1), (neck[0] + 4.5, neck[1] + 3), right,
-               (r.hip[0] + 3, hem + 1), (r.hip[0] - 3, hem + 1 + sway), left, (neck[0] - 5, neck[1] + 3)]
+        pts = [(neck[0] - 4, neck[1] - 1), (neck[0] + 4, neck[1] - 1), (neck[0] + 6.5, neck[1] + 4), right,
+               (r.hip[0] + 4, hem + 1.5), (r.hip[0] - 4, hem + 1 + sway), left, (neck[0] - 7.5, neck[1] + 4)]
         pic.cloth(pts, LINING if p.spread > .2 else CAPE, folds=3, phase=p.wave)
         if p.spread <= .2:
             pic.line(right, (neck[0] + 2, neck[1] + 1), 'r')          # the red lining at the cape's open front
     else:
         # The high collar, stiff and pointed, red inside, standing up behind his head.
         for s in (-1, 1):
-            pic.cloth([(neck[0] + 2 * s, neck[1] + 1.5), (neck[0] + 5.5 * s, neck[1] - 5), (neck[0] + 3.5 * s, neck[1] - 6),
+            pic.cloth([(neck[0] + 2 * s, neck[1] + 2), (neck[0] + 7 * s, neck[1] - 7), (neck[0] + 4.5 * s, neck[1] - 8),
                        (neck[0] + 1 * s, neck[1] - 2)], 'rrR', folds=1)
+            pic.line((neck[0] + 2 * s, neck[1] + 2), (neck[0] + 7 * s, neck[1] - 7), 'k')
 
 
 def vampire(p: Pose):
@@ -94,12 +95,12 @@ def vampire(p: Pose):
         f = r.feet[i]
         pic.limb([(f[0] - .5, f[1]), (f[0] + 2.5, f[1] + .5)], [1.2, 1.0], 'kds')          # polished shoes
     # The tailcoat, the red waistcoat and the white shirt front under the chin.
-    pic.limb([r.hip, mix(r.hip, r.chest, .5), r.chest], [2.6, 2.9, 3.3], COAT)
+    pic.limb([r.hip, mix(r.hip, r.chest, .5), r.chest], [3.0, 3.4, 4.0], COAT)
     pic.cloth([(r.hip[0] - 2.5, r.hip[1]), (r.hip[0] + 1, r.hip[1]), (r.hip[0] - 3.5, r.hip[1] + 7),
                (r.hip[0] - 5, r.hip[1] + 6)], 'kd')                                         # the coat's tails
     mid = mix(r.hip, r.chest, .55)
-    pic.limb([(mid[0] + .8, mid[1] + 3), (r.chest[0] + 1, r.chest[1] + 1)], [1.4, 1.5], 'rR', edge=False)
-    pic.limb([(r.chest[0] + 1, r.chest[1] + .5), r.neck], [1.1, 1.0], 'sW', edge=False)
+    pic.limb([(mid[0] + .8, mid[1] + 3), (r.chest[0] + 1, r.chest[1] + 1)], [1.8, 2.0], 'rR', edge=False)
+    pic.limb([(r.chest[0] + 1, r.chest[1] + .5), r.neck], [1.5, 1.2], 'sW', edge=False)
     pic.dot(r.chest[0] + 1.5, r.chest[1] + 2.5, 'R')                                         # a ruby pin
     if p.wounded:
         wound(pic, (mid[0] + 1, mid[1]), 2.8, seed=41)
@@ -137,35 +138,46 @@ class BatPose:
     size: float = 1.0
 
 
-def bat_wing(pic, root, tip, low, k):
-    """A wing of black membrane stretched on three long fingers, its veins red against the light."""
-    elbow = mix(root, tip, .45)
-    pts = [root, elbow, tip, mix(tip, low, .35), mix(tip, low, .7), low]
+def bat_wing(pic, root, side, reach, lift, k):
+    """A wing of black membrane stretched on three long fingers fanned down from the wrist, scalloped between
+    them, its veins red against the light. `lift` is the arm's angle above level, in degrees."""
+    def at(origin, deg, length):
+        a = math.radians(deg)
+        return (origin[0] + side * length * math.cos(a), origin[1] - length * math.sin(a))
+    wrist = at(root, lift, reach * .42)
+    tip = at(wrist, lift + 12, reach * .6)
+    f1 = at(wrist, lift - 30, reach * .55)
+    f2 = at(wrist, lift - 70, reach * .45)
+    low = (root[0] + side * 1.5, root[1] + reach * .3)
+    def sag(a, b):
+        m = mix(a, b, .5)
+        return mix(m, wrist, .25)
+    pts = [root, wrist, tip, sag(tip, f1), f1, sag(f1, f2), f2, sag(f2, low), low]
     pic.cloth(pts, 'kkd', folds=2, phase=k)
-    for f in (.35, .7):
-        pic.line(elbow, mix(tip, low, f), 'r')
-    pic.line(root, elbow, 'd'), pic.line(elbow, tip, 'd')
+    for f in (f1, f2):
+        pic.line(wrist, f, 'r')
+    pic.line(root, wrist, 'd'), pic.line(wrist, tip, 'd')
+    pic.dot(round(wrist[0]), round(wrist[1]) - 1, 's')                                      # the thumb's claw
 
 
 def vamp_bat(b: BatPose, at=(0.0, 0.0)):
     pic = Picture(64, 64, (32, 38))
     ox, oy = at
-    s = b.size
-    a = math.radians(b.flap * 50)
-    for side in ((-1, 1) if b.front else (-1, 1)):
-        reach = (15 if b.front else (9 if side < 0 else 16)) * s
-        tip = (ox + side * reach * math.cos(a), oy - reach * math.sin(-a) - 3 * s)
-        low = (ox + side * 6 * s, oy + (3 + 2 * b.flap) * s)
-        bat_wing(pic, (ox + side * 1.5 * s, oy - 1.5 * s), tip, low, side)
-    pic.ball((ox, oy + .5), 3.6 * s, 4.6 * s, 'kdd', dither=.4)
-    hx, hy = ox + (0 if b.front else 1.2), oy - 4 * s
+    s = b.size * 1.2
+    for side in (-1, 1):
+        # Seen three-quarters, the far wing is foreshortened but still spreads well past the body.
+        reach = (17 if b.front else (12 if side < 0 else 18)) * s
+        bat_wing(pic, (ox + side * 1.5 * s, oy - 1.5 * s), side, reach, -b.flap * 45, side)
+    pic.ball((ox, oy + .5), 3.8 * s, 4.8 * s, 'kdd', dither=.4)
+    pic.limb([(ox - .5, oy - 1), (ox + .5, oy + 3)], [1.2, 1.0], 'rR', edge=False)           # the red breast
+    hx, hy = ox + (0 if b.front else 1.2), oy - 4.2 * s
     for e in (-1, 1):                                                                       # tall pointed ears
-        pic.cloth([(hx + e * 1, hy - 1), (hx + e * 2.6, hy - 5 * s), (hx + e * 2.8, hy)], 'kr')
-    pic.ball((hx, hy), 2.6 * s, 2.2 * s, 'kd', edge=False)
-    pic.dot(hx - 1, hy - .3, 'R'), pic.dot(hx + 1, hy - .3, 'R')
-    pic.dot(hx - .6, hy + 1.6, 'W'), pic.dot(hx + .8, hy + 1.6, 'W')
-    pic.limb([(ox - 1, oy + 4.5 * s), (ox - 1.6, oy + 6.5 * s)], [.6, .5], 'd')
-    pic.limb([(ox + 1, oy + 4.5 * s), (ox + 1.6, oy + 6.5 * s)], [.6, .5], 'd')
+        pic.cloth([(hx + e * 1, hy - 1), (hx + e * 2.8, hy - 5.5 * s), (hx + e * 3, hy)], 'kr')
+    pic.ball((hx, hy), 2.8 * s, 2.3 * s, 'kd', edge=False)
+    pic.dot(hx - 1.2, hy - .3, 'R'), pic.dot(hx + 1.2, hy - .3, 'R')
+    pic.dot(hx - .7, hy + 1.7, 'W'), pic.dot(hx + .9, hy + 1.7, 'W')
+    pic.limb([(ox - 1, oy + 4.5 * s), (ox - 1.8, oy + 7 * s)], [.7, .5], 'd')
+    pic.limb([(ox + 1, oy + 4.5 * s), (ox + 1.8, oy + 7 * s)], [.7, .5], 'd')
     return pic.outline()
 
 
@@ -174,7 +186,7 @@ STAND = Pose()
 
 def idle(t, **more):
     s = math.sin(t * math.tau)
-    return replace(STAND, hip=(0, 3 + .4 * s), nod=-4 + 2 * s, wave=t, hands=((2, 10 + .5 * s), (3, 10 + .5 * s)), **more)
+    return replace(STAND, hip=(0, .5 + .4 * s), nod=-4 + 2 * s, wave=t, hands=((2, 10 + .5 * s), (3, 10 + .5 * s)), **more)
 
 
 def turn(k, **more):
@@ -203,7 +215,7 @@ def dying():
     """Eight images: he reels, clutching at his chest, sinks to his knees, and crumbles to dust from the head
     down; the cape is all that falls."""
     reel = replace(STAND, lean=-16, nod=-30, hands=((2, 2), (3, 1)), grin=1, wounded=True)
-    kneel = replace(reel, hip=(-1, 9), lean=10, nod=20, feet=((-5, SOLE), (4, SOLE)), hands=((4, 6), (5, 7)))
+    kneel = replace(reel, hip=(-1, 7), lean=10, nod=20, feet=((-5, SOLE), (4, SOLE)), hands=((4, 6), (5, 7)))
     poses = keys((0, reel), (3, kneel, 'in'))
     frames = [vampire(p) for p in poses]
     for k in range(4):
