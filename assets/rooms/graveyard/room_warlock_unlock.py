@@ -42,16 +42,25 @@ room.door('warlock_unlock_door_exit', 912, FAR - 48, name='warlock_unlock_door_e
 
 room.wall_behind(16, 16, W - 32, VAULT - 16)
 room.dress()
+# The vault is older than the stair cut down to it: its bays are dressed stone under blind arches, and the dead
+# who guard him line the wall behind his dais, skull by skull.
+room.region(336, 16, 192, VAULT - 16, 'grave_chapel')
+room.region(688, 16, 192, FAR - 16, 'grave_chapel')
+room.region(528, 16, 160, VAULT - 16, 'grave_ossuary')
 
 # The dead of the sepulchre lie in their niches along the walls; torches light the landing, the dais and the
 # door; sarcophagi stand in the vault's bays and cobwebs hang from its roof.
-for x in (64, 368, 496, 720, 848):
-    room.prop('niches', x, (LANDING if x < 240 else VAULT) - 32, layer='Decor')
-for x, y in ((128, 150), (544, 232), (672, 232), (928, 196)):
+room.prop('niches', 64, LANDING - 32, layer='Decor')
+for x in (368, 496, 720, 848):
+    room.prop('niches', x, VAULT - 32, layer='Decor', theme='grave_catacombs')
+for x, y in ((128, 150), (928, 196)):
     room.prop('torch', x, y, layer='Decor')
+for x in (544, 672):
+    room.prop('bone_column', x, DAIS, layer='Decor')
+room.prop('chandelier', WARLOCK_X, 16, layer='Decor', theme='grave_ossuary')
 for x in (416, 800):
-    room.prop('skull_niche', x, 200, layer='Decor')
-room.prop('sarcophagus', 432, VAULT)
-room.prop('sarcophagus', 784, VAULT)
-for x in (200, 336, 640, 904):
+    room.prop('lancet', x, 200, layer='Decor')
+room.prop('sarcophagus', 432, VAULT, theme='grave_catacombs')
+room.prop('sarcophagus', 784, VAULT, theme='grave_catacombs')
+for x in (200, 904):
     room.prop('cobweb', x, 16 if x > 176 else 80)
