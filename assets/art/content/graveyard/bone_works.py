@@ -66,26 +66,33 @@ def heap(t):
 
 
 def wall(variant):
-    """Two tiles wide, three high: skulls and long bones packed in dark earth, a lip of bone along the top."""
+    """Two tiles wide, three high: skulls and long bones laid in courses and packed in dark grave earth, the
+    skulls' sockets black, a lip of bone along the top. Each course is set off from the one below it."""
     pic = Picture(32, 48, (0, 0))
     pic.box(-1, -1, 34, 50, 'k')
-    pic.box(-1, -1, 34, 50, 'd', density=.12)
+    pic.box(-1, -1, 34, 50, 'd', density=.15)
     rnd = noise((48, 32), 11 + variant)
-    for k in range(14):
-        x = 2 + (k * 11 + variant * 5) % 28
-        y = 3 + (k * 17) % 42
-        if k % 3 == 0:
-            pic.ball((x, y), 3.2, 2.8, 'dsW' if k % 2 else 'nsW')
-            pic.dot(x - 1, y, 'k')
-            pic.dot(x + 1, y, 'k')
-            pic.dot(x, y + 2, 'k')
-        else:
-            ang = (k * 47) % 180
-            dx, dy = 4 * math.cos(math.radians(ang)), 4 * math.sin(math.radians(ang))
-            pic.limb([(x - dx, y - dy), (x + dx, y + dy)], [1.1, 1.1], 'dsW' if k % 2 else 'nss')
-            pic.dot(x - dx, y - dy, 'W')
+    for row, y in enumerate(range(5, 48, 8)):
+        shift = (row * 5 + variant * 3) % 10
+        for k, x in enumerate(range(-6 + shift, 34, 10)):
+            kind = (row * 2 + k + variant) % 3
+            ramp = OLD_BONE if (row + k) % 4 == 0 else BONE
+            if kind == 0:
+                # A skull, face out: the brow lit, two sockets and the nose hole black, the jaw a shade darker.
+                pic.ball((x + 4, y), 3.6, 3.2, 'sW' if ramp == BONE else 'ns', edge=False)
+                pic.box(x + 2, y + 3, 5, 1, 'd')
+                pic.box(x + 1.5, y - 1, 2, 2, 'k'), pic.box(x + 4.5, y - 1, 2, 2, 'k')
+                pic.dot(x + 4, y + 1.5, 'k')
+            else:
+                # Long bones laid end on, their knobbed ends toward us, two to a course.
+                for dy in (-2, 1.5):
+                    pic.limb([(x, y + dy), (x + 8, y + dy)], [1.2, 1.0], ramp)
+                    pic.ball((x, y + dy), 1.4, 1.3, ramp, edge=False)
+                    pic.ball((x + 8, y + dy), 1.4, 1.3, ramp, edge=False)
+    pic.outline()
     pic.box(-1, -1, 34, 3, 's')
-    pic.box(-1, 1, 34, 1, 'd')
+    pic.box(-1, -1, 34, 1, 'W', density=.5)
+    pic.box(-1, 2, 34, 1, 'd')
     pic.px[(rnd < .03) & (pic.px == 0)] = ink('g')  # a few dim embers of grave-light between the bones
     return pic
 
