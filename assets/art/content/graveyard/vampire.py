@@ -174,8 +174,8 @@ def vamp_bat(b: BatPose, at=(0.0, 0.0)):
     for e in (-1, 1):                                                                       # tall pointed ears
         pic.cloth([(hx + e * 1, hy - 1), (hx + e * 2.8, hy - 5.5 * s), (hx + e * 3, hy)], 'kr')
     pic.ball((hx, hy), 2.8 * s, 2.3 * s, 'kd', edge=False)
-    pic.dot(hx - 1.2, hy - .3, 'R'), pic.dot(hx + 1.2, hy - .3, 'R')
-    pic.dot(hx - .7, hy + 1.7, 'W'), pic.dot(hx + .9, hy + 1.7, 'W')
+    pic.box(hx - 2, hy - 1, 1.6, 1.6, 'R'), pic.box(hx + .6, hy - 1, 1.6, 1.6, 'R')          # burning eyes
+    pic.dot(hx - .7, hy + 2, 's'), pic.dot(hx + .9, hy + 2, 's')                           # and small fangs
     pic.limb([(ox - 1, oy + 4.5 * s), (ox - 1.8, oy + 7 * s)], [.7, .5], 'd')
     pic.limb([(ox + 1, oy + 4.5 * s), (ox + 1.8, oy + 7 * s)], [.7, .5], 'd')
     return pic.outline()
