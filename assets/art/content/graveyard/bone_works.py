@@ -50,18 +50,23 @@ def attack(tilt):
 
 
 def heap(t):
-    """The heap of bones: it stirs, the stack of vertebrae rises and the skull comes up on it."""
+    """The heap of bones: it stirs and heaves, its loose bones tumbling off, the stack of vertebrae pushes up
+    out of it and the skull comes up on top."""
     pic = Picture(36, 36, (16, 16))
+    pic.ball((-1, 13), 7 + t, 2.2 + 1.4 * min(1, 2 * t), 'kdn', dither=.5)
+    for i in range(5):
+        # The loose bones on top roll and slide off as the heap heaves under them.
+        a = i * 1.3 + t * 5
+        rise = (i % 2) + 1.5 * math.sin(t * math.pi * 3 + i)
+        x0 = -6 + 3 * i + (i - 2) * 1.5 * t
+        pic.limb([(x0, 13 - rise), (x0 + 2 + math.cos(a) * 2, 11 - (i % 3) - rise + math.sin(a))], [.8, .8], 'sW')
     n = int(2 + 3 * t)
     for i in range(n):
         y = 13 - 3 * i * t
-        pic.ball((-1 + (i % 2), y), 3.6, 1.5, OLD_BONE)
-    pic.ball((-1, 13), 7, 2.2, 'kdn', dither=.5)
-    for i in range(5):
-        a = i * 1.3
-        pic.limb([(-6 + 3 * i, 13 - (i % 2)), (-4 + 3 * i + math.cos(a) * 2, 11 - (i % 3))], [.8, .8], 'sW')
-    if t > .5:
-        skull(pic, 0, 13 - 13 * (t - .5) * 2, 0, 0)
+        if y < 11:
+            pic.ball((-1 + (i % 2), y), 3.6, 1.5, OLD_BONE)
+    if t > .35:
+        skull(pic, 0, 13 - 13 * (t - .35) / .65, 0, 0)
     return pic.outline()
 
 
