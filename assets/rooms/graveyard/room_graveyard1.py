@@ -36,7 +36,8 @@ room = Room('room_graveyard1', W, H, theme='grave_cemetery')
 room.fill(0, 0, W, H)
 room.region(16, 480, W - 32, H - 480, 'grave_catacombs')
 room.region(1376, 160, 416, 256, 'grave_chapel')
-room.region(2048, 32, 672, 432, 'grave_catacombs')
+room.region(2048, 32, 672, 432, 'grave_ossuary')
+room.region(2848, 256, 1456, 480, 'grave_chapel')    # the bell tower's side and the totem terrace
 
 # ---- The cemetery ------------------------------------------------------------------------------------------
 room.carve(16, 0, 1024, GROUND)
@@ -89,15 +90,16 @@ room.ledge(2224, 848, 80)
 room.ledge(3072, 864, 112)
 room.ledge(3984, 864, 96)
 room.ledge(4528, 848, 80)
-room.wall_behind(560, CATA_TOP, 320, 192)
-room.wall_behind(2960, CATA_TOP, 400, 192)
+# The vaults' back walls, broken where the earth shows through.
+room.wall_behind(16, CATA_TOP, W - 32, CATA - CATA_TOP,
+                 openings=[(400, CATA_TOP + 32, 96, 96), (1136, CATA_TOP + 16, 64, 112), (2432, CATA_TOP + 32, 80, 80),
+                           (3472, CATA_TOP + 16, 96, 96), (4304, CATA_TOP + 32, 64, 96)])
 
 catacombs = room.area('catacombs', 16, 512, W - 16, H)
 
 room.box('grave1_event3', 1600, 848, 32, 80, name='grave1_event3')
 room.place('gate', 1520, CATA - 16, layer='Doors', scale=(-1, 1), name='grave1_arena_gate_west')
 room.place('gate', 1888, CATA - 16, layer='Doors', name='grave1_arena_gate_east')
-room.place('checkpoint_inactive1', 1280, CATA - 32, name='grave1_checkpoint2')
 room.place('skull_ward_h_spawner0', 760, 820, facing=1, name='grave1_ward1')
 room.place('skull_ward_h_spawner0', 4560, 820, facing=-1, name='grave1_ward2')
 room.place('bonus_silver_3', 1792, 824, layer='Bonuses', name='grave1_silver2')
@@ -120,6 +122,8 @@ room.carve(2544, CRYPT, 64, 48)                  # the hatch the gallery's slab 
 room.ladder(2576, CRYPT, GALLERY)
 room.ledge(2400, 176, 64)
 room.ledge(2480, 400, 64)
+room.wall_behind(2064, 48, 576, CRYPT - 48, openings=[(2160, 80, 64, 96)])
+room.wall_behind(2064, 272, 640, GALLERY - 272)
 crypt = room.area('crypt', 2272, 32, 2656, 256)
 room.box('cover_black_wall', 2064, 48, 208, CRYPT - 48, layer='Aftereffects')
 room.box('grave1_event4', 2272, 160, 16, 64, name='grave1_event4')
@@ -166,6 +170,8 @@ for i in range(7):                               # the tower's stair of ledges
     room.ledge(3472 + (i % 2) * 160, TOWER - 48 - 64 * i, 96)
 room.ledge(4096, 208, 160)
 room.ledge(3696, 176, 128)
+room.wall_behind(3440, 48, 848, 416, openings=[(3760, 80, 48, 96), (3968, 80, 48, 96)])
+room.wall_behind(3168, 464, 1120, TOWER - 464)
 tower_side = room.area('tower_side', 3440, 32, 4288, 720)
 room.place('grave1_lever3', 4224, 608, layer='Breakables', name='grave1_lever3')
 room.place('wall_moving', 3632, 576, layer='Walls', name='grave1_tower_wall', scale=(1, 4))
@@ -182,6 +188,7 @@ room.carve(4672, 48, 448, HILL - 48)
 room.ledge(4784, 192, 64)
 room.ledge(4912, 160, 96)
 hilltop = room.area('hilltop', 4672, 32, 5120, 288)
+room.wall_behind(4672, 48, 448, HILL - 48, openings=[(4720, 64, 352, 112)])
 room.place('bonus_silver_2', 4944, 136, layer='Bonuses', name='grave1_silver4')
 room.door('grave1_door_exit', 5056, HILL - 48, name='grave1_door_exit')
 
@@ -208,7 +215,21 @@ for px, what in ((120, 'headstone'), (224, 'cross'), (300, 'tomb'), (380, 'raili
 for px, what in ((240, 'niches'), (600, 'sarcophagus'), (1000, 'skull_niche'), (1300, 'torch'), (2000, 'cobweb'),
                  (2400, 'niches'), (2700, 'torch'), (3300, 'sarcophagus'), (4200, 'skull_niche'), (4800, 'torch')):
     room.prop(what, px, CATA)
-for px, what in ((1536, 'pew'), (1600, 'candelabrum'), (1660, 'lancet')):
+for px, what in ((1536, 'pew'), (1600, 'candelabrum'), (1660, 'lancet'), (1740, 'font')):
     room.prop(what, px, CHEST)
+for px, what in ((2120, 'skull_pile'), (2360, 'bone_column'), (2520, 'skull_candle'), (2600, 'skull_pile')):
+    room.prop(what, px, CRYPT)
+for px, what in ((2200, 'bone_column'), (2330, 'skull_candle'), (2460, 'skull_pile')):
+    room.prop(what, px, GALLERY)
+room.prop('chandelier', 2440, 80, layer='Decor')
+for px, what in ((2900, 'pillar'), (3200, 'pillar'), (2960, 'candelabrum'), (3150, 'candelabrum')):
+    room.prop(what, px, TERRACE)
+for px, what in ((3300, 'pew'), (3560, 'altar'), (3820, 'candelabrum'), (4000, 'pillar'), (4200, 'pew')):
+    room.prop(what, px, TOWER)
+room.prop('lancet', 3780, 160, layer='Decor', theme='grave_chapel')
+room.prop('lancet', 3990, 160, layer='Decor', theme='grave_chapel')
+for px, what in ((100, 'sarcophagus'), (900, 'cobweb'), (1700, 'niches'), (2900, 'skull_niche'), (3560, 'sarcophagus'),
+                 (4400, 'niches'), (5060, 'cobweb')):
+    room.prop(what, px, CATA)
 for px, what in ((4720, 'headstone'), (4860, 'angel'), (5000, 'cross')):
     room.prop(what, px, room.floor_below(px, 60), theme='grave_cemetery')
