@@ -233,3 +233,49 @@ for px, what in ((100, 'sarcophagus'), (900, 'cobweb'), (1700, 'niches'), (2900,
     room.prop(what, px, CATA)
 for px, what in ((4720, 'headstone'), (4860, 'angel'), (5000, 'cross')):
     room.prop(what, px, room.floor_below(px, 60), theme='grave_cemetery')
+
+# ---- The dead who walk the hill, and the cult's watchers -----------------------------------------------------
+# Kept clear of every arrival; no eyemouth, totem or standing coffin of its own, as the traps count those
+# room-wide.
+ARRIVALS = (64, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 5008)
+
+
+def crowd(feet, x0, x1, kinds, facing=-1):
+    """The kinds, in turn, spread evenly between x0 and x1 on the floor line `feet`."""
+    n = len(kinds)
+    for i, kind in enumerate(kinds):
+        x = x0 + (x1 - x0) * (i + .5) / n
+        x = int(x) // 8 * 8
+        if any(abs(x - a) < 96 for a in ARRIVALS):
+            x = min(x + 112, x1)
+        room.stand(kind, x, room.floor_below(x, feet - 48), facing=facing if i % 3 else -facing)
+
+
+crowd(GROUND, 240, 940, ['cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper', 'zombie',
+                         'arisen_arise', 'cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper'])
+crowd(CATA, 320, 1340, ['arisen_arise', 'zombie', 'cultist2', 'imp'] * 4)
+crowd(CATA, 2100, 2780, ['cultist1', 'cultist4', 'viper', 'zombie'] * 3)
+crowd(CATA, 2900, 3580, ['arisen_arise', 'zombie', 'imp', 'cultist2', 'vampire'] * 2)
+crowd(CATA, 4000, 4560, ['arisen_arise', 'zombie', 'imp', 'cultist2', 'vampire'] * 2)
+crowd(CATA, 4660, 5100, ['cultist1', 'imp'] * 4)
+crowd(CRYPT, 2080, 2600, ['arisen_arise', 'zombie', 'cultist4'] * 3 + ['arisen_arise'])
+crowd(GALLERY, 2120, 2600, ['viper', 'imp', 'cultist1'] * 3 + ['viper'])
+crowd(TOWER, 3300, 4260, ['cultist1', 'cultist2', 'imp', 'vampire'] * 4)
+for i in range(7):
+    room.stand(['imp', 'cultist4'][i % 2], 3512 + (i % 2) * 160, TOWER - 48 - 64 * i, facing=-1)
+room.stand('imp', 4160, 208, facing=-1)
+room.stand('cultist4', 3760, 176, facing=1)
+room.stand('imp', 4200, 208, facing=-1)
+crowd(HILL, 4740, 4990, ['vampire', 'arisen_arise', 'zombie', 'cultist1', 'arisen_arise'] * 3)
+
+# ---- Gold left on the graves and in the vaults ---------------------------------------------------------------
+
+
+def gold(x, y, n=4, gap=20):
+    for i in range(n):
+        room.place('bonus_score_01', x + gap * i, y, layer='Bonuses')
+
+
+for gx, gy in ((420, 264), (724, 248), (980, 396), (1280, 296), (560, 904), (1640, 840), (2236, 824),
+               (2090, 200), (2420, 376), (3084, 840), (3480, 280), (3640, 152), (4100, 184)):
+    gold(gx, gy)
