@@ -111,7 +111,7 @@ room.ledge(1632, 288, 64)
 room.wall_behind(1472, 176, 304, CHEST - 176)
 chest_room = room.area('chest_room', 1384, 160, 1784, 400)
 room.place('bonus_chest_item_closed', 1696, CHEST, layer='Bonuses', name='grave1_chest1')
-room.box('grave1_event2', 1680, 336, 40, 48, name='grave1_event2')
+room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')  # its line is the coffins' ground line
 
 # ---- The crypt and its gallery -----------------------------------------------------------------------------
 room.carve(2064, 48, 576, CRYPT - 48)
@@ -144,7 +144,7 @@ room.box('grave1_event8', 3240, 816, 16, 112, name='grave1_event8')
 # ---- The coffin room and the way up to the hilltop ---------------------------------------------------------
 room.box('grave1_event13', 3616, 848, 32, 80, name='grave1_event13')
 for cx in (3712, 3800, 3888):
-    room.stand('zombie_coffin2_appear', cx, CATA)
+    room.place('zombie_coffin2_appear', cx, CATA - 16, layer='Monsters')
 room.place('bonus_silver_3', 4016, 840, layer='Bonuses', name='grave1_silver5')
 
 # ---- The totem's terrace -----------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ room.ledge(4912, 160, 96)
 hilltop = room.area('hilltop', 4672, 32, 5120, 288)
 room.wall_behind(4672, 48, 448, HILL - 48, openings=[(4720, 64, 352, 112)])
 room.place('bonus_silver_2', 4944, 136, layer='Bonuses', name='grave1_silver4')
-room.door('grave1_door_exit', 5056, HILL - 48, name='grave1_door_exit')
+room.door('grave1_door_exit', 5040, HILL - 48, name='grave1_door_exit')
 
 # ---- Doors, each pair with its partner ---------------------------------------------------------------------
 def pair(n, a, b, open_a=True, open_b=True):
@@ -206,7 +206,7 @@ pair(4, (2848, CATA), (4032, TOWER), open_a=False)
 pair(5, (1744, CHEST), (2096, CATA), open_a=False, open_b=False)
 pair(6, (1232, GROUND), (2880, 352))
 pair(7, (3968, CATA), (4704, HILL), open_a=False, open_b=False)
-pair(8, (4608, CATA), (5008, HILL))
+pair(8, (4608, CATA), (4800, HILL))
 
 room.dress()
 for px, what in ((120, 'headstone'), (224, 'cross'), (300, 'tomb'), (380, 'railing'), (500, 'angel'),
@@ -237,7 +237,7 @@ for px, what in ((4720, 'headstone'), (4860, 'angel'), (5000, 'cross')):
 # ---- The dead who walk the hill, and the cult's watchers -----------------------------------------------------
 # Kept clear of every arrival; no eyemouth, totem or standing coffin of its own, as the traps count those
 # room-wide.
-ARRIVALS = (64, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 5008)
+ARRIVALS = (64, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 4800)
 
 
 def crowd(feet, x0, x1, kinds, facing=-1):
@@ -248,7 +248,12 @@ def crowd(feet, x0, x1, kinds, facing=-1):
         x = int(x) // 8 * 8
         if any(abs(x - a) < 96 for a in ARRIVALS):
             x = min(x + 112, x1)
-        room.stand(kind, x, room.floor_below(x, feet - 48), facing=facing if i % 3 else -facing)
+        ground = room.floor_below(x, feet - 48)
+        side = facing if i % 3 else -facing
+        if kind == 'arisen_arise':  # a grave's origin is its arisen's, 16 px over the floor
+            room.place(kind, x, ground - 16, layer='Monsters', scale=(side, 1))
+        else:
+            room.stand(kind, x, ground, facing=side)
 
 
 crowd(GROUND, 240, 940, ['cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper', 'zombie',
@@ -266,7 +271,7 @@ for i in range(7):
 room.stand('imp', 4160, 208, facing=-1)
 room.stand('cultist4', 3760, 176, facing=1)
 room.stand('imp', 4200, 208, facing=-1)
-crowd(HILL, 4740, 4990, ['vampire', 'arisen_arise', 'zombie', 'cultist1', 'arisen_arise'] * 3)
+crowd(HILL, 4740, 4990, ['cultist2', 'arisen_arise', 'zombie', 'cultist1', 'arisen_arise'] * 3)
 
 # ---- Gold left on the graves and in the vaults ---------------------------------------------------------------
 
@@ -279,3 +284,4 @@ def gold(x, y, n=4, gap=20):
 for gx, gy in ((420, 264), (724, 248), (980, 396), (1280, 296), (560, 904), (1640, 840), (2236, 824),
                (2090, 200), (2420, 376), (3084, 840), (3480, 280), (3640, 152), (4100, 184)):
     gold(gx, gy)
+room.place('bonus_score_01', 4880, 232, layer='Bonuses')

@@ -180,10 +180,11 @@ void grave1_event9::on_wave(int n)
             return;
         const double c = coffin_x(*hero);
         const int facing = c < rt::view().x + 192 ? -1 : 1;
+        // The coffins' origins stand over the floor by their own art's measure.
         if (wave_even)
-            summon<putrid_coffin_appear>(c, floor(), 5, facing);
+            summon(rt::Class::of<putrid_coffin_appear>(), c, floor() - 16, 5, facing);
         else
-            summon<acid_coffin_appear>(c, floor(), 5, facing);
+            summon(rt::Class::of<acid_coffin_appear>(), c, floor() - 19, 5, facing);
         waves -= 1;
         wave_even = !wave_even;
         if (waves > 1) {
