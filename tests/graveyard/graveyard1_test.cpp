@@ -179,7 +179,11 @@ TEST_F(Graveyard1, TheChestTrapBringsEighteenEyesAndFiveCoffinsThenOpensThreeDoo
     sweep();
     stand_hero(trap->x - 40, trap->floor());
     g::view_l = 1384, g::view_r = 1784, g::view_top = 160, g::view_bot = 400;
-    trap->then(grave1_event2::shut, 5);
+    // An opened chest on the trap springs it 5 steps after it last lay there.
+    rt::Ref<> opened = rt::Class::of<bonus_chest_open>().create(trap->x + 8, trap->floor(), {});
+    h.steps(3);
+    EXPECT_TRUE(door("grave1_door2_1")->active);
+    opened.destroy();
     h.steps(8);
     EXPECT_FALSE(door("grave1_door2_1")->active) << "the door behind him shuts";
     int eyes = 0, coffins = 0;
