@@ -20,13 +20,8 @@ MK_CLASS(grave1_event8, level_event)
 MK_CLASS(grave1_event11, level_event)
 MK_CLASS(grave1_event13, level_event)
 
-namespace {
-rt::Instance* door_named(const char* name) { return rt::Class::find(name).first(); }
-void open_door(const char* name)
-{
-    if (auto* d = static_cast<exit_door*>(door_named(name))) d->open();
-}
-} // namespace
+using grave1::door;
+using grave1::open_door;
 
 // ---- The viper pen. The zone lies under the pen's floor, across the shaft he climbs; its line is that floor.
 
@@ -68,7 +63,7 @@ void grave1_event1::on_wave(int n)
 void grave1_event4::on_trigger(player&)
 {
     g::view_l = 2064;
-    if (auto* d = static_cast<exit_door*>(door_named("grave1_door3_2"))) d->camera_view_l = 2064;
+    if (auto* d = door("grave1_door3_2")) d->camera_view_l = 2064;
     glide();
     if (auto* c = found<cover_black_wall>(-32)) c->destroy();
     place(rt::Class::of<zombie>(), x - 96, floor() - 15, 1);
@@ -78,7 +73,7 @@ void grave1_event4::on_trigger(player&)
 void grave1_event5::on_trigger(player&)
 {
     g::view_bot = 448, g::view_r = 2704;
-    if (auto* d = static_cast<exit_door*>(door_named("grave1_door3_2"))) {
+    if (auto* d = door("grave1_door3_2")) {
         d->camera_view_bot = 448;
         d->camera_view_r = 2704;
     }

@@ -21,10 +21,6 @@ MK_CLASS(grave1_event2, level_event)
 MK_CLASS(grave1_event12_chest, level_event)
 
 namespace {
-void door_op(const char* name, bool open)
-{
-    if (auto* d = static_cast<exit_door*>(rt::Class::find(name).first())) open ? d->open() : d->close();
-}
 /// An eyemouth that comes out at once, wherever the hero is.
 void forced_eye(double x, double y, rt::Layer layer)
 {
@@ -71,7 +67,7 @@ void grave1_event2::on_wave(int n)
     switch (Wave(n)) {
     case shut:
         hold.take(Hold::timer_only, *this);
-        door_op("grave1_door2_1", false);
+        grave1::open_door("grave1_door2_1", false);
         then(first_eyes, 60);
         break;
     case first_eyes:
@@ -97,9 +93,9 @@ void grave1_event2::on_wave(int n)
         break;
     case doors:
         // The trap stays: only another opened chest on it would spring it again.
-        door_op("grave1_door2_1", true);
-        door_op("grave1_door5_1", true);
-        door_op("grave1_door5_2", true);
+        grave1::open_door("grave1_door2_1", true);
+        grave1::open_door("grave1_door5_1", true);
+        grave1::open_door("grave1_door5_2", true);
         break;
     }
 }

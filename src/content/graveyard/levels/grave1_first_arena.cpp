@@ -157,7 +157,7 @@ void grave1_event3::on_wave(int n)
     case finale: {
         if (auto* g = found<gate>(-80)) g->open();
         if (auto* g = found<gate>(288)) g->open();
-        if (auto* d = static_cast<exit_door*>(rt::Class::find("grave1_door1_1").first())) {
+        if (exit_door* d = grave1::door("grave1_door1_1")) {
             g::view_r = d->camera_view_r;
             g::view_l = d->camera_view_l;
         }

@@ -28,8 +28,6 @@ namespace {
 const rt::Music msc_action_general2{"msc_action_general2"};
 const rt::Music msc_transition_open3{"msc_transition_open3"};
 
-exit_door* door_named(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
-
 // The arena's floor and its two ledges, from the top of the upper ledge to the floor's foot.
 constexpr double rows_top = 288, rows_bottom = 512;
 constexpr double cultist_line = 448; // the ritual's floor
@@ -43,8 +41,8 @@ void grave1_event7::on_trigger(player&)
     hold.take(Hold::timer_only, *this);
     if (auto* arena = rt::first<grave1_event9>()) hold.pass_to(arena->hold, *arena);
     g::view_r = 3248;
-    if (exit_door* d4 = door_named("grave1_door4_1"))
-        if (exit_door* d6 = door_named("grave1_door6_1")) d4->camera_view_l = d6->camera_view_l;
+    if (exit_door* d4 = grave1::door("grave1_door4_1"))
+        if (exit_door* d6 = grave1::door("grave1_door6_1")) d4->camera_view_l = d6->camera_view_l;
     stand(rt::Class::of<cultist1>(), grave1::totem_mirror_x - 54, cultist_line, 1);
     stand(rt::Class::of<cultist2>(), grave1::totem_mirror_x + 54, cultist_line, -1);
     core::music_stop(15, 2);
@@ -203,7 +201,7 @@ void grave1_event9::on_wave(int n)
         core::music_stop(0, 2);
         core::music_play(150, 0.5, msc_transition_open3);
         if (auto* w = found<wall_moving>(288, 16)) wall_moving_set(w, w->x - 48, w->y, 0.5, 0, 0.1, 0);
-        if (exit_door* d = door_named("grave1_door4_1")) g::view_r = d->camera_view_r;
+        if (exit_door* d = grave1::door("grave1_door4_1")) g::view_r = d->camera_view_r;
         glide_full();
         finish();
         break;

@@ -71,6 +71,13 @@ MK_PRESET(gate, grave1_stair_gate) { self.start_closed(); }
 // The chest room's door is drawn open although it works as any open door.
 MK_PRESET(exit_door, grave1_door2_1) { self.image = self.last_frame(); }
 
+exit_door* grave1::door(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
+
+void grave1::open_door(const char* name, bool open)
+{
+    if (exit_door* d = door(name)) open ? d->open() : d->close();
+}
+
 // ---- Levers
 
 void grave1_lever1::on_destroy()
@@ -83,7 +90,7 @@ void grave1_lever2::on_destroy()
 {
     lever_active::on_destroy();
     if (auto* w = rt::collision_point<wall_moving>(x + 96, y + 48)) wall_moving_set(w, w->x + 64, w->y, 1, 0);
-    if (auto* door = static_cast<exit_door*>(rt::Class::find("grave1_door4_1").first())) door->open();
+    grave1::open_door("grave1_door4_1");
 }
 
 void grave1_lever3::on_destroy()

@@ -11,9 +11,15 @@ struct buff_totem;
 struct buff_totem_inactive;
 struct necromancer;
 
+struct exit_door;
+
 namespace grave1 {
 /// Where the totem arena mirrors a lone coffin-spitter to bring the next coffin opposite it.
 inline constexpr double totem_mirror_x = 3056;
+/// The level's door of that class, if the room has it.
+exit_door* door(const char* name);
+/// Opens or shuts the level's door of that class, if the room has it.
+void open_door(const char* name, bool open = true);
 } // namespace grave1
 
 // ---- The level's pieces
