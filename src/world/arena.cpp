@@ -99,6 +99,11 @@ void level_event::glide()
     if (level_camera* cam = rt::first<level_camera>()) cam->camera_speed_x = cam->camera_speed_x_max / 2;
 }
 
+void level_event::glide_full()
+{
+    if (level_camera* cam = rt::first<level_camera>()) cam->camera_speed_x = cam->camera_speed_x_max;
+}
+
 void level_event::change_music(rt::Music track, double fade_out, int delay, double fade_in)
 {
     core::music_stop(0, fade_out);

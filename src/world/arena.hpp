@@ -142,6 +142,8 @@ struct level_event : event_chain {
     void restore_view();
     /// Lets the camera glide into new bounds at half its turn speed.
     static void glide();
+    /// The same at its full turn speed: the slower, steadier ease.
+    static void glide_full();
     /// Stops the track at once with a fade and starts another `delay` steps later.
     static void change_music(rt::Music track, double fade_out, int delay, double fade_in);
     static void change_music(const MusicChange& m);

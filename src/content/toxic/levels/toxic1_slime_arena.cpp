@@ -15,11 +15,6 @@ MK_CLASS(toxic1_slime_arena, level_event)
 namespace {
 const rt::Music msc_action_general1{"msc_action_general1"};
 const rt::Music msc_explore_open2{"msc_explore_open2"};
-
-void glide_full()
-{
-    if (level_camera* cam = rt::first<level_camera>()) cam->camera_speed_x = cam->camera_speed_x_max;
-}
 } // namespace
 
 toxic1_slime_arena::toxic1_slime_arena()

@@ -1,0 +1,35 @@
+// The way over the cemetery: along the plots and down the burial trench, up its shaft into the viper pen and
+// the vipers fought, down through the vault door into the catacombs, the first arena fought through, the coffin
+// room's coffins smashed, and east under the hill to the stair up to the hilltop and its way out.
+#include "playthrough/mission.hpp"
+
+#include "content/graveyard/levels/graveyard1.hpp"
+#include "content/graveyard/monsters/zombie.hpp"
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+Route graveyard1(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(1));
+    r.push_back(stand("the burial trench", {1024, 380, 1080, 416}));
+    r.push_back(stand("up the shaft into the pen", {1136, 320, 1176, 352}));
+    r.push_back(fight_through("the viper pen", [] { return !rt::exists<grave1_event1>(); }, {1040, 0, 1456, 392}));
+    r.push_back(door("grave1_door1_1"));
+    r.push_back(trigger("grave1_event3"));
+    r.push_back(fight_through(
+        "the first arena", [] { return !rt::exists<grave1_event3>(); }, {1520, 736, 1904, 928}, 30000));
+    r.push_back(trigger("grave1_event13"));
+    r.push_back(until(
+        "the coffins up", [] { return !rt::exists<zombie_coffin2_appear>(); }, 600));
+    r.push_back(strike("zombie_coffin_spawner"));
+    r.push_back(door("grave1_door8_1"));
+    // The next level is not built yet: the way out is reached, not taken.
+    r.push_back(stand("at the way out", {4960, 232, 5040, 256}));
+    return r;
+}
+
+} // namespace mission::routes
