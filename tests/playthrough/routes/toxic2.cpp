@@ -60,7 +60,7 @@ Route toxic2(bool everything)
     if (everything) r.push_back(silver(7));
     // What walks the corridor over the tank hall counts for the elite arena's fight, and could not be reached
     // from down in it: it is cleared on the way.
-    r.push_back(stand("over the tank hall", {976, 178, 1072, 208}));
+    r.push_back(stand("over the tank hall", {976, 114, 1072, 144}));
     r.push_back(fight_through("the corridor over the tank hall", corridor_clear, {944, 96, 1328, 224}, 3000));
     r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
     r.push_back(
