@@ -110,6 +110,14 @@ for x in (720, 1240):
 room.prop('floodlight', 900, 120, layer='Decor')
 room.prop('floodlight', 1300, 120, layer='Decor')
 room.place('ceiling_drop', 720, 16, layer='Triggers', name='toxic4_drip3', scale=(6, 1))
+# The press hall's west bay is the plant's pump room, walled in tile; the line's gauges and warnings run along it.
+room.region(672, 0, 128, 448, 'toxic_plant')
+room.prop('pipe_bank', 736, 230, layer='Decor')
+room.prop('gauge', 780, 300, layer='Decor')
+for x, y in ((900, 250), (1200, 220), (1420, 260)):
+    room.prop('hazard_sign', x, y, layer='Decor')
+for x in (1050, 1400):
+    room.prop('gauge', x, 380, layer='Decor')
 
 BASIN = 736
 works.hall(room, 896, 464, 848, 128, 'toxic_plant')          # the upper floor under the press hall
@@ -175,6 +183,12 @@ room.prop('floodlight', 1800, 180, layer='Decor')
 room.prop('floodlight', 2120, 180, layer='Decor')
 room.prop('crane', 1960, 128)
 room.prop('crates', 1660, CAT)
+room.region(1888, 112, 176, 240, 'toxic_control')  # the line's control booth over the flying arena
+room.prop('screens', 1968, 230, layer='Decor')
+room.prop('gauge_panel', 1968, 180, layer='Decor')
+room.prop('strip_light', 1930, 200, layer='Decor')
+room.prop('hazard_sign', 1640, 200, layer='Decor')
+room.prop('gauge', 2110, 300, layer='Decor')
 
 # ---- the tower of eight floors ----------------------------------------------------------------------------------------------
 TOP = 416
