@@ -1,11 +1,12 @@
-// Every place a run starts again in the mansion, a checkpoint's restart (after a death or when a saved run is
-// continued, which both put the hero at the checkpoint) and the later start point: a hero who stands still there
-// for the first seconds is not hurt, whichever hero it is.
+// Every place a run starts again in the mansion and the works, a checkpoint's restart (after a death or when a
+// saved run is continued, which both put the hero at the checkpoint) and the mansion's later start point: a hero
+// who stands still there for the first seconds is not hurt, whichever hero it is.
 #include "combat/player_playable.hpp"
 #include "core/game_controller.hpp"
 #include "hub/hub_fixture.hpp"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,9 +49,14 @@ const char* const heroes[] = {"hunter", "cowgirl", "reptile", "werewolf", "sorce
 
 TEST_F(Restarts, NoCheckpointPutsTheHeroWithinAMonstersReach)
 {
-    for (const char* room : {"room_mansion1", "room_mansion2", "room_frank_intro", "room_mansion3", "room_mansion4",
-                             "room_scientist_intro"})
+    // The mansion's and the works' rooms that hold a checkpoint.
+    const std::pair<int, const char*> rooms[] = {
+        {1, "room_mansion1"}, {1, "room_mansion2"},        {1, "room_frank_intro"}, {1, "room_mansion3"},
+        {1, "room_mansion4"}, {1, "room_scientist_intro"}, {2, "room_toxic1"},      {2, "room_toxic2"},
+        {2, "room_slime_xl"}, {2, "room_toxic3"},          {2, "room_toxic4"},      {2, "room_meta_intro"}};
+    for (const auto& [mission, room] : rooms)
         for (const char* name : heroes) {
+            g::current_mission = mission;
             g::character = rt::Class::find(name);
             g::mid_start = {};
             h->room(room);

@@ -3,6 +3,7 @@
 // bubbles an elite rises from, and the room left without acid, walls or displays at the end.
 #include "combat/artifacts.hpp"
 #include "combat/monster_activator.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/toxic/levels/elite_acid_emerge.hpp"
 #include "content/toxic/levels/toxic2_arenas.hpp"
 #include "content/toxic/levels/toxic2_covers.hpp"
@@ -280,6 +281,23 @@ TEST_F(Toxic2, DroppingIntoTheTankHallLocksTheViewOnTheEliteArena)
     EXPECT_EQ(g::view_r, 1328);
     EXPECT_EQ(g::view_top, 160);
     EXPECT_EQ(g::view_bot, 416);
+}
+
+// The arena counts what stands in its view, and its view reaches 64 px above the tank hall's ceiling: that band
+// is rock but for the drop he came down by, so that nothing on the corridor over it keeps the arena from ending
+// while the hero is shut in below.
+TEST_F(Toxic2, NothingStandsInTheEliteArenasViewWhereTheHeroCannotFollow)
+{
+    std::vector<int> open;
+    for (int x = 944; x < 1328; x += 8) {
+        if (x >= 1088 && x < 1152) continue; // the drop
+        for (int y = 160; y < 224; y += 8)
+            if (!rt::collision_point<wall>(x, y)) {
+                open.push_back(x);
+                break;
+            }
+    }
+    EXPECT_TRUE(open.empty()) << "open above the ceiling at x " << (open.empty() ? 0 : open.front());
 }
 
 TEST_F(Toxic2, TheElitesEndLeavesNoAcidWallOrDisplayAnywhere)

@@ -262,7 +262,7 @@ room.place('toxic_acid', 6016, LOW, name='toxic1_sump', layer='Aftereffects', sc
 
 # ---- Monsters met on the way ---------------------------------------------------------------------------------
 slimes = [('slime_s_appear', 520, FLOOR), ('slime_s_appear', 760, FLOOR), ('slime_m_appear', 960, FLOOR),
-          ('slime_s_appear', 1240, FLOOR), ('slime_m_appear', 2120, FLOOR), ('slime_s_appear', 2470, FLOOR),
+          ('slime_s_appear', 1240, FLOOR), ('slime_m_appear', 1960, FLOOR), ('slime_s_appear', 2470, FLOOR),
           ('slime_m_appear', 2690, FLOOR), ('slime_s_appear', 3060, FLOOR), ('slime_m_appear', 4400, FLOOR),
           ('slime_s_appear', 4900, 304), ('slime_m_appear', 5080, 384), ('slime_s_appear', 5480, FLOOR),
           ('slime_m_appear', 5820, LOW), ('slime_s_appear', 5980, LOW), ('slime_m_appear', 6360, 544),
@@ -275,7 +275,7 @@ room.place('slime_l_appear', 6800, 448, name='toxic1_big_slime')
 room.place('slime_l_appear', 9320, 300, name='toxic1_roof_slime')
 
 walkers = [('cultist1', 180, FLOOR), ('cultist1', 1200, FLOOR), ('cultist2', 1420, FLOOR),
-           ('acid_spitter', 2030, FLOOR), ('cultist1', 2260, 384), ('viper', 2600, 368), ('cultist4', 2880, FLOOR),
+           ('acid_spitter', 2030, FLOOR), ('cultist1', 2460, FLOOR), ('viper', 2600, 368), ('cultist4', 2880, FLOOR),
            ('cultist1', 2960, 384), ('acid_spitter', 4340, 336), ('cultist2', 4730, FLOOR), ('viper', 4780, 352),
            ('cultist1', 4980, FLOOR), ('imp', 5200, 320), ('cultist4', 5560, FLOOR), ('viper', 5920, 528),
            ('cultist1', 6240, LOW), ('imp', 6460, 480), ('cultist2', 6520, LOW), ('acid_spitter', 7040, LOW),

@@ -14,7 +14,7 @@ the acid's surface levels 816, 624, 432 and 144, the pool reached at (32, 816); 
 x 384 over the doorway 752-800; each floor's hatch in the top 32 px of its view. The flooded arena's box at
 (32, 128) 368 wide and 32 high: its middle 208, its walkways on the line 128, its basin 176, its two sumps 64 px
 under its bottom at 128 and 288, its exit wall at (400, 32). The corridor along the roofs from 400 to 1552 (its
-hidden end beyond, to 1728); the elite arena's box at (960, 224) 352 wide and 32 high over its tank at 304, its
+hidden end beyond, to 1728), on a deck at 144 over the tank hall; the elite arena's box at (960, 224) 352 wide and 32 high over its tank at 304, its
 bounds 944-1328 by 160-416, its door walls at 928-960 and 1312-1344 on the floor 400.
 """
 from mkroom import Room
@@ -26,6 +26,7 @@ HALL = 800
 F1, F2, F3, HEAD = 800, 608, 416, 224
 WALK, BASIN = 128, 176
 CORRIDOR = 208
+DECK = 144          # the corridor's deck over the tank hall
 TANK = 304
 EAST = 400
 SUMP = 1104
@@ -107,8 +108,13 @@ room.fill(448, 80, 128, CORRIDOR - 80)                    # the landing out of t
 room.fill(576, 128, 96, CORRIDOR - 128)
 room.fill(672, 176, 80, CORRIDOR - 176)
 room.ledge(800, 160, 96)
-room.ledge(1200, 144, 80)
-room.carve(1088, CORRIDOR, 64, 16)                        # the drop into the tank hall
+# Over the tank hall the corridor runs on a deck above the elite arena's view, so that nothing walking it stands
+# in the arena's counted bounds where the hero, shut in below, cannot follow; a step up at either end.
+room.fill(912, 176, 32, 32)
+room.fill(944, DECK, 384, CORRIDOR - DECK)
+room.fill(1328, 176, 32, 32)
+room.ledge(1200, 96, 80)
+room.carve(1088, DECK, 64, CORRIDOR + 16 - DECK)          # the drop into the tank hall
 room.carve(1552, 16, 176, CORRIDOR - 16)
 room.wall_behind(1552, 16, 176, CORRIDOR - 16)
 room.fill(1536, 16, 16, CORRIDOR - 64)
@@ -200,7 +206,7 @@ room.box('toxic2_cover_black2', 1100, 704, 68, 96, layer='Aftereffects')
 # ---- Monsters met on the way -----------------------------------------------------------------------------------
 walkers = [
     # the hall
-    ('cultist1', 600, HALL), ('slime_m_appear', 760, HALL), ('viper', 520, 704), ('cultist2', 760, 656),
+    ('cultist1', 600, HALL), ('slime_m_appear', 520, HALL), ('viper', 520, 704), ('cultist2', 760, 656),
     ('imp', 880, 608), ('acid_spitter', 620, 512), ('cultist1', 480, 464), ('slime_s_appear', 600, 416),
     ('cultist4', 780, 400), ('slime_s_appear', 1000, HALL), ('cultist1', 1060, HALL),
     # floor 1 (each floor's monsters stand about already: a floor is not clear while a marker waits in view)
@@ -211,16 +217,16 @@ walkers = [
     # floor 3
     ('cultist1', 90, F3), ('slime_m', 260, F3), ('viper', 320, 384), ('slime_s', 80, 352),
     # the corridor and the way east
-    ('cultist1', 620, 128), ('slime_m_appear', 850, CORRIDOR), ('viper', 830, 160), ('cultist4', 1000, CORRIDOR),
-    ('imp', 1240, 144), ('slime_s_appear', 1350, CORRIDOR), ('cultist2', 1450, CORRIDOR),
+    ('cultist1', 620, 128), ('slime_m_appear', 850, CORRIDOR), ('viper', 830, 160), ('cultist4', 1000, DECK),
+    ('imp', 1240, 96), ('slime_s_appear', 1350, CORRIDOR), ('cultist2', 1450, CORRIDOR),
     ('cultist1', 1400, EAST), ('acid_spitter', 1470, 336), ('cultist4', 1380, EAST), ('imp', 1540, EAST),
-    ('cultist2', 900, CORRIDOR), ('parasite_appear0', 1300, CORRIDOR), ('acid_spitter', 1216, 144), ('slime_m_appear', 1560, EAST), ('viper', 1490, 368),
+    ('cultist2', 900, CORRIDOR), ('parasite_appear0', 1300, DECK), ('acid_spitter', 1216, 96), ('slime_m_appear', 1560, EAST), ('viper', 1490, 368),
     # the sump and the vault, once dry
     ('cultist1', 120, SUMP), ('slime_m_appear', 300, 1008), ('cultist2', 600, VAULT), ('slime_s_appear', 800, VAULT),
 ]
 for i, (kind, mx, feet) in enumerate(walkers):
     room.stand(kind, mx, feet, name=f'toxic2_{kind}_{i + 1}', facing=-1)
-for i, (wx, feet) in enumerate(((740, 560), (1260, 144))):
+for i, (wx, feet) in enumerate(((740, 560), (1260, 96))):
     room.stand('wyvern', wx, feet, name=f'toxic2_wyvern_{i + 1}', facing=-1)
 room.place('slime_l_appear', 680, 300, name='toxic2_hall_slime')
 
@@ -232,7 +238,7 @@ room.place('bonus_silver_2', 1136, 784, layer='Bonuses', name='toxic2_silver8', 
 room.place('bonus_hp_cross', 860, HALL - 12, layer='Bonuses')     # before the shaft
 room.place('bonus_hp_cross', 520, 68, layer='Bonuses')            # out of the shaft's head
 gold = [(472, 736), (600, 688), (760, 640), (880, 592), (740, 544), (580, 496), (460, 448), (600, 400),
-        (80, 736), (320, 720), (90, 544), (300, 496), (80, 336), (290, 304), (830, 144), (1230, 128), (1470, 320),
+        (80, 736), (320, 720), (90, 544), (300, 496), (80, 336), (290, 304), (830, 144), (1230, 80), (1470, 320),
         (1490, 352), (1050, 288), (1260, 288), (300, 992), (700, 1040)]
 for gx, gy in gold:
     room.place('bonus_score_01', gx, gy, layer='Bonuses')
@@ -264,7 +270,7 @@ room.prop('rusted_tank', 120, F3)
 room.prop('hazard_sign', 208, 100, layer='Decor')
 room.prop('crates', 700, 168)
 room.prop('floodlight', 900, 80, layer='Decor')
-room.prop('drum', 1180, CORRIDOR)
+room.prop('drum', 1180, DECK)
 room.prop('gantry', 1400, CORRIDOR, layer='Decor')
 room.prop('yard_lamp', 1500, CORRIDOR)
 room.prop('vat', 1000, EAST)
@@ -276,3 +282,42 @@ room.prop('console', 560, VAULT)
 room.prop('cabinet', 820, VAULT)
 room.prop('screens', 660, 960, layer='Decor')
 room.prop('sludge_heap', 300, SUMP)
+# The pump hall's galleries climb from the sump's cast block into the pump house proper, tiled and piped, with
+# the plant's gauges along each landing; the corridor along the roofs runs from the belt shop's sheet past the
+# filter house's pipe runs to the control wing over the tank hall.
+room.region(416, 224, 528, 304, 'toxic_plant')
+room.region(720, 16, 368, 208, 'toxic_plant')
+room.region(1152, 16, 400, 208, 'toxic_control')
+for gx, gy in ((500, 720), (690, 668), (900, 572), (760, 520), (480, 430), (620, 380)):
+    room.prop('gauge', gx, gy, layer='Decor')
+room.prop('pipe_bank', 610, 470, layer='Decor')
+room.prop('pipe_bank', 830, 330, layer='Decor')
+room.prop('works_window', 480, 290, layer='Decor')
+room.prop('works_window', 800, 620, layer='Decor', theme='toxic_plant')
+room.prop('pipe_riser', 432, 560)
+room.prop('pipe_riser', 928, 800)
+room.prop('pump', 760, HALL, theme='toxic_plant')
+room.prop('hazard_sign', 900, 700, layer='Decor')
+room.prop('hazard_sign', 430, 360, layer='Decor')
+room.prop('drip_pipe', 700, 240)
+room.prop('piston', 520, 416)
+# The corridor along the roofs.
+room.prop('pipe_bank', 780, 110, layer='Decor')
+room.prop('gauge', 960, 120, layer='Decor')
+room.prop('vat', 1040, DECK)
+room.prop('cage_lamp', 740, 60, layer='Decor')
+room.prop('cage_lamp', 1200, 60, layer='Decor')
+room.prop('screens', 1250, 76, layer='Decor')
+room.prop('console', 1280, DECK)
+room.prop('cabinet', 1520, CORRIDOR)
+room.prop('strip_light', 1380, 70, layer='Decor')
+room.prop('gauge_panel', 1440, 120, layer='Decor')
+room.prop('hazard_sign', 1120, 100, layer='Decor')
+room.prop('beacon', 1160, 40, layer='Decor')
+# The tank hall and the way east.
+room.prop('gauge', 1000, 350, layer='Decor')
+room.prop('gauge', 1290, 350, layer='Decor')
+room.prop('hazard_sign', 1240, 262, layer='Decor')
+room.prop('pipe_riser', 1400, EAST)
+room.prop('piston', 1600, EAST)
+room.prop('drip_pipe', 1700, 256, theme='toxic_plant')

@@ -551,3 +551,49 @@ room.doors(door11_1, door11_2)
 room.doors(door12_1, door12_2)
 room.doors(door13_1, door13_2)
 room.dress()
+
+# ---- the long halls' walls: each runs through more than one department of the works --------------------------
+# The yard: the belt shop's sheet, the filter house's tiled pipe runs over the loading dock, the weighbridge
+# office and the pump room at its east end.
+room.region(496, 1456, 368, 304, 'toxic_plant')
+room.region(1232, 1456, 416, 304, 'toxic_control')
+room.region(2176, 1456, 176, 304, 'toxic_plant')
+room.prop('pipe_bank', 640, 1600, layer='Decor')
+room.prop('works_window', 800, 1560, layer='Decor')
+for x, y in ((540, 1680), (840, 1690), (2220, 1680)):
+    room.prop('gauge', x, y, layer='Decor')
+room.prop('screens', 1400, 1600, layer='Decor')
+room.prop('gauge_panel', 1560, 1590, layer='Decor')
+room.prop('strip_light', 1340, 1540, layer='Decor')
+room.prop('cable_trunk', 1620, 1744, layer='Decor')
+room.prop('pipe_bank', 2260, 1560, layer='Decor')
+for x in (260, 1000, 1780, 2120):
+    room.prop('hazard_sign', x, 1690, layer='Decor')
+for x in (600, 1480, 2260):
+    room.prop('cage_lamp', x, 1520, layer='Decor')
+# The north side of the sorting floors: the line's pump gallery in its middle, its control bay by the climb.
+room.region(1344, 832, 400, 400, 'toxic_plant')
+room.region(2176, 832, 384, 400, 'toxic_control')
+room.prop('pipe_bank', 1440, 1000, layer='Decor')
+room.prop('pipe_bank', 1640, 1120, layer='Decor')
+room.prop('screens', 2300, 1060, layer='Decor')
+room.prop('gauge_panel', 2440, 1000, layer='Decor')
+for x, y in ((1000, 1150), (1400, 1160), (1700, 1050), (2250, 1160)):
+    room.prop('gauge', x, y, layer='Decor')
+for x in (1200, 1900, 2500):
+    room.prop('hazard_sign', x, 1140, layer='Decor')
+for x in (1060, 1520, 2380):
+    room.prop('cage_lamp', x, 920, layer='Decor')
+# The upper line: its filter bay and its weighing office between the presses.
+room.region(4208, 48, 320, 560, 'toxic_plant')
+room.region(5200, 48, 336, 560, 'toxic_control')
+room.prop('pipe_bank', 4300, 240, layer='Decor')
+room.prop('pipe_bank', 4440, 520, layer='Decor')
+room.prop('screens', 5400, 200, layer='Decor')
+room.prop('gauge_panel', 5260, 420, layer='Decor')
+for x, y in ((3760, 560), (4250, 420), (4620, 540), (5460, 560)):
+    room.prop('gauge', x, y, layer='Decor')
+for x in (3700, 4560, 5100):
+    room.prop('hazard_sign', x, 540, layer='Decor')
+for x in (3780, 4360, 4900, 5380):
+    room.prop('cage_lamp', x, 130, layer='Decor')

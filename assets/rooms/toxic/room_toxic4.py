@@ -110,6 +110,14 @@ for x in (720, 1240):
 room.prop('floodlight', 900, 120, layer='Decor')
 room.prop('floodlight', 1300, 120, layer='Decor')
 room.place('ceiling_drop', 720, 16, layer='Triggers', name='toxic4_drip3', scale=(6, 1))
+# The press hall's west bay is the plant's pump room, walled in tile; the line's gauges and warnings run along it.
+room.region(672, 0, 128, 448, 'toxic_plant')
+room.prop('pipe_bank', 736, 230, layer='Decor')
+room.prop('gauge', 780, 300, layer='Decor')
+for x, y in ((900, 250), (1200, 220), (1420, 260)):
+    room.prop('hazard_sign', x, y, layer='Decor')
+for x in (1050, 1400):
+    room.prop('gauge', x, 380, layer='Decor')
 
 BASIN = 736
 works.hall(room, 896, 464, 848, 128, 'toxic_plant')          # the upper floor under the press hall
@@ -175,6 +183,12 @@ room.prop('floodlight', 1800, 180, layer='Decor')
 room.prop('floodlight', 2120, 180, layer='Decor')
 room.prop('crane', 1960, 128)
 room.prop('crates', 1660, CAT)
+room.region(1888, 112, 176, 240, 'toxic_control')  # the line's control booth over the flying arena
+room.prop('screens', 1968, 230, layer='Decor')
+room.prop('gauge_panel', 1968, 180, layer='Decor')
+room.prop('strip_light', 1930, 200, layer='Decor')
+room.prop('hazard_sign', 1640, 200, layer='Decor')
+room.prop('gauge', 2110, 300, layer='Decor')
 
 # ---- the tower of eight floors ----------------------------------------------------------------------------------------------
 TOP = 416
@@ -235,6 +249,32 @@ for x in (400, 960, 1560, 2120):
 for i, x in enumerate((176, 272, 496, 592, 720, 1680, 1776, 2096, 2288, 2368)):
     press(f'toxic4_press_stream{i + 1}', x, 960)
 room.prop('crates', 100, STREAM)
+# The long hall runs through the works' departments, so its back wall changes as it goes: the belt shop's
+# sheet at its west end, the pump gallery's tiled pipe runs, the control bay by the stream's east shutter and the
+# pump gallery again where the belt comes in.
+for rx, rw, theme in ((560, 480, 'toxic_plant'), (1632, 256, 'toxic_control'), (1888, 512, 'toxic_plant')):
+    room.region(rx, 944, rw, 224, theme)
+for x in (640, 1950, 2260):
+    room.prop('pipe_bank', x, 1050, layer='Decor')
+for x, y in ((820, 1090), (1120, 1060), (1500, 1060), (2240, 1110)):
+    room.prop('gauge', x, y, layer='Decor')
+room.prop('vat', 880, STREAM)
+room.prop('pump', 1000, STREAM)
+room.prop('drip_pipe', 1960, 976)
+room.prop('vat', 2200, STREAM)
+room.prop('hazard_sign', 1210, 1100, layer='Decor')
+room.prop('hazard_sign', 2400, 1100, layer='Decor')
+room.prop('drum', 1150, STREAM)
+room.prop('drum', 1320, STREAM)
+room.prop('crates', 1460, STREAM)
+room.prop('console', 1720, STREAM)
+room.prop('cabinet', 1840, STREAM)
+room.prop('screens', 1720, 1060, layer='Decor')
+room.prop('strip_light', 1790, 1040, layer='Decor')
+room.prop('cage_lamp', 1100, 1030, layer='Decor')
+room.prop('cage_lamp', 1380, 1030, layer='Decor')
+room.prop('cage_lamp', 2300, 1040, layer='Decor')
+room.prop('works_window', 820, 1040, layer='Decor', theme='toxic_works')
 
 LOWER = 1376
 works.hall(room, 160, 1184, 2336, 192, 'toxic_sludge')
@@ -261,6 +301,28 @@ for x in (300, 800, 1500, 2000):
     room.prop('bulkhead_lamp', x, 1240, layer='Decor')
 room.prop('outfall', 1300, 1220, layer='Decor')
 room.prop('column', 900, LOWER, layer='Decor')
+# The hall under it is the flooded basement under the whole works: its stretch under the pump gallery keeps the
+# gallery's tiled walls and pipes, its east end is the belt shop's cellar.
+for rx, rw, theme in ((992, 400, 'toxic_plant'), (2000, 496, 'toxic_works')):
+    room.region(rx, 1168, rw, 224, theme)
+room.prop('pipe_bank', 1150, 1270, layer='Decor')
+room.prop('pipe_bank', 2300, 1280, layer='Decor', theme='toxic_plant')
+for x in (1060, 1320):
+    room.prop('pipe_riser', x, LOWER)
+room.prop('pump', 1200, LOWER)
+room.prop('vat', 2380, LOWER, theme='toxic_plant')
+room.prop('crates', 2050, LOWER)
+room.prop('drum', 2200, LOWER)
+for x, y in ((560, 1330), (1600, 1320), (2160, 1300)):
+    room.prop('gauge', x, y, layer='Decor')
+room.prop('sunk_drums', 400, LOWER)
+room.prop('sludge_heap', 1000, LOWER, theme='toxic_sludge')
+room.prop('sludge_heap', 1860, LOWER)
+room.prop('drip', 1700, 1280, layer='Decor')
+room.prop('hazard_sign', 220, 1300, layer='Decor')
+room.prop('hazard_sign', 1480, 1330, layer='Decor')
+for x in (560, 1250, 1900, 2250):
+    room.prop('cage_lamp', x, 1250, layer='Decor')
 room.place('ceiling_drop', 1000, 1184, layer='Triggers', name='toxic4_drip6', scale=(8, 1))
 for i, x in enumerate((2304, 2208, 2048, 1904, 1632, 1536, 1376, 1152, 1056, 960, 848, 784, 560, 464, 368)):
     press(f'toxic4_press_lower{i + 1}', x, 1184)

@@ -53,18 +53,21 @@ bool danger_in_sight()
     return seen;
 }
 
-bool die(pilot::Pilot& p)
+bool die(pilot::Pilot& p, const rt::Instance* into)
 {
     p.options().refill_health = false;
     p.options().fight = false;
     auto dead = [] { return menu() != nullptr; };
     bool gone = false;
-    if (deadly_hazard* pit = rt::first<deadly_hazard>()) {
+    const rt::Instance* pit = into;
+    if (!pit) pit = rt::first<deadly_hazard>();
+    if (pit) {
         // To its brink (no way the navigator plans goes into it), then on over the edge.
         const rt::Box b = pit->box();
         const double middle = (b.left + b.right) / 2.0;
         if (p.stand("the brink of a deadly floor", {b.left - 24, b.top - 96, b.right + 24, b.bottom})) {
-            for (int i = 0; i < 600 && !dead(); ++i) {
+            // A floor that only hurts takes a while, and may throw him back onto its edge between bites.
+            for (int i = 0; i < (into ? 3600 : 600) && !dead(); ++i) {
                 const player* hero = the_hero();
                 p.hold_keys({static_cast<signed char>(hero && hero->x > middle ? -1 : 1), false, false});
                 p.step();

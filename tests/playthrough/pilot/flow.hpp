@@ -10,9 +10,9 @@ namespace flow {
 bool pause_choose(pilot::Pilot& p, const std::string& button);
 /// Something on show that can kill the hero: a monster about, or a deadly floor.
 bool danger_in_sight();
-/// The hero dies: unarmed and unhealed, into the room's deadly floor when one can be reached, else among its
-/// monsters. True once the death menu stands.
-bool die(pilot::Pilot& p);
+/// The hero dies: unarmed and unhealed, into `into` (a floor that hurts) when given, else into the room's deadly
+/// floor when one can be reached, else among its monsters. True once the death menu stands.
+bool die(pilot::Pilot& p, const rt::Instance* into = nullptr);
 /// From the death menu, back to the checkpoint: true once the hero stands in the room again.
 bool restart(pilot::Pilot& p);
 /// The pause menu's Load Quicksave: true once the hero plays on.

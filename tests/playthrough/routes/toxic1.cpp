@@ -66,12 +66,25 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
             }};
 }
 
+namespace {
+/// A goal of the yard's side of the pump pool: nothing once he stands past the pool already (restarted at the
+/// checkpoint beyond it, where the way on needs no drained pool).
+Goal before_the_pool(Goal then)
+{
+    constexpr double pool_far_side = 1920;
+    return {then.name, [then](pilot::Pilot& p) {
+                const player* h = p.hero();
+                return (h && h->x > pool_far_side) || then.reach(p);
+            }};
+}
+} // namespace
+
 Route toxic1(bool everything)
 {
     Route r;
     if (everything) r.push_back(silver(1)); // up on the yard's pipe bridge
-    r.push_back(strike("toxic1_lever_pump"));
-    r.push_back(until("the pump pool drains", [] { return !rt::exists<toxic1_pump_drain>(); }));
+    r.push_back(before_the_pool(strike("toxic1_lever_pump")));
+    r.push_back(before_the_pool(until("the pump pool drains", [] { return !rt::exists<toxic1_pump_drain>(); })));
     r.push_back(stand("the checkpoint", {2180, 360, 2260, 384}));
     r.push_back(stand("the tunnel roof", {3300, 200, 3420, 224}));
     if (everything) r.push_back(silver(2));
