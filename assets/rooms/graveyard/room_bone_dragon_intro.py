@@ -41,6 +41,9 @@ room.door('graved_exit', 1120, HALL - 48, name='graved_exit')
 room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23')
 for k, x in enumerate((1080, 1100), start=1):
     room.place('breakable_bone', x, HALL - 16, name=f'graved_bones{k}', layer='Breakables')
+# The cultists' offerings, left on the ledge of the passage above the pit.
+for gx in (112, 136):
+    room.place('bonus_score_01', gx, 176 - 16, layer='Bonuses')
 for k, (x, y) in enumerate(((64, 16), (176, 16), (304, 272), (544, 272), (960, 16)), start=1):
     room.box('ceiling_drop', x, y, 32, 16, name=f'graved_drip{k}', layer='Aftereffects')
 
