@@ -50,15 +50,15 @@ for k, (x, y) in enumerate(((64, 16), (176, 16), (304, 272), (544, 272), (960, 1
     room.box('ceiling_drop', x, y, 32, 16, name=f'graved_drip{k}', layer='Aftereffects')
 
 # The passage comes down from the graveyard: at its head the roof has fallen in on the night sky.
-room.wall_behind(16, 16, 240, PASSAGE - 16, openings=((32, 16, 48, 96),))
+room.wall_behind(16, 16, 240, PASSAGE - 16, openings=((160, 16, 64, 32), (176, 48, 48, 32), (192, 80, 16, 16)))
 room.wall_behind(208, 272, 432, PIT - 272)
 room.wall_behind(768, 16, 400, HALL - 16, openings=((880, 112, 64, 128), (1024, 112, 64, 128)))
 room.dress()
 room.place('grave_parallax2', 0, 0, layer='Parallax')
 
-room.prop('niches', 152, 144, layer='Decor')
+room.prop('niches', 64, 144, layer='Decor')
 room.prop('torch', 80, 200, layer='Decor')
-room.prop('cobweb', 200, 16)
+room.prop('cobweb', 96, 16)
 room.prop('skull_pile', 300, PIT)
 room.prop('bone_column', 232, PIT)
 room.prop('bone_column', 616, PIT)
