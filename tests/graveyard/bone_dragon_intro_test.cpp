@@ -1,10 +1,12 @@
 // The way down to the dragon: the rotten floor, the cultists' sacrifice, the skull their ritual raises, and the
 // door that its death opens and that shuts again behind the hero.
+#include "combat/score_ui.hpp"
 #include "core/hold.hpp"
 #include "dragon_yard.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/ritual.hpp"
 #include "world/exit_door.hpp"
+#include "world/level_totals.hpp"
 
 namespace {
 
@@ -20,27 +22,33 @@ public:
         enter("room_bone_dragon_intro");
     }
     exit_door* pit_door() const { return static_cast<exit_door*>(rt::Class::find("graved_door1_1").first()); }
+    /// Onto the rotten floor, down into the pit, the sacrifice waited out and the release touched, until the
+    /// skull has risen.
+    void raise_skull()
+    {
+        put_hero(238, passage);
+        steps(3);
+        EXPECT_TRUE(core::run_held()) << "the run timer stops on the rotten floor";
+        ASSERT_LT(until([] { return rt::count<cultist1>() == 2; }, 40), 40) << "two cultists walk in";
+        ASSERT_LT(until([&] { return hero->y > 400; }, 200), 200) << "the floor gave way under the hero";
+        ASSERT_LT(until([] { return rt::count<cultist1_ritual>() == 2; }, 600), 600) << "both reach their places";
+        ASSERT_LT(until([] { return !core::run_held(); }, 600), 600) << "the run goes on once the first has died";
+
+        put_hero(572, pit);
+        step();
+        EXPECT_EQ(g::view_l, 208);
+        EXPECT_EQ(g::view_r, 640);
+        EXPECT_TRUE(rt::exists<cultist1_ritual_soul>());
+        put_hero(300, pit);
+        ASSERT_LT(until([] { return rt::exists<bone_skull>(); }, 300), 300) << "the skull rises";
+    }
 };
 
 TEST_F(BoneDragonIntro, TheSacrificeRaisesTheSkullAndItsDeathOpensTheWayOn)
 {
     ASSERT_TRUE(pit_door());
     EXPECT_FALSE(pit_door()->active) << "the way on is shut";
-    put_hero(238, passage);
-    steps(3);
-    EXPECT_TRUE(core::run_held()) << "the run timer stops on the rotten floor";
-    ASSERT_LT(until([] { return rt::count<cultist1>() == 2; }, 40), 40) << "two cultists walk in";
-    ASSERT_LT(until([&] { return hero->y > 400; }, 200), 200) << "the floor gave way under the hero";
-    ASSERT_LT(until([] { return rt::count<cultist1_ritual>() == 2; }, 600), 600) << "both reach their places";
-    ASSERT_LT(until([] { return !core::run_held(); }, 600), 600) << "the run goes on once the first has died";
-
-    put_hero(572, pit);
-    step();
-    EXPECT_EQ(g::view_l, 208);
-    EXPECT_EQ(g::view_r, 640);
-    EXPECT_TRUE(rt::exists<cultist1_ritual_soul>());
-    put_hero(300, pit);
-    ASSERT_LT(until([] { return rt::exists<bone_skull>(); }, 300), 300) << "the skull rises";
+    ASSERT_NO_FATAL_FAILURE(raise_skull());
     const double score = g::current_score;
     steps(60);
     EXPECT_FALSE(pit_door()->active) << "not while the skull lives";
@@ -57,6 +65,47 @@ TEST_F(BoneDragonIntro, TheSacrificeRaisesTheSkullAndItsDeathOpensTheWayOn)
     steps(2);
     EXPECT_FALSE(pit_door()->active);
     EXPECT_EQ(pit_door()->image, 0);
+}
+
+// The way down and the pit together pay what the mission's table says of them: the skull of the ritual, the
+// two of the dragon's withdrawal and the dragon itself, with the gold and the silver left lying about.
+TEST_F(BoneDragonIntro, TheWayDownAndThePitYieldTheirScoreAndKills)
+{
+    score_numbers(); // the start-up's tables of what pickups are worth
+    ASSERT_NO_FATAL_FAILURE(enter("room_bone_dragon_intro"));
+    g::current_score = g::current_kills = 0;
+    steps(3);
+    double loot = fixture::loot_worth();
+    ASSERT_NO_FATAL_FAILURE(raise_skull());
+    fixture::cut_down();
+    ASSERT_LT(until([] { return !rt::exists<bone_skull>(); }, 60), 60);
+
+    ASSERT_NO_FATAL_FAILURE(enter("room_bone_dragon"));
+    steps(3);
+    loot += fixture::loot_worth();
+    ASSERT_NO_FATAL_FAILURE(until_fight());
+    put_hero(120);
+    // Half its health gone before the first withdrawal: its two skulls come then, and are struck down.
+    head()->hp = head()->hp_max / 2;
+    const auto back_up = [&] { return head()->active && head()->pattern_frame == 0; };
+    int skulls = 0;
+    ASSERT_LT(until(
+                  [&] {
+                      skulls = std::max(skulls, rt::count<bone_skull>());
+                      fixture::cut_down();
+                      return rt::count<bone_skull_appear0>() == 0 && skulls > 0 && !rt::exists<bone_skull>() &&
+                             back_up();
+                  },
+                  4000),
+              4000);
+    head()->hp = 1;
+    head()->deliver(5, 0);
+    ASSERT_LT(until([] { return rt::exists<bonedragon_heart>(); }, 300), 300);
+
+    const double score = g::current_score + loot;
+    EXPECT_GE(score, 2160) << g::current_score << " paid and " << loot << " left lying";
+    EXPECT_LE(score, 2160 * 1.08);
+    EXPECT_EQ(g::current_kills, 4);
 }
 
 } // namespace

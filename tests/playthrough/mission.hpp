@@ -50,6 +50,8 @@ route::Route meta(bool everything);
 route::Route graveyard1(bool everything);
 route::Route bone_hands(bool everything);
 route::Route warlock_unlock(bool everything);
+route::Route bone_dragon_intro(bool everything);
+route::Route bone_dragon(bool everything);
 
 /// A while into a boss fight: in a generator room its fight begun and the first dynamo struck down; in the
 /// laboratory the scientist come and hurt, at least `steps` steps after the goal began.

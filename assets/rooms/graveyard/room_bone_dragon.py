@@ -1,6 +1,7 @@
 """The dragon's pit: one screen at the bottom of the burial grounds, where the dragon's carcass hangs over a
 floor of old bone. Its head hangs in the middle, its cage and trunk behind it, a wing over each side of the
-floor, and its arms break out of the ground at both sides whenever it rises.
+floor, and its arms break out of the ground at both sides whenever it rises. Its roof and side pillars are
+built of the dead; behind it the scorched rock of the depths opens on the cavern the fire below lights.
 
 The bounds its classes pin: the arena is the view (0..384 by 0..216), the top 216 rows of a room of whole
 tiles, 224 high; the floor line is the room's height less 33, 191, so the ground's top is 192 and the floor
@@ -15,7 +16,11 @@ W, H = 384, 224
 VIEW = 216
 GROUND = 192  # the floor line is the row above it
 
-room = Room('room_bone_dragon', W, H, theme='mansion_crypt')
+room = Room('room_bone_dragon', W, H, theme='grave_depths')
+# The roof and the pillars at the sides are laid of the dead, the rest is the scorched rock of the depths.
+room.region(0, 0, 32, H, 'grave_ossuary')
+room.region(W - 32, 0, 32, H, 'grave_ossuary')
+room.region(32, 0, W - 64, 48, 'grave_ossuary')
 room.fill(0, 0, 32, H)
 room.fill(W - 32, 0, 32, H)
 room.fill(0, 0, W, 16)
@@ -34,12 +39,17 @@ room.place('bonedragon_wing', 272, 60, layer='Boss_Wings', name='boned_wing_righ
 room.place('bonedragon_eyes_start', 192, 54, layer='Boss_Head', name='boned_eyes')
 room.place('bonedragon_control', 192, VIEW, layer='Players', name='boned_control')
 
-room.wall_behind(32, 16, W - 64, 176)
+# Two mouths in the rock behind the arms, onto the cavern that the fire below lights.
+room.wall_behind(32, 16, W - 64, 176, openings=((64, 112, 48, 64), (272, 112, 48, 64)))
 room.dress()
 
-for x in (56, 120, 200, 264, 328):
-    room.prop('bones', x, 192)
-room.prop('chains', 72, 16)
-room.prop('chains', 312, 16)
-room.prop('torch', 48, 120)
-room.prop('torch', 336, 120)
+for x, flip in ((72, False), (312, True)):
+    room.prop('chained_bones', x, 104, layer='Decor', flip=flip)
+room.prop('skull_pile', 128, GROUND, theme='grave_ossuary')
+room.prop('skull_pile', 256, GROUND, flip=True, theme='grave_ossuary')
+room.prop('stalagmite', 40, GROUND)
+room.prop('stalagmite', 344, GROUND, flip=True)
+room.prop('vent', 168, GROUND)
+room.prop('vent', 216, GROUND)
+room.prop('brazier', 88, GROUND)
+room.prop('brazier', 296, GROUND)

@@ -13,7 +13,9 @@ from mkroom import Room
 W, H = 1184, 512
 PASSAGE, PIT, HALL = 240, 480, 480
 
-room = Room('room_bone_dragon_intro', W, H, theme='mansion_crypt')
+room = Room('room_bone_dragon_intro', W, H, theme='grave_catacombs')
+room.region(192, 256, 464, H - 256, 'grave_ossuary')  # the pit, walled with the bones of the sacrificed
+room.region(752, 432, W - 752, H - 432, 'grave_depths')  # the far hall's foot, where the rock already glows
 room.fill(0, 0, W, H)
 room.carve(16, 16, 240, PASSAGE - 16)             # the passage, ending at the rotten floor
 room.carve(224, PASSAGE, 32, 32)                  # under the rotten floor, the drop into the pit
@@ -41,19 +43,34 @@ room.door('graved_exit', 1120, HALL - 48, name='graved_exit')
 room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23')
 for k, x in enumerate((1080, 1100), start=1):
     room.place('breakable_bone', x, HALL - 16, name=f'graved_bones{k}', layer='Breakables')
+# The cultists' offerings, left on the ledge of the passage above the pit.
+for gx in (112, 136):
+    room.place('bonus_score_01', gx, 176 - 16, layer='Bonuses')
 for k, (x, y) in enumerate(((64, 16), (176, 16), (304, 272), (544, 272), (960, 16)), start=1):
     room.box('ceiling_drop', x, y, 32, 16, name=f'graved_drip{k}', layer='Aftereffects')
 
-room.wall_behind(16, 16, 240, PASSAGE - 16)
+# The passage comes down from the graveyard: at its head the roof has fallen in on the night sky.
+room.wall_behind(16, 16, 240, PASSAGE - 16, openings=((160, 16, 64, 32), (176, 48, 48, 32), (192, 80, 16, 16)))
 room.wall_behind(208, 272, 432, PIT - 272)
-room.wall_behind(768, 16, 400, HALL - 16)
+room.wall_behind(768, 16, 400, HALL - 16, openings=((880, 112, 64, 128), (1024, 112, 64, 128)))
 room.dress()
+room.place('grave_parallax2', 0, 0, layer='Parallax')
 
-room.prop('torch', 80, 200)
-room.prop('chains', 160, 16)
-room.prop('bones', 300, PIT)
-room.prop('bones', 620, PIT)
-room.prop('torch', 464, 320)
-room.prop('vault', 1080, HALL)
-room.prop('torch', 880, 400)
-room.prop('bones', 1150, HALL)
+room.prop('niches', 64, 144, layer='Decor')
+room.prop('torch', 80, 200, layer='Decor')
+room.prop('cobweb', 96, 16)
+room.prop('skull_pile', 300, PIT)
+room.prop('bone_column', 232, PIT)
+room.prop('bone_column', 616, PIT)
+room.prop('skull_candle', 360, PIT)
+room.prop('skull_pile', 560, PIT, flip=True)
+room.prop('chandelier', 432, 272)
+room.prop('rune_stone', 1040, HALL)
+room.prop('brazier', 880, HALL)
+room.prop('sarcophagus', 1000, HALL, theme='grave_catacombs')
+room.prop('niches', 816, 272, layer='Decor')
+room.prop('skull_niche', 984, 208, layer='Decor')
+room.prop('torch', 1136, 272, layer='Decor')
+room.prop('cobweb', 784, 16)
+room.prop('stalagmite', 1160, HALL, flip=True)
+room.prop('vent', 960, HALL)

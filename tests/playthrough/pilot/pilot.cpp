@@ -161,19 +161,36 @@ double Pilot::reach() const
     return 26;
 }
 
-bool Pilot::worth_fighting(const monster& m) const
+bool Pilot::boss_like(const breakable& m) const
+{
+    return (options_.foe && m.is(options_.foe)) || (options_.mark && !m.is<monster>() && options_.mark(m));
+}
+
+bool Pilot::worth_fighting(const breakable& m) const
 {
     if (m.hp <= 0 || !m.visible) return false;
-    if (options_.foe && m.is(options_.foe)) {
+    if (boss_like(m)) {
         // The boss, unless he is parked out of the room between his phases.
         const rt::Box b = m.box();
         return b.right > 0 && b.bottom > 0 && b.left < rt::world().room_width() && b.top < rt::world().room_height();
     }
+    if (!m.is<monster>()) return false;
     // What is drawn behind the rest is left alone (armour worn by another, a hanger), but not the small
     // crawlers that go there too: a spider holds a fight like any other.
     if (m.in_background && !m.small) return false;
     const auto it = ignored_.find(m.id());
     return it == ignored_.end() || it->second <= steps_;
+}
+
+void Pilot::each_target(const std::function<void(breakable&)>& f) const
+{
+    rt::each<monster>([&](monster& m) {
+        if (worth_fighting(m)) f(m);
+    });
+    if (options_.mark)
+        rt::each<breakable>([&](breakable& b) {
+            if (!b.is<monster>() && worth_fighting(b)) f(b);
+        });
 }
 
 rt::Instance* Pilot::threat(double within, bool level) const
@@ -185,8 +202,7 @@ rt::Instance* Pilot::threat(double within, bool level) const
     const bool gunner = gunner_kind(kind);
     rt::Instance* found = nullptr;
     double nearest = within + 1;
-    rt::each<monster>([&](monster& m) {
-        if (!worth_fighting(m)) return;
+    each_target([&](breakable& m) {
         const rt::Box b = m.box();
         // On his level: the monster's box meets the band where his shots and strikes go.
         if (b.empty() || (level && (b.bottom <= p->y - 8 || b.top > p->y + 8))) return;
@@ -220,8 +236,7 @@ rt::Instance* Pilot::overhead(double within, int side) const
     const Aim aim = upward_aim(p->pose_kind());
     rt::Instance* found = nullptr;
     double nearest = within + 1;
-    rt::each<monster>([&](monster& m) {
-        if (!worth_fighting(m)) return;
+    each_target([&](breakable& m) {
         const rt::Box b = grown(m.box(), 3, 3);
         if (b.empty() || b.bottom > p->y - 8) return; // on his level: for the plain strike
         for (const int dir : {-1, 1}) {
@@ -276,8 +291,7 @@ rt::Instance* Pilot::quarry() const
     rt::Instance* found = nullptr;
     double best = 1e18;
     bool found_on_screen = false;
-    rt::each<monster>([&](monster& m) {
-        if (!worth_fighting(m)) return;
+    each_target([&](breakable& m) {
         const bool on_screen = Pilot::on_screen(m);
         const double d = std::hypot(m.x - p->x, m.y - p->y);
         if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
@@ -328,7 +342,7 @@ bool Pilot::fight(double inside)
     aim_up_ = !m && !on_passage() && (m = overhead(reach() - inside)) != nullptr;
     // A boss up high is struck from where the aim meets his middle, which the hunt goes to, not from wherever
     // the aim's line grazes a corner of him.
-    if (aim_up_ && options_.foe && m->is(options_.foe)) aim_up_ = false, m = nullptr;
+    if (aim_up_ && boss_like(static_cast<const breakable&>(*m))) aim_up_ = false, m = nullptr;
     if (!m && steps_ - hurt_at_ < close_in_after_hurt) {
         // Something that has just hurt him stands a little beyond his reach (its sweep is longer than his): he
         // closes in on it rather than walk on into its blows.
@@ -342,12 +356,12 @@ bool Pilot::fight(double inside)
     if (!m) return false;
     // What takes no harm for long is left alone for a while (a dummy, a shield, a statue still asleep); before
     // that the pilot tries its charged attack, or for the beasts a quicker double strike.
-    auto* target = static_cast<monster*>(m);
+    auto* target = static_cast<breakable*>(m);
     if (target->id() != target_) target_total_ = 0;
     if (target->id() != target_ || target->hp < target_hp_)
         target_ = target->id(), target_hp_ = target->hp, target_since_ = 0;
     // Nor does the pilot stay for ever on one that heals as fast as it is hurt.
-    const bool boss = options_.foe && target->is(options_.foe);
+    const bool boss = boss_like(*target);
     if (!boss && (++target_since_ > unharmed_limit || ++target_total_ > 2 * unharmed_limit)) {
         target_total_ = 0;
         // On the way to a goal, for as long as the goal lasts; while waiting out a fight, for a while.
@@ -700,6 +714,9 @@ bool Pilot::strike_up_at(const rt::Instance& m)
     const bool gunner = gunner_kind(kind), beast = beast_kind(kind);
     // From the place on his floor where his upward aim meets it, a shot or spell; a beast's charged pounce,
     // aimed up, takes him onto what floats ahead of him within his leap.
+    // A beast's pounce takes only monsters: at a thing the route marks it would leap at the empty air past it,
+    // so he jumps and claws at that instead.
+    if (beast && !m.is<monster>()) return false;
     const double rise = p->y - upward_aim(kind).up - (b.top + b.bottom) / 2.0;
     const double across = std::clamp(rise, 24.0, 90.0);
     if (beast ? std::hypot(across, m.y - p->y) > 130 : (reach() <= 26 || rise * std::sqrt(2.0) > reach() + 20))
@@ -802,7 +819,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 // of his shot's way would keep it empty for good.
                 keys({});
                 step();
-            } else if (m && at_rest() && options_.foe && strike_up_at(*m)) {
+            } else if (m && at_rest() && (options_.foe || options_.mark) && strike_up_at(*m)) {
                 // At a boss floating high: a shot or a pounce, or a step toward where one goes from.
             } else if (m && at_rest()) {
                 // Onto its floor beside it where there is one (a ledge it walks); else at it in the air.

@@ -19,6 +19,7 @@
 
 struct player;
 struct monster;
+struct breakable;
 
 namespace pilot {
 
@@ -32,6 +33,9 @@ struct Options {
     // A boss: fought even though he is drawn behind the room's things, never given up on because he shrugs
     // off blows, and struck up high wherever he floats.
     rt::Class foe;
+    // What the route names to strike though it is no monster (a boss's head that alone takes harm, hung among
+    // parts that take none): fought as the boss is, whenever this says it is open to harm.
+    std::function<bool(const breakable&)> mark;
     // What runs along the floor at him and is cleared by a leap straight up (a boss's shock wave).
     std::vector<rt::Class> leap_over;
 };
@@ -86,7 +90,11 @@ private:
     /// Faces and strikes a monster within the hero's reach; false when none is.
     bool fight(double inside = 0);
     /// Alive, in the room and not given up on; a boss even when drawn behind things.
-    bool worth_fighting(const monster& m) const;
+    bool worth_fighting(const breakable& m) const;
+    /// The boss or a thing the route marks: never given up on, and struck up high from where the aim meets it.
+    bool boss_like(const breakable& m) const;
+    /// Each monster worth fighting, then each marked thing that is no monster.
+    void each_target(const std::function<void(breakable&)>& f) const;
     /// The nearest monster within `reach` px, on the hero's level and in the open unless `level` is false.
     rt::Instance* threat(double reach, bool level = true) const;
     /// A monster above his level that his upward aim (a diagonal shot, spell or swing) meets within `reach` px

@@ -1,0 +1,63 @@
+// The way down to the bone dragon and its fight: onto the rotten floor that drops him into the pit, the
+// cultists' sacrifice waited out, the release, the skull their ritual raises brought down, through the door
+// its death opens and on to the pit; there the head struck whenever the dragon is up, until the heart has led
+// the mission to its victory.
+#include "playthrough/mission.hpp"
+
+#include "combat/breakable.hpp"
+#include "content/graveyard/bone_dragon/bone_dragon.hpp"
+#include "core/hold.hpp"
+#include "monsters/cultist/ritual.hpp"
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+bool in_room(const char* name) { return rt::world().room().name() == name; }
+} // namespace
+
+Route bone_dragon_intro(bool)
+{
+    Route r;
+    r.push_back(stand("the rotten floor over the pit", {226, 200, 254, 240}));
+    r.push_back(until(
+        "the sacrifice", [] { return rt::exists<cultist1_ritual>() && !core::run_held(); }, 3000));
+    r.push_back(trigger("graved_event4"));
+    r.push_back(boss(
+        "the skull the ritual raises", "bone_skull", [] { return door_open("graved_door1_1"); }, {}, 7200));
+    r.push_back(door("graved_door1_1"));
+    r.push_back(door("graved_exit"));
+    return r;
+}
+
+namespace {
+/// The fight: the head struck whenever the dragon is up and shown, as its flash on each hit tells a player,
+/// the skulls of its withdrawal fought meanwhile, until the heart has faded the mission to its victory.
+Goal the_dragon()
+{
+    return {"the bone dragon", [](pilot::Pilot& p) {
+                p.options().foe = rt::Class::of<bone_skull>();
+                p.options().mark = [](const breakable& b) {
+                    if (!b.is<bonedragon_head>()) return false;
+                    const auto& head = static_cast<const bonedragon_head&>(b);
+                    return head.active && head.pattern_frame == 0 && !head.dying;
+                };
+                const bool won = p.wait_until(
+                    "the bone dragon", [] { return !in_room("room_bone_dragon"); }, 150000);
+                p.options().foe = {};
+                p.options().mark = {};
+                return won;
+            }};
+}
+} // namespace
+
+Route bone_dragon(bool)
+{
+    Route r;
+    r.push_back(the_dragon());
+    return r;
+}
+
+} // namespace mission::routes
