@@ -95,11 +95,13 @@ TEST_F(Crypt, TheLeverDropsTheHeroIntoTheLowerChamberAndTheSeamShiftsHimAndTheCa
     lay("room_baph_crypt", 1200, 700, [](fixture::Plan& p) { p.put("graveb_event2", 640, ground - 48, 4, 3); });
     g::view_top = 0, g::view_bot = 600;
     rt::view().x = 400; // the seam does nothing with the view at 464 or less
-    const double x = hero().x, hy = hero().y;
+    double x = hero().x;
     h.steps(1);
     if (rt::view().x <= 464) {
         EXPECT_EQ(hero().x, x);
     }
+    x = hero().x;
+    const double hy = hero().y;
     rt::view().x = 500;
     auto& cam = camera();
     const double prev_y = cam.prev_y_view;

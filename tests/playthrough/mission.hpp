@@ -47,6 +47,9 @@ route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);
 route::Route meta(bool everything);
 /// The Burial Grounds' rooms.
+route::Route baphometh_intro(bool everything);
+route::Route baphometh(bool everything);
+route::Route baphometh_elite(bool everything);
 route::Route bone_hands(bool everything);
 route::Route warlock_unlock(bool everything);
 
