@@ -115,3 +115,41 @@ TEST_F(Crypt, TheLeverDropsTheHeroIntoTheLowerChamberAndTheSeamShiftsHimAndTheCa
 }
 
 } // namespace
+
+namespace {
+
+// In the catacombs themselves, without a Ritual Candle: the ghost woken over its hole sweeps the whole gallery
+// west and leaves, taking a hero on the gallery floor or on the steps, but passing under one on the landing.
+class Catacombs : public fixture::Yard {};
+
+TEST_F(Catacombs, TheGhostsSweepTakesTheGalleryButPassesUnderTheLanding)
+{
+    struct Spot {
+        const char* where;
+        double x, feet;
+        bool survives;
+    };
+    for (const Spot& s : {Spot{"on the landing", 120, 288, true}, Spot{"on the gallery floor", 560, 432, false},
+                          Spot{"on the lower step", 280, 384, false}}) {
+        g::item_active.assign(std::max<std::size_t>(g::item_active.size(), 69), 0);
+        g::character = rt::Class::find("hunter");
+        h.room("room_baphometh_intro");
+        h.steps(2);
+        graveb_ghost* gh = rt::first<graveb_ghost>();
+        ASSERT_NE(gh, nullptr);
+        const rt::Id id = gh->id();
+        put(s.x, s.feet - 16);
+        hero().hp = hero().hp_max = 1000;
+        gh->active = true;
+        for (int i = 0; i < 3000 && rt::world().find(id) && hero().hp > 0; ++i) {
+            put(s.x, s.feet - 16); // he holds his place
+            h.steps(1);
+        }
+        EXPECT_EQ(hero().hp > 0, s.survives) << s.where;
+        if (s.survives) {
+            EXPECT_FALSE(rt::world().find(id)) << "it leaves at the room's west edge";
+        }
+    }
+}
+
+} // namespace

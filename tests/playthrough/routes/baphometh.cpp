@@ -104,27 +104,28 @@ Route baphometh_intro(bool everything)
     return r;
 }
 
-Route baphometh(bool)
+namespace {
+/// Either chapel: the Overseer fought until it is gone; in the enhanced one the soul that shows then is taken;
+/// then out by the exit once it opens.
+Route chapel(bool enhanced)
 {
     Route r;
     r.push_back(overseer());
+    if (enhanced) {
+        r.push_back(until(
+            "the soul", [] { return rt::exists<bonus_soul>() || door_open("grave_door_exitb"); }, 900));
+        r.push_back(
+            {"the soul", [](pilot::Pilot& p) { return !rt::exists<bonus_soul>() || take("bonus_soul").reach(p); }});
+    }
     r.push_back(until(
         "the way on", [] { return door_open("grave_door_exitb"); }, 900));
     r.push_back(door("grave_door_exitb"));
     return r;
 }
+} // namespace
 
-Route baphometh_elite(bool)
-{
-    Route r;
-    r.push_back(overseer());
-    r.push_back(until(
-        "the soul", [] { return rt::exists<bonus_soul>() || door_open("grave_door_exitb"); }, 900));
-    r.push_back({"the soul", [](pilot::Pilot& p) { return !rt::exists<bonus_soul>() || take("bonus_soul").reach(p); }});
-    r.push_back(until(
-        "the way on", [] { return door_open("grave_door_exitb"); }, 900));
-    r.push_back(door("grave_door_exitb"));
-    return r;
-}
+Route baphometh(bool) { return chapel(false); }
+
+Route baphometh_elite(bool) { return chapel(true); }
 
 } // namespace mission::routes
