@@ -8,6 +8,8 @@
 #include "grave_yard.hpp"
 #include "world/level_camera.hpp"
 
+#include <filesystem>
+
 namespace {
 
 class Crypt : public grave::GraveYard {
@@ -132,20 +134,33 @@ TEST_F(Catacombs, TheGhostsSweepTakesTheGalleryButPassesUnderTheLanding)
     for (const Spot& s : {Spot{"on the landing", 120, 288, true}, Spot{"on the gallery floor", 560, 432, false},
                           Spot{"on the lower step", 280, 384, false}}) {
         g::item_active.assign(std::max<std::size_t>(g::item_active.size(), 69), 0);
-        g::character = rt::Class::find("hunter");
         h.room("room_baphometh_intro");
         h.steps(2);
         graveb_ghost* gh = rt::first<graveb_ghost>();
         ASSERT_NE(gh, nullptr);
         const rt::Id id = gh->id();
+        const auto alive = [] {
+            const player* p = rt::first<player>();
+            return p && p->hp > 0;
+        };
         put(s.x, s.feet - 16);
+        g::view_l = 16, g::view_r = 400; // as the west wing's camera zone leaves it
+        h.steps(120);
         hero().hp = hero().hp_max = 1000;
         gh->active = true;
-        for (int i = 0; i < 3000 && rt::world().find(id) && hero().hp > 0; ++i) {
+        bool shot = false;
+        for (int i = 0; i < 3000 && rt::world().find(id) && alive(); ++i) {
             put(s.x, s.feet - 16); // he holds his place
             h.steps(1);
+            // The ghost as the player sees it, sweeping under the landing in the scene's recoloured colours.
+            const auto* now = static_cast<const graveb_ghost*>(rt::world().find(id));
+            if (s.survives && !shot && now && now->x < s.x + 40) {
+                std::filesystem::create_directories(MK_GRAVEYARD_SHOTS);
+                h.screenshot(std::filesystem::path(MK_GRAVEYARD_SHOTS) / "catacombs_ghost_under_landing.png", 2);
+                shot = true;
+            }
         }
-        EXPECT_EQ(hero().hp > 0, s.survives) << s.where;
+        EXPECT_EQ(alive(), s.survives) << s.where;
         if (s.survives) {
             EXPECT_FALSE(rt::world().find(id)) << "it leaves at the room's west edge";
         }
