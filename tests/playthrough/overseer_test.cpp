@@ -36,6 +36,16 @@ protected:
         ASSERT_NE(rt::first<graveb_ghost>(), nullptr);
         ASSERT_EQ(rt::first<graveb_ghost>()->charges, 4) << "the candles are carried";
     }
+    /// The catacombs' goals one by one, with a look at where each leaves him.
+    bool cross(bool everything)
+    {
+        const route::Route r = mission::routes::baphometh_intro(everything);
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (!route::play(*p, {r[i]})) return false;
+            p->shot("catacombs_" + std::to_string(i + 1));
+        }
+        return true;
+    }
     bool leave(const std::string& from, int limit = 600)
     {
         for (int i = 0; i < limit && room() == from; ++i) p->step();
@@ -46,7 +56,7 @@ protected:
 TEST_P(Overseer, TheCandlesEndTheGhostTheLeverLeadsToTheChapelAndItsWinOpensThePrison)
 {
     ASSERT_NO_FATAL_FAILURE(into_catacombs());
-    ASSERT_TRUE(route::play(*p, mission::routes::baphometh_intro(false))) << p->failure();
+    ASSERT_TRUE(cross(false)) << p->failure();
     EXPECT_FALSE(rt::exists<graveb_ghost>()) << "the fourth candle dispelled it";
     ASSERT_TRUE(leave("room_baphometh_intro"));
     ASSERT_EQ(room(), "room_baphometh");
@@ -81,7 +91,7 @@ TEST_P(Overseer, TheSeamLeadsToTheEnhancedChapelWhoseWinLeavesTheSoulAndTheAchie
             core::set_steam_service(nullptr);
         }
     } unplug;
-    ASSERT_TRUE(route::play(*p, mission::routes::baphometh_intro(true))) << p->failure();
+    ASSERT_TRUE(cross(true)) << p->failure();
     ASSERT_TRUE(leave("room_baphometh_intro"));
     ASSERT_EQ(room(), "room_baphometh_elite");
     p->shot("enhanced_chapel");

@@ -49,7 +49,7 @@ room.carve(128, 480, 1184, MIDDLE - 480)             # the middle hall
 room.carve(16, 688, 400, CHAMBER - 688)              # the lower chamber
 room.carve(416, 720, 1200, CHAMBER - 720)            # the lower hall, as high as the middle hall
 room.region(16, 224, 1024, 256, 'grave_ossuary')
-room.region(128, 480, 1184, 192, 'grave_ossuary')
+room.region(128, 464, 1184, 208, 'grave_ossuary')
 room.region(16, 672, 1600, 240, 'grave_ossuary')
 
 # ---- The upper crypt: the knights' aisle between two low walls, the candles, then the shaft.
@@ -119,3 +119,13 @@ room.prop('skull_candle', 200, CHAMBER, layer='Decor')
 room.prop('skull_pile', 120, CHAMBER)
 room.prop('bone_column', 1280, CHAMBER)
 room.prop('skull_candle', 1440, CHAMBER, layer='Decor')
+
+# Round the seam the two halls are dressed alike, 352 px apart and 240 px down, so that nothing jumps as the
+# hero walks on from one into the other.
+for x, what in ((1000, 'bone_column'), (1100, 'skull_candle'), (1200, 'skull_pile')):
+    for dx, floor in ((0, MIDDLE), (-352, CHAMBER)):
+        room.prop(what, x + dx, floor, layer='Decor' if what == 'skull_candle' else 'Props')
+room.prop('chandelier', 560, 480, layer='Decor', theme='grave_ossuary')
+room.prop('chandelier', 1120, 720, layer='Decor', theme='grave_ossuary')
+room.prop('skull_pile', 1040, CHAMBER)
+room.prop('bone_column', 1520, CHAMBER)
