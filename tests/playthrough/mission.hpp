@@ -48,6 +48,8 @@ route::Route meta_intro(bool everything);
 route::Route meta(bool everything);
 /// The Burial Grounds' rooms.
 route::Route baphometh_intro(bool everything);
+/// The catacombs without a Ritual Candle: the ghost woken and run from.
+route::Route baphometh_intro_chased();
 route::Route baphometh(bool everything);
 route::Route baphometh_elite(bool everything);
 route::Route bone_hands(bool everything);

@@ -109,6 +109,24 @@ TEST_P(Overseer, TheSeamLeadsToTheEnhancedChapelWhoseWinLeavesTheSoulAndTheAchie
     RecordProperty("steps", p->steps_taken());
 }
 
+TEST_P(Overseer, WithoutACandleTheGhostWakesAtTheShaftsFootAndIsOutrunUpTheSteps)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_baphometh_intro", hub::warlock, 3));
+    ASSERT_NE(rt::first<graveb_ghost>(), nullptr);
+    ASSERT_EQ(rt::first<graveb_ghost>()->charges, 0);
+    bool woke = false;
+    route::Route r = mission::routes::baphometh_intro_chased();
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        ASSERT_TRUE(route::play(*p, {r[i]})) << p->failure();
+        if (const graveb_ghost* gh = rt::first<graveb_ghost>(); gh && gh->active) woke = true;
+        if (i == 1) p->shot("chased_on_the_landing");
+    }
+    EXPECT_TRUE(woke) << "it woke and chased him to the landing";
+    ASSERT_TRUE(leave("room_baphometh_intro"));
+    EXPECT_EQ(room(), "room_baphometh");
+    RecordProperty("steps", p->steps_taken());
+}
+
 std::string name(const ::testing::TestParamInfo<int>& info) { return journey::heroes[info.param]; }
 
 #ifdef MK_PLAYTHROUGH_SMALL

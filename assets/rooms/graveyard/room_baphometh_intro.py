@@ -2,10 +2,11 @@
 
 The upper crypt (floor 208, x 208..1168) is entered from the left. Two death knights hold a sunken aisle
 between two low walls; past them four ghost candles stand before a shaft that drops into the ossuary gallery
-(floor 432). The chasing ghost sleeps over the gallery's right end, where a hole goes on down; the gallery runs
-left to its west wing, whose steps climb to a landing above the ghost's reach and a lever beside it. So a hero
-who goes near the hole wakes the ghost and runs from it: up the steps, where it sweeps by beneath him and leaves,
-then either the lever, which drops him into the lower chamber, or back to the hole, now free. A hero with all
+(floor 432). The chasing ghost sleeps over the gallery's right end, where a hole goes on down, so near the
+shaft's foot that the hero's landing wakes it; the gallery runs left to its west wing, whose steps climb to a
+landing above the ghost's reach and a lever beside it. So he runs from it: up the steps, where it sweeps by
+beneath him and leaves, then either the lever, which drops him into the lower chamber, or back to the hole, now
+free. A hero with all
 four Ritual Candles lights the four candles upstairs and the ghost dies before he ever meets it.
 
 Down the hole lies the middle hall (floor 656, x 128..1312); its east end is a seam into the lower hall (floor
@@ -32,7 +33,7 @@ GALLERY = 432
 LANDING = 288
 MIDDLE = 656
 CHAMBER = 896
-SHAFT_L, SHAFT_W = 880, 64
+SHAFT_L, SHAFT_W = 896, 48
 HOLE_L, HOLE_W = 976, 48
 SEAM_X = 1248
 
@@ -71,7 +72,7 @@ room.box('ceiling_drop', 1000, 16, 48, 16, name='graveb_drip2', layer='Aftereffe
 room.box('graveb_camera_change1', SHAFT_L, CRYPT + 48, SHAFT_W, 16)
 
 # ---- The gallery: the ghost over the hole, the run west, the steps to the landing and its lever.
-room.place('graveb_ghost', 1000, 376, layer='Monsters')
+room.place('graveb_ghost', 966, 376, layer='Monsters')   # near enough the shaft's foot to wake
 for x in (600, 616, 632, 648):
     room.place('bonus_score_01', x, GALLERY - 16, layer='Bonuses')
 room.box('graveb_camera_change3', 400, 224, 16, GALLERY - 224)

@@ -124,6 +124,19 @@ Route chapel(bool enhanced)
 }
 } // namespace
 
+Route baphometh_intro_chased()
+{
+    Route r;
+    r.push_back(knights());
+    // Down the shaft, whose foot wakes the ghost, and straight on west up the steps away from it.
+    r.push_back(stand("the west landing", rt::Box{96, 240, 160, 288}));
+    r.push_back(until(
+        "the ghost gone by", [] { return !rt::exists<graveb_ghost>(); }, 1800));
+    r.push_back(strike("graveb_lever1"));
+    r.push_back(door("graveb_door_arena"));
+    return r;
+}
+
 Route baphometh(bool) { return chapel(false); }
 
 Route baphometh_elite(bool) { return chapel(true); }
