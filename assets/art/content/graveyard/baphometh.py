@@ -290,7 +290,7 @@ def sprites():
 
 def rift(t):
     """The rift, from closed (t 0) to wide open (t 1): a green slit that opens into an eye of violet flame."""
-    pic = Picture(W, H, (OX, OY))
+    pic = Scaled(W, H, (OX, OY), SCALE)      # as tall as the figure it carries
     h = 4 + 30 * t
     w = 2 + 14 * t
     pic.ball((0, 0), w + 2, h + 2, 'kmM', edge=False, dither=.3)
