@@ -41,6 +41,10 @@ protected:
     {
         const route::Route r = mission::routes::baphometh_intro(everything);
         for (std::size_t i = 0; i < r.size(); ++i) {
+            if (r[i].passage) {
+                p->step(30); // past the drop's flash
+                p->shot("catacombs_" + std::to_string(i + 1) + "_way_in");
+            }
             if (!route::play(*p, {r[i]})) return false;
             p->shot("catacombs_" + std::to_string(i + 1));
         }
