@@ -16,7 +16,7 @@ from dataclasses import dataclass
 
 from mkart import Picture, Sprite, bolt, cycle, ink, keys, mix, noise, polar, replace, wound
 
-W, H, OX, OY = 156, 156, 78, 88
+W, H, OX, OY = 176, 156, 88, 88
 SCALE = 1.5
 BOX = (-14, -30, 14, 30)
 ROBE = 'kmmM'
@@ -223,7 +223,7 @@ def overseer(p: Pose, t=0.0):
     # What glows is drawn over the outline.
     if p.orb > 0:
         c = (0, -45 * plan)
-        r = 2 + 8 * p.orb
+        r = 2 + 6 * p.orb
         pic.ball(c, r, r, 'gGW', edge=False)
         for k in range(int(3 * p.orb) + 1):
             bolt(pic, c, polar(c, 200 + 70 * k + 40 * t, r + 6), seed=k + int(t * 10), jag=1.5, core='W', glow=None)
@@ -241,7 +241,9 @@ IDLE = Pose()
 SIDE_NEAR = Pose(lean=-2, near=(-24, -24), far=(-8, 12), glow_near=1, nod=-2, jaw=.6, eyes=1, wings=.7, flap=.6)
 SIDE_FAR = Pose(lean=-4, far=(-24, -24), near=(10, 4), glow_far=1, nod=-1, jaw=.4, eyes=1, wings=.7, flap=.6)
 STORM = Pose(lean=0, near=(14, -30), far=(-14, -30), glow_near=1, glow_far=1, nod=-4, jaw=1, eyes=1, wings=1, flap=1)
-ORB = Pose(near=(7, -38), far=(-7, -38), glow_near=.6, glow_far=.6, orb=1, nod=-3, jaw=.8, eyes=1, wings=1, flap=.4)
+# The orb is held up before the bowed head, which leans out from under it.
+ORB = Pose(lean=6, near=(7, -38), far=(-7, -38), glow_near=.6, glow_far=.6, orb=1, nod=4, jaw=.8, eyes=1, wings=1,
+           flap=.4)
 FINALE = Pose(near=(8, 4), far=(-6, 6), bomb=1, nod=-5, jaw=1, eyes=1, glow_near=.5, glow_far=.5, wings=.1,
               flap=-1)
 
