@@ -71,6 +71,8 @@ route::Goal blow_crack(const char* door_class, const rt::Box& shelter);
 
 /// The door of that class stands open (the fight that held it is over) and has finished opening.
 bool door_open(const char* name);
+/// Each charge slot of the kind (a battery socket, a ghost candle) that still offers its Up, stood at and used.
+bool use_slots(pilot::Pilot& p, const std::string& what, rt::Class kind);
 } // namespace routes
 
 /// The rooms of the mission the game does not hold yet.

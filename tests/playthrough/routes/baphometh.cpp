@@ -13,7 +13,6 @@
 #include "world/collectibles.hpp"
 
 #include <algorithm>
-#include <vector>
 
 namespace mission::routes {
 
@@ -44,17 +43,8 @@ Goal knights()
 /// Candle, since then none offers.
 Goal ghost_candles()
 {
-    return {"the ghost candles", [](pilot::Pilot& p) {
-                std::vector<rt::Ref<grave_ghost_candle>> candles;
-                rt::each<grave_ghost_candle>([&](grave_ghost_candle& c) { candles.emplace_back(&c); });
-                for (const auto& candle : candles) {
-                    if (!candle.get() || !candle.get()->active) continue;
-                    if (!p.stand("a ghost candle", candle.get()->box())) return false;
-                    for (int i = 0; i < 60 && candle.get() && candle.get()->active; ++i) p.tap("up", 2);
-                    p.step(12);
-                }
-                return true;
-            }};
+    return {"the ghost candles",
+            [](pilot::Pilot& p) { return use_slots(p, "a ghost candle", rt::Class::of<grave_ghost_candle>()); }};
 }
 
 /// East along the middle hall until the seam has taken him on into the lower hall, the way a player walks it.
