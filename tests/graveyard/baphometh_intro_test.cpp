@@ -8,6 +8,8 @@
 #include "grave_yard.hpp"
 #include "world/level_camera.hpp"
 
+#include <filesystem>
+
 namespace {
 
 class Crypt : public grave::GraveYard {
@@ -95,11 +97,13 @@ TEST_F(Crypt, TheLeverDropsTheHeroIntoTheLowerChamberAndTheSeamShiftsHimAndTheCa
     lay("room_baph_crypt", 1200, 700, [](fixture::Plan& p) { p.put("graveb_event2", 640, ground - 48, 4, 3); });
     g::view_top = 0, g::view_bot = 600;
     rt::view().x = 400; // the seam does nothing with the view at 464 or less
-    const double x = hero().x, hy = hero().y;
+    double x = hero().x;
     h.steps(1);
     if (rt::view().x <= 464) {
         EXPECT_EQ(hero().x, x);
     }
+    x = hero().x;
+    const double hy = hero().y;
     rt::view().x = 500;
     auto& cam = camera();
     const double prev_y = cam.prev_y_view;
@@ -110,6 +114,57 @@ TEST_F(Crypt, TheLeverDropsTheHeroIntoTheLowerChamberAndTheSeamShiftsHimAndTheCa
     EXPECT_EQ(cam.prev_y_view, prev_y + 240);
     EXPECT_EQ(g::view_l, 0);
     EXPECT_EQ(g::view_r, 1616);
+}
+
+} // namespace
+
+namespace {
+
+// In the catacombs themselves, without a Ritual Candle: the ghost woken over its hole sweeps the whole gallery
+// west and leaves, taking a hero on the gallery floor or on the steps, but passing under one on the landing.
+class Catacombs : public fixture::Yard {};
+
+TEST_F(Catacombs, TheGhostsSweepTakesTheGalleryButPassesUnderTheLanding)
+{
+    struct Spot {
+        const char* where;
+        double x, feet;
+        bool survives;
+    };
+    for (const Spot& s : {Spot{"on the landing", 120, 288, true}, Spot{"on the gallery floor", 560, 432, false},
+                          Spot{"on the lower step", 280, 384, false}}) {
+        g::item_active.assign(std::max<std::size_t>(g::item_active.size(), 69), 0);
+        h.room("room_baphometh_intro");
+        h.steps(2);
+        graveb_ghost* gh = rt::first<graveb_ghost>();
+        ASSERT_NE(gh, nullptr);
+        const rt::Id id = gh->id();
+        const auto alive = [] {
+            const player* p = rt::first<player>();
+            return p && p->hp > 0;
+        };
+        put(s.x, s.feet - 16);
+        g::view_l = 16, g::view_r = 400; // as the west wing's camera zone leaves it
+        h.steps(120);
+        hero().hp = hero().hp_max = 1000;
+        gh->active = true;
+        bool shot = false;
+        for (int i = 0; i < 3000 && rt::world().find(id) && alive(); ++i) {
+            put(s.x, s.feet - 16); // he holds his place
+            h.steps(1);
+            // The ghost as the player sees it, sweeping under the landing in the scene's recoloured colours.
+            const auto* now = static_cast<const graveb_ghost*>(rt::world().find(id));
+            if (s.survives && !shot && now && now->x < s.x + 40) {
+                std::filesystem::create_directories(MK_GRAVEYARD_SHOTS);
+                h.screenshot(std::filesystem::path(MK_GRAVEYARD_SHOTS) / "catacombs_ghost_under_landing.png", 2);
+                shot = true;
+            }
+        }
+        EXPECT_EQ(alive(), s.survives) << s.where;
+        if (s.survives) {
+            EXPECT_FALSE(rt::world().find(id)) << "it leaves at the room's west edge";
+        }
+    }
 }
 
 } // namespace

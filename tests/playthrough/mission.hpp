@@ -48,6 +48,11 @@ route::Route meta_intro(bool everything);
 route::Route meta(bool everything);
 /// The Burial Grounds' rooms.
 route::Route graveyard1(bool everything);
+route::Route baphometh_intro(bool everything);
+/// The catacombs without a Ritual Candle: the ghost woken and run from.
+route::Route baphometh_intro_chased();
+route::Route baphometh(bool everything);
+route::Route baphometh_elite(bool everything);
 route::Route bone_hands(bool everything);
 route::Route warlock_unlock(bool everything);
 route::Route bone_dragon_intro(bool everything);
@@ -69,6 +74,8 @@ route::Goal blow_crack(const char* door_class, const rt::Box& shelter);
 
 /// The door of that class stands open (the fight that held it is over) and has finished opening.
 bool door_open(const char* name);
+/// Each charge slot of the kind (a battery socket, a ghost candle) that still offers its Up, stood at and used.
+bool use_slots(pilot::Pilot& p, const std::string& what, rt::Class kind);
 } // namespace routes
 
 /// The rooms of the mission the game does not hold yet.

@@ -198,14 +198,7 @@ Goal batteries()
                                                panel ? panel->charges : 0));
                     return false;
                 }
-                std::vector<rt::Ref<mansion_battery_slot>> slots;
-                rt::each<mansion_battery_slot>([&](mansion_battery_slot& s) { slots.emplace_back(&s); });
-                for (const auto& slot : slots) {
-                    if (!slot.get() || !slot.get()->active) continue;
-                    if (!p.stand("a battery socket", slot.get()->box())) return false;
-                    for (int i = 0; i < 60 && slot.get() && slot.get()->active; ++i) p.tap("up", 2);
-                    p.step(12);
-                }
+                if (!use_slots(p, "a battery socket", rt::Class::of<mansion_battery_slot>())) return false;
                 return p.wait_until(
                     "the test chamber's door", [] { return door_open("mansionf_door_elite"); }, 300);
             }};

@@ -2,7 +2,8 @@
 view at x 0. The hero comes in from the left and is walked toward the middle, where the summoning circle draws
 its star over the floor; the boss floats at the circle's heart, 66 px above the floor, so that the star's lowest
 tip touches it. Two low ledges at the sides give cover from the storms' columns and a step up under the
-drifting boss.
+drifting boss; from either a leap reaches the choir loft over the circle, from which the hero takes the soul
+that shows at (192, 80) once the enhanced boss is gone.
 
 The bounds its classes pin: the arena is the view (0..384 by 0..216); the script stands at x 192, so the circle
 is made at (192, FLOOR - 74) and the boss at its heart; the rifts pick their spots 40..160 and 224..344 px into
@@ -17,13 +18,14 @@ MID = 192
 
 
 def chapel(name, exit_name, enhanced):
-    room = Room(name, W, H, theme='mansion_crypt')
+    room = Room(name, W, H, theme='grave_chapel')
     room.fill(0, 0, 16, H)
     room.fill(W - 16, 0, 16, H)
     room.fill(0, 0, W, 16)
     room.floor(0, FLOOR, W)
     room.ledge(32, 160, 64)
     room.ledge(288, 160, 64)
+    room.ledge(144, 112, 96)                 # the choir loft, up from either side ledge to where the soul shows
     room.bounds(0, 0, W, 216)
 
     room.place('game_controller', 48, 24)
@@ -35,12 +37,15 @@ def chapel(name, exit_name, enhanced):
 
     room.wall_behind(16, 16, W - 32, FLOOR - 16)
     room.dress()
-    room.prop('vault', 96, FLOOR, layer='Decor')
-    room.prop('vault', 288, FLOOR, layer='Decor')
-    room.prop('chains', 128, 16, layer='Decor')
-    room.prop('chains', 256, 16, layer='Decor')
-    room.prop('bones', 150, FLOOR)
-    room.prop('bones', 236, FLOOR)
-    room.prop('torch', 64, 120, layer='Decor')
-    room.prop('torch', 320, 120, layer='Decor')
+    # The Overseer's own chapel: lancets glowing over the side ledges, pillars between them, the altar and its
+    # candelabra behind the circle, a font by the way in and pews pushed back against the walls.
+    room.prop('lancet', 64, 152, layer='Decor')
+    room.prop('lancet', 320, 152, layer='Decor')
+    room.prop('pillar', 120, FLOOR, layer='Decor')
+    room.prop('pillar', 264, FLOOR, layer='Decor')
+    room.prop('altar', MID, FLOOR, layer='Decor')
+    room.prop('candelabrum', 148, FLOOR, layer='Decor')
+    room.prop('candelabrum', 236, FLOOR, layer='Decor')
+    room.prop('font', 80, FLOOR)
+    room.prop('pew', 300, FLOOR)
     return room

@@ -4,7 +4,9 @@ wrists, its claws hold green witch-light. The skull is old bone with two great r
 down, a long snout, and eyes that burn green; a red pentacle is sewn on its breast.
 
 Every frame is overseer(pose), facing right (the boss is never mirrored), its origin at the middle of its
-chest: the box is 28 x 60 around it. The hand missile forms 24 px left of and 24 px above the origin, so
+chest: the box is 28 x 60 around it. The figure is drawn half as large again as its plan (SCALE), so that it
+towers over the hero as the house's giants do, with tattered wings spread behind it; what the fight aims at
+(the claws, the orb, the bomb) is placed in true pixels. The hand missile forms 24 px left of and 24 px above the origin, so
 both casting looks bring a claw there; the storm raises both hands over the horns; the great orb is drawn up
 between the hands 45 px above the origin; in the finale it hugs the bomb at its belly (4 px below).
 The wounded twins (_w) have a cracked skull, a bleeding breast and a torn hem.
@@ -12,9 +14,10 @@ The wounded twins (_w) have a cracked skull, a bleeding breast and a torn hem.
 import math
 from dataclasses import dataclass
 
-from mkart import Picture, Sprite, bolt, cycle, keys, mix, noise, polar, replace, wound
+from mkart import Picture, Sprite, bolt, cycle, ink, keys, mix, noise, polar, replace, wound
 
-W, H, OX, OY = 112, 120, 56, 64
+W, H, OX, OY = 176, 156, 88, 88
+SCALE = 1.5
 BOX = (-14, -30, 14, 30)
 ROBE = 'kmmM'
 TRIM = 'rR'
@@ -38,7 +41,36 @@ class Pose:
     sparks: float = -1.0         # the storm's crackle between the horns; below 0 none
     bomb: float = 0.0            # the bomb hugged at the belly, 0..1
     eyes: float = 0.6            # the eyes' fire
+    wings: float = 0.4           # the wings spread behind it, 0 folded .. 1 wide
+    flap: float = 0.0            # the wings' beat, -1 down .. 1 up
     wounded: bool = False
+
+
+class Scaled(Picture):
+    """A picture drawn at `scale` times its plan: shapes are painted at full resolution, dots and hand-placed
+    pixels grow into blocks, so lines keep their weight."""
+
+    def __init__(self, w, h, origin, scale):
+        super().__init__(w, h, origin)
+        self.scale = scale
+        self.x, self.y = self.x / scale, self.y / scale
+
+    def line(self, a, b, ink_letter):
+        steps = int(max(abs(b[0] - a[0]), abs(b[1] - a[1])) * self.scale) + 1
+        for i in range(steps + 1):
+            self.dot(*mix(a, b, i / steps), ink_letter)
+
+    def dot(self, x, y, ink_letter):
+        s, (ox, oy) = self.scale, self.origin
+        x0, y0 = math.floor(x * s) + ox, math.floor(y * s) + oy
+        x1, y1 = max(x0 + 1, math.floor((x + 1) * s) + ox), max(y0 + 1, math.floor((y + 1) * s) + oy)
+        self.px[max(y0, 0):max(y1, 0), max(x0, 0):max(x1, 0)] = ink(ink_letter)
+
+    def stamp(self, rows, x, y, flip=False):
+        for j, row in enumerate(rows.split()):
+            for i, c in enumerate(row[::-1] if flip else row):
+                if c != '.':
+                    self.dot(round(x) + i, round(y) + j, c)
 
 
 def flame(pic, at, t, size):
@@ -114,6 +146,29 @@ def arm(pic, shoulder, hand, ramp, glow, t):
     flame(pic, hand, t, glow)
 
 
+def wing(pic, p, side, t):
+    """A tattered bat wing behind the shoulders: three bony fingers and the torn membrane between them."""
+    y0 = p.bob
+    root = (p.lean - 2 * side - 1, y0 - 13)
+    spread, lift = .45 + .55 * p.wings, 4 * p.flap
+    wrist = (root[0] + side * (12 + 14 * spread), root[1] - 10 - 12 * spread - lift)
+    tips = [(wrist[0] + side * (10 + 12 * spread), wrist[1] + 8 - lift * .5),
+            (wrist[0] + side * (5 + 8 * spread), wrist[1] + 24 + 4 * spread - lift * .3),
+            (wrist[0] - side * 3, wrist[1] + 34 + 2 * spread)]
+    edge = [root, wrist, tips[0]]
+    for k, (a, b) in enumerate(zip(tips, tips[1:] + [(root[0] + side * 2, y0 + 6)])):
+        # The membrane sags between the fingers, in rags.
+        sag = mix(a, b, .5)
+        edge += [(sag[0] - side * (3 + k), sag[1] - 4 + 2 * math.sin(t * 6 + k * 2 + side)), b]
+    pic.cloth(edge, 'kkd' if side < 0 else 'kdd', folds=2, phase=t * 3, dither=.3)
+    pic.limb([root, wrist], [2.0, 1.4], 'dsW' if side > 0 else 'ds')
+    for tip in tips:
+        pic.limb([wrist, tip], [1.0, .5], 'ds')
+    pic.dot(*wrist, 'W')
+    # A claw at the wrist.
+    pic.line(wrist, (wrist[0] + side * 2, wrist[1] - 3), 's')
+
+
 def robe(pic, p, t):
     y0 = p.bob
     sway = 3 * math.sin(p.sway)
@@ -148,14 +203,18 @@ def robe(pic, p, t):
 
 
 def overseer(p: Pose, t=0.0):
-    pic = Picture(W, H, (OX, OY))
+    pic = Scaled(W, H, (OX, OY), SCALE)
+    plan = 1 / SCALE                         # true pixels to the plan's
     shoulders = ((p.lean - 7, p.bob - 11), (p.lean + 7, p.bob - 12))
-    hands = ((p.far[0], p.far[1] + p.bob), (p.near[0], p.near[1] + p.bob))
+    hands = ((p.far[0] * plan, p.far[1] * plan + p.bob), (p.near[0] * plan, p.near[1] * plan + p.bob))
+    wing(pic, p, -1, t)                                                      # the far wing, then the near one
+    wing(pic, p, 1, t)
     arm(pic, shoulders[0], hands[0], 'kkm', p.glow_far, t)                   # the far arm, behind the robe
     chest = robe(pic, p, t)
     if p.bomb > 0:                                                           # the bomb it hugs
-        pic.ball((2, p.bob + 4), 5 * p.bomb, 5 * p.bomb, 'kdG', dither=.3)
-        pic.dot(2, p.bob + 4 - 5 * p.bomb, 'W')
+        b = (2 * plan, p.bob + 4 * plan)
+        pic.ball(b, 5 * p.bomb, 5 * p.bomb, 'kdG', dither=.3)
+        pic.dot(b[0], b[1] - 5 * p.bomb, 'W')
     skull(pic, (chest[0] + 3 + p.nod * .3, chest[1] - 8 + abs(p.nod) * .3), p)
     arm(pic, shoulders[1], hands[1], ROBE, p.glow_near, t)                   # the near arm, in front
     if p.wounded:
@@ -163,8 +222,8 @@ def overseer(p: Pose, t=0.0):
     pic.outline()
     # What glows is drawn over the outline.
     if p.orb > 0:
-        c = (0, -45)
-        r = 2 + 8 * p.orb
+        c = (0, -45 * plan)
+        r = 2 + 6 * p.orb
         pic.ball(c, r, r, 'gGW', edge=False)
         for k in range(int(3 * p.orb) + 1):
             bolt(pic, c, polar(c, 200 + 70 * k + 40 * t, r + 6), seed=k + int(t * 10), jag=1.5, core='W', glow=None)
@@ -179,11 +238,14 @@ def overseer(p: Pose, t=0.0):
 
 
 IDLE = Pose()
-SIDE_NEAR = Pose(lean=-2, near=(-24, -24), far=(-8, 12), glow_near=1, nod=-2, jaw=.6, eyes=1)
-SIDE_FAR = Pose(lean=-4, far=(-24, -24), near=(10, 4), glow_far=1, nod=-1, jaw=.4, eyes=1)
-STORM = Pose(lean=0, near=(14, -30), far=(-14, -30), glow_near=1, glow_far=1, nod=-4, jaw=1, eyes=1)
-ORB = Pose(near=(7, -38), far=(-7, -38), glow_near=.6, glow_far=.6, orb=1, nod=-3, jaw=.8, eyes=1)
-FINALE = Pose(near=(8, 4), far=(-6, 6), bomb=1, nod=-5, jaw=1, eyes=1, glow_near=.5, glow_far=.5)
+SIDE_NEAR = Pose(lean=-2, near=(-24, -24), far=(-8, 12), glow_near=1, nod=-2, jaw=.6, eyes=1, wings=.7, flap=.6)
+SIDE_FAR = Pose(lean=-4, far=(-24, -24), near=(10, 4), glow_far=1, nod=-1, jaw=.4, eyes=1, wings=.7, flap=.6)
+STORM = Pose(lean=0, near=(14, -30), far=(-14, -30), glow_near=1, glow_far=1, nod=-4, jaw=1, eyes=1, wings=1, flap=1)
+# The orb is held up before the bowed head, which leans out from under it.
+ORB = Pose(lean=6, near=(7, -38), far=(-7, -38), glow_near=.6, glow_far=.6, orb=1, nod=4, jaw=.8, eyes=1, wings=1,
+           flap=.4)
+FINALE = Pose(near=(8, 4), far=(-6, 6), bomb=1, nod=-5, jaw=1, eyes=1, glow_near=.5, glow_far=.5, wings=.1,
+              flap=-1)
 
 
 def idle(i, n=8):
@@ -191,7 +253,8 @@ def idle(i, n=8):
     return replace(IDLE, bob=2 * math.sin(2 * math.pi * t), sway=2 * math.pi * t,
                    near=(10 + math.sin(2 * math.pi * t), 8 + 2 * math.sin(2 * math.pi * t + 1)),
                    far=(-10, 10 + 2 * math.sin(2 * math.pi * t + 2)),
-                   glow_near=.3 + .2 * math.sin(2 * math.pi * t * 2), eyes=.6 + .3 * math.sin(2 * math.pi * t))
+                   glow_near=.3 + .2 * math.sin(2 * math.pi * t * 2), eyes=.6 + .3 * math.sin(2 * math.pi * t),
+                   flap=math.sin(2 * math.pi * t + .8))
 
 
 def cast(target, n, windup=None):
@@ -229,7 +292,7 @@ def sprites():
 
 def rift(t):
     """The rift, from closed (t 0) to wide open (t 1): a green slit that opens into an eye of violet flame."""
-    pic = Picture(W, H, (OX, OY))
+    pic = Scaled(W, H, (OX, OY), SCALE)      # as tall as the figure it carries
     h = 4 + 30 * t
     w = 2 + 14 * t
     pic.ball((0, 0), w + 2, h + 2, 'kmM', edge=False, dither=.3)

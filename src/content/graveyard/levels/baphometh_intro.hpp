@@ -9,6 +9,7 @@
 #include "world/exit_door.hpp"
 #include "world/level_events.hpp"
 #include "world/levers.hpp"
+#include "world/trigger_box.hpp"
 
 struct player;
 
@@ -66,6 +67,11 @@ struct graveb_door_elite : graveb_door_arena {
 
 /// The seam: once the view has come past x 464 the hero and the camera shift together into the next stretch.
 struct graveb_event2 : rt::Instance {
+    graveb_event2()
+    {
+        sprite = world::spr_trigger_box; // its box is the placed rectangle
+        visible = false;
+    }
     static void setup(rt::ClassSetup& c);
     void touch_hero(player& hero);
     void on_draw() override {}
