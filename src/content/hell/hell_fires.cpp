@@ -12,6 +12,8 @@
 #include "world/collectibles.hpp"
 #include "world/trigger_box.hpp"
 
+#include <vector>
+
 MK_CLASS(hell_portal_lever, lever_active)
 MK_CLASS(hell_portal_lever_activated, rt::Instance)
 MK_CLASS(hell_portal_fire, rt::Instance)
@@ -44,6 +46,11 @@ void hell_portal_beacon::on_create()
 void hell_portal_beacon::touch_hero(player&)
 {
     if (rt::exists<hell_lava1>()) return;
+    // The lava is the area's backdrop: the room's own pictures behind the play would hide it.
+    std::vector<rt::Layer> behind;
+    for (const rt::LayerData& l : rt::world().layers())
+        if (l.backdrop && l.depth < lava_depth) behind.push_back(rt::find_layer(l.name));
+    for (rt::Layer l : behind) rt::set_layer_visible(l, false);
     const rt::Layer lava = rt::create_layer(lava_depth, "Lava");
     for (int i = 0; i < lava_columns; ++i)
         rt::create<hell_lava1>(rt::view_x() + lava_column_width * i, camera_view_top, lava);

@@ -63,6 +63,7 @@ const DoorTable doors{
               {.bounds = cistern, .music = transition, .quick_save = true}),
     door_pair("grave4_door15", {.open = true, .bounds = danger_cell, .music = "msc_bg_danger1"},
               {.open = true, .bounds = lever_stair, .music = explore}),
+    room_exit("grave4_door_exit", {.open = true}),
 };
 
 const ZoneTable zones{
@@ -147,7 +148,7 @@ grave4_opener::grave4_opener() { sprite = spr_wall_moving; }
 
 void grave4_opener::setup(rt::ClassSetup& c) { c.collides<&grave4_opener::touch_wall>(); }
 
-void grave4_opener::touch_wall(rt::Instance&) { timers[wall_gone] = 5; }
+void grave4_opener::touch_wall(wall_moving&) { timers[wall_gone] = 5; }
 
 void grave4_opener::on_timer(int n)
 {
@@ -177,11 +178,11 @@ void grave4_camera_change10::touch(player&)
 
 // ---- Presets
 
-MK_PRESET(bonus_silver_2, grave4_silver16) { self.spot_number = 16; }
-MK_PRESET(bonus_silver_2, grave4_silver17) { self.spot_number = 17; }
-MK_PRESET(bonus_silver_2, grave4_silver18) { self.spot_number = 18; }
-MK_PRESET(bonus_silver_2, grave4_silver19) { self.spot_number = 19; }
-MK_PRESET(bonus_silver_2, grave4_silver20) { self.spot_number = 20; }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver16) { self.spot_number = 16; }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver17) { self.spot_number = 17; }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver18) { self.spot_number = 18; }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver19) { self.spot_number = 19; }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver20) { self.spot_number = 20; }
 MK_PRESET(bonus_chest_item_closed, grave4_chest7) { self.spot_number = 7; }
 MK_PRESET(hell_portal_head, grave4_hell_head) { self.my_item = 2; }
 

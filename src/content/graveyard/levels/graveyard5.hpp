@@ -6,6 +6,8 @@
 #include "world/levers.hpp"
 #include "world/passage.hpp"
 
+struct wall_moving;
+
 /// Start point 2 of the mission: the crypt's first hall, with the way its fifth lever would open already open.
 struct grave_mid_starter2 : mid_starter {
     void on_timer(int n) override;
@@ -54,7 +56,7 @@ struct grave4_opener : rt::Instance {
     static void setup(rt::ClassSetup& c);
     void on_create() override { visible = false; }
     void on_timer(int n) override;
-    void touch_wall(rt::Instance& wall);
+    void touch_wall(wall_moving& wall);
     virtual void act() {}
 };
 struct grave4_event3 : grave4_opener {

@@ -19,6 +19,7 @@
 #include "world/level_camera.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
+#include "world/trigger_box.hpp"
 
 #include <cmath>
 #include <limits>
@@ -74,6 +75,8 @@ double hero_x(double otherwise)
 int grave5::monsters_in_bounds() { return objects_in_area<monster>(g::view_l, g::view_top, g::view_r, g::view_bot); }
 
 // ---- The cultist ambush
+
+grave4_event1::grave4_event1() { sprite = world::spr_trigger_box; }
 
 void grave4_event1::setup(rt::ClassSetup& c) { c.collides<&grave4_event1::touch>(); }
 
@@ -495,7 +498,9 @@ void grave4_event10::on_wave(int n)
 
 void grave4_bone_find::setup(rt::ClassSetup& c) { c.collides<&grave4_bone_find::touch_activator>(); }
 
-void grave4_bone_find::touch_activator(rt::Instance&)
+grave4_bone_find::grave4_bone_find() { sprite = world::spr_trigger_box; }
+
+void grave4_bone_find::touch_activator(monster_activator&)
 {
     if (activated) return;
     activated = true;

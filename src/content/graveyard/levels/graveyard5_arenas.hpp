@@ -5,10 +5,12 @@
 #include "world/arena.hpp"
 
 struct ghost_torch_flame;
+struct monster_activator;
 
 /// Springs when the hero climbs out of its zone: the wall slides open on cultists and imps.
 struct grave4_event1 : timed_trigger {
     enum Timers { left_zone = 0 };
+    grave4_event1();
     static void setup(rt::ClassSetup& c);
     void on_create() override { visible = false; }
     void on_timer(int n) override;
@@ -82,10 +84,11 @@ struct grave4_event10 : level_event {
 struct grave4_bone_find : timed_trigger {
     enum Timers { test = 0 };
     bool activated = false;
+    grave4_bone_find();
     static void setup(rt::ClassSetup& c);
     void on_create() override { visible = false; }
     void on_timer(int n) override;
-    void touch_activator(rt::Instance& activator);
+    void touch_activator(monster_activator& activator);
     virtual void come_out() {}
 };
 struct grave4_event11 : grave4_bone_find {

@@ -1,0 +1,115 @@
+// The flooded crypt through the driver: the second start, the levers whose sliding walls pass over the openers of
+// the closed doors, the sixth lever taking away the nave's two zones, and the finds under bone piles.
+#include "content/graveyard/levels/graveyard5.hpp"
+#include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "grave_yard.hpp"
+#include "world/chests.hpp"
+#include "world/exit_door.hpp"
+#include "world/moving_pieces.hpp"
+#include "world/props.hpp"
+
+#include <vector>
+
+namespace {
+
+class Graveyard5 : public grave::GraveYard {
+public:
+    void TearDown() override
+    {
+        g::mid_start = {};
+        GraveYard::TearDown();
+    }
+    template <class T> T* only() { return rt::first<T>(); }
+    exit_door* door(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
+    void pull(lever_active& l)
+    {
+        put(l.x + 24, l.y); // on the lever's floor, in its sight
+        h.steps(2);
+        l.invul = false;
+        l.deliver(1, breakable::plain);
+    }
+};
+
+TEST_F(Graveyard5, TheSecondStartOpensTheHallAtItsDoorsViewWithTheFifthLeversWayOpen)
+{
+    g::mid_start = rt::Class::of<grave_mid_starter2>();
+    enter("room_graveyard5", 4);
+    const exit_door* d = door("grave4_door1_1");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(g::view_top, 0);
+    EXPECT_EQ(g::view_bot, 624);
+    EXPECT_EQ(g::view_l, 16);
+    EXPECT_EQ(g::view_r, 1280);
+    EXPECT_EQ(d->camera_view_r, 1280);
+    EXPECT_FALSE(rt::exists<grave4_lever5>());
+    EXPECT_EQ(rt::collision_point<wall_moving>(928, 368), nullptr);
+    const auto* start = only<grave_mid_starter2>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(hero().x, start->x);
+}
+
+TEST_F(Graveyard5, AnOrdinaryStartKeepsTheFifthLeverAndItsWall)
+{
+    enter("room_graveyard5", 4);
+    EXPECT_FALSE(rt::exists<grave_mid_starter2>());
+    EXPECT_TRUE(rt::exists<grave4_lever5>());
+    EXPECT_NE(rt::collision_point<wall_moving>(928, 368), nullptr);
+    EXPECT_EQ(g::view_top, 256);
+    EXPECT_EQ(g::view_l, 1472);
+}
+
+TEST_F(Graveyard5, AClosedDoorOpensFiveStepsAfterItsLeversWallHasPassedItsOpener)
+{
+    enter("room_graveyard5", 4);
+    struct Case {
+        rt::Class lever;
+        std::vector<const char*> doors;
+    };
+    for (const Case& c : {Case{rt::Class::of<grave4_lever1>(), {"grave4_door8_1"}},
+                          Case{rt::Class::of<grave4_lever3>(), {"grave4_door14_1", "grave4_door14_2"}}}) {
+        auto* l = static_cast<lever_active*>(c.lever.first());
+        ASSERT_NE(l, nullptr);
+        for (const char* name : c.doors) EXPECT_FALSE(door(name)->active) << name;
+        pull(*l);
+        h.steps(20);
+        ASSERT_TRUE(rt::exists<grave4_opener>()) << "the opener waits for the wall";
+        for (const char* name : c.doors)
+            EXPECT_FALSE(door(name)->active) << name << " opened before the wall had passed";
+        const int waited = until([] { return !rt::exists<grave4_opener>(); }, 600);
+        EXPECT_LT(waited, 600);
+        h.steps(60); // the door's own opening
+        for (const char* name : c.doors) EXPECT_TRUE(door(name)->active) << name;
+    }
+}
+
+TEST_F(Graveyard5, TheSixthLeverTakesAwayTheNavesTwoWideningZones)
+{
+    enter("room_graveyard5", 4);
+    ASSERT_TRUE(rt::Class::find("grave4_camera_change2").first());
+    pull(*only<grave4_lever6>());
+    h.steps(10);
+    EXPECT_FALSE(rt::Class::find("grave4_camera_change2").first());
+    EXPECT_FALSE(rt::Class::find("grave4_camera_change3").first());
+    EXPECT_TRUE(rt::Class::find("grave4_camera_change13").first());
+}
+
+class BoneFinds : public grave::GraveYard {};
+
+TEST_F(BoneFinds, AFindStaysHiddenUntilTheLastPileOverItBreaksHoweverLate)
+{
+    lay("room_bone_find_yard", 1600, 200);
+    auto& find = make<grave4_event12>(300, ground - 16);
+    auto& a = make<breakable_bone>(300, ground);
+    auto& b = make<breakable_bone>(304, ground);
+    h.steps(30);
+    ASSERT_TRUE(find.activated) << "the monsters' box has reached it";
+    a.destroy();
+    h.steps(200);
+    EXPECT_FALSE(rt::exists<bonus_chest_score_closed>()) << "one pile still lies over it";
+    b.destroy();
+    h.steps(3);
+    EXPECT_TRUE(rt::exists<bonus_chest_score_closed>());
+    EXPECT_FALSE(rt::exists<grave4_event12>());
+}
+
+} // namespace
