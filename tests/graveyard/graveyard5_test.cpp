@@ -2,8 +2,11 @@
 // the closed doors, the sixth lever taking away the nave's two zones, and the finds under bone piles.
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "content/hell/hell_lava.hpp"
+#include "content/hell/hell_portal.hpp"
 #include "grave_yard.hpp"
 #include "world/chests.hpp"
+#include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
@@ -110,6 +113,61 @@ TEST_F(BoneFinds, AFindStaysHiddenUntilTheLastPileOverItBreaksHoweverLate)
     h.steps(3);
     EXPECT_TRUE(rt::exists<bonus_chest_score_closed>());
     EXPECT_FALSE(rt::exists<grave4_event12>());
+}
+
+} // namespace
+
+namespace {
+
+class CryptHell : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+    }
+};
+
+TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGiveTheScroll)
+{
+    auto* orb = only<hell_portal_pearl>();
+    ASSERT_NE(orb, nullptr);
+    put(orb->x + 40, orb->y + 5);
+    for (int i = 0; i < hell_portal_pearl::hits; ++i) {
+        orb->deliver(1, breakable::plain);
+        h.steps(6);
+    }
+    ASSERT_LT(until([] { return rt::exists<hell_portal_door1>(); }, 200), 200);
+    const hell_portal_door1& portal = *only<hell_portal_door1>();
+    put(portal.x + 8, portal.y + 16);
+    h.steps(2); // the saving touch
+    hold_for("up", 4);
+    ASSERT_LT(until([&] { return hero().y > grave5::hell_area.top; }, 200), 200) << "the hero went through";
+    h.steps(60);
+    EXPECT_GE(hero().x, grave5::hell_area.l);
+    EXPECT_LE(hero().x, grave5::hell_area.r);
+    EXPECT_EQ(g::view_l, grave5::hell_area.l);
+    EXPECT_EQ(g::view_r, grave5::hell_area.r);
+    EXPECT_EQ(rt::Class::of<hell_lava1>().count(), 12);
+    EXPECT_EQ(g::level_type, 2);
+
+    const hell_portal_head& head = *only<hell_portal_head>();
+    EXPECT_EQ(head.my_item, 2);
+    EXPECT_EQ(head.fire_number, 4);
+    std::vector<hell_portal_lever*> levers;
+    rt::each<hell_portal_lever>([&](hell_portal_lever& l) { levers.push_back(&l); });
+    ASSERT_EQ(levers.size(), 4u);
+    for (hell_portal_lever* l : levers) {
+        ASSERT_TRUE(l->portal_fire.get()) << "every lever has its own bowl";
+        put(l->x + (l->x < 2032 ? 24 : -24), l->y); // on its floor, toward the middle of the area
+        h.steps(2);
+        l->invul = false;
+        l->deliver(1, breakable::plain);
+        h.steps(8);
+    }
+    EXPECT_EQ(head.fire_activated, 4);
+    ASSERT_TRUE(rt::exists<bonus_scroll_map>());
+    EXPECT_EQ(rt::first<bonus_scroll_map>()->item_n, 2);
 }
 
 } // namespace
