@@ -11,6 +11,8 @@
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -126,6 +128,15 @@ public:
         Graveyard5::SetUp();
         enter("room_graveyard5", 4);
     }
+    /// A picture of the view for looking at, where the build keeps them.
+    void shot([[maybe_unused]] const std::string& name)
+    {
+#ifdef MK_GRAVEYARD_SHOTS
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / name, 2);
+#endif
+    }
 };
 
 TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGiveTheScroll)
@@ -133,6 +144,8 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     auto* orb = only<hell_portal_pearl>();
     ASSERT_NE(orb, nullptr);
     put(orb->x + 40, orb->y + 5);
+    h.steps(60);
+    shot("graveyard5_orb.png");
     for (int i = 0; i < hell_portal_pearl::hits; ++i) {
         orb->deliver(1, breakable::plain);
         h.steps(6);
@@ -141,6 +154,7 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     const hell_portal_door1& portal = *only<hell_portal_door1>();
     put(portal.x + 8, portal.y + 16);
     h.steps(2); // the saving touch
+    shot("graveyard5_portal.png");
     hold_for("up", 4);
     ASSERT_LT(until([&] { return hero().y > grave5::hell_area.top; }, 200), 200) << "the hero went through";
     h.steps(60);
@@ -150,6 +164,7 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     EXPECT_EQ(g::view_r, grave5::hell_area.r);
     EXPECT_EQ(rt::Class::of<hell_lava1>().count(), 12);
     EXPECT_EQ(g::level_type, 2);
+    shot("graveyard5_hell.png");
 
     const hell_portal_head& head = *only<hell_portal_head>();
     EXPECT_EQ(head.my_item, 2);
@@ -168,6 +183,8 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     EXPECT_EQ(head.fire_activated, 4);
     ASSERT_TRUE(rt::exists<bonus_scroll_map>());
     EXPECT_EQ(rt::first<bonus_scroll_map>()->item_n, 2);
+    h.steps(30);
+    shot("graveyard5_hell_scroll.png");
 }
 
 } // namespace

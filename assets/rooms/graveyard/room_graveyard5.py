@@ -230,17 +230,17 @@ for x, y in ((1856, 2448), (1952, 2400), (2112, 2400), (2208, 2448)):
     room.prop('brazier', x, y + 2, theme='grave_depths')
 for i, (x, y) in enumerate(((1808, HELL - 24), (1984, 2336 - 8), (2080, 2336 - 8), (2256, HELL - 24))):
     room.place('hell_portal_lever', x, y, layer='Monsters', name=f'grave4_hell_lever{i + 1}')
-room.place('hell_portal_head', 2000, 2240, layer='Bonuses', name='grave4_hell_head')
+room.place('hell_portal_head', 2000, HELL - 56, layer='Bonuses', name='grave4_hell_head')
 room.place('hell_portal_door2', 2232, HELL - 48, layer='Doors')
 for x, w in ((1904, 3), (2080, 4)):
     room.place('hell_lava2', x, 2484, layer='Bonuses', scale=(w, 1))
 
 # ---- Monsters met on the way
 
-for x, feet in ((700, FIRST), (1100, 528), (2100, LANDING), (3000, NAVE), (3600, NAVE), (4200, NAVE),
+for x, feet in ((700, FIRST), (1100, 528), (2450, 592), (3000, NAVE), (3600, NAVE), (4200, NAVE),
                 (1700, 1184), (2300, 1504), (300, 1024), (2700, 1664), (3400, 1664), (3950, 1664)):
     room.stand('zombie', x, feet, layer='Monsters', facing=-1)
-for x, feet in ((500, FIRST), (2200, LANDING), (3300, 640), (4000, NAVE), (1700, 960), (2600, 1360)):
+for x, feet in ((500, FIRST), (2300, LANDING), (3300, 640), (4000, NAVE), (1700, 960), (2600, 1360)):
     room.stand('cultist1', x, feet, layer='Monsters', facing=-1)
 
 # ---- Dressing

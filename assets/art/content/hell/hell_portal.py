@@ -157,9 +157,9 @@ def lava_column():
     wave = np.sin(pic.x * .35 + np.sin(pic.y * math.tau / 64) * 2.5 + pic.y * math.tau / 32)
     heat = wave * .5 + n * .5
     pic.px[:, :] = 0                                                                     # cooled crust
-    pic.px[heat > .15] = 4                                                               # glowing cracks
-    pic.px[heat > .62] = 6
-    pic.px[heat > .86] = 12
+    pic.px[heat > .4] = 4                                                                # glowing cracks
+    pic.px[heat > .8] = 6
+    pic.px[heat > .95] = 12
     return pic
 
 
