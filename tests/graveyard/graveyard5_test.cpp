@@ -1,10 +1,15 @@
 // The flooded crypt through the driver: the second start, the levers whose sliding walls pass over the openers of
 // the closed doors, the sixth lever taking away the nave's two zones, and the finds under bone piles.
+#include "combat/monster.hpp"
+#include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
 #include "content/hell/hell_lava.hpp"
 #include "content/hell/hell_portal.hpp"
 #include "grave_yard.hpp"
+#include "monsters/ghost/banshee.hpp"
+#include "monsters/ghost/eyemouth.hpp"
+#include "monsters/ghost/ghost.hpp"
 #include "world/chests.hpp"
 #include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
@@ -12,6 +17,7 @@
 #include "world/props.hpp"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,6 +191,65 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     EXPECT_EQ(rt::first<bonus_scroll_map>()->item_n, 2);
     h.steps(30);
     shot("graveyard5_hell_scroll.png");
+}
+
+} // namespace
+
+namespace {
+
+class TorchArena : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+    }
+    static void fell_everything()
+    {
+        std::vector<rt::Ref<>> all;
+        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
+        for (auto& r : all)
+            if (rt::Instance* i = r.get()) i->destroy();
+    }
+};
+
+TEST_F(TorchArena, ItsSpiritsComeInTheirOrderAndItsTorchGoesOutForGoodBeforeTheDoorOpens)
+{
+    auto* t = static_cast<ghost_torch*>(rt::Class::find("ghost_torch").first());
+    rt::each<ghost_torch>([&](ghost_torch& g) {
+        if (!g.on_timer_) t = &g;
+    });
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->on_timer_) << "the arena's torch burns until the arena ends";
+    exit_door* out = door("grave4_door10_2");
+    ASSERT_FALSE(out->active);
+    put(t->x + 8, t->y + 24);
+    h.steps(2);
+    hold_for("up", 3);
+    int eyes = 0, ghosts = 0, banshees = 0;
+    std::set<rt::Id> seen;
+    int put_out_at = -1, opened_at = -1;
+    for (int step = 0; step < 6000 && opened_at < 0; ++step) {
+        h.steps(1);
+        rt::each<eyemouth_spawn>([&](eyemouth_spawn& e) { eyes += seen.insert(e.id()).second; });
+        rt::each<ghost_appear>([&](ghost_appear& e) { ghosts += seen.insert(e.id()).second; });
+        rt::each<banshee_appear>([&](banshee_appear& e) { banshees += seen.insert(e.id()).second; });
+        fell_everything();
+        if (put_out_at < 0 && int(t->image) == ghost_torch::switching && !t->on) put_out_at = step;
+        if (out->active || out->animating()) opened_at = step;
+    }
+    EXPECT_EQ(eyes, 8);
+    EXPECT_EQ(ghosts, 7);
+    EXPECT_EQ(banshees, 3);
+    ASSERT_GE(put_out_at, 0) << "the torch went out";
+    ASSERT_GE(opened_at, 0) << "the door opened";
+    EXPECT_NEAR(opened_at - put_out_at, 120, 6);
+    h.steps(200);
+    EXPECT_FALSE(t->on);
+    EXPECT_FALSE(t->active) << "a spent torch cannot be lit again";
+    hold_for("up", 3);
+    h.steps(20);
+    EXPECT_FALSE(t->on);
 }
 
 } // namespace

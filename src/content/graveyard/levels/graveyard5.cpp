@@ -3,6 +3,7 @@
 #include "content/graveyard/levels/graveyard5.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/ghost_torch.hpp"
 #include "content/hell/hell_portal.hpp"
 #include "core/globals.hpp"
 #include "world/chests.hpp"
@@ -185,6 +186,10 @@ MK_PRESET(bonus_chest_silver_closed, grave4_silver19) { self.spot_number = 19; }
 MK_PRESET(bonus_chest_silver_closed, grave4_silver20) { self.spot_number = 20; }
 MK_PRESET(bonus_chest_item_closed, grave4_chest7) { self.spot_number = 7; }
 MK_PRESET(hell_portal_head, grave4_hell_head) { self.my_item = 2; }
+
+// The torch gallery's torch burns until its arena puts it out; the danger cell's burns a little shorter than most.
+MK_PRESET(ghost_torch, grave4_arena_torch) { self.on_timer_ = false; }
+MK_PRESET(ghost_torch, grave4_torch) { self.on_time = 2000; }
 
 namespace {
 /// The bowl standing on a point of the hell area (its flame's root).
