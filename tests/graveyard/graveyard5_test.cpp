@@ -31,6 +31,14 @@ public:
         GraveYard::TearDown();
     }
     template <class T> T* only() { return rt::first<T>(); }
+    /// The crypt without its keepers, for the tests of its furniture.
+    void quiet()
+    {
+        std::vector<rt::Ref<>> all;
+        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
+        for (auto& r : all)
+            if (rt::Instance* i = r.get()) i->destroy();
+    }
     exit_door* door(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
     void pull(lever_active& l)
     {
@@ -72,6 +80,7 @@ TEST_F(Graveyard5, AnOrdinaryStartKeepsTheFifthLeverAndItsWall)
 TEST_F(Graveyard5, AClosedDoorOpensFiveStepsAfterItsLeversWallHasPassedItsOpener)
 {
     enter("room_graveyard5", 4);
+    quiet();
     struct Case {
         rt::Class lever;
         std::vector<const char*> doors;
@@ -96,6 +105,7 @@ TEST_F(Graveyard5, AClosedDoorOpensFiveStepsAfterItsLeversWallHasPassedItsOpener
 TEST_F(Graveyard5, TheSixthLeverTakesAwayTheNavesTwoWideningZones)
 {
     enter("room_graveyard5", 4);
+    quiet();
     ASSERT_TRUE(rt::Class::find("grave4_camera_change2").first());
     pull(*only<grave4_lever6>());
     h.steps(10);
@@ -133,6 +143,7 @@ public:
     {
         Graveyard5::SetUp();
         enter("room_graveyard5", 4);
+        quiet();
     }
     /// A picture of the view for looking at, where the build keeps them.
     void shot([[maybe_unused]] const std::string& name)
@@ -203,6 +214,7 @@ public:
     {
         Graveyard5::SetUp();
         enter("room_graveyard5", 4);
+        quiet();
     }
     static void fell_everything()
     {
@@ -250,6 +262,80 @@ TEST_F(TorchArena, ItsSpiritsComeInTheirOrderAndItsTorchGoesOutForGoodBeforeTheD
     hold_for("up", 3);
     h.steps(20);
     EXPECT_FALSE(t->on);
+}
+
+} // namespace
+
+namespace {
+
+class CryptClear : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        g::current_score = g::current_kills = 0;
+    }
+    /// One step with every monster in the room struck down, the hero kept whole.
+    void fell_step()
+    {
+        hero().invul = true;
+        hero().hp = hero().hp_max;
+        std::vector<rt::Ref<monster>> all;
+        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
+        for (auto& r : all)
+            if (monster* m = r.get(); m && m->hp > 0) m->deliver(999, breakable::plain);
+        h.steps(1);
+    }
+    /// Runs a fight from its trigger until its event has gone.
+    int fight(rt::Class event, int limit = 12000)
+    {
+        int n = 0;
+        while (event.first() && n < limit) fell_step(), ++n;
+        return n;
+    }
+};
+
+TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
+{
+    for (int i = 0; i < 40; ++i) fell_step(); // what stands in the rooms
+    // The ambush springs as the hero climbs out of its zone.
+    auto* ambush = rt::first<grave4_event1>();
+    ASSERT_NE(ambush, nullptr);
+    put(ambush->x + 100, ambush->box().bottom - 16);
+    h.steps(3);
+    put(ambush->x + 100, ambush->y - 40);
+    EXPECT_LT(fight(rt::Class::of<grave4_event1>(), 30), 30);
+    for (int i = 0; i < 600; ++i) fell_step();
+    struct Fight {
+        rt::Class event;
+        double dx;
+    };
+    for (const Fight& f : {Fight{rt::Class::of<grave4_event2>(), 8}, Fight{rt::Class::of<grave4_event5>(), 40},
+                           Fight{rt::Class::of<grave4_event10>(), 240}}) {
+        rt::Instance* e = f.event.first();
+        ASSERT_NE(e, nullptr);
+        put(e->x + f.dx, e->box().bottom - 16);
+        EXPECT_LT(fight(f.event), 12000) << f.event.name();
+        for (int i = 0; i < 120; ++i) fell_step();
+    }
+    rt::Instance* torch = rt::Class::find("grave4_arena_torch").first();
+    if (!torch)
+        rt::each<ghost_torch>([&](ghost_torch& t) {
+            if (!t.on_timer_) torch = &t;
+        });
+    ASSERT_NE(torch, nullptr);
+    put(torch->x + 8, torch->y + 24);
+    h.steps(2);
+    hold_for("up", 3);
+    EXPECT_LT(fight(rt::Class::of<grave4_event6>()), 12000);
+    // The zombie under the bones.
+    rt::each<breakable_bone>([](breakable_bone& b) { b.destroy(); });
+    for (int i = 0; i < 600; ++i) fell_step();
+    EXPECT_GE(g::current_kills, 195);
+    EXPECT_GE(g::current_score, 3100);
+    EXPECT_LE(g::current_kills, 195 * 1.08) << "a few per cent to spare, no more";
+    EXPECT_LE(g::current_score, 3100 * 1.1);
 }
 
 } // namespace

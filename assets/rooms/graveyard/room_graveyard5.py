@@ -237,11 +237,32 @@ for x, w in ((1904, 3), (2080, 4)):
 
 # ---- Monsters met on the way
 
-for x, feet in ((700, FIRST), (1100, 528), (2450, 592), (3000, NAVE), (3600, NAVE), (4200, NAVE),
-                (1700, 1184), (2300, 1504), (300, 1024), (2700, 1664), (3400, 1664), (3950, 1664)):
-    room.stand('zombie', x, feet, layer='Monsters', facing=-1)
-for x, feet in ((500, FIRST), (2300, LANDING), (3300, 640), (4000, NAVE), (1700, 960), (2600, 1360)):
-    room.stand('cultist1', x, feet, layer='Monsters', facing=-1)
+# The crypt's dead and their keepers, spread along every floor but the arenas', clear of the doors and of the
+# places where the hero starts or comes back: what the fights do not bring, the level holds here.
+# One in four is an elite of the crypt's own sorts, armoured or phantom.
+KINDS = (('vampire', 'armor'), ('zombie', None), ('zombie', 'phantom'), ('vampire', None), ('death_knight', None),
+         ('vampire', None), ('cultist2', None), ('zombie', None))
+FLOORS = [(240, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 3180, NAVE), (3740, 4460, NAVE),
+          (1540, 2460, 1600), (1660, 2280, 2096), (2850, 3060, 2096), (2620, 2720, 1360), (2560, 3040, 1664),
+          (3200, 3620, 1664), (3760, 4180, 1664), (4260, 4780, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
+          (140, 440, 1024), (1100, 1380, 1136), (120, 470, 1424), (560, 860, 1552), (940, 1080, 1424),
+          (1220, 1370, 1424),
+          # and along the nave's galleries and the shaft's ledges
+          (2900, 3120, 720), (3280, 3560, 640), (3730, 3950, 560), (4110, 4400, 672), (1550, 1760, 768),
+          (1610, 1780, 960), (1550, 1780, 1184), (1580, 1790, 1408), (2140, 2350, 864), (2220, 2420, 1072),
+          (2080, 2300, 1296), (2170, 2380, 1504)]
+SPACING = 64
+doors_x = [d.box[0] for d in room.instances if d.cls.startswith('grave4_door')]
+k = 0
+for left, right, feet in FLOORS:
+    for x in range(left, right + 1, SPACING):
+        if any(abs(x - dx - 16) < 48 for dx in doors_x):
+            continue
+        kind, elite = KINDS[k % len(KINDS)]
+        foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
+        if elite:
+            room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')
+        k += 1
 
 # ---- Dressing
 
