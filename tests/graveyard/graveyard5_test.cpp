@@ -31,6 +31,15 @@ public:
         GraveYard::TearDown();
     }
     template <class T> T* only() { return rt::first<T>(); }
+    /// A picture of the view for looking at, where the build keeps them.
+    void shot([[maybe_unused]] const std::string& name)
+    {
+#ifdef MK_GRAVEYARD_SHOTS
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / name, 2);
+#endif
+    }
     /// The crypt without its keepers, for the tests of its furniture.
     void quiet()
     {
@@ -65,6 +74,8 @@ TEST_F(Graveyard5, TheSecondStartOpensTheHallAtItsDoorsViewWithTheFifthLeversWay
     const auto* start = only<grave_mid_starter2>();
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(hero().x, start->x);
+    h.steps(90);
+    shot("graveyard5_second_start.png");
 }
 
 TEST_F(Graveyard5, AnOrdinaryStartKeepsTheFifthLeverAndItsWall)
@@ -75,6 +86,8 @@ TEST_F(Graveyard5, AnOrdinaryStartKeepsTheFifthLeverAndItsWall)
     EXPECT_NE(rt::collision_point<wall_moving>(928, 368), nullptr);
     EXPECT_EQ(g::view_top, 256);
     EXPECT_EQ(g::view_l, 1472);
+    h.steps(90);
+    shot("graveyard5_arrival.png");
 }
 
 TEST_F(Graveyard5, AClosedDoorOpensFiveStepsAfterItsLeversWallHasPassedItsOpener)
@@ -144,15 +157,6 @@ public:
         Graveyard5::SetUp();
         enter("room_graveyard5", 4);
         quiet();
-    }
-    /// A picture of the view for looking at, where the build keeps them.
-    void shot([[maybe_unused]] const std::string& name)
-    {
-#ifdef MK_GRAVEYARD_SHOTS
-        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / name, 2);
-#endif
     }
 };
 

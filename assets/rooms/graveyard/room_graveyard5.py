@@ -147,6 +147,7 @@ room.place('game_controller', 32, 32)
 room.place('player_position', 1520, LANDING - 16, facing=1)
 room.box('event_retreat', 1488, LANDING - 64, 48, 64, name='grave4_retreat')
 room.place('grave_mid_starter2', 160, FIRST - 16)
+room.box('event_retreat', 32, FIRST - 64, 48, 64, name='grave4_start_retreat')
 room.place('checkpoint_inactive1', 1648, LANDING - 32, name='grave4_checkpoint')
 room.place('event_mission_midpoint1', 1680, LANDING - 32, point=1)
 
@@ -242,7 +243,7 @@ for x, w in ((1904, 3), (2080, 4)):
 # One in four is an elite of the crypt's own sorts, armoured or phantom.
 KINDS = (('vampire', 'armor'), ('zombie', None), ('zombie', 'phantom'), ('vampire', None), ('death_knight', None),
          ('vampire', None), ('cultist2', None), ('zombie', None))
-FLOORS = [(240, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 3180, NAVE), (3740, 4460, NAVE),
+FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 3180, NAVE), (3740, 4460, NAVE),
           (1540, 2460, 1600), (1660, 2280, 2096), (2850, 3060, 2096), (2620, 2720, 1360), (2560, 3040, 1664),
           (3200, 3620, 1664), (3760, 4180, 1664), (4260, 4780, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
           (140, 440, 1024), (1100, 1380, 1136), (120, 470, 1424), (560, 860, 1552), (940, 1080, 1424),
@@ -287,6 +288,15 @@ for x, y in ((1520, 320), (2400, 320), (1560, 760), (2440, 1100), (2900, 1520), 
     room.prop('lantern', x, y, layer='Decor')
 for x, y in ((1600, 272), (2000, 272), (2300, 272), (1700, 720), (2300, 720), (3100, 1488), (4000, 1488)):
     room.prop('slime', x, y, layer='Decor')
+for x in (240, 620, 1180):                              # the first hall, flooded to the ankles
+    room.prop('drowned_coffin', x, FIRST)
+for x in (400, 760, 1100):
+    room.prop('broken_pillar', x, FIRST if x != 1100 else 528)
+for x in (200, 560, 1000):
+    room.prop('lantern', x, 400, layer='Decor')
+for x in (300, 700, 1150):
+    room.prop('slime', x, 32, layer='Decor')
+room.prop('waterline', 640, FIRST - 8, layer='Decor')
 room.prop('altar', 300, 1024)
 room.prop('pew', 180, 1024)
 room.prop('skull_pile', 250, 1424)
