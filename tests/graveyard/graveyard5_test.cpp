@@ -13,6 +13,7 @@
 #include "world/chests.hpp"
 #include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
+#include "world/gates.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
 
@@ -311,6 +312,9 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
     put(ambush->x + 100, ambush->y - 40);
     EXPECT_LT(fight(rt::Class::of<grave4_event1>(), 30), 30);
     for (int i = 0; i < 600; ++i) fell_step();
+    auto* east_gate = only<gate>();
+    ASSERT_NE(east_gate, nullptr);
+    EXPECT_FALSE(east_gate->active) << "the way east is shut";
     struct Fight {
         rt::Class event;
         double dx;
@@ -323,6 +327,7 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
         EXPECT_LT(fight(f.event), 12000) << f.event.name();
         for (int i = 0; i < 120; ++i) fell_step();
     }
+    EXPECT_TRUE(east_gate->active) << "the cultists' fight opened the gate";
     rt::Instance* torch = rt::Class::find("grave4_arena_torch").first();
     if (!torch)
         rt::each<ghost_torch>([&](ghost_torch& t) {

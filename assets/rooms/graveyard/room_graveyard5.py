@@ -207,7 +207,7 @@ room.box('grave4_event5', 4560, 960, 48, 1296 - 960)
 room.place('ghost_torch', 784, 1096, name='grave4_arena_torch')
 room.box('grave4_event6', 784, 1072, 16, 64)
 room.box('grave4_event10', 4208, 1552, 480, 112)
-room.place('gate', 4704, 1648, layer='Doors', name='grave4_gate')
+room.place('gate', 4688, 1648, layer='Doors', name='grave4_gate')
 room.place('ghost_torch', 1296, 1096, name='grave4_torch')
 
 # ---- Finds under bone piles, silver and the chest

@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
+#include "world/gates.hpp"
 #include "world/gold_pickups.hpp"
 #include "world/level_camera.hpp"
 #include "world/moving_pieces.hpp"
@@ -186,6 +187,9 @@ MK_PRESET(bonus_chest_silver_closed, grave4_silver19) { self.spot_number = 19; }
 MK_PRESET(bonus_chest_silver_closed, grave4_silver20) { self.spot_number = 20; }
 MK_PRESET(bonus_chest_item_closed, grave4_chest7) { self.spot_number = 7; }
 MK_PRESET(hell_portal_head, grave4_hell_head) { self.my_item = 2; }
+
+// The cultists' hall's gate holds the way east shut until its fight is won.
+MK_PRESET(gate, grave4_gate) { self.start_closed(); }
 
 // The torch gallery's torch burns until its arena puts it out; the danger cell's burns a little shorter than most.
 MK_PRESET(ghost_torch, grave4_arena_torch) { self.on_timer_ = false; }
