@@ -297,6 +297,24 @@ for x in (200, 560, 1000):
 for x in (300, 700, 1150):
     room.prop('slime', x, 32, layer='Decor')
 room.prop('waterline', 640, FIRST - 8, layer='Decor')
+# Along every floor, the wreckage of the flood and the lamps that still burn, in each chamber's own theme.
+LIGHTS = {'grave_flooded_crypt': 'lantern', 'grave_catacombs': 'torch', 'grave_ossuary': 'skull_candle',
+          'grave_chapel': 'candelabrum', 'grave_depths': 'brazier'}
+WRECKS = {'grave_flooded_crypt': ('drowned_coffin', 'broken_pillar'), 'grave_catacombs': ('sarcophagus', None),
+          'grave_ossuary': ('skull_pile', 'bone_column'), 'grave_chapel': ('pew', 'pillar'),
+          'grave_depths': ('stalagmite', 'rune_stone')}
+for n, (left, right, feet) in enumerate(FLOORS[:21]):
+    for i, x in enumerate(range(left + 40, right, 176)):
+        theme = room.theme_at(x, feet - 1).name
+        wreck = WRECKS.get(theme, (None, None))[(i + n) % 2]
+        if wreck:
+            room.prop(wreck, x, feet)
+        light = LIGHTS.get(theme)
+        if light and i % 2 == 0 and light != 'brazier':
+            if theme in ('grave_flooded_crypt', 'grave_catacombs'):
+                room.prop(light, x + 88, feet - 72, layer='Decor')
+            else:
+                room.prop(light, x + 88, feet)
 room.prop('altar', 300, 1024)
 room.prop('pew', 180, 1024)
 room.prop('skull_pile', 250, 1424)
