@@ -161,6 +161,19 @@ public:
     }
 };
 
+TEST_F(CryptHell, NoDoorLeadsIntoTheWalledHellArea)
+{
+    const world::Bounds a = grave5::hell_area;
+    int doors = 0;
+    rt::each<exit_door>([&](exit_door& d) {
+        if (d.is<hell_portal_door2>()) return;
+        ++doors;
+        const bool into = d.dest_x >= a.l && d.dest_x < a.r && d.dest_y >= a.top && d.dest_y < a.bot;
+        EXPECT_FALSE(into) << d.cls().name() << " leads into the hell area";
+    });
+    EXPECT_GE(doors, 29);
+}
+
 TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGiveTheScroll)
 {
     auto* orb = only<hell_portal_pearl>();
@@ -221,13 +234,6 @@ public:
         enter("room_graveyard5", 4);
         quiet();
     }
-    static void fell_everything()
-    {
-        std::vector<rt::Ref<>> all;
-        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
-        for (auto& r : all)
-            if (rt::Instance* i = r.get()) i->destroy();
-    }
 };
 
 TEST_F(TorchArena, ItsSpiritsComeInTheirOrderAndItsTorchGoesOutForGoodBeforeTheDoorOpens)
@@ -251,7 +257,7 @@ TEST_F(TorchArena, ItsSpiritsComeInTheirOrderAndItsTorchGoesOutForGoodBeforeTheD
         rt::each<eyemouth_spawn>([&](eyemouth_spawn& e) { eyes += seen.insert(e.id()).second; });
         rt::each<ghost_appear>([&](ghost_appear& e) { ghosts += seen.insert(e.id()).second; });
         rt::each<banshee_appear>([&](banshee_appear& e) { banshees += seen.insert(e.id()).second; });
-        fell_everything();
+        quiet();
         if (put_out_at < 0 && int(t->image) == ghost_torch::switching && !t->on) put_out_at = step;
         if (out->active || out->animating()) opened_at = step;
     }
