@@ -354,3 +354,65 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
 }
 
 } // namespace
+
+namespace {
+
+class CryptFights : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        quiet();
+    }
+};
+
+TEST_F(CryptFights, TheAmbushSpringsOnlyWhenTheHeroClimbsOutOfItsZone)
+{
+    auto* ambush = rt::first<grave4_event1>();
+    ASSERT_NE(ambush, nullptr);
+    const rt::Box b = ambush->box();
+    const double inside_y = b.bottom - 16;
+    struct Leave {
+        const char* way;
+        double x, y;
+    };
+    for (const Leave& l : {Leave{"east", b.right + 40.0, inside_y}, Leave{"west", b.left - 40.0, inside_y}}) {
+        put(b.left + 100, inside_y);
+        h.steps(3);
+        put(l.x, l.y);
+        h.steps(10);
+        EXPECT_TRUE(rt::exists<grave4_event1>()) << "left " << l.way;
+    }
+    put(b.left + 100, inside_y);
+    h.steps(3);
+    put(b.left + 100, b.top - 40);
+    h.steps(10);
+    EXPECT_FALSE(rt::exists<grave4_event1>());
+    EXPECT_EQ(rt::Class::find("cultist4_appear0").count(), 2);
+    EXPECT_EQ(rt::Class::find("imp_appear0").count(), 2);
+}
+
+TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)
+{
+    auto* arena = rt::first<grave4_event5>();
+    exit_door* d = door("grave4_door11_2");
+    ASSERT_TRUE(arena && d && d->active);
+    put(arena->x + 24, arena->box().bottom - 16);
+    h.steps(100);
+    EXPECT_FALSE(d->active);
+    EXPECT_EQ(g::view_l, 4416);
+    int shut_steps = 0;
+    for (int i = 0; i < 12000 && rt::exists<grave4_event5>(); ++i) {
+        hero().invul = true;
+        quiet();
+        h.steps(1);
+        if (rt::exists<grave4_event5>()) shut_steps += !d->active;
+    }
+    EXPECT_FALSE(rt::exists<grave4_event5>());
+    EXPECT_GT(shut_steps, 1000) << "nine waves and two banshee pairs";
+    h.steps(60);
+    EXPECT_TRUE(d->active) << "its end opens the door again";
+}
+
+} // namespace
