@@ -179,7 +179,8 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     auto* orb = only<hell_portal_pearl>();
     ASSERT_NE(orb, nullptr);
     put(orb->x + 40, orb->y + 5);
-    h.steps(60);
+    g::view_top = 1696, g::view_bot = 2128, g::view_l = 1856, g::view_r = 3232; // the cultists' hall's view
+    h.steps(90);
     shot("graveyard5_orb.png");
     for (int i = 0; i < hell_portal_pearl::hits; ++i) {
         orb->deliver(1, breakable::plain);
@@ -189,7 +190,11 @@ TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGi
     const hell_portal_door1& portal = *only<hell_portal_door1>();
     put(portal.x + 8, portal.y + 16);
     h.steps(2); // the saving touch
+    put(portal.x - 30, portal.y + 16);
+    h.steps(40);
     shot("graveyard5_portal.png");
+    put(portal.x + 8, portal.y + 16);
+    h.steps(1);
     hold_for("up", 4);
     ASSERT_LT(until([&] { return hero().y > grave5::hell_area.top; }, 200), 200) << "the hero went through";
     h.steps(60);
