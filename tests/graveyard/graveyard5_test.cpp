@@ -352,6 +352,8 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
     // The zombie under the bones.
     rt::each<breakable_bone>([](breakable_bone& b) { b.destroy(); });
     for (int i = 0; i < 600; ++i) fell_step();
+    RecordProperty("score", std::to_string(g::current_score));
+    RecordProperty("kills", std::to_string(g::current_kills));
     EXPECT_GE(g::current_kills, 195);
     EXPECT_GE(g::current_score, 3100);
     EXPECT_LE(g::current_kills, 195 * 1.08) << "a few per cent to spare, no more";

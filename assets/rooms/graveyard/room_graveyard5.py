@@ -242,7 +242,7 @@ for x, w in ((1904, 3), (2080, 4)):
 # places where the hero starts or comes back: what the fights do not bring, the level holds here.
 # One in four is an elite of the crypt's own sorts, armoured or phantom.
 KINDS = (('vampire', 'armor'), ('zombie', None), ('zombie', 'phantom'), ('vampire', None), ('death_knight', None),
-         ('vampire', None), ('cultist2', None), ('zombie', None))
+         ('vampire', None), ('cultist2', None), ('death_knight', None))
 FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 3180, NAVE), (3740, 4460, NAVE),
           (1540, 2460, 1600), (1660, 2280, 2096), (2850, 3060, 2096), (2620, 2720, 1360), (2560, 3040, 1664),
           (3200, 3620, 1664), (3760, 4180, 1664), (4260, 4780, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
@@ -252,7 +252,7 @@ FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 
           (2900, 3120, 720), (3280, 3560, 640), (3730, 3950, 560), (4110, 4400, 672), (1550, 1760, 768),
           (1610, 1780, 960), (1550, 1780, 1184), (1580, 1790, 1408), (2140, 2350, 864), (2220, 2420, 1072),
           (2080, 2300, 1296), (2170, 2380, 1504)]
-SPACING = 64
+SPACING = 62
 doors_x = [d.box[0] for d in room.instances if d.cls.startswith('grave4_door')]
 k = 0
 for left, right, feet in FLOORS:
@@ -260,6 +260,8 @@ for left, right, feet in FLOORS:
         if any(abs(x - dx - 16) < 48 for dx in doors_x):
             continue
         kind, elite = KINDS[k % len(KINDS)]
+        if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
+            kind, elite = 'zombie', None
         foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
         if elite:
             room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')
