@@ -1,0 +1,329 @@
+"""The flooded crypt under the Burial Grounds. The hero comes down from the mausoleum into the landing, a wet
+vault over a deep shaft. West lie the first hall (where the second start puts him), the chapel and the ossuary;
+east, through the great nave, the torch gallery whose ghost torch, once lit, calls its spirits until it goes out
+for good and opens the way to the coffin nave and the bell loft, where coffins rise around him. Below, the long
+coffin floor runs east to the cultists' hall and its gate, and past it down to the deep east end and the way out.
+Deep in the shaft's foot the necromancer's crypt holds a sealed orb; broken, it opens on a hell area walled off
+under the crypt, where four levers light four bowls and a stone head gives up the map scroll.
+
+Pinned by the room's logic (keep them when moving anything):
+- the room 4912 x 2560; each door's area is its row's bounds, and the level's start bounds the arrival's;
+- the necromancer's arena: its event at (2560, 2032), its walls found at 2432 and 2800 (48 px each way);
+- the ghost torch at the torch arena's event (784, 1072), the coffin arena's event left of the bell loft's middle,
+  the cultists' hall's event over 4208-4688 with its gate found 16 px right of it;
+- the hell area 1776-2288 x 2224-2544, its four bowls at the points `grave5::hell_bowls` gives;
+- the mid-level start's wall at (928, 368), which the fifth lever would slide.
+"""
+from mkroom import Room
+
+W, H = 4912, 2560
+room = Room('room_graveyard5', W, H, theme='grave_flooded_crypt')
+room.fill(0, 0, W, H)
+
+# ---- The areas the doors and zones keep the view to
+
+first_hall = room.area('first_hall', 16, 0, 1280, 624)
+landing = room.area('landing', 1472, 0, 2544, 672)
+arrival = room.area('arrival', 1472, 256, 2544, 672)
+east_nave = room.area('east_nave', 2688, 0, W, 912)
+well = room.area('well', 1504, 1024, 2496, 1632)
+necro_crypt = room.area('necro_crypt', 1616, 1696, 2432, 2128)
+shaft = room.area('shaft', 1488, 704, 2496, 1632)
+west_vault = room.area('west_vault', 512, 1232, 896, 1584)
+ossuary = room.area('ossuary', 64, 1232, 752, 1456)
+cultist_hall = room.area('cultist_hall', 1856, 1696, 3232, 2128)
+lever_cell = room.area('lever_cell', 2480, 1120, 2960, 1392)
+torch_gallery = room.area('torch_gallery', 592, 928, 976, 1168)
+coffin_nave = room.area('coffin_nave', 3520, 944, 4336, 1328)
+bell_loft = room.area('bell_loft', 4400, 944, 4896, 1328)
+coffin_floor = room.area('coffin_floor', 2496, 1472, 4688, 1696)
+chapel = room.area('chapel', 96, 816, 480, 1056)
+cistern = room.area('cistern', 656, 1232, 1408, 1456)
+deep_east = room.area('deep_east', 4208, 1504, 4864, 1824)
+danger_cell = room.area('danger_cell', 1040, 928, 1424, 1168)
+lever_stair = room.area('lever_stair', 2480, 928, 2960, 1392)
+hell = room.area('hell', 1776, 2224, 2288, 2544)
+room.bounds(arrival)
+
+# ---- Carving: each chamber inside its area, its floor 32 px above the area's bottom
+
+FIRST, LANDING, NAVE = 592, 640, 880
+room.carve(32, 32, 1232, FIRST - 32)                   # the first hall
+room.carve(1488, 272, 1040, LANDING - 272)             # the landing
+room.carve(2704, 32, W - 2720, NAVE - 32)              # the great nave
+room.carve(1504, 720, 976, 1600 - 720)                 # the shaft and the well at its foot
+room.carve(1632, 1712, 1584, 2096 - 1712)              # the necromancer's crypt and the cultists' hall east of it
+room.carve(2496, 944, 448, 1360 - 944)                 # the lever stair and its cell
+room.carve(2512, 1488, 2160, 1664 - 1488)              # the coffin floor
+room.carve(4208, 1520, 640, 1792 - 1520)               # the deep east end
+room.carve(3536, 960, 784, 1296 - 960)                 # the coffin nave
+room.carve(4336, 1232, 64, 64)                         # its low passage into the bell loft
+room.carve(4416, 960, 464, 1296 - 960)                 # the bell loft
+room.carve(112, 832, 352, 1024 - 832)                  # the chapel
+room.carve(608, 944, 352, 1136 - 944)                  # the torch gallery
+room.carve(1056, 944, 352, 1136 - 944)                 # the danger cell
+room.carve(80, 1248, 416, 1424 - 1248)                 # the ossuary
+room.carve(528, 1248, 352, 1552 - 1248)                # the west vault
+room.carve(912, 1248, 480, 1424 - 1248)                # the cistern
+room.carve(1792, 2240, 480, 2512 - 2240)               # the hell area, walled off all round
+
+# The landing drops into the shaft through a well-mouth; ledges and ladders lead down and back up.
+room.carve(1936, LANDING, 64, 720 - LANDING)
+room.ladder(1952, LANDING, 1600)
+for y, x, w in ((768, 1536, 240), (864, 2128, 240), (960, 1600, 192), (1072, 2208, 224), (1184, 1536, 256),
+                (1296, 2064, 256), (1408, 1568, 240), (1504, 2160, 240)):
+    room.ledge(x, y, w)
+# The shaft's foot steps down into the crypt through the rock under it.
+room.carve(2416, 1600, 64, 1712 - 1600)
+room.ladder(2432, 1584, 2096)
+
+# The first hall: a gallery on posts and a raised apse.
+room.ledge(256, 464, 192)
+room.ledge(640, 400, 160)
+room.fill(912, 528, 128, 64)
+room.ladder(880, 400, FIRST)
+room.wall_behind(32, 32, 1232, FIRST - 32, openings=[(512, 96, 48, 96)])
+
+# The landing: a step and the old bridge over the well-mouth.
+room.fill(2384, 592, 144, 48)
+room.ledge(1904, 560, 128)
+
+# The great nave: rising galleries on its north side, a sunken floor in its middle.
+room.fill(3200, 816, 512, 64)
+room.ledge(2880, 720, 256)
+room.ledge(3264, 640, 320)
+room.ledge(3712, 560, 256)
+room.ledge(4096, 672, 320)
+room.ledge(4496, 560, 256)
+room.fill(4480, 784, 416, 96)
+room.ladder(4464, 560, 784)
+
+# The necromancer's arena: low passages at its walls, a dais in its middle.
+room.fill(1632, 1712, 1584, 1936 - 1712)
+room.carve(1632, 1936, 784, 2096 - 1936)
+room.carve(2416, 2000, 32, 48)                         # the west passage under the slot of its wall
+room.carve(2448, 1856, 352, 2096 - 1856)               # the arena
+room.carve(2800, 2000, 32, 48)                         # the east passage, barred until it is won
+room.carve(2832, 1856, 384, 2096 - 1856)               # the cultists' hall beyond
+room.ledge(2528, 1968, 160)
+
+# The coffin floor: a causeway with two steps, and the cultists' hall at its east end.
+room.fill(3056, 1632, 128, 32)
+room.fill(3648, 1616, 96, 48)
+room.ledge(4304, 1584, 288)
+
+# The coffin nave: raised tombs; the bell loft: a belfry ledge.
+room.fill(3760, 1248, 128, 48)
+room.ledge(4016, 1168, 192)
+room.ledge(4560, 1168, 192)
+
+# The west: a ledge in the chapel, a shelf in the ossuary, steps in the west vault and cistern.
+room.ledge(224, 944, 128)
+room.ledge(176, 1344, 160)
+room.fill(640, 1472, 96, 80)
+room.ledge(560, 1392, 128)
+room.fill(1104, 1376, 96, 48)
+
+# The hell area: a floor of black rock in islands over lava pools, pillars for the bowls, a ledge to the head.
+HELL = 2496
+room.carve(1904, 2480, 48, 32)
+room.carve(2080, 2480, 64, 32)
+for x in (1840, 1936, 2096, 2192):
+    room.fill(x, 2448 if x in (1840, 2192) else 2400, 32, HELL - (2448 if x in (1840, 2192) else 2400))
+room.ledge(1968, 2336, 128)
+
+# ---- Walls that slide: the levers' and the arenas'
+
+room.place('wall_moving', 2416, 1952, layer='Walls', scale=(1, 3))    # the arena's west wall, in its slot
+room.place('wall_moving', 2800, 2000, layer='Walls', scale=(1, 3))    # the arena's east wall, barring
+room.ledge(816, 384, 192)
+room.place('wall_moving', 912, 336, layer='Walls', scale=(2, 3))      # the first hall's sliding gallery wall
+room.place('wall_moving', 2744, 1312, layer='Walls', scale=(2, 3))    # the lever cell's sliding block
+room.place('wall_moving', 1000, 1424, layer='Walls', scale=(2, 2))    # the cistern's sliding floor slab
+
+# ---- The hero, the start, the checkpoint
+
+room.place('game_controller', 32, 32)
+room.place('player_position', 1520, LANDING - 16, facing=1)
+room.box('event_retreat', 1488, LANDING - 64, 48, 64, name='grave4_retreat')
+room.place('grave_mid_starter2', 160, FIRST - 16)
+room.box('event_retreat', 32, FIRST - 64, 48, 64, name='grave4_start_retreat')
+room.place('checkpoint_inactive1', 1648, LANDING - 32, name='grave4_checkpoint')
+room.place('event_mission_midpoint1', 1680, LANDING - 32, point=1)
+
+# ---- Doors: each pair's first end, then its second
+
+def pair(n, a, b):
+    d1 = room.door(f'grave4_door{n}_1', a[0], a[1] - 48, name=f'grave4_door{n}_1')
+    d2 = room.door(f'grave4_door{n}_2', b[0], b[1] - 48, name=f'grave4_door{n}_2')
+    room.doors(d1, d2)
+
+pair(1, (1568, LANDING), (96, FIRST))
+pair(2, (2432, 592), (2736, NAVE))
+pair(3, (1680, 1600), (2960, NAVE))
+pair(4, (1600, 1408), (1680, 2096))
+pair(5, (592, 1552), (3440, 816))
+pair(7, (2944, 2096), (112, 1424))
+pair(8, (400, 1424), (2880, 1360))
+pair(9, (3920, NAVE), (640, 1136))
+pair(10, (3568, 1296), (896, 1136))
+pair(11, (4560, 1664), (4800, 1296))
+pair(12, (3776, 1664), (160, 1024))
+pair(13, (4768, 1792), (1280, 1424))
+pair(14, (960, 1424), (4352, NAVE))
+pair(15, (2528, 1360), (1104, 1136))
+room.door('grave4_door_exit', 4800, 1792 - 48, name='grave4_door_exit')
+
+# ---- Camera zones
+
+room.box('grave4_camera_change1', 2304, 1936, 16, 160)
+room.box('grave4_camera_change2', 3888, 32, 16, NAVE - 32)
+room.box('grave4_camera_change3', 4400, 32, 16, NAVE - 32)
+room.box('grave4_camera_change5', 1504, 704, 976, 16)
+room.box('grave4_camera_change6', 2960, 944, 16, 416)
+room.box('grave4_camera_change7', 2496, 1136, 448, 16)
+room.box('grave4_camera_change9', 3808, 1488, 16, 176)
+room.box('grave4_camera_change10', 4208, 1680, 48, 16)
+room.box('grave4_camera_change12', 1632, 1936, 16, 160)
+room.box('grave4_camera_change13', 4360, 1232, 16, 64)
+room.box('grave4_camera_change15', 2400, 1936, 16, 160)
+room.box('grave4_camera_change16', 2496, 848, 448, 16)
+room.place('grave1_dkgray_cover1', 4208, 1664, layer='Triggers', scale=(4, 8))
+
+# ---- Levers
+
+room.place('grave4_lever1', 2600, 1344, layer='Monsters')
+room.place('grave4_lever2', 2432, 992, layer='Monsters')
+room.place('grave4_lever3', 1200, 1408, layer='Monsters')
+room.place('grave4_lever4', 3600, 704, layer='Monsters')
+room.place('grave4_lever5', 912, 400, layer='Monsters')
+room.place('grave4_lever6', 4112, 656, layer='Monsters')
+
+# ---- The fights
+
+room.box('grave4_event1', 3264, 656, 320, 144)                        # under the nave's gallery
+room.box('grave4_event2', 2560, 1856, 16, 2096 - 1856)
+room.box('grave4_event5', 4560, 960, 48, 1296 - 960)
+room.place('ghost_torch', 784, 1096, name='grave4_arena_torch')
+room.box('grave4_event6', 784, 1072, 16, 64)
+room.box('grave4_event10', 4208, 1552, 480, 112)
+room.place('gate', 4688, 1648, layer='Doors', name='grave4_gate')
+room.place('ghost_torch', 1296, 1096, name='grave4_torch')
+
+# ---- Finds under bone piles, silver and the chest
+
+for i, (x, y) in enumerate(((352, 1424), (3024, NAVE), (1232, 1136))):
+    room.place('breakable_bone', x, y, layer='Breakables', scale=(2, 2))
+    room.box(f'grave4_event{11 + i}', x - 8, y - 16, 16, 16)
+room.place('bonus_chest_silver_closed', 704, 1136, layer='Bonuses', name='grave4_silver16')
+room.place('bonus_chest_silver_closed', 2192, 1072, layer='Bonuses', name='grave4_silver17')
+room.place('bonus_chest_silver_closed', 4640, 560, layer='Bonuses', name='grave4_silver18')
+room.place('bonus_chest_silver_closed', 2928, 1360, layer='Bonuses', name='grave4_silver19')
+room.place('bonus_chest_silver_closed', 432, 1024, layer='Bonuses', name='grave4_silver20')
+room.place('bonus_chest_item_closed', 3136, 2096, layer='Bonuses', name='grave4_chest7')
+
+# ---- The sealed orb, and the hell area under the crypt
+
+room.place('hell_portal_pearl', 3104, 2096 - 21, layer='Breakables', name='grave4_orb')
+room.place('hell_portal_beacon', 1824, HELL - 16, layer='Triggers', scale=(2, 2), name='grave4_hell_beacon')
+for x, y in ((1856, 2448), (1952, 2400), (2112, 2400), (2208, 2448)):
+    room.place('hell_portal_fire', x, y, layer='Bonuses')
+    room.prop('brazier', x, y + 2, theme='grave_depths')
+for i, (x, y) in enumerate(((1808, HELL - 24), (1984, 2336 - 8), (2080, 2336 - 8), (2256, HELL - 24))):
+    room.place('hell_portal_lever', x, y, layer='Monsters', name=f'grave4_hell_lever{i + 1}')
+room.place('hell_portal_head', 2000, HELL - 56, layer='Bonuses', name='grave4_hell_head')
+room.place('hell_portal_door2', 2232, HELL - 48, layer='Doors')
+for x, w in ((1904, 3), (2080, 4)):
+    room.place('hell_lava2', x, 2484, layer='Bonuses', scale=(w, 1))
+
+# ---- Monsters met on the way
+
+# The crypt's dead and their keepers, spread along every floor but the arenas', clear of the doors and of the
+# places where the hero starts or comes back: what the fights do not bring, the level holds here.
+# One in four is an elite of the crypt's own sorts, armoured or phantom.
+KINDS = (('vampire', 'armor'), ('zombie', None), ('zombie', 'phantom'), ('vampire', None), ('death_knight', None),
+         ('vampire', None), ('cultist2', None), ('death_knight', None))
+FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 3180, NAVE), (3740, 4460, NAVE),
+          (1540, 2460, 1600), (1660, 2280, 2096), (2850, 3060, 2096), (2620, 2720, 1360), (2560, 3040, 1664),
+          (3200, 3620, 1664), (3760, 4180, 1664), (4260, 4780, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
+          (140, 440, 1024), (1100, 1380, 1136), (120, 470, 1424), (560, 860, 1552), (940, 1080, 1424),
+          (1220, 1370, 1424),
+          # and along the nave's galleries and the shaft's ledges
+          (2900, 3120, 720), (3280, 3560, 640), (3730, 3950, 560), (4110, 4400, 672), (1550, 1760, 768),
+          (1610, 1780, 960), (1550, 1780, 1184), (1580, 1790, 1408), (2140, 2350, 864), (2220, 2420, 1072),
+          (2080, 2300, 1296), (2170, 2380, 1504)]
+SPACING = 62
+doors_x = [d.box[0] for d in room.instances if d.cls.startswith('grave4_door')]
+k = 0
+for left, right, feet in FLOORS:
+    for x in range(left, right + 1, SPACING):
+        if any(abs(x - dx - 16) < 48 for dx in doors_x):
+            continue
+        kind, elite = KINDS[k % len(KINDS)]
+        if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
+            kind, elite = 'zombie', None
+        foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
+        if elite:
+            room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')
+        k += 1
+
+# ---- Dressing
+
+room.dress()
+room.region(32, 816, 448, 240, 'grave_chapel')
+room.region(64, 1232, 448, 224, 'grave_ossuary')
+room.region(2688, 0, W - 2688, 912, 'grave_catacombs')
+room.region(1616, 1696, 1616, 432, 'grave_catacombs')
+room.region(1776, 2224, 512, 336, 'grave_depths')
+for x, y, w, h in ((1488, 272, 1040, 368), (2704, 32, W - 2720, NAVE - 32), (1504, 720, 976, 880),
+                   (1632, 1936, 1584, 160), (2496, 944, 448, 416), (2512, 1488, 2160, 176), (4208, 1520, 640, 272),
+                   (3536, 960, 784, 336), (4416, 960, 464, 336), (112, 832, 352, 192), (608, 944, 352, 192),
+                   (1056, 944, 352, 192), (80, 1248, 416, 176), (528, 1248, 352, 304), (912, 1248, 480, 176)):
+    room.wall_behind(x, y, w, h)
+
+for x, y in ((1600, LANDING), (2300, LANDING), (1700, 1600), (2200, 1600), (2600, 1664), (3300, 1664),
+             (4000, 1664), (4400, 1792), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):
+    room.prop('drowned_coffin', x, y)
+for x, y in ((1750, LANDING), (2050, LANDING), (3900, 1664), (1300, 1424), (800, 1136)):
+    room.prop('broken_pillar', x, y)
+for x, y in ((1520, 320), (2400, 320), (1560, 760), (2440, 1100), (2900, 1520), (3600, 1520), (4300, 1540)):
+    room.prop('lantern', x, y, layer='Decor')
+for x, y in ((1600, 272), (2000, 272), (2300, 272), (1700, 720), (2300, 720), (3100, 1488), (4000, 1488)):
+    room.prop('slime', x, y, layer='Decor')
+for x in (240, 620, 1180):                              # the first hall, flooded to the ankles
+    room.prop('drowned_coffin', x, FIRST)
+for x in (400, 760, 1100):
+    room.prop('broken_pillar', x, FIRST if x != 1100 else 528)
+for x in (200, 560, 1000):
+    room.prop('lantern', x, 400, layer='Decor')
+for x in (300, 700, 1150):
+    room.prop('slime', x, 32, layer='Decor')
+room.prop('waterline', 640, FIRST - 8, layer='Decor')
+# Along every floor, the wreckage of the flood and the lamps that still burn, in each chamber's own theme.
+LIGHTS = {'grave_flooded_crypt': 'lantern', 'grave_catacombs': 'torch', 'grave_ossuary': 'skull_candle',
+          'grave_chapel': 'candelabrum', 'grave_depths': 'brazier'}
+WRECKS = {'grave_flooded_crypt': ('drowned_coffin', 'broken_pillar'), 'grave_catacombs': ('sarcophagus', None),
+          'grave_ossuary': ('skull_pile', 'bone_column'), 'grave_chapel': ('pew', 'pillar'),
+          'grave_depths': ('stalagmite', 'rune_stone')}
+for n, (left, right, feet) in enumerate(FLOORS[:21]):
+    for i, x in enumerate(range(left + 40, right, 176)):
+        theme = room.theme_at(x, feet - 1).name
+        wreck = WRECKS.get(theme, (None, None))[(i + n) % 2]
+        if wreck:
+            room.prop(wreck, x, feet)
+        light = LIGHTS.get(theme)
+        if light and i % 2 == 0 and light != 'brazier':
+            if theme in ('grave_flooded_crypt', 'grave_catacombs'):
+                room.prop(light, x + 88, feet - 72, layer='Decor')
+            else:
+                room.prop(light, x + 88, feet)
+room.prop('altar', 300, 1024)
+room.prop('pew', 180, 1024)
+room.prop('skull_pile', 250, 1424)
+room.prop('bone_column', 450, 1424)
+room.prop('sarcophagus', 3200, NAVE)
+room.prop('sarcophagus', 2650, 2096)
+room.prop('torch', 2600, 1900, layer='Decor')
+room.prop('torch', 3000, 1900, layer='Decor')
+room.prop('rune_stone', 1880, HELL)
+room.prop('chained_bones', 2150, 2300, layer='Decor')

@@ -1,0 +1,533 @@
+#include "content/graveyard/levels/graveyard5_arenas.hpp"
+
+#include "combat/monster.hpp"
+#include "combat/monster_activator.hpp"
+#include "combat/player.hpp"
+#include "combat/terrain_classes.hpp"
+#include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/monsters/arisen.hpp"
+#include "core/globals.hpp"
+#include "core/music.hpp"
+#include "monsters/ghost/banshee.hpp"
+#include "monsters/ghost/eyemouth.hpp"
+#include "monsters/ghost/ghost.hpp"
+#include "monsters/necromancer/necromancer.hpp"
+#include "runtime/numbers.hpp"
+#include "runtime/random.hpp"
+#include "world/exit_door.hpp"
+#include "world/gates.hpp"
+#include "world/level_camera.hpp"
+#include "world/moving_pieces.hpp"
+#include "world/props.hpp"
+#include "world/trigger_box.hpp"
+
+#include <cmath>
+#include <limits>
+
+MK_CLASS(grave4_event1, timed_trigger)
+MK_CLASS(grave4_event2, level_event)
+MK_CLASS(grave4_event5, level_event)
+MK_CLASS(grave4_event6, level_event)
+MK_CLASS(grave4_event10, level_event)
+MK_CLASS(grave4_bone_find, timed_trigger)
+MK_CLASS(grave4_event11, grave4_bone_find)
+MK_CLASS(grave4_event12, grave4_bone_find)
+MK_CLASS(grave4_event13, grave4_bone_find)
+
+namespace {
+const rt::Music msc_action_general1{"msc_action_general1"}, msc_action_general2{"msc_action_general2"},
+    msc_transition_open3{"msc_transition_open3"}, msc_explore_open3{"msc_explore_open3"};
+constexpr int right = 1, left = -1;
+
+rt::Class kind(const char* name) { return rt::Class::find(name); }
+
+void slow_glide()
+{
+    if (auto* c = rt::first<level_camera>()) c->camera_speed_x = c->camera_speed_x_max;
+}
+
+void door_op(const char* name, int op)
+{
+    rt::world().each(kind(name), [op](rt::Instance& d) { d.on_user(op); });
+}
+
+/// The moving wall that `self`'s own box would overlap standing at (x, y), sent `dx`, `dy` away.
+void slide_wall(rt::Instance& self, double x, double y, double dx, double dy, double speed)
+{
+    if (rt::Instance* w = self.place<wall_moving>(x, y))
+        wall_moving_set(w, w->x + dx, w->y + dy, dx != 0 ? speed : 0, dy != 0 ? speed : 0);
+}
+
+/// A spirit's spawn point that shows at once, wherever the hero is.
+rt::Instance* forced(rt::Instance* spawn)
+{
+    if (auto* s = dynamic_cast<spirit_spawn*>(spawn)) s->forced_spawn = true;
+    return spawn;
+}
+
+double hero_x(double otherwise)
+{
+    const player* h = the_hero();
+    return h ? h->x : otherwise;
+}
+} // namespace
+
+int grave5::monsters_in_bounds() { return objects_in_area<monster>(g::view_l, g::view_top, g::view_r, g::view_bot); }
+
+// ---- The cultist ambush
+
+grave4_event1::grave4_event1() { sprite = world::spr_trigger_box; }
+
+void grave4_event1::setup(rt::ClassSetup& c) { c.collides<&grave4_event1::touch>(); }
+
+void grave4_event1::touch(player&) { timers[left_zone] = 5; }
+
+// Only a hero who has climbed out springs it; one who walks or drops away leaves it armed.
+void grave4_event1::on_timer(int n)
+{
+    const player* hero = the_hero();
+    if (n != left_zone || !hero || hero->y >= y) return;
+    slide_wall(*this, x + 64, y, -64, 0, 2);
+    const rt::Layer layer = rt::layer_or_create("Monsters", 60);
+    auto marker = [&](const char* name, double dx, double dy, int delay, int facing) {
+        if (rt::Instance* m = kind(name).create(x + dx, y + dy, layer)) {
+            m->xscale = facing;
+            m->timers[0] = delay;
+        }
+    };
+    marker("cultist4_appear0", -240, -17, 5, right);
+    marker("imp_appear0", -328, -14, 180, right);
+    marker("imp_appear0", -328, -14, 195, right);
+    marker("cultist4_appear0", -60, -17, 380, left);
+    marker("cultist1_appear0", -40, -17, 390, left);
+    marker("cultist2_appear0", -20, -17, 400, left);
+    destroy();
+}
+
+// ---- The necromancer and his ghosts
+
+void grave4_event2::on_create()
+{
+    level_event::on_create();
+    ghosts_max = ghosts = 8;
+    x_mid = x + 64;
+}
+
+void grave4_event2::on_trigger(player&)
+{
+    g::view_l = 2416;
+    g::view_top = 1888;
+    slow_glide();
+    then(necromancer_rises, 120);
+    then(spirits, 300);
+    slide_wall(*this, x - 128, y, 0, 48, 1);
+    core::music_stop(0, 0.25);
+    core::music_play(30, 1, msc_action_general2);
+}
+
+bool grave4_event2::necromancer_bled() const
+{
+    const necromancer* nearest = nullptr;
+    double best = std::numeric_limits<double>::max();
+    rt::each<necromancer>([&](necromancer& m) {
+        const double d = std::hypot(m.x - x, m.y - y);
+        if (d < best) best = d, nearest = &m;
+    });
+    if (!nearest) return true;
+    return nearest->hp <= nearest->hp_max - 1.5 * (ghosts_max + 1 - ghosts) || nearest->x < 0;
+}
+
+void grave4_event2::spirit()
+{
+    const double bottom = box().bottom;
+    const bool lives = objects_on_screen<necromancer>() > 0;
+    if (ghosts == 6 || ghosts == 3) {
+        forced(summon(rt::Class::of<banshee_appear>(), x_mid + (ghosts == 6 ? 96 : -96), bottom - 72, 0, right));
+        ghosts -= 1;
+        then(spirits, lives ? 200 : 150);
+        return;
+    }
+    // Ghosts come at the hero from the side away from the arena's middle, high or low as he stands.
+    const player* hero = the_hero();
+    const double hx = hero ? hero->x : x_mid, hy = hero ? hero->y : bottom - 16;
+    const double c = lives ? x_mid : x;
+    const bool high = hy < bottom - 32;
+    struct Range {
+        double from, to;
+    };
+    const Range high_left{300, 385}, high_right{165, 240}, low_left{15, 60}, low_right{120, 165};
+    Range r = high ? (hx < c - 60 ? high_left : high_right) : (hx < c - 60 ? low_left : low_right);
+    if (hx >= c - 60 && hx <= c + 60) {
+        const bool first = rt::irandom(1) == 0;
+        r = high ? (first ? high_left : high_right) : (first ? low_left : low_right);
+    }
+    const double d = rt::random_range(r.from, r.to) * M_PI / 180;
+    double gx = rt::round(hx + 120 * std::cos(d));
+    const double gy = rt::round(hy - 120 * std::sin(d));
+    if (gx < g::view_l + 16) gx = g::view_l + 32;
+    if (gx > g::view_l + 368) gx = g::view_l + 352;
+    forced(summon(rt::Class::of<ghost_appear>(), gx, gy, 0, right));
+    ghosts -= 1;
+    then(spirits, lives ? 200 : 90);
+}
+
+void grave4_event2::on_wave(int n)
+{
+    switch (Wave(n)) {
+    case necromancer_rises: {
+        const double bottom = box().bottom;
+        summon(kind("necromancer_appear0"), x_mid, bottom - 104, 5, right);
+        kind("trigger_elite_spike").create(x_mid, bottom - 104, monster_layer);
+        break;
+    }
+    case spirits:
+        if (ghosts <= 0) {
+            then(settle, 120);
+            return;
+        }
+        if (objects_on_screen<necromancer>() > 0 &&
+            !wait_until(!rt::exists<ghost>() && objects_on_screen<ghost_appear>() == 0 && necromancer_bled()))
+            return;
+        spirit();
+        if (ghosts <= 0) {
+            timers[spirits].cancel();
+            then(settle, 120);
+        }
+        break;
+    case settle:
+        if (!wait_until(none_on_screen<monster>())) return;
+        then(open_up, 120);
+        break;
+    case open_up: {
+        if (!wait_until(none_on_screen<monster>())) return;
+        slide_wall(*this, x - 128, y, 0, -48, 0.25);
+        slide_wall(*this, x + 240, y, 0, -48, 0.25);
+        rt::world().each(kind("grave4_camera_change1"),
+                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = 3232; });
+        g::view_r = 3232, g::view_l = 1888, g::view_top = 1840;
+        slow_glide();
+        core::music_stop(0, 1);
+        core::music_play(120, 2, msc_transition_open3);
+        finish();
+        break;
+    }
+    }
+}
+
+// ---- The coffins
+
+void grave4_event5::on_create()
+{
+    level_event::on_create();
+    const rt::Box b = box();
+    zombies = 10;
+    zombie_left = b.left - 32;
+    zombie_right = b.right + 32;
+    zombie_delay = 60;
+    zombie_wave_delay = 160;
+    monster_y = b.bottom - 16;
+    banshee = true;
+}
+
+bool grave4_event5::ready() const { return hero_x(x) > x; }
+
+void grave4_event5::on_trigger(player&)
+{
+    g::view_l = 4416;
+    then(shut, 30);
+}
+
+void grave4_event5::coffin_pair(int delay_left, int delay_right, bool phantoms)
+{
+    const double hx = hero_x(x_mid);
+    auto coffin = [&](double at, double side, int delay) {
+        const int facing = hx <= side ? left : right;
+        summon(kind("zombie_coffin1_appear"), at, monster_y, delay, facing);
+        if (phantoms) kind("trigger_elite_phantom").create(at, monster_y, monster_layer);
+    };
+    coffin(phantoms ? zombie_left - 40 : zombie_left + rt::irandom_range(-48, 48), zombie_left, delay_left);
+    coffin(phantoms ? zombie_right + 40 : zombie_right + rt::irandom_range(-48, 48), zombie_right, delay_right);
+}
+
+void grave4_event5::on_wave(int n)
+{
+    switch (n) {
+    case shut:
+        door_op("grave4_door11_2", exit_door::close_op);
+        then(coffins, 60);
+        core::music_stop(0, 0.25);
+        core::music_play(30, 1, msc_action_general1);
+        break;
+    case coffins: {
+        const player* hero = the_hero();
+        const double hx = hero ? hero->x : x_mid;
+        // The coffin on the side away from the hero opens later, so the two never close in at once.
+        const int late = 10 + zombie_delay + rt::irandom(zombie_delay);
+        const bool right_is_far = hx - g::view_l < g::view_r - hx;
+        coffin_pair(right_is_far ? 10 : late, right_is_far ? late : 10, false);
+        double ax = hx + rt::choose({-1, 1}) * rt::irandom_range(48, 80);
+        if (rt::collision_point<wall>(ax, box().bottom - 1)) ax = rt::irandom_range(zombie_left, zombie_right);
+        if (auto* a = dynamic_cast<arisen_arise*>(summon(rt::Class::of<arisen_arise>(), ax, monster_y, 30, right)))
+            a->auto_rise = false;
+        zombies -= 1;
+        if (zombies == 3) then(banshees, 30);
+        const int inside = grave5::monsters_in_bounds();
+        if (zombies > 1)
+            then(coffins, zombie_wave_delay + 50 * inside);
+        else
+            then(last_wave, zombie_wave_delay + 60 * inside);
+        break;
+    }
+    case last_wave:
+        if (!wait_until(grave5::monsters_in_bounds() == 0, 60)) return;
+        coffin_pair(60 + rt::irandom(60), 120 + rt::irandom(120), true);
+        zombies = 0;
+        then(banshees, 180);
+        then(settle, 450);
+        break;
+    case banshees: {
+        const bool on_left = banshee;
+        const double sx = on_left ? zombie_left + 48 : zombie_right - 48, sy = monster_y - 48;
+        const bool taken = found<::banshee>(sx - x, sy - y) != nullptr;
+        const double bx = taken ? (on_left ? zombie_left + 96 : zombie_right - 96) : sx;
+        forced(summon(rt::Class::of<banshee_appear>(), bx, taken ? monster_y - 40 : sy, 0, right));
+        banshee = !banshee;
+        if (on_left) then(banshees, 120);
+        break;
+    }
+    case settle:
+        if (!wait_until(grave5::monsters_in_bounds() == 0)) return;
+        then(open_up, 120);
+        break;
+    case open_up:
+        door_op("grave4_door11_2", exit_door::open_op);
+        core::music_stop(0, 0.25);
+        core::music_play(30, 1, msc_explore_open3);
+        finish();
+        break;
+    default: break;
+    }
+}
+
+// ---- The ghost torch
+
+void grave4_event6::setup(rt::ClassSetup& c)
+{
+    level_event::setup(c);
+    c.collides<&grave4_event6::touch_flame>();
+}
+
+void grave4_event6::on_create()
+{
+    level_event::on_create();
+    monster_y1 = y + 48;
+    monster_y2 = y + 72;
+    x_center = x + 16;
+}
+
+void grave4_event6::touch_flame(ghost_torch_flame&)
+{
+    if (active) return;
+    active = true;
+    then(eyes_wave, 120);
+    then(hold_torch, 10);
+}
+
+void grave4_event6::on_wave(int n)
+{
+    struct Spot {
+        double dx, dy;
+    };
+    static constexpr Spot eye_spots[5] = {{}, {112, 72}, {72, 48}, {-72, 48}, {-112, 72}};
+    static constexpr Spot ghost_spots[5] = {{}, {-128, 88}, {-104, 64}, {40, 64}, {96, 88}};
+    static constexpr double banshee_dx[4] = {0, 40, -40, 0};
+    auto jitter = [] { return rt::irandom_range(-32, 32); };
+    switch (Wave(n)) {
+    case hold_torch:
+        // While the arena runs the torch cannot be put out by hand, and once it has gone out it stays out.
+        if (auto* t = found<ghost_torch>()) t->timers[ghost_torch::usable].cancel();
+        break;
+    case eyes_wave: {
+        const Spot s = eye_spots[std::clamp(eyes, 1, 4)];
+        if (auto* e = dynamic_cast<eyemouth_spawn*>(forced(
+                summon(rt::Class::of<eyemouth_spawn>(), x_center + s.dx + jitter(), y + s.dy + jitter(), 0, right))))
+            e->colorless = true;
+        if (--eyes > 0) {
+            then(eyes_wave, eye_delay);
+            break;
+        }
+        --eye_waves;
+        if (eye_waves == 2) then(ghosts_wave, 90);
+        if (eye_waves == 1) then(banshee_wave, 60);
+        if (eye_waves == 0) {
+            ghosts = 1;
+            then(ghosts_wave, 60);
+        }
+        break;
+    }
+    case ghosts_wave: {
+        const Spot s = ghost_spots[std::clamp(ghosts, 1, 4)];
+        forced(summon(rt::Class::of<ghost_appear>(), x_center + s.dx + jitter(), y + s.dy + jitter(), 0, right));
+        if (--ghosts > 0) {
+            then(ghosts_wave, ghost_delay);
+            break;
+        }
+        --ghost_waves;
+        ghosts = 4;
+        if (ghost_waves == 2) {
+            eyes = 2;
+            then(eyes_wave, 60);
+        }
+        if (ghost_waves == 1) then(banshee_wave, 60);
+        if (ghost_waves == 0) then(settle, 30);
+        break;
+    }
+    case banshee_wave:
+        if (!wait_until(objects_on_screen<monster>() < 3, 30)) return;
+        forced(summon(rt::Class::of<banshee_appear>(), x_center + banshee_dx[std::clamp(banshee_waves, 1, 3)], y + 48,
+                      0, right));
+        if (banshee_waves == 3) {
+            ghosts = 4;
+            then(ghosts_wave, 180);
+        }
+        if (banshee_waves == 2) then(banshee_wave, 30);
+        if (banshee_waves == 1) {
+            eyes = 2;
+            then(eyes_wave, 90);
+        }
+        --banshee_waves;
+        break;
+    case settle:
+        if (!wait_until(none_on_screen<monster>() && none_on_screen<monster_inactive>(), 30)) return;
+        then(put_out, 120);
+        break;
+    case put_out:
+        if (auto* t = found<ghost_torch>()) t->timers[ghost_torch::countdown] = 5;
+        then(open_up, 120);
+        then(hold_torch, 10);
+        break;
+    case open_up:
+        door_op("grave4_door10_2", exit_door::open_op);
+        finish();
+        break;
+    }
+}
+
+// ---- The cultists' hall
+
+void grave4_event10::on_create()
+{
+    level_event::on_create();
+    const rt::Box b = box();
+    x_center = b.left + rt::round((b.right - b.left) / 2.0);
+    monster_y1 = y, monster_y2 = y + 32, monster_y3 = y + 64;
+    wave_number = wave_spawn = 0;
+}
+
+void grave4_event10::on_trigger(player&)
+{
+    then(stream, 60);
+    core::music_stop(0, 0.25);
+    core::music_play(30, 1, msc_action_general2);
+    g::view_l = 4208;
+}
+
+void grave4_event10::on_wave(int n)
+{
+    switch (Wave(n)) {
+    case stream: {
+        const int inside = grave5::monsters_in_bounds();
+        if (!wait_until(inside <= 5)) return;
+        const int row = rt::irandom(2);
+        const double line = row == 0 ? monster_y1 : row == 1 ? monster_y2 : monster_y3;
+        const double sx = x_center + rt::irandom_range(-(row == 2 ? 200 : 70), row == 2 ? 200 : 70);
+        const int facing = hero_x(sx) <= sx ? left : right;
+        static constexpr struct {
+            const char* marker;
+            double dy;
+        } order[5] = {{"cultist2_appear0", -1},
+                      {"cultist2_appear0", -1},
+                      {"imp_appear0", 2},
+                      {"cultist1_appear0", -1},
+                      {"fiend_appear0", 2}};
+        summon(kind(order[wave_spawn].marker), sx, line + order[wave_spawn].dy, 10, facing);
+        if (++wave_spawn == 5) wave_spawn = 0, ++wave_number;
+        if (wave_number == 2)
+            then(lull, 120);
+        else
+            then(stream, 30 + 30 * inside);
+        break;
+    }
+    case lull:
+        if (!wait_until(none_on_screen<monster>() && rt::world().count(kind("fiend_tp")) == 0)) return;
+        then(lich_wave, 90);
+        break;
+    case lich_wave:
+        summon(kind("lich_appear0"), x_center, monster_y2 - 3, 10, right);
+        kind("trigger_elite_armor").create(x_center, monster_y2, monster_layer);
+        summon(kind("cultist3_appear0"), x_center - 120, monster_y2 - 4, 60, left);
+        summon(kind("cultist3_appear0"), x_center + 120, monster_y2 - 4, 90, right);
+        summon(kind("cultist3_appear0"), x_center - 40, monster_y3 - 4, 150, left);
+        summon(kind("cultist3_appear0"), x_center + 40, monster_y3 - 4, 180, right);
+        then(mutants, 300);
+        break;
+    case mutants:
+        if (!wait_until(objects_in_area(kind("cultist3"), g::view_l, g::view_top, g::view_r, g::view_bot) < 2, 60))
+            return;
+        summon(kind("mutant_appear0"), x_center - 72, monster_y1 - 2, 10, left);
+        summon(kind("mutant_appear0"), x_center + 72, monster_y1 - 2, 90, right);
+        then(settle, 120);
+        break;
+    case settle:
+        if (!wait_until(grave5::monsters_in_bounds() == 0 && rt::world().count(kind("lich_tp")) == 0)) return;
+        then(open_up, 120);
+        break;
+    case open_up:
+        core::music_stop(0, 1);
+        core::music_play(120, 2, msc_transition_open3);
+        g::view_r = 4864;
+        for (const char* name : {"grave4_door11_2", "grave4_door12_2"})
+            rt::world().each(kind(name), [](rt::Instance& d) { static_cast<exit_door&>(d).camera_view_r = 4864; });
+        if (auto* gt = found<gate>(16, 0)) gt->on_user(gate::open_op);
+        finish();
+        break;
+    }
+}
+
+// ---- Finds under bone piles
+
+void grave4_bone_find::setup(rt::ClassSetup& c) { c.collides<&grave4_bone_find::touch_activator>(); }
+
+grave4_bone_find::grave4_bone_find() { sprite = world::spr_trigger_box; }
+
+void grave4_bone_find::touch_activator(monster_activator&)
+{
+    if (activated) return;
+    activated = true;
+    timers[test] = 5;
+}
+
+// However late the last pile over it breaks, the find waits for it.
+void grave4_bone_find::on_timer(int n)
+{
+    if (n != test) return;
+    if (place_meeting<breakable_bone>(x, y)) {
+        timers[test] = 1;
+        return;
+    }
+    come_out();
+    destroy();
+}
+
+void grave4_event11::come_out() { kind("holy_shield").create(x, box().bottom, rt::layer_or_create("Bonuses", 150)); }
+
+void grave4_event12::come_out()
+{
+    kind("bonus_chest_score_closed").create(x, y + 16, rt::layer_or_create("Bonuses", 150));
+}
+
+void grave4_event13::come_out()
+{
+    const double side = xscale < 0 ? -1 : 1;
+    kind("zombie").create(x, y, rt::layer_or_create("Monsters", 60), [&](rt::Instance& z) { z.xscale = side; });
+}

@@ -1,0 +1,425 @@
+// The flooded crypt through the driver: the second start, the levers whose sliding walls pass over the openers of
+// the closed doors, the sixth lever taking away the nave's two zones, and the finds under bone piles.
+#include "combat/monster.hpp"
+#include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/levels/graveyard5.hpp"
+#include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "content/hell/hell_lava.hpp"
+#include "content/hell/hell_portal.hpp"
+#include "grave_yard.hpp"
+#include "monsters/ghost/banshee.hpp"
+#include "monsters/ghost/eyemouth.hpp"
+#include "monsters/ghost/ghost.hpp"
+#include "world/chests.hpp"
+#include "world/collectibles.hpp"
+#include "world/exit_door.hpp"
+#include "world/gates.hpp"
+#include "world/moving_pieces.hpp"
+#include "world/props.hpp"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Graveyard5 : public grave::GraveYard {
+public:
+    void TearDown() override
+    {
+        g::mid_start = {};
+        GraveYard::TearDown();
+    }
+    template <class T> T* only() { return rt::first<T>(); }
+    /// A picture of the view for looking at, where the build keeps them.
+    void shot([[maybe_unused]] const std::string& name)
+    {
+#ifdef MK_GRAVEYARD_SHOTS
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / name, 2);
+#endif
+    }
+    /// The crypt without its keepers, for the tests of its furniture.
+    void quiet()
+    {
+        std::vector<rt::Ref<>> all;
+        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
+        for (auto& r : all)
+            if (rt::Instance* i = r.get()) i->destroy();
+    }
+    exit_door* door(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
+    void pull(lever_active& l)
+    {
+        put(l.x + 24, l.y); // on the lever's floor, in its sight
+        h.steps(2);
+        l.invul = false;
+        l.deliver(1, breakable::plain);
+    }
+};
+
+TEST_F(Graveyard5, TheSecondStartOpensTheHallAtItsDoorsViewWithTheFifthLeversWayOpen)
+{
+    g::mid_start = rt::Class::of<grave_mid_starter2>();
+    enter("room_graveyard5", 4);
+    const exit_door* d = door("grave4_door1_1");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(g::view_top, 0);
+    EXPECT_EQ(g::view_bot, 624);
+    EXPECT_EQ(g::view_l, 16);
+    EXPECT_EQ(g::view_r, 1280);
+    EXPECT_EQ(d->camera_view_r, 1280);
+    EXPECT_FALSE(rt::exists<grave4_lever5>());
+    EXPECT_EQ(rt::collision_point<wall_moving>(928, 368), nullptr);
+    const auto* start = only<grave_mid_starter2>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(hero().x, start->x);
+    h.steps(90);
+    shot("graveyard5_second_start.png");
+}
+
+TEST_F(Graveyard5, AnOrdinaryStartKeepsTheFifthLeverAndItsWall)
+{
+    enter("room_graveyard5", 4);
+    EXPECT_FALSE(rt::exists<grave_mid_starter2>());
+    EXPECT_TRUE(rt::exists<grave4_lever5>());
+    EXPECT_NE(rt::collision_point<wall_moving>(928, 368), nullptr);
+    EXPECT_EQ(g::view_top, 256);
+    EXPECT_EQ(g::view_l, 1472);
+    h.steps(90);
+    shot("graveyard5_arrival.png");
+}
+
+TEST_F(Graveyard5, AClosedDoorOpensFiveStepsAfterItsLeversWallHasPassedItsOpener)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    struct Case {
+        rt::Class lever;
+        std::vector<const char*> doors;
+    };
+    for (const Case& c : {Case{rt::Class::of<grave4_lever1>(), {"grave4_door8_1"}},
+                          Case{rt::Class::of<grave4_lever3>(), {"grave4_door14_1", "grave4_door14_2"}}}) {
+        auto* l = static_cast<lever_active*>(c.lever.first());
+        ASSERT_NE(l, nullptr);
+        for (const char* name : c.doors) EXPECT_FALSE(door(name)->active) << name;
+        pull(*l);
+        h.steps(20);
+        ASSERT_TRUE(rt::exists<grave4_opener>()) << "the opener waits for the wall";
+        for (const char* name : c.doors)
+            EXPECT_FALSE(door(name)->active) << name << " opened before the wall had passed";
+        const int waited = until([] { return !rt::exists<grave4_opener>(); }, 600);
+        EXPECT_LT(waited, 600);
+        h.steps(60); // the door's own opening
+        for (const char* name : c.doors) EXPECT_TRUE(door(name)->active) << name;
+    }
+}
+
+TEST_F(Graveyard5, TheSixthLeverTakesAwayTheNavesTwoWideningZones)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    ASSERT_TRUE(rt::Class::find("grave4_camera_change2").first());
+    pull(*only<grave4_lever6>());
+    h.steps(10);
+    EXPECT_FALSE(rt::Class::find("grave4_camera_change2").first());
+    EXPECT_FALSE(rt::Class::find("grave4_camera_change3").first());
+    EXPECT_TRUE(rt::Class::find("grave4_camera_change13").first());
+}
+
+class BoneFinds : public grave::GraveYard {};
+
+TEST_F(BoneFinds, AFindStaysHiddenUntilTheLastPileOverItBreaksHoweverLate)
+{
+    lay("room_bone_find_yard", 1600, 200);
+    auto& find = make<grave4_event12>(300, ground - 16);
+    auto& a = make<breakable_bone>(300, ground);
+    auto& b = make<breakable_bone>(304, ground);
+    h.steps(30);
+    ASSERT_TRUE(find.activated) << "the monsters' box has reached it";
+    a.destroy();
+    h.steps(200);
+    EXPECT_FALSE(rt::exists<bonus_chest_score_closed>()) << "one pile still lies over it";
+    b.destroy();
+    h.steps(3);
+    EXPECT_TRUE(rt::exists<bonus_chest_score_closed>());
+    EXPECT_FALSE(rt::exists<grave4_event12>());
+}
+
+} // namespace
+
+namespace {
+
+class CryptHell : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        quiet();
+    }
+};
+
+TEST_F(CryptHell, NoDoorLeadsIntoTheWalledHellArea)
+{
+    const world::Bounds a = grave5::hell_area;
+    int doors = 0;
+    rt::each<exit_door>([&](exit_door& d) {
+        if (d.is<hell_portal_door2>()) return;
+        ++doors;
+        const bool into = d.dest_x >= a.l && d.dest_x < a.r && d.dest_y >= a.top && d.dest_y < a.bot;
+        EXPECT_FALSE(into) << d.cls().name() << " leads into the hell area";
+    });
+    EXPECT_GE(doors, 29);
+}
+
+TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGiveTheScroll)
+{
+    auto* orb = only<hell_portal_pearl>();
+    ASSERT_NE(orb, nullptr);
+    put(orb->x + 40, orb->y + 5);
+    g::view_top = 1696, g::view_bot = 2128, g::view_l = 1856, g::view_r = 3232; // the cultists' hall's view
+    h.steps(90);
+    shot("graveyard5_orb.png");
+    for (int i = 0; i < hell_portal_pearl::hits; ++i) {
+        orb->deliver(1, breakable::plain);
+        h.steps(6);
+    }
+    ASSERT_LT(until([] { return rt::exists<hell_portal_door1>(); }, 200), 200);
+    const hell_portal_door1& portal = *only<hell_portal_door1>();
+    put(portal.x + 8, portal.y + 16);
+    h.steps(2); // the saving touch
+    put(portal.x - 30, portal.y + 16);
+    h.steps(40);
+    shot("graveyard5_portal.png");
+    put(portal.x + 8, portal.y + 16);
+    h.steps(1);
+    hold_for("up", 4);
+    ASSERT_LT(until([&] { return hero().y > grave5::hell_area.top; }, 200), 200) << "the hero went through";
+    h.steps(60);
+    EXPECT_GE(hero().x, grave5::hell_area.l);
+    EXPECT_LE(hero().x, grave5::hell_area.r);
+    EXPECT_EQ(g::view_l, grave5::hell_area.l);
+    EXPECT_EQ(g::view_r, grave5::hell_area.r);
+    EXPECT_EQ(rt::Class::of<hell_lava1>().count(), 12);
+    EXPECT_EQ(g::level_type, 2);
+    shot("graveyard5_hell.png");
+
+    const hell_portal_head& head = *only<hell_portal_head>();
+    EXPECT_EQ(head.my_item, 2);
+    EXPECT_EQ(head.fire_number, 4);
+    std::vector<hell_portal_lever*> levers;
+    rt::each<hell_portal_lever>([&](hell_portal_lever& l) { levers.push_back(&l); });
+    ASSERT_EQ(levers.size(), 4u);
+    for (hell_portal_lever* l : levers) {
+        ASSERT_TRUE(l->portal_fire.get()) << "every lever has its own bowl";
+        put(l->x + (l->x < 2032 ? 24 : -24), l->y); // on its floor, toward the middle of the area
+        h.steps(2);
+        l->invul = false;
+        l->deliver(1, breakable::plain);
+        h.steps(8);
+    }
+    EXPECT_EQ(head.fire_activated, 4);
+    ASSERT_TRUE(rt::exists<bonus_scroll_map>());
+    EXPECT_EQ(rt::first<bonus_scroll_map>()->item_n, 2);
+    h.steps(30);
+    shot("graveyard5_hell_scroll.png");
+}
+
+} // namespace
+
+namespace {
+
+class TorchArena : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        quiet();
+    }
+};
+
+TEST_F(TorchArena, ItsSpiritsComeInTheirOrderAndItsTorchGoesOutForGoodBeforeTheDoorOpens)
+{
+    auto* t = static_cast<ghost_torch*>(rt::Class::find("ghost_torch").first());
+    rt::each<ghost_torch>([&](ghost_torch& g) {
+        if (!g.on_timer_) t = &g;
+    });
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->on_timer_) << "the arena's torch burns until the arena ends";
+    exit_door* out = door("grave4_door10_2");
+    ASSERT_FALSE(out->active);
+    put(t->x + 8, t->y + 24);
+    h.steps(2);
+    hold_for("up", 3);
+    int eyes = 0, ghosts = 0, banshees = 0;
+    std::set<rt::Id> seen;
+    int put_out_at = -1, opened_at = -1;
+    for (int step = 0; step < 6000 && opened_at < 0; ++step) {
+        h.steps(1);
+        rt::each<eyemouth_spawn>([&](eyemouth_spawn& e) { eyes += seen.insert(e.id()).second; });
+        rt::each<ghost_appear>([&](ghost_appear& e) { ghosts += seen.insert(e.id()).second; });
+        rt::each<banshee_appear>([&](banshee_appear& e) { banshees += seen.insert(e.id()).second; });
+        quiet();
+        if (put_out_at < 0 && int(t->image) == ghost_torch::switching && !t->on) put_out_at = step;
+        if (out->active || out->animating()) opened_at = step;
+    }
+    EXPECT_EQ(eyes, 8);
+    EXPECT_EQ(ghosts, 7);
+    EXPECT_EQ(banshees, 3);
+    ASSERT_GE(put_out_at, 0) << "the torch went out";
+    ASSERT_GE(opened_at, 0) << "the door opened";
+    EXPECT_NEAR(opened_at - put_out_at, 120, 6);
+    h.steps(200);
+    EXPECT_FALSE(t->on);
+    EXPECT_FALSE(t->active) << "a spent torch cannot be lit again";
+    hold_for("up", 3);
+    h.steps(20);
+    EXPECT_FALSE(t->on);
+}
+
+} // namespace
+
+namespace {
+
+class CryptClear : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        g::current_score = g::current_kills = 0;
+    }
+    /// One step with every monster in the room struck down, the hero kept whole.
+    void fell_step()
+    {
+        hero().invul = true;
+        hero().hp = hero().hp_max;
+        std::vector<rt::Ref<monster>> all;
+        rt::each<monster>([&](monster& m) { all.emplace_back(&m); });
+        for (auto& r : all)
+            if (monster* m = r.get(); m && m->hp > 0) m->deliver(999, breakable::plain);
+        h.steps(1);
+    }
+    /// Runs a fight from its trigger until its event has gone.
+    int fight(rt::Class event, int limit = 12000)
+    {
+        int n = 0;
+        while (event.first() && n < limit) fell_step(), ++n;
+        return n;
+    }
+};
+
+TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
+{
+    for (int i = 0; i < 40; ++i) fell_step(); // what stands in the rooms
+    // The ambush springs as the hero climbs out of its zone.
+    auto* ambush = rt::first<grave4_event1>();
+    ASSERT_NE(ambush, nullptr);
+    put(ambush->x + 100, ambush->box().bottom - 16);
+    h.steps(3);
+    put(ambush->x + 100, ambush->y - 40);
+    EXPECT_LT(fight(rt::Class::of<grave4_event1>(), 30), 30);
+    for (int i = 0; i < 600; ++i) fell_step();
+    auto* east_gate = only<gate>();
+    ASSERT_NE(east_gate, nullptr);
+    EXPECT_FALSE(east_gate->active) << "the way east is shut";
+    struct Fight {
+        rt::Class event;
+        double dx;
+    };
+    for (const Fight& f : {Fight{rt::Class::of<grave4_event2>(), 8}, Fight{rt::Class::of<grave4_event5>(), 40},
+                           Fight{rt::Class::of<grave4_event10>(), 240}}) {
+        rt::Instance* e = f.event.first();
+        ASSERT_NE(e, nullptr);
+        put(e->x + f.dx, e->box().bottom - 16);
+        EXPECT_LT(fight(f.event), 12000) << f.event.name();
+        for (int i = 0; i < 120; ++i) fell_step();
+    }
+    EXPECT_TRUE(east_gate->active) << "the cultists' fight opened the gate";
+    rt::Instance* torch = rt::Class::find("grave4_arena_torch").first();
+    if (!torch)
+        rt::each<ghost_torch>([&](ghost_torch& t) {
+            if (!t.on_timer_) torch = &t;
+        });
+    ASSERT_NE(torch, nullptr);
+    put(torch->x + 8, torch->y + 24);
+    h.steps(2);
+    hold_for("up", 3);
+    EXPECT_LT(fight(rt::Class::of<grave4_event6>()), 12000);
+    // The zombie under the bones.
+    rt::each<breakable_bone>([](breakable_bone& b) { b.destroy(); });
+    for (int i = 0; i < 600; ++i) fell_step();
+    RecordProperty("score", std::to_string(g::current_score));
+    RecordProperty("kills", std::to_string(g::current_kills));
+    EXPECT_GE(g::current_kills, 195);
+    EXPECT_GE(g::current_score, 3100);
+    EXPECT_LE(g::current_kills, 195 * 1.08) << "a few per cent to spare, no more";
+    EXPECT_LE(g::current_score, 3100 * 1.1);
+}
+
+} // namespace
+
+namespace {
+
+class CryptFights : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        quiet();
+    }
+};
+
+TEST_F(CryptFights, TheAmbushSpringsOnlyWhenTheHeroClimbsOutOfItsZone)
+{
+    auto* ambush = rt::first<grave4_event1>();
+    ASSERT_NE(ambush, nullptr);
+    const rt::Box b = ambush->box();
+    const double inside_y = b.bottom - 16;
+    struct Leave {
+        const char* way;
+        double x, y;
+    };
+    for (const Leave& l : {Leave{"east", b.right + 40.0, inside_y}, Leave{"west", b.left - 40.0, inside_y}}) {
+        put(b.left + 100, inside_y);
+        h.steps(3);
+        put(l.x, l.y);
+        h.steps(10);
+        EXPECT_TRUE(rt::exists<grave4_event1>()) << "left " << l.way;
+    }
+    put(b.left + 100, inside_y);
+    h.steps(3);
+    put(b.left + 100, b.top - 40);
+    h.steps(10);
+    EXPECT_FALSE(rt::exists<grave4_event1>());
+    EXPECT_EQ(rt::Class::find("cultist4_appear0").count(), 2);
+    EXPECT_EQ(rt::Class::find("imp_appear0").count(), 2);
+}
+
+TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)
+{
+    auto* arena = rt::first<grave4_event5>();
+    exit_door* d = door("grave4_door11_2");
+    ASSERT_TRUE(arena && d && d->active);
+    put(arena->x + 24, arena->box().bottom - 16);
+    h.steps(100);
+    EXPECT_FALSE(d->active);
+    EXPECT_EQ(g::view_l, 4416);
+    int shut_steps = 0;
+    for (int i = 0; i < 12000 && rt::exists<grave4_event5>(); ++i) {
+        hero().invul = true;
+        quiet();
+        h.steps(1);
+        if (rt::exists<grave4_event5>()) shut_steps += !d->active;
+    }
+    EXPECT_FALSE(rt::exists<grave4_event5>());
+    EXPECT_GT(shut_steps, 1000) << "nine waves and two banshee pairs";
+    h.steps(60);
+    EXPECT_TRUE(d->active) << "its end opens the door again";
+}
+
+} // namespace
