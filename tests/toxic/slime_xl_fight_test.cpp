@@ -165,6 +165,46 @@ TEST_F(SlimeXlFight, ItDiesOnlyAsAColumnBurstingItsPartsInTurnAndPaysItsScore)
     for (double gx : rt::first<slime_xl_death>()->gib_x) EXPECT_GE(std::abs(gx - 1000), 60);
 }
 
+// The rain from the ceiling, cleared as fast as it lands: the first phase comes down once its clinging picture
+// has played out; the second first lets go of its five spare slimes, three small and then two medium, one a
+// step while the screen holds fewer than three monsters, and comes down with the last.
+TEST_F(SlimeXlFight, ItLeavesTheCeilingOnceTheRainIsClearedAndItsSecondPhaseSpendsItsSpareSlimesFirst)
+{
+    put_hero(1250, lower);
+    slime_xl& b = stand_body(1136);
+    const int n = rt::sprite_data(spr_slime_xl_jump_ceiling)->frame_count;
+    for (int phase : {0, 1}) {
+        SCOPED_TRACE(phase);
+        b.phase = phase;
+        b.enter(slime_xl::ceiling);
+        const int k = 8 - 2 * phase;
+        std::vector<std::string> spares;
+        int rain = 0, down_at = 0;
+        for (int t = 1; t <= 400 && !down_at; ++t) {
+            step();
+            if (b.state == slime_xl::drop) down_at = t;
+            for (slime* s : all<slime>()) {
+                if (t == 5 * k)
+                    ++rain;
+                else
+                    spares.push_back(s->is<slime_m>() ? "m" : "s");
+                s->drop_parts = false; // gone without a split, as if burnt away
+                s->destroy();
+            }
+        }
+        EXPECT_EQ(rain, 6) << "six slimes at step 5K";
+        if (phase == 0) {
+            EXPECT_TRUE(spares.empty());
+            EXPECT_EQ(b.extra_slimes, 5);
+            EXPECT_EQ(down_at, k * n + 1) << "down on the first step after its picture, the screen being clear";
+        } else {
+            EXPECT_EQ(spares, (std::vector<std::string>{"s", "s", "s", "m", "m"}));
+            EXPECT_EQ(b.extra_slimes, 0);
+            EXPECT_EQ(down_at, 6 * k + 5) << "one spare a step from 6K + 1, down with the last";
+        }
+    }
+}
+
 TEST_F(SlimeXlFight, ItsTouchHurtsFromItsEleventhActiveStepAndAgainAfterAGrab)
 {
     slime_xl& b = stand_body(mid);
