@@ -102,6 +102,10 @@ const ZoneTable zones{
                 no_glide),
     // The pipe arena's side: its left bound is the zone's own, which the arena widens once it is over.
     camera_zone("toxic3_camera_change14", hero_y > zone_y, {.top = 1184, .l = own, .r = 5168}, {}),
+    // The ladder up from the settling tanks into the control room's floor: that floor's view above it, the
+    // tanks' below.
+    camera_zone("toxic3_camera_change16", hero_y < zone_y, {.top = 624, .bot = 848, .l = 5154, .r = 5968},
+                {.top = 896, .bot = 1408, .l = 4784, .r = 6096}),
 };
 
 level_camera* camera() { return rt::first<level_camera>(); }
