@@ -441,7 +441,7 @@ for y, x, w in ((1296, 3968, 128), (1200, 4128, 128), (1104, 3968, 128), (1008, 
 door11_1 = room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1', open=False)
 room.place('bg_hanger', 6016, TANK - 34)
 door13_2 = room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
-works.pool(room, 'toxic3_pool3', 5376, TANK, 64)      # a jump across, on the way from the tanks' door to the ladder
+works.pool(room, 'toxic3_pool3', 5392, TANK, 48)      # a jump across, like the line's other pools
 works.pool(room, 'toxic3_pool4', 4496, PIPE, 96)
 room.stand('slime_m_appear', 5600, TANK)
 room.stand('cultist1', 5900, TANK, facing=-1)

@@ -177,16 +177,16 @@ MK_PRESET(waste_generator, toxic3_chute13) { toxic::set_chute(self, 180, 0); }
 MK_PRESET(waste_generator, toxic3_chute14) { toxic::set_chute(self, 90, 0); }
 MK_PRESET(waste_generator, toxic3_chute15) { toxic::set_chute(self, 420, 0); }
 
-// The pools go down out of sight; they finish what sinks in them, and the settling tank's also returns the hero
+// The pools go down out of sight; they finish what sinks in them, and the pipe tunnel's also returns the hero
 // to its edge.
 MK_PRESET(toxic_acid, toxic3_pool1) { self.destroyer = true; }
 MK_PRESET(toxic_acid, toxic3_pool2) { self.destroyer = true; }
-MK_PRESET(toxic_acid, toxic3_pool3)
+MK_PRESET(toxic_acid, toxic3_pool3) { self.destroyer = true; }
+MK_PRESET(toxic_acid, toxic3_pool4)
 {
     self.destroyer = true;
     self.create_plane = true;
 }
-MK_PRESET(toxic_acid, toxic3_pool4) { self.destroyer = true; }
 
 // The roof's sky shows only while the view is over the roof.
 MK_PRESET(toxic3_sky_bg_1, toxic3_roof_sky) { self.x_max = rooms::room_toxic3::roof.r; }
