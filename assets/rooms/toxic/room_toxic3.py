@@ -275,15 +275,15 @@ room.place('bg_hanger', 1616, NORTH - 34)       # the hangers keep the tanks' do
 door12_1 = room.door('toxic3_door12_1', 928, NORTH - 48, name='toxic3_door12_1')
 door13_1 = room.door('toxic3_door13_1', 1120, NORTH - 48, name='toxic3_door13_1')
 works.belt(room, 'toxic3_belt8', 1056, NORTH, 8)
-works.pool(room, 'toxic3_pool2', 2320, NORTH, 48)      # between the doors down, clear of the hanger's door
-works.belt(room, 'toxic3_belt9', 1312, NORTH, 16)
+works.pool(room, 'toxic3_pool2', 1520, NORTH, 48)      # short of the hangers' door, so it is struck from dry floor
+works.belt(room, 'toxic3_belt9', 1312, NORTH, 13)
 works.belt(room, 'toxic3_belt10', 1696, NORTH, 12)
 works.belt(room, 'toxic3_belt11', 2032, NORTH, 12)
 works.chute(room, 'toxic3_chute9', 1400, 864)
 works.chute(room, 'toxic3_chute10', 1800, 864)
 works.chute(room, 'toxic3_chute11', 2200, 864)
 room.stand('cultist1', 1400, 1088, facing=-1)
-room.stand('slime_m_appear', 1500, NORTH)
+room.stand('slime_m_appear', 1440, NORTH)
 room.stand('cultist2', 1800, NORTH, facing=-1)
 room.stand('imp', 2200, 1088, facing=-1)
 room.stand('slime_s_appear', 2060, NORTH)
