@@ -88,8 +88,8 @@ TEST_F(Works, DISABLED_TheWerewolfFinishesTheMissionAndFreesTheCowgirl) { whole_
 TEST_F(Works, DISABLED_TheSorceressFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::sorceress); }
 TEST_F(Works, DISABLED_TheWarlockFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::warlock); }
 
-// The hunter takes the shaft on the straight way, but not yet with the detours for the hall's silver and gold,
-// and the Meta still outlasts him.
+// Every room's loot is on the way now, but the gold gathered before the climb's door up to the upper line takes
+// him down the ram hall's catwalks, which have no way back up, and the Meta still outlasts him.
 TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
@@ -113,10 +113,18 @@ TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
     RecordProperty("steps", p->steps_taken());
     EXPECT_EQ(v->silver_complete, 740) << "the 21 silver spots";
     EXPECT_EQ(v->chests_complete, 6);
+    // The challenges ask for 11,810 points and 797 kills.
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(works, missions::score_target) << ";" << rooms;
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(works, missions::kills_target) << ";" << rooms;
     const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     ASSERT_NO_FATAL_FAILURE(home());
     EXPECT_EQ(missions::stat(works, missions::silver_banked), 740 + 40 * golds);
     EXPECT_EQ(missions::stat(works, missions::chests_banked), 6);
+    EXPECT_EQ(missions::stat(works, missions::cleared), 1);
+    EXPECT_GE(missions::stat(works, missions::best_score), missions::goal(works, missions::score_target));
+    EXPECT_GE(missions::stat(works, missions::most_kills), missions::goal(works, missions::kills_target));
 }
 
 TEST_F(Works, ARunFromTheSortingFloorsRoofEndsInVictory)
