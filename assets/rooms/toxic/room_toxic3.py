@@ -309,6 +309,8 @@ room.wall_behind(3456, 896, 32, 48)
 room.ledge(3488, 944, 112)
 for y, x in ((1072, 3600), (1200, 3504), (1328, 3680), (1456, 3536)):
     room.ledge(x, y, 128)
+room.ladder(3584, 944, 1456)                 # a service ladder from the lowest catwalk back up to the way in
+room.box('toxic3_camera_change6', 3456, 896, 16, 48, name='toxic3_camera_change6_ram')   # the landing back in view
 for x in (3488, 3712):                       # the arena's two tiers on either side
     room.ledge(x, 1680, 128)
     room.ledge(x, 1712, 128)

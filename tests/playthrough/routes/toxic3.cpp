@@ -9,7 +9,6 @@
 // end, for the pit's silver, the chest and the bulkheads' lever, and so back along the upper line.
 #include "playthrough/mission.hpp"
 
-#include "combat/player.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
 
@@ -32,21 +31,6 @@ Goal strike_nearest(const std::string& name, const char* class_name, double x, d
                 if (!thing || std::abs(thing->x - x) > 64 || std::abs(thing->y - y) > 64) return true;
                 const rt::Ref<> handle(thing);
                 return p.strike(name, *thing, [&] { return !handle.get(); });
-            }};
-}
-
-/// Walked west along a belt that runs east, to its west end at `end`: the way plans a step at a time, and the
-/// belt carries him back while he stops to look.
-Goal against_the_belt(const std::string& name, double end)
-{
-    return {name, [name, end](pilot::Pilot& p) {
-                for (int i = 0; i < 240 && p.hero() && p.hero()->x > end; ++i) {
-                    p.hold_keys({-1, false, false});
-                    p.step();
-                }
-                p.hold_keys({});
-                if (p.hero() && p.hero()->x > end) p.note_failure(name + ": the belt keeps him back");
-                return p.hero() && p.hero()->x <= end;
             }};
 }
 
@@ -92,8 +76,6 @@ Route toxic3(bool everything)
     if (everything) {
         // Through the hangers' door into the settling tanks, up their ladder to the control room's floor for
         // the pit's silver and the chest, up again to the bulkheads' lever, and back along the upper line.
-        r.push_back(stand("at the belt's east end", {2228, 1190, 2252, 1216}));
-        r.push_back(against_the_belt("west along the north side's belt", 2040));
         r.push_back(strike_nearest("the hanger over the tanks' door", "bg_hanger", 1616, 1182));
         r.push_back(door("toxic3_door11_2"));
         r.push_back(strike("toxic3_lever2"));

@@ -147,7 +147,7 @@ MK_PRESET(conveyor, toxic3_belt7) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt8) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt9) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt10) { toxic::set_belt(self, 0, 4); }
-MK_PRESET(conveyor, toxic3_belt11) { toxic::set_belt(self, 1, 2); }
+MK_PRESET(conveyor, toxic3_belt11) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt12) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt13) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt14) { toxic::set_belt(self, 0, 6); }
@@ -157,7 +157,7 @@ MK_PRESET(conveyor, toxic3_belt17) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt18) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt19) { toxic::set_belt(self, 0, 4); }
 MK_PRESET(conveyor, toxic3_belt20) { toxic::set_belt(self, 1, 2); }
-MK_PRESET(conveyor, toxic3_belt21) { toxic::set_belt(self, 0, 2); }
+MK_PRESET(conveyor, toxic3_belt21) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt22) { toxic::set_belt(self, 0, 2); }
 
 // Chutes: how often each drops a cube, and how far into its wait the first ones already are.
