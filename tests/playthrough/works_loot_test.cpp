@@ -58,17 +58,9 @@ std::string name(const ::testing::TestParamInfo<std::tuple<RoomLoot, int>>& info
     return std::string(std::get<0>(info.param).room + 5) + "_" + journey::heroes[std::size_t(std::get<1>(info.param))];
 }
 
-// The rooms whose loot the way through takes whole; the others wait, switched off: the shaft's floors flood
-// under the detours, the store's chest stands out of reach and the upper line's east end is not on the way yet,
-// and the press tower's sump has no way back up.
+// Every room's loot, taken by the way through.
 INSTANTIATE_TEST_SUITE_P(Rooms, WorksLoot,
-                         ::testing::Combine(::testing::Values(loot[0], loot[2], loot[5]),
-                                            ::testing::Values(hub::hunter)),
-                         name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Rooms, WorksLoot,
-                         ::testing::Combine(::testing::Values(loot[1], loot[3], loot[4]),
-                                            ::testing::Values(hub::hunter)),
-                         name);
+                         ::testing::Combine(::testing::ValuesIn(loot), ::testing::Values(hub::hunter)), name);
 #endif
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
+#include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -88,35 +90,46 @@ TEST_F(Works, DISABLED_TheWerewolfFinishesTheMissionAndFreesTheCowgirl) { whole_
 TEST_F(Works, DISABLED_TheSorceressFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::sorceress); }
 TEST_F(Works, DISABLED_TheWarlockFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::warlock); }
 
-// The hunter takes the shaft on the straight way, but not yet with the detours for the hall's silver and gold,
-// and the Meta still outlasts him.
+// Every room's loot is taken on the way to the Meta, which still outlasts him.
 TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
-    // The score and kills as each room was first entered.
-    std::map<std::string, std::pair<double, double>> arrivals;
+    // The score, kills, silver and chests as each room was first entered.
+    std::map<std::string, std::array<double, 4>> arrivals;
     mission::Interlude tally;
     tally.act = [&](pilot::Pilot&, const std::string& here) {
-        arrivals[here] = {g::total_score, g::monster_kill_count};
+        const game_controller* run = core::level_controller();
+        arrivals[here] = {g::total_score, g::monster_kill_count, run ? run->mission_silver : 0,
+                          run ? run->mission_chests_found : 0};
         return true;
     };
     mission::Routes routes = mission::toxic(true);
     for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
-    ASSERT_TRUE(mission::play(*p, routes, "room_victory", nullptr, tally)) << p->failure();
+    const bool won = mission::play(*p, routes, "room_victory", nullptr, tally);
+    std::string rooms;
+    for (const auto& [room, at] : arrivals)
+        rooms += fmt::format(" {} {:.0f}/{:.0f} {:.0f}s {:.0f}c", room, at[0], at[1], at[2], at[3]);
+    RecordProperty("arrivals", rooms);
+    ASSERT_TRUE(won) << p->failure() << ";" << rooms;
     const auto* v = rt::first<mission_victory>();
     ASSERT_NE(v, nullptr);
-    std::string rooms;
-    for (const auto& [room, at] : arrivals) rooms += fmt::format(" {} {:.0f}/{:.0f}", room, at.first, at.second);
     RecordProperty("score", static_cast<int>(v->score_complete));
     RecordProperty("kills", static_cast<int>(v->kills_complete));
-    RecordProperty("arrivals", rooms);
     RecordProperty("steps", p->steps_taken());
     EXPECT_EQ(v->silver_complete, 740) << "the 21 silver spots";
     EXPECT_EQ(v->chests_complete, 6);
+    // The challenges ask for 11,810 points and 797 kills.
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(works, missions::score_target) << ";" << rooms;
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(works, missions::kills_target) << ";" << rooms;
     const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     ASSERT_NO_FATAL_FAILURE(home());
     EXPECT_EQ(missions::stat(works, missions::silver_banked), 740 + 40 * golds);
     EXPECT_EQ(missions::stat(works, missions::chests_banked), 6);
+    EXPECT_EQ(missions::stat(works, missions::cleared), 1);
+    EXPECT_GE(missions::stat(works, missions::best_score), missions::goal(works, missions::score_target));
+    EXPECT_GE(missions::stat(works, missions::most_kills), missions::goal(works, missions::kills_target));
 }
 
 TEST_F(Works, ARunFromTheSortingFloorsRoofEndsInVictory)

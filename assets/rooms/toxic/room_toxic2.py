@@ -5,10 +5,11 @@ behind him: the alarm sounds and the acid in the sump starts to climb. Each of t
 contamination display counting down to the next rise; clearing a floor's monsters slides the hatch in its
 ceiling, and climbing up through it raises the acid onto the floor left behind. At the top the acid floods the
 shaft's head, where the slimes leap out of it; then the corridor along the roofs leads to the elite arena, where
-elite cats rise out of its tank. Beyond it the way on leads east. Once the acid is gone the sump can be searched:
-a cracked door in it leads to the vault under the hall.
+elite cats rise out of its tank. Beyond it the way on leads east. Before the shaft, a ladder down through the
+hall's floor leads to the vault under it; the vault's door leads on into the sump under the shaft, whose
+cracked door is the way back.
 
-Bounds that the level's objects read: the hall (left 400, right 944, its annex to 1168 past zone 1 at x 912);
+Bounds that the level's objects read: the hall (left 400, right 944, its annex to 1168 past zone 1 at x 944);
 the shaft (16 to 400) with its floors' views 600-816, 416-640, 224-448 and its head's 16-256, the sump's 800-1120;
 the acid's surface levels 816, 624, 432 and 144, the pool reached at (32, 816); the shut-in's trigger and door at
 x 384 over the doorway 752-800; each floor's hatch in the top 32 px of its view. The flooded arena's box at
@@ -100,6 +101,9 @@ room.carve(1088, 752, 16, 48)
 room.carve(464, 880, 384, VAULT - 880)
 room.wall_behind(464, 880, 384, VAULT - 880)
 room.fill(640, 1056, 64, 48)
+room.carve(576, HALL, 32, 880 - HALL)                     # the manhole down from the hall's floor, a grating
+room.ladder(576, HALL, VAULT)                             # beside its ladder
+room.ledge(592, HALL, 16)
 
 # ---- The corridor along the roofs (400-1552) and its hidden end ------------------------------------------------
 room.carve(448, 16, 1104, CORRIDOR - 16)
@@ -148,7 +152,7 @@ elite_arena = room.area('elite_arena', 944, 160, 1328, 416)
 room.bounds(hall)
 
 # ---- Camera zones ----------------------------------------------------------------------------------------------
-room.box('toxic2_camera_change1', 912, 704, 16, 96)
+room.box('toxic2_camera_change1', 944, 704, 16, 96)     # in the annex's mouth: a drop from the catwalk lands short of it
 room.box('toxic2_camera_change2', 400, HALL - 48, 16, 48)
 room.box('toxic2_camera_change3', 48, 832, 32, 32)
 # The floors' zones lie in their hatches' holes: he passes them climbing up, or dropping back down.

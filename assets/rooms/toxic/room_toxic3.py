@@ -216,14 +216,13 @@ room.prop('stanchion', 2520, HOST, layer='Decor')
 
 # ---- the store beside the host's hall --------------------------------------------------------------------------------------
 works.hall(room, 2976, 336, 368, 352, 'toxic_control')
-room.ledge(3056, 592, 96)
-room.ledge(3168, 512, 96)
-room.ledge(3056, 432, 96)
+for k, y in enumerate(range(640, 447, -48)):        # shelves up to the chest, a jump apart
+    room.ledge(3056 if k % 2 == 0 else 3168, y, 96)
 door5_2 = room.door('toxic3_door5_2', 3296, 640, name='toxic3_door5_2')
-room.place('bonus_chest_item_closed', 3104, 432, layer='Bonuses', name='toxic3_chest5', spot_number=5)
+room.place('bonus_chest_item_closed', 3104, 448, layer='Bonuses', name='toxic3_chest5', spot_number=5)
 room.stand('cultist4', 3200, 688, facing=-1)
-room.stand('slime_s_appear', 3080, 592)
-works.gold(room, 3184, 496, 2)
+room.stand('slime_s_appear', 3080, 544)
+works.gold(room, 3184, 480, 2)
 room.prop('cabinet', 3020, 688)
 works.pool(room, 'toxic3_pool1', 3248, 688, 48)
 room.prop('console', 3120, 688)
@@ -268,7 +267,7 @@ room.ledge(1344, 1088, 160)
 room.ledge(1760, 1120, 128)
 room.ledge(2144, 1088, 160)
 room.fill(1216, 1168, 64, 48)
-room.fill(1920, 1152, 96, 64)
+room.fill(1920, 1168, 96, 48)                # a jump high, as the one at 1216
 door8_2 = room.door('toxic3_door8_2', 2416, NORTH - 48, name='toxic3_door8_2')
 door9_2 = room.door('toxic3_door9_2', 2256, NORTH - 48, name='toxic3_door9_2')
 door11_2 = room.door('toxic3_door11_2', 1600, NORTH - 48, name='toxic3_door11_2', open=False)
@@ -276,15 +275,15 @@ room.place('bg_hanger', 1616, NORTH - 34)       # the hangers keep the tanks' do
 door12_1 = room.door('toxic3_door12_1', 928, NORTH - 48, name='toxic3_door12_1')
 door13_1 = room.door('toxic3_door13_1', 1120, NORTH - 48, name='toxic3_door13_1')
 works.belt(room, 'toxic3_belt8', 1056, NORTH, 8)
-works.pool(room, 'toxic3_pool2', 1648, NORTH, 48)
-works.belt(room, 'toxic3_belt9', 1312, NORTH, 16)
+works.pool(room, 'toxic3_pool2', 1520, NORTH, 48)      # short of the hangers' door, so it is struck from dry floor
+works.belt(room, 'toxic3_belt9', 1312, NORTH, 13)
 works.belt(room, 'toxic3_belt10', 1696, NORTH, 12)
 works.belt(room, 'toxic3_belt11', 2032, NORTH, 12)
 works.chute(room, 'toxic3_chute9', 1400, 864)
 works.chute(room, 'toxic3_chute10', 1800, 864)
 works.chute(room, 'toxic3_chute11', 2200, 864)
 room.stand('cultist1', 1400, 1088, facing=-1)
-room.stand('slime_m_appear', 1500, NORTH)
+room.stand('slime_m_appear', 1440, NORTH)
 room.stand('cultist2', 1800, NORTH, facing=-1)
 room.stand('imp', 2200, 1088, facing=-1)
 room.stand('slime_s_appear', 2060, NORTH)
@@ -310,6 +309,8 @@ room.wall_behind(3456, 896, 32, 48)
 room.ledge(3488, 944, 112)
 for y, x in ((1072, 3600), (1200, 3504), (1328, 3680), (1456, 3536)):
     room.ledge(x, y, 128)
+room.ladder(3584, 944, 1456)                 # a service ladder from the lowest catwalk back up to the way in
+room.box('toxic3_camera_change6', 3456, 896, 16, 48, name='toxic3_camera_change6_ram')   # the landing back in view
 for x in (3488, 3712):                       # the arena's two tiers on either side
     room.ledge(x, 1680, 128)
     room.ledge(x, 1712, 128)
@@ -425,6 +426,7 @@ room.ledge(5472, 1040, 128)
 room.ledge(5872, 1056, 160)
 room.ledge(5808, 1104, 64)
 room.ladder(5184, 832, TANK)                        # up to the passage under the upper line
+room.box('toxic3_camera_change16', 5184, 896, 32, 16, name='toxic3_camera_change16')
 room.carve(5104, TANK, 48, 16)                      # the broken grating over the pipe arena
 room.box('toxic3_camera_change14', 5104, 1184, 48, 16, name='toxic3_camera_change14')
 PIPE = 1392
@@ -441,7 +443,7 @@ for y, x, w in ((1296, 3968, 128), (1200, 4128, 128), (1104, 3968, 128), (1008, 
 door11_1 = room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1', open=False)
 room.place('bg_hanger', 6016, TANK - 34)
 door13_2 = room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
-works.pool(room, 'toxic3_pool3', 5360, TANK, 96)
+works.pool(room, 'toxic3_pool3', 5392, TANK, 48)      # a jump across, like the line's other pools
 works.pool(room, 'toxic3_pool4', 4496, PIPE, 96)
 room.stand('slime_m_appear', 5600, TANK)
 room.stand('cultist1', 5900, TANK, facing=-1)
@@ -514,12 +516,12 @@ for kind, x, line, face in (
         ('parasite_appear0', 1700, YARD, 0),
         # the host's shaft and the store
         ('cultist1', 2700, 576, -1), ('imp', 2840, 480, -1), ('slime_m_appear', 2760, 688, 0),
-        ('cultist1', 3100, 688, -1), ('imp', 3200, 512, -1),
+        ('cultist1', 3100, 688, -1), ('imp', 3200, 496, -1),
         # the sorting floors
         ('cultist1', 2900, SORT, 1), ('slime_s_appear', 3150, SORT, 0), ('parasite_appear0', 3300, SORT, 0),
         ('cultist2', 3100, 1376, -1), ('slime_s_appear', 3100, 1472, 0), ('imp', 3200, 1040, -1),
         ('cultist1', 1000, NORTH, 1), ('slime_s_appear', 1250, NORTH, 0), ('cultist2', 1760, NORTH, -1),
-        ('imp', 1800, 1120, -1), ('slime_m_appear', 1980, 1152, 0), ('cultist1', 2300, NORTH, -1),
+        ('imp', 1800, 1120, -1), ('slime_m_appear', 1980, 1168, 0), ('cultist1', 2300, NORTH, -1),
         ('parasite_appear0', 1450, NORTH, 0), ('cultist4', 2120, NORTH, -1),
         # the upper line
         ('cultist1', 3560, LINE, 1), ('slime_s_appear', 3700, 496, 0), ('imp', 3900, 400, -1),

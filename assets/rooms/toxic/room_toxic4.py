@@ -125,6 +125,8 @@ works.hall(room, 1312, 592, 528, 144, 'toxic_plant')         # the basin
 works.hall(room, 912, 592, 176, 144, 'toxic_sludge')         # the sump in its west end
 room.ledge(1600, 672, 96)
 room.ladder(1392, PRESS, BASIN)             # back up through the broken floor
+room.ladder(1056, 592, BASIN)               # and out of the sump, past its acid
+room.ledge(1312, 592, 64)                   # a catwalk from the ladder over to the upper floor
 room.box('toxic4_camera_change2', 1296, 464, 16, 128, name='toxic4_camera_change2')
 room.box('toxic4_camera_change5', 912, 608, 176, 16, name='toxic4_camera_change5')
 room.box('toxic4_camera_change6', 1312, 608, 432, 16, name='toxic4_camera_change6')
@@ -281,10 +283,10 @@ works.hall(room, 160, 1184, 2336, 192, 'toxic_sludge')
 room.box('toxic4_camera_change9', 2384, 1184, 16, 192, name='toxic4_camera_change9')
 door4_1 = room.door('toxic4_door4_1', 176, LOWER - 48, name='toxic4_door4_1')
 room.door('toxic4_door_exit', 288, LOWER - 48, name='toxic4_door_exit')
-room.ledge(640, 1312, 128)
-room.ledge(1200, 1296, 160)
-room.ledge(1760, 1312, 128)
-works.silver(room, 'toxic4', 1270, 1280, 20, cls='bonus_silver_2')
+room.ledge(640, 1328, 128)                        # catwalks a jump over the floor
+room.ledge(1200, 1328, 160)
+room.ledge(1760, 1328, 128)
+works.silver(room, 'toxic4', 1270, 1312, 20, cls='bonus_silver_2')
 room.stand('cultist1', 500, LOWER, facing=1)
 room.stand('slime_s_appear', 700, LOWER)
 room.stand('cultist2', 1400, LOWER, facing=-1)
@@ -292,9 +294,9 @@ room.stand('cultist4', 1700, LOWER, facing=-1)
 room.stand('slime_m_appear', 1900, LOWER)
 room.stand('imp', 2100, LOWER, facing=-1)
 room.stand('cultist1', 2250, LOWER, facing=-1)
-room.stand('slime_s_appear', 1250, 1296)
-works.gold(room, 656, 1296, 2)
-works.gold(room, 1776, 1296, 3)
+room.stand('slime_s_appear', 1250, 1328)
+works.gold(room, 656, 1312, 2)
+works.gold(room, 1776, 1312, 3)
 for x in (660, 1440, 1740, 2140):
     room.prop('rusted_tank', x, LOWER)
 for x in (300, 800, 1500, 2000):

@@ -1,5 +1,7 @@
 // The way up the contaminated shaft: in through the shut door, each floor cleared until its hatch slides, up
 // through it ahead of the acid, the flooded head of the shaft, the corridor along the roofs and the elite arena.
+// Taking everything, it first takes the hall's silver, beats in the annex's panel for the silver behind it and
+// goes down the manhole into the vault for its chest, and on the roofs beats in the corridor's panel at its end.
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
@@ -37,6 +39,27 @@ bool corridor_clear()
     return clear;
 }
 
+/// The loose panel whose top left is (x, y), on a floor 48 px under it, beaten in from a little way west of it,
+/// so that what it hides can be reached.
+Goal break_panel(const std::string& name, int x, int y)
+{
+    return {name, [name, x, y](pilot::Pilot& p) {
+                rt::Instance* panel = rt::world().nearest(rt::Class::find("toxic_fake_wall"), x, y);
+                if (!panel || std::abs(panel->x - x) > 16 || std::abs(panel->y - y) > 16) return true;
+                const rt::Ref<> handle(panel);
+                if (!p.stand(name, {x - 90, y + 24, x - 50, y + 48})) return false;
+                for (int i = 0; i < 1200 && handle.get() && p.hero(); ++i) {
+                    p.hold_keys({static_cast<signed char>(p.hero()->facing() == 1 ? 0 : 1), false, false});
+                    p.step();
+                    p.hold_keys({});
+                    // An empty rifle fills only while the trigger is left alone.
+                    if (p.hero()->gauges().rifle_bullets > 0 && i % 12 == 0) p.tap("x", 1);
+                }
+                if (handle.get()) p.note_failure(name + ": the panel still stands");
+                return !handle.get();
+            }};
+}
+
 Goal clear_floor(const std::string& name, double slab)
 {
     return until(
@@ -47,7 +70,12 @@ Goal clear_floor(const std::string& name, double slab)
 Route toxic2(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(6)); // up on the hall's catwalks
+    if (everything) {
+        r.push_back(silver(6)); // up on the hall's catwalks
+        r.push_back(break_panel("the annex's loose panel", 1088, 752));
+        r.push_back(silver(8)); // behind it
+        r.push_back(chest(3));  // down the manhole in the vault
+    }
     r.push_back(stand("into the shaft", {96, 770, 160, 800}));
     r.push_back(clear_floor("clearing the first floor", 608));
     r.push_back(stand("the second floor", {96, 578, 144, 608}));
@@ -58,7 +86,10 @@ Route toxic2(bool everything)
     r.push_back(
         fight_through("the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}));
     r.push_back(stand("the corridor along the roofs", {600, 98, 660, 128}));
-    if (everything) r.push_back(silver(7));
+    if (everything) {
+        r.push_back(break_panel("the corridor's loose panel", 1536, 160));
+        r.push_back(silver(7)); // in the corridor's hidden end
+    }
     // What walks the deck over the tank hall could follow him down into the elite arena: it is cleared on the
     // way.
     r.push_back(stand("over the tank hall", {976, 114, 1072, 144}));

@@ -4,11 +4,15 @@
 // basement and the way out. Started on the roof, the route first comes down into the intake hall. Taking
 // everything, it also blows in the crack over the door up to the roof (or takes the roof's silver before it
 // comes down), goes up to the loft, and takes the silver of the yard, of the shaft beside the gallery and of the
-// sorting floors' east foot.
+// sorting floors' east foot; it looks into the store beside the yard for its chest, and from the north side goes
+// through the hangers' door into the settling tanks and up into the control room under the upper line's east
+// end, for the pit's silver, the chest and the bulkheads' lever, and so back along the upper line.
 #include "playthrough/mission.hpp"
 
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
+
+#include <cmath>
 
 namespace mission::routes {
 
@@ -18,6 +22,17 @@ namespace {
 
 /// The bulkhead she is shut behind: gone once she is free, or from the start when she was won before.
 bool bulkhead_gone() { return !rt::Class::find("wall_unstable").first(); }
+
+/// The thing of the class nearest (x, y) struck down, when it still stands.
+Goal strike_nearest(const std::string& name, const char* class_name, double x, double y)
+{
+    return {name, [name, class_name, x, y](pilot::Pilot& p) {
+                rt::Instance* thing = rt::world().nearest(rt::Class::find(class_name), x, y);
+                if (!thing || std::abs(thing->x - x) > 64 || std::abs(thing->y - y) > 64) return true;
+                const rt::Ref<> handle(thing);
+                return p.strike(name, *thing, [&] { return !handle.get(); });
+            }};
+}
 
 } // namespace
 
@@ -43,7 +58,12 @@ Route toxic3(bool everything)
     r.push_back(until("the cowgirl's shot", bulkhead_gone, 1800));
     if (everything) r.push_back(silver(13));
     r.push_back(door("toxic3_door3_1"));
-    if (everything) r.push_back(silver(14)); // on the yard floor
+    if (everything) {
+        r.push_back(silver(14));             // on the yard floor
+        r.push_back(door("toxic3_door5_1")); // the store
+        r.push_back(chest(5));
+        r.push_back(door("toxic3_door5_2"));
+    }
     r.push_back(door("toxic3_door4_1"));
     r.push_back(stand("in sight of the host", {1968, 272, 2048, 304}));
     r.push_back(until(
@@ -53,6 +73,17 @@ Route toxic3(bool everything)
     if (everything) r.push_back(silver(16)); // at the east foot
     r.push_back(door("toxic3_door7_1"));
     r.push_back(door("toxic3_door8_1"));
+    if (everything) {
+        // Through the hangers' door into the settling tanks, up their ladder to the control room's floor for
+        // the pit's silver and the chest, up again to the bulkheads' lever, and back along the upper line.
+        r.push_back(strike_nearest("the hanger over the tanks' door", "bg_hanger", 1616, 1182));
+        r.push_back(door("toxic3_door11_2"));
+        r.push_back(strike("toxic3_lever2"));
+        r.push_back(silver(17));
+        r.push_back(chest(6));
+        r.push_back(strike("toxic3_lever1"));
+        r.push_back(door("toxic3_door8_1"));
+    }
     r.push_back(stand("on the top landing", {3248, 912, 3440, 944}));
     r.push_back(trigger("toxic3_ram_arena"));
     r.push_back(until(

@@ -102,6 +102,10 @@ const ZoneTable zones{
                 no_glide),
     // The pipe arena's side: its left bound is the zone's own, which the arena widens once it is over.
     camera_zone("toxic3_camera_change14", hero_y > zone_y, {.top = 1184, .l = own, .r = 5168}, {}),
+    // The ladder up from the settling tanks into the control room's floor: that floor's view above it, the
+    // tanks' below.
+    camera_zone("toxic3_camera_change16", hero_y < zone_y, {.top = 624, .bot = 848, .l = 5154, .r = 5968},
+                {.top = 896, .bot = 1408, .l = 4784, .r = 6096}),
 };
 
 level_camera* camera() { return rt::first<level_camera>(); }
@@ -143,7 +147,7 @@ MK_PRESET(conveyor, toxic3_belt7) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt8) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt9) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt10) { toxic::set_belt(self, 0, 4); }
-MK_PRESET(conveyor, toxic3_belt11) { toxic::set_belt(self, 1, 2); }
+MK_PRESET(conveyor, toxic3_belt11) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt12) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt13) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt14) { toxic::set_belt(self, 0, 6); }
@@ -153,7 +157,7 @@ MK_PRESET(conveyor, toxic3_belt17) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt18) { toxic::set_belt(self, 0, 2); }
 MK_PRESET(conveyor, toxic3_belt19) { toxic::set_belt(self, 0, 4); }
 MK_PRESET(conveyor, toxic3_belt20) { toxic::set_belt(self, 1, 2); }
-MK_PRESET(conveyor, toxic3_belt21) { toxic::set_belt(self, 0, 2); }
+MK_PRESET(conveyor, toxic3_belt21) { toxic::set_belt(self, 1, 2); }
 MK_PRESET(conveyor, toxic3_belt22) { toxic::set_belt(self, 0, 2); }
 
 // Chutes: how often each drops a cube, and how far into its wait the first ones already are.
@@ -173,16 +177,16 @@ MK_PRESET(waste_generator, toxic3_chute13) { toxic::set_chute(self, 180, 0); }
 MK_PRESET(waste_generator, toxic3_chute14) { toxic::set_chute(self, 90, 0); }
 MK_PRESET(waste_generator, toxic3_chute15) { toxic::set_chute(self, 420, 0); }
 
-// The pools go down out of sight; they finish what sinks in them, and the settling tank's also returns the hero
+// The pools go down out of sight; they finish what sinks in them, and the pipe tunnel's also returns the hero
 // to its edge.
 MK_PRESET(toxic_acid, toxic3_pool1) { self.destroyer = true; }
 MK_PRESET(toxic_acid, toxic3_pool2) { self.destroyer = true; }
-MK_PRESET(toxic_acid, toxic3_pool3)
+MK_PRESET(toxic_acid, toxic3_pool3) { self.destroyer = true; }
+MK_PRESET(toxic_acid, toxic3_pool4)
 {
     self.destroyer = true;
     self.create_plane = true;
 }
-MK_PRESET(toxic_acid, toxic3_pool4) { self.destroyer = true; }
 
 // The roof's sky shows only while the view is over the roof.
 MK_PRESET(toxic3_sky_bg_1, toxic3_roof_sky) { self.x_max = rooms::room_toxic3::roof.r; }
