@@ -5,7 +5,6 @@
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
-#include "heroes/gunner/gunner.hpp"
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
@@ -580,14 +579,8 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone; Utility skips the wait, before a claw or a
-        // blow knocks him off his feet and throws the reload away. The hunter loads a shell at a time and a shot
-        // throws the loading away: once dry, the magazine is let fill before he fires again.
-        if (rifle && p->is<gunner>()) {
-            const auto& gun = static_cast<const gunner&>(*p);
-            if (gun.rifle_bullets <= 0) refilling_ = true;
-            if (gun.rifle_bullets >= gun.rifle_bullets_max) refilling_ = false;
-            if (refilling_) return reload_tap();
-        }
+        // blow knocks him off his feet and throws the reload away.
+        if (rifle && p->gauges().rifle_bullets <= 0) return reload_tap();
         // A spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
         // from the floor meets what hangs just over it, a lock on a door.
         const rt::Box tb = t->box();

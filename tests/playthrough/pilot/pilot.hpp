@@ -125,7 +125,6 @@ private:
     bool key_down_[10] = {}; // what the pilot holds
     bool key_sent_[10] = {}; // what the game has been told
     int steps_ = 0, refills_ = 0, plans_ = 0, attack_wait_ = 0, windows_ = 0;
-    bool refilling_ = false; // a gunner's magazine ran dry in a strike and is filling
     std::string failure_;
     rt::Id target_ = 0;
     double target_hp_ = 0;

@@ -6,6 +6,7 @@
 #include "combat/player.hpp"
 #include "content/toxic/levels/meta_intro.hpp"
 #include "content/toxic/meta/meta_arena.hpp"
+#include "heroes/gunner/gunner.hpp"
 #include "runtime/world.hpp"
 
 #include <cmath>
@@ -21,6 +22,25 @@ namespace {
 bool in_room(const char* name) { return rt::world().room().name() == name; }
 
 constexpr double arena_middle = 192; // the fight's middle column, where the face grows
+
+/// The hero as a gunner, or none.
+const gunner* the_gunner(pilot::Pilot& p)
+{
+    const player* h = p.hero();
+    return h && h->is<gunner>() ? static_cast<const gunner*>(h) : nullptr;
+}
+
+/// A gunner's magazine filled before he fires again: the hunter loads a shell at a time and a shot throws the
+/// loading away. Utility skips the wait before it fills.
+void fill_magazine(pilot::Pilot& p)
+{
+    for (int i = 0; i < 20 && in_room("room_meta"); ++i) {
+        const gunner* gun = the_gunner(p);
+        if (!gun || gun->rifle_bullets >= gun->rifle_bullets_max) return;
+        p.let_go();
+        p.tap("v", 29);
+    }
+}
 
 /// The nearest instance of T within a screen of the hero, or none.
 template <class T> T* near_hero(pilot::Pilot& p, double reach = 300)
@@ -103,12 +123,14 @@ Goal the_growth(std::function<bool()> enough = {})
                                                                  : rt::Box{b.right + 4, mid, b.right + 32, b.bottom}))
                             continue;
                     }
+                    fill_magazine(p);
                     const int until_step = p.steps_taken() + 240;
                     p.strike("the growth", *target, [&] {
                         rt::Instance* t = handle.get();
                         const meta_head* h = rt::first<meta_head>();
+                        const gunner* gun = the_gunner(p);
                         return !t || !in_room("room_meta") || p.steps_taken() > until_step || (enough && enough()) ||
-                               (t == h && (h->parked() || h->armor > 0));
+                               (gun && gun->rifle_bullets <= 0) || (t == h && (h->parked() || h->armor > 0));
                     });
                 }
                 p.options().foe = {};
