@@ -1,5 +1,5 @@
 // The end of the Contamination Area as the pilot plays it: down the sump hall and the shaft to the growth,
-// its fight won by the beasts and the mages, and the victory that opens the third mission; and a quick-load
+// its fight won by every hero, and the victory that opens the third mission; and a quick-load
 // in the middle of the fight, which takes it back to its start and is won all the same; and a death in the fight
 // and a restart.
 #include "journey.hpp"
@@ -39,9 +39,10 @@ TEST_P(Growth, IsReachedFromTheApproachAndBeatenAndTheThirdMissionOpens)
 #ifdef MK_PLAYTHROUGH_SMALL
 INSTANTIATE_TEST_SUITE_P(Heroes, Growth, ::testing::Values(hub::werewolf));
 #else
-// The beasts and the mages. The gunners are left out: the pilot's hunter stands off at the wall and does not bring
-// the face down before the tanks heal it, and its cowgirl does not break the shaft's first plug.
-INSTANTIATE_TEST_SUITE_P(Heroes, Growth, ::testing::Values(hub::reptile, hub::werewolf, hub::sorceress, hub::warlock),
+// Every hero: the gunners from range, the beasts and the mages at close quarters.
+INSTANTIATE_TEST_SUITE_P(Heroes, Growth,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock),
                          [](const auto& info) { return std::string(journey::heroes[std::size_t(info.param)]); });
 #endif
 

@@ -1,8 +1,10 @@
 #include "mission.hpp"
+#include "pilot/flow.hpp"
 
 #include "runtime/world.hpp"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace mission {
 
@@ -12,6 +14,26 @@ std::vector<std::string> missing_rooms()
     for (const std::string& r : rooms)
         if (!rt::Room::find(r)) out.push_back(r);
     return out;
+}
+
+Interlude quick_load_in_fights(std::function<bool(pilot::Pilot&, const std::string&)> ready,
+                               std::function<route::Goal(const std::string&)> into, std::function<std::string()> state,
+                               std::vector<std::string>& loads)
+{
+    Interlude load;
+    load.ready = std::move(ready);
+    load.act = [into = std::move(into), state = std::move(state), &loads](pilot::Pilot& pilot,
+                                                                          const std::string& here) {
+        const std::string start = state();
+        if (!into(here).reach(pilot)) return false;
+        if (!flow::quick_load(pilot)) return false;
+        pilot.shot("quick_load_" + here);
+        loads.push_back(here);
+        EXPECT_EQ(pilot.room(), here);
+        EXPECT_EQ(state(), start) << "in " << here;
+        return pilot.room() == here;
+    };
+    return load;
 }
 
 bool play(pilot::Pilot& p, const Routes& routes, const std::string& last, std::vector<std::string>* visited,

@@ -62,6 +62,10 @@ route::Route bone_dragon(bool everything);
 /// laboratory the scientist come and hurt, at least `steps` steps after the goal began.
 route::Goal first_dynamo();
 route::Goal scientist_hurt(int steps = 900);
+/// A while into the works' boss fights: in the vat hall the levers thrown, the tank burst and Meiosis struck
+/// down by a tenth; in the growth's arena the face brought down once.
+route::Goal meiosis_hurt();
+route::Goal growth_bared();
 
 /// An arena fought to its end from its floors: whenever what is left stands on a catwalk above the hero, or
 /// down in a sump below him, he goes to its level and fights on from there. `arena` is the stretch whose
@@ -89,6 +93,13 @@ struct Interlude {
     std::function<bool(pilot::Pilot&, const std::string& room)> ready;
     std::function<bool(pilot::Pilot&, const std::string& room)> act;
 };
+
+/// A quick-load in each boss fight: once `ready` says the boss is there to fight, `into` (the room's goal a while
+/// into the fight) is played, the game quick-loaded, and the fight as `state` tells it expected back as it was
+/// when it began. `loads` collects the rooms where that was done.
+Interlude quick_load_in_fights(std::function<bool(pilot::Pilot&, const std::string& room)> ready,
+                               std::function<route::Goal(const std::string& room)> into,
+                               std::function<std::string()> state, std::vector<std::string>& loads);
 
 /// Plays room after room by their routes until the room `last` (the victory screen) is reached. `visited`
 /// collects the rooms in the order they were entered.

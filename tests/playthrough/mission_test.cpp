@@ -261,23 +261,15 @@ TEST_F(Mission, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
     SKIP_WITHOUT_THE_MISSION();
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
     std::vector<std::string> loads;
-    mission::Interlude load;
     // Once the boss is there to fight: the scientist's coming holds the hero still, and a quick-load waits it out.
-    load.ready = [](pilot::Pilot&, const std::string&) {
-        return g::lvl_map_type == core::boss_arena && !rt::exists<scientist_intro>();
-    };
-    load.act = [&](pilot::Pilot& pilot, const std::string& here) {
-        const std::string start = fight_state();
-        const route::Goal into =
-            here == "room_frank" ? mission::routes::first_dynamo() : mission::routes::scientist_hurt();
-        if (!into.reach(pilot)) return false;
-        if (!flow::quick_load(pilot)) return false;
-        pilot.shot("quick_load_" + here);
-        loads.push_back(here);
-        EXPECT_EQ(pilot.room(), here);
-        EXPECT_EQ(fight_state(), start) << "in " << here;
-        return pilot.room() == here;
-    };
+    const mission::Interlude load = mission::quick_load_in_fights(
+        [](pilot::Pilot&, const std::string&) {
+            return g::lvl_map_type == core::boss_arena && !rt::exists<scientist_intro>();
+        },
+        [](const std::string& here) {
+            return here == "room_frank" ? mission::routes::first_dynamo() : mission::routes::scientist_hurt();
+        },
+        fight_state, loads);
     ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, load)) << p->failure();
     EXPECT_EQ(loads, (std::vector<std::string>{"room_frank", "room_scientist"}));
     ASSERT_NO_FATAL_FAILURE(home());

@@ -1,10 +1,14 @@
 // The Contamination Area played through by the pilot from a save with it open: each hero from the works' yard to
 // the victory screen and home, with the cowgirl still to be freed on the sorting floors; a run that takes every
-// silver spot and chest; a run from the sorting floors' roof; a retreat; and a run left and taken up again.
+// silver spot and chest; a quick-load in each boss fight; a run from the sorting floors' roof; a retreat; and a
+// run left and taken up again.
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
+#include "content/toxic/levels/slime_xl_room.hpp"
+#include "content/toxic/meta/meta_arena.hpp"
+#include "content/toxic/slime_xl/slime_xl.hpp"
 #include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
@@ -12,6 +16,7 @@
 #include "hub/hub_stats.hpp"
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
+#include "runtime/world.hpp"
 
 #include <fmt/format.h>
 
@@ -22,6 +27,21 @@
 namespace {
 
 constexpr int works = 2; // the mission's number
+
+/// How a boss fight of the works stands: the vat's lid and levers and Meiosis's health and phase; the growth's
+/// head, face and full tanks.
+std::string fight_state()
+{
+    std::string out;
+    const auto count = [](rt::Class c) { return rt::world().count(c); };
+    out += fmt::format("lids {} levers {} {} ", count(rt::Class::of<toxics_lid>()),
+                       count(rt::Class::of<toxics_lever_active1>()), count(rt::Class::of<toxics_lever_active2>()));
+    rt::each<::slime_xl>([&](::slime_xl& s) { out += fmt::format("Meiosis hp {} phase {} ", s.hp, s.phase); });
+    rt::each<meta_head>([&](meta_head& h) { out += fmt::format("head hp {} at {} ", h.hp, h.y); });
+    rt::each<meta_face>([&](meta_face& f) { out += fmt::format("face hp {} ", f.hp); });
+    out += fmt::format("full tanks {}", count(rt::Class::of<meta_container_full>()));
+    return out;
+}
 
 class Works : public journey::Journey {
 protected:
@@ -77,18 +97,13 @@ protected:
 };
 
 #ifndef MK_PLAYTHROUGH_SMALL
-// One test a hero, so that the runs spread over the test runners. None gets home yet, and each waits, switched
-// off, on the room where it stops (run them with --gtest_also_run_disabled_tests): the shaft's second and third
-// floors, whose acid rises over the cowgirl, the reptile, the werewolf and the warlock while a flyer keeps the
-// floor from being cleared; the sorting floors, where the gallery's fight never ends for the hunter and the belt
-// on the climb's catwalk stops the cowgirl and the sorceress short of the door up; and the Meta, which outlasts
-// the hunter.
-TEST_F(Works, DISABLED_TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter); }
-TEST_F(Works, DISABLED_TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
-TEST_F(Works, DISABLED_TheReptileFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::reptile); }
-TEST_F(Works, DISABLED_TheWerewolfFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::werewolf); }
-TEST_F(Works, DISABLED_TheSorceressFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::sorceress); }
-TEST_F(Works, DISABLED_TheWarlockFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::warlock); }
+// One test a hero, so that the runs spread over the test runners.
+TEST_F(Works, TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter); }
+TEST_F(Works, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
+TEST_F(Works, TheReptileFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::reptile); }
+TEST_F(Works, TheWerewolfFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::werewolf); }
+TEST_F(Works, TheSorceressFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::sorceress); }
+TEST_F(Works, TheWarlockFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::warlock); }
 
 // Every room's loot is taken on the way to the Meta, which still outlasts him.
 TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
@@ -130,6 +145,26 @@ TEST_F(Works, DISABLED_OneRunTakesAllTheSilverAndEveryChest)
     EXPECT_EQ(missions::stat(works, missions::cleared), 1);
     EXPECT_GE(missions::stat(works, missions::best_score), missions::goal(works, missions::score_target));
     EXPECT_GE(missions::stat(works, missions::most_kills), missions::goal(works, missions::kills_target));
+}
+
+TEST_F(Works, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::warlock));
+    std::vector<std::string> loads;
+    // Once the boss is there to fight: in the vat hall from the lid's burst (the quick-save is taken as the body
+    // comes out), in the growth's arena from the arrival.
+    const mission::Interlude load = mission::quick_load_in_fights(
+        [](pilot::Pilot&, const std::string& here) {
+            return here == "room_slime_xl" ? rt::exists<::slime_xl>() : here == "room_meta";
+        },
+        [](const std::string& here) {
+            return here == "room_slime_xl" ? mission::routes::meiosis_hurt() : mission::routes::growth_bared();
+        },
+        fight_state, loads);
+    ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", nullptr, load)) << p->failure();
+    EXPECT_EQ(loads, (std::vector<std::string>{"room_slime_xl", "room_meta"}));
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_EQ(missions::stat(works, missions::cleared), 1);
 }
 
 TEST_F(Works, ARunFromTheSortingFloorsRoofEndsInVictory)

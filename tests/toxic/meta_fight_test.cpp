@@ -356,6 +356,7 @@ TEST_F(MetaFight, FilmStripsOfTheFight)
     break_tanks();
     film("meta_tanks_broken.png", 6, 4);
     expose_head();
+    steps(60); // the spray of the tanks and the face settles
     shot("meta_head_bare.png");
     head()->hp = 1;
     head()->deliver(10, 0);

@@ -592,8 +592,9 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         if (!p || !t) return;
         const int dir = t->x < p->x ? -1 : 1;
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
-        // An empty rifle fills only while the trigger is left alone.
-        if (rifle && p->gauges().rifle_bullets <= 0) return;
+        // An empty rifle fills only while the trigger is left alone; Utility skips the wait, before a claw or a
+        // blow knocks him off his feet and throws the reload away.
+        if (rifle && p->gauges().rifle_bullets <= 0) return reload_tap();
         // A spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
         // from the floor meets what hangs just over it, a lock on a door.
         const rt::Box tb = t->box();

@@ -6,9 +6,12 @@
 #include "combat/player.hpp"
 #include "content/toxic/levels/meta_intro.hpp"
 #include "content/toxic/meta/meta_arena.hpp"
+#include "heroes/gunner/gunner.hpp"
 #include "runtime/world.hpp"
 
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 namespace mission::routes {
 
@@ -17,6 +20,27 @@ using namespace route;
 namespace {
 
 bool in_room(const char* name) { return rt::world().room().name() == name; }
+
+constexpr double arena_middle = 192; // the fight's middle column, where the face grows
+
+/// The hero as a gunner, or none.
+const gunner* the_gunner(pilot::Pilot& p)
+{
+    const player* h = p.hero();
+    return h && h->is<gunner>() ? static_cast<const gunner*>(h) : nullptr;
+}
+
+/// A gunner's magazine filled before he fires again: the hunter loads a shell at a time and a shot throws the
+/// loading away. Utility skips the wait before it fills.
+void fill_magazine(pilot::Pilot& p)
+{
+    for (int i = 0; i < 20 && in_room("room_meta"); ++i) {
+        const gunner* gun = the_gunner(p);
+        if (!gun || gun->rifle_bullets >= gun->rifle_bullets_max) return;
+        p.let_go();
+        p.tap("v", 29);
+    }
+}
 
 /// The nearest instance of T within a screen of the hero, or none.
 template <class T> T* near_hero(pilot::Pilot& p, double reach = 300)
@@ -60,10 +84,10 @@ Goal shaft_floor(const std::string& name, double floor_y)
 }
 
 /// The fight: whatever of the growth can be struck now: the bare head first, else the tanks that heal the
-/// face, else the face. Until the room changes to the victory.
-Goal the_growth()
+/// face, else the face. Until the room changes to the victory (or, given `enough`, until that holds).
+Goal the_growth(std::function<bool()> enough = {})
 {
-    return {"the growth", [](pilot::Pilot& p) {
+    return {"the growth", [enough](pilot::Pilot& p) {
                 const auto opening = [&p]() -> rt::Instance* {
                     meta_head* head = rt::first<meta_head>();
                     meta_face* face = rt::first<meta_face>();
@@ -77,6 +101,7 @@ Goal the_growth()
                 };
                 const int limit = p.steps_taken() + 150000; // some forty minutes of play
                 while (in_room("room_meta") && p.steps_taken() < limit) {
+                    if (enough && enough()) break;
                     rt::Instance* target = opening();
                     if (!target) {
                         p.options().foe = {};
@@ -87,21 +112,40 @@ Goal the_growth()
                     }
                     const rt::Ref<> handle(target);
                     p.options().foe = target->cls();
+                    // A rifle shot stops at the first thing it meets: at a tank on the face's side of it the
+                    // face takes the rounds. A gunner shoots a tank from its far side, toward the middle.
+                    const std::string_view kind = p.hero() ? p.hero()->pose_kind() : "";
+                    if (target->is<meta_container_full>() && (kind == "hunter" || kind == "cowgirl")) {
+                        const rt::Box b = target->box();
+                        const bool west = target->x < arena_middle;
+                        const int mid = b.top + b.height() / 2;
+                        if (!p.stand("the tank's far side", west ? rt::Box{b.left - 32, mid, b.left - 4, b.bottom}
+                                                                 : rt::Box{b.right + 4, mid, b.right + 32, b.bottom}))
+                            continue;
+                    }
+                    fill_magazine(p);
                     const int until_step = p.steps_taken() + 240;
                     p.strike("the growth", *target, [&] {
                         rt::Instance* t = handle.get();
                         const meta_head* h = rt::first<meta_head>();
-                        return !t || !in_room("room_meta") || p.steps_taken() > until_step ||
-                               (t == h && (h->parked() || h->armor > 0));
+                        const gunner* gun = the_gunner(p);
+                        return !t || !in_room("room_meta") || p.steps_taken() > until_step || (enough && enough()) ||
+                               (gun && gun->rifle_bullets <= 0) || (t == h && (h->parked() || h->armor > 0));
                     });
                 }
                 p.options().foe = {};
+                if (enough) return enough();
                 if (in_room("room_meta")) p.note_failure("in room_meta: the growth still stands after forty minutes");
                 return !in_room("room_meta");
             }};
 }
 
 } // namespace
+
+Goal growth_bared()
+{
+    return the_growth([] { return rt::exists<meta_face_dead>() || rt::exists<meta_face_appear>(); });
+}
 
 Route meta_intro(bool everything)
 {

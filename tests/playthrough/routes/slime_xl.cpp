@@ -8,6 +8,8 @@
 #include "runtime/world.hpp"
 #include "world/player_elevator.hpp"
 
+#include <functional>
+
 namespace mission::routes {
 
 using namespace route;
@@ -25,11 +27,14 @@ rt::Instance* best_target()
     return rt::first<::slime_xl>();
 }
 
-/// The fight: blows where they count most, until the body has burst and its banner has shown.
-Goal meiosis()
+/// The fight: blows where they count most, until the body has burst and its banner has shown (or, given
+/// `enough`, until that holds).
+Goal meiosis(std::function<bool()> enough = {})
 {
-    return {"Meiosis", [](pilot::Pilot& p) {
-                const auto over = [] { return !rt::exists<::slime_xl>() && rt::exists<boss_text>(); };
+    return {"Meiosis", [enough](pilot::Pilot& p) {
+                const auto over = [&enough] {
+                    return enough ? enough() : !rt::exists<::slime_xl>() && rt::exists<boss_text>();
+                };
                 for (int round = 0; round < 2000; ++round) {
                     if (over()) return true;
                     rt::Instance* target = best_target();
@@ -55,6 +60,20 @@ bool lift_ready()
     return lift && lift->active;
 }
 } // namespace
+
+Goal meiosis_hurt()
+{
+    return {"Meiosis hurt", [](pilot::Pilot& p) {
+                const Route r = slime_xl(false);
+                for (std::size_t i = 0; i + 1 < r.size() && !rt::exists<::slime_xl>(); ++i)
+                    if (!r[i].reach(p)) return false;
+                return meiosis([] {
+                           const ::slime_xl* s = rt::first<::slime_xl>();
+                           return !s || s->hp <= 0.9 * s->hp_max;
+                       })
+                    .reach(p);
+            }};
+}
 
 Route slime_xl(bool everything)
 {

@@ -86,8 +86,10 @@ Route toxic3(bool everything)
     }
     r.push_back(stand("on the top landing", {3248, 912, 3440, 944}));
     r.push_back(trigger("toxic3_ram_arena"));
-    r.push_back(until(
-        "the ram arena", [] { return door_open("toxic3_door10_1"); }, 20000));
+    // Its rams come down onto the tiers either side as well as the floor: a gunner goes up to what stands over
+    // him.
+    r.push_back(fight_through(
+        "the ram arena", [] { return door_open("toxic3_door10_1"); }, {3488, 1600, 3840, 1744}, 20000));
     r.push_back(door("toxic3_door10_1"));
     r.push_back(door("toxic3_door_exit"));
     return r;
