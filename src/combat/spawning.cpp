@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 MK_CLASS(monster_appear, rt::Instance)
@@ -69,18 +70,34 @@ rt::Class made_kind(rt::Class marker)
     return own.size() > 8 ? rt::Class::find(own.substr(0, own.size() - 8)) : rt::Class{};
 }
 
+namespace {
+
+/// The bottom of a class's usual sprite's box below its origin, or nothing when it shows none. A class's
+/// constructor sets its usual sprite and nothing else, so a bare copy outside the world shows it.
+std::optional<double> own_feet(rt::Class c)
+{
+    if (!c || !c.info() || !c.info()->make) return std::nullopt;
+    const std::unique_ptr<rt::Instance> shown(c.info()->make());
+    const rt::SpriteData* s = rt::sprite_data(shown->mask.id() >= 0 ? shown->mask : shown->sprite);
+    if (!s) return std::nullopt;
+    return s->box_bottom - s->origin_y;
+}
+
+} // namespace
+
 double feet_below_origin(rt::Class kind)
 {
+    const bool marker = kind && kind.is_a(rt::Class::of<monster_appear>());
     rt::Class k = made_kind(kind);
     // Some markers carry their kind's name with no number after it (`slime_m_appear` makes a `slime_m`).
     constexpr std::string_view bare = "_appear";
-    if (!k && kind && kind.is_a(rt::Class::of<monster_appear>()) && kind.name().ends_with(bare))
+    if (!k && marker && kind.name().ends_with(bare))
         k = rt::Class::find(kind.name().substr(0, kind.name().size() - bare.size()));
-    if (!k || !k.info() || !k.info()->make) return 0;
-    // A kind's constructor sets its usual sprite and nothing else, so a bare copy outside the world shows it.
-    const std::unique_ptr<rt::Instance> shown(k.info()->make());
-    const rt::SpriteData* s = rt::sprite_data(shown->mask.id() >= 0 ? shown->mask : shown->sprite);
-    return s ? s->box_bottom - s->origin_y : 0;
+    if (const std::optional<double> feet = own_feet(k)) return *feet;
+    // A marker whose name does not give its kind (a grave, a coffin) lets its monster out where it stands itself,
+    // and its art puts the floor where the monster's feet go.
+    if (marker) return own_feet(kind).value_or(0);
+    return 0;
 }
 
 void monster_appear::on_create()

@@ -323,13 +323,17 @@ TEST_F(Graveyard1, TheFirstArenaRaisesItsWholeCountAndOpensBothGatesWhenTheScree
     EXPECT_TRUE(east->wall.get());
     EXPECT_EQ(g::view_l, arena->x - 80);
     EXPECT_EQ(g::view_r, arena->x + 304);
-    int arisen = 0, coffins = 0, acid = 0, necros = 0;
+    int arisen = 0, coffins = 0, acid = 0, necros = 0, off_floor = 0;
+    const auto on_floor = [&](const rt::Instance& m) { off_floor += m.box().bottom != arena->floor(); };
     const int steps = until(
         [&] {
             arisen += rt::count<arisen_arise>();
             coffins += rt::count<zombie_coffin1_appear>();
             acid += rt::count<acid_coffin_appear>();
             necros += rt::count<necromancer_appear0>();
+            rt::each<arisen_arise>(on_floor);
+            rt::each<zombie_coffin1_appear>(on_floor);
+            rt::each<acid_coffin_appear>(on_floor);
             sweep();
             return rt::first<grave1_event3>() == nullptr;
         },
@@ -339,6 +343,7 @@ TEST_F(Graveyard1, TheFirstArenaRaisesItsWholeCountAndOpensBothGatesWhenTheScree
     EXPECT_EQ(coffins, 16);
     EXPECT_EQ(acid, 4);
     EXPECT_EQ(necros, 1);
+    EXPECT_EQ(off_floor, 0) << "every grave and coffin rises on the arena's floor";
     h.steps(120);
     EXPECT_FALSE(west->wall.get());
     EXPECT_FALSE(east->wall.get());

@@ -111,7 +111,7 @@ room.ledge(1632, 288, 64)
 room.wall_behind(1472, 176, 304, CHEST - 176)
 chest_room = room.area('chest_room', 1384, 160, 1784, 400)
 room.place('bonus_chest_item_closed', 1696, CHEST, layer='Bonuses', name='grave1_chest1')
-room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')  # its line is the coffins' ground line
+room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')
 
 # ---- The crypt and its gallery -----------------------------------------------------------------------------
 room.carve(2064, 48, 576, CRYPT - 48)
@@ -144,7 +144,7 @@ room.box('grave1_event8', 3240, 816, 16, 112, name='grave1_event8')
 # ---- The coffin room and the way up to the hilltop ---------------------------------------------------------
 room.box('grave1_event13', 3616, 848, 32, 80, name='grave1_event13')
 for cx in (3712, 3800, 3888):
-    room.place('zombie_coffin2_appear', cx, CATA - 16, layer='Monsters')
+    room.stand('zombie_coffin2_appear', cx, CATA)
 room.place('bonus_silver_3', 4016, 840, layer='Bonuses', name='grave1_silver5')
 
 # ---- The totem's terrace -----------------------------------------------------------------------------------
@@ -250,10 +250,9 @@ def crowd(feet, x0, x1, kinds, facing=-1):
             x = min(x + 112, x1)
         ground = room.floor_below(x, feet - 48)
         side = facing if i % 3 else -facing
-        if kind == 'arisen_arise':  # a grave's origin is its arisen's, 16 px over the floor
-            room.place(kind, x, ground - 16, layer='Monsters', scale=(side, 1))
-        else:
-            room.stand(kind, x, ground, facing=side)
+        # A grave lets its arisen out facing the way the grave lies; the others turn by their `facing`.
+        turn = {'scale': (side, 1)} if kind == 'arisen_arise' else {'facing': side}
+        room.stand(kind, x, ground, **turn)
 
 
 crowd(GROUND, 240, 940, ['cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper', 'zombie',

@@ -66,7 +66,7 @@ void grave1_event4::on_trigger(player&)
     if (auto* d = door("grave1_door3_2")) d->camera_view_l = 2064;
     glide();
     if (auto* c = found<cover_black_wall>(-32)) c->destroy();
-    place(rt::Class::of<zombie>(), x - 96, floor() - 15, 1);
+    stand(rt::Class::of<zombie>(), x - 96, floor(), 1);
     finish();
 }
 

@@ -57,7 +57,7 @@ void grave1_event2::next_coffin(const player& hero)
     const double view_x = rt::view().x;
     if (rt::Instance::place<wall>(hero.x + o, y) || hero.x + o < view_x || hero.x + o > view_x + 384)
         o = -o; // once, untested
-    summon(rt::Class::of<zombie_coffin1_appear>(), hero.x + o, y, 20 + int(rnd(20)), o > 0 ? -1 : 1);
+    summon<zombie_coffin1_appear>(hero.x + o, floor(), 20 + int(rnd(20)), o > 0 ? -1 : 1);
     zombies += 1;
 }
 

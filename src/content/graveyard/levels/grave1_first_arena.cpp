@@ -18,12 +18,13 @@ MK_CLASS(grave1_event3, level_event)
 namespace {
 const rt::Music msc_action_general1{"msc_action_general1"};
 const rt::Music msc_explore_open3{"msc_explore_open3"};
+/// How high over the arena's floor the necromancer floats in: over the graves, out of a sword's reach.
+constexpr double necromancer_hover = 80;
 } // namespace
 
 void grave1_event3::on_create()
 {
     level_event::on_create();
-    spawn_y = floor() - 16;
     wildlife_layer = rt::layer_or_create("Wildlife", 90);
 }
 
@@ -40,8 +41,7 @@ bool grave1_event3::any_monster_in(double l, double t, double r, double b)
 
 void grave1_event3::rise(double px, int delay)
 {
-    if (auto* m = static_cast<arisen_arise*>(summon(rt::Class::of<arisen_arise>(), px, spawn_y, delay)))
-        m->auto_rise = false;
+    if (auto* m = static_cast<arisen_arise*>(summon<arisen_arise>(px, floor(), delay))) m->auto_rise = false;
 }
 
 // A flock perched along a stretch, frightened off at once.
@@ -65,7 +65,6 @@ void grave1_event3::on_trigger(player&)
 
 void grave1_event3::on_wave(int n)
 {
-    // The graves and coffins stand with their origins on the ground line, 16 px over the floor.
     const rt::Class coffin = rt::Class::of<zombie_coffin1_appear>();
     const player* hero = the_hero();
     const rt::View& v = rt::view();
@@ -85,8 +84,8 @@ void grave1_event3::on_wave(int n)
         break;
     case coffins: {
         const double zx = hero_left_half() ? x + 224 : x - 32;
-        summon(coffin, zx, spawn_y, 5);
-        summon(coffin, zx + 32, spawn_y, 80);
+        summon_on(coffin, zx, floor(), 5);
+        summon_on(coffin, zx + 32, floor(), 80);
         for (int i = 0; i < 3; ++i) rise(x + 16 + 80 * i, 20 + 60 * i);
         then(three_coffins, 300);
         break;
@@ -95,9 +94,9 @@ void grave1_event3::on_wave(int n)
         if (!wait_until(objects_on_screen<monster>() <= 2)) return;
         const double hx = hero ? hero->x : v.x + 192;
         const int s = hx < v.x + 192 ? 1 : hx > v.x + 192 ? -1 : 0;
-        summon(coffin, g::view_l + 40, spawn_y, 10);
-        summon(coffin, g::view_r - 40, spawn_y, 30);
-        summon(coffin, g::view_l + 192 + 48 * s, spawn_y, 180);
+        summon_on(coffin, g::view_l + 40, floor(), 10);
+        summon_on(coffin, g::view_r - 40, floor(), 30);
+        summon_on(coffin, g::view_l + 192 + 48 * s, floor(), 180);
         if (!cycle_repeat) {
             then(first_cycle_end, 320);
         } else {
@@ -113,7 +112,7 @@ void grave1_event3::on_wave(int n)
             return again(60);
         }
         const double zx = hero_left_half() ? x + 224 : x;
-        summon(rt::Class::of<acid_coffin_appear>(), zx, spawn_y - 3, 10);
+        summon<acid_coffin_appear>(zx, floor(), 10);
         cycle_repeat = true;
         wait = true;
         then(coffins, 320);
@@ -122,7 +121,7 @@ void grave1_event3::on_wave(int n)
     }
     case acid: {
         const double zx = hero_left_half() ? x + 144 : x + 80;
-        summon(rt::Class::of<acid_coffin_appear>(), zx + rt::irandom_range(-48, 48), spawn_y - 3, 10);
+        summon<acid_coffin_appear>(zx + rt::irandom_range(-48, 48), floor(), 10);
         break;
     }
     case necromancer: {
@@ -133,7 +132,7 @@ void grave1_event3::on_wave(int n)
             return again(60);
         }
         necro_x = hero_left_half() ? x + 224 : x;
-        summon(rt::Class::of<necromancer_appear0>(), necro_x, floor() - 80, 10);
+        summon(rt::Class::of<necromancer_appear0>(), necro_x, floor() - necromancer_hover, 10);
         then(necro_waves, 60);
         break;
     }
@@ -145,7 +144,7 @@ void grave1_event3::on_wave(int n)
             const double zx = hx - 80 < v.x + 48    ? hx + 80
                               : hx + 80 > v.x + 336 ? hx - 80
                                                     : hx + 80 * rt::choose({-1, 1});
-            summon(coffin, zx, spawn_y, 5);
+            summon_on(coffin, zx, floor(), 5);
             then(necro_waves, rt::exists<::necromancer>() ? 350 : 150);
             if (waves == 1) then(acid, 180);
             break;

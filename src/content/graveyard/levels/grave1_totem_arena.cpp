@@ -84,7 +84,7 @@ int grave1_event9::in_rows() { return objects_in_area<breakable>(g::view_l, rows
 
 double grave1_event9::row_line(int r) const
 {
-    const double lines[] = {floor() - 96, floor() - 64, floor()};
+    const double lines[] = {above(6), above(4), floor()}; // the two ledges and the floor
     return lines[r];
 }
 
@@ -178,11 +178,10 @@ void grave1_event9::on_wave(int n)
             return;
         const double c = coffin_x(*hero);
         const int facing = c < rt::view().x + 192 ? -1 : 1;
-        // The coffins' origins stand over the floor by their own art's measure.
         if (wave_even)
-            summon(rt::Class::of<putrid_coffin_appear>(), c, floor() - 16, 5, facing);
+            summon<putrid_coffin_appear>(c, floor(), 5, facing);
         else
-            summon(rt::Class::of<acid_coffin_appear>(), c, floor() - 19, 5, facing);
+            summon<acid_coffin_appear>(c, floor(), 5, facing);
         waves -= 1;
         wave_even = !wave_even;
         if (waves > 1) {

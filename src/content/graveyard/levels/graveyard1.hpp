@@ -213,7 +213,6 @@ struct grave1_event3 : level_event {
     bool wait = true;          // a clear screen is checked twice, 60 steps apart
     bool cycle_repeat = false; // the second cycle is running
     int waves = 6;             // after the necromancer
-    double spawn_y = 0;
     double necro_x = 0;
     rt::Layer wildlife_layer;
 
