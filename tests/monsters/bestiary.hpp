@@ -8,7 +8,7 @@
 // a still hero stands at the row's spot; the run steps, calling the row's script, until every listed state has
 // been seen and the hero has been hurt; paused monsters do not move; a quick-save in the attack state and a
 // quick-load bring that moment back; and the hunter, the werewolf and the sorceress each kill a fresh one
-// through real keys, which leaves its remains and pays its score.
+// through real keys (from the row's own spot, where it gives one), which leaves its remains and pays its score.
 //
 // A package adds its kinds in its own file:
 //
@@ -18,6 +18,7 @@
 #include "combat/monster.hpp"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ struct bestiary_row {
     std::vector<std::string> remains = {"meat_gib"};
     /// Its corpse lives one step and at most leaves a stain (the hangers' splats): nothing to count afterwards.
     bool remains_are_stains = false;
+    /// Where the killing heroes start, when not where the still hero stands: a kind that must stand above the
+    /// still hero (to spit down at him) is met up on its own ledge.
+    std::optional<double> kill_x, kill_feet;
     /// How long each hero may take to kill one.
     int kill_limit = 2400;
     /// Its front turns plain hits away (an armour plate): the heroes who shoot kill it with charged attacks.

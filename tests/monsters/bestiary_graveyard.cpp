@@ -3,7 +3,7 @@
 #include "content/graveyard/bone_dragon/bone_dragon.hpp"
 
 namespace {
-constexpr double ground = 320;
+constexpr double ground = 320, shelf = 256;
 }
 
 MK_BESTIARY_ROWS(
@@ -54,6 +54,17 @@ MK_BESTIARY_ROWS(
      .hero_x = 350,
      .states = {1},
      .attack_state = 1},
+    // The low boneguard spits steeply down, so it rises at the shelf's right edge and the still hero stands on
+    // the ground just past it, where its fall of shots lands. The killers meet it up on the shelf, behind it.
+    {.kind = "boneguard_l",
+     .marker = "boneguard_l_appear",
+     .x = 566,
+     .y = shelf - 15,
+     .hero_x = 606,
+     .states = {1},
+     .attack_state = 1,
+     .kill_x = 420,
+     .kill_feet = shelf},
     // A coffin rises and bursts on a zombie, which shambles at the hero, stops, starts again and bites him
     // where he stands.
     {.kind = "zombie",

@@ -224,8 +224,8 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     ASSERT_NE(hero, nullptr);
     const rt::Class kind = rt::Class::find(c.row.kind);
     ASSERT_TRUE(kind);
-    hero->x = hero->real_x = c.row.hero_x;
-    hero->y = hero->real_y = c.row.hero_feet - 16;
+    hero->x = hero->real_x = c.row.kill_x.value_or(c.row.hero_x);
+    hero->y = hero->real_y = c.row.kill_feet.value_or(c.row.hero_feet) - 16;
     h.steps(20);
     if (c.row.marker.empty())
         h.spawn(c.row.kind, c.row.x, c.row.y, c.row.layer);
