@@ -28,21 +28,6 @@ namespace {
 
 constexpr int works = 2; // the mission's number
 
-/// How a boss fight of the works stands: the vat's lid and levers and Meiosis's health and phase; the growth's
-/// head, face and full tanks.
-std::string fight_state()
-{
-    std::string out;
-    const auto count = [](rt::Class c) { return rt::world().count(c); };
-    out += fmt::format("lids {} levers {} {} ", count(rt::Class::of<toxics_lid>()),
-                       count(rt::Class::of<toxics_lever_active1>()), count(rt::Class::of<toxics_lever_active2>()));
-    rt::each<::slime_xl>([&](::slime_xl& s) { out += fmt::format("Meiosis hp {} phase {} ", s.hp, s.phase); });
-    rt::each<meta_head>([&](meta_head& h) { out += fmt::format("head hp {} at {} ", h.hp, h.y); });
-    rt::each<meta_face>([&](meta_face& f) { out += fmt::format("face hp {} ", f.hp); });
-    out += fmt::format("full tanks {}", count(rt::Class::of<meta_container_full>()));
-    return out;
-}
-
 class Works : public journey::Journey {
 protected:
     /// A new game whose saved file has the first mission cleared and the second open, every hero free but the
@@ -97,6 +82,21 @@ protected:
 };
 
 #ifndef MK_PLAYTHROUGH_SMALL
+/// How a boss fight of the works stands: the vat's lid and levers and Meiosis's health and phase; the growth's
+/// head, face and full tanks.
+std::string fight_state()
+{
+    std::string out;
+    const auto count = [](rt::Class c) { return rt::world().count(c); };
+    out += fmt::format("lids {} levers {} {} ", count(rt::Class::of<toxics_lid>()),
+                       count(rt::Class::of<toxics_lever_active1>()), count(rt::Class::of<toxics_lever_active2>()));
+    rt::each<::slime_xl>([&](::slime_xl& s) { out += fmt::format("Meiosis hp {} phase {} ", s.hp, s.phase); });
+    rt::each<meta_head>([&](meta_head& h) { out += fmt::format("head hp {} at {} ", h.hp, h.y); });
+    rt::each<meta_face>([&](meta_face& f) { out += fmt::format("face hp {} ", f.hp); });
+    out += fmt::format("full tanks {}", count(rt::Class::of<meta_container_full>()));
+    return out;
+}
+
 // One test a hero, so that the runs spread over the test runners.
 TEST_F(Works, TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter); }
 TEST_F(Works, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
