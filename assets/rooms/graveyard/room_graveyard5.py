@@ -336,3 +336,35 @@ room.prop('torch', 2600, 1900, layer='Decor')
 room.prop('torch', 3000, 1900, layer='Decor')
 room.prop('rune_stone', 2076, HELL)
 room.prop('chained_bones', 2150, 2300, layer='Decor')
+
+# ---- The halls' bays: no wall runs one pattern from end to end
+
+# The flooded halls are parted into bays by stretches of the old burial walls, the catacombs' niches cut
+# floor to roof; between them the slate sweats and the flood's stain runs along the foot of the wall.
+HALLS = ((32, 32, 1232, FIRST), (1488, 272, 1040, LANDING), (2512, 1488, 2160, 1664), (3536, 960, 784, 1296),
+         (1504, 720, 976, 1600))
+for x, top, w, feet in HALLS:
+    for bx in range(x + 176, x + w - 96, 416):
+        room.region(bx, top, 80, feet - top, 'grave_catacombs')
+        room.prop('niches', bx + 40, feet, layer='Decor', theme='grave_catacombs')
+        room.prop('skull_niche', bx + 40, feet - 88, layer='Decor', theme='grave_catacombs')
+        room.prop('broken_pillar', bx - 8, feet, theme='grave_flooded_crypt')
+        room.prop('broken_pillar', bx + 88, feet, theme='grave_flooded_crypt')
+    for sx in range(x + 48, x + w - 48, 192):
+        room.prop('waterline', sx + 48, feet - 4, layer='Decor', theme='grave_flooded_crypt')
+    for lx in range(x + 384, x + w - 64, 416):
+        room.prop('lantern', lx, feet - 64, layer='Decor', theme='grave_flooded_crypt')
+
+# The great nave: bays of stacked bones between the niche walls, a torch at every bay and a bone chandelier
+# under the roof over each, so the long hall reads from end to end.
+for bx in range(2704 + 224, W - 160, 448):
+    room.region(bx, 32, 96, NAVE - 32, 'grave_ossuary')
+    room.prop('bone_column', bx + 48, NAVE, theme='grave_ossuary')
+    room.prop('chandelier', bx + 48, 32, layer='Decor', theme='grave_ossuary')
+    room.prop('torch', bx - 32, NAVE - 80, layer='Decor', theme='grave_catacombs')
+    room.prop('torch', bx + 128, NAVE - 80, layer='Decor', theme='grave_catacombs')
+for cx in range(2800, W - 64, 320):
+    room.prop('cobweb', cx, 32, layer='Decor', theme='grave_catacombs')
+# The bell loft keeps a chapel's masonry round its belfry ledge.
+room.region(4416, 960, 464, 1296 - 960, 'grave_chapel')
+room.prop('lancet', 4648, 1120, layer='Decor', theme='grave_chapel')
