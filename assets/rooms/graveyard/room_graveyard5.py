@@ -341,15 +341,27 @@ room.prop('chained_bones', 2150, 2300, layer='Decor')
 
 # The flooded halls are parted into bays by stretches of the old burial walls, the catacombs' niches cut
 # floor to roof; between them the slate sweats and the flood's stain runs along the foot of the wall.
-HALLS = ((32, 32, 1232, FIRST), (1488, 272, 1040, LANDING), (2512, 1488, 2160, 1664), (3536, 960, 784, 1296),
-         (1504, 720, 976, 1600))
-for x, top, w, feet in HALLS:
-    for bx in range(x + 176, x + w - 96, 416):
+def clear(x, feet, reach=28):
+    """Whether a pillar at x on this floor stands clear of the doors, chests, levers and marks there and of
+    the props already standing on it."""
+    for i in room.instances:
+        if i.layer == 'Monsters' and 'lever' not in i.cls:
+            continue
+        if abs(i.x - x) < reach + 16 and feet - 96 <= i.y <= feet + 8:
+            return False
+    return not any(p['layer'] == 'Props' and p['y'] == feet and abs(p['x'] - x) < reach for p in room.sprites)
+
+
+HALLS = ((32, 32, 1232, FIRST, 176), (1488, 272, 1040, LANDING, 272), (2512, 1488, 2160, 1664, 176),
+         (3536, 960, 784, 1296, 176), (1504, 720, 976, 1600, 176))
+for x, top, w, feet, first in HALLS:
+    for bx in range(x + first, x + w - 96, 416):
         room.region(bx, top, 80, feet - top, 'grave_catacombs')
         room.prop('niches', bx + 40, feet, layer='Decor', theme='grave_catacombs')
         room.prop('skull_niche', bx + 40, feet - 88, layer='Decor', theme='grave_catacombs')
-        room.prop('broken_pillar', bx - 8, feet, theme='grave_flooded_crypt')
-        room.prop('broken_pillar', bx + 88, feet, theme='grave_flooded_crypt')
+        for px in (bx - 8, bx + 88):
+            if clear(px, feet):
+                room.prop('broken_pillar', px, feet, theme='grave_flooded_crypt')
     for sx in range(x + 48, x + w - 48, 192):
         room.prop('waterline', sx + 48, feet - 4, layer='Decor', theme='grave_flooded_crypt')
     for lx in range(x + 384, x + w - 64, 416):
