@@ -371,7 +371,7 @@ for x, top, w, feet, first in HALLS:
 # under the roof over each, so the long hall reads from end to end.
 for bx in range(2704 + 224, W - 160, 448):
     room.region(bx, 32, 96, NAVE - 32, 'grave_ossuary')
-    room.prop('bone_column', bx + 48, NAVE, theme='grave_ossuary')
+    room.prop('bone_column', bx + 48, NAVE, layer='Decor', theme='grave_ossuary')
     room.prop('chandelier', bx + 48, 32, layer='Decor', theme='grave_ossuary')
     room.prop('torch', bx - 32, NAVE - 80, layer='Decor', theme='grave_catacombs')
     room.prop('torch', bx + 128, NAVE - 80, layer='Decor', theme='grave_catacombs')
