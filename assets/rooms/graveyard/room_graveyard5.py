@@ -340,7 +340,8 @@ room.prop('chained_bones', 2150, 2300, layer='Decor')
 # ---- The halls' bays: no wall runs one pattern from end to end
 
 # The flooded halls are parted into bays by stretches of the old burial walls, the catacombs' niches cut
-# floor to roof; between them the slate sweats and the flood's stain runs along the foot of the wall.
+# up to the roof from a footing of the crypt's slate; between them the slate sweats and the flood's stain
+# runs along the foot of the wall.
 def clear(x, feet, reach=28):
     """Whether a pillar at x on this floor stands clear of the doors, chests, levers and marks there and of
     the props already standing on it."""
@@ -356,7 +357,7 @@ HALLS = ((32, 32, 1232, FIRST, 176), (1488, 272, 1040, LANDING, 272), (2512, 148
          (3536, 960, 784, 1296, 176), (1504, 720, 976, 1600, 176))
 for x, top, w, feet, first in HALLS:
     for bx in range(x + first, x + w - 96, 416):
-        room.region(bx, top, 80, feet - top, 'grave_catacombs')
+        room.region(bx, top, 80, feet - top - 48, 'grave_catacombs')     # the wet slate's footing left below
         room.prop('niches', bx + 40, feet, layer='Decor', theme='grave_catacombs')
         room.prop('skull_niche', bx + 40, feet - 88, layer='Decor', theme='grave_catacombs')
         for px in (bx - 8, bx + 88):
