@@ -116,6 +116,33 @@ TEST_F(Graveyard5, AClosedDoorOpensFiveStepsAfterItsLeversWallHasPassedItsOpener
     }
 }
 
+TEST_F(Graveyard5, TheSecondFourthAndSixthLeversSlideTheirWallsTheirWholeWay)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    struct Case {
+        rt::Class lever;
+        double find_dx, find_dy, move_x, move_y;
+    };
+    for (const Case& c :
+         {Case{rt::Class::of<grave4_lever2>(), -16, 32, 0, -48}, Case{rt::Class::of<grave4_lever4>(), -48, -48, 64, 0},
+          Case{rt::Class::of<grave4_lever6>(), -16, 32, 0, -64}}) {
+        auto* l = static_cast<lever_active*>(c.lever.first());
+        ASSERT_NE(l, nullptr);
+        const std::string name = c.lever.name();
+        auto* w = l->place<wall_moving>(l->x + c.find_dx, l->y + c.find_dy);
+        ASSERT_NE(w, nullptr) << name << " has no wall where it slides one";
+        const rt::Ref<> wall(w);
+        const double wx = w->x, wy = w->y;
+        pull(*l);
+        h.steps(600); // a quarter pixel a step, and its run-up
+        ASSERT_TRUE(wall.get()) << name << "'s wall must slide, not vanish";
+        EXPECT_DOUBLE_EQ(w->x, wx + c.move_x) << name;
+        EXPECT_DOUBLE_EQ(w->y, wy + c.move_y) << name;
+    }
+    EXPECT_EQ(rt::collision_point<wall_moving>(2432, 1024), nullptr) << "the second lever drops the stones behind";
+}
+
 TEST_F(Graveyard5, TheSixthLeverTakesAwayTheNavesTwoWideningZones)
 {
     enter("room_graveyard5", 4);

@@ -126,8 +126,9 @@ room.fill(1104, 1376, 96, 48)
 
 # The hell area: a floor of black rock in islands over lava pools, pillars for the bowls, a ledge to the head.
 HELL = 2496
-room.carve(1904, 2480, 48, 32)
-room.carve(2080, 2480, 64, 32)
+room.fill(1792, HELL, 480, 2512 - HELL)                # the floor the bowls, levers and head stand on
+room.carve(1872, HELL, 48, 2512 - HELL)                # and the two pits the lava fills, between the pillars
+room.carve(2144, HELL, 48, 2512 - HELL)
 for x in (1840, 1936, 2096, 2192):
     room.fill(x, 2448 if x in (1840, 2192) else 2400, 32, HELL - (2448 if x in (1840, 2192) else 2400))
 room.ledge(1968, 2336, 128)
@@ -140,6 +141,14 @@ room.ledge(816, 384, 192)
 room.place('wall_moving', 912, 336, layer='Walls', scale=(2, 3))      # the first hall's sliding gallery wall
 room.place('wall_moving', 2744, 1312, layer='Walls', scale=(2, 3))    # the lever cell's sliding block
 room.place('wall_moving', 1000, 1424, layer='Walls', scale=(2, 2))    # the cistern's sliding floor slab
+# The second lever's shutter at the shaft's east alcove: the post at its edge rises, the stones behind it drop away.
+room.ledge(2432, 1072, 48)
+room.place('wall_moving', 2408, 1024, layer='Walls', scale=(1, 3))
+room.place('wall_moving', 2424, 1024, layer='Walls', scale=(3, 3))
+# The fourth lever's screen, hung under the lip of the nave's middle gallery; it slides east along the gallery.
+room.place('wall_moving', 3544, 656, layer='Walls', scale=(1, 3))
+# The sixth lever's gate, hung under the east gallery's west end; it rises through the gallery and bars it.
+room.place('wall_moving', 4088, 688, layer='Walls', scale=(1, 3))
 
 # ---- The hero, the start, the checkpoint
 
@@ -233,8 +242,8 @@ for i, (x, y) in enumerate(((1808, HELL - 24), (1984, 2336 - 8), (2080, 2336 - 8
     room.place('hell_portal_lever', x, y, layer='Monsters', name=f'grave4_hell_lever{i + 1}')
 room.place('hell_portal_head', 2000, HELL - 56, layer='Bonuses', name='grave4_hell_head')
 room.place('hell_portal_door2', 2232, HELL - 48, layer='Doors')
-for x, w in ((1904, 3), (2080, 4)):
-    room.place('hell_lava2', x, 2484, layer='Bonuses', scale=(w, 1))
+for x, w in ((1872, 3), (2144, 3)):
+    room.place('hell_lava2', x, HELL, layer='Bonuses', scale=(w, 1))   # brimming to the pit's lip
 
 # ---- Monsters met on the way
 
@@ -325,5 +334,50 @@ room.prop('sarcophagus', 3200, NAVE)
 room.prop('sarcophagus', 2650, 2096)
 room.prop('torch', 2600, 1900, layer='Decor')
 room.prop('torch', 3000, 1900, layer='Decor')
-room.prop('rune_stone', 1880, HELL)
+room.prop('rune_stone', 2076, HELL)
 room.prop('chained_bones', 2150, 2300, layer='Decor')
+
+# ---- The halls' bays: no wall runs one pattern from end to end
+
+# The flooded halls are parted into bays by stretches of the old burial walls, the catacombs' niches cut
+# up to the roof from a footing of the crypt's slate; between them the slate sweats and the flood's stain
+# runs along the foot of the wall.
+def clear(x, feet, reach=28):
+    """Whether a pillar at x on this floor stands clear of the doors, chests, levers and marks there and of
+    the props already standing on it."""
+    for i in room.instances:
+        if i.layer == 'Monsters' and 'lever' not in i.cls:
+            continue
+        if abs(i.x - x) < reach + 16 and feet - 96 <= i.y <= feet + 8:
+            return False
+    return not any(p['layer'] == 'Props' and p['y'] == feet and abs(p['x'] - x) < reach for p in room.sprites)
+
+
+HALLS = ((32, 32, 1232, FIRST, 176), (1488, 272, 1040, LANDING, 272), (2512, 1488, 2160, 1664, 176),
+         (3536, 960, 784, 1296, 176), (1504, 720, 976, 1600, 176))
+for x, top, w, feet, first in HALLS:
+    for bx in range(x + first, x + w - 96, 416):
+        room.region(bx, top, 80, feet - top - 48, 'grave_catacombs')     # the wet slate's footing left below
+        room.prop('niches', bx + 40, feet, layer='Decor', theme='grave_catacombs')
+        room.prop('skull_niche', bx + 40, feet - 88, layer='Decor', theme='grave_catacombs')
+        for px in (bx - 8, bx + 88):
+            if clear(px, feet):
+                room.prop('broken_pillar', px, feet, theme='grave_flooded_crypt')
+    for sx in range(x + 48, x + w - 48, 192):
+        room.prop('waterline', sx + 48, feet - 4, layer='Decor', theme='grave_flooded_crypt')
+    for lx in range(x + 384, x + w - 64, 416):
+        room.prop('lantern', lx, feet - 64, layer='Decor', theme='grave_flooded_crypt')
+
+# The great nave: bays of stacked bones between the niche walls, a torch at every bay and a bone chandelier
+# under the roof over each, so the long hall reads from end to end.
+for bx in range(2704 + 224, W - 160, 448):
+    room.region(bx, 32, 96, NAVE - 32, 'grave_ossuary')
+    room.prop('bone_column', bx + 48, NAVE, layer='Decor', theme='grave_ossuary')
+    room.prop('chandelier', bx + 48, 32, layer='Decor', theme='grave_ossuary')
+    room.prop('torch', bx - 32, NAVE - 80, layer='Decor', theme='grave_catacombs')
+    room.prop('torch', bx + 128, NAVE - 80, layer='Decor', theme='grave_catacombs')
+for cx in range(2800, W - 64, 320):
+    room.prop('cobweb', cx, 32, layer='Decor', theme='grave_catacombs')
+# The bell loft keeps a chapel's masonry round its belfry ledge.
+room.region(4416, 960, 464, 1296 - 960, 'grave_chapel')
+room.prop('lancet', 4648, 1120, layer='Decor', theme='grave_chapel')

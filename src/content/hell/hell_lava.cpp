@@ -66,6 +66,7 @@ void hell_lava2::on_create()
 void hell_lava2::on_step()
 {
     if (g::monster_pause) return;
+    ++churn;
     frame += rt::irandom(2);
     if (frame < frames) return;
     frame = 0;
@@ -82,7 +83,9 @@ void hell_lava2::burst()
 
 void hell_lava2::on_draw()
 {
-    for (int i = 0; i < tiles; ++i) rt::draw_sprite(sprite, 0, x + tile * i, y);
+    // The surface rolls: every tile shows the same moment of a roll that repeats each 16 px, so the crests run on
+    // unbroken from tile to tile.
+    for (int i = 0; i < tiles; ++i) rt::draw_sprite(sprite, churn / 6, x + tile * i, y);
 }
 
 void hell_lava2::on_clean_up()

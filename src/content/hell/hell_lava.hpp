@@ -25,6 +25,7 @@ struct hell_lava2 : rt::Instance {
     int tiles = 1;
     int frames = 30; // the burst interval
     int frame = 0;
+    int churn = 0; // steps of the surface's slow roll, for its picture only
     rt::PartEmitter se;
 
     hell_lava2() { sprite = spr_hell_lava2; }

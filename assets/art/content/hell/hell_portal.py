@@ -163,14 +163,22 @@ def lava_column():
     return pic
 
 
-def lava_pool():
+def lava_pool(roll):
+    """A 16-px tile of molten surface, seamless left to right: a white-hot crest that swells and runs east over
+    glowing melt, plates of dark crust drifting with it, the heat sinking to a red glow below. Eight rolls make one
+    turn of the surface, two pixels apart."""
     pic = Picture(16, 16, (0, 0))
-    n = noise((16, 16), 3)
-    pic.px[:, :] = 12
-    pic.px[n > .6] = 14
-    pic.px[n < .2] = 4
-    pic.px[0, :] = 14
-    pic.px[1, ::3] = 15
+    t = math.tau / 16
+    x = pic.x - roll * 2
+    crest = 2 + np.sin(x * t) * 1.2 + np.sin(x * t * 2 + 1) * .6                      # the surface's height
+    depth = pic.y - crest
+    melt = np.sin(x * t + pic.y * .7) * .5 + np.sin(x * t * 3 - pic.y * 1.3 + 2) * .5   # the churn below
+    pic.px[depth >= 0] = 12
+    pic.px[(depth >= 0) & (melt > .35)] = 14
+    pic.px[(depth > 3) & (melt < -.45)] = 4                                               # crust plates
+    pic.px[(depth > 9) & (melt < .1)] = 4
+    pic.px[(depth >= 0) & (depth < 1.2)] = 14
+    pic.px[(depth >= 0) & (depth < .6) & (np.sin(x * t * 2) > .3)] = 15                # the white-hot lip
     return pic
 
 
@@ -188,4 +196,4 @@ def sprites():
     yield Sprite('spr_hell_portal_fire', [flame(0), flame(1)], box=(-6, -20, 6, 0), rate=1)
     yield Sprite('spr_hell_portal_head', [head(k) for k in range(3)], box=(0, 0, 64, 56), rate=1)
     yield Sprite('spr_hell_lava1', [lava_column()], box=(0, 0, 32, 64), rate=1, bleed=True)
-    yield Sprite('spr_hell_lava2', [lava_pool()], box=(0, 0, 16, 16), rate=1, bleed=True)
+    yield Sprite('spr_hell_lava2', [lava_pool(r) for r in range(8)], box=(0, 0, 16, 16), rate=1, bleed=True)
