@@ -22,6 +22,7 @@ struct RoomLoot {
 
 const std::vector<RoomLoot> loot = {
     {"room_toxic1", "room_toxic2", {1, 2, 3, 4, 5}, {1, 2}},
+    {"room_toxic2", "room_slime_xl", {6, 7, 8}, {3}},
     {"room_slime_xl", "room_toxic3", {9, 10}, {4}},
     {"room_toxic3", "room_toxic4", {11, 12, 13, 14, 15, 16, 17}, {5, 6}},
     {"room_toxic4", "room_meta_intro", {18, 19, 20}, {}},
@@ -60,13 +61,6 @@ std::string name(const ::testing::TestParamInfo<std::tuple<RoomLoot, int>>& info
 // Every room's loot, taken by the way through.
 INSTANTIATE_TEST_SUITE_P(Rooms, WorksLoot,
                          ::testing::Combine(::testing::ValuesIn(loot), ::testing::Values(hub::hunter)), name);
-
-// The shaft's loot waits, switched off, on the way through: since the roofs' corridor runs on a deck over the
-// tank hall, the hunter who goes for its panel first falls into the hall, and with the first luck he cannot hit
-// a small slime that sits against the shaft's wall on its second floor before the acid comes.
-const std::vector<RoomLoot> shaft = {{"room_toxic2", "room_slime_xl", {6, 7, 8}, {3}}};
-INSTANTIATE_TEST_SUITE_P(DISABLED_Rooms, WorksLoot,
-                         ::testing::Combine(::testing::ValuesIn(shaft), ::testing::Values(hub::hunter)), name);
 #endif
 
 } // namespace

@@ -864,6 +864,14 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 } else if (options_.fight && !aimed && !on_a_floor && qb.bottom <= me->y - 24 &&
                            qb.bottom > mine.top - 56 && std::abs(m->x - me->x) < 40) {
                     jump_strike(*m);
+                } else if (options_.fight && options_.close_in_low && plan.found && plan.legs.empty() &&
+                           gunner_kind(kind) && qb.top > me->y - shot_height() && qb.bottom > me->y &&
+                           std::max({0, qb.left - mine.right, mine.left - qb.right}) > 14) {
+                    // A foe on his floor lower than his shot's line, which flies over it: he closes in for the
+                    // butt.
+                    keys({static_cast<signed char>(m->x < me->x ? -1 : 1), false, false});
+                    step();
+                    keys({});
                 } else if (plan.found && plan.legs.empty() && gunner_kind(kind) && me->gauges().rifle_bullets <= 0) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
                     keys({});

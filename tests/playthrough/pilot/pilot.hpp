@@ -25,10 +25,13 @@ namespace pilot {
 
 struct Options {
     bool refill_health = true;
-    bool fight = true;           // strike what comes into reach; without it the pilot lets monsters be
-    int patience = 1200;         // steps without getting nearer the goal before the pilot gives up
-    std::filesystem::path shots; // where screenshots go
-    std::string tag = "pilot";   // the first word of their names
+    bool fight = true;   // strike what comes into reach; without it the pilot lets monsters be
+    int patience = 1200; // steps without getting nearer the goal before the pilot gives up
+    // A gunner walks up to a foe on his floor lower than his shot's line (a small slime) for the butt, rather
+    // than fire over it from where he stands.
+    bool close_in_low = false;
+    std::filesystem::path shots;                        // where screenshots go
+    std::string tag = "pilot";                          // the first word of their names
     bool trace = std::getenv("PILOT_TRACE") != nullptr; // each plan and each stop on the way, to stderr
     // A boss: fought even though he is drawn behind the room's things, never given up on because he shrugs
     // off blows, and struck up high wherever he floats.

@@ -39,6 +39,16 @@ bool corridor_clear()
     return clear;
 }
 
+/// From here on a gunner walks up to a slime at his feet rather than fire over it: taking everything, the acid
+/// is close behind him in the shaft and a slime against its wall would otherwise hold him there.
+Goal close_in_low(const std::string& name, bool on)
+{
+    return {name, [on](pilot::Pilot& p) {
+                p.options().close_in_low = on;
+                return true;
+            }};
+}
+
 /// The loose panel whose top left is (x, y), on a floor 48 px under it, beaten in from a little way west of it,
 /// so that what it hides can be reached.
 Goal break_panel(const std::string& name, int x, int y)
@@ -75,6 +85,7 @@ Route toxic2(bool everything)
         r.push_back(break_panel("the annex's loose panel", 1088, 752));
         r.push_back(silver(8)); // behind it
         r.push_back(chest(3));  // down the manhole in the vault
+        r.push_back(close_in_low("up close to the shaft's slimes", true));
     }
     r.push_back(stand("into the shaft", {96, 770, 160, 800}));
     r.push_back(clear_floor("clearing the first floor", 608));
@@ -82,18 +93,25 @@ Route toxic2(bool everything)
     r.push_back(clear_floor("clearing the second floor", 416));
     r.push_back(stand("the third floor", {96, 386, 144, 416}));
     r.push_back(clear_floor("clearing the third floor", 224));
+    if (everything) r.push_back(close_in_low("out of the shaft", false));
     r.push_back(stand("the head of the shaft", {48, 98, 112, 128}));
     r.push_back(
         fight_through("the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}));
     r.push_back(stand("the corridor along the roofs", {600, 98, 660, 128}));
+    // What walks the deck over the tank hall could follow him down into the elite arena: it is cleared on the
+    // way. Taking everything, he then leaps the drop in the deck for the corridor's end and comes back to it.
+    r.push_back(stand("over the tank hall", {976, 114, 1072, 144}));
+    r.push_back(fight_through("the corridor over the tank hall", corridor_clear, {944, 16, 1328, 160}, 3000));
     if (everything) {
+        // What the deck's slimes split into comes down a moment after: the leap over the drop waits for it.
+        r.push_back(until("the deck still", [still = 0]() mutable {
+            still = corridor_clear() ? still + 1 : 0;
+            return still > 90;
+        }));
+        r.push_back(stand("over the drop", {1170, 114, 1300, 144}));
         r.push_back(break_panel("the corridor's loose panel", 1536, 160));
         r.push_back(silver(7)); // in the corridor's hidden end
     }
-    // What walks the deck over the tank hall could follow him down into the elite arena: it is cleared on the
-    // way.
-    r.push_back(stand("over the tank hall", {976, 114, 1072, 144}));
-    r.push_back(fight_through("the corridor over the tank hall", corridor_clear, {944, 16, 1328, 160}, 3000));
     r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
     r.push_back(
         fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));
