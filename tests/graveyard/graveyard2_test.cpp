@@ -1,5 +1,6 @@
 // The chapel's scripts on yards built in code: the drop ambush, the great arena's second wave and its end, the
 // phantom room's end, the fiend and ram at the crypt stair, the closing duel, and the levers and zones.
+#include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/grave_world.hpp"
@@ -18,6 +19,8 @@
 #include "world/gates.hpp"
 #include "world/levers.hpp"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,6 +78,40 @@ TEST_F(Graveyard2, SecondWaveLaysOutByTheHerosPlace)
         EXPECT_EQ(right + left, 6);
         EXPECT_EQ(right, c.side > 0 ? 6 : c.side < 0 ? 0 : 3) << c.hero_x;
     }
+}
+
+// The whole arena for a hero who strikes down everything as it comes: every stage passes, both dormant knights
+// dig out, and the arena hands the camera and the gates back.
+TEST_F(Graveyard2, ArenaRunsItsNineStagesToTheEnd)
+{
+    lay("room_grave2_arena", 1600, 1100, [](fixture::Plan& p) {
+        p.put("grave2_event1", 976, 240, 4.5, 10);
+        p.put("gate", 736, 400).put("gate", 1360, 400);
+        p.put("death_knight_inactive", 904, 400).put("death_knight_inactive", 1192, 400);
+    });
+    hero_at(1000);
+    int knights = 0, kinds = 0;
+    std::vector<std::string> seen;
+    const int steps = until(
+        [&] {
+            std::vector<rt::Ref<>> down;
+            rt::each<breakable>([&](breakable& b) {
+                const std::string kind = b.cls().name();
+                if (std::find(seen.begin(), seen.end(), kind) == seen.end()) seen.push_back(kind);
+                down.emplace_back(&b);
+            });
+            knights = std::max(knights, 2 - rt::count<death_knight_inactive>());
+            for (auto& d : down) d.destroy();
+            return !rt::exists<grave2_event1>();
+        },
+        12000);
+    kinds = static_cast<int>(seen.size());
+    ASSERT_LT(steps, 12000) << "stuck at stage " << rt::first<grave2_event1>()->wave;
+    EXPECT_EQ(knights, 2);
+    EXPECT_GE(kinds, 8) << "cultists, imps, mages, coffins, necromancers, floaters and knights all came";
+    EXPECT_EQ(g::view_l, grave2::chapel_l);
+    h.steps(120);
+    rt::each<gate>([&](gate& gt) { EXPECT_FALSE(shut(gt)); });
 }
 
 // The last stage waits on any breakable in the arena, a lever as much as a monster, then opens both gates.
