@@ -79,7 +79,7 @@ void grave2_event1::on_wave(int n)
     switch (Wave(n)) {
     case shut:
         g::view_l = west_gate_x;
-        if (auto* gt = rt::Instance::place<gate>(west_gate_x, y)) gt->close();
+        if (auto* gt = found<gate>(west_gate_x - x)) gt->close();
         if (auto* a = rt::first<monster_activator>()) {
             a->follow = false;
             a->x = x_mid;
@@ -131,15 +131,14 @@ void grave2_event1::on_wave(int n)
         break;
     case first_knight:
         if (!wait_until(in_bounds(any_monster) == 0)) return;
-        if (auto* k = rt::Instance::place<death_knight_inactive>(x_mid + 144 * s, y))
-            k->timers[bone_appear::waking] = 120;
+        if (auto* k = found<death_knight_inactive>(x_mid + 144 * s - x)) k->timers[bone_appear::waking] = 120;
         then(second_knight, 300);
         break;
     case second_knight: {
         const death_knight* first = rt::first<death_knight>();
         if (!wait_until(!first || first->hp < 5)) return;
-        auto* k = rt::Instance::place<death_knight_inactive>(x_mid + 144, y);
-        if (!k) k = rt::Instance::place<death_knight_inactive>(x_mid - 144, y);
+        auto* k = found<death_knight_inactive>(x_mid + 144 - x);
+        if (!k) k = found<death_knight_inactive>(x_mid - 144 - x);
         if (k) k->timers[bone_appear::waking] = 30;
         then(open_up, 300);
         break;
@@ -151,8 +150,8 @@ void grave2_event1::on_wave(int n)
         g::view_l = grave2::chapel_l;
         g::view_r = grave2::nave_r;
         g::view_bot = rt::world().room_height();
-        if (auto* gt = rt::Instance::place<gate>(x + 384, y)) gt->open();
-        if (auto* gt = rt::Instance::place<gate>(west_gate_x, y)) gt->open();
+        if (auto* gt = found<gate>(384)) gt->open();
+        if (auto* gt = found<gate>(west_gate_x - x)) gt->open();
         glide_full();
         core::music_stop(0, 1);
         core::music_play(120, 2, msc_explore_dungeon3);

@@ -158,7 +158,7 @@ void grave2_event5::on_wave(int n)
         g::view_r = grave2::stair_r;
         if (auto* z = static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first()))
             z->view_r = grave2::stair_r;
-        if (auto* gt = rt::Instance::place<gate>(x + 16, y)) gt->open();
+        if (auto* gt = found<gate>(16)) gt->open();
         glide_full();
         finish();
         break;
@@ -177,7 +177,7 @@ void grave2_event7::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut:
-        if (auto* gt = rt::Instance::place<gate>(x - 48, y)) {
+        if (auto* gt = found<gate>(-48)) {
             shut_gate = gt;
             gt->wall_x_scale = 1;
             gt->close();
@@ -185,7 +185,7 @@ void grave2_event7::on_wave(int n)
             g::view_l = gt->x;
         }
         glide_full();
-        if (auto* k = rt::Instance::place<death_knight_inactive>(x + 144, y)) k->timers[bone_appear::waking] = 120;
+        if (auto* k = found<death_knight_inactive>(144)) k->timers[bone_appear::waking] = 120;
         then(release, 120);
         break;
     case release:
