@@ -33,6 +33,23 @@ const ZoneTable zones{
     camera_zone("grave2_camera_change3", hero_y > zone_y + 4, {.l = own}, {.l = grave2::chapel_l}, no_glide),
 };
 
+// The arena's east gate, the crypt stair's and the knight's niche stay down until their fights or levers open them.
+void shut_at_start(gate& self) { self.start_closed(); }
+const rt::Preset<gate, &shut_at_start> grave2_shut_gate1{"grave2_shut_gate1"}, grave2_shut_gate2{"grave2_shut_gate2"},
+    grave2_shut_gate3{"grave2_shut_gate3"};
+// The crypt's floor fires: two pairs a beat apart on the usual cycle, and two pairs on a long one.
+template <int start, int delay = -1> void fire_timing(grave_floor_fire& self)
+{
+    self.timer_start = start;
+    if (delay > 0) self.timer_delay = delay;
+}
+const rt::Preset<grave_floor_fire, &fire_timing<60>> early1{"grave2_fire_early1"}, early2{"grave2_fire_early2"};
+const rt::Preset<grave_floor_fire, &fire_timing<120>> late1{"grave2_fire_late1"}, late2{"grave2_fire_late2"};
+const rt::Preset<grave_floor_fire, &fire_timing<30, 270>> slow_early1{"grave2_fire_slow_early1"},
+    slow_early2{"grave2_fire_slow_early2"};
+const rt::Preset<grave_floor_fire, &fire_timing<210, 270>> slow_late1{"grave2_fire_slow_late1"},
+    slow_late2{"grave2_fire_slow_late2"};
+
 camera_change* zone(const char* name) { return static_cast<camera_change*>(rt::Class::find(name).first()); }
 } // namespace
 
@@ -42,22 +59,6 @@ MK_PRESET(bonus_silver_3, grave2_silver8) { self.spot_number = 8; }
 // The nave's right bound until the crypt stair is won, and the chapel's west bound until its lever falls.
 MK_PRESET(camera_change, grave2_camera_change2) { self.view_r = 2032; }
 MK_PRESET(camera_change, grave2_camera_change3) { self.view_l = 1344; }
-// The arena's two side gates and the duel's stay down until their fights are over.
-MK_PRESET(gate, grave2_shut_gate) { self.start_closed(); }
-// The nave's floor fires: two pairs a beat apart on the usual cycle, and two pairs on a long one.
-MK_PRESET(grave_floor_fire, grave2_fire_early) { self.timer_start = 60; }
-MK_PRESET(grave_floor_fire, grave2_fire_late) { self.timer_start = 120; }
-MK_PRESET(grave_floor_fire, grave2_fire_slow_early)
-{
-    self.timer_start = 30;
-    self.timer_delay = 270;
-}
-MK_PRESET(grave_floor_fire, grave2_fire_slow_late)
-{
-    self.timer_start = 210;
-    self.timer_delay = 270;
-}
-
 // ---- The east door's zone
 
 void grave2_camera_change1::setup(rt::ClassSetup& c) { c.collides<&grave2_camera_change1::touch>(); }
