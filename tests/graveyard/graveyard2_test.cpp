@@ -248,4 +248,60 @@ TEST_F(Graveyard2, LeversAndZonesHandBoundsOnToEachOther)
     EXPECT_EQ(g::view_r, grave2::nave_r);
 }
 
+// ---- In the room itself
+
+class Graveyard2Room : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        g::current_mission = 3;
+        enter("room_graveyard2", 30);
+    }
+    void TearDown() override
+    {
+        g::monster_pause = false;
+        Yard::TearDown();
+    }
+    static gate* gate_at(double x)
+    {
+        gate* found = nullptr;
+        rt::each<gate>([&](gate& gt) {
+            if (gt.x == x) found = &gt;
+        });
+        return found;
+    }
+};
+
+// He comes in on the porch's floor; the three gates the level opens later start shut; the arena finds its own
+// gate and knights where the room lays them.
+TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
+{
+    EXPECT_LT(hero().x, 384);
+    EXPECT_NEAR(hero().y, 384 - 16, 2) << "on the porch's flags";
+    // The arena's east gate, the crypt stair's and the knight's niche.
+    for (const double x : {1360, 2224, 3040}) {
+        gate* gt = gate_at(x);
+        ASSERT_NE(gt, nullptr) << x;
+        EXPECT_TRUE(Graveyard2::shut(*gt)) << x;
+    }
+    EXPECT_FALSE(Graveyard2::shut(*gate_at(2752))) << "the duel's gate stands open";
+    gate* west = gate_at(736);
+    ASSERT_NE(west, nullptr);
+    EXPECT_FALSE(Graveyard2::shut(*west));
+    auto* arena = rt::first<grave2_event1>();
+    put(arena->x + 8, arena->box().bottom - 16);
+    h.steps(200);
+    EXPECT_TRUE(Graveyard2::shut(*west)) << "the arena shuts its west gate behind him";
+    EXPECT_EQ(g::view_l, 736);
+    std::vector<rt::Ref<>> wave;
+    rt::each<monster>([&](monster& m) { wave.emplace_back(&m); });
+    rt::each<monster_appear>([&](monster_appear& m) { wave.emplace_back(&m); });
+    for (auto& m : wave) m.destroy();
+    arena->on_timer(grave2_event1::first_knight);
+    h.steps(300);
+    EXPECT_EQ(rt::count<death_knight>(), 1) << "the knight on his side digs out of the nave's floor";
+    EXPECT_EQ(rt::count<death_knight_inactive>(), 2);
+}
+
 } // namespace
