@@ -117,6 +117,10 @@ room.place('grave2_lever1', 2992, 424, layer='Breakables', name='grave2_lever1')
 room.place('gate', 3040, HALL - 16, layer='Doors', name='grave2_shut_gate3')
 room.place('bonus_silver_3', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8')
 room.wall_behind(2640, 272, 560, HALL - 272, openings=[(2720, 288, 96, 96), (3072, 304, 64, 80)])
+for px, what in ((2680, 'stalagmite'), (2780, 'brazier'), (2920, 'rune_stone'), (3010, 'brazier'),
+                 (3120, 'chained_bones'), (3180, 'stalagmite')):
+    room.prop(what, px, HALL)
+room.prop('chained_bones', 2760, 296, layer='Decor')
 
 # ---- Doors ---------------------------------------------------------------------------------------------------
 d1 = room.door('grave2_door1_1', 304, PORCH - 48, name='grave2_door1_1')
