@@ -1,12 +1,11 @@
 // The cemetery crossed by the pilot from its west gate with a hunter, a beast and a mage: the viper pen, the
-// catacombs' first arena, the coffin room, and up onto the hilltop to its way out.
+// catacombs' first arena, the coffin room, and up onto the hilltop and out to the chapel.
 #include "journey.hpp"
 #include "mission.hpp"
 
 #include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "pilot/flow.hpp"
-#include "world/exit_door.hpp"
 
 #include <string>
 
@@ -14,7 +13,7 @@ namespace {
 
 class Cemetery : public journey::Journey, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Cemetery, ThePilotCrossesTheCemeteryToItsWayOut)
+TEST_P(Cemetery, ThePilotCrossesTheCemeteryIntoTheChapel)
 {
     ASSERT_NO_FATAL_FAILURE(new_game());
     for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
@@ -27,10 +26,9 @@ TEST_P(Cemetery, ThePilotCrossesTheCemeteryToItsWayOut)
     h->steps(60);
     ASSERT_EQ(room(), "room_graveyard1");
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard1(false))) << p->failure();
-    p->shot("cemetery_crossed");
-    const auto* exit = rt::Class::find("grave1_door_exit").first();
-    ASSERT_NE(exit, nullptr);
-    EXPECT_TRUE(static_cast<const exit_door*>(exit)->active) << "the way out stands open";
+    for (int i = 0; i < 600 && room() == "room_graveyard1"; ++i) p->step();
+    EXPECT_EQ(room(), "room_graveyard2") << "the way out leads on to the chapel";
+    p->shot("into_graveyard2");
     RecordProperty("steps", p->steps_taken());
 }
 

@@ -1,4 +1,7 @@
-// The Burial Grounds. Its rooms are not built yet, so their order is not settled: no room leads on to the next.
+// The Burial Grounds, walked from the cemetery to the bone dragon's pit: the chapel, the Overseer's catacombs and
+// chapel, the sepulcher (by way of the warlock's prison while he is still locked), the festering crypt, the
+// mausoleum of the Death Grips, the boneyard and the descent to the dragon. The Supreme Overseer's chapel and the
+// warlock's prison lie aside of the way. A run may also start in the sepulcher or the boneyard.
 #include "missions/mission.hpp"
 
 namespace {
@@ -40,6 +43,5 @@ const MissionTable graveyard{{
     .start_points = {{"room_graveyard1", rt::Sprite{"spr_map_grave1"}},
                      {"room_graveyard3", rt::Sprite{"spr_map_grave2"}, "grave_mid_starter1"},
                      {"room_graveyard5", rt::Sprite{"spr_map_grave3"}, "grave_mid_starter2"}},
-    .walked = false,
 }};
 } // namespace

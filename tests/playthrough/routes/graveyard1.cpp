@@ -1,6 +1,6 @@
 // The way over the cemetery: along the plots and down the burial trench, up its shaft into the viper pen and
 // the vipers fought, down through the vault door into the catacombs, the first arena fought through, the coffin
-// room's coffins smashed, and east under the hill to the stair up to the hilltop and its way out.
+// room's coffins smashed, and east under the hill to the stair up to the hilltop and out by its gate.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/levels/graveyard1.hpp"
@@ -27,8 +27,7 @@ Route graveyard1(bool everything)
         "the coffins up", [] { return !rt::exists<zombie_coffin2_appear>(); }, 600));
     r.push_back(strike("zombie_coffin_spawner"));
     r.push_back(door("grave1_door8_1"));
-    // The next level is not built yet: the way out is reached, not taken.
-    r.push_back(stand("at the way out", {4960, 232, 5040, 256}));
+    r.push_back(door("grave1_door_exit"));
     return r;
 }
 
