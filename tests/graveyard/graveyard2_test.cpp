@@ -280,7 +280,7 @@ TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
     EXPECT_LT(hero().x, 384);
     EXPECT_NEAR(hero().y, 384 - 16, 2) << "on the porch's flags";
     // The arena's east gate, the crypt stair's and the knight's niche.
-    for (const double x : {1360, 2224, 3040}) {
+    for (const double x : {1360, 2128, 3040}) {
         gate* gt = gate_at(x);
         ASSERT_NE(gt, nullptr) << x;
         EXPECT_TRUE(Graveyard2::shut(*gt)) << x;
@@ -302,6 +302,42 @@ TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
     h.steps(300);
     EXPECT_EQ(rt::count<death_knight>(), 1) << "the knight on his side digs out of the nave's floor";
     EXPECT_EQ(rt::count<death_knight_inactive>(), 2);
+}
+
+// The way from the nave down into the crypt and along to its stair, all in view: falling through the broken floor
+// brings the view down to the crypt, and past the nave's zone the fiend's zone, the ram and the shut stair gate
+// all lie within the view, the ram shut in on the hero's side of that gate, so that the fight can be fought out.
+TEST_F(Graveyard2Room, TheCryptAndItsStairAreFoughtInView)
+{
+    const auto* loft = rt::first<grave2_event4>();
+    ASSERT_NE(loft, nullptr);
+    put(1600, loft->y - 8);
+    h.steps(8);
+    EXPECT_EQ(g::view_bot, 288) << "up in the nave the view ends over the loft";
+    put(1696, loft->y - 20); // over the broken floor, falling
+    for (int i = 0; i < 120 && hero().y < 380 - 16; ++i) h.steps(1);
+    h.steps(30);
+    EXPECT_GT(hero().y, 300) << "down in the crypt";
+    EXPECT_EQ(g::view_bot, rt::world().room_height()) << "the view came down with him";
+
+    put(1836, 384 - 16);
+    h.steps(4);
+    EXPECT_EQ(g::view_r, grave2::nave_r) << "short of the nave's zone the crypt shows no more than the nave";
+    put(1848, 384 - 16); // stepping over its line
+    h.steps(4);
+    const double view_r = g::view_r;
+    EXPECT_EQ(view_r, 2032) << "past the nave's zone the crypt shows as far as the nave";
+    const auto* fiend_zone = rt::first<grave2_event6>();
+    const auto* ram_zone = rt::first<grave2_event5>();
+    const auto* marker = rt::first<ram_appear0>();
+    gate* stair = gate_at(2128);
+    ASSERT_TRUE(fiend_zone && ram_zone && marker && stair);
+    EXPECT_LE(fiend_zone->box().right, view_r - 8) << "the fiend's zone is met in view";
+    const double drop_x = fiend_zone->x + 112; // where its fiend drops in, facing west
+    EXPECT_TRUE(drop_x >= ram_zone->box().left && drop_x < ram_zone->box().right) << "the fiend arms the ram";
+    EXPECT_LT(marker->x, stair->x) << "the ram is shut in with him, not behind the stair gate";
+    EXPECT_GT(marker->x, fiend_zone->x);
+    EXPECT_TRUE(Graveyard2::shut(*stair));
 }
 
 } // namespace

@@ -1,38 +1,46 @@
-// The cemetery crossed by the pilot from its west gate with a hunter, a beast and a mage: the viper pen, the
-// catacombs' first arena, the coffin room, and up onto the hilltop and out to the chapel.
+// The Burial Grounds' first levels crossed by the pilot on their own with a hunter, a beast and a mage, each from
+// where the room starts a run into the room its way out leads to: the cemetery from its west gate over the viper
+// pen, the catacombs' first arena and the coffin room up onto the hilltop; the chapel from its porch through the
+// great arena, the crypt stair and the knight's duel.
 #include "journey.hpp"
 #include "mission.hpp"
 
-#include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
-#include "pilot/flow.hpp"
 
 #include <string>
+#include <tuple>
 
 namespace {
 
-class Cemetery : public journey::Journey, public ::testing::WithParamInterface<int> {};
+struct Crossing {
+    const char* room;
+    route::Route (*route)(bool everything);
+    const char* next; // the room its way out leads into
+};
 
-TEST_P(Cemetery, ThePilotCrossesTheCemeteryIntoTheChapel)
+const Crossing crossings[] = {{"room_graveyard1", mission::routes::graveyard1, "room_graveyard2"},
+                              {"room_graveyard2", mission::routes::graveyard2, "room_baphometh_intro"}};
+
+class Cemetery : public journey::Journey, public ::testing::WithParamInterface<std::tuple<Crossing, int>> {};
+
+TEST_P(Cemetery, IsCrossedByItsRouteIntoTheNext)
 {
-    ASSERT_NO_FATAL_FAILURE(new_game());
-    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
-    g::current_mission = 3;
-    g::level_type = core::mission_level;
-    g::hub_entry = 0;
-    g::mid_start = {};
-    h->room("room_graveyard1");
-    h->steps(60);
-    ASSERT_EQ(room(), "room_graveyard1");
-    ASSERT_TRUE(route::play(*p, mission::routes::graveyard1(false))) << p->failure();
-    for (int i = 0; i < 600 && room() == "room_graveyard1"; ++i) p->step();
-    EXPECT_EQ(room(), "room_graveyard2") << "the way out leads on to the chapel";
-    p->shot("into_graveyard2");
+    const auto& [crossing, hero] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(into_room(hero, crossing.room, -1, 3));
+    ASSERT_TRUE(route::play(*p, crossing.route(false))) << p->failure();
+    for (int i = 0; i < 1800 && room() == crossing.room; ++i) p->step();
+    EXPECT_EQ(room(), crossing.next);
+    p->shot(std::string("into_") + crossing.next);
     RecordProperty("steps", p->steps_taken());
+    RecordProperty("refills", p->refills());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Cemetery, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress),
-                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Heroes, Cemetery,
+                         ::testing::Combine(::testing::ValuesIn(crossings),
+                                            ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).room).substr(5) + "_" +
+                                    journey::heroes[std::size_t(std::get<1>(info.param))];
+                         });
 
 } // namespace

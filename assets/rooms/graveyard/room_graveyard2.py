@@ -9,10 +9,14 @@ Pinned by the room's logic (keep them when moving anything):
   partner's door shows it, the nave's floor 208;
 - the arena's zone 72 wide at x 976 (its centre 1048, its ends 736 and 1360), 160 high on the nave's floor; its
   gates at 736 facing west and at 1360, the dormant knights 144 px either side of the centre;
-- the nave's zone at x 1840 (view right 1856 or 2032), the drop at x 1680 with the crypt's zone in its shaft,
-  the ambush's four 200 px west of the drop on the crypt's floor 384;
+- the nave's zone at x 1840 (view right 1856 or 2032), down through the rock to the crypt's floor so that the
+  crypt's view opens with it; the loft's zone over the nave's floor out across the drop, so that a hero falling
+  into the crypt leaves it below its line and the view comes down with him; the drop at x 1680 with the crypt's
+  zone in its shaft, the ambush's four 200 px west of the drop on the crypt's floor 384;
 - the side chapel 944-1344 under the nave, its wall at 1328 (rises 48), the phantoms' zone at x 1200;
-- the crypt stair: the fiend's zone at 2064 facing west, the ram's zone at 2128 with the stair gate 16 px in;
+- the crypt stair, inside the view the nave's zone gives (right 2032): the fiend's zone at 1968 facing west,
+  whose marker drops in 112 px east of it inside the ram's zone at 2032, the stair gate 16 px into that zone's
+  far end and the ram between them, shut in with the hero until it falls;
 - the east door's zone at 2624 (the view drops to the knight's hall, 256 down), the duel's zone at 2800 with
   its gate 48 px west and the knight 144 px east; the niche lever's gate is the only one right of and below it.
 """
@@ -59,8 +63,8 @@ room.place('gate', 736, NAVE - 16, layer='Doors', scale=(-1, 1), name='grave2_ar
 room.place('gate', 1360, NAVE - 16, layer='Doors', name='grave2_shut_gate1')
 room.stand('death_knight_inactive', 904, NAVE, name='grave2_knight_west')
 room.stand('death_knight_inactive', 1192, NAVE, name='grave2_knight_east')
-room.box('grave2_event4', 1560, 200, 112, 24, name='grave2_event4')
-room.box('grave2_camera_change2', 1840, 16, 16, NAVE - 16, name='grave2_camera_change2')
+room.box('grave2_event4', 1560, 200, 152, 24, name='grave2_event4')
+room.box('grave2_camera_change2', 1840, 16, 16, CRYPT - 16, name='grave2_camera_change2')
 room.place('bonus_silver_3', 1976, NAVE - 24, layer='Bonuses', name='grave2_silver7')
 for px, what in ((560, 'font'), (700, 'pew'), (1048, 'altar'), (860, 'candelabrum'), (1240, 'candelabrum'),
                  (1420, 'pillar'), (1560, 'pew'), (1800, 'pillar'), (1960, 'candelabrum')):
@@ -99,10 +103,10 @@ for px, what in ((1000, 'skull_pile'), (1140, 'bone_column'), (1260, 'skull_cand
 room.prop('chandelier', 1100, 272, layer='Decor')
 
 # ---- The crypt stair ---------------------------------------------------------------------------------------
-room.place('grave2_event6', 2064, 336, layer='Triggers', name='grave2_event6', scale=(-1, 3))  # facing west
-room.box('grave2_event5', 2128, 300, 96, 84, name='grave2_event5')
-room.place('gate', 2224, CRYPT - 16, layer='Doors', name='grave2_shut_gate2')
-room.stand('ram_appear0', 2520, CRYPT, name='grave2_ram')
+room.place('grave2_event6', 1968, 336, layer='Triggers', name='grave2_event6', scale=(-1, 3))  # facing west
+room.box('grave2_event5', 2032, 300, 96, 84, name='grave2_event5')
+room.place('gate', 2128, CRYPT - 16, layer='Doors', name='grave2_shut_gate2')
+room.stand('ram_appear0', 2104, CRYPT, name='grave2_ram', scale=(-1, 1))
 
 # ---- The knight's hall -------------------------------------------------------------------------------------
 room.carve(2640, 272, 560, HALL - 272)

@@ -1,0 +1,69 @@
+// The way through the chapel: from the porch up by its door into the nave, the great arena fought through its
+// nine stages, on east under the loft and down the broken floor into the crypt, along it to the stair the fiend
+// and the ram hold, down into the knight's hall, the duel, and out by the door the knight's fall opens.
+#include "playthrough/mission.hpp"
+
+#include "combat/monster.hpp"
+#include "content/graveyard/levels/graveyard2.hpp"
+#include "content/graveyard/monsters/putrid_coffin.hpp"
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+constexpr rt::Box arena{736, 0, 1360, 224};
+
+bool in_arena(const rt::Instance& i) { return i.x > arena.left && i.x < arena.right && i.y < arena.bottom; }
+
+/// The great arena: its monsters fought down, and between its stages the standing coffins it raised broken too,
+/// since its gates open only once nothing breakable is left inside.
+Goal great_arena()
+{
+    return {"the great arena", [](pilot::Pilot& p) {
+                const auto over = [] { return !rt::exists<grave2_event1>(); };
+                for (int round = 0; round < 24 && !over(); ++round) {
+                    if (!fight_through("the great arena", over, arena, 1800).reach(p) && !p.hero()) return false;
+                    putrid_coffin* coffin = nullptr;
+                    bool fighting = false;
+                    rt::each<monster>([&](monster& m) { fighting = fighting || (m.hp > 0 && in_arena(m)); });
+                    rt::each<putrid_coffin>([&](putrid_coffin& c) {
+                        if (!coffin && c.hp > 0 && in_arena(c)) coffin = &c;
+                    });
+                    if (coffin && !fighting) {
+                        const rt::Ref<putrid_coffin> handle(coffin);
+                        p.strike("a coffin", *coffin, [&] { return !handle.get() || handle->hp <= 0; });
+                    }
+                }
+                if (!over()) p.note_failure("the great arena: its gates stayed shut");
+                return over();
+            }};
+}
+} // namespace
+
+Route graveyard2(bool everything)
+{
+    Route r;
+    r.push_back(door("grave2_door1_1"));
+    r.push_back(trigger("grave2_event1"));
+    r.push_back(great_arena());
+    if (everything) r.push_back(silver(7));
+    r.push_back(stand("over the broken floor", {1680, 180, 1712, 208}));
+    r.push_back(stand("down in the crypt", {1720, 360, 1800, 384}));
+    r.push_back(trigger("grave2_event6"));
+    r.push_back(fight_through(
+        "the crypt stair", [] { return !rt::exists<grave2_event5>(); }, {1720, 272, 2128, 384}, 20000));
+    r.push_back(stand("at the foot of the stair", {2660, 400, 2740, 448}));
+    r.push_back(trigger("grave2_event7"));
+    r.push_back(fight_through(
+        "the duel", [] { return !rt::exists<grave2_event7>(); }, {2752, 272, 3040, 448}, 20000));
+    if (everything) {
+        r.push_back(strike("grave2_lever1"));
+        r.push_back(silver(8));
+    }
+    r.push_back(door("grave_door_exit2"));
+    return r;
+}
+
+} // namespace mission::routes
