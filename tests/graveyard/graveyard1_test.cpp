@@ -100,11 +100,14 @@ TEST_F(Graveyard1, LeversMoveTheirWallsAndTheStairLeverSendsEveryStepLeft)
 {
     auto* pen_wall = at<wall_moving>(1016, 320);
     auto* tower_wall = at<wall_moving>(2800, 900);
+    auto* foot_wall = at<wall_moving>(3640, 600); // across the bell tower's foot
     ASSERT_NE(pen_wall, nullptr);
     ASSERT_NE(tower_wall, nullptr);
-    const double pen_y = pen_wall->y, tower_x = tower_wall->x;
+    ASSERT_NE(foot_wall, nullptr);
+    const double pen_y = pen_wall->y, tower_x = tower_wall->x, foot_y = foot_wall->y;
     rt::first<grave1_lever1>()->destroy();
     rt::first<grave1_lever2>()->destroy();
+    rt::first<grave1_lever3>()->destroy();
     EXPECT_TRUE(door("grave1_door4_1")->animating() || door("grave1_door4_1")->active);
     std::vector<double> steps_x;
     rt::each<platform_moving>([&](platform_moving& p) { steps_x.push_back(p.x); });
@@ -112,6 +115,7 @@ TEST_F(Graveyard1, LeversMoveTheirWallsAndTheStairLeverSendsEveryStepLeft)
     h.steps(400);
     EXPECT_EQ(pen_wall->y, pen_y - 48);
     EXPECT_EQ(tower_wall->x, tower_x + 64);
+    EXPECT_EQ(foot_wall->y, foot_y - 64) << "the foot's lever finds its wall";
     EXPECT_TRUE(door("grave1_door4_1")->active);
     EXPECT_EQ(rt::count<grave1_lever1>(), 0);
     int i = 0;

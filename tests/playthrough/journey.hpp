@@ -3,15 +3,19 @@
 // walks the hub.
 #pragma once
 #include "combat/player.hpp"
+#include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
+#include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
 #include "pilot/pilot.hpp"
+#include "pilot/route.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 #include "ui/desktop.hpp"
+#include "world/gold_pickups.hpp"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +135,17 @@ protected:
         h->steps(130);
     }
 
+    /// The save as it stands written and read back as the next start would, hero `hero_index` chosen, and on
+    /// to the mission map.
+    void reload_to_map(int hero_index)
+    {
+        core::save();
+        core::fresh_save();
+        ASSERT_TRUE(core::load());
+        ASSERT_NO_FATAL_FAILURE(choose(hero_index));
+        ASSERT_NO_FATAL_FAILURE(to_map());
+    }
+
     /// A new game with every hero open and hero `hero_index` chosen, then straight into room `name` of the
     /// mission, as though the run had come that far (the whole runs go through the rooms before it). A hero named
     /// by `still_locked` stays to be won in the room; a `starter` places the hero as a start further in does.
@@ -148,6 +163,24 @@ protected:
         h->steps(60);
         ASSERT_EQ(room(), name);
         ASSERT_NE(the_hero(), nullptr);
+    }
+
+    /// The way through the room that takes everything, played into the room it leads to: the run's record then
+    /// holds exactly these silver spots and chests, and its silver is what the room's spots held.
+    void take_all(const route::Route& way, const std::string& next, const std::vector<int>& silver,
+                  const std::vector<int>& chests)
+    {
+        const std::string here = room();
+        double coin = 0; // what the spots hold, read before they are taken
+        rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.spot_number > 0 ? s.silver_plus : 0; });
+        ASSERT_TRUE(route::play(*p, way)) << p->failure();
+        for (int i = 0; i < 1800 && room() == here; ++i) p->step();
+        EXPECT_EQ(room(), next);
+        const game_controller* run = core::level_controller();
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(taken(run->mission_silver_container), silver);
+        EXPECT_EQ(run->mission_silver, coin);
+        EXPECT_EQ(taken(run->mission_chest_container), chests);
     }
 
     std::unique_ptr<drive::Harness> h;

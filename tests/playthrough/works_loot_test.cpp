@@ -4,9 +4,7 @@
 #include "journey.hpp"
 #include "mission.hpp"
 
-#include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
-#include "world/gold_pickups.hpp"
 
 #include <cstdlib>
 #include <tuple>
@@ -35,17 +33,7 @@ TEST_P(WorksLoot, EachRoomYieldsItsSilverSpotsAndChests)
 {
     const auto& [where, hero] = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(hero, where.room, hub::cowgirl, 2));
-    double coin = 0; // what the spots hold, read before they are taken
-    rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.spot_number > 0 ? s.silver_plus : 0; });
-    const mission::Routes routes = mission::toxic(true);
-    ASSERT_TRUE(route::play(*p, routes.at(where.room))) << p->failure();
-    for (int i = 0; i < 1800 && room() == where.room; ++i) p->step();
-    EXPECT_EQ(room(), where.next);
-    const game_controller* run = core::level_controller();
-    ASSERT_NE(run, nullptr);
-    EXPECT_EQ(journey::taken(run->mission_silver_container), where.silver);
-    EXPECT_EQ(run->mission_silver, coin);
-    EXPECT_EQ(journey::taken(run->mission_chest_container), where.chests);
+    ASSERT_NO_FATAL_FAILURE(take_all(mission::toxic(true).at(where.room), where.next, where.silver, where.chests));
     RecordProperty("steps", p->steps_taken());
 }
 

@@ -83,12 +83,14 @@ room.carve(16, CATA_TOP, W - 32, CATA - CATA_TOP)
 # Low vaults where the arena's gates stand, so that a shut gate fills the way.
 room.fill(1360, CATA_TOP, 160, 96)
 room.fill(1888, CATA_TOP, 160, 96)
+room.ledge(1568, 896, 32)                        # a step up to the arena's ledges and the coin over them
 room.ledge(1616, 864, 96)
 room.ledge(1760, 848, 64)
 room.ledge(720, 864, 96)
 room.ledge(2224, 848, 80)
 room.ledge(3072, 864, 112)
 room.ledge(3984, 864, 96)
+room.ledge(4096, 896, 32)                        # a step up to the ledge by the coffin room and its coin
 room.ledge(4528, 848, 80)
 # The vaults' back walls, broken where the earth shows through.
 room.wall_behind(16, CATA_TOP, W - 32, CATA - CATA_TOP,
@@ -138,6 +140,8 @@ room.place('grave1_fake_floor', 2656, GALLERY, layer='Walls', name='grave1_fake_
 room.box('grave1_event11', 2656, GALLERY - 16, 48, 16, name='grave1_event11')
 room.box('cover_dk_gray_wall', 2560, GALLERY + 16, 240, CATA_TOP - GALLERY - 16, layer='Aftereffects')
 room.place('grave1_lever2', 2712, 840, layer='Breakables', name='grave1_lever2')
+room.ledge(2640, 896, 32)                        # the steps up to the lever, level with it
+room.ledge(2704, 864, 48)
 room.place('wall_moving', 2800, 880, layer='Walls', name='grave1_tower_door_wall', scale=(1, 3))
 room.box('grave1_event8', 3240, 816, 16, 112, name='grave1_event8')
 
@@ -166,25 +170,26 @@ room.place('wall_moving', 3168, TERRACE, layer='Walls', name='grave1_terrace_sla
 # ---- The bell tower's side ---------------------------------------------------------------------------------
 room.carve(3168, 464, 1120, TOWER - 464)
 room.carve(3440, 48, 848, 416)
-for i in range(7):                               # the tower's stair of ledges
-    room.ledge(3472 + (i % 2) * 160, TOWER - 48 - 64 * i, 96)
+for i in range(9):                               # the tower's stair of ledges, a plain jump apart
+    room.ledge(3712 + (i % 2) * 80, TOWER - 48 - 48 * i, 96)
 room.ledge(4096, 208, 160)
 room.ledge(3696, 176, 128)
 room.wall_behind(3440, 48, 848, 416, openings=[(3760, 80, 48, 96), (3968, 80, 48, 96)])
 room.wall_behind(3168, 464, 1120, TOWER - 464)
 tower_side = room.area('tower_side', 3440, 32, 4288, 720)
-room.place('grave1_lever3', 4224, 608, layer='Breakables', name='grave1_lever3')
+room.place('grave1_lever3', 4216, 608, layer='Breakables', name='grave1_lever3')
 room.place('wall_moving', 3632, 576, layer='Walls', name='grave1_tower_wall', scale=(1, 4))
 room.place('gate', 4112, 176, layer='Doors', name='grave1_stair_gate')
 room.place('grave1_lever4', 4160, 96, layer='Breakables', name='grave1_lever4')
 for i in range(6):
     room.place('platform_moving', 4160, 120 + 16 * i, layer='Walls', scale=(2, 1))
-room.place('bonus_silver_2', 4176, 184, layer='Bonuses', name='grave1_silver6')
+room.place('bonus_silver_2', 3808, 152, layer='Bonuses', name='grave1_silver6')   # at the stair's head
 room.place('bonus_chest_inactive', 3760, 176, layer='Bonuses', name='grave1_hidden_chest')
 room.box('grave1_event12_chest', 3752, 160, 16, 16, name='grave1_event12_chest')
 
 # ---- The hilltop -------------------------------------------------------------------------------------------
 room.carve(4672, 48, 448, HILL - 48)
+room.ledge(4752, 224, 32)                        # a step up onto the hilltop's ledges and the coin over them
 room.ledge(4784, 192, 64)
 room.ledge(4912, 160, 96)
 hilltop = room.area('hilltop', 4672, 32, 5120, 288)
@@ -265,8 +270,8 @@ crowd(CATA, 4660, 5100, ['cultist1', 'imp'] * 4)
 crowd(CRYPT, 2080, 2600, ['arisen_arise', 'zombie', 'cultist4'] * 3 + ['arisen_arise'])
 crowd(GALLERY, 2120, 2600, ['viper', 'imp', 'cultist1'] * 3 + ['viper'])
 crowd(TOWER, 3300, 4260, ['cultist1', 'cultist2', 'imp', 'vampire'] * 4)
-for i in range(7):
-    room.stand(['imp', 'cultist4'][i % 2], 3512 + (i % 2) * 160, TOWER - 48 - 64 * i, facing=-1)
+for i in range(7):                               # up the tower's stair
+    room.stand(['imp', 'cultist4'][i % 2], 3752 + (i % 2) * 80, TOWER - 48 - 48 * i, facing=-1)
 room.stand('imp', 4160, 208, facing=-1)
 room.stand('cultist4', 3760, 176, facing=1)
 room.stand('imp', 4200, 208, facing=-1)
@@ -281,6 +286,6 @@ def gold(x, y, n=4, gap=20):
 
 
 for gx, gy in ((420, 264), (724, 248), (980, 396), (1280, 296), (560, 904), (1640, 840), (2236, 824),
-               (2090, 200), (2420, 376), (3084, 840), (3480, 280), (3640, 152), (4100, 184)):
+               (2090, 200), (2420, 376), (3084, 840), (3720, 280), (3800, 232), (4100, 184)):
     gold(gx, gy)
 room.place('bonus_score_01', 4880, 232, layer='Bonuses')

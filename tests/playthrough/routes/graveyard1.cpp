@@ -1,6 +1,8 @@
 // The way over the cemetery: along the plots and down the burial trench, up its shaft into the viper pen and
 // the vipers fought, down through the vault door into the catacombs, the first arena fought through, the coffin
-// room's coffins smashed, and east under the hill to the stair up to the hilltop and out by its gate.
+// room's coffins smashed, and east under the hill to the stair up to the hilltop and out by its gate. The way that
+// takes everything also springs the chest room's trap, climbs into the crypt for its coin, and throws the lever
+// that opens the door up to the bell tower's side.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/levels/graveyard1.hpp"
@@ -22,11 +24,28 @@ Route graveyard1(bool everything)
     r.push_back(trigger("grave1_event3"));
     r.push_back(fight_through(
         "the first arena", [] { return !rt::exists<grave1_event3>(); }, {1520, 736, 1904, 928}, 30000));
+    if (everything) {
+        r.push_back(silver(2));
+        r.push_back(door("grave1_door2_2"));
+        r.push_back(chest(1));
+        r.push_back(fight_through(
+            "the chest trap", [] { return door_open("grave1_door5_1"); }, {1384, 160, 1784, 400}, 20000));
+        r.push_back(door("grave1_door5_1"));
+        r.push_back(door("grave1_door3_2"));
+        r.push_back(silver(3));
+        r.push_back(door("grave1_door3_1"));
+        r.push_back(strike("grave1_lever2"));
+        r.push_back(door("grave1_door4_1"));
+        r.push_back(silver(6));
+        r.push_back(door("grave1_door4_2"));
+    }
     r.push_back(trigger("grave1_event13"));
     r.push_back(until(
         "the coffins up", [] { return !rt::exists<zombie_coffin2_appear>(); }, 600));
     r.push_back(strike("zombie_coffin_spawner"));
+    if (everything) r.push_back(silver(5));
     r.push_back(door("grave1_door8_1"));
+    if (everything) r.push_back(silver(4));
     r.push_back(door("grave1_door_exit"));
     return r;
 }
