@@ -8,6 +8,14 @@
 
 namespace mission {
 
+Routes ways_through(std::initializer_list<std::pair<const char*, route::Route>> rows)
+{
+    Routes out;
+    for (const auto& [room, r] : rows)
+        if (!r.empty()) out[room] = r;
+    return out;
+}
+
 std::vector<std::string> missing_rooms()
 {
     std::vector<std::string> out;

@@ -4,6 +4,7 @@
 #include "pilot/route.hpp"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -18,13 +19,24 @@ inline const std::vector<std::string> rooms{"room_mansion1", "room_mansion2", "r
 inline const std::vector<std::string> toxic_rooms{"room_toxic1", "room_toxic2",     "room_slime_xl", "room_toxic3",
                                                   "room_toxic4", "room_meta_intro", "room_meta"};
 
+/// The Burial Grounds' rooms along the way a run takes while the warlock is still locked (his prison lies aside).
+inline const std::vector<std::string> burial_rooms{"room_graveyard1", "room_graveyard2",        "room_baphometh_intro",
+                                                   "room_baphometh",  "room_warlock_unlock",    "room_graveyard3",
+                                                   "room_graveyard4", "room_bone_hands",        "room_graveyard5",
+                                                   "room_graveyard6", "room_bone_dragon_intro", "room_bone_dragon"};
+
 using Routes = std::map<std::string, route::Route>;
+/// The rows that have a way through; a room whose route is still empty is left out, so that a run that reaches it
+/// stops there and says so.
+Routes ways_through(std::initializer_list<std::pair<const char*, route::Route>> rows);
 
 /// The way through each room. `everything` takes every silver spot, chest and collectible on the way and
 /// beats the elite Frankenstein; without it the route goes straight on.
 Routes mansion(bool everything);
 /// The Contamination Area's rooms, each with its way through.
 Routes toxic(bool everything);
+/// The Burial Grounds' rooms that have a way through.
+Routes burial(bool everything);
 
 /// The routes of the single rooms, one file each under routes/. An empty route is a room the pilot has no
 /// way through yet.

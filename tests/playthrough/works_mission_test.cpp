@@ -39,11 +39,7 @@ protected:
         missions::stat(1, missions::cleared) = 1;
         g::mission_access[1] = 2;
         g::mission_access[works] = 1; // to be shown on the map, as after the first clear
-        core::save();
-        core::fresh_save();
-        ASSERT_TRUE(core::load());
-        ASSERT_NO_FATAL_FAILURE(choose(hero_index));
-        ASSERT_NO_FATAL_FAILURE(to_map());
+        ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
         if (point > 0) missions::stat(works, missions::midpoint_reached + point - 1) = 1;
         ASSERT_NO_FATAL_FAILURE(start_mission(point, works));
         ASSERT_EQ(g::current_mission, works);

@@ -34,7 +34,7 @@ bool routes::use_slots(pilot::Pilot& p, const std::string& what, rt::Class kind)
 
 Routes mansion(bool everything)
 {
-    const std::pair<const char*, route::Route> rows[] = {
+    return ways_through({
         {"room_mansion1", routes::mansion1(everything)},
         {"room_mansion2", routes::mansion2(everything)},
         {"room_frank_intro", routes::frank_intro(everything)},
@@ -44,11 +44,7 @@ Routes mansion(bool everything)
         {"room_mansion4", routes::mansion4(everything)},
         {"room_scientist_intro", routes::scientist_intro(everything)},
         {"room_scientist", routes::scientist(everything)},
-    };
-    Routes out;
-    for (const auto& [room, r] : rows)
-        if (!r.empty()) out[room] = r;
-    return out;
+    });
 }
 
 } // namespace mission

@@ -6,16 +6,15 @@ namespace mission {
 
 Routes toxic(bool everything)
 {
-    const std::pair<const char*, route::Route> rows[] = {
-        {"room_toxic1", routes::toxic1(everything)},     {"room_toxic2", routes::toxic2(everything)},
-        {"room_slime_xl", routes::slime_xl(everything)}, {"room_toxic3", routes::toxic3(everything)},
-        {"room_toxic4", routes::toxic4(everything)},     {"room_meta_intro", routes::meta_intro(everything)},
+    return ways_through({
+        {"room_toxic1", routes::toxic1(everything)},
+        {"room_toxic2", routes::toxic2(everything)},
+        {"room_slime_xl", routes::slime_xl(everything)},
+        {"room_toxic3", routes::toxic3(everything)},
+        {"room_toxic4", routes::toxic4(everything)},
+        {"room_meta_intro", routes::meta_intro(everything)},
         {"room_meta", routes::meta(everything)},
-    };
-    Routes out;
-    for (const auto& [room, r] : rows)
-        if (!r.empty()) out[room] = r;
-    return out;
+    });
 }
 
 } // namespace mission

@@ -1,0 +1,22 @@
+// The Burial Grounds' rooms, each with its route; a room that has no route yet is left out, so that a run that
+// reaches it stops there and says so. A run without Ritual Candles wakes the catacombs' ghost and outruns it.
+#include "playthrough/mission.hpp"
+
+namespace mission {
+
+Routes burial(bool everything)
+{
+    return ways_through({
+        {"room_graveyard1", routes::graveyard1(everything)},
+        {"room_graveyard2", routes::graveyard2(everything)},
+        {"room_baphometh_intro", everything ? routes::baphometh_intro(true) : routes::baphometh_intro_chased()},
+        {"room_baphometh", routes::baphometh(everything)},
+        {"room_baphometh_elite", routes::baphometh_elite(everything)},
+        {"room_warlock_unlock", routes::warlock_unlock(everything)},
+        {"room_bone_hands", routes::bone_hands(everything)},
+        {"room_bone_dragon_intro", routes::bone_dragon_intro(everything)},
+        {"room_bone_dragon", routes::bone_dragon(everything)},
+    });
+}
+
+} // namespace mission
