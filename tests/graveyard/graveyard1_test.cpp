@@ -22,6 +22,7 @@
 #include "world/chests.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
+#include "world/gold_pickups.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/world_fixture.hpp"
 
@@ -94,6 +95,27 @@ TEST_F(Graveyard1, OnlyTheTowerDoorsAndTheHiddenWaysStartShutAndOnlyTheTowerSave
     // The totem's door shares the tower's bounds but for its left edge.
     EXPECT_EQ(door("grave1_door6_1")->camera_view_l, 2864);
     EXPECT_EQ(door("grave1_door6_1")->camera_view_r, door("grave1_door4_1")->camera_view_r);
+}
+
+// No monster and no find of the level waits inside the block of a gate that starts shut
+// (the kill total has no slack).
+TEST_F(Graveyard1, NoMonsterOrFindIsShutInsideAGatesBlock)
+{
+    std::vector<rt::Box> blocks;
+    rt::each<gate>([&](gate& gt) {
+        if (gt.wall.get()) blocks.push_back(gt.wall->box());
+    });
+    ASSERT_FALSE(blocks.empty()) << "the stair gate starts shut";
+    const auto inside = [&](const rt::Instance& i) {
+        for (const rt::Box& b : blocks)
+            if (i.x >= b.left && i.x < b.right && i.y >= b.top && i.y < b.bottom) return true;
+        return false;
+    };
+    rt::each<monster>([&](monster& m) { EXPECT_FALSE(inside(m)) << m.cls().name() << " at " << m.x << "," << m.y; });
+    rt::each<monster_appear>(
+        [&](monster_appear& m) { EXPECT_FALSE(inside(m)) << m.cls().name() << " at " << m.x << "," << m.y; });
+    rt::each<bonus_score_01>([&](bonus_score_01& b) { EXPECT_FALSE(inside(b)) << "gold at " << b.x << "," << b.y; });
+    rt::each<bonus_silver_4>([&](bonus_silver_4& b) { EXPECT_FALSE(inside(b)) << "silver at " << b.x << "," << b.y; });
 }
 
 TEST_F(Graveyard1, LeversMoveTheirWallsAndTheStairLeverSendsEveryStepLeft)

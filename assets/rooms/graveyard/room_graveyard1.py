@@ -272,9 +272,9 @@ crowd(GALLERY, 2120, 2600, ['viper', 'imp', 'cultist1'] * 3 + ['viper'])
 crowd(TOWER, 3300, 4260, ['cultist1', 'cultist2', 'imp', 'vampire'] * 4)
 for i in range(7):                               # up the tower's stair
     room.stand(['imp', 'cultist4'][i % 2], 3752 + (i % 2) * 80, TOWER - 48 - 48 * i, facing=-1)
-room.stand('imp', 4160, 208, facing=-1)
+room.stand('imp', 3860, 256, facing=-1)     # the stair's last flights
 room.stand('cultist4', 3760, 176, facing=1)
-room.stand('imp', 4200, 208, facing=-1)
+room.stand('imp', 3740, 208, facing=1)
 crowd(HILL, 4740, 4990, ['cultist2', 'arisen_arise', 'zombie', 'cultist1', 'arisen_arise'] * 3)
 
 # ---- Gold left on the graves and in the vaults ---------------------------------------------------------------
@@ -286,6 +286,6 @@ def gold(x, y, n=4, gap=20):
 
 
 for gx, gy in ((420, 264), (724, 248), (980, 396), (1280, 296), (560, 904), (1640, 840), (2236, 824),
-               (2090, 200), (2420, 376), (3084, 840), (3720, 280), (3800, 232), (4100, 184)):
+               (2090, 200), (2420, 376), (3084, 840), (3720, 280), (3800, 232), (3720, 184)):
     gold(gx, gy)
 room.place('bonus_score_01', 4880, 232, layer='Bonuses')
