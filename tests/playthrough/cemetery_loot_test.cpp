@@ -16,14 +16,12 @@ struct RoomLoot {
     route::Route (*route)(bool everything);
     const char* next;
     std::vector<int> silver, chests;
-    int hero;
 };
 
 #ifndef MK_PLAYTHROUGH_SMALL
-// The werewolf takes the cemetery: the hunter still loses himself among the bell tower's imps.
 const RoomLoot loot[] = {
-    {"room_graveyard1", mission::routes::graveyard1, "room_graveyard2", {1, 2, 3, 4, 5, 6}, {1}, hub::werewolf},
-    {"room_graveyard2", mission::routes::graveyard2, "room_baphometh_intro", {7, 8}, {}, hub::hunter},
+    {"room_graveyard1", mission::routes::graveyard1, "room_graveyard2", {1, 2, 3, 4, 5, 6}, {1}},
+    {"room_graveyard2", mission::routes::graveyard2, "room_baphometh_intro", {7, 8}, {}},
 };
 #endif
 
@@ -32,7 +30,7 @@ class CemeteryLoot : public journey::Journey, public ::testing::WithParamInterfa
 TEST_P(CemeteryLoot, EachRoomYieldsItsSilverSpotsAndChests)
 {
     const RoomLoot& where = GetParam();
-    ASSERT_NO_FATAL_FAILURE(into_room(where.hero, where.room, -1, 3));
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, where.room, -1, 3));
     int spots = 0;
     rt::each<bonus_silver_4>([&](bonus_silver_4& s) { spots += s.spot_number > 0 ? 1 : 0; });
     EXPECT_EQ(spots, static_cast<int>(where.silver.size())) << "every coin of the room is a numbered spot";
