@@ -83,6 +83,15 @@ const ZoneTable zones{
     camera_zone("grave3_camera_change12", hero_x < zone_x + 8, {.bot = 784, .l = 1712, .r = 2096},
                 {.bot = 1120, .l = 880, .r = whole}, no_glide),
     camera_zone("grave3_camera_change13", hero_y > zone_y, {.r = own}, {.r = 976}, no_glide),
+    // The sepulcher's own passages between its areas: the slab's drop into the corridor, the corridor's pit down
+    // to the lower west catacombs, and the deep crypt's tunnel east.
+    camera_zone("grave3_view_corridor", hero_y > zone_y,
+                {.top = middle_band.top, .bot = middle_band.bot, .l = middle_band.l, .r = whole}, {}),
+    camera_zone("grave3_view_pit", hero_y > zone_y,
+                {.top = west_low.top, .bot = west_low.bot, .l = west_low.l, .r = west_low.r},
+                {.top = middle_band.top, .bot = middle_band.bot, .l = middle_band.l, .r = whole}),
+    camera_zone("grave3_view_tunnel", hero_x > zone_x, {.top = east_low.top, .bot = whole, .l = 2880, .r = whole},
+                {.top = deep_crypt.top, .bot = whole, .l = deep_crypt.l, .r = deep_crypt.r}),
 };
 
 void remove(rt::Ref<>& piece)
