@@ -14,6 +14,7 @@
 #include "world/level_totals.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
     template <class T> static void strike()
     {
         if (auto* l = rt::first<T>()) l->destroy();
+    }
+    /// A picture of the view for looking at, where the build keeps them.
+    void shot([[maybe_unused]] const std::string& name)
+    {
+#ifdef MK_GRAVEYARD_SHOTS
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / name, 2);
+#endif
     }
     static const exit_door* door(const char* name)
     {
@@ -257,6 +267,35 @@ TEST_F(Graveyard3, TheHilltopArenaRunsToTheEndAndOpensTheHill)
     EXPECT_EQ(door("grave3_door8_1")->camera_view_r, 2000);
     EXPECT_EQ(door("grave3_door10_2")->camera_view_r, 2000);
     EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first())->view_r, 2000);
+}
+
+// Start point 1 opens in the deep crypt at its door's view with the tunnel's wall and lever gone; an ordinary
+// start keeps both, and the starter does not stay.
+TEST_F(Graveyard3, TheFirstStartOpensTheDeepCryptWithItsTunnelOpen)
+{
+    for (const bool mid : {true, false}) {
+        g::mid_start = mid ? rt::Class::of<grave_mid_starter1>() : rt::Class{};
+        enter("room_graveyard3", 4);
+        EXPECT_EQ(rt::exists<grave_mid_starter1>(), mid);
+        EXPECT_EQ(rt::exists<grave3_lever8>(), !mid);
+        EXPECT_EQ(rt::collision_point<wall_moving>(2768, 1648) != nullptr, !mid);
+        if (mid) {
+            const exit_door* d = door("grave3_door10_1");
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(g::view_top, 1296);
+            EXPECT_EQ(g::view_l, 1840);
+            EXPECT_EQ(g::view_r, 3104);
+            EXPECT_EQ(g::view_bot, d->camera_view_bot);
+            EXPECT_EQ(hero().x, rt::first<grave_mid_starter1>()->x);
+            h.steps(90);
+            shot("graveyard3_first_start.png");
+        } else {
+            EXPECT_EQ(g::view_r, 976);
+            EXPECT_EQ(g::view_bot, 352);
+            h.steps(60);
+            shot("graveyard3_arrival.png");
+        }
+    }
 }
 
 } // namespace

@@ -314,10 +314,33 @@ crowd(UPPER, 2200, 2800, ['cultist1', 'zombie', 'cultist2', 'zombie'])
 crowd(UPPER, 3300, 3680, ['zombie', 'cultist1'])
 crowd(WEST_LOW, 160, 1600, ['zombie', 'arisen_arise', 'cultist1', 'zombie', 'vampire', 'cultist2', 'zombie',
                             'arisen_arise', 'zombie'])
-crowd(DEEP, 2200, 2740, ['zombie', 'arisen_arise', 'zombie', 'vampire'])
+crowd(DEEP, 2420, 2740, ['zombie', 'arisen_arise', 'zombie', 'vampire'])
 crowd(EAST_LOW, 3280, 4560, ['zombie', 'cultist1', 'arisen_arise', 'zombie', 'vampire', 'cultist2', 'zombie',
                              'arisen_arise', 'zombie'])
 crowd(HILL, 2960, 4200, ['zombie', 'arisen_arise', 'zombie', 'vampire', 'zombie', 'arisen_arise', 'zombie', 'zombie'])
 crowd(SHAFT, 300, 700, ['zombie', 'arisen_arise'])
+
+# ---- The long halls' furniture, so that no stretch of them stands bare -----------------------------------
+
+
+def furnish(feet, x0, x1, props, step=144, theme=None, keep_clear=()):
+    """Props of a theme in turn along a floor line, every `step` px, kept off the doors."""
+    for i, x in enumerate(range(x0, x1, step)):
+        if any(abs(x - a) < 40 for a in keep_clear):
+            continue
+        room.prop(props[i % len(props)], x, room.floor_below(x, feet - 40), theme=theme)
+
+
+furnish(WEST_LOW, 200, 1700, ('cobweb', 'skull_niche', 'niches', 'sarcophagus'), 176, 'grave_catacombs',
+        (104, 888, 1704))
+furnish(EAST_LOW, 3260, 4560, ('niches', 'sarcophagus', 'skull_niche', 'cobweb'), 160, 'grave_catacombs',
+        (3224, 3464, 3912, 4488))
+furnish(DEEP, 2330, 2740, ('rune_stone', 'stalagmite', 'chained_bones'), 128, 'grave_depths', (2200,))
+furnish(CORRIDOR, 1000, 1330, ('skull_niche', 'cobweb'), 112, 'grave_catacombs', (920,))
+furnish(CORRIDOR, 1780, 2500, ('cobweb', 'niches', 'skull_niche'), 120, 'grave_catacombs', (2176,))
+furnish(UPPER, 2220, 2820, ('niches', 'cobweb', 'skull_niche'), 136, 'grave_catacombs', (2392,))
+furnish(SHAFT, 260, 720, ('stalagmite', 'vent', 'chained_bones'), 112, 'grave_depths', (248, 744))
+for px, py in ((420, 1200), (1180, 1180), (3460, 1140), (4200, 1160), (2480, 1340), (1000, 920), (2300, 640)):
+    room.prop('torch', px, py + 40, layer='Decor', theme='grave_catacombs')
 
 room.dress()
