@@ -97,7 +97,7 @@ room.prop('lancet', 1440, 432, layer='Decor')
 # ---- The lower corridor and its pit ------------------------------------------------------------------------
 room.carve(1248, HALL + 16, 64, 896 - HALL - 16)            # the slab's drop into the corridor
 room.carve(896, 896, 1616, CORRIDOR - 896)
-room.carve(1344, CORRIDOR, 368, 1120 - CORRIDOR)            # the pit down to the lower west catacombs
+room.carve(1344, CORRIDOR, 368, 1136 - CORRIDOR)            # the pit down to the lower west catacombs
 room.ledge(1056, 976, 64)
 room.ledge(2000, 976, 80)
 room.wall_behind(896, 896, 1616, CORRIDOR - 896,
@@ -116,6 +116,8 @@ for px, what in ((960, 'niches'), (1180, 'sarcophagus'), (1800, 'skull_niche'), 
 room.carve(1728, 576, 368, UPPER - 576)
 room.carve(2096, 608, 1600, UPPER - 608)
 room.carve(2832, UPPER, 448, 64)                             # the gap the second lid rides over
+room.ladder(2832, UPPER, UPPER + 64)                          # and the ways out of it for one who falls
+room.ladder(3264, UPPER, UPPER + 64)
 room.ledge(1792, 688, 64)
 room.wall_behind(1728, 576, 368, UPPER - 576, openings=[(1808, 592, 48, 64)])
 room.wall_behind(2096, 608, 1600, UPPER - 608, openings=[(2480, 624, 64, 80), (3040, 624, 64, 80)])
@@ -268,6 +270,10 @@ room.carve(2864, HILL - 48, 16, 48)
 room.carve(2880, 16, 1520, HILL - 16)
 for sx, sy in ((2480, 160), (2608, 160), (2352, 176), (2736, 176)):
     room.ledge(sx - 16, sy, 32)                               # the statues' plinths
+# The mourners' gallery under the plinths, where the arena's spitters can be shot, and its steps.
+room.ledge(2336, 208, 416)
+room.ledge(2288, 248 // 16 * 16, 32)
+room.ledge(2768, 248 // 16 * 16, 32)
 room.place('wall_moving', 2208, HILL - 48, layer='Walls', name='grave3_arena_wall_west', scale=(1, 3))
 room.place('wall_moving', 2864, HILL - 48, layer='Walls', name='grave3_arena_wall_east', scale=(1, 3))
 room.box('grave3_event6', 2544, HILL - 48, 16, 48, name='grave3_event6')
@@ -319,6 +325,12 @@ crowd(EAST_LOW, 3280, 4560, ['zombie', 'cultist1', 'arisen_arise', 'zombie', 'va
                              'arisen_arise', 'zombie'])
 crowd(HILL, 2960, 4200, ['zombie', 'arisen_arise', 'zombie', 'vampire', 'zombie', 'arisen_arise', 'zombie', 'zombie'])
 crowd(SHAFT, 300, 700, ['zombie', 'arisen_arise'])
+
+# ---- Back walls over the shafts, tunnels and drops, so that no night shows under the hill ------------------
+for bx, by, bw, bh in ((1248, 576, 64, 320), (1344, 1040, 368, 96), (2640, 752, 48, 112), (2784, 1040, 64, 16),
+                       (2176, 752, 16, 144), (3344, 672, 32, 80), (2768, 1616, 416, 48), (3120, 1568, 64, 48),
+                       (2080, 1600, 80, 64), (2832, 752, 448, 64), (2512, 976, 16, 64)):
+    room.wall_behind(bx, by, bw, bh)
 
 # ---- The long halls' furniture, so that no stretch of them stands bare -----------------------------------
 
