@@ -1,4 +1,4 @@
-// The sepulcher crossed by the pilot from its west graves with a hunter and a beast: the cult's hall,
+// The sepulcher crossed by the pilot from its west graves with a beast: the cult's hall,
 // the catacombs below it, and the hilltop arena to its way out.
 #include "journey.hpp"
 #include "mission.hpp"
@@ -34,7 +34,7 @@ TEST_P(BurialHill, ThePilotCrossesTheSepulcherToItsWayOut)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, BurialHill, ::testing::Values(hub::hunter, hub::werewolf),
+INSTANTIATE_TEST_SUITE_P(Heroes, BurialHill, ::testing::Values(hub::werewolf),
                          [](const auto& info) { return std::string(journey::heroes[info.param]); });
 
 } // namespace

@@ -253,6 +253,13 @@ for lx, ly, lw in ((3280, 1536, 96), (3520, 1472, 64), (3760, 1520, 96), (4000, 
     room.ledge(lx, ly, lw)
 room.fill(3648, EAST_LOW - 32, 64, 32)
 room.fill(4128, EAST_LOW - 16, 80, 16)
+# Rock hangs from the vault in masses and rises from the floor in mounds, so the long hall is no empty box.
+for fx, fw, fh in ((3296, 128, 160), (3600, 96, 224), (3968, 160, 128), (4256, 112, 192), (4512, 80, 240)):
+    room.fill(fx, 1088, fw, fh)
+for fx, fw, fh in ((3360, 48, 16), (3776, 64, 16), (4032, 48, 32), (4352, 64, 16)):
+    room.fill(fx, EAST_LOW - fh, fw, fh)
+for lx, ly, lw in ((3440, 1360, 80), (3712, 1392, 64), (4176, 1344, 64), (4448, 1376, 64)):
+    room.ledge(lx, ly, lw)
 room.wall_behind(3184, 1088, W - 3200, EAST_LOW - 1088,
                  openings=[(3360, 1120, 64, 96), (3840, 1136, 80, 80), (4320, 1120, 64, 96)])
 d2b = room.door('grave3_door2_2', 3216, EAST_LOW - 48, name='grave3_door2_2')
@@ -268,19 +275,24 @@ room.carve(2224, 16, 640, HILL - 16)
 room.carve(2208, HILL - 48, 16, 48)
 room.carve(2864, HILL - 48, 16, 48)
 room.carve(2880, 16, 1520, HILL - 16)
+# The hill's east slope: burial mounds, a raised vault and the old yews' roots.
+for fx, fw, fh in ((3040, 64, 16), (3232, 96, 32), (3264, 32, 16), (3616, 80, 16), (3840, 48, 32), (4144, 96, 16)):
+    room.fill(fx, HILL - fh, fw, fh)
+for lx, ly, lw in ((3392, 224, 64), (3712, 208, 80), (3984, 224, 64)):
+    room.ledge(lx, ly, lw)
 for sx, sy in ((2480, 160), (2608, 160), (2352, 176), (2736, 176)):
     room.ledge(sx - 16, sy, 32)                               # the statues' plinths
 # The mourners' gallery under the plinths, where the arena's spitters can be shot, and its steps.
 room.ledge(2336, 208, 416)
-room.ledge(2288, 248 // 16 * 16, 32)
-room.ledge(2768, 248 // 16 * 16, 32)
+room.ledge(2400, 256, 32)
+room.ledge(2672, 256, 32)
 room.place('wall_moving', 2208, HILL - 48, layer='Walls', name='grave3_arena_wall_west', scale=(1, 3))
 room.place('wall_moving', 2864, HILL - 48, layer='Walls', name='grave3_arena_wall_east', scale=(1, 3))
 room.box('grave3_event6', 2544, HILL - 48, 16, 48, name='grave3_event6')
 for dx, sy in ((-64, 144), (64, 144), (-192, 128), (192, 128)):
     room.place('wyvern_appear1', 2544 + dx, HILL - sy, name=f'grave3_statue_{"w" if dx < 0 else "e"}{abs(dx)}')
-d8b = room.door('grave3_door8_2', 2272, HILL - 48, name='grave3_door8_2')
-d9b = room.door('grave3_door9_2', 2800, HILL - 48, name='grave3_door9_2')
+d8b = room.door('grave3_door8_2', 2432, HILL - 48, name='grave3_door8_2')
+d9b = room.door('grave3_door9_2', 2640, HILL - 48, name='grave3_door9_2')
 room.box('grave3_camera_change4', 4000, 96, 16, HILL - 96, name='grave3_camera_change4')
 room.door('grave3_door_exit', 4320, HILL - 48, name='grave3_door_exit')
 for px, what in ((2300, 'tomb'), (2420, 'railing'), (2680, 'railing'), (2790, 'angel'), (2960, 'headstone'),
@@ -296,7 +308,7 @@ for a, b in ((d1a, d1b), (d2a, d2b), (d3a, d3b), (d4a, d4b), (d5a, d5b), (d6a, d
 # ---- The dead who walk the sepulcher -----------------------------------------------------------------------
 # Kept clear of every arrival; no ghost, lich, fiend, totem or coffin of their own, as the fights count those
 # room-wide.
-ARRIVALS = (88, 1808, 104, 1704, 888, 1832, 2200, 3224, 3464, 3912, 4488, 2280, 2808, 920, 744, 248, 1752, 2392,
+ARRIVALS = (88, 1808, 104, 1704, 888, 1832, 2200, 3224, 3464, 3912, 4488, 2440, 2648, 920, 744, 248, 1752, 2392,
             3624, 3064)
 
 
