@@ -213,7 +213,12 @@ room.place('grave3_lever6_1', 500, 1100, layer='Breakables', name='grave3_lever6
 room.box('grave3_event5_3', 400, 464, 16, 64, name='grave3_event5_3')
 room.place('bonus_chest_item_inactive', 400, 528, layer='Bonuses', name='grave3_chest4')
 d6a = room.door('grave3_door6_1', 240, 480, name='grave3_door6_1', open=False)
-d6b = room.door('grave3_door6_2', 240, SHAFT - 48, name='grave3_door6_2', open=False)
+d6b = room.door('grave3_door6_2', 688, SHAFT - 48, name='grave3_door6_2', open=False)
+# The bone lifts up the shaft's west side: each sinks 80 px and rises again, twins a half beat apart.
+for i, (lx, ly) in enumerate(((240, 1056), (296, 976), (240, 896), (296, 816))):
+    room.place('platform_moving', lx, ly, layer='Walls', scale=(3, 1), name=f'grave3_lift_floor{i + 1}')
+    room.place('platform_move_v', lx + 8, ly - 16, layer='Walls', name=f'grave3_lift{i + 1}')
+room.ledge(352, 816, 48)
 for px, what in ((300, 'stalagmite'), (560, 'rune_stone'), (700, 'brazier')):
     room.prop(what, px, SHAFT)
 
