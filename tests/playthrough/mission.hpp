@@ -61,6 +61,7 @@ route::Route meta(bool everything);
 /// The Burial Grounds' rooms.
 route::Route graveyard1(bool everything);
 route::Route graveyard2(bool everything);
+route::Route graveyard3(bool everything);
 route::Route baphometh_intro(bool everything);
 /// The catacombs without a Ritual Candle: the ghost woken and run from.
 route::Route baphometh_intro_chased();

@@ -13,6 +13,7 @@ Routes burial(bool everything)
         {"room_baphometh", routes::baphometh(everything)},
         {"room_baphometh_elite", routes::baphometh_elite(everything)},
         {"room_warlock_unlock", routes::warlock_unlock(everything)},
+        {"room_graveyard3", routes::graveyard3(everything)},
         {"room_bone_hands", routes::bone_hands(everything)},
         {"room_bone_dragon_intro", routes::bone_dragon_intro(everything)},
         {"room_bone_dragon", routes::bone_dragon(everything)},

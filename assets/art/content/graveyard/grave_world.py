@@ -116,6 +116,27 @@ def ledge(t):
     return pic.outline()
 
 
+def lid(width):
+    """A sarcophagus lid that rides on the timed levers' word: cracked slate with a carved skull, iron rings at
+    its ends where its chains hang. Origin at the top left of its walking face."""
+    pic = Picture(width + 8, 26, (4, 12))
+    for sx in (3, width - 5):
+        pic.line((sx + 1, -9), (sx + 1, -2), 'd')                  # the chains it hangs from
+        pic.ball((sx + 1, -1), 1.6, 1.4, 'ds', edge=False)        # their rings
+    pic.box(0, 0, width, 8, 'd')
+    pic.box(0, 0, width, 2, 's')
+    pic.box(1, 7, width - 2, 2, 'k')
+    mid = width // 2
+    pic.ball((mid, 4), 2.6, 2.2, 'sW', edge=False)                # the carved skull
+    for ex in (-1, 1):
+        pic.dot(mid + ex, 4, 'k')
+    for cx in (5, width - 9):
+        pic.line((cx, 2), (cx + 3, 6), 'k')                       # cracks in the slate
+    pic.dot(2, 0, 'g')
+    pic.dot(width - 3, 0, 'g')                                    # moss on its lip
+    return pic.outline()
+
+
 def sprites():
     yield Sprite('spr_grave_bg_face', [face(o, g) for o, g in zip(FACE_OPENING, (0, .3, .7, 1))],
                  box=(-8, -14, 8, 10), rate=10)
@@ -126,4 +147,6 @@ def sprites():
     m = 8
     yield Sprite('spr_grave_floor_fire', [floor_fire(i, m) for i in range(m)], box=(-6, -40, 6, 0), rate=15)
     yield Sprite('spr_grave_green_fire', [green_fire(i) for i in range(7)], box=(-6, -44, 6, 0), rate=8)
+    yield Sprite('spr_grave_platform_movable1', [lid(32)], box=(0, 0, 32, 2))
+    yield Sprite('spr_grave_platform_movable2', [lid(48)], box=(0, 0, 48, 2))
     yield Sprite('spr_grave_platform_destructible1', [ledge(i / 5) for i in range(6)], box=(0, 0, 32, 8), rate=15)

@@ -1,0 +1,323 @@
+// The sepulcher's smaller scripts: the ghosts' ambush, the ossuary hall, the spider nests and the three fire
+// elites that keep its hidden chests.
+#include "combat/elite_markers.hpp"
+#include "combat/monster.hpp"
+#include "combat/player.hpp"
+#include "combat/spawning.hpp"
+#include "content/graveyard/levels/graveyard3.hpp"
+#include "content/graveyard/monsters/vampire.hpp"
+#include "content/mansion/monsters/specimen.hpp"
+#include "core/globals.hpp"
+#include "core/music.hpp"
+#include "monsters/acid/acid_spitter.hpp"
+#include "monsters/beast/ram.hpp"
+#include "monsters/crawler/spider1.hpp"
+#include "monsters/fiend/fiend.hpp"
+#include "monsters/ghost/ghost.hpp"
+#include "monsters/lich/lich.hpp"
+#include "monsters/mutant/mutant.hpp"
+#include "monsters/necromancer/necro_summon.hpp"
+#include "monsters/necromancer/necromancer.hpp"
+#include "runtime/random.hpp"
+#include "world/chests.hpp"
+#include "world/exit_door.hpp"
+#include "world/level_events.hpp"
+
+#include <algorithm>
+#include <vector>
+
+MK_CLASS(grave3_event_ghost1, level_event)
+MK_CLASS(grave3_event1, level_event)
+MK_CLASS(grave3_event4, level_event)
+MK_CLASS(grave3_elite_fight, level_event)
+MK_CLASS(grave3_event5_1, grave3_elite_fight)
+MK_CLASS(grave3_event5_2, grave3_elite_fight)
+MK_CLASS(grave3_event5_3, grave3_elite_fight)
+
+namespace {
+const rt::Music msc_action_general8{"msc_action_general8"};
+
+/// A ghost that comes out at once, wherever the hero is.
+void ghost_at(level_event& ev, double x, double y)
+{
+    if (auto* s = dynamic_cast<spirit_spawn*>(ev.summon(rt::Class::of<ghost_appear>(), x, y, 0)))
+        s->forced_spawn = true;
+}
+
+/// Every instance of T in the room, taken before any of them is acted on.
+template <class T> std::vector<rt::Ref<T>> all()
+{
+    std::vector<rt::Ref<T>> found;
+    rt::each<T>([&](T& t) { found.emplace_back(&t); });
+    return found;
+}
+
+void open_doors(rt::Class door)
+{
+    if (door) rt::world().each(door, [](rt::Instance& d) { d.on_user(exit_door::open_op); });
+}
+
+void slide(level_event& ev, double dx, double dy, double move_x, double move_y, double speed)
+{
+    if (rt::Instance* w = ev.found<wall_moving>(dx, dy))
+        wall_moving_set(w, w->x + move_x, w->y + move_y, move_x != 0 ? speed : 0, move_y != 0 ? speed : 0);
+}
+
+bool no_lich_between() { return !rt::exists<lich_tp>(); }
+} // namespace
+
+// ---- The ghosts' ambush
+
+void grave3_event_ghost1::on_trigger(player& hero)
+{
+    ghost_at(*this, hero.x + 72, y - rnd(16));
+    ghost_at(*this, hero.x - 64, y - rnd(16));
+    finish();
+}
+
+// ---- The ossuary hall
+
+void grave3_event1::on_create()
+{
+    level_event::on_create();
+    x_center = x + 64;
+}
+
+void grave3_event1::on_trigger(player&)
+{
+    g::view_top = 320;
+    then(ghost_stream, 150);
+    core::music_stop(0, 0.25);
+    core::music_play(30, 1, msc_action_general8);
+}
+
+void grave3_event1::on_wave(int n)
+{
+    const double bottom = floor();
+    const rt::Class lich = rt::Class::of<lich_appear1>();
+    switch (Wave(n)) {
+    case ghost_stream: {
+        if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() < 2, 5)) return;
+        struct Spot {
+            double dx, dy;
+        };
+        constexpr Spot spots[] = {{112, -48}, {-112, -48}, {80, -64}, {-80, -64}}; // for 1 to 4 ghosts left
+        const Spot s = spots[std::clamp(ghosts, 1, 4) - 1];
+        ghost_at(*this, x_center + s.dx + rt::irandom_range(-16, 16), bottom + s.dy + rt::irandom_range(-8, 8));
+        ghosts -= 1;
+        if (ghosts > 1)
+            then(ghost_stream, 90);
+        else if (ghosts == 1)
+            then(ghost_stream, 5);
+        else if (stage == 1)
+            then(spitters, 120);
+        else
+            then(necromancers, 120);
+        break;
+    }
+    case spitters:
+        if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() + rt::count<ghost>() == 0))
+            return;
+        summon(rt::Class::of<acid_spitter_appear0>(), x_center + 92, bottom - 67, 15);
+        summon(rt::Class::of<acid_spitter_appear0>(), x_center - 92, bottom - 67, 45);
+        summon(lich, x_center + 160, bottom - 99, 120);
+        summon(lich, x_center - 160, bottom - 99, 150);
+        then(specimens, 250);
+        then(second_ghosts, 400);
+        break;
+    case specimens:
+        if (!wait_until(objects_on_screen<monster>() < 3 && no_lich_between())) return;
+        summon(rt::Class::of<specimen_appear0>(), x_center + 160, bottom - 14, 5, -1);
+        summon(rt::Class::of<specimen_appear0>(), x_center - 160, bottom - 14, 65, 1);
+        break;
+    case second_ghosts:
+        if (!wait_until(none_on_screen<monster>() && no_lich_between())) return;
+        ghosts = 2;
+        stage = 2;
+        then(ghost_stream, 120);
+        break;
+    case necromancers: {
+        if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() == 0)) return;
+        const rt::Class necro = rt::Class::of<necromancer_appear0>();
+        summon(necro, x_center - 92 + rnd(64), bottom - 136 + rnd(32), 15);
+        summon(necro, x_center + 92 + rnd(64), bottom - 136 + rnd(32), 45);
+        summon(lich, x_center - 140, bottom - 18, 150);
+        summon(lich, x_center + 120, bottom - 66, 210);
+        then(specimens, 420);
+        then(open_up, 600);
+        break;
+    }
+    case open_up:
+        if (!wait_until(none_on_screen<monster>() && no_lich_between())) return;
+        for (auto& s : all<necro_summon>())
+            if (necro_summon* walker = s.get()) walker->take_damage();
+        slide(*this, 128, 16, -64, 0, 0.5);
+        slide(*this, -144, -32, 0, -48, 0.5);
+        g::view_bot += 16;
+        finish();
+        break;
+    }
+}
+
+// ---- The spider nests
+
+void grave3_event4::on_create()
+{
+    level_event::on_create();
+    spawn_left = x - 80;
+    spawn_top = box().bottom;
+    door_open = rt::Class::find("grave3_door1_1");
+}
+
+bool grave3_event4::ready() const
+{
+    const player* hero = the_hero();
+    return hero && hero->y < y;
+}
+
+int grave3_event4::in_nest() const
+{
+    const double l = rt::view().x, t = box().top;
+    return objects_in_area<monster>(l, t, l + 384, t + 160) + objects_in_area<monster_egg>(l, t, l + 384, t + 160);
+}
+
+void grave3_event4::on_wave(int n)
+{
+    switch (Wave(n)) {
+    case spiders_come: {
+        double px = spawn_left + rnd(spawn_right), py = spawn_top + rnd(spawn_bot);
+        for (int i = 0; i < 16 && rt::collision_rectangle<wall>(px - 9, py - 9, px + 9, py + 9); ++i) py += 4;
+        summon(rt::Class::of<spider1_appear0>(), px, py, 5);
+        spiders -= 1;
+        if (spiders > 0) then(spiders_come, 45 + static_cast<int>(rnd(30)));
+        if (spiders == 3) {
+            then(wake_vampire, 60);
+            timers[spiders_come] += 180;
+        }
+        break;
+    }
+    case wake_vampire: {
+        if (!wait_until(in_nest() <= 3)) return;
+        const rt::View& v = rt::view();
+        vampire_appear0* woken = nullptr;
+        rt::each<vampire_appear0>([&](vampire_appear0& m) {
+            if (!woken && m.x > v.x && m.x < v.x + 384 && m.y > v.y && m.y < v.y + 216) woken = &m;
+        });
+        if (woken) woken->timers[0] = 5;
+        then(nest_clear, 240);
+        break;
+    }
+    case nest_clear:
+        if (!wait_until(in_nest() == 0)) return;
+        then(open_door, 120);
+        break;
+    case open_door:
+        open_doors(door_open);
+        finish();
+        break;
+    }
+}
+
+// ---- The fire elites
+
+void grave3_elite_fight::on_trigger(player&)
+{
+    start();
+    then(spawn, 120);
+}
+
+bool grave3_elite_fight::done() const { return none_on_screen<monster>(); }
+
+void grave3_elite_fight::on_wave(int n)
+{
+    switch (Wave(n)) {
+    case spawn:
+        spawn_elite();
+        then(cleared, 300);
+        break;
+    case cleared:
+        if (!wait_until(done())) return;
+        then(open_up, 120);
+        break;
+    case open_up:
+        finish_fight();
+        finish();
+        break;
+    }
+}
+
+namespace {
+void elite_fire(level_event& ev, rt::Instance* marker)
+{
+    if (marker) rt::create<trigger_elite_fire>(marker->x, marker->y, ev.monster_layer);
+}
+
+void wake_chest(level_event& ev, double dx)
+{
+    if (auto* chest = ev.found<bonus_chest_inactive>(dx, 0)) chest->activate();
+}
+} // namespace
+
+bool grave3_event5_1::ready() const
+{
+    const player* hero = the_hero();
+    return hero && hero->x < x;
+}
+
+void grave3_event5_1::start()
+{
+    slide(*this, 16, 0, 0, 48, 2);
+    view_temp = g::view_r;
+    g::view_r = x + 32;
+    glide();
+}
+
+void grave3_event5_1::spawn_elite()
+{
+    elite_fire(*this, summon(rt::Class::of<mutant_appear0>(), x - 160, floor() - 18, 5));
+}
+
+void grave3_event5_1::finish_fight()
+{
+    slide(*this, 16, 0, 0, -48, 0.5);
+    g::view_r = view_temp;
+    glide();
+    wake_chest(*this, -96);
+}
+
+bool grave3_event5_2::ready() const
+{
+    const player* hero = the_hero();
+    return hero && hero->x > x;
+}
+
+void grave3_event5_2::spawn_elite()
+{
+    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, floor() - 64, 20, -1));
+}
+
+bool grave3_event5_2::done() const { return none_on_screen<monster>() && !rt::exists<fiend_tp>(); }
+
+void grave3_event5_2::finish_fight()
+{
+    open_doors(rt::Class::find("grave3_door3_2"));
+    wake_chest(*this, 144);
+}
+
+void grave3_event5_3::start()
+{
+    g::view_l = 384, g::view_r = 768;
+    glide();
+}
+
+void grave3_event5_3::spawn_elite()
+{
+    elite_fire(*this, summon(rt::Class::of<ram_appear0>(), x + 224, floor() - 14, 20, -1));
+}
+
+void grave3_event5_3::finish_fight()
+{
+    open_doors(rt::Class::find("grave3_door6_1"));
+    open_doors(rt::Class::find("grave3_door6_2"));
+    wake_chest(*this, 0);
+}

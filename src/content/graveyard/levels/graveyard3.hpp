@@ -1,0 +1,255 @@
+// The sepulcher, the Burial Grounds' third level: the catacombs under the old hill cemetery. Timed levers send
+// platforms over its pits and call them back, three spider nests open its sealed doors, three fire elites guard
+// its hidden chests, two arenas hold its halls, and the great arena on the hilltop, among the coffins and the
+// stone wyverns, opens the way on. The mission's first start point stands in its deep crypt.
+#pragma once
+#include "world/arena.hpp"
+#include "world/camera_zone.hpp"
+#include "world/checkpoints.hpp"
+#include "world/levers.hpp"
+#include "world/moving_pieces.hpp"
+
+struct player;
+
+// ---- The level's pieces
+
+/// The platforms the timed levers send: one-way floors that ride where they are sent.
+struct grave_platform_movable1 : platform_moving {
+    grave_platform_movable1();
+    void on_draw() override { draw_self(); }
+};
+struct grave_platform_movable2 : platform_moving {
+    grave_platform_movable2();
+    void on_draw() override { draw_self(); }
+};
+
+/// Start point 1 of the mission: the deep crypt, with the way its eighth lever would open already open.
+struct grave_mid_starter1 : mid_starter {
+    void on_timer(int n) override;
+};
+
+/// A zone that writes its bounds while the hero is on one side of its line and writes back what it found once he
+/// has left it upward, two steps after his last touch. It writes back only bounds it has saved: a hero who only
+/// ever brushed it from above leaves the view as it was.
+struct grave3_saving_zone : camera_change {
+    enum Timers { write_back = 0 };
+    double view_l_temp = 0, view_r_temp = 0, view_top_temp = 0, view_bot_temp = 0;
+    bool saved = false;
+
+    static void setup(rt::ClassSetup& c);
+    void touch(player& hero);
+    void on_timer(int n) override;
+    /// Whether the hero is on the side of the line that the zone writes for.
+    virtual bool writes_for(const player& hero) const { return false; }
+    /// Saves the bounds it will write back, then writes its own.
+    virtual void save_and_write() {}
+    virtual void restore() {}
+};
+
+/// The drop into the two-floor hall: below the line the view keeps to the hall, as deep as `height_limit`.
+struct grave3_camera_change1 : grave3_saving_zone {
+    double height_limit = 576;
+    bool writes_for(const player& hero) const override;
+    void save_and_write() override;
+    void restore() override;
+};
+/// Over the hall's upper gallery the view stops short of its lower floor until the hall's fight is over.
+struct grave3_camera_change6 : grave3_saving_zone {
+    bool writes_for(const player& hero) const override;
+    void save_and_write() override;
+    void restore() override;
+};
+/// The shaft down to the western galleries.
+struct grave3_camera_change7 : grave3_saving_zone {
+    bool writes_for(const player& hero) const override;
+    void save_and_write() override;
+    void restore() override;
+};
+
+/// The plain levers: the wall set against each slides when it breaks.
+struct grave3_lever1 : lever_active {
+    void on_destroy() override;
+};
+struct grave3_lever2 : lever_active {
+    void on_destroy() override;
+};
+struct grave3_lever8 : lever_active {
+    void on_destroy() override;
+};
+
+/// The armed half of a timed pair: it stands with what it will send, and breaks into its spent half, which
+/// brings it back after a while.
+struct grave3_timed_lever : lever_active {
+    rt::Ref<> wall_new, wall_old, wall1_new, wall1_old, wall2_new, wall2_old;
+    void on_destroy() override;
+    /// Sends what the lever moves; called before the spent half is made.
+    virtual void send() {}
+    /// The spent half, standing where the lever stood, with what it must hand back.
+    virtual void hand_over(struct grave3_spent_lever& spent) {}
+    virtual rt::Class spent_class() const;
+};
+
+/// The spent half of a timed pair: `rearm` brings back the armed lever and gives it the platforms it moved.
+struct grave3_spent_lever : lever_inactive {
+    rt::Ref<> wall_old, wall1_old, wall2_old, wall;
+    double wall_start_y = 0; // pair 4: where its wall sinks back to
+    void rearm() override;
+};
+
+struct grave3_lever3_1 : grave3_timed_lever {
+    void on_create() override;
+    void send() override;
+    void hand_over(grave3_spent_lever& spent) override;
+    rt::Class spent_class() const override;
+};
+struct grave3_lever3_2 : grave3_spent_lever {
+    void on_timer(int n) override;
+};
+struct grave3_lever4_1 : grave3_timed_lever {
+    rt::Ref<> wall; // the placed wall it lifts
+    void send() override;
+    void hand_over(grave3_spent_lever& spent) override;
+    rt::Class spent_class() const override;
+};
+struct grave3_lever4_2 : grave3_spent_lever {
+    void on_timer(int n) override;
+};
+struct grave3_lever5_1 : grave3_timed_lever {
+    void on_create() override;
+    void send() override;
+    void hand_over(grave3_spent_lever& spent) override;
+    rt::Class spent_class() const override;
+};
+struct grave3_lever5_2 : grave3_spent_lever {
+    void on_timer(int n) override;
+};
+struct grave3_lever6_1 : grave3_timed_lever {
+    void on_create() override;
+    void send() override;
+    void hand_over(grave3_spent_lever& spent) override;
+    rt::Class spent_class() const override;
+};
+struct grave3_lever6_2 : grave3_spent_lever {
+    void on_timer(int n) override;
+};
+struct grave3_lever7_1 : grave3_timed_lever {
+    void on_create() override;
+    void send() override;
+    void hand_over(grave3_spent_lever& spent) override;
+    rt::Class spent_class() const override;
+};
+struct grave3_lever7_2 : grave3_spent_lever {
+    void on_timer(int n) override;
+};
+
+// ---- The events
+
+/// Two ghosts rise either side of the hero. Once grave3_event_ghost1.
+struct grave3_event_ghost1 : level_event {
+    void on_trigger(player& hero) override;
+};
+
+/// The ossuary hall: ghosts, acid spitters and liches, specimens, then two more ghosts, necromancers and liches;
+/// at its end the hall's two walls move. Once grave3_event1.
+struct grave3_event1 : level_event {
+    enum Wave { ghost_stream = 0, spitters = 1, specimens = 2, second_ghosts = 3, necromancers = 4, open_up = 5 };
+    double x_center = 0;
+    int ghosts = 4, stage = 1;
+
+    void on_create() override;
+    void on_trigger(player& hero) override;
+    void on_wave(int n) override;
+};
+
+/// The two-floor hall: twelve cultists on either floor, two fiends, then mutants and cultist mages. It starts
+/// when the hero comes down into it from above, and a touch once it has begun starts nothing more.
+struct grave3_event2 : level_event {
+    enum Wave {
+        opening = 0,
+        cultist_stream = 1,
+        fiend_stream = 2,
+        breakables_gone = 3,
+        mutants = 4,
+        more_mutants = 5,
+        open_up = 6
+    };
+    double x_center = 0, y_spawn1 = 0, y_spawn2 = 0;
+    int cultists = 12, fiends = 2;
+    bool opened = false;
+
+    void on_create() override;
+    void on_touch(player& hero) override;
+    void on_wave(int n) override;
+};
+
+/// A spider nest: fifteen spiders, a vampire woken in view, and once the nest area is clear its door opens.
+struct grave3_event4 : level_event {
+    enum Wave { spiders_come = 0, wake_vampire = 1, nest_clear = 2, open_door = 3 };
+    int spiders = 15;
+    double spawn_left = 0, spawn_right = 256, spawn_top = 0, spawn_bot = 48;
+    rt::Class door_open;
+
+    void on_create() override;
+    bool ready() const override;
+    void on_trigger(player& hero) override { then(spiders_come, 300); }
+    void on_wave(int n) override;
+    /// Monsters and eggs whose origin is in the nest area.
+    int in_nest() const;
+};
+
+/// One fire elite behind a sliding wall or a sealed door; when he is down, a hidden chest wakes.
+struct grave3_elite_fight : level_event {
+    enum Wave { spawn = 0, cleared = 1, open_up = 2 };
+    void on_trigger(player& hero) override;
+    void on_wave(int n) override;
+    virtual void start() {}
+    virtual void spawn_elite() {}
+    virtual bool done() const;
+    virtual void finish_fight() {}
+};
+struct grave3_event5_1 : grave3_elite_fight {
+    double view_temp = 0;
+    bool ready() const override;
+    void start() override;
+    void spawn_elite() override;
+    void finish_fight() override;
+};
+struct grave3_event5_2 : grave3_elite_fight {
+    bool ready() const override;
+    void spawn_elite() override;
+    bool done() const override;
+    void finish_fight() override;
+};
+struct grave3_event5_3 : grave3_elite_fight {
+    void start() override;
+    void spawn_elite() override;
+    void finish_fight() override;
+};
+
+/// The great arena on the hilltop: coffins, zombies one by one, acid spitters with ten ghosts, two stone wyverns
+/// and a lich, two more wyverns and two liches; at its end the hill's walls rise and the way on opens.
+struct grave3_event6 : level_event {
+    enum Wave {
+        shut = 0,
+        coffins = 1,
+        zombies_come = 2,
+        wave_gate = 3,
+        spitters = 4,
+        ghost_stream = 5,
+        first_statues = 6,
+        outer_statues = 7,
+        open_up = 8
+    };
+    int zombies = 10, ghosts = 10, stage = 1;
+    double x_left = 0, x_right = 0;
+    bool begun = false; // the arena has shut
+
+    void on_create() override;
+    bool ready() const override;
+    void on_touch(player& hero) override;
+    void on_wave(int n) override;
+    /// -1 when the hero is right of the zone, else +1.
+    int a() const;
+    /// Breakables in the arena's bounds that were not summoned by a monster.
+    static int standing_breakables();
+};

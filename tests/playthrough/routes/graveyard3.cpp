@@ -1,0 +1,45 @@
+// The way over the sepulcher: along the hill's graves to the grave shaft and down into the cult's hall, its fight
+// won, down the slab's drop into the corridor and its pit into the lower west catacombs, east through their door,
+// up onto the hilltop and its great arena fought through, and east over the hill to the way out.
+#include "playthrough/mission.hpp"
+
+#include "content/graveyard/levels/graveyard3.hpp"
+#include "content/graveyard/monsters/zombie.hpp"
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+Route graveyard3(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(10));
+    r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
+    r.push_back(trigger("grave3_event2"));
+    r.push_back(fight_through(
+        "the cult's hall", [] { return !rt::exists<grave3_event2>(); }, {1232, 352, 1648, 576}, 30000));
+    r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
+    r.push_back(stand("down the pit", {1400, 1560, 1700, 1632}));
+    r.push_back(door("grave3_door2_1"));
+    r.push_back(door("grave3_door8_1"));
+    r.push_back(stand("past the arena's line", {2600, 240, 2760, 288}));
+    // The coffins stand by the arena's ends and keep sending the dead until they are smashed, one pair and then
+    // ten one by one.
+    const auto coffin_or_done = [] {
+        const grave3_event6* arena = rt::first<grave3_event6>();
+        return rt::exists<zombie_coffin_spawner>() || !arena || arena->zombies == 0;
+    };
+    for (int i = 0; i < 12; ++i) {
+        r.push_back(until("a coffin of the arena", coffin_or_done, 3000));
+        r.push_back(strike("zombie_coffin_spawner"));
+    }
+    r.push_back(strike("putrid_coffin"));
+    r.push_back(fight_through(
+        "the hilltop arena", [] { return !rt::exists<grave3_event6>(); }, {2208, 0, 2880, 320}, 40000));
+    // The next level is not built yet: the way out is reached, not taken.
+    r.push_back(stand("at the way out", {4280, 240, 4360, 288}));
+    return r;
+}
+
+} // namespace mission::routes
