@@ -370,4 +370,96 @@ TEST_F(Graveyard6, VaultDoorAndHiddenVault)
     EXPECT_FALSE(rt::exists<grave5_event3>());
 }
 
+// ---- In the room itself
+
+class Graveyard6Room : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        g::current_mission = 3;
+        enter("room_graveyard6", 30);
+    }
+    void TearDown() override
+    {
+        g::monster_pause = false;
+        Yard::TearDown();
+    }
+    static const exit_door* door(const char* name)
+    {
+        return static_cast<const exit_door*>(rt::Class::find(name).first());
+    }
+};
+
+// He comes down onto the ossuary's landing; the arena's doors and the vault door start shut, the others open; every
+// cultist spawn point of the arena has a plank under it on both sides.
+TEST_F(Graveyard6Room, ArrivalDoorsAndTheArenasTiers)
+{
+    EXPECT_LT(hero().x, 656);
+    EXPECT_NEAR(hero().y, 160 - 16, 2) << "on the landing";
+    EXPECT_LE(g::view_bot, 576);
+    for (const auto& [name, open] :
+         {std::pair{"grave5_door1_1", true}, std::pair{"grave5_door1_2", false}, std::pair{"grave5_door2_1", false},
+          std::pair{"grave5_door2_2", true}, std::pair{"grave_door_exit2", false}}) {
+        ASSERT_NE(door(name), nullptr) << name;
+        EXPECT_EQ(door(name)->active, open) << name;
+    }
+    const auto* arena = rt::first<grave5_event1>();
+    ASSERT_NE(arena, nullptr);
+    for (const auto& p : grave6::cultist_spawn)
+        for (const int side : {-1, 1})
+            EXPECT_NE(rt::collision_point<platform>(arena->x + side * p.dx, arena->cultist_spawn_y - p.dy), nullptr)
+                << p.dx << " " << p.dy << " side " << side;
+}
+
+// The pit's trapdoor opens under him once both knights are down, and he drops into the hall.
+TEST_F(Graveyard6Room, KnightsPitDropsHimIntoTheHall)
+{
+    const auto* found = rt::first<grave5_event4>();
+    ASSERT_NE(found, nullptr);
+    const double centre = found->x_center;
+    put(centre, found->box().bottom - 16);
+    int downed = 0;
+    int steps = 0;
+    for (; steps < 3000; ++steps) {
+        std::vector<rt::Ref<>> k;
+        rt::each<death_knight>([&](death_knight& d) { k.emplace_back(&d); });
+        for (auto& d : k) d.destroy(), ++downed;
+        if (!rt::exists<grave5_event4>()) break;
+        h.steps(1);
+    }
+    std::string slabs;
+    rt::each<wall_moving>([&](wall_moving& w) { slabs += std::to_string(w.x) + "," + std::to_string(w.y) + " "; });
+    ASSERT_LT(steps, 3000) << "downed " << downed << " pit " << rt::exists<grave5_event4>() << " hero " << hero().x
+                           << "," << hero().y << " slabs " << slabs;
+    EXPECT_EQ(downed, 2);
+    EXPECT_EQ(g::view_bot, grave6::upper_bot);
+    h.steps(200);
+    put(centre, 1584);
+    h.steps(60);
+    EXPECT_GT(hero().y, 1700) << "the trapdoor is open";
+}
+
+// The sluice lever finds the room's two sluice walls and sends them down, lights the gallery's four columns and
+// puts them out again through the lever it leaves.
+TEST_F(Graveyard6Room, SluiceLeverWorksTheRoomsWallsAndFires)
+{
+    std::vector<wall_moving*> sluices;
+    rt::each<wall_moving>([&](wall_moving& w) {
+        if (w.y < 1590) sluices.push_back(&w);
+    });
+    ASSERT_EQ(sluices.size(), 2u);
+    put(440, 1616);
+    rt::first<grave5_lever2_1>()->destroy();
+    h.steps(100);
+    for (auto* w : sluices) EXPECT_EQ(w->y, grave6::sluice_y + 64);
+    int lit = 0;
+    rt::each<grave_green_fire>([&](grave_green_fire& f) { lit += f.active; });
+    EXPECT_EQ(lit, 4);
+    EXPECT_FALSE(core::run_held());
+    rt::first<grave5_lever2_2>()->destroy();
+    h.steps(100);
+    for (auto* w : sluices) EXPECT_EQ(w->y, grave6::sluice_y);
+}
+
 } // namespace
