@@ -412,12 +412,14 @@ TEST_F(Graveyard6Room, ArrivalDoorsAndTheArenasTiers)
                 << p.dx << " " << p.dy << " side " << side;
 }
 
-// The pit's trapdoor opens under him once both knights are down, and he drops into the hall.
-TEST_F(Graveyard6Room, KnightsPitDropsHimIntoTheHall)
+// The knights dig out at the stair's foot, inside the view he starts in; once both are down the trapdoor opens
+// under him, the view reaches down the descent, and he drops into the well.
+TEST_F(Graveyard6Room, KnightsPitOpensTheWayDown)
 {
     const auto* found = rt::first<grave5_event4>();
     ASSERT_NE(found, nullptr);
     const double centre = found->x_center;
+    EXPECT_LE(found->box().bottom, 576) << "inside the start bounds";
     put(centre, found->box().bottom - 16);
     int downed = 0;
     int steps = 0;
@@ -426,6 +428,7 @@ TEST_F(Graveyard6Room, KnightsPitDropsHimIntoTheHall)
         rt::each<death_knight>([&](death_knight& d) { k.emplace_back(&d); });
         for (auto& d : k) d.destroy(), ++downed;
         if (!rt::exists<grave5_event4>()) break;
+        hero().hp = hero().hp_check = hero().hp_max = 1000; // the knights strike back
         h.steps(1);
     }
     std::string slabs;
@@ -435,9 +438,9 @@ TEST_F(Graveyard6Room, KnightsPitDropsHimIntoTheHall)
     EXPECT_EQ(downed, 2);
     EXPECT_EQ(g::view_bot, grave6::upper_bot);
     h.steps(200);
-    put(centre, 1584);
+    put(centre, 528);
     h.steps(60);
-    EXPECT_GT(hero().y, 1700) << "the trapdoor is open";
+    EXPECT_GT(hero().y, 600) << "the trapdoor is open";
 }
 
 // The sluice lever finds the room's two sluice walls and sends them down, lights the gallery's four columns and
@@ -446,7 +449,7 @@ TEST_F(Graveyard6Room, SluiceLeverWorksTheRoomsWallsAndFires)
 {
     std::vector<wall_moving*> sluices;
     rt::each<wall_moving>([&](wall_moving& w) {
-        if (w.y < 1590) sluices.push_back(&w);
+        if (w.y == grave6::sluice_y) sluices.push_back(&w);
     });
     ASSERT_EQ(sluices.size(), 2u);
     put(440, 1616);

@@ -1,6 +1,6 @@
 """The descent into the depths, the Burial Grounds' sixth level. The hero comes down out of the flooded crypt into
-an ossuary stair, drops through the catacomb well into the burial vaults, and falls into the death knights' pit,
-whose floor opens only when they are down. Under it the lift hall: west a shaft to the fire crypt, where a lever
+an ossuary stair, at whose foot two death knights dig out of the floor; its trapdoor opens only when they are
+down. Under it the catacomb well and the burial vaults, whose broken floor drops into the lift hall: west a shaft to the fire crypt, where a lever
 sets a lift sliding over a trench of vents to the locked vault door; east a lever on the sluice walk, which opens
 its sluices but lights the green fires of the gallery below. Both ways meet in the east shaft, whose door leads
 down to the cult's great arena at the foot of the level, and from there the way out to the dragon's approach.
@@ -8,7 +8,8 @@ down to the cult's great arena at the foot of the level, and from there the way 
 Pinned by the room's logic (keep them when moving anything):
 - the room 800 x 2480; the start bounds 48-656 x 0-576; the upper levels end at 2112, the arena 0-576 x 2160-2480
   with its zone at x 288 on the arena floor 2464 and a plank under every cultist spawn point (`grave6::cultist_spawn`);
-- the knights' pit zone centred on x 272 just over the trapdoor's two slabs (the zone's y + 16 on them);
+- the knights' pit at the stair's foot, inside the start bounds (the view reaches no lower until it is won): its
+  zone centred on x 272 just over the trapdoor's two slabs (the zone's y + 16 on them);
 - the sluice walls at (480, 1568) and (624, 1568) on the sluice walk, 64 high, dropping 64 into the hall under it;
 - the gallery's event at (464, 2016): its pit plane at 2032, the place it carries a fallen hero back to (448, 1936)
   on the gallery's west landing, its view 288- x 1840-2048;
@@ -47,13 +48,20 @@ room.place('player_position', 96, 144, facing=1)
 room.wall_behind(64, 32, 576, 512, openings=[(128, 64, 48, 80), (480, 160, 64, 80), (192, 400, 48, 96)])
 for px, feet, what in ((176, 160, 'skull_pile'), (240, 160, 'skull_candle'), (560, 256, 'bone_column'),
                        (440, 256, 'skull_candle'), (128, 352, 'skull_pile'), (300, 352, 'bone_column'),
-                       (520, 448, 'skull_pile'), (600, 448, 'skull_candle'), (360, 544, 'bone_column'),
-                       (560, 544, 'skull_pile')):
+                       (520, 448, 'skull_pile'), (600, 448, 'skull_candle'), (480, 544, 'bone_column'),
+                       (600, 544, 'skull_pile')):
     room.prop(what, px, feet)
 room.prop('chandelier', 352, 32, layer='Decor')
 room.prop('chandelier', 512, 272, layer='Decor')
-room.carve(176, 544, 64, 64)         # down into the well
-room.box('grave5_camera_change2', 176, 576, 64, 16)
+# The foot of the stair is the knights' pit: its trapdoor holds the way down shut until both are down.
+room.carve(208, 544, 128, 64)
+room.place('wall_moving', 208, 544, layer='Walls', scale=(4, 1), name='grave5_trapdoor_west')
+room.place('wall_moving', 272, 544, layer='Walls', scale=(4, 1), name='grave5_trapdoor_east')
+room.box('grave5_event4', 240, 528, 64, 16)
+room.box('grave5_event_knight', 320, 496, 16, 48)
+room.stand('death_knight_inactive', 112, 544, name='grave5_knight_west')
+room.stand('death_knight_inactive', 400, 544, name='grave5_knight_east', facing=-1)
+room.box('grave5_camera_change2', 208, 576, 128, 16)
 
 # ---- B: the catacomb well -------------------------------------------------------------------------------------
 room.carve(176, 608, 352, 384)
@@ -91,19 +99,16 @@ room.prop('skull_pile', 112, 1312, theme='grave_ossuary')
 room.carve(384, 1216, 64, 112)       # the drop into the knights' pit
 room.box('grave5_camera_change5', 384, 1296, 64, 16)
 
-# ---- D: the knights' pit ------------------------------------------------------------------------------------------
+# ---- D: the bone pit, where the vaults' floor gave way into the hall below -----------------------------------
 PIT = 1600
 room.carve(96, 1328, 352, PIT - 1328)
-room.carve(208, PIT, 128, 48)        # under the trapdoor, into the hall below
-room.place('wall_moving', 208, PIT, layer='Walls', scale=(4, 1), name='grave5_trapdoor_west')
-room.place('wall_moving', 272, PIT, layer='Walls', scale=(4, 1), name='grave5_trapdoor_east')
-room.box('grave5_event4', 240, PIT - 16, 64, 16)
-room.box('grave5_event_knight', 320, PIT - 48, 16, 48)
-room.stand('death_knight_inactive', 144, PIT, name='grave5_knight_west')
-room.stand('death_knight_inactive', 400, PIT, name='grave5_knight_east', facing=-1)
+room.carve(208, PIT, 128, 48)        # the broken floor, down into the hall
+room.ledge(128, 1520, 48)
+room.ledge(368, 1488, 48)
 room.wall_behind(96, 1328, 352, PIT - 1328, openings=[(240, 1360, 64, 96)])
-for px, what in ((112, 'stalagmite'), (256, 'rune_stone'), (432, 'stalagmite')):
+for px, what in ((112, 'stalagmite'), (272, 'rune_stone'), (432, 'stalagmite')):
     room.prop(what, px, PIT)
+room.prop('skull_pile', 136, 1520, theme='grave_ossuary')
 room.prop('chained_bones', 160, 1400, layer='Decor')
 room.prop('chained_bones', 380, 1392, layer='Decor')
 room.box('grave5_camera_change6', 208, 1616, 128, 16)
@@ -194,7 +199,7 @@ for i, fx in enumerate((224, 240, 256, 272)):                                   
     room.place('grave_floor_fire', fx, 1216, layer='Walls', name=f'grave5_fire_chase{i + 1}')
 for i, fx in enumerate((304, 320, 336, 352)):
     room.place('grave_floor_fire', fx, 1216, layer='Walls', name=f'grave5_fire_quick{i + 1}')
-for i, fx in enumerate((176, 192, 352, 368)):                                             # the knights' pit
+for i, fx in enumerate((160, 176, 368, 384)):                                             # the bone pit
     room.place('grave_floor_fire', fx, PIT, layer='Walls', name=f'grave5_fire_last{i + 1}')
 
 # ---- Those who walk the depths ----------------------------------------------------------------------------------
