@@ -11,7 +11,7 @@ Pinned by the room's logic (keep them when moving anything):
 - the knights' pit at the stair's foot, inside the start bounds (the view reaches no lower until it is won): its
   zone centred on x 272 just over the trapdoor's two slabs (the zone's y + 16 on them);
 - the sluice walls at (480, 1568) and (624, 1568) on the sluice walk, 64 high, dropping 64 into the hall under it;
-- the gallery's event at (464, 2016): its pit plane at 2032, the place it carries a fallen hero back to (448, 1936)
+- the gallery's event at (464, 2016): its pit plane at 2032, 496 wide, so the east shaft's floor is no lower, the place it carries a fallen hero back to (448, 1936)
   on the gallery's west landing, its view 288- x 1840-2048;
 - the lift lever at (464, 1872) in the gallery: the rising lift at (80, 2080), the sliding one at (144, 2080) over
   the fire crypt's trench of vents;
@@ -104,7 +104,6 @@ PIT = 1600
 room.carve(96, 1328, 352, PIT - 1328)
 room.carve(208, PIT, 128, 48)        # the broken floor, down into the hall
 room.ledge(128, 1520, 48)
-room.ledge(368, 1488, 48)
 room.wall_behind(96, 1328, 352, PIT - 1328, openings=[(240, 1360, 64, 96)])
 for px, what in ((112, 'stalagmite'), (272, 'rune_stone'), (432, 'stalagmite')):
     room.prop(what, px, PIT)
@@ -148,9 +147,11 @@ room.place('bonus_silver_3', 520, STONES - 24, layer='Bonuses', name='grave5_sil
 room.prop('vent', 616, 2048)
 
 # ---- The east shaft and the door down to the arena -------------------------------------------------------------
-SHAFT = 2096
+SHAFT = 2032         # no lower: the gallery's pit plane runs on under it
 room.carve(656, 1632, 128, SHAFT - 1632)
 room.box('grave5_camera_change9', 656, 1600, 16, SHAFT - 1600)
+room.ledge(688, 1744, 48)
+room.ledge(736, 1824, 48)
 room.ledge(704, 1888, 48)
 d11 = room.door('grave5_door1_1', 712, SHAFT - 48, name='grave5_door1_1')
 room.prop('brazier', 680, SHAFT)
@@ -179,6 +180,9 @@ TIERS = ((230, 48), (96, 112), (160, 112), (230, 112), (160, 144), (224, 144), (
 for dx, dy in TIERS:
     for side in (-1, 1):
         room.ledge((ARENA_X + side * dx - 24) // 16 * 16, B - dy, 64)
+# Two ladders up the middle reach the inner planks of every tier; the outer ones are a step along or down.
+room.ladder(256, B - 272, B)
+room.ladder(304, B - 272, B)
 d12 = room.door('grave5_door1_2', 520, B - 48, name='grave5_door1_2', open=False)
 room.door('grave_door_exit2', 24, B - 48, name='grave_door_exit2', open=False)
 room.wall_behind(16, 2144, 560, B - 2144, openings=[(272, 2192, 48, 96), (96, 2320, 48, 64), (448, 2320, 48, 64)])
@@ -207,8 +211,8 @@ for i, fx in enumerate((160, 176, 368, 384)):                                   
 for kind, x, feet, facing in (('zombie', 496, 256, -1), ('cultist1', 560, 448, -1), ('zombie', 208, 352, 1),
                               ('vampire', 520, 544, -1), ('zombie', 352, 720, -1), ('cultist2', 256, 832, 1),
                               ('imp', 440, 992, -1), ('vampire', 256, 1216, 1),
-                              ('zombie', 400, 1120, -1), ('cultist4', 160, 1216, 1), ('zombie', 200, HALL, 1),
-                              ('cultist1', 600, HALL, -1), ('vampire', 400, HALL, -1), ('zombie', 336, CRYPT, -1)):
+                              ('zombie', 400, 1120, -1), ('cultist4', 160, 1216, 1), ('zombie', 144, HALL, 1),
+                              ('cultist1', 112, HALL, 1), ('vampire', 224, HALL, 1), ('zombie', 336, CRYPT, -1)):
     room.stand(kind, x, feet, facing=facing)
 
 
