@@ -37,7 +37,7 @@ const Way ways[] = {
     {"room_bone_hands", "graveh_door_exit", "room_graveyard5"},
     {"room_graveyard5", "grave4_door_exit", "room_graveyard6"},
     {"room_graveyard5", "hell_portal_door2", "room_graveyard6"}, // the hell area's own way out
-    {"room_graveyard6", "", "room_bone_dragon_intro"},
+    {"room_graveyard6", "grave_door_exit2", "room_bone_dragon_intro"},
     {"room_bone_dragon_intro", "graved_exit", "room_bone_dragon"},
 };
 

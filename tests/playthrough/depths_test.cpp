@@ -1,0 +1,42 @@
+// The descent crossed by the pilot from the ossuary stair with a hunter, a beast and a mage: the knights' pit, the
+// catacomb well and the vaults, the lift hall and the fire gallery, and down into the great arena, which shuts.
+#include "journey.hpp"
+#include "mission.hpp"
+
+#include "core/progress_tables.hpp"
+#include "hub/hub_stats.hpp"
+#include "pilot/flow.hpp"
+#include "world/exit_door.hpp"
+
+#include <string>
+
+namespace {
+
+class Depths : public journey::Journey, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Depths, ThePilotCrossesTheDescentIntoTheArena)
+{
+    ASSERT_NO_FATAL_FAILURE(new_game());
+    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
+    g::current_mission = 3;
+    g::level_type = core::mission_level;
+    g::hub_entry = 0;
+    g::mid_start = {};
+    h->room("room_graveyard6");
+    h->steps(60);
+    ASSERT_EQ(room(), "room_graveyard6");
+    ASSERT_TRUE(route::play(*p, mission::routes::graveyard6(false))) << p->failure();
+    p->shot("depths_arena");
+    for (const char* shut : {"grave5_door1_2", "grave_door_exit2"}) {
+        const auto* door = rt::Class::find(shut).first();
+        ASSERT_NE(door, nullptr) << shut;
+        EXPECT_FALSE(static_cast<const exit_door*>(door)->active) << shut << " stays shut while the arena is fought";
+    }
+    RecordProperty("steps", p->steps_taken());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, Depths, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress),
+                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+
+} // namespace

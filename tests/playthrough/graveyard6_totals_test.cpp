@@ -1,0 +1,40 @@
+// What the descent yields: the knights' pit and the great arena fought through, then every corner of the room
+// walked, reach the level's score and kill totals before the pickups are added.
+#include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/graveyard6.hpp"
+#include "grave_totals.hpp"
+#include "world/exit_door.hpp"
+
+#include <cstdio>
+
+namespace {
+
+class DepthsTotals : public grave::CemeteryTotals {
+public:
+    const char* room() const override { return "room_graveyard6"; }
+    static bool arena_running()
+    {
+        const auto* exit = rt::first<grave_door_exit2>();
+        return exit && !exit->active;
+    }
+};
+
+TEST_F(DepthsTotals, AFullClearYieldsTheLevelsScoreAndKills)
+{
+    const rt::Box pit = rt::first<grave5_event4>()->box();
+    EXPECT_TRUE(fight(running<grave5_event4>, pit.left + 8, pit.bottom)) << "the knights' pit is fought through";
+    g::view_l = grave6::arena_l, g::view_r = grave6::arena_r, g::view_top = 2160, g::view_bot = 2480;
+    const rt::Box arena = rt::first<grave5_event1>()->box();
+    EXPECT_TRUE(fight(arena_running, arena.left + 8, arena.bottom)) << "the great arena ends";
+    sweep();
+    rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
+    rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
+    const double loot = fixture::loot_worth();
+    std::printf("room_graveyard6: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n", g::current_score + loot,
+                g::current_score, loot, g::current_kills);
+    EXPECT_GE(g::current_score + loot, 2010);
+    EXPECT_LE(g::current_score + loot, 2010 * 1.02);
+    EXPECT_EQ(g::current_kills, 113);
+}
+
+} // namespace
