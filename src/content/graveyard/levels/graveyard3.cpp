@@ -13,8 +13,6 @@
 
 #include <vector>
 
-MK_CLASS(grave_platform_movable1, platform_moving)
-MK_CLASS(grave_platform_movable2, platform_moving)
 MK_CLASS(grave_mid_starter1, mid_starter)
 MK_CLASS(grave3_saving_zone, camera_change)
 MK_CLASS(grave3_camera_change1, grave3_saving_zone)
@@ -39,8 +37,6 @@ MK_CLASS(grave3_lever7_2, grave3_spent_lever)
 namespace {
 using namespace world;
 
-const rt::Sprite spr_grave_platform_movable1{"spr_grave_platform_movable1"};
-const rt::Sprite spr_grave_platform_movable2{"spr_grave_platform_movable2"};
 /// Where the timed levers' platforms are drawn: in front of the back walls, behind the figures.
 constexpr double platform_depth = 600;
 
@@ -114,9 +110,6 @@ void slide_wall(rt::Instance& self, double x, double y, double dx, double dy, do
 } // namespace
 
 // ---- The platforms
-
-grave_platform_movable1::grave_platform_movable1() { sprite = mask = spr_grave_platform_movable1; }
-grave_platform_movable2::grave_platform_movable2() { sprite = mask = spr_grave_platform_movable2; }
 
 // ---- Start point 1
 

@@ -3,6 +3,7 @@
 // its hidden chests, two arenas hold its halls, and the great arena on the hilltop, among the coffins and the
 // stone wyverns, opens the way on. The mission's first start point stands in its deep crypt.
 #pragma once
+#include "content/graveyard/levels/grave_platforms.hpp"
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/checkpoints.hpp"
@@ -12,16 +13,6 @@
 struct player;
 
 // ---- The level's pieces
-
-/// The platforms the timed levers send: one-way floors that ride where they are sent.
-struct grave_platform_movable1 : platform_moving {
-    grave_platform_movable1();
-    void on_draw() override { draw_self(); }
-};
-struct grave_platform_movable2 : platform_moving {
-    grave_platform_movable2();
-    void on_draw() override { draw_self(); }
-};
 
 /// Start point 1 of the mission: the deep crypt, with the way its eighth lever would open already open.
 struct grave_mid_starter1 : mid_starter {

@@ -19,8 +19,6 @@
 #include <cmath>
 #include <vector>
 
-MK_CLASS(grave_platform_movable1, platform_moving)
-MK_CLASS(grave_platform_movable2, platform_moving)
 MK_CLASS(grave5_fake_floor, wall)
 MK_CLASS(grave5_camera_change11, rt::Instance)
 MK_CLASS(grave5_lever1, lever_active)

@@ -2,6 +2,7 @@
 // streams meet three waves and the vampire lord, the death knights' pit between two moving walls, the green-fire
 // gallery its lever pair lights and puts out, the lift lever, the hidden vault and the door it unlocks.
 #pragma once
+#include "content/graveyard/levels/grave_platforms.hpp"
 #include "core/hold.hpp"
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
@@ -34,10 +35,6 @@ int monsters_in_bounds();
 } // namespace grave6
 
 // ---- The level's pieces
-
-/// The two lifts the lift lever sets going.
-struct grave_platform_movable1 : platform_moving {};
-struct grave_platform_movable2 : platform_moving {};
 
 /// A stretch of floor over the hidden vault that gives way once the vault is found.
 struct grave5_fake_floor : wall {};
