@@ -33,6 +33,9 @@ room.region(0, 880, 384, 256, 'grave_ossuary')           # the vault, walled wit
 room.region(768, 0, 400, H, 'grave_depths')              # the gallery: scorched rock
 room.region(1152, 480, 352, H - 480, 'grave_ossuary')    # the charnel pit
 room.region(1152, 0, W - 1152, 240, 'grave_chapel')      # the crypt road's masonry
+room.region(384, 400, 352, 384, 'grave_flooded_crypt')   # the well's festering middle, where the seep runs
+room.region(544, 96, 32, 992, 'grave_ossuary')           # a column of bones down the well's back
+room.region(944, 240, 32, 800, 'grave_ossuary')          # and one behind the gallery's lifts
 
 # ---- The well --------------------------------------------------------------------------------------------------
 room.carve(384, 96, 352, FOOT - 96)
@@ -162,15 +165,28 @@ for gx, gy, n in ((612, 336, 3), (60, 1072, 4), (1056, 1024, 3), (1300, 1072, 4)
 room.dress()
 for px, py, what in ((440, TOP, 'niches'), (600, 480, 'skull_niche'), (470, 880, 'sarcophagus'),
                      (660, FOOT, 'cobweb'), (560, FOOT, 'sarcophagus'), (480, 560, 'torch')):
-    room.prop(what, px, py)
+    room.prop(what, px, py, theme='grave_catacombs')
 for px, py, what in ((240, FOOT, 'skull_pile'), (300, 1024, 'bone_column'), (96, 1024, 'skull_candle')):
     room.prop(what, px, py)
 room.prop('chandelier', 192, 912, layer='Decor')
 for px, py, what in ((1000, FOOT, 'stalagmite'), (840, FOOT, 'brazier'), (1100, 1040, 'chained_bones'),
-                     (960, HEAD, 'rune_stone'), (820, 448, 'brazier')):
+                     (1040, HEAD, 'rune_stone'), (820, 448, 'brazier')):
     room.prop(what, px, py, theme='grave_depths')
 for px, py, what in ((1260, FOOT, 'skull_pile'), (1340, FOOT, 'bone_column'), (1440, 1024, 'skull_candle')):
     room.prop(what, px, py, theme='grave_ossuary')
 for px, what in ((1260, 'pillar'), (1380, 'candelabrum'), (1580, 'pillar'), (1820, 'candelabrum')):
     room.prop(what, px, HEAD, theme='grave_chapel')
 room.prop('lancet', 1480, 96, layer='Decor', theme='grave_chapel')
+# Lanterns and torches down the well and the gallery, and the seep's slime on the walls.
+for px, py in ((460, 240), (660, 400), (420, 520), (680, 640), (460, 860), (640, 1000)):
+    room.prop('lantern', px, py, layer='Decor', theme='grave_flooded_crypt')
+for px, py in ((560, 440), (400, 600), (700, 720)):
+    room.prop('slime', px, py, layer='Decor', theme='grave_flooded_crypt')
+for px, py in ((640, 688), (470, 416)):
+    room.prop('drowned_coffin', px + 40, py, theme='grave_flooded_crypt')
+for px, py in ((820, 900), (1100, 600), (830, 300), (1100, 1000), (1200, 600), (1440, 700)):
+    room.prop('torch', px, py, layer='Decor', theme='grave_catacombs')
+for px, py in ((1000, 860), (1060, 420), (1300, 900)):
+    room.prop('cobweb', px, py, layer='Decor', theme='grave_catacombs')
+room.prop('chained_bones', 1400, 600, layer='Decor', theme='grave_depths')
+room.prop('chained_bones', 1250, 820, layer='Decor', theme='grave_depths')
