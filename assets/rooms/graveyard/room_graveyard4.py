@@ -54,10 +54,10 @@ room.place('player_position', 432, TOP - 16, facing=1)
 room.place('checkpoint_inactive1', 488, TOP - 32, name='grave35_checkpoint')
 room.place('bonus_silver_3', 392, 864, layer='Bonuses', name='grave35_silver13')   # under the west ledge's lip
 
-# The faces: in the well's walls they spit across it; three watch the gallery's lifts.
+# The faces in the well's walls spit across it.
 FACES = ((398, 256, 1), (722, 320, -1), (398, 384, 1), (722, 448, -1), (398, 528, 1), (722, 592, -1),
          (398, 656, 1), (722, 720, -1), (398, 800, 1), (722, 864, -1), (398, 944, 1), (722, 992, -1),
-         (1122, 704, -1), (798, 560, 1), (1122, 400, -1), (798, 256, 1))
+         (722, 176, -1), (398, 736, 1), (722, 528, -1), (398, 1024, 1))
 for i, (fx, fy, side) in enumerate(FACES):
     room.place('grave_bg_face_h', fx, fy, layer='Walls', scale=(side, 1), name=f'grave35_face{i + 1}')
 
@@ -71,6 +71,8 @@ room.carve(16, 912, 352, FOOT - 912)
 room.ledge(64, 1024, 64)
 room.ledge(256, 1024, 112)
 room.ledge(160, 960, 64)
+room.ledge(144, 1056, 32)                  # stepping stones up to the side ledges
+room.ledge(208, 1056, 32)
 vault = room.area('vault', 0, 896, 384, 1136)
 room.box('grave35_camera_change1', 352, 912, 16, FOOT - 912, name='grave35_camera_change1')
 room.box('grave35_event1', 192, 976, 16, 128, name='grave35_event1')
@@ -86,11 +88,11 @@ room.box('grave35_camera_change2', 752, 1040, 16, 48, name='grave35_camera_chang
 
 room.carve(784, 16, 352, FOOT - 16)
 room.box('grave35_camera_change4', 784, 976, 352, 16)
-for lx, ly, lw in ((1040, 1040, 64), (880, 992, 48), (880, 784, 64), (960, 736, 64), (1040, 688, 64),
-                   (1072, 640, 64), (944, 656, 48), (800, 448, 64), (944, 400, 64), (848, 352, 80)):
+for lx, ly, lw in ((976, 1040, 64), (880, 992, 64), (880, 784, 64), (960, 752, 48), (1024, 720, 48),
+                   (1088, 688, 48), (1072, 640, 64), (1088, 448, 48), (1104, 416, 32), (1040, 384, 48), (1008, 352, 32)):
     room.ledge(lx, ly, lw)
 # The lifts: each platform has its timer just over it.
-for n, (px, py) in enumerate(((816, 784), (880, 448))):
+for n, (px, py) in enumerate(((816, 784), (1024, 448))):
     room.place('platform_moving', px, py, layer='Walls', scale=(3, 1))
     room.place('platform_move_v', px + 8, py - 16, layer='Walls', name=f'grave35_lift{n + 1}')
 room.wall_behind(784, 240, 352, FOOT - 240, openings=[(992, 816, 64, 96), (832, 528, 48, 80)])
@@ -158,7 +160,7 @@ def gold(x, y, n=4, gap=20):
 
 
 for gx, gy, n in ((612, 336, 3), (60, 1072, 4), (1056, 1024, 3), (1300, 1072, 4), (1400, 832, 3),
-                  (820, 432, 2), (1700, 192, 3), (440, 736, 4), (1290, 192, 3)):
+                  (1048, 368, 2), (1700, 192, 3), (440, 736, 4), (1290, 192, 3)):
     gold(gx, gy, n)
 
 # ---- Dressing --------------------------------------------------------------------------------------------------
@@ -170,7 +172,7 @@ for px, py, what in ((240, FOOT, 'skull_pile'), (300, 1024, 'bone_column'), (96,
     room.prop(what, px, py)
 room.prop('chandelier', 192, 912, layer='Decor')
 for px, py, what in ((1000, FOOT, 'stalagmite'), (840, FOOT, 'brazier'), (1100, 1040, 'chained_bones'),
-                     (1040, HEAD, 'rune_stone'), (820, 448, 'brazier')):
+                     (1040, HEAD, 'rune_stone'), (1112, 448, 'brazier')):
     room.prop(what, px, py, theme='grave_depths')
 for px, py, what in ((1260, FOOT, 'skull_pile'), (1340, FOOT, 'bone_column'), (1440, 1024, 'skull_candle')):
     room.prop(what, px, py, theme='grave_ossuary')
