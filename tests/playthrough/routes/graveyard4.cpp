@@ -50,22 +50,33 @@ Goal ride(const char* name, int n, const rt::Box& ledge, double low, double high
                 return at(high) && p.stand(name, off);
             }};
 }
-/// The standing coffins, gone after as the fight's own mark from their own floor, one by one: the zombies they
-/// send keep coming until they are smashed.
+/// The vault's standing coffins, each gone after as soon as it stands, as the fight's own mark and from its own
+/// floor: the zombies they send keep coming until they are smashed, and pile up in front of one left standing.
 Goal smash_coffins()
 {
     return {"the vault's coffins", [](pilot::Pilot& p) {
+                const auto to_come = [] {
+                    const auto* ev = rt::first<grave35_event1>();
+                    return ev && (ev->coffins_left > 0 || rt::exists<zombie_coffin2_appear>());
+                };
+                const auto smashed = [&] { return !to_come() && !rt::exists<zombie_coffin_spawner>(); };
                 p.options().mark = [](const breakable& b) { return b.is<zombie_coffin_spawner>(); };
-                const auto smashed = [] { return !rt::exists<zombie_coffin_spawner>(); };
-                for (int round = 0; round < 40 && !smashed(); ++round) {
-                    const zombie_coffin_spawner* c = rt::first<zombie_coffin_spawner>();
+                for (int round = 0; round < 60 && !smashed(); ++round) {
+                    zombie_coffin_spawner* c = rt::first<zombie_coffin_spawner>();
+                    if (!c) {
+                        p.wait_until(
+                            "a coffin rising", [&] { return smashed() || rt::exists<zombie_coffin_spawner>(); }, 300);
+                        continue;
+                    }
                     const rt::Box b = c->box();
                     // Beside it on the side toward the vault's middle.
                     const int side = c->x < 192 ? 1 : -1;
                     const int near = side > 0 ? b.right + 8 : b.left - 8;
                     p.stand("the coffin's floor", {std::min(near, near + 48 * side), b.bottom - 30,
                                                    std::max(near, near + 48 * side), b.bottom + 2});
-                    p.wait_until("the coffin", smashed, 300);
+                    const rt::Ref<zombie_coffin_spawner> handle(c);
+                    p.wait_until(
+                        "the coffin", [&] { return !handle.get(); }, 300);
                 }
                 p.options().mark = {};
                 return smashed();
@@ -83,13 +94,6 @@ Route graveyard4(bool everything)
     r.push_back(strike("grave35_lever2"));
     // The coffins stand and keep sending zombies until they are smashed; the vampires come only after.
     const rt::Box vault{0, 896, 384, 1136};
-    r.push_back(fight_through(
-        "the vault's necromancers",
-        [] {
-            const auto* ev = rt::first<grave35_event1>();
-            return !ev || (ev->coffins_left == 0 && !rt::exists<zombie_coffin2_appear>());
-        },
-        vault, 6000));
     r.push_back(smash_coffins());
     r.push_back(fight_through(
         "the vault's vampires", [] { return !rt::exists<grave35_event1>(); }, vault, 12000));
