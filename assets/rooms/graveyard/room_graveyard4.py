@@ -30,12 +30,14 @@ TOP = 160        # the well's top landing
 room = Room('room_graveyard4', W, H, theme='grave_catacombs')
 room.fill(0, 0, W, H)
 room.region(0, 880, 384, 256, 'grave_ossuary')           # the vault, walled with bones
-room.region(768, 0, 400, H, 'grave_depths')              # the gallery: scorched rock
+room.region(768, 224, 400, 400, 'grave_chapel')          # the gallery's dressed stone, up to the roost
+room.region(768, 880, 400, 256, 'grave_depths')          # and its foot in the scorched rock
 room.region(1152, 480, 352, H - 480, 'grave_ossuary')    # the charnel pit
 room.region(1152, 0, W - 1152, 240, 'grave_chapel')      # the crypt road's masonry
 room.region(384, 400, 352, 384, 'grave_flooded_crypt')   # the well's festering middle, where the seep runs
 room.region(544, 96, 32, 992, 'grave_ossuary')           # a column of bones down the well's back
 room.region(944, 240, 32, 800, 'grave_ossuary')          # and one behind the gallery's lifts
+room.region(768, 0, 384, 224, 'grave_ossuary')           # the boneguards' roost, walled with their dead
 
 # ---- The well --------------------------------------------------------------------------------------------------
 room.carve(384, 96, 352, FOOT - 96)
@@ -95,7 +97,7 @@ for lx, ly, lw in ((976, 1040, 64), (880, 992, 64), (880, 784, 64), (960, 752, 4
 for n, (px, py) in enumerate(((816, 784), (1024, 448))):
     room.place('platform_moving', px, py, layer='Walls', scale=(3, 1))
     room.place('platform_move_v', px + 8, py - 16, layer='Walls', name=f'grave35_lift{n + 1}')
-room.wall_behind(784, 240, 352, FOOT - 240, openings=[(992, 816, 64, 96), (832, 528, 48, 80)])
+room.wall_behind(784, 240, 352, FOOT - 240)
 gallery = room.area('gallery', 768, 0, 1152, 1136)
 
 # ---- The gallery's head: the boneguards' roost -----------------------------------------------------------------
@@ -115,7 +117,7 @@ room.place('wall_moving', 736, 96, layer='Walls', scale=(1, 3))
 room.place('wall_moving', 768, 96, layer='Walls', scale=(1, 3))
 room.carve(1136, 96, 16, 48)
 room.place('wall_moving', 1136, 96, layer='Walls', scale=(1, 3))
-room.wall_behind(784, 16, 352, HEAD - 16, openings=[(928, 48, 64, 96)])
+room.wall_behind(784, 16, 352, HEAD - 16)
 
 # ---- The charnel pit -------------------------------------------------------------------------------------------
 room.carve(1136, 592, 16, 48)
@@ -172,7 +174,7 @@ for px, py, what in ((240, FOOT, 'skull_pile'), (300, 1024, 'bone_column'), (96,
     room.prop(what, px, py)
 room.prop('chandelier', 192, 912, layer='Decor')
 for px, py, what in ((1000, FOOT, 'stalagmite'), (840, FOOT, 'brazier'), (1100, 1040, 'chained_bones'),
-                     (1040, HEAD, 'rune_stone'), (1112, 448, 'brazier')):
+                     (1112, 448, 'brazier')):
     room.prop(what, px, py, theme='grave_depths')
 for px, py, what in ((1260, FOOT, 'skull_pile'), (1340, FOOT, 'bone_column'), (1440, 1024, 'skull_candle')):
     room.prop(what, px, py, theme='grave_ossuary')
@@ -188,7 +190,16 @@ for px, py in ((640, 688), (470, 416)):
     room.prop('drowned_coffin', px + 40, py, theme='grave_flooded_crypt')
 for px, py in ((820, 900), (1100, 600), (830, 300), (1100, 1000), (1200, 600), (1440, 700)):
     room.prop('torch', px, py, layer='Decor', theme='grave_catacombs')
+for px, py, what in ((1056, 640, 'niches'), (900, 784, 'skull_niche'), (1110, 688, 'sarcophagus')):
+    room.prop(what, px, py, theme='grave_catacombs')
 for px, py in ((1000, 860), (1060, 420), (1300, 900)):
     room.prop('cobweb', px, py, layer='Decor', theme='grave_catacombs')
 room.prop('chained_bones', 1400, 600, layer='Decor', theme='grave_depths')
+# The roost: skulls and candles on its floor and steps, a chandelier of bones over the hole.
+for px, py, what in ((864, HEAD, 'skull_pile'), (1000, HEAD, 'skull_candle'), (1072, HEAD, 'bone_column'),
+                     (800, 160, 'skull_candle'), (1120, 160, 'skull_candle')):
+    room.prop(what, px, py, theme='grave_ossuary')
+room.prop('chandelier', 960, 32, layer='Decor', theme='grave_ossuary')
+for px, py in ((1100, 520), (820, 640), (1110, 860), (830, 1040)):
+    room.prop('chained_bones', px, py, layer='Decor', theme='grave_depths')
 room.prop('chained_bones', 1250, 820, layer='Decor', theme='grave_depths')
