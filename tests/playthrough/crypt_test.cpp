@@ -3,9 +3,7 @@
 #include "journey.hpp"
 #include "mission.hpp"
 
-#include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
-#include "pilot/flow.hpp"
 
 #include <string>
 
@@ -15,18 +13,12 @@ class Crypt : public journey::Journey, public ::testing::WithParamInterface<int>
 
 TEST_P(Crypt, ThePilotCrossesTheCryptToTheMausoleum)
 {
-    ASSERT_NO_FATAL_FAILURE(new_game());
-    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
-    g::current_mission = 3;
-    g::level_type = core::mission_level;
-    g::hub_entry = 0;
-    g::mid_start = {};
-    h->room("room_graveyard4");
-    h->steps(60);
-    ASSERT_EQ(room(), "room_graveyard4");
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_graveyard4", -1, 3));
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard4(false))) << p->failure();
     EXPECT_EQ(room(), "room_bone_hands");
+    p->step(90); // the fade in
+    ASSERT_NE(p->hero(), nullptr);
+    EXPECT_LT(p->hero()->x, 200) << "he comes in on the mausoleum's west side";
     p->shot("crypt_crossed");
     RecordProperty("steps", p->steps_taken());
 }
