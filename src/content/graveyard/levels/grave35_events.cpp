@@ -14,8 +14,6 @@
 #include "world/camera_zone.hpp"
 #include "world/level_events.hpp"
 
-#include <vector>
-
 MK_CLASS(grave35_event1, level_event)
 MK_CLASS(grave35_event2, level_event)
 
@@ -23,13 +21,6 @@ namespace {
 using namespace grave35;
 const rt::Music msc_action_general4{"msc_action_general4"}, msc_action_general2{"msc_action_general2"};
 const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"}, msc_transition_open3{"msc_transition_open3"};
-
-template <class T> std::vector<rt::Ref<T>> all()
-{
-    std::vector<rt::Ref<T>> found;
-    rt::each<T>([&](T& t) { found.emplace_back(&t); });
-    return found;
-}
 } // namespace
 
 // ---- The vault
@@ -106,7 +97,7 @@ void grave35_event1::on_wave(int n)
         if (!wait_until(none_on_screen<monster>() && none_on_screen<zombie_coffin_spawner>() && necros == 0 &&
                         coffins_left == 0))
             return;
-        for (auto& s : all<necro_summon>())
+        for (auto& s : instances<necro_summon>())
             if (auto* summoned = s.get()) summoned->take_damage();
         then(vampires, 180);
         break;
@@ -162,7 +153,7 @@ void grave35_event2::on_wave(int n)
 {
     switch (Wave(n)) {
     case release:
-        for (auto& b : all<bone_appear>())
+        for (auto& b : instances<bone_appear>())
             if (auto* heap = b.get()) heap->timers[bone_appear::waking] = 1;
         hold.end();
         then(quicken, 120);

@@ -9,8 +9,6 @@
 #include "world/gold_pickups.hpp"
 #include "world/shuttles.hpp"
 
-#include <vector>
-
 MK_CLASS(grave35_lever1_1, lever_active)
 MK_CLASS(grave35_lever1_2, lever_inactive)
 MK_CLASS(grave35_lever2, lever_active)
@@ -42,12 +40,6 @@ const ZoneTable zones{
                 glide_full),
 };
 
-template <class T> std::vector<rt::Ref<T>> all()
-{
-    std::vector<rt::Ref<T>> found;
-    rt::each<T>([&](T& t) { found.emplace_back(&t); });
-    return found;
-}
 } // namespace
 
 wall_moving* grave35::wall_found_at(rt::Instance& self, double x, double y) { return self.place<wall_moving>(x, y); }
