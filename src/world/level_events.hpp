@@ -3,6 +3,8 @@
 #include "core/hold.hpp"
 #include "runtime/world.hpp"
 
+#include <vector>
+
 struct breakable;
 
 /// Instances of a class (descendants included) whose origin lies in the rectangle, edges included.
@@ -17,6 +19,14 @@ template <class T> int objects_in_area(double x1, double y1, double x2, double y
     return objects_in_area(rt::Class::of<T>(), x1, y1, x2, y2);
 }
 template <class T> int objects_on_screen() { return objects_on_screen(rt::Class::of<T>()); }
+/// Every instance of T in the room, taken before any of them is acted on (waking or striking one may make or
+/// destroy others).
+template <class T> std::vector<rt::Ref<T>> instances()
+{
+    std::vector<rt::Ref<T>> found;
+    rt::each<T>([&](T& t) { found.emplace_back(&t); });
+    return found;
+}
 
 /// A level event whose timers stand still while monsters are paused, unless it says it runs on through a pause
 /// (a chain that pauses the monsters itself, to show something, must). A child with a step of its own runs this

@@ -1,12 +1,11 @@
 // The sepulcher crossed by the pilot from its west graves with a beast: the cult's hall,
-// the catacombs below it, and the hilltop arena to its way out.
+// the catacombs below it, and the hilltop arena, out into the festering crypt.
 #include "journey.hpp"
 #include "mission.hpp"
 
 #include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "pilot/flow.hpp"
-#include "world/exit_door.hpp"
 
 #include <string>
 
@@ -27,10 +26,9 @@ TEST_P(BurialHill, ThePilotCrossesTheSepulcherToItsWayOut)
     h->steps(60);
     ASSERT_EQ(room(), "room_graveyard3");
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard3(false))) << p->failure();
+    EXPECT_EQ(room(), "room_graveyard4");
+    p->step(90); // the fade in
     p->shot("sepulcher_crossed");
-    const auto* exit = rt::Class::find("grave3_door_exit").first();
-    ASSERT_NE(exit, nullptr);
-    EXPECT_TRUE(static_cast<const exit_door*>(exit)->active) << "the way out stands open";
     RecordProperty("steps", p->steps_taken());
 }
 

@@ -39,30 +39,27 @@ protected:
     }
 };
 
-TEST_F(Burial, TheHunterWalksTheMissionInItsOrderAsFarAsItIsBuilt)
+TEST_F(Burial, TheHunterWalksTheMissionInItsOrderAsFarAsItsRoutesGo)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
-    const std::vector<std::string>& order = mission::burial_rooms;
-    const auto missing =
-        std::find_if(order.begin(), order.end(), [](const std::string& r) { return !rt::Room::find(r); });
-    const std::vector<std::string> walked(order.begin(), missing);
-    ASSERT_FALSE(walked.empty());
     const mission::Routes routes = mission::burial(false);
+    const std::vector<std::string>& order = mission::burial_rooms;
+    // Every room of the mission stands; the walk goes on as far as the pilot has a way through, and ends on
+    // arriving in the first room that has none (or in the victory once every room has one).
+    for (const std::string& r : order) EXPECT_TRUE(rt::Room::find(r)) << r << " is not built";
+    const auto unrouted =
+        std::find_if(order.begin(), order.end(), [&](const std::string& r) { return !routes.contains(r); });
+    const std::string last = unrouted == order.end() ? "room_victory" : *unrouted;
+    std::vector<std::string> expected(order.begin(), unrouted);
+    expected.push_back(last);
     std::vector<std::string> visited;
-    const std::string last = missing == order.end() ? "room_victory" : walked.back();
     ASSERT_TRUE(mission::play(*p, routes, last, &visited)) << p->failure();
-    std::vector<std::string> expected = walked;
-    if (missing == order.end()) expected.push_back("room_victory");
     EXPECT_EQ(visited, expected);
-    if (missing == order.end()) {
+    if (unrouted == order.end())
         EXPECT_EQ(missions::stat(burial, missions::cleared), 1);
-    } else {
-        // The last room built is crossed to its way on, which waits for the next room.
-        route::Route way = routes.at(last);
-        way.pop_back();
-        ASSERT_TRUE(route::play(*p, way)) << p->failure();
-        p->shot("way_on_to_" + *missing);
-        EXPECT_EQ(room(), last);
+    else {
+        p->step(90); // the fade in
+        p->shot("arrived_in_" + last);
     }
     EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock was won on the way";
     RecordProperty("steps", p->steps_taken());

@@ -33,7 +33,7 @@ const Way ways[] = {
     {"room_baphometh_elite", "grave_door_exitb", "room_graveyard3", true},
     {"room_warlock_unlock", "warlock_unlock_door_exit", "room_graveyard3"},
     {"room_graveyard3", "grave3_door_exit", "room_graveyard4"},
-    {"room_graveyard4", "", "room_bone_hands"},
+    {"room_graveyard4", "grave35_door_exit", "room_bone_hands"},
     {"room_bone_hands", "graveh_door_exit", "room_graveyard5"},
     {"room_graveyard5", "grave4_door_exit", "room_graveyard6"},
     {"room_graveyard5", "hell_portal_door2", "room_graveyard6"}, // the hell area's own way out

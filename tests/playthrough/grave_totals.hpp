@@ -11,6 +11,7 @@
 #include "world/world_fixture.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace grave {
@@ -73,6 +74,21 @@ public:
                         h.steps(1);
                     }
                 }
+    }
+    /// After the sweep: nothing asleep or standing, and the score with what is left to pick up and the kills are
+    /// the level's, the score with 2 per cent to spare.
+    static void expect_totals(double score, double kills)
+    {
+        rt::each<monster_appear>(
+            [](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
+        rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
+        const double loot = fixture::loot_worth();
+        std::printf("%s: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n",
+                    rt::world().room().name().c_str(), g::current_score + loot, g::current_score, loot,
+                    g::current_kills);
+        EXPECT_GE(g::current_score + loot, score);
+        EXPECT_LE(g::current_score + loot, score * 1.02);
+        EXPECT_EQ(g::current_kills, kills);
     }
 };
 

@@ -67,6 +67,7 @@ route::Route baphometh_intro(bool everything);
 route::Route baphometh_intro_chased();
 route::Route baphometh(bool everything);
 route::Route baphometh_elite(bool everything);
+route::Route graveyard4(bool everything);
 route::Route graveyard6(bool everything);
 route::Route bone_hands(bool everything);
 route::Route warlock_unlock(bool everything);

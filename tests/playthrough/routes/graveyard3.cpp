@@ -37,8 +37,7 @@ Route graveyard3(bool everything)
     r.push_back(strike("putrid_coffin"));
     r.push_back(fight_through(
         "the hilltop arena", [] { return !rt::exists<grave3_event6>(); }, {2208, 0, 2880, 320}, 40000));
-    // The next level is not built yet: the way out is reached, not taken.
-    r.push_back(stand("at the way out", {4280, 240, 4360, 288}));
+    r.push_back(door("grave3_door_exit"));
     return r;
 }
 

@@ -21,24 +21,12 @@
 #include "world/gates.hpp"
 #include "world/level_events.hpp"
 
-#include <vector>
-
 MK_CLASS(grave2_event2, level_event)
 MK_CLASS(grave2_event3, level_event)
 MK_CLASS(grave2_event4, level_event)
 MK_CLASS(grave2_event5, level_event)
 MK_CLASS(grave2_event6, level_event)
 MK_CLASS(grave2_event7, level_event)
-
-namespace {
-/// Every instance of T in the room, taken before any of them is acted on.
-template <class T> std::vector<rt::Ref<T>> all()
-{
-    std::vector<rt::Ref<T>> found;
-    rt::each<T>([&](T& t) { found.emplace_back(&t); });
-    return found;
-}
-} // namespace
 
 // ---- The drop ambush: they stand on the ledge 160 px below and left of the zone.
 
@@ -99,7 +87,7 @@ void grave2_event3::on_wave(int n)
         g::view_r = temp_view_r;
         glide_full();
         if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y - 48, 0, 0.25);
-        for (auto& c : all<bonus_chest_inactive>())
+        for (auto& c : instances<bonus_chest_inactive>())
             if (auto* chest = c.get()) chest->activate();
         finish();
         break;
@@ -199,7 +187,7 @@ void grave2_event7::on_wave(int n)
     case open_up:
         if (gate* gt = shut_gate.get()) gt->open();
         if (view_l_temp >= 0) g::view_l = view_l_temp;
-        for (auto& d : all<grave_door_exit2>())
+        for (auto& d : instances<grave_door_exit2>())
             if (auto* door = d.get()) door->open();
         finish();
         break;

@@ -1,0 +1,115 @@
+// The way down the festering crypt: down the well's ledges to its foot, the lever pair pulled in time, the vault's
+// lever and its dead fought through, then through the stones at the foot into the gallery, up its ledges and its
+// two lifts to the head, the boneguards laid, and east along the crypt road to the way out.
+#include "playthrough/mission.hpp"
+
+#include "content/graveyard/levels/graveyard4.hpp"
+#include "content/graveyard/monsters/zombie.hpp"
+#include "runtime/world.hpp"
+#include "world/moving_pieces.hpp"
+
+#include <algorithm>
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+/// The gallery's lifts, lowest first.
+platform_moving* lift(int n)
+{
+    platform_moving* found = nullptr;
+    int i = 0;
+    rt::each<platform_moving>([&](platform_moving& l) {
+        if (i++ == n) found = &l;
+    });
+    return found;
+}
+
+/// Up on lift `n`: waited for at its foot from `ledge`, boarded there, ridden to its top (`low` and `high` being
+/// its two stands) and left there for the floor `off` beside it.
+Goal ride(const char* name, int n, const rt::Box& ledge, double low, double high, const rt::Box& off)
+{
+    return {name, [=](pilot::Pilot& p) {
+                platform_moving* l = lift(n);
+                if (!l) {
+                    p.note_failure(std::string("no lift for ") + name);
+                    return false;
+                }
+                const rt::Ref<platform_moving> handle(l);
+                const auto at = [&](double y) { return handle.get() && handle->y == y && !handle->active; };
+                if (!p.stand(name, ledge)) return false;
+                if (!p.wait_until(
+                        name, [&] { return at(low); }, 1200))
+                    return false;
+                const int lx = static_cast<int>(handle->x), ly = static_cast<int>(low);
+                const rt::Box deck{lx + 6, ly - 4, lx + 42, ly};
+                if (!p.stand(name, deck)) return false;
+                p.let_go();
+                for (int i = 0; i < 900 && !at(high); ++i) p.step();
+                return at(high) && p.stand(name, off);
+            }};
+}
+/// The vault's standing coffins, each gone after as soon as it stands, as the fight's own mark and from its own
+/// floor: the zombies they send keep coming until they are smashed, and pile up in front of one left standing.
+Goal smash_coffins()
+{
+    return {"the vault's coffins", [](pilot::Pilot& p) {
+                const auto to_come = [] {
+                    const auto* ev = rt::first<grave35_event1>();
+                    return ev && (ev->coffins_left > 0 || rt::exists<zombie_coffin2_appear>());
+                };
+                const auto smashed = [&] { return !to_come() && !rt::exists<zombie_coffin_spawner>(); };
+                p.options().mark = [](const breakable& b) { return b.is<zombie_coffin_spawner>(); };
+                for (int round = 0; round < 60 && !smashed(); ++round) {
+                    zombie_coffin_spawner* c = rt::first<zombie_coffin_spawner>();
+                    if (!c) {
+                        p.wait_until(
+                            "a coffin rising", [&] { return smashed() || rt::exists<zombie_coffin_spawner>(); }, 300);
+                        continue;
+                    }
+                    const rt::Box b = c->box();
+                    // Beside it on the side toward the vault's middle.
+                    const int side = c->x < 192 ? 1 : -1;
+                    const int near = side > 0 ? b.right + 8 : b.left - 8;
+                    p.stand("the coffin's floor", {std::min(near, near + 48 * side), b.bottom - 30,
+                                                   std::max(near, near + 48 * side), b.bottom + 2});
+                    const rt::Ref<zombie_coffin_spawner> handle(c);
+                    p.wait_until(
+                        "the coffin", [&] { return !handle.get(); }, 300);
+                }
+                p.options().mark = {};
+                return smashed();
+            }};
+}
+} // namespace
+
+Route graveyard4(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(13));
+    r.push_back(stand("the well's foot", {560, 1040, 720, 1088}));
+    // The pair: the one up on the ledge, then the one on the floor before the first springs back.
+    r.push_back(strike("grave35_lever1_1"));
+    r.push_back(strike("grave35_lever2"));
+    // The coffins stand and keep sending zombies until they are smashed; the vampires come only after.
+    const rt::Box vault{0, 896, 384, 1136};
+    r.push_back(smash_coffins());
+    r.push_back(fight_through(
+        "the vault's vampires", [] { return !rt::exists<grave35_event1>(); }, vault, 12000));
+    if (everything) r.push_back(chest(6));
+    r.push_back(stand("the gallery's foot", {800, 1056, 1120, 1088}));
+    r.push_back(ride("the first lift", 0, {880, 962, 944, 992}, 944, 784, {880, 754, 944, 784}));
+    r.push_back(ride("the second lift", 1, {1072, 610, 1136, 640}, 608, 448, {1088, 418, 1136, 448}));
+    r.push_back(trigger("grave35_event2"));
+    // On the head until the plug has shut the hole under it: the boneguards are fought up here.
+    r.push_back(stand("the gallery's head", {1008, 178, 1088, 208}));
+    r.push_back(until(
+        "the hole shut", [] { return rt::collision_point<wall_moving>(960, 212) != nullptr; }, 400));
+    r.push_back(fight_through("the boneguards", [] { return !rt::exists<grave35_event2>(); }, {768, 0, 1152, 224}));
+    if (everything) r.push_back(silver(14));
+    r.push_back(door("grave35_door_exit"));
+    return r;
+}
+
+} // namespace mission::routes
