@@ -27,6 +27,7 @@
 #include "world/world_fixture.hpp"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,18 @@ public:
         rt::each<spirit_spawn>([&](spirit_spawn& m) { all.emplace_back(&m); });
         for (auto& r : all) r.destroy();
     }
+    /// The gate nearest the stair's lever: the one it opens.
+    static gate* stair_gate()
+    {
+        const auto* lever = rt::first<grave1_lever4>();
+        gate* best = nullptr;
+        rt::each<gate>([&](gate& gt) {
+            if (lever && (!best || std::abs(gt.x - lever->x) + std::abs(gt.y - lever->y) <
+                                       std::abs(best->x - lever->x) + std::abs(best->y - lever->y)))
+                best = &gt;
+        });
+        return best;
+    }
     /// Stands the hero with his feet on the floor line `line`.
     void stand_hero(double x, double line) { put(x, line - 16); }
 };
@@ -97,25 +110,31 @@ TEST_F(Graveyard1, OnlyTheTowerDoorsAndTheHiddenWaysStartShutAndOnlyTheTowerSave
     EXPECT_EQ(door("grave1_door6_1")->camera_view_r, door("grave1_door4_1")->camera_view_r);
 }
 
-// No monster and no find of the level waits inside the block of a gate that starts shut
-// (the kill total has no slack).
+// No monster of the level waits inside the block of a gate that starts shut (the kill total has no slack), and
+// no find but the stair niche's, which its lever opens.
 TEST_F(Graveyard1, NoMonsterOrFindIsShutInsideAGatesBlock)
 {
-    std::vector<rt::Box> blocks;
+    std::vector<rt::Box> blocks, lockless;
+    const gate* niche_gate = stair_gate();
     rt::each<gate>([&](gate& gt) {
-        if (gt.wall.get()) blocks.push_back(gt.wall->box());
+        if (!gt.wall.get()) return;
+        blocks.push_back(gt.wall->box());
+        if (&gt != niche_gate) lockless.push_back(gt.wall->box());
     });
     ASSERT_FALSE(blocks.empty()) << "the stair gate starts shut";
-    const auto inside = [&](const rt::Instance& i) {
-        for (const rt::Box& b : blocks)
+    const auto inside = [](const std::vector<rt::Box>& in, const rt::Instance& i) {
+        for (const rt::Box& b : in)
             if (i.x >= b.left && i.x < b.right && i.y >= b.top && i.y < b.bottom) return true;
         return false;
     };
-    rt::each<monster>([&](monster& m) { EXPECT_FALSE(inside(m)) << m.cls().name() << " at " << m.x << "," << m.y; });
+    rt::each<monster>(
+        [&](monster& m) { EXPECT_FALSE(inside(blocks, m)) << m.cls().name() << " at " << m.x << "," << m.y; });
     rt::each<monster_appear>(
-        [&](monster_appear& m) { EXPECT_FALSE(inside(m)) << m.cls().name() << " at " << m.x << "," << m.y; });
-    rt::each<bonus_score_01>([&](bonus_score_01& b) { EXPECT_FALSE(inside(b)) << "gold at " << b.x << "," << b.y; });
-    rt::each<bonus_silver_4>([&](bonus_silver_4& b) { EXPECT_FALSE(inside(b)) << "silver at " << b.x << "," << b.y; });
+        [&](monster_appear& m) { EXPECT_FALSE(inside(blocks, m)) << m.cls().name() << " at " << m.x << "," << m.y; });
+    rt::each<bonus_score_01>(
+        [&](bonus_score_01& b) { EXPECT_FALSE(inside(lockless, b)) << "gold at " << b.x << "," << b.y; });
+    rt::each<bonus_silver_4>(
+        [&](bonus_silver_4& b) { EXPECT_FALSE(inside(lockless, b)) << "silver at " << b.x << "," << b.y; });
 }
 
 TEST_F(Graveyard1, LeversMoveTheirWallsAndTheStairLeverSendsEveryStepLeft)
@@ -143,7 +162,38 @@ TEST_F(Graveyard1, LeversMoveTheirWallsAndTheStairLeverSendsEveryStepLeft)
     int i = 0;
     rt::each<platform_moving>([&](platform_moving& p) { EXPECT_EQ(p.x, steps_x[i++] - 32) << "step " << i; });
     EXPECT_GT(i, 0);
-    EXPECT_FALSE(at<gate>(4112, 170)->wall.get()) << "the stair gate opened";
+    EXPECT_FALSE(at<gate>(3590, 170)->wall.get()) << "the stair gate opened";
+}
+
+// The stair's lever stands clear of its gate's block on the walk the stair leads up to: struck from there it
+// falls, the gate opens, and the hero walks into the niche behind it and takes its gold.
+TEST_F(Graveyard1, TheStairLeverIsStruckFromTheWalkAndOpensTheNicheBehindItsGate)
+{
+    auto* lever = rt::first<grave1_lever4>();
+    ASSERT_NE(lever, nullptr);
+    gate* niche_gate = stair_gate();
+    ASSERT_NE(niche_gate, nullptr);
+    ASSERT_LT(niche_gate->x, lever->x) << "the gate stands west of its lever";
+    ASSERT_TRUE(niche_gate->wall.get()) << "the gate starts shut";
+    const rt::Box block = niche_gate->wall->box();
+    std::vector<bonus_score_01*> niche_gold;
+    rt::each<bonus_score_01>([&](bonus_score_01& b) {
+        if (b.x >= block.left && b.x < block.right && b.y >= block.top && b.y < block.bottom) niche_gold.push_back(&b);
+    });
+    EXPECT_FALSE(niche_gold.empty()) << "the niche holds its gold";
+    sweep();
+    stand_hero(lever->x + 48, lever->y + 24); // on the walk, the lever at his shoulder
+    h.steps(30);
+    ASSERT_FALSE(lever->invul) << "the lever touches no wall";
+    lever->deliver(50, 0);
+    h.steps(120);
+    EXPECT_EQ(rt::count<grave1_lever4>(), 0) << "struck from the walk";
+    ASSERT_FALSE(niche_gate->wall.get()) << "the gate opened";
+    const rt::Ref<> first_coin = niche_gold.empty() ? nullptr : niche_gold.front();
+    h.hold("left");
+    for (int i = 0; i < 240 && first_coin; ++i) h.steps(1);
+    h.release("left");
+    EXPECT_FALSE(static_cast<bool>(first_coin)) << "the hero walks into the niche and picks up its gold";
 }
 
 TEST_F(Graveyard1, TheResetZonePutsTheGallerySlabBackButLeavesItsMoveRunning)

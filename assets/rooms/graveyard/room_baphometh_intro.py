@@ -95,6 +95,8 @@ room.wall_behind(208, 16, 960, CRYPT - 16)
 room.wall_behind(16, 224, 1024, GALLERY - 224)
 room.wall_behind(128, 480, 1184, MIDDLE - 480)
 room.wall_behind(16, 688, 1600, CHAMBER - 688)
+room.wall_behind(SHAFT_L, CRYPT, SHAFT_W, 16)          # the rock goes on behind the shaft and the hole
+room.wall_behind(HOLE_L, GALLERY, HOLE_W, 48)
 room.dress()
 
 # The crypt's dead lie in their niches; the ossuary below is stacked with their bones.

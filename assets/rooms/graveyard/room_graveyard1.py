@@ -17,6 +17,8 @@ Pinned by the room's logic (keep them when moving anything):
 - the totem terrace 2864-3248 (mirror 3056), its floor 448, the arena's zone at x 2880 a strip on that floor,
   the cultists 54 px either side of 3056, the slab 288 px east of the zone on the floor, 48 wide;
 - the tower side 3440-4288 x 32-720, widened west to 2864; the hilltop 4672-5120 x 32-288.
+- the stair gate faces west so that its block fills the niche west of its post; its lever stands 8 px east of
+  the post, clear of every wall, and the walk's planks lie in the lever's rows under it.
 """
 from mkroom import Room
 
@@ -172,17 +174,23 @@ room.carve(3168, 464, 1120, TOWER - 464)
 room.carve(3440, 48, 848, 416)
 for i in range(9):                               # the tower's stair of ledges, a plain jump apart
     room.ledge(3712 + (i % 2) * 80, TOWER - 48 - 48 * i, 96)
-room.ledge(4096, 208, 160)
-room.ledge(3696, 176, 128)
+room.ledge(3696, 176, 128)                       # the stair's head
+# The niche off the stair's head: a walled loft in the tower's west end, shut by a gate whose block fills it.
+# Its lever stands on the walk just outside the gate's post, where the hero comes up the stair.
+NICHE = 176
+room.region(3424, 32, 192, 176, 'grave_chapel')
+room.fill(3440, 48, 160, 96 - 48)
+room.fill(3440, NICHE, 160, 16)
+room.ledge(3600, NICHE, 96)
 room.wall_behind(3440, 48, 848, 416, openings=[(3760, 80, 48, 96), (3968, 80, 48, 96)])
 room.wall_behind(3168, 464, 1120, TOWER - 464)
 tower_side = room.area('tower_side', 3440, 32, 4288, 720)
 room.place('grave1_lever3', 4216, 608, layer='Breakables', name='grave1_lever3')
 room.place('wall_moving', 3632, 576, layer='Walls', name='grave1_tower_wall', scale=(1, 4))
-room.place('gate', 4112, 176, layer='Doors', name='grave1_stair_gate')
-room.place('grave1_lever4', 4160, 96, layer='Breakables', name='grave1_lever4')
-for i in range(6):
-    room.place('platform_moving', 4160, 120 + 16 * i, layer='Walls', scale=(2, 1))
+room.place('gate', 3600, NICHE, layer='Doors', scale=(-1, 1), name='grave1_stair_gate')
+room.place('grave1_lever4', 3608, NICHE - 24, layer='Breakables', name='grave1_lever4')
+for i in range(3):                               # the walk's planks, which slide in under the open gate
+    room.place('platform_moving', 3608, NICHE + 16 * i, layer='Walls', scale=(2, 1))
 room.place('bonus_silver_2', 3808, 152, layer='Bonuses', name='grave1_silver6')   # at the stair's head
 room.place('bonus_chest_inactive', 3760, 176, layer='Bonuses', name='grave1_hidden_chest')
 room.box('grave1_event12_chest', 3752, 160, 16, 16, name='grave1_event12_chest')
@@ -286,6 +294,6 @@ def gold(x, y, n=4, gap=20):
 
 
 for gx, gy in ((420, 264), (724, 248), (980, 396), (1280, 296), (560, 904), (1640, 840), (2236, 824),
-               (2090, 200), (2420, 376), (3084, 840), (3720, 280), (3800, 232), (3720, 184)):
+               (2090, 200), (2420, 376), (3084, 840), (3720, 280), (3800, 232), (3470, NICHE - 24)):
     gold(gx, gy)
 room.place('bonus_score_01', 4880, 232, layer='Bonuses')

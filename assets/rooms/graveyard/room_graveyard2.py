@@ -125,6 +125,12 @@ for px, what in ((2680, 'stalagmite'), (2780, 'brazier'), (2920, 'rune_stone'), 
                  (3120, 'chained_bones'), (3180, 'stalagmite')):
     room.prop(what, px, HALL)
 room.prop('chained_bones', 2760, 296, layer='Decor')
+# The hall's wall under its openings: torches either side of the way out, skulls set in the rock, and the
+# chains of another prisoner over the duel's floor.
+for px, py, what in ((2836, 408, 'torch'), (2924, 408, 'torch'), (2792, 432, 'skull_niche'), (2880, 352, 'skull_niche'),
+                     (3104, 408, 'skull_niche'), (3008, 352, 'niches')):
+    room.prop(what, px, py, layer='Decor', theme='grave_catacombs')
+room.prop('chained_bones', 2960, 376, layer='Decor')
 
 # ---- Doors ---------------------------------------------------------------------------------------------------
 d1 = room.door('grave2_door1_1', 304, PORCH - 48, name='grave2_door1_1')

@@ -2,7 +2,7 @@
 // the vipers fought, down through the vault door into the catacombs, the first arena fought through, the coffin
 // room's coffins smashed, and east under the hill to the stair up to the hilltop and out by its gate. The way that
 // takes everything also springs the chest room's trap, climbs into the crypt for its coin, and throws the lever
-// that opens the door up to the bell tower's side.
+// that opens the door up to the bell tower's side, and the one that opens the niche off the tower's stair.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/levels/graveyard1.hpp"
@@ -37,6 +37,8 @@ Route graveyard1(bool everything)
         r.push_back(strike("grave1_lever2"));
         r.push_back(door("grave1_door4_1"));
         r.push_back(silver(6));
+        r.push_back(strike("grave1_lever4"));
+        r.push_back(stand("into the niche behind the stair gate", {3448, 144, 3480, 176}));
         r.push_back(door("grave1_door4_2"));
     }
     r.push_back(trigger("grave1_event13"));
