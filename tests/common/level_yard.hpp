@@ -1,5 +1,6 @@
 // The yards that play the game's own rooms with the plain test hero: what every test of them sets up and puts
-// back, and the boss rooms' form, in which the hero's hits are counted and his health filled up after each step.
+// back, the level rooms' form and the boss rooms' form, both counting the hero's hits and filling his health up
+// after each step.
 #pragma once
 #include "combat/player_playable.hpp"
 #include "core/globals.hpp"
@@ -19,12 +20,14 @@
 
 namespace fixture {
 
-/// The real game headless, the plain test hero the one the next room places, no start further in. The view's
-/// bounds are put back after each test: an arena or a zone writes them, and they would hold the camera in the
-/// next test's room.
+/// The real game headless, the plain test hero the one the next room places, no start further in, his health
+/// kept up by each step. The view's bounds are put back after each test: an arena or a zone writes them, and they
+/// would hold the camera in the next test's room.
 class LevelYard : public ::testing::Test {
 public:
+    static constexpr double health = 50;
     drive::Harness h;
+    int hits = 0;
 
     void SetUp() override
     {
@@ -38,6 +41,19 @@ public:
         g::mid_start = {};
         g::monster_pause = g::player_pause = false;
         g::view_l = bounds[0], g::view_r = bounds[1], g::view_top = bounds[2], g::view_bot = bounds[3];
+    }
+    /// One step of the game; a hit the hero took is counted and his health filled up again.
+    virtual void step() = 0;
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i) step();
+    }
+    /// Steps until the test holds or the limit runs out; the steps taken.
+    template <class F> int until(F done, int limit)
+    {
+        int n = 0;
+        while (!done() && n < limit) step(), ++n;
+        return n;
     }
     template <class T> static std::vector<T*> all()
     {
@@ -53,14 +69,42 @@ private:
 /// Stands a hero with his feet on the line given, at rest.
 inline void stand(player& hero, double x, double feet) { place_hero(hero, x, feet - 16); }
 
+/// A level room with the plain test hero kept at full health, the hits he takes counted: entering it, and
+/// standing him anywhere in it.
+class RoomYard : public LevelYard {
+public:
+    /// Loads a room and lets it settle; his arrival with the test hero's single point is no hit.
+    void enter(const std::string& room, int settle = 3)
+    {
+        h.room(room);
+        for (int i = 0; i < settle; ++i) h.steps(1), refill();
+    }
+    player_playable* hero() { return static_cast<player_playable*>(g::character.first()); }
+    void put_hero(double x, double feet) { stand(*hero(), x, feet); }
+    void step() override
+    {
+        h.steps(1);
+        if (refill()) ++hits;
+    }
+
+private:
+    /// Fills the hero's health up again; whether he had lost any.
+    bool refill()
+    {
+        player_playable* p = hero();
+        if (!p) return false;
+        const bool hurt = p->hp < health;
+        p->hp = p->hp_check = p->hp_max = health;
+        return hurt;
+    }
+};
+
 /// A boss's rooms as the tests play them: entered as a level of its mission, the hero's hits counted and his
 /// health filled up again after every step, no artifact worn. Film strips and pictures go to the folder given.
 class BossYard : public LevelYard {
 public:
-    static constexpr double health = 50;
     rt::Ref<player_playable> hero; // found again after each step: a quick-load makes a new one
-    int hits = 0;
-    int clock = 0; // steps since the room was entered
+    int clock = 0;                 // steps since the room was entered
 
     BossYard(int mission, std::filesystem::path shots) : mission(mission), shots(std::move(shots)) {}
 
@@ -97,7 +141,7 @@ public:
     {
         if (hero) stand(*hero, x, feet);
     }
-    void step()
+    void step() override
     {
         h.steps(1);
         ++clock;
@@ -106,16 +150,6 @@ public:
             if (hero->hp < health) ++hits;
             hero->hp = hero->hp_check = hero->hp_max = health;
         }
-    }
-    void steps(int n)
-    {
-        for (int i = 0; i < n; ++i) step();
-    }
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) step(), ++n;
-        return n;
     }
     /// Steps until the clock since entering the room shows `at`.
     void at_clock(int at)

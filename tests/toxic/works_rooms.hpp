@@ -1,63 +1,16 @@
 // The works' level rooms through the driver, with the plain test hero kept at full health: entering one, putting
 // the hero somewhere, and where each of its doors leads.
 #pragma once
-#include "combat/player_playable.hpp"
 #include "combat/terrain_classes.hpp"
-#include "core/globals.hpp"
-#include "drive/harness.hpp"
 #include "effects/particles/builders.hpp"
+#include "level_yard.hpp"
 #include "runtime/input/input.hpp"
-#include "runtime/world.hpp"
-#include "test_hero.hpp"
 #include "world/exit_door.hpp"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace toxic {
 
-class WorksRoom : public ::testing::Test {
+class WorksRoom : public fixture::RoomYard {
 public:
-    drive::Harness h;
-    double bounds[4] = {};
-
-    void SetUp() override
-    {
-        bounds[0] = g::view_l, bounds[1] = g::view_r, bounds[2] = g::view_top, bounds[3] = g::view_bot;
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::mid_start = {};
-        g::character = rt::Class::of<test_hero>();
-        rt::input().release_all();
-    }
-    void TearDown() override
-    {
-        g::character = {};
-        g::mid_start = {};
-        g::monster_pause = false;
-        g::view_l = bounds[0], g::view_r = bounds[1], g::view_top = bounds[2], g::view_bot = bounds[3];
-    }
-    void enter(const std::string& room, int settle = 3)
-    {
-        h.room(room);
-        steps(settle);
-    }
-    player_playable* hero() { return static_cast<player_playable*>(g::character.first()); }
-    void put_hero(double x, double feet)
-    {
-        player_playable* p = hero();
-        p->x = p->real_x = x;
-        p->y = p->real_y = feet - 16;
-        p->v_move = 0;
-    }
-    void steps(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            h.steps(1);
-            if (player_playable* p = hero()) p->hp = p->hp_check = p->hp_max = 50;
-        }
-    }
     rt::Instance* named(const char* cls) { return rt::Class::find(cls).first(); }
     exit_door& door(const char* name)
     {
