@@ -3,7 +3,6 @@
 #include "journey.hpp"
 #include "mission.hpp"
 
-#include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "pilot/flow.hpp"
 #include "world/exit_door.hpp"
@@ -16,16 +15,7 @@ class Cemetery : public journey::Journey, public ::testing::WithParamInterface<i
 
 TEST_P(Cemetery, ThePilotCrossesTheCemeteryToItsWayOut)
 {
-    ASSERT_NO_FATAL_FAILURE(new_game());
-    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
-    g::current_mission = 3;
-    g::level_type = core::mission_level;
-    g::hub_entry = 0;
-    g::mid_start = {};
-    h->room("room_graveyard1");
-    h->steps(60);
-    ASSERT_EQ(room(), "room_graveyard1");
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_graveyard1", -1, 3));
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard1(false))) << p->failure();
     p->shot("cemetery_crossed");
     const auto* exit = rt::Class::find("grave1_door_exit").first();
