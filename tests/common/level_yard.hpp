@@ -3,11 +3,13 @@
 // after each step.
 #pragma once
 #include "combat/player_playable.hpp"
+#include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
 #include "drive/harness.hpp"
 #include "runtime/world.hpp"
 #include "test_hero.hpp"
+#include "world/exit_door.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,28 @@ public:
     {
         h.steps(1);
         if (refill()) ++hits;
+    }
+    rt::Instance* named(const char* cls) { return rt::Class::find(cls).first(); }
+    /// Every door of the room that leads within it puts the hero on a floor, clear of `Rock`, inside the view it
+    /// opens; the number of such doors.
+    template <class Rock = wall> static int check_arrivals()
+    {
+        int doors = 0;
+        rt::each<exit_door>([&](exit_door& d) {
+            if (d.dest_x < 0) return; // the way on to the next room
+            ++doors;
+            SCOPED_TRACE(d.cls().name());
+            const double x = d.dest_x, y = d.dest_y; // the hero's origin: 14 x 30, feet 16 below
+            EXPECT_EQ(rt::collision_rectangle<Rock>(x - 7, y - 14, x + 6, y + 15), nullptr) << "not in a wall";
+            EXPECT_TRUE(rt::collision_rectangle<Rock>(x - 7, y + 16, x + 6, y + 16) ||
+                        rt::collision_rectangle<platform>(x - 7, y + 16, x + 6, y + 16))
+                << "on a floor";
+            EXPECT_GE(x - 7, d.camera_view_l);
+            EXPECT_LE(x + 7, d.camera_view_r);
+            EXPECT_GE(y - 14, d.camera_view_top);
+            EXPECT_LE(y + 16, d.camera_view_bot);
+        });
+        return doors;
     }
 
 private:
