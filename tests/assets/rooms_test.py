@@ -43,6 +43,7 @@ class Bake(unittest.TestCase):
             ('room_fault_misnamed', 3, "its file is room_fault_misnamed.py"),
             ('room_fault_theme', 3, "unknown theme 'no_such_theme'"),
             ('room_fault_region_prop', 6, "the theme mansion_kitchen has no prop 'clock'"),
+            ('room_fault_doors', 7, 'the door fault_door2_2 has no partner fault_door2_1'),
         ]
         for stem, line, words in cases:
             with self.subTest(stem):

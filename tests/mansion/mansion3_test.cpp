@@ -44,33 +44,10 @@ public:
         EXPECT_NE(t, nullptr);
         return *t;
     }
-    rt::Instance* named(const char* cls) { return rt::Class::find(cls).first(); }
-    /// Rock (a gate's wall is left out: every door behind a gate is reached only once it has opened).
-    bool wall_in(double l, double t, double r, double b)
-    {
-        return rt::collision_rectangle<wall_stable>(l, t, r, b) != nullptr;
-    }
 };
 
-TEST_F(Floor3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
-{
-    int doors = 0;
-    rt::each<exit_door>([&](exit_door& d) {
-        if (d.dest_x < 0) return; // the exit out of the floor
-        ++doors;
-        SCOPED_TRACE(d.cls().name());
-        const double x = d.dest_x, y = d.dest_y; // the hero's origin: 14 x 30, feet 16 below
-        EXPECT_FALSE(wall_in(x - 7, y - 14, x + 6, y + 15)) << "not in a wall";
-        EXPECT_TRUE(wall_in(x - 7, y + 16, x + 6, y + 16) ||
-                    rt::collision_rectangle<platform>(x - 7, y + 16, x + 6, y + 16))
-            << "on a floor";
-        EXPECT_GE(x - 7, d.camera_view_l);
-        EXPECT_LE(x + 7, d.camera_view_r);
-        EXPECT_GE(y - 14, d.camera_view_top);
-        EXPECT_LE(y + 16, d.camera_view_bot);
-    });
-    EXPECT_EQ(doors, 16);
-}
+// Rock only: a gate's wall is left out, since every door behind a gate is reached once it has opened.
+TEST_F(Floor3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens) { EXPECT_EQ(check_arrivals<wall_stable>(), 16); }
 
 TEST_F(Floor3, OnlyTheWestWingAndCellarDoorsStandOpenAndEachLiftCabinIsDrawnForItsRide)
 {

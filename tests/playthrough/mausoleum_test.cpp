@@ -4,7 +4,6 @@
 #include "mission.hpp"
 
 #include "content/graveyard/bone_hands/bone_hand.hpp"
-#include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "pilot/flow.hpp"
 
@@ -16,16 +15,7 @@ class Mausoleum : public journey::Journey, public ::testing::WithParamInterface<
 
 TEST_P(Mausoleum, TheDeathGripsAreBrokenAndTheWayOnOpens)
 {
-    ASSERT_NO_FATAL_FAILURE(new_game());
-    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
-    g::current_mission = 3;
-    g::level_type = core::mission_level;
-    g::hub_entry = 0;
-    g::mid_start = {};
-    h->room("room_bone_hands");
-    h->steps(60);
-    ASSERT_EQ(room(), "room_bone_hands");
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_bone_hands", -1, 3));
     const double score = g::current_score;
     ASSERT_TRUE(route::play(*p, mission::routes::bone_hands(false))) << p->failure();
     p->shot("mausoleum_won");

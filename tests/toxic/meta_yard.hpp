@@ -2,118 +2,20 @@
 // the fight's parts at hand.
 #pragma once
 #include "combat/artifacts.hpp"
-#include "combat/player_playable.hpp"
 #include "content/toxic/levels/meta_intro.hpp"
 #include "content/toxic/meta/meta_arena.hpp"
-#include "core/globals.hpp"
-#include "core/progress_tables.hpp"
-#include "drive/harness.hpp"
 #include "effects/particles/builders.hpp"
+#include "level_yard.hpp"
 #include "runtime/input/input.hpp"
-#include "runtime/world.hpp"
-#include "test_hero.hpp"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace toxic {
 
-class MetaYard : public ::testing::Test {
+class MetaYard : public fixture::BossYard {
 public:
-    static constexpr double health = 50;
-    drive::Harness h;
-    rt::Ref<player_playable> hero; // found again after each step: a quick-load makes a new one
-    int hits = 0;
-    int clock = 0; // steps since the room was entered
-    int level_type_before = 0, mission_before = 0;
-
-    void SetUp() override
-    {
-        level_type_before = g::level_type, mission_before = g::current_mission;
-        effects_create_particles();
-        g::player_pause = g::monster_pause = false;
-        g::character = rt::Class::of<test_hero>();
-        g::current_mission = 2;
-        g::level_type = 3;
-        if (g::mission_stats.size() < 3) g::mission_stats.resize(8);
-        for (core::Row& r : g::mission_stats)
-            if (r.size() < 91) r.resize(91, 0);
-        if (g::item_active.size() < 69) g::item_active.resize(69, 0);
-        std::fill(g::item_active.begin(), g::item_active.end(), 0);
-        rt::input().release_all();
-    }
-    void TearDown() override
-    {
-        g::character = {};
-        g::monster_pause = g::player_pause = false;
-        g::current_mission = mission_before;
-        g::level_type = level_type_before;
-        std::fill(g::item_active.begin(), g::item_active.end(), 0);
-    }
-    /// Loads a room and takes the hero it made.
-    void enter(const std::string& room)
-    {
-        h.room(room);
-        clock = 0;
-        step();
-        ASSERT_TRUE(hero);
-    }
-    void put_hero(double x, double feet)
-    {
-        if (!hero) return;
-        hero->x = hero->real_x = x;
-        hero->y = hero->real_y = feet - 16;
-        hero->v_move = 0;
-    }
-    void step()
-    {
-        h.steps(1);
-        ++clock;
-        hero = static_cast<player_playable*>(g::character.first());
-        if (hero) {
-            if (hero->hp < health) ++hits;
-            hero->hp = hero->hp_check = hero->hp_max = health;
-        }
-    }
-    void steps(int n)
-    {
-        for (int i = 0; i < n; ++i) step();
-    }
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) step(), ++n;
-        return n;
-    }
-    /// Steps until the clock since entering the room shows `at`.
-    void at_clock(int at)
-    {
-        while (clock < at) step();
-    }
-    template <class T> std::vector<T*> all() const
-    {
-        std::vector<T*> v;
-        rt::each<T>([&](T& t) { v.push_back(&t); });
-        return v;
-    }
+    MetaYard() : BossYard(2, MK_TOXIC_SHOTS) {}
     meta_control* control() const { return rt::first<meta_control>(); }
     meta_head* head() const { return rt::first<meta_head>(); }
     meta_face* face() const { return rt::first<meta_face>(); }
-    void film(const std::string& name, int frames, int every)
-    {
-        const auto out = std::filesystem::path(MK_TOXIC_SHOTS);
-        std::filesystem::create_directories(out);
-        h.film(out / name, frames, every, 2);
-    }
-    void shot(const std::string& name)
-    {
-        const auto out = std::filesystem::path(MK_TOXIC_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / name, 3);
-    }
 };
 
 } // namespace toxic

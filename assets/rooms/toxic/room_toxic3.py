@@ -20,13 +20,10 @@ Bounds the code relies on (room pixels):
   its shutter the nearest sliding wall, west of it at 4768;
 - the upper line's lever at 5576, 576, with the bulkheads at 5552 and 5536;
 - the intake's lever-two shutter beside its lever in the upper line's east end."""
-from mkroom import Room, works
+from mkroom import works
 
 W, H = 6464, 1760
-room = Room('room_toxic3', W, H, theme='toxic_works')
-room.fill(0, 0, W, H)
-
-
+room = works.building('room_toxic3', W, H)
 
 # ---- areas: the views the doors and zones keep to -------------------------------------------------------------
 roof = room.area('roof', 0, 0, 624, 240)
@@ -58,7 +55,7 @@ works.hall(room, 16, 48, 592, 176, 'toxic_plant', windows=(96, 416))
 room.ledge(160, 176, 96)
 room.ledge(352, 160, 96)
 room.place('toxic_mid_starter', 64, 208, layer='Players')
-door1_1 = room.door('toxic3_door1_1', 544, 176, name='toxic3_door1_1')
+room.door('toxic3_door1_1', 544, 176, name='toxic3_door1_1')
 works.silver(room, 'toxic3', 392, 136, 11, cls='bonus_silver_2')
 works.gold(room, 176, 160, 2)
 room.stand('cultist1', 300, 224, facing=-1)
@@ -73,7 +70,7 @@ room.prop('stanchion', 336, 224, layer='Decor')
 # ---- the loft over the intake --------------------------------------------------------------------------------------
 works.hall(room, 704, 48, 464, 176, 'toxic_control', windows=(944,))
 room.ledge(880, 160, 112)
-door2_1 = room.door('toxic3_door2_1', 720, 176, name='toxic3_door2_1')
+room.door('toxic3_door2_1', 720, 176, name='toxic3_door2_1')
 works.silver(room, 'toxic3', 1120, 208, 12, cls='bonus_silver_1')
 works.gold(room, 900, 144, 2)
 room.stand('cultist2', 1040, 224, facing=-1)
@@ -100,11 +97,11 @@ room.place('game_controller', 32, 320, layer='Players')
 room.place('player_position', 64, INTAKE - 16, facing=1)
 room.place('checkpoint_inactive1', 160, INTAKE - 32)
 room.box('event_mission_midpoint1', 192, INTAKE - 64, 32, 64, name='toxic3_midpoint')
-door1_2 = room.door('toxic3_door1_2', 384, 432, name='toxic3_door1_2', open=False)
+room.door('toxic3_door1_2', 384, 432, name='toxic3_door1_2', open=False)
 room.place('toxic_wall_crack', 384, 432, layer='Doors')
 room.place('exploding_barrel', 352, 480, layer='Breakables')
-door2_2 = room.door('toxic3_door2_2', 704, INTAKE - 48, name='toxic3_door2_2')
-door3_1 = room.door('toxic3_door3_1', 1536, INTAKE - 48, name='toxic3_door3_1')
+room.door('toxic3_door2_2', 704, INTAKE - 48, name='toxic3_door2_2')
+room.door('toxic3_door3_1', 1536, INTAKE - 48, name='toxic3_door3_1')
 # The cowgirl's corner: the fallen bulkhead she is shut behind bars the way to the stairs down.
 room.place('wall_unstable', 1216, 304, layer='Walls', scale=(1, 19))
 room.place('cowgirl_unlock', 1256, INTAKE - 16, layer='Players')
@@ -138,9 +135,9 @@ room.prop('drip_pipe', 1240, 304)
 # ---- the yard floor ----------------------------------------------------------------------------------------------------
 YARD = 1744
 works.hall(room, 16, 1472, 2544, 272, 'toxic_works', windows=(320, 1088, 1856))
-door3_2 = room.door('toxic3_door3_2', 48, YARD - 48, name='toxic3_door3_2')
-door4_1 = room.door('toxic3_door4_1', 2352, YARD - 48, name='toxic3_door4_1')
-door5_1 = room.door('toxic3_door5_1', 2480, YARD - 48, name='toxic3_door5_1')
+room.door('toxic3_door3_2', 48, YARD - 48, name='toxic3_door3_2')
+room.door('toxic3_door4_1', 2352, YARD - 48, name='toxic3_door4_1')
+room.door('toxic3_door5_1', 2480, YARD - 48, name='toxic3_door5_1')
 room.fill(576, 1712, 96, 32)                # a loading dock
 room.ledge(736, 1632, 96)
 room.ledge(1520, 1632, 112)
@@ -190,8 +187,8 @@ room.ledge(2800, 480, 96)
 room.ledge(2640, 576, 96)
 room.ledge(2592, 304, 352)                  # the catwalk over the shaft, level with the gallery's floor
 room.ladder(2880, 320, 688)                # and the ladder up to it
-door4_2 = room.door('toxic3_door4_2', 1904, HOST - 48, name='toxic3_door4_2')
-door6_1 = room.door('toxic3_door6_1', 1984, HOST - 48, name='toxic3_door6_1', open=False)
+room.door('toxic3_door4_2', 1904, HOST - 48, name='toxic3_door4_2')
+room.door('toxic3_door6_1', 1984, HOST - 48, name='toxic3_door6_1', open=False)
 room.place('toxic3_host_wakes', 2160, HOST - 17, name='toxic3_host')   # asleep on its knees, 17 px over the floor like any host
 room.box('toxic3_intake_arena', 2320, HOST - 64, 304, 64, name='toxic3_intake_arena')
 room.place('wall_moving', 2624, 144, layer='Walls', name='toxic3_arena_shutter', scale=(1, 6))
@@ -218,7 +215,7 @@ room.prop('stanchion', 2520, HOST, layer='Decor')
 works.hall(room, 2976, 336, 368, 352, 'toxic_control')
 for k, y in enumerate(range(640, 447, -48)):        # shelves up to the chest, a jump apart
     room.ledge(3056 if k % 2 == 0 else 3168, y, 96)
-door5_2 = room.door('toxic3_door5_2', 3296, 640, name='toxic3_door5_2')
+room.door('toxic3_door5_2', 3296, 640, name='toxic3_door5_2')
 room.place('bonus_chest_item_closed', 3104, 448, layer='Bonuses', name='toxic3_chest5', spot_number=5)
 room.stand('cultist4', 3200, 688, facing=-1)
 room.stand('slime_s_appear', 3080, 544)
@@ -235,14 +232,14 @@ works.hall(room, 2736, 1344, 736, 400, 'toxic_works')          # the east foot
 works.hall(room, 2560, 848, 896, 496, 'toxic_works')           # the climb
 works.hall(room, 896, 848, 1664, 368, 'toxic_works', windows=(1120, 1600, 2080))   # the north side
 room.fill(2560, 1200, 176, 144)
-door6_2 = room.door('toxic3_door6_2', 2768, SORT - 48, name='toxic3_door6_2')
+room.door('toxic3_door6_2', 2768, SORT - 48, name='toxic3_door6_2')
 for k, y in enumerate(range(1712, 943, -48)):       # the stair of catwalks up the climb
     room.ledge(2976 if k % 2 else 3136, y, 176 if k % 2 else 192)
 room.ledge(3232, 944, 224)                          # the top landing, by the door up and the way into the ram hall
 room.box('toxic3_camera_change5', 2736, 1328, 736, 16, name='toxic3_camera_change5')
 room.box('toxic3_camera_change6', 2528, 848, 16, 352, name='toxic3_camera_change6')
 room.box('toxic3_camera_change9', 2736, 1216, 48, 16, name='toxic3_camera_change9')
-door7_1 = room.door('toxic3_door7_1', 3232, 896, name='toxic3_door7_1')
+room.door('toxic3_door7_1', 3232, 896, name='toxic3_door7_1')
 works.belt(room, 'toxic3_belt6', 2784, SORT, 12)
 works.belt(room, 'toxic3_belt7', 3344, 1232, 6)
 works.chute(room, 'toxic3_chute6', 5500, 944)
@@ -268,12 +265,12 @@ room.ledge(1760, 1120, 128)
 room.ledge(2144, 1088, 160)
 room.fill(1216, 1168, 64, 48)
 room.fill(1920, 1168, 96, 48)                # a jump high, as the one at 1216
-door8_2 = room.door('toxic3_door8_2', 2416, NORTH - 48, name='toxic3_door8_2')
-door9_2 = room.door('toxic3_door9_2', 2256, NORTH - 48, name='toxic3_door9_2')
-door11_2 = room.door('toxic3_door11_2', 1600, NORTH - 48, name='toxic3_door11_2', open=False)
+room.door('toxic3_door8_2', 2416, NORTH - 48, name='toxic3_door8_2')
+room.door('toxic3_door9_2', 2256, NORTH - 48, name='toxic3_door9_2')
+room.door('toxic3_door11_2', 1600, NORTH - 48, name='toxic3_door11_2', open=False)
 room.place('bg_hanger', 1616, NORTH - 34)       # the hangers keep the tanks' door shut at both ends
-door12_1 = room.door('toxic3_door12_1', 928, NORTH - 48, name='toxic3_door12_1')
-door13_1 = room.door('toxic3_door13_1', 1120, NORTH - 48, name='toxic3_door13_1')
+room.door('toxic3_door12_1', 928, NORTH - 48, name='toxic3_door12_1')
+room.door('toxic3_door13_1', 1120, NORTH - 48, name='toxic3_door13_1')
 works.belt(room, 'toxic3_belt8', 1056, NORTH, 8)
 works.pool(room, 'toxic3_pool2', 1520, NORTH, 48)      # short of the hangers' door, so it is struck from dry floor
 works.belt(room, 'toxic3_belt9', 1312, NORTH, 13)
@@ -316,7 +313,7 @@ for x in (3488, 3712):                       # the arena's two tiers on either s
     room.ledge(x, 1712, 128)
 room.box('toxic3_ram_arena', 3552, 1616, 224, 64, name='toxic3_ram_arena')
 room.box('toxic3_camera_change11', 3488, 976, 352, 16, name='toxic3_camera_change11')
-door10_1 = room.door('toxic3_door10_1', 3776, RAM - 48, name='toxic3_door10_1', open=False)
+room.door('toxic3_door10_1', 3776, RAM - 48, name='toxic3_door10_1', open=False)
 works.gold(room, 3616, 1056, 2)
 works.gold(room, 3520, 1184, 2)
 works.gold(room, 3696, 1312, 2)
@@ -337,9 +334,9 @@ room.carve(5536, 528, 48, 64)               # the passage the bulkheads shut
 works.hall(room, 5168, 640, 784, 192, 'toxic_control')
 room.carve(5792, 592, 64, 48)
 room.ladder(5808, 592, 832)
-door7_2 = room.door('toxic3_door7_2', 3504, LINE - 48, name='toxic3_door7_2')
-door8_1 = room.door('toxic3_door8_1', 4352, LINE - 48, name='toxic3_door8_1')
-door9_1 = room.door('toxic3_door9_1', 4960, LINE - 48, name='toxic3_door9_1')
+room.door('toxic3_door7_2', 3504, LINE - 48, name='toxic3_door7_2')
+room.door('toxic3_door8_1', 4352, LINE - 48, name='toxic3_door8_1')
+room.door('toxic3_door9_1', 4960, LINE - 48, name='toxic3_door9_1')
 for y, x, w in ((496, 3648, 192), (400, 3856, 160), (464, 4096, 160), (384, 4480, 192), (288, 4288, 128),
                 (480, 4736, 160), (368, 5024, 192), (464, 5296, 160), (272, 5152, 128)):
     room.ledge(x, y, w)
@@ -400,7 +397,7 @@ BASE = 1744
 works.hall(room, 5536, 1520, 912, 224, 'toxic_sludge')
 works.hall(room, 5632, 1152, 112, 368, 'toxic_sludge')
 room.ladder(5680, 1152, BASE)
-door10_2 = room.door('toxic3_door10_2', 5568, BASE - 48, name='toxic3_door10_2')
+room.door('toxic3_door10_2', 5568, BASE - 48, name='toxic3_door10_2')
 exit_door = room.door('toxic3_door_exit', 6384, BASE - 48, name='toxic3_door_exit')
 room.box('toxic3_camera_change12', 5632, 1456, 112, 16, name='toxic3_camera_change12')
 room.box('toxic3_camera_change13', 5632, 1424, 112, 16, name='toxic3_camera_change13')
@@ -440,9 +437,9 @@ works.hall(room, 3936, 912, 352, 480, 'toxic_sludge')            # the gallery
 room.box('toxic3_camera_change15', 4288, 1344, 16, 48, name='toxic3_camera_change15')
 for y, x, w in ((1296, 3968, 128), (1200, 4128, 128), (1104, 3968, 128), (1008, 4128, 128)):
     room.ledge(x, y, w)
-door11_1 = room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1', open=False)
+room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1', open=False)
 room.place('bg_hanger', 6016, TANK - 34)
-door13_2 = room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
+room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
 works.pool(room, 'toxic3_pool3', 5392, TANK, 48)      # a jump across, like the line's other pools
 works.pool(room, 'toxic3_pool4', 4496, PIPE, 96)
 room.stand('slime_m_appear', 5600, TANK)
@@ -478,7 +475,7 @@ room.prop('column', 4400, PIPE, layer='Decor', theme='toxic_sludge')
 # ---- the dark annex: the lights-out ambush -------------------------------------------------------------------------------
 ANNEX = 1120
 works.hall(room, 4304, 912, 784, 208, 'toxic_control', windows=(4560, 4880))
-door12_2 = room.door('toxic3_door12_2', 4336, ANNEX - 48, name='toxic3_door12_2')
+room.door('toxic3_door12_2', 4336, ANNEX - 48, name='toxic3_door12_2')
 room.ledge(4624, 1056, 128)
 room.ledge(4880, 1024, 160)
 works.belt(room, 'toxic3_belt17', 4464, ANNEX, 10)
@@ -539,19 +536,7 @@ for kind, x, line, face in (
     else:
         room.stand(kind, x, line)
 
-room.doors(door1_1, door1_2)
-room.doors(door2_1, door2_2)
-room.doors(door3_1, door3_2)
-room.doors(door4_1, door4_2)
-room.doors(door5_1, door5_2)
-room.doors(door6_1, door6_2)
-room.doors(door7_1, door7_2)
-room.doors(door8_1, door8_2)
-room.doors(door9_1, door9_2)
-room.doors(door10_1, door10_2)
-room.doors(door11_1, door11_2)
-room.doors(door12_1, door12_2)
-room.doors(door13_1, door13_2)
+room.pair_doors()
 room.dress()
 
 # ---- the long halls' walls: each runs through more than one department of the works --------------------------
@@ -573,29 +558,31 @@ for x in (260, 1000, 1780, 2120):
     room.prop('hazard_sign', x, 1690, layer='Decor')
 for x in (600, 1480, 2260):
     room.prop('cage_lamp', x, 1520, layer='Decor')
+
+
+def departments(plant, control, pipes, screens, panel, gauges, signs, lamps):
+    """A long hall's walls through two departments: the plant's stretch and the control bay's (x, y, w, h), the
+    pipe banks, the screens, the gauge panel and the gauges where they hang, and the hazard signs and cage lamps
+    each a row of x along one line."""
+    room.region(*plant, 'toxic_plant')
+    room.region(*control, 'toxic_control')
+    for x, y in pipes:
+        room.prop('pipe_bank', x, y, layer='Decor')
+    room.prop('screens', *screens, layer='Decor')
+    room.prop('gauge_panel', *panel, layer='Decor')
+    for x, y in gauges:
+        room.prop('gauge', x, y, layer='Decor')
+    for kind, (xs, y) in (('hazard_sign', signs), ('cage_lamp', lamps)):
+        for x in xs:
+            room.prop(kind, x, y, layer='Decor')
+
+
 # The north side of the sorting floors: the line's pump gallery in its middle, its control bay by the climb.
-room.region(1344, 832, 400, 400, 'toxic_plant')
-room.region(2176, 832, 384, 400, 'toxic_control')
-room.prop('pipe_bank', 1440, 1000, layer='Decor')
-room.prop('pipe_bank', 1640, 1120, layer='Decor')
-room.prop('screens', 2300, 1060, layer='Decor')
-room.prop('gauge_panel', 2440, 1000, layer='Decor')
-for x, y in ((1000, 1150), (1400, 1160), (1700, 1050), (2250, 1160)):
-    room.prop('gauge', x, y, layer='Decor')
-for x in (1200, 1900, 2500):
-    room.prop('hazard_sign', x, 1140, layer='Decor')
-for x in (1060, 1520, 2380):
-    room.prop('cage_lamp', x, 920, layer='Decor')
+departments(plant=(1344, 832, 400, 400), control=(2176, 832, 384, 400), pipes=((1440, 1000), (1640, 1120)),
+            screens=(2300, 1060), panel=(2440, 1000),
+            gauges=((1000, 1150), (1400, 1160), (1700, 1050), (2250, 1160)),
+            signs=((1200, 1900, 2500), 1140), lamps=((1060, 1520, 2380), 920))
 # The upper line: its filter bay and its weighing office between the presses.
-room.region(4208, 48, 320, 560, 'toxic_plant')
-room.region(5200, 48, 336, 560, 'toxic_control')
-room.prop('pipe_bank', 4300, 240, layer='Decor')
-room.prop('pipe_bank', 4440, 520, layer='Decor')
-room.prop('screens', 5400, 200, layer='Decor')
-room.prop('gauge_panel', 5260, 420, layer='Decor')
-for x, y in ((3760, 560), (4250, 420), (4620, 540), (5460, 560)):
-    room.prop('gauge', x, y, layer='Decor')
-for x in (3700, 4560, 5100):
-    room.prop('hazard_sign', x, 540, layer='Decor')
-for x in (3780, 4360, 4900, 5380):
-    room.prop('cage_lamp', x, 130, layer='Decor')
+departments(plant=(4208, 48, 320, 560), control=(5200, 48, 336, 560), pipes=((4300, 240), (4440, 520)),
+            screens=(5400, 200), panel=(5260, 420), gauges=((3760, 560), (4250, 420), (4620, 540), (5460, 560)),
+            signs=((3700, 4560, 5100), 540), lamps=((3780, 4360, 4900, 5380), 130))

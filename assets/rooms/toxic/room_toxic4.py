@@ -16,13 +16,10 @@ Bounds the code relies on (room pixels):
   shutters found at (1616, 960) and (864, 960);
 - the tower's trigger at (2480, 368), its floors 416, 448, 480, 496, 512, 528, 560 and 592, its three acid falls
   at its x and 64 px to either side, the doors it opens found under it and 176 px lower."""
-from mkroom import Room, works
+from mkroom import works
 
 W, H = 2688, 1392
-room = Room('room_toxic4', W, H, theme='toxic_works')
-room.fill(0, 0, W, H)
-
-
+room = works.building('room_toxic4', W, H)
 
 shaft = room.area('shaft', 16, 0, 400, 880)
 press_hall = room.area('press_hall', 656, 0, 1488, 448)
@@ -53,12 +50,12 @@ for y, left in ((96, False), (160, True), (256, True), (256, False), (320, False
 room.place('game_controller', 48, 32, layer='Players')
 room.place('player_position', 224, FOOT - 16, facing=1)
 room.place('checkpoint_inactive1', 304, FOOT - 32)
-door1_1 = room.door('toxic4_door1_1', 336, 48, name='toxic4_door1_1')
-door6_2 = room.door('toxic4_door6_2', 48, 208, name='toxic4_door6_2')
-door2_1 = room.door('toxic4_door2_1', 336, 352, name='toxic4_door2_1')
-door5_1 = room.door('toxic4_door5_1', 48, 496, name='toxic4_door5_1')
-door3_1 = room.door('toxic4_door3_1', 336, 640, name='toxic4_door3_1')
-door4_2 = room.door('toxic4_door4_2', 48, FOOT - 48, name='toxic4_door4_2')
+room.door('toxic4_door1_1', 336, 48, name='toxic4_door1_1')
+room.door('toxic4_door6_2', 48, 208, name='toxic4_door6_2')
+room.door('toxic4_door2_1', 336, 352, name='toxic4_door2_1')
+room.door('toxic4_door5_1', 48, 496, name='toxic4_door5_1')
+room.door('toxic4_door3_1', 336, 640, name='toxic4_door3_1')
+room.door('toxic4_door4_2', 48, FOOT - 48, name='toxic4_door4_2')
 works.hall(room, 384, 208, 208, 48, 'toxic_plant')           # the balcony over the yard
 room.box('toxic4_camera_change7', 368, 208, 32, 48, name='toxic4_camera_change7')
 works.silver(room, 'toxic4', 560, 240, 18, cls='bonus_silver_2')
@@ -85,7 +82,7 @@ works.hall(room, 672, 16, 800, 416, 'toxic_works', windows=(800, 1120))
 room.ledge(832, 320, 128)
 room.ledge(1040, 288, 112)
 room.ledge(1248, 336, 96)
-door1_2 = room.door('toxic4_door1_2', 688, PRESS - 48, name='toxic4_door1_2')
+room.door('toxic4_door1_2', 688, PRESS - 48, name='toxic4_door1_2')
 works.belt(room, 'toxic4_belt1', 752, PRESS, 12)
 works.belt(room, 'toxic4_belt2', 1008, PRESS, 10)
 works.belt(room, 'toxic4_belt3', 1200, PRESS, 8)
@@ -130,7 +127,7 @@ room.ledge(1312, 592, 64)                   # a catwalk from the ladder over to 
 room.box('toxic4_camera_change2', 1296, 464, 16, 128, name='toxic4_camera_change2')
 room.box('toxic4_camera_change5', 912, 608, 176, 16, name='toxic4_camera_change5')
 room.box('toxic4_camera_change6', 1312, 608, 432, 16, name='toxic4_camera_change6')
-door2_2 = room.door('toxic4_door2_2', 1776, BASIN - 48, name='toxic4_door2_2', open=False)
+room.door('toxic4_door2_2', 1776, BASIN - 48, name='toxic4_door2_2', open=False)
 room.place('toxic_wall_crack', 1776, BASIN - 48, layer='Doors')
 room.place('exploding_barrel', 1728, BASIN, layer='Breakables')
 works.pool(room, 'toxic4_pool1', 944, BASIN, 96)
@@ -206,8 +203,8 @@ for y, spans in ((448, ((2368, 48), (2544, 48))), (480, ((2368, 224),)), (496, (
 room.box('toxic4_tower_arena', 2480, 368, 32, 48, name='toxic4_tower_arena')
 for x in (2416, 2480, 2544):
     room.place('toxic_fall', x, 352, layer='Aftereffects', scale=(1, 1.5))
-door6_1 = room.door('toxic4_door6_1', 2480, 368, name='toxic4_door6_1', open=False)
-door5_2 = room.door('toxic4_door5_2', 2480, 544, name='toxic4_door5_2', open=False)
+room.door('toxic4_door6_1', 2480, 368, name='toxic4_door6_1', open=False)
+room.door('toxic4_door5_2', 2480, 544, name='toxic4_door5_2', open=False)
 room.prop('rusted_tank', 2620, 592)
 works.pool(room, 'toxic4_pool2', 2304, 592, 32)   # the sump in the tower's foot
 room.prop('bulkhead_lamp', 2330, 400, layer='Decor')
@@ -219,7 +216,7 @@ room.place('ceiling_drop', 2304, 352, layer='Triggers', name='toxic4_drip5', sca
 # ---- the long hall of the cultist stream, and the hall under it ----------------------------------------------------------
 STREAM = 1152
 works.hall(room, 16, 960, 2480, 192, 'toxic_works', windows=(480, 1248, 2000))
-door3_2 = room.door('toxic4_door3_2', 48, STREAM - 48, name='toxic4_door3_2')
+room.door('toxic4_door3_2', 48, STREAM - 48, name='toxic4_door3_2')
 room.box('toxic4_cultist_stream', 1184, 1072, 128, 112, name='toxic4_cultist_stream')
 room.place('wall_moving', 1616, 1024, layer='Walls', name='toxic4_stream_east', scale=(1, 4))
 room.place('wall_moving', 864, 1024, layer='Walls', name='toxic4_stream_west', scale=(1, 4))
@@ -281,7 +278,7 @@ room.prop('works_window', 820, 1040, layer='Decor', theme='toxic_works')
 LOWER = 1376
 works.hall(room, 160, 1184, 2336, 192, 'toxic_sludge')
 room.box('toxic4_camera_change9', 2384, 1184, 16, 192, name='toxic4_camera_change9')
-door4_1 = room.door('toxic4_door4_1', 176, LOWER - 48, name='toxic4_door4_1')
+room.door('toxic4_door4_1', 176, LOWER - 48, name='toxic4_door4_1')
 room.door('toxic4_door_exit', 288, LOWER - 48, name='toxic4_door_exit')
 room.ledge(640, 1328, 128)                        # catwalks a jump over the floor
 room.ledge(1200, 1328, 160)
@@ -329,10 +326,5 @@ room.place('ceiling_drop', 1000, 1184, layer='Triggers', name='toxic4_drip6', sc
 for i, x in enumerate((2304, 2208, 2048, 1904, 1632, 1536, 1376, 1152, 1056, 960, 848, 784, 560, 464, 368)):
     press(f'toxic4_press_lower{i + 1}', x, 1184)
 
-room.doors(door1_1, door1_2)
-room.doors(door2_1, door2_2)
-room.doors(door3_1, door3_2)
-room.doors(door4_1, door4_2)
-room.doors(door5_1, door5_2)
-room.doors(door6_1, door6_2)
+room.pair_doors()
 room.dress()

@@ -8,6 +8,8 @@ from .errors import caller_line, fail
 from .layers import BACKDROP_PREFIX, LAYERS, LEVEL_LAYERS, TILE, known_layer
 
 NAME = re.compile(r'[a-z_][a-z0-9_]*\Z')
+# A door of a pair, numbered within its room: the first and the second of pair N.
+DOOR_PAIR = re.compile(r'[a-z0-9_]+_door[0-9]+_[12]\Z')
 
 # Classes whose instances go to a layer of their own unless the source says otherwise.
 DEFAULT_LAYERS = (
@@ -219,6 +221,18 @@ class Room:
         for door, partner in ((a, b), (b, a)):
             left, _, _, bottom = partner.box
             door.fields['dest_x'], door.fields['dest_y'] = round(left) + 8, round(bottom) - 16
+
+    def pair_doors(self):
+        """Links each door named <room>_door<N>_1 with its <room>_door<N>_2, as `doors` does; a numbered door
+        without its partner is a fault."""
+        doors = {i.name: i for i in self.instances if i.layer == 'Doors' and DOOR_PAIR.match(i.name)}
+        for name, door in doors.items():
+            stem, end = name[:-1], name[-1]
+            partner = stem + ('2' if end == '1' else '1')
+            if partner not in doors:
+                fail(f'the door {name} has no partner {partner}')
+            if end == '1':
+                self.doors(door, doors[partner])
 
     def _set_bounds(self, door, bounds):
         try:

@@ -1,6 +1,14 @@
-"""The chemical works' building blocks for room sources: a hall with its back wall and its theme, belts, cube
-chutes and acid pools by name, and the loot along the way."""
+"""The chemical works' building blocks for room sources: the solid block a works room is cut from, a hall with
+its back wall and its theme, belts, cube chutes and acid pools by name, and the loot along the way."""
 from .layers import TILE
+from .room import Room
+
+
+def building(name, width, height, theme='toxic_works'):
+    """A works room of solid rock, its halls to be carved out of it (`hall`)."""
+    room = Room(name, width, height, theme=theme)
+    room.fill(0, 0, width, height)
+    return room
 
 
 def hall(room, x, y, w, h, theme, windows=()):
