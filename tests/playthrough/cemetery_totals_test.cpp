@@ -1,8 +1,10 @@
-// What the cemetery yields: a hero who springs every trap and fights every arena through, then walks every corner
-// of the room striking down what is left, reaches the level's score and kill totals before the pickups are added.
+// What the cemetery and the chapel yield: a hero who springs every trap and fights every arena through, then walks
+// every corner of the room striking down what is left, reaches the level's score and kill totals before the
+// pickups are added.
 #include "combat/monster_activator.hpp"
 #include "combat/score_ui.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
+#include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
 #include "core/global_stats.hpp"
@@ -20,6 +22,7 @@ namespace {
 
 class CemeteryTotals : public fixture::Yard {
 public:
+    virtual const char* room() const { return "room_graveyard1"; }
     void SetUp() override
     {
         Yard::SetUp();
@@ -28,7 +31,7 @@ public:
         g::global_stats[core::attack_help_shown] = 1;
         g::current_mission = 3;
         score_numbers();
-        enter("room_graveyard1", 60);
+        enter(room(), 60);
         g::current_score = g::current_kills = 0;
     }
     void TearDown() override
@@ -114,6 +117,42 @@ TEST_F(CemeteryTotals, AFullClearYieldsTheLevelsScoreAndKills)
     EXPECT_GE(g::current_score + loot, 3000);
     EXPECT_LE(g::current_score + loot, 3000 * 1.02);
     EXPECT_EQ(g::current_kills, 244);
+}
+
+class ChapelTotals : public CemeteryTotals {
+public:
+    const char* room() const override { return "room_graveyard2"; }
+};
+
+TEST_F(ChapelTotals, AFullClearYieldsTheLevelsScoreAndKills)
+{
+    g::view_l = 480, g::view_r = 1408, g::view_top = 0, g::view_bot = 224;
+    const rt::Box arena = rt::first<grave2_event1>()->box();
+    EXPECT_TRUE(fight(running<grave2_event1>, arena.left + 8, arena.bottom)) << "the great arena ends";
+    const rt::Box loft = rt::first<grave2_event4>()->box();
+    fight([] { return true; }, loft.left + 8, loft.top, 400);
+    const rt::Box drop = rt::first<grave2_event2>()->box();
+    fight([] { return true; }, drop.left + 8, drop.bottom, 3);
+    EXPECT_TRUE(fight(running<grave2_event2>, drop.left + 8, 384, 200)) << "the drop ambush comes";
+    fight([] { return true; }, drop.left - 200, 384, 200);
+    rt::first<grave2_lever2>()->destroy();
+    const rt::Box phantoms = rt::first<grave2_event3>()->box();
+    fight([] { return true; }, phantoms.left + 8, phantoms.bottom, 120);
+    EXPECT_TRUE(fight(running<grave2_event3>, phantoms.left - 40, phantoms.bottom)) << "the phantom room ends";
+    const rt::Box fiend = rt::first<grave2_event6>()->box();
+    fight([] { return true; }, fiend.left + 8, fiend.bottom, 3);
+    EXPECT_TRUE(fight(running<grave2_event5>, fiend.left - 40, fiend.bottom)) << "the fiend and the ram are fought";
+    const rt::Box duel = rt::first<grave2_event7>()->box();
+    EXPECT_TRUE(fight(running<grave2_event7>, duel.left + 8, duel.bottom)) << "the duel ends";
+    sweep();
+    rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
+    rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
+    const double loot = fixture::loot_worth();
+    std::printf("room_graveyard2: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n", g::current_score + loot,
+                g::current_score, loot, g::current_kills);
+    EXPECT_GE(g::current_score + loot, 1300);
+    EXPECT_LE(g::current_score + loot, 1300 * 1.02);
+    EXPECT_EQ(g::current_kills, 62);
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+"""The chapel, the Burial Grounds' second level. The hero comes in by the lych-gate's porch under the moon and
+takes the chapel door up into the nave, where the cult has made its great arena between two gates. Past it the
+nave runs on east under the loft, where acid spitters nest, to a broken floor that drops into the crypt below.
+West along the crypt a lever lifts the wall of the side chapel, where the phantoms keep a hidden chest; east the
+crypt stair, held by a fiend and a ram, leads down to the knight's hall and the way out.
+
+Pinned by the room's logic (keep them when moving anything):
+- the porch 0-384 x 0-400 (the start bounds), its door 48 px over the floor 384; the nave 480-1408 x 0-224 as its
+  partner's door shows it, the nave's floor 208;
+- the arena's zone 72 wide at x 976 (its centre 1048, its ends 736 and 1360), 160 high on the nave's floor; its
+  gates at 736 facing west and at 1360, the dormant knights 144 px either side of the centre;
+- the nave's zone at x 1840 (view right 1856 or 2032), the drop at x 1680 with the crypt's zone in its shaft,
+  the ambush's four 200 px west of the drop on the crypt's floor 384;
+- the side chapel 944-1344 under the nave, its wall at 1328 (rises 48), the phantoms' zone at x 1200;
+- the crypt stair: the fiend's zone at 2064 facing west, the ram's zone at 2128 with the stair gate 16 px in;
+- the east door's zone at 2624 (the view drops to the knight's hall, 256 down), the duel's zone at 2800 with
+  its gate 48 px west and the knight 144 px east; the niche lever's gate is the only one right of and below it.
+"""
+from mkroom import Room
+
+W, H = 3216, 480
+PORCH = 384   # the porch's flags
+NAVE = 208    # the nave's floor
+CRYPT = 384   # the crypt's floor under it
+HALL = 448    # the knight's hall
+
+room = Room('room_graveyard2', W, H, theme='grave_cemetery')
+room.fill(0, 0, W, H)
+room.region(400, 0, 1648, 240, 'grave_chapel')
+room.region(928, 256, 1728, 144, 'grave_catacombs')
+room.region(928, 256, 432, 144, 'grave_ossuary')        # the side chapel's bones
+room.region(2640, 256, 576, 224, 'grave_depths')
+
+# ---- The porch -------------------------------------------------------------------------------------------------
+room.carve(16, 0, 368, PORCH)
+room.fill(96, 368, 64, 16)
+room.ledge(208, 320, 64)
+porch = room.area('porch', 0, 0, 384, 400)
+room.bounds(porch)
+room.place('game_controller', 32, 16)
+room.place('player_position', 64, PORCH - 32, facing=1)
+for px, what in ((40, 'dead_tree'), (180, 'headstone'), (250, 'cross'), (120, 'tomb'), (330, 'lantern')):
+    room.prop(what, px, room.floor_below(px, 200))
+
+# ---- The nave and its arena ------------------------------------------------------------------------------------
+room.carve(480, 16, 1552, NAVE - 16)
+# Low arches where the arena's gates stand, so that a shut gate fills the way.
+room.fill(576, 16, 160, 32)
+room.fill(1360, 16, 160, 32)
+room.ledge(880, 144, 64)
+room.ledge(1152, 144, 64)
+for sx in (1600, 1728, 1856):                   # the loft's beams, where the spitters nest
+    room.ledge(sx, 112, 48)
+room.wall_behind(480, 16, 1552, NAVE - 16,
+                 openings=[(640, 48, 48, 96), (992, 32, 96, 112), (1440, 48, 48, 96), (1904, 48, 48, 96)])
+nave = room.area('nave', 480, 0, 1408, 224)
+room.box('grave2_event1', 976, 48, 72, 160, name='grave2_event1')
+room.place('gate', 736, NAVE - 16, layer='Doors', scale=(-1, 1), name='grave2_arena_gate_west')
+room.place('gate', 1360, NAVE - 16, layer='Doors', name='grave2_shut_gate1')
+room.stand('death_knight_inactive', 904, NAVE, name='grave2_knight_west')
+room.stand('death_knight_inactive', 1192, NAVE, name='grave2_knight_east')
+room.box('grave2_event4', 1560, 200, 112, 24, name='grave2_event4')
+room.box('grave2_camera_change2', 1840, 16, 16, NAVE - 16, name='grave2_camera_change2')
+room.place('bonus_silver_3', 1976, NAVE - 24, layer='Bonuses', name='grave2_silver7')
+for px, what in ((560, 'font'), (700, 'pew'), (1048, 'altar'), (860, 'candelabrum'), (1240, 'candelabrum'),
+                 (1420, 'pillar'), (1560, 'pew'), (1800, 'pillar'), (1960, 'candelabrum')):
+    room.prop(what, px, NAVE)
+for px in (760, 1320, 1680):
+    room.prop('lancet', px, 96, layer='Decor')
+
+# ---- The drop into the crypt -------------------------------------------------------------------------------
+room.carve(1680, NAVE, 32, CRYPT - NAVE)
+room.ledge(1680, 288, 32)
+room.box('grave2_event2', 1680, 224, 32, 32, name='grave2_event2')
+room.box('grave2_camera_change3', 1680, 232, 32, 64, name='grave2_camera_change3')
+
+# ---- The crypt ---------------------------------------------------------------------------------------------
+room.carve(1344, 272, 1296, CRYPT - 272)
+room.ledge(1488, 336, 64)
+room.ledge(1936, 336, 48)
+room.wall_behind(1344, 272, 1296, CRYPT - 272, openings=[(1552, 288, 64, 64), (2320, 288, 80, 64)])
+room.place('grave2_lever2', 1400, 352, layer='Breakables', name='grave2_lever2')
+for i, fx in enumerate((1760, 1792, 1840, 1872, 1984, 2016, 2080, 2112)):
+    kind = ('grave2_fire_early', 'grave2_fire_late', 'grave2_fire_slow_early', 'grave2_fire_slow_late')[i // 2]
+    room.place('grave_floor_fire', fx, CRYPT, layer='Walls', name=f'{kind}{i % 2 + 1}')
+for px, what in ((1440, 'niches'), (1620, 'sarcophagus'), (1900, 'skull_niche'), (2200, 'niches'),
+                 (2460, 'sarcophagus'), (2580, 'cobweb')):
+    room.prop(what, px, CRYPT)
+
+# ---- The side chapel: its wall and its phantoms ------------------------------------------------------------
+room.carve(944, 272, 400, CRYPT - 272)
+room.ledge(1040, 336, 64)
+room.wall_behind(944, 272, 384, CRYPT - 272, openings=[(1104, 288, 64, 64)])
+room.place('grave_wall_movable1', 1328, 336, layer='Walls', name='grave_wall_movable1', scale=(1, 3))
+room.box('grave2_event3', 1200, 304, 16, 80, name='grave2_event3')
+room.place('bonus_chest_inactive', 976, CRYPT, layer='Bonuses', name='grave2_hidden_chest')
+for px, what in ((1000, 'skull_pile'), (1140, 'bone_column'), (1260, 'skull_candle')):
+    room.prop(what, px, CRYPT)
+room.prop('chandelier', 1100, 272, layer='Decor')
+
+# ---- The crypt stair ---------------------------------------------------------------------------------------
+room.place('grave2_event6', 2064, 336, layer='Triggers', name='grave2_event6', scale=(-1, 3))  # facing west
+room.box('grave2_event5', 2128, 300, 96, 84, name='grave2_event5')
+room.place('gate', 2224, CRYPT - 16, layer='Doors', name='grave2_shut_gate2')
+room.stand('ram_appear0', 2520, CRYPT, name='grave2_ram')
+
+# ---- The knight's hall -------------------------------------------------------------------------------------
+room.carve(2640, 272, 560, HALL - 272)
+room.carve(2624, 272, 16, CRYPT - 272)
+room.ledge(2704, 400, 48)
+room.box('grave2_camera_change1', 2624, 272, 16, CRYPT - 272, name='grave2_camera_change1')
+room.box('grave2_event7', 2800, 384, 16, 64, name='grave2_event7')
+room.place('gate', 2752, HALL - 16, layer='Doors', name='grave2_duel_gate')
+room.stand('death_knight_inactive', 2944, HALL, name='grave2_duel_knight')
+room.door('grave_door_exit2', 2864, HALL - 48, name='grave_door_exit2')
+room.place('grave2_lever1', 2992, 424, layer='Breakables', name='grave2_lever1')
+room.place('gate', 3040, HALL - 16, layer='Doors', name='grave2_shut_gate3')
+room.place('bonus_silver_3', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8')
+room.wall_behind(2640, 272, 560, HALL - 272, openings=[(2720, 288, 96, 96), (3072, 304, 64, 80)])
+for px, what in ((2680, 'stalagmite'), (2780, 'brazier'), (2920, 'rune_stone'), (3010, 'brazier'),
+                 (3120, 'chained_bones'), (3180, 'stalagmite')):
+    room.prop(what, px, HALL)
+room.prop('chained_bones', 2760, 296, layer='Decor')
+
+# ---- Doors ---------------------------------------------------------------------------------------------------
+d1 = room.door('grave2_door1_1', 304, PORCH - 48, name='grave2_door1_1')
+d2 = room.door('grave2_door1_2', 512, NAVE - 48, name='grave2_door1_2')
+room.doors(d1, d2)
+
+# ---- The dead who walk the chapel, and the cult's watchers --------------------------------------------------
+# Kept clear of every arrival; no floater, fiend, ram or waking knight of their own, as the arenas count those
+# room-wide.
+ARRIVALS = (64, 312, 520)
+
+
+def crowd(feet, x0, x1, kinds, facing=-1):
+    """The kinds, in turn, spread evenly between x0 and x1 on the floor line `feet`."""
+    n = len(kinds)
+    for i, kind in enumerate(kinds):
+        x = int(x0 + (x1 - x0) * (i + .5) / n) // 8 * 8
+        if any(abs(x - a) < 96 for a in ARRIVALS):
+            x = min(x + 112, x1)
+        side = facing if i % 3 else -facing
+        turn = {'scale': (side, 1)} if kind == 'arisen_arise' else {'facing': side}
+        room.stand(kind, x, room.floor_below(x, feet - 48), **turn)
+
+
+crowd(PORCH, 160, 290, ['zombie', 'arisen_arise', 'zombie', 'arisen_arise'])
+crowd(NAVE, 1440, 1650, ['cultist1', 'imp', 'cultist2', 'imp'])
+crowd(NAVE, 1870, 2010, ['cultist4', 'imp'])
+crowd(CRYPT, 1744, 2040, ['zombie', 'cultist1', 'vampire', 'zombie'])
+crowd(CRYPT, 2260, 2600, ['zombie', 'cultist1', 'cultist2', 'vampire'])
+crowd(HALL, 2660, 2740, ['cultist1', 'cultist4'], facing=1)
+crowd(HALL, 3070, 3190, ['zombie', 'zombie'])
+
+# ---- Gold left in the pews and the vaults --------------------------------------------------------------------
+
+
+def gold(x, y, n=4, gap=20):
+    for i in range(n):
+        room.place('bonus_score_01', x + gap * i, y, layer='Bonuses')
+
+
+for gx, gy in ((200, 296), (880, 120), (1488, 312), (2704, 376)):
+    gold(gx, gy)
+
+room.dress()

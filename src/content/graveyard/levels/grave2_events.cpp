@@ -1,0 +1,207 @@
+// The chapel's smaller scripts: the drop ambush, the phantom room, the loft's spitters, the fiend and the ram at
+// the crypt stair, and the closing duel.
+#include "combat/elite_markers.hpp"
+#include "combat/monster.hpp"
+#include "combat/player.hpp"
+#include "combat/spawning.hpp"
+#include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/graveyard2.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
+#include "content/graveyard/monsters/putrid_coffin.hpp"
+#include "core/globals.hpp"
+#include "core/hold.hpp"
+#include "monsters/acid/acid_spitter.hpp"
+#include "monsters/beast/ram.hpp"
+#include "monsters/cultist/cultist1.hpp"
+#include "monsters/cultist/cultist2.hpp"
+#include "monsters/fiend/fiend.hpp"
+#include "monsters/imp/imp.hpp"
+#include "world/chests.hpp"
+#include "world/exit_door.hpp"
+#include "world/gates.hpp"
+#include "world/level_events.hpp"
+
+#include <vector>
+
+MK_CLASS(grave2_event2, level_event)
+MK_CLASS(grave2_event3, level_event)
+MK_CLASS(grave2_event4, level_event)
+MK_CLASS(grave2_event5, level_event)
+MK_CLASS(grave2_event6, level_event)
+MK_CLASS(grave2_event7, level_event)
+
+namespace {
+/// Every instance of T in the room, taken before any of them is acted on.
+template <class T> std::vector<rt::Ref<T>> all()
+{
+    std::vector<rt::Ref<T>> found;
+    rt::each<T>([&](T& t) { found.emplace_back(&t); });
+    return found;
+}
+} // namespace
+
+// ---- The drop ambush: they stand on the ledge 160 px below and left of the zone.
+
+void grave2_event2::on_wave(int)
+{
+    const player* hero = the_hero();
+    if (!hero || hero->y <= y) return; // still above: a later touch arms it again
+    const double bx = x - 200, line = y + 160;
+    stand(rt::Class::of<cultist2>(), bx, line, 1);
+    stand(rt::Class::of<cultist1>(), bx - 32, line, 1);
+    stand(rt::Class::of<imp>(), bx - 80, line, 1);
+    stand(rt::Class::of<imp>(), bx - 100, line, 1);
+    finish();
+}
+
+// ---- The phantom room
+
+void grave2_event3::phantom(rt::Class marker, double px, int delay)
+{
+    if (rt::Instance* m = summon_on(marker, px, floor(), delay))
+        rt::create<trigger_elite_phantom>(m->x, m->y, m->layer());
+}
+
+void grave2_event3::on_wave(int n)
+{
+    const player* hero = the_hero();
+    switch (Wave(n)) {
+    case shut:
+        if (!hero || hero->x >= x) return; // not inside yet
+        started = true;
+        temp_view_r = g::view_r;
+        g::view_r = 1360;
+        glide_full();
+        if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y + 48, 0, 4, 0, 0.5);
+        summon<putrid_coffin_appear>(x + 112, floor(), 35);
+        summon<putrid_coffin_appear>(x - 240, floor(), 65, 1);
+        then(first_pair, 240);
+        break;
+    case first_pair:
+        phantom(rt::Class::of<cultist1_appear0>(), x, 5);
+        phantom(rt::Class::of<cultist1_appear0>(), x - 160, 65);
+        then(first_clear, 120);
+        break;
+    case first_clear:
+        if (!wait_until(none_on_screen<monster>())) return;
+        then(second_pair, 120);
+        break;
+    case second_pair:
+        phantom(rt::Class::of<cultist2_appear0>(), x + 24, 65);
+        phantom(rt::Class::of<cultist2_appear0>(), x - 184, 5);
+        then(second_clear, 180);
+        break;
+    case second_clear:
+        if (!clear()) return;
+        then(open_up, 90);
+        break;
+    case open_up:
+        g::view_r = temp_view_r;
+        glide_full();
+        if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y - 48, 0, 0.25);
+        for (auto& c : all<bonus_chest_inactive>())
+            if (auto* chest = c.get()) chest->activate();
+        finish();
+        break;
+    }
+}
+
+// ---- The loft's spitters
+
+void grave2_event4::on_touch(player& hero)
+{
+    then(spitters, 5);
+    g::view_bot = hero.y < y ? 288 : rt::world().room_height();
+    glide_full();
+}
+
+void grave2_event4::on_wave(int)
+{
+    const player* hero = the_hero();
+    if (!hero || hero->y >= y || spawned) return;
+    spawned = true;
+    const rt::Class spitter = rt::Class::of<acid_spitter_appear0>();
+    for (int i = 0; i < 3; ++i) summon(spitter, x + 72 + 128 * i, y - 115, i == 0 ? 5 : i == 1 ? 90 : 180, 1);
+}
+
+// ---- The crypt stair
+
+void grave2_event6::on_trigger(player&)
+{
+    const int f = xscale < 0 ? -1 : 1;
+    summon(rt::Class::of<fiend_appear1>(), x - 112 * f, y + 2, 5, f);
+    finish();
+}
+
+void grave2_event5::setup(rt::ClassSetup& c) { c.collides<&grave2_event5::touch_marker>(); }
+
+// The stair's own fiend drops in by the flaming marker, so that kind arms the ram as the plain one does.
+void grave2_event5::touch_marker(monster_appear& m)
+{
+    if (dynamic_cast<fiend_appear0*>(&m) || dynamic_cast<fiend_appear1*>(&m)) then(ram, 60);
+}
+
+void grave2_event5::on_wave(int n)
+{
+    const player* hero = the_hero();
+    switch (Wave(n)) {
+    case ram:
+        if (!wait_until(!rt::exists<fiend>(), 5)) return;
+        if (auto* r = rt::first<ram_appear0>()) {
+            r->timers[monster_appear::wake] = 30;
+            r->xscale = hero && r->x > hero->x ? -1 : 1;
+        }
+        then(way_on, 180);
+        break;
+    case way_on:
+        if (!wait_until(!rt::exists<::ram>(), 5)) return;
+        g::view_r = grave2::stair_r;
+        if (auto* z = static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first()))
+            z->view_r = grave2::stair_r;
+        if (auto* gt = found<gate>(16)) gt->open();
+        glide_full();
+        finish();
+        break;
+    }
+}
+
+// ---- The closing duel
+
+void grave2_event7::on_trigger(player&)
+{
+    hold.take(Hold::timer_only, *this);
+    then(shut, 5);
+}
+
+void grave2_event7::on_wave(int n)
+{
+    switch (Wave(n)) {
+    case shut:
+        if (auto* gt = found<gate>(-48)) {
+            shut_gate = gt;
+            gt->wall_x_scale = 1;
+            gt->close();
+            view_l_temp = g::view_l;
+            g::view_l = gt->x;
+        }
+        glide_full();
+        if (auto* k = found<death_knight_inactive>(144)) k->timers[bone_appear::waking] = 120;
+        then(release, 120);
+        break;
+    case release:
+        hold.end();
+        then(knight_down, 120);
+        break;
+    case knight_down:
+        if (!wait_until(!rt::exists<death_knight>())) return;
+        then(open_up, 90);
+        break;
+    case open_up:
+        if (gate* gt = shut_gate.get()) gt->open();
+        if (view_l_temp >= 0) g::view_l = view_l_temp;
+        for (auto& d : all<grave_door_exit2>())
+            if (auto* door = d.get()) door->open();
+        finish();
+        break;
+    }
+}

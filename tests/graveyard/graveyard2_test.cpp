@@ -1,0 +1,307 @@
+// The chapel's scripts on yards built in code: the drop ambush, the great arena's second wave and its end, the
+// phantom room's end, the fiend and ram at the crypt stair, the closing duel, and the levers and zones.
+#include "combat/breakable.hpp"
+#include "combat/monster.hpp"
+#include "combat/spawning.hpp"
+#include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/graveyard2.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
+#include "core/globals.hpp"
+#include "core/hold.hpp"
+#include "grave_yard.hpp"
+#include "monsters/beast/ram.hpp"
+#include "monsters/cultist/cultist1.hpp"
+#include "monsters/cultist/cultist2.hpp"
+#include "monsters/fiend/fiend.hpp"
+#include "monsters/imp/imp.hpp"
+#include "world/chests.hpp"
+#include "world/exit_door.hpp"
+#include "world/gates.hpp"
+#include "world/levers.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Graveyard2 : public grave::GraveYard {
+public:
+    void TearDown() override
+    {
+        g::monster_pause = false;
+        GraveYard::TearDown();
+    }
+    static int monsters_made() { return rt::count<cultist1>() + rt::count<cultist2>() + rt::count<imp>(); }
+    static bool shut(const gate& gt) { return gt.wall.get() != nullptr; }
+};
+
+// The ambush comes only once he has left the zone below its line; leaving above it keeps the zone for later.
+TEST_F(Graveyard2, DropAmbushComesFiveStepsAfterTheLastTouchAndOnlyBelowTheLine)
+{
+    struct Case {
+        double zone_y, zone_h;
+        bool drops;
+    };
+    for (const Case c : {Case{360, 40, true}, Case{398, 2, false}}) {
+        lay("room_grave2_drop", 1200, 420,
+            [&](fixture::Plan& p) { p.put("grave2_event2", 400, c.zone_y, 64 / 16.0, c.zone_h / 16.0); });
+        h.steps(30); // he stands in the zone all along
+        EXPECT_EQ(monsters_made(), 0) << "no drop while he is still in the zone";
+        hero_at(700);
+        h.steps(10);
+        EXPECT_EQ(monsters_made(), c.drops ? 4 : 0) << c.zone_y;
+        EXPECT_EQ(rt::exists<grave2_event2>(), !c.drops) << c.zone_y;
+    }
+}
+
+// By either end every marker of the second wave comes up ahead of him, facing him; in the middle three each side.
+TEST_F(Graveyard2, SecondWaveLaysOutByTheHerosPlace)
+{
+    struct Case {
+        double hero_x;
+        int side; // where the markers are: +1 right of him, -1 left, 0 both
+    };
+    for (const Case c : {Case{560, 1}, Case{1160, -1}, Case{900, 0}}) {
+        lay("room_grave2_arena", 1600, c.hero_x, [](fixture::Plan& p) { p.put("grave2_event1", 800, 300, 2, 6.25); });
+        auto* ev = rt::first<grave2_event1>();
+        ASSERT_NE(ev, nullptr);
+        ev->on_timer(grave2_event1::second_wave);
+        int right = 0, left = 0;
+        rt::each<monster_appear>([&](monster_appear& m) {
+            const int at = m.x > c.hero_x ? 1 : -1;
+            (at > 0 ? right : left) += 1;
+            // Ahead of him facing him by either end; in the middle, every one faces the centre.
+            const int facing = c.side != 0 ? -c.side : m.x > ev->x_mid ? -1 : 1;
+            EXPECT_EQ(m.xscale, facing) << c.hero_x;
+        });
+        EXPECT_EQ(right + left, 6);
+        EXPECT_EQ(right, c.side > 0 ? 6 : c.side < 0 ? 0 : 3) << c.hero_x;
+    }
+}
+
+// The whole arena for a hero who strikes down everything as it comes: every stage passes, both dormant knights
+// dig out, and the arena hands the camera and the gates back.
+TEST_F(Graveyard2, ArenaRunsItsNineStagesToTheEnd)
+{
+    lay("room_grave2_arena", 1600, 1100, [](fixture::Plan& p) {
+        p.put("grave2_event1", 976, 240, 4.5, 10);
+        p.put("gate", 736, 400).put("gate", 1360, 400);
+        p.put("death_knight_inactive", 904, 400).put("death_knight_inactive", 1192, 400);
+    });
+    hero_at(1000);
+    int knights = 0, kinds = 0;
+    std::vector<std::string> seen;
+    const int steps = until(
+        [&] {
+            std::vector<rt::Ref<>> down;
+            rt::each<breakable>([&](breakable& b) {
+                const std::string kind = b.cls().name();
+                if (std::find(seen.begin(), seen.end(), kind) == seen.end()) seen.push_back(kind);
+                down.emplace_back(&b);
+            });
+            knights = std::max(knights, 2 - rt::count<death_knight_inactive>());
+            for (auto& d : down) d.destroy();
+            return !rt::exists<grave2_event1>();
+        },
+        12000);
+    kinds = static_cast<int>(seen.size());
+    ASSERT_LT(steps, 12000) << "stuck at stage " << rt::first<grave2_event1>()->wave;
+    EXPECT_EQ(knights, 2);
+    EXPECT_GE(kinds, 8) << "cultists, imps, mages, coffins, necromancers, floaters and knights all came";
+    EXPECT_EQ(g::view_l, grave2::chapel_l);
+    h.steps(120);
+    rt::each<gate>([&](gate& gt) { EXPECT_FALSE(shut(gt)); });
+}
+
+// The last stage waits on any breakable in the arena, a lever as much as a monster, then opens both gates.
+TEST_F(Graveyard2, ArenaEndWaitsOnEveryBreakableInItsBounds)
+{
+    lay("room_grave2_arena", 1600, 900, [](fixture::Plan& p) {
+        p.put("grave2_event1", 800, 300, 2, 6.25);
+        p.put("gate", 736, 400).put("gate", 1184, 400);
+        p.put("lever_active", 1000, 360);
+    });
+    g::view_l = 736, g::view_r = 1184, g::view_top = 0, g::view_bot = 600;
+    auto* ev = rt::first<grave2_event1>();
+    std::vector<gate*> gates;
+    rt::each<gate>([&](gate& gt) {
+        gt.close();
+        gates.push_back(&gt);
+    });
+    h.steps(60);
+    ev->on_timer(grave2_event1::open_up);
+    h.steps(300);
+    ASSERT_TRUE(rt::exists<grave2_event1>()) << "the lever holds the arena";
+    for (gate* gt : gates) EXPECT_TRUE(shut(*gt));
+    rt::first<lever_active>()->destroy();
+    h.steps(130);
+    EXPECT_FALSE(rt::exists<grave2_event1>());
+    EXPECT_EQ(g::view_l, grave2::chapel_l);
+    EXPECT_EQ(g::view_r, grave2::nave_r);
+    h.steps(120);
+    for (gate* gt : gates) EXPECT_FALSE(shut(*gt));
+}
+
+// The phantom room ends by lifting its wall back and waking every dormant chest in the room, not only one.
+TEST_F(Graveyard2, PhantomRoomEndLiftsTheWallAndWakesEveryChest)
+{
+    lay("room_grave2_phantoms", 1600, 300, [](fixture::Plan& p) {
+        p.put("grave2_event3", 800, 300, 2, 6.25);
+        p.put("grave_wall_movable1", 1000, 300, 1, 6);
+        p.put("bonus_chest_inactive", 400, 384).put("bonus_chest_inactive", 1400, 384);
+    });
+    auto* ev = rt::first<grave2_event3>();
+    auto* w = rt::first<grave_wall_movable1>();
+    const double wall_y = w->y;
+    ev->temp_view_r = 1500;
+    ev->on_timer(grave2_event3::open_up);
+    h.steps(300);
+    EXPECT_FALSE(rt::exists<grave2_event3>());
+    EXPECT_EQ(rt::count<bonus_chest_inactive>(), 0);
+    EXPECT_EQ(rt::count<bonus_chest_closed>(), 2);
+    EXPECT_EQ(w->y, wall_y - 48);
+    EXPECT_EQ(g::view_r, 1500);
+}
+
+// The stair's fiend comes by the flaming marker, and that marker alone arms the ram; the gate opens once the ram
+// is gone, and the nave's zone keeps the wider bound from then on.
+TEST_F(Graveyard2, FlamingFiendArmsTheRamAndTheRamOpensTheWay)
+{
+    lay("room_grave2_stair", 2800, 700, [](fixture::Plan& p) {
+        p.put("grave2_event6", 680, 336, 2, 4);
+        p.put("grave2_event5", 520, 300, 6, 6.25);
+        p.put("gate", 536, 400);
+        p.put("ram_appear0", 1000, 380);
+        p.put("grave2_camera_change2", 2000, 0, 1, 25);
+    });
+    auto* stair_gate = rt::first<gate>();
+    stair_gate->close();
+    ASSERT_LT(until([] { return rt::exists<fiend>(); }, 300), 300);
+    EXPECT_FALSE(rt::exists<ram>());
+    rt::first<fiend>()->destroy();
+    ASSERT_LT(until([] { return rt::exists<ram>(); }, 400), 400);
+    rt::first<ram>()->destroy();
+    ASSERT_LT(until([] { return !rt::exists<grave2_event5>(); }, 200), 200);
+    EXPECT_EQ(g::view_r, grave2::stair_r);
+    EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first())->view_r, grave2::stair_r);
+    h.steps(120);
+    EXPECT_FALSE(shut(*stair_gate));
+}
+
+// The duel stops the run's timer but leaves him his controls, shuts a one-tile gate behind him, and opens the gate
+// and the level's exit once the knight is down.
+TEST_F(Graveyard2, DuelShutsTheGateWakesTheKnightAndOpensTheExit)
+{
+    lay("room_grave2_duel", 1600, 820, [](fixture::Plan& p) {
+        p.put("grave2_event7", 800, 336, 2, 4);
+        p.put("gate", 752, 400);
+        p.put("death_knight_inactive", 944, 400);
+        p.put("grave_door_exit2", 1400, 400);
+    });
+    auto* duel_gate = rt::first<gate>();
+    h.steps(10);
+    EXPECT_TRUE(rt::exists<player_pause_marker>());
+    EXPECT_FALSE(rt::first<player_pause_marker>()->still);
+    EXPECT_EQ(duel_gate->wall_x_scale, 1);
+    EXPECT_EQ(g::view_l, duel_gate->x);
+    ASSERT_LT(until([] { return rt::exists<death_knight>(); }, 240), 240);
+    h.steps(130);
+    EXPECT_FALSE(rt::exists<player_pause_marker>());
+    EXPECT_TRUE(shut(*duel_gate));
+    EXPECT_FALSE(rt::first<grave_door_exit2>()->active);
+    rt::first<death_knight>()->destroy();
+    ASSERT_LT(until([] { return !rt::exists<grave2_event7>(); }, 200), 200);
+    h.steps(120);
+    EXPECT_FALSE(shut(*duel_gate));
+    EXPECT_TRUE(rt::first<grave_door_exit2>()->active);
+}
+
+// The side chapel's lever lifts the wall and opens the view west for good: the zone that narrowed it now keeps the
+// lever's bound. The east door's zone widens the nave's zone to the room's end.
+TEST_F(Graveyard2, LeversAndZonesHandBoundsOnToEachOther)
+{
+    lay("room_grave2_zones", 2400, 300, [](fixture::Plan& p) {
+        p.put("grave_wall_movable1", 1200, 300, 1, 6);
+        p.put("grave2_lever2", 1100, 360);
+        p.put("grave2_camera_change1", 1500, 0, 1, 25);
+        p.put("grave2_camera_change2", 1900, 0, 1, 25);
+        p.put("grave2_camera_change3", 600, 200, 2, 10);
+    });
+    auto* w = rt::first<grave_wall_movable1>();
+    const double wall_y = w->y;
+    rt::first<grave2_lever2>()->destroy();
+    h.steps(120);
+    EXPECT_EQ(w->y, wall_y - 48);
+    hero_at(610);
+    h.steps(3);
+    EXPECT_EQ(g::view_l, 944) << "below the zone's line the lever's bound holds";
+    hero_at(1510);
+    h.steps(3);
+    EXPECT_EQ(g::view_top, 256);
+    EXPECT_EQ(g::view_r, 2400);
+    hero_at(1910);
+    h.steps(3);
+    EXPECT_EQ(g::view_r, 2400) << "the nave's zone took the room's end from the east door's";
+    hero_at(1897);
+    h.steps(3);
+    EXPECT_EQ(g::view_r, grave2::nave_r);
+}
+
+// ---- In the room itself
+
+class Graveyard2Room : public fixture::Yard {
+public:
+    void SetUp() override
+    {
+        Yard::SetUp();
+        g::current_mission = 3;
+        enter("room_graveyard2", 30);
+    }
+    void TearDown() override
+    {
+        g::monster_pause = false;
+        Yard::TearDown();
+    }
+    static gate* gate_at(double x)
+    {
+        gate* found = nullptr;
+        rt::each<gate>([&](gate& gt) {
+            if (gt.x == x) found = &gt;
+        });
+        return found;
+    }
+};
+
+// He comes in on the porch's floor; the three gates the level opens later start shut; the arena finds its own
+// gate and knights where the room lays them.
+TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
+{
+    EXPECT_LT(hero().x, 384);
+    EXPECT_NEAR(hero().y, 384 - 16, 2) << "on the porch's flags";
+    // The arena's east gate, the crypt stair's and the knight's niche.
+    for (const double x : {1360, 2224, 3040}) {
+        gate* gt = gate_at(x);
+        ASSERT_NE(gt, nullptr) << x;
+        EXPECT_TRUE(Graveyard2::shut(*gt)) << x;
+    }
+    EXPECT_FALSE(Graveyard2::shut(*gate_at(2752))) << "the duel's gate stands open";
+    gate* west = gate_at(736);
+    ASSERT_NE(west, nullptr);
+    EXPECT_FALSE(Graveyard2::shut(*west));
+    auto* arena = rt::first<grave2_event1>();
+    put(arena->x + 8, arena->box().bottom - 16);
+    h.steps(200);
+    EXPECT_TRUE(Graveyard2::shut(*west)) << "the arena shuts its west gate behind him";
+    EXPECT_EQ(g::view_l, 736);
+    std::vector<rt::Ref<>> wave;
+    rt::each<monster>([&](monster& m) { wave.emplace_back(&m); });
+    rt::each<monster_appear>([&](monster_appear& m) { wave.emplace_back(&m); });
+    for (auto& m : wave) m.destroy();
+    arena->on_timer(grave2_event1::first_knight);
+    h.steps(300);
+    EXPECT_EQ(rt::count<death_knight>(), 1) << "the knight on his side digs out of the nave's floor";
+    EXPECT_EQ(rt::count<death_knight_inactive>(), 2);
+}
+
+} // namespace
