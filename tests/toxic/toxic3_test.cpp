@@ -1,6 +1,7 @@
 // The sorting floors through the driver: where the doors lead and which stand open, the start on the roof, the
 // host's waking before the gallery arena, the lever zone, the lights-out ambush and the pipe's drop codes.
 #include "combat/breakable.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/toxic/levels/toxic3.hpp"
 #include "content/toxic/levels/toxic3_host_wakes.hpp"
 #include "content/toxic/levels/toxic3_intake_arena.hpp"
@@ -102,6 +103,12 @@ TEST_F(Toxic3, TheGalleryArenaWaitsForTheHostToGetUpAndThenLocksItsEastSide)
     EXPECT_FALSE(rt::exists<player_pause_marker>());
     steps(20);
     EXPECT_DOUBLE_EQ(g::view_r, arena->x_right + 16);
+    // Shut in, the floor is solid from the hall's west wall to the shutter: nobody drops out of the fight into
+    // the shaft beside it, whose way back up is behind the shutter.
+    for (double x = 1872; x < arena->x_right + 16; x += 4) {
+        SCOPED_TRACE(x);
+        EXPECT_NE(rt::collision_point<wall>(x, 305), nullptr);
+    }
 }
 
 TEST_F(Toxic3, TheLeverZoneDoesNothingUntilItsLeverIsShot)
