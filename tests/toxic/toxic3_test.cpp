@@ -7,6 +7,7 @@
 #include "content/toxic/levels/toxic3_intake_arena.hpp"
 #include "content/toxic/levels/toxic3_lights_out.hpp"
 #include "content/toxic/levels/toxic3_pipe_arena.hpp"
+#include "content/toxic/toxic_acid.hpp"
 #include "content/toxic/waste_props.hpp"
 #include "core/hold.hpp"
 #include "monsters/crawler/parasite.hpp"
@@ -108,6 +109,43 @@ TEST_F(Toxic3, TheGalleryArenaWaitsForTheHostToGetUpAndThenLocksItsEastSide)
     for (double x = 1872; x < arena->x_right + 16; x += 4) {
         SCOPED_TRACE(x);
         EXPECT_NE(rt::collision_point<wall>(x, 305), nullptr);
+    }
+}
+
+// The pipe tunnel is the only way out of the pipe arena: its pool, whose plane hands a hero who falls in back to
+// the bank he left, is leapt under the vault over it, from either bank.
+TEST_F(Toxic3, ThePipeTunnelsPoolIsLeaptFromEitherBank)
+{
+    enter();
+    const double floor = 1392;
+    const rt::Instance* acid = rt::world().nearest(rt::Class::of<toxic_acid>(), 4536, floor);
+    ASSERT_NE(acid, nullptr);
+    const rt::Box pool = acid->box();
+    struct Case {
+        const char* key;
+        double from;
+    };
+    for (const Case k : {Case{"left", pool.right + 48.0}, Case{"right", pool.left - 48.0}}) {
+        SCOPED_TRACE(k.key);
+        put_hero(k.from, floor);
+        steps(10);
+        // A run at the bank, and the leap from its brink.
+        h.hold(k.key);
+        int leapt = -1;
+        for (int i = 0; i < 90; ++i) {
+            const rt::Box b = hero()->box();
+            if (leapt < 0 && (k.from > pool.left ? b.left <= pool.right + 2 : b.right >= pool.left - 2)) {
+                h.hold("z");
+                leapt = i;
+            }
+            if (i == leapt + 30) h.release("z");
+            steps(1);
+        }
+        h.release(k.key);
+        steps(30);
+        const rt::Box feet = hero()->box();
+        EXPECT_TRUE(k.from > pool.left ? feet.right <= pool.left : feet.left >= pool.right) << hero()->x;
+        EXPECT_EQ(feet.bottom, floor);
     }
 }
 

@@ -445,7 +445,8 @@ door11_1 = room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1',
 room.place('bg_hanger', 6016, TANK - 34)
 door13_2 = room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
 works.pool(room, 'toxic3_pool3', 5392, TANK, 48)      # a jump across, like the line's other pools
-works.pool(room, 'toxic3_pool4', 4496, PIPE, 96)
+works.hall(room, 4464, 1264, 160, 80, 'toxic_sludge')            # the tunnel's vault, headroom to leap its pool
+works.pool(room, 'toxic3_pool4', 4512, PIPE, 48)
 room.stand('slime_m_appear', 5600, TANK)
 room.stand('cultist1', 5900, TANK, facing=-1)
 room.stand('slime_l_appear', 5950, 1056)
