@@ -112,6 +112,20 @@ TEST_F(Toxic3, TheGalleryArenaWaitsForTheHostToGetUpAndThenLocksItsEastSide)
     }
 }
 
+// The arena's shutter stands in a slot of its own between the arena and the tunnel: once it has slid up, no rock
+// is left in the way.
+TEST_F(Toxic3, ThePipeArenasShutterAloneClosesTheTunnel)
+{
+    enter();
+    rt::Instance* shutter = rt::world().nearest(rt::Class::find("toxic_wall_movable1"), 4792, 1368);
+    ASSERT_NE(shutter, nullptr);
+    ASSERT_EQ(shutter->x, 4784);
+    const rt::Box b = shutter->box();
+    EXPECT_EQ(rt::collision_rectangle<wall>(b.left, b.top, b.right - 1, b.bottom - 1, shutter), nullptr);
+    EXPECT_EQ(rt::collision_rectangle<wall>(b.left - 16, b.top, b.left - 1, b.bottom - 1), nullptr) << "the tunnel";
+    EXPECT_EQ(rt::collision_rectangle<wall>(b.right, b.top, b.right + 15, b.bottom - 1), nullptr) << "the arena";
+}
+
 // The pipe tunnel is the only way out of the pipe arena: its pool, whose plane hands a hero who falls in back to
 // the bank he left, is leapt under the vault over it, from either bank.
 TEST_F(Toxic3, ThePipeTunnelsPoolIsLeaptFromEitherBank)

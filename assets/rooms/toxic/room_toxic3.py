@@ -435,6 +435,7 @@ works.hall(room, 4800, 1168, 368, 224, 'toxic_sludge')           # the pipe aren
 room.ledge(4816, 1360, 128)
 room.ledge(5008, 1360, 128)
 room.box('toxic3_pipe_arena', 4800, 1328, 352, 32, name='toxic3_pipe_arena')
+room.carve(4784, 1344, 16, 48)               # the shutter's slot: open rock once it slides up
 room.place('toxic_wall_movable1', 4784, 1344, layer='Walls', name='toxic3_pipe_shutter', scale=(1, 3))
 works.hall(room, 4288, 1344, 496, 48, 'toxic_sludge')            # the pipe tunnel west
 works.hall(room, 3936, 912, 352, 480, 'toxic_sludge')            # the gallery
