@@ -48,11 +48,14 @@ protected:
         ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
         ASSERT_TRUE(std::filesystem::is_empty(h->save_dir())) << "an empty save folder";
         ui::desktop() = ui::Desktop{};
-        ui::desktop().language = "en";
+        // PILOT_LANGUAGE=de plays it in another of the game's languages, its screenshots named for it.
+        const char* language = std::getenv("PILOT_LANGUAGE");
+        ui::desktop().language = language ? language : "en";
         rt::input().release_all();
         pilot::Options o;
         o.shots = MK_PLAYTHROUGH_SHOTS;
         o.tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (language) o.tag += std::string("_") + language;
         p = std::make_unique<pilot::Pilot>(*h, o);
     }
     void TearDown() override

@@ -1,11 +1,13 @@
 // The sorting floors through the driver: where the doors lead and which stand open, the start on the roof, the
 // host's waking before the gallery arena, the lever zone, the lights-out ambush and the pipe's drop codes.
 #include "combat/breakable.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/toxic/levels/toxic3.hpp"
 #include "content/toxic/levels/toxic3_host_wakes.hpp"
 #include "content/toxic/levels/toxic3_intake_arena.hpp"
 #include "content/toxic/levels/toxic3_lights_out.hpp"
 #include "content/toxic/levels/toxic3_pipe_arena.hpp"
+#include "content/toxic/toxic_acid.hpp"
 #include "content/toxic/waste_props.hpp"
 #include "core/hold.hpp"
 #include "monsters/crawler/parasite.hpp"
@@ -102,6 +104,63 @@ TEST_F(Toxic3, TheGalleryArenaWaitsForTheHostToGetUpAndThenLocksItsEastSide)
     EXPECT_FALSE(rt::exists<player_pause_marker>());
     steps(20);
     EXPECT_DOUBLE_EQ(g::view_r, arena->x_right + 16);
+    // Shut in, the floor is solid from the hall's west wall to the shutter: nobody drops out of the fight into
+    // the shaft beside it, whose way back up is behind the shutter.
+    for (double x = 1872; x < arena->x_right + 16; x += 4) {
+        SCOPED_TRACE(x);
+        EXPECT_NE(rt::collision_point<wall>(x, 305), nullptr);
+    }
+}
+
+// The arena's shutter stands in a slot of its own between the arena and the tunnel: once it has slid up, no rock
+// is left in the way.
+TEST_F(Toxic3, ThePipeArenasShutterAloneClosesTheTunnel)
+{
+    enter();
+    rt::Instance* shutter = rt::world().nearest(rt::Class::find("toxic_wall_movable1"), 4792, 1368);
+    ASSERT_NE(shutter, nullptr);
+    ASSERT_EQ(shutter->x, 4784);
+    const rt::Box b = shutter->box();
+    EXPECT_EQ(rt::collision_rectangle<wall>(b.left, b.top, b.right - 1, b.bottom - 1, shutter), nullptr);
+    EXPECT_EQ(rt::collision_rectangle<wall>(b.left - 16, b.top, b.left - 1, b.bottom - 1), nullptr) << "the tunnel";
+    EXPECT_EQ(rt::collision_rectangle<wall>(b.right, b.top, b.right + 15, b.bottom - 1), nullptr) << "the arena";
+}
+
+// The pipe tunnel is the only way out of the pipe arena: its pool, whose plane hands a hero who falls in back to
+// the bank he left, is leapt under the vault over it, from either bank.
+TEST_F(Toxic3, ThePipeTunnelsPoolIsLeaptFromEitherBank)
+{
+    enter();
+    const double floor = 1392;
+    const rt::Instance* acid = rt::world().nearest(rt::Class::of<toxic_acid>(), 4536, floor);
+    ASSERT_NE(acid, nullptr);
+    const rt::Box pool = acid->box();
+    struct Case {
+        const char* key;
+        double from;
+    };
+    for (const Case k : {Case{"left", pool.right + 48.0}, Case{"right", pool.left - 48.0}}) {
+        SCOPED_TRACE(k.key);
+        put_hero(k.from, floor);
+        steps(10);
+        // A run at the bank, and the leap from its brink.
+        h.hold(k.key);
+        int leapt = -1;
+        for (int i = 0; i < 90; ++i) {
+            const rt::Box b = hero()->box();
+            if (leapt < 0 && (k.from > pool.left ? b.left <= pool.right + 2 : b.right >= pool.left - 2)) {
+                h.hold("z");
+                leapt = i;
+            }
+            if (i == leapt + 30) h.release("z");
+            steps(1);
+        }
+        h.release(k.key);
+        steps(30);
+        const rt::Box feet = hero()->box();
+        EXPECT_TRUE(k.from > pool.left ? feet.right <= pool.left : feet.left >= pool.right) << hero()->x;
+        EXPECT_EQ(feet.bottom, floor);
+    }
 }
 
 TEST_F(Toxic3, TheLeverZoneDoesNothingUntilItsLeverIsShot)

@@ -13,7 +13,8 @@ Bounds the code relies on (room pixels):
 - every area below is the view of a door's row, and the camera zones write the sides between them;
 - the barrel at (352, 480) under the crack over the door up to the roof (the mid start removes both);
 - the first arena's trigger at x 2320 (its right edge 2624 = x + 304, the shutter found at (2624, y - 96), the view
-  closing on 2640), its floor line 304 with ledges 32 and 64 px up;
+  closing on 2640), its floor line 304 with ledges 32 and 64 px up, solid up to the shutter: the shaft beside it
+  opens east of the shutter, so that nobody drops out of the shut arena;
 - the ram arena's trigger over 3552-3776 (x_mid 3664), its top row 1680 with rows 1712 and 1744 below;
 - the lights-out lever in the dark annex, its belt beside it, and its sleeping markers inside the annex's view;
 - the pipe arena's trigger over 4800-5152 (points at 4802, 4958, 4978, 5134), items made 160 px above its top,
@@ -178,14 +179,14 @@ room.prop('crane', 1980, 1472)
 # ---- the host's hall: the upper gallery where the first arena is fought, the shaft beside it -------------------------
 HOST = 304
 works.hall(room, 1872, 96, 1072, 208, 'toxic_plant', windows=(2128, 2480))
-works.hall(room, 2592, 304, 352, 384, 'toxic_plant')
+works.hall(room, 2640, 304, 304, 384, 'toxic_plant')   # the shaft opens east of the shutter
 room.ledge(2160, 272, 112)                   # the arena's ledges: 32 px up on either side, 64 px in the middle
 room.ledge(2368, 272, 112)
 room.ledge(2240, 240, 160)
-room.ledge(2624, 400, 96)
+room.ledge(2656, 400, 96)
 room.ledge(2800, 480, 96)
 room.ledge(2640, 576, 96)
-room.ledge(2592, 304, 352)                  # the catwalk over the shaft, level with the gallery's floor
+room.ledge(2640, 304, 304)                  # the catwalk over the shaft, level with the gallery's floor
 room.ladder(2880, 320, 688)                # and the ladder up to it
 room.door('toxic3_door4_2', 1904, HOST - 48, name='toxic3_door4_2')
 room.door('toxic3_door6_1', 1984, HOST - 48, name='toxic3_door6_1', open=False)
@@ -193,9 +194,9 @@ room.place('toxic3_host_wakes', 2160, HOST - 17, name='toxic3_host')   # asleep 
 room.box('toxic3_intake_arena', 2320, HOST - 64, 304, 64, name='toxic3_intake_arena')
 room.place('wall_moving', 2624, 144, layer='Walls', name='toxic3_arena_shutter', scale=(1, 6))
 room.box('toxic3_camera_change1', 2560, 96, 16, 208, name='toxic3_camera_change1')
-room.box('toxic3_camera_change3', 2592, 288, 352, 16, name='toxic3_camera_change3')
+room.box('toxic3_camera_change3', 2640, 288, 304, 16, name='toxic3_camera_change3')
 works.silver(room, 'toxic3', 2840, 672, 15, cls='bonus_silver_2')
-works.gold(room, 2640, 384, 2)
+works.gold(room, 2672, 384, 2)
 works.gold(room, 2816, 464, 2)
 works.gold(room, 2656, 560, 2)
 room.stand('slime_s_appear', 2700, 688)
@@ -431,6 +432,7 @@ works.hall(room, 4800, 1168, 368, 224, 'toxic_sludge')           # the pipe aren
 room.ledge(4816, 1360, 128)
 room.ledge(5008, 1360, 128)
 room.box('toxic3_pipe_arena', 4800, 1328, 352, 32, name='toxic3_pipe_arena')
+room.carve(4784, 1344, 16, 48)               # the shutter's slot: open rock once it slides up
 room.place('toxic_wall_movable1', 4784, 1344, layer='Walls', name='toxic3_pipe_shutter', scale=(1, 3))
 works.hall(room, 4288, 1344, 496, 48, 'toxic_sludge')            # the pipe tunnel west
 works.hall(room, 3936, 912, 352, 480, 'toxic_sludge')            # the gallery
@@ -441,7 +443,8 @@ room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1', open=False
 room.place('bg_hanger', 6016, TANK - 34)
 room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
 works.pool(room, 'toxic3_pool3', 5392, TANK, 48)      # a jump across, like the line's other pools
-works.pool(room, 'toxic3_pool4', 4496, PIPE, 96)
+works.hall(room, 4464, 1264, 160, 80, 'toxic_sludge')            # the tunnel's vault, headroom to leap its pool
+works.pool(room, 'toxic3_pool4', 4512, PIPE, 48)
 room.stand('slime_m_appear', 5600, TANK)
 room.stand('cultist1', 5900, TANK, facing=-1)
 room.stand('slime_l_appear', 5950, 1056)

@@ -70,6 +70,22 @@ Goal break_panel(const std::string& name, int x, int y)
             }};
 }
 
+/// The viper that hangs beside the hall's second landing, over the end of the first (it stands off its ledge's
+/// end and never falls): a gunner's level shot passes over it and one aimed up from beside it goes wide, so it
+/// is shot from the first landing's west end, where his upward aim runs through it.
+Goal hanging_viper()
+{
+    return {"the viper over the first landing", [](pilot::Pilot& p) {
+                rt::Instance* v = rt::world().nearest(rt::Class::find("viper"), 520, 696);
+                if (!v || std::abs(v->x - 520) > 12 || std::abs(v->y - 696) > 4) return true;
+                const rt::Ref<> handle(v);
+                if (!p.stand("under the hanging viper", {480, 722, 496, 752})) return false;
+                return until(
+                           "the hanging viper", [handle] { return !handle.get(); }, 1800)
+                    .reach(p);
+            }};
+}
+
 Goal clear_floor(const std::string& name, double slab)
 {
     return until(
@@ -81,6 +97,7 @@ Route toxic2(bool everything)
 {
     Route r;
     if (everything) {
+        r.push_back(hanging_viper());
         r.push_back(silver(6)); // up on the hall's catwalks
         r.push_back(break_panel("the annex's loose panel", 1088, 752));
         r.push_back(silver(8)); // behind it

@@ -6,9 +6,12 @@
 // comes down), goes up to the loft, and takes the silver of the yard, of the shaft beside the gallery and of the
 // sorting floors' east foot; it looks into the store beside the yard for its chest, and from the north side goes
 // through the hangers' door into the settling tanks and up into the control room under the upper line's east
-// end, for the pit's silver, the chest and the bulkheads' lever, and so back along the upper line.
+// end, for the pit's silver, the chest and the bulkheads' lever; then down through the tanks into the pipe arena,
+// which it fights, and along its tunnel and the sludge gallery back to the north side.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
+#include "content/toxic/levels/toxic3_pipe_arena.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
 
@@ -31,6 +34,26 @@ Goal strike_nearest(const std::string& name, const char* class_name, double x, d
                 if (!thing || std::abs(thing->x - x) > 64 || std::abs(thing->y - y) > 64) return true;
                 const rt::Ref<> handle(thing);
                 return p.strike(name, *thing, [&] { return !handle.get(); });
+            }};
+}
+
+/// Out of the sludge gallery's door he stands on a belt that runs back at the door, too slow a walk against it
+/// for the pilot's short steps: he runs off its end and leaps onto the block beyond, as a player would.
+Goal onto_the_block_by_door13()
+{
+    return {"onto the block past the belt by the door", [](pilot::Pilot& p) {
+                constexpr double block_left = 1216, block_top = 1168, leap_from = 1180;
+                for (int i = 0; i < 150 && p.hero(); ++i) {
+                    const rt::Box b = p.hero()->box();
+                    if (b.left >= block_left && b.bottom <= block_top) break;
+                    p.hold_keys({.dir = 1, .jump = p.hero()->x >= leap_from});
+                    p.step();
+                }
+                p.let_go();
+                p.step(20);
+                if (p.hero() && p.hero()->box().bottom <= block_top) return true;
+                p.note_failure("the leap onto the block past the belt by the door failed");
+                return false;
             }};
 }
 
@@ -82,7 +105,14 @@ Route toxic3(bool everything)
         r.push_back(silver(17));
         r.push_back(chest(6));
         r.push_back(strike("toxic3_lever1"));
-        r.push_back(door("toxic3_door8_1"));
+        // Down the tanks' ladder and through the broken grating into the pipe arena, west along the tunnel to
+        // the sludge gallery and its door back to the north side.
+        r.push_back(trigger("toxic3_pipe_arena"));
+        r.push_back(fight_through(
+            "the pipe arena", [] { return !rt::exists<toxic3_pipe_arena>(); }, {4784, 1168, 5168, 1392}, 20000));
+        r.push_back(stand("past the tunnel's pool", {4400, 1360, 4480, 1392}));
+        r.push_back(door("toxic3_door13_2"));
+        r.push_back(onto_the_block_by_door13());
     }
     r.push_back(stand("on the top landing", {3248, 912, 3440, 944}));
     r.push_back(trigger("toxic3_ram_arena"));
