@@ -75,6 +75,46 @@ Goal clear_floor(const std::string& name, double slab)
     return until(
         name, [slab] { return hatch_open(slab); }, 3000);
 }
+
+/// Whether a live monster stands in the hatch's hole in the slab whose top is `slab`, on the grating over it or
+/// on the ladder under it.
+bool in_the_hatch(double slab)
+{
+    bool there = false;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp > 0 && m.x >= 96 && m.x <= 320 && m.y >= slab - 64 && m.y < slab + 192) there = true;
+    });
+    return there;
+}
+
+/// Whether the gauge of the floor under the slab whose top is `slab` has eight seconds or less left.
+bool gauge_running_out(double slab)
+{
+    bool late = false;
+    rt::each<toxic2_event_contamination>([&](toxic2_event_contamination& d) {
+        if (d.y > slab && d.y < slab + 192 && d.show_level &&
+            (d.level_images - 1 - d.level_index) * d.level_speed <= 480)
+            late = true;
+    });
+    return late;
+}
+
+/// Once the hatch has slid, what walks the floor above comes to its hole and drops through it: a hero on the
+/// rungs is knocked back down by it and the gauge runs out under him. He fights it from below until the hole
+/// has stayed empty a second, and climbs then in any case while the gauge still leaves him time.
+Goal hatch_settled(const std::string& name, double slab)
+{
+    return {name, [name, slab](pilot::Pilot& p) {
+                int busy = p.steps_taken();
+                return p.wait_until(
+                    name,
+                    [&] {
+                        if (in_the_hatch(slab)) busy = p.steps_taken();
+                        return p.steps_taken() - busy > 120 || gauge_running_out(slab);
+                    },
+                    1800);
+            }};
+}
 } // namespace
 
 Route toxic2(bool everything)
@@ -89,10 +129,13 @@ Route toxic2(bool everything)
     }
     r.push_back(stand("into the shaft", {96, 770, 160, 800}));
     r.push_back(clear_floor("clearing the first floor", 608));
+    r.push_back(hatch_settled("the first floor's hatch quiet", 608));
     r.push_back(stand("the second floor", {96, 578, 144, 608}));
     r.push_back(clear_floor("clearing the second floor", 416));
+    r.push_back(hatch_settled("the second floor's hatch quiet", 416));
     r.push_back(stand("the third floor", {96, 386, 144, 416}));
     r.push_back(clear_floor("clearing the third floor", 224));
+    r.push_back(hatch_settled("the third floor's hatch quiet", 224));
     if (everything) r.push_back(close_in_low("out of the shaft", false));
     r.push_back(stand("the head of the shaft", {48, 98, 112, 128}));
     r.push_back(
