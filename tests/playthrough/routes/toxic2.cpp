@@ -39,6 +39,13 @@ bool corridor_clear()
     return clear;
 }
 
+/// He stands below the corridor's deck, in the tank hall over the elite arena.
+bool down_in_the_tank_hall()
+{
+    const player* hero = the_hero();
+    return hero && hero->x >= 944 && hero->x <= 1328 && hero->y > 200 && hero->y < 416;
+}
+
 /// From here on a gunner walks up to a slime at his feet rather than fire over it: taking everything, the acid
 /// is close behind him in the shaft and a slime against its wall would otherwise hold him there.
 Goal close_in_low(const std::string& name, bool on)
@@ -144,7 +151,10 @@ Route toxic2(bool everything)
     // What walks the deck over the tank hall could follow him down into the elite arena: it is cleared on the
     // way. Taking everything, he then leaps the drop in the deck for the corridor's end and comes back to it.
     r.push_back(stand("over the tank hall", {976, 114, 1072, 144}));
-    r.push_back(fight_through("the corridor over the tank hall", corridor_clear, {944, 16, 1328, 160}, 3000));
+    // Knocked down the drop in the deck while at it, he has no way back up: what is left up there is let be.
+    r.push_back(fight_through(
+        "the corridor over the tank hall", [] { return corridor_clear() || down_in_the_tank_hall(); },
+        {944, 16, 1328, 160}, 3000));
     if (everything) {
         // What the deck's slimes split into comes down a moment after: the leap over the drop waits for it.
         r.push_back(until("the deck still", [still = 0]() mutable {
