@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -352,9 +353,23 @@ TEST(BestiaryPicture, EveryKindSideBySide)
         const int cy = static_cast<int>(n / per_row) * cell_h;
         rt::draw_rectangle(cx - cell_w / 2 + 1, cy + 1, cx + cell_w / 2 - 2, cy + cell_h - 2, rt::ega::dark_grey, true);
         if (const rt::SpriteData* d = rt::sprite_data(f.sprite)) {
-            // Feet (the bottom of the frame) on the cell's floor line, whatever the origin.
-            const double bottom = d->height - d->origin_y;
-            rt::draw_sprite(f.sprite, f.image, cx, cy + cell_h - 16 - bottom);
+            // What the frame draws, not its margins, stands on the cell's floor line; a figure larger than the
+            // cell (a boss with its wings spread) is drawn smaller until it fits between the cell's edges.
+            const int frame = d->frame_index(f.image);
+            int left = d->width, top = d->height, right = 0, bottom = 0;
+            for (int y = 0; y < d->height; ++y)
+                for (int x = 0; x < d->width; ++x)
+                    if (d->solid(frame, x, y)) {
+                        left = std::min(left, x), right = std::max(right, x + 1);
+                        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+                    }
+            if (right > left) {
+                const double room_w = cell_w - 6, room_h = cell_h - 20;
+                const double scale = std::min({1.0, room_w / (right - left), room_h / (bottom - top)});
+                const double mid = (left + right) / 2.0 - d->origin_x;
+                rt::draw_sprite(f.sprite, f.image, cx - mid * scale, cy + cell_h - 16 - (bottom - d->origin_y) * scale,
+                                {.xscale = scale, .yscale = scale});
+            }
         }
         rt::draw_text(g::font_version, cx, cy + cell_h - 12, f.name, rt::ega::light_grey,
                       {.halign = rt::HAlign::centre});

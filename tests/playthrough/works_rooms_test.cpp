@@ -46,8 +46,6 @@ class WorksRoom : public journey::Journey, public ::testing::WithParamInterface<
 TEST_P(WorksRoom, IsCrossedByItsRouteIntoTheNext)
 {
     const auto& [crossing, hero] = GetParam();
-    if (std::string_view(crossing.room) == "room_toxic3" && hero == hub::hunter)
-        GTEST_SKIP() << "the ram hall's armoured rams still outlast the hunter's rifle";
     ASSERT_NO_FATAL_FAILURE(into_room(hero, crossing.room, -1, 2));
     route::Route r = crossing.route(false);
     // A lift with no room after its own in the mission's order has nowhere to ride to: while the mission's

@@ -2,6 +2,7 @@
 // fireball with its patch and trail, the claws and the zone that follows, the wall mouths and their leeches.
 #include "combat/terrain_classes.hpp"
 #include "meta_yard.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "runtime/layer.hpp"
 
 #include <algorithm>
@@ -218,6 +219,34 @@ TEST_F(MetaParts, AWallMouthSpitsOneLeechAQueuedOrderAndTheLeechesPayNothing)
     steps(3);
     EXPECT_EQ(g::total_score, score);
     EXPECT_EQ(g::monster_kill_count, kills);
+}
+
+// While the tanks feed it the face shows it: their green edge round it from the moment it is fed, and a wash of
+// green over it while their fluid soaks in.
+TEST_F(MetaParts, TheFaceShowsTheTanksFeedingIt)
+{
+    put_hero(200, 192);
+    steps(400); // the room's fade from black
+    meta_face& f = *face();
+    auto green_on_face = [&] {
+        steps(1);
+        const rt::Box b = f.box();
+        int n = 0;
+        for (int y = static_cast<int>(b.top) - 2; y < b.bottom + 2; ++y)
+            for (int x = static_cast<int>(b.left) - 2; x < b.right + 2; ++x)
+                n += rt::last_picture().at(static_cast<int>(x - rt::view().x), static_cast<int>(y - rt::view().y)) ==
+                     rt::ega::light_green;
+        return n;
+    };
+    const int plain = green_on_face();
+    f.unbreakable = true;
+    const int fed = green_on_face();
+    rt::create<meta_face_heal>(f.x, f.y, rt::layer_or_create("Monsters", 60));
+    steps(7);
+    const int soaking = green_on_face();
+    EXPECT_GT(fed, plain + 20) << "its green edge";
+    EXPECT_GT(soaking, fed + 600) << "the wash of the fluid soaking in";
+    film("meta_face_soak.png", 10, 2);
 }
 
 TEST_F(MetaParts, FilmStripsOfTheParts)

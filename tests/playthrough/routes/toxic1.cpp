@@ -46,12 +46,15 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
                     const player* h = p.hero();
                     if (!h) return false;
                     // What is left on another level than his: the highest first, then what lies down in a sump
-                    // or a pit that he cannot strike into from its edge.
+                    // or a pit that he cannot strike into from its edge. What stands a screen or more over or
+                    // under the arena is not his to go to: he would leave the fight for a floor with no way back.
+                    constexpr double screen = 216;
                     const monster* apart = nullptr;
                     const int feet = h->box().bottom;
                     rt::each<monster>([&](monster& m) {
                         const rt::Box b = m.box();
-                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || std::abs(b.bottom - feet) < 24)
+                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || m.y < arena.top - screen ||
+                            m.y > arena.bottom + screen || std::abs(b.bottom - feet) < 24)
                             return;
                         if (!apart || b.bottom < apart->box().bottom) apart = &m;
                     });

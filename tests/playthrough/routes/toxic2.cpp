@@ -39,6 +39,13 @@ bool corridor_clear()
     return clear;
 }
 
+/// He stands below the corridor's deck, in the tank hall over the elite arena.
+bool down_in_the_tank_hall()
+{
+    const player* hero = the_hero();
+    return hero && hero->x >= 944 && hero->x <= 1328 && hero->y > 200 && hero->y < 416;
+}
+
 /// From here on a gunner walks up to a slime at his feet rather than fire over it: taking everything, the acid
 /// is close behind him in the shaft and a slime against its wall would otherwise hold him there.
 Goal close_in_low(const std::string& name, bool on)
@@ -91,6 +98,46 @@ Goal clear_floor(const std::string& name, double slab)
     return until(
         name, [slab] { return hatch_open(slab); }, 3000);
 }
+
+/// Whether a live monster stands in the hatch's hole in the slab whose top is `slab`, on the grating over it or
+/// on the ladder under it.
+bool in_the_hatch(double slab)
+{
+    bool there = false;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp > 0 && m.x >= 96 && m.x <= 320 && m.y >= slab - 64 && m.y < slab + 192) there = true;
+    });
+    return there;
+}
+
+/// Whether the gauge of the floor under the slab whose top is `slab` has eight seconds or less left.
+bool gauge_running_out(double slab)
+{
+    bool late = false;
+    rt::each<toxic2_event_contamination>([&](toxic2_event_contamination& d) {
+        if (d.y > slab && d.y < slab + 192 && d.show_level &&
+            (d.level_images - 1 - d.level_index) * d.level_speed <= 480)
+            late = true;
+    });
+    return late;
+}
+
+/// Once the hatch has slid, what walks the floor above comes to its hole and drops through it: a hero on the
+/// rungs is knocked back down by it and the gauge runs out under him. He fights it from below until the hole
+/// has stayed empty a second, and climbs then in any case while the gauge still leaves him time.
+Goal hatch_settled(const std::string& name, double slab)
+{
+    return {name, [name, slab](pilot::Pilot& p) {
+                int busy = p.steps_taken();
+                return p.wait_until(
+                    name,
+                    [&] {
+                        if (in_the_hatch(slab)) busy = p.steps_taken();
+                        return p.steps_taken() - busy > 120 || gauge_running_out(slab);
+                    },
+                    1800);
+            }};
+}
 } // namespace
 
 Route toxic2(bool everything)
@@ -106,10 +153,13 @@ Route toxic2(bool everything)
     }
     r.push_back(stand("into the shaft", {96, 770, 160, 800}));
     r.push_back(clear_floor("clearing the first floor", 608));
+    r.push_back(hatch_settled("the first floor's hatch quiet", 608));
     r.push_back(stand("the second floor", {96, 578, 144, 608}));
     r.push_back(clear_floor("clearing the second floor", 416));
+    r.push_back(hatch_settled("the second floor's hatch quiet", 416));
     r.push_back(stand("the third floor", {96, 386, 144, 416}));
     r.push_back(clear_floor("clearing the third floor", 224));
+    r.push_back(hatch_settled("the third floor's hatch quiet", 224));
     if (everything) r.push_back(close_in_low("out of the shaft", false));
     r.push_back(stand("the head of the shaft", {48, 98, 112, 128}));
     r.push_back(
@@ -118,7 +168,10 @@ Route toxic2(bool everything)
     // What walks the deck over the tank hall could follow him down into the elite arena: it is cleared on the
     // way. Taking everything, he then leaps the drop in the deck for the corridor's end and comes back to it.
     r.push_back(stand("over the tank hall", {976, 114, 1072, 144}));
-    r.push_back(fight_through("the corridor over the tank hall", corridor_clear, {944, 16, 1328, 160}, 3000));
+    // Knocked down the drop in the deck while at it, he has no way back up: what is left up there is let be.
+    r.push_back(fight_through(
+        "the corridor over the tank hall", [] { return corridor_clear() || down_in_the_tank_hall(); },
+        {944, 16, 1328, 160}, 3000));
     if (everything) {
         // What the deck's slimes split into comes down a moment after: the leap over the drop waits for it.
         r.push_back(until("the deck still", [still = 0]() mutable {

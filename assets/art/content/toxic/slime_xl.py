@@ -512,6 +512,13 @@ def stalk(pic, reach, swell, seed):
         bubbles=2, floor=99)
 
 
+def socket(pic, c, rx, ry):
+    """The raw red flesh a part bursts through, ringed in black: against the green skin it marks, even half
+    shut, where the column can be hurt."""
+    pic.ball(c, rx + 3, ry + 3, 'k', edge=False)
+    pic.ball(c, rx + 2, ry + 2, 'rrR', edge=False, dither=.4)
+
+
 def column_eye(i):
     """0-5 it swells out of the column and opens; 5-9 it sweeps its look from up to down (and back)."""
     pic = Picture(*PART[:2], PART[2])
@@ -519,7 +526,9 @@ def column_eye(i):
     stalk(pic, 6 + 8 * u, u, 60)
     lid = [0, 0, .2, .45, .75, 1, 1, 1, 1, 1][i]
     look = [(0, 0)] * 5 + [(.6, -.9), (.9, -.4), (1, 0), (.9, .4), (.6, .9)]
-    eye(pic, (8 + 3 * u, 0), 4 + 5 * u, look=look[i], lid=lid)
+    r = 4 + 5 * u
+    socket(pic, (8 + 3 * u, 0), r, max(1.5, r * max(lid, .3)))
+    eye(pic, (8 + 3 * u, 0), r, look=look[i], lid=lid)
     return pic.outline()
 
 
@@ -529,7 +538,10 @@ def column_mouth(i):
     u = min(1, i / 5)
     swell = [0, .2, .4, .6, .8, 1, 1.3, 1.1, 1, 1][i]
     stalk(pic, 10 + 10 * u, swell, 61)
-    maw(pic, (13 + 3 * u, 0), 5 + 3 * swell, gape=[0, .2, .4, .6, .8, .9, 1.2, 1.1, .8, .6][i], face=1)
+    gape = [0, .2, .4, .6, .8, .9, 1.2, 1.1, .8, .6][i]
+    r = 5 + 3 * swell
+    socket(pic, (13 + 3 * u, 0), r, max(2.0, r * .75 * max(gape, .3)))
+    maw(pic, (13 + 3 * u, 0), r, gape=gape, face=1)
     if i in (6, 7):
         pic.ball((27 + 4 * (i - 6), -2), 2.5, 2, 'gGY')
     return pic.outline()

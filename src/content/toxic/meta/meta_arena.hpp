@@ -54,6 +54,9 @@ void flesh_spray(rt::PartEmitter& se, double left, double top, double right, dou
                  double fan, double start_lo, double start_hi);
 /// Whether the hero stands right of `x`.
 bool hero_right_of(double x);
+/// The green edge of a part the tanks feed or shield: two flat light-green copies of its picture, one a pixel
+/// behind it and one a pixel above, for the part itself to be drawn over.
+void draw_glow(const rt::Instance& i);
 /// A sprite's frames, width and height; 0 for one with no picture.
 int frames_of(rt::Sprite s);
 int width_of(rt::Sprite s);

@@ -19,14 +19,6 @@ MK_CLASS(meta_container_empty, rt::Instance)
 namespace {
 constexpr int normal_refill = 1800, slow_refill_more = 600, forced_refill = 30;
 constexpr double hardened_extra = 2;
-
-/// The green glow of a tank that cannot break: two shifted copies under it.
-void draw_glow(const rt::Instance& i)
-{
-    rt::Look glow{.xscale = i.xscale, .yscale = i.yscale, .flat = rt::Paint(rt::ega::light_green)};
-    rt::draw_sprite(i.sprite, i.image, i.x - i.xscale, i.y, glow);
-    rt::draw_sprite(i.sprite, i.image, i.x, i.y - 1, glow);
-}
 } // namespace
 
 // ---- Full
@@ -113,7 +105,7 @@ void meta_container_full::end_hit_flash()
 
 void meta_container_full::on_draw()
 {
-    if (unbreakable) draw_glow(*this);
+    if (unbreakable) meta::draw_glow(*this);
     draw_self();
     if (hit) rt::draw_sprite(hit_sprite, image, x, y, {.xscale = xscale, .yscale = yscale});
 }
@@ -175,7 +167,7 @@ void meta_container_empty::on_step()
 
 void meta_container_empty::on_draw()
 {
-    if (filling && invul_create) draw_glow(*this);
+    if (filling && invul_create) meta::draw_glow(*this);
     draw_self();
 }
 

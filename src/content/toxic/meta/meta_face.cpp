@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 MK_CLASS(meta_face, breakable)
 MK_CLASS(meta_face_dead, rt::Instance)
@@ -160,11 +161,21 @@ void meta_face::end_hit_flash()
     destroy();
 }
 
+// While the tanks feed it the face wears their green edge, as a shielded tank does, and as their fluid soaks in
+// a green wash swells over it and ebbs: the player sees what undoes his blows, and where it comes from.
 void meta_face::on_draw()
 {
+    if (unbreakable) meta::draw_glow(*this);
     rt::Look look{.xscale = xscale, .yscale = yscale};
     if (hit) look.palette = {spr_monster_hit_palette, 1};
     rt::draw_sprite(sprite, image, x, y, look);
+    if (const meta_face_heal* soak = rt::first<meta_face_heal>()) {
+        const int n = std::max(1, meta::frames_of(spr_meta_face_heal));
+        const double swell = std::sin(std::numbers::pi * std::min(1.0, (soak->frame + 1.0) / n));
+        rt::draw_sprite(
+            sprite, image, x, y,
+            {.xscale = xscale, .yscale = yscale, .alpha = 0.6 * swell, .flat = rt::Paint(rt::ega::light_green)});
+    }
 }
 
 void meta_face::on_clean_up() { rt::particle_emitter_destroy(se); }

@@ -3,6 +3,7 @@
 #include "content/toxic/meta/meta_arena.hpp"
 #include "effects/burst.hpp"
 #include "effects/particles/boss_types.hpp"
+#include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/random.hpp"
 
@@ -27,6 +28,13 @@ int height_of(rt::Sprite s)
 {
     const rt::SpriteData* d = rt::sprite_data(s);
     return d ? d->height : 0;
+}
+
+void draw_glow(const rt::Instance& i)
+{
+    rt::Look glow{.xscale = i.xscale, .yscale = i.yscale, .flat = rt::Paint(rt::ega::light_green)};
+    rt::draw_sprite(i.sprite, i.image, i.x - i.xscale, i.y, glow);
+    rt::draw_sprite(i.sprite, i.image, i.x, i.y - 1, glow);
 }
 
 bool hero_right_of(double x)
