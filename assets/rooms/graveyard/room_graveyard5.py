@@ -57,7 +57,7 @@ room.carve(2496, 944, 448, 1360 - 944)                 # the lever stair and its
 room.carve(2512, 1488, 2160, 1664 - 1488)              # the coffin floor
 room.carve(4208, 1520, 640, 1792 - 1520)               # the deep east end
 room.carve(3536, 960, 784, 1296 - 960)                 # the coffin nave
-room.carve(4336, 1232, 64, 64)                         # its low passage into the bell loft
+room.carve(4304, 1232, 128, 64)                        # its low passage into the bell loft
 room.carve(4416, 960, 464, 1296 - 960)                 # the bell loft
 room.carve(112, 832, 352, 1024 - 832)                  # the chapel
 room.carve(608, 944, 352, 1136 - 944)                  # the torch gallery
@@ -129,8 +129,12 @@ room.ledge(4304, 1584, 288)
 
 # The coffin nave: raised tombs; the bell loft: a belfry ledge.
 room.fill(3760, 1248, 128, 48)
+room.fill(3728, 1264, 32, 32)                          # its plinth, a step up either side
+room.fill(3888, 1264, 32, 32)
 room.ledge(4016, 1168, 192)
+room.ladder(4192, 1168, 1296)
 room.ledge(4560, 1168, 192)
+room.ladder(4736, 1168, 1296)
 
 # The west: a ledge in the chapel, a shelf in the ossuary, steps in the west vault and cistern.
 room.ledge(224, 944, 128)
