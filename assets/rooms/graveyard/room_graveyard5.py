@@ -56,6 +56,8 @@ room.carve(1632, 1712, 1584, 2096 - 1712)              # the necromancer's crypt
 room.carve(2496, 944, 448, 1360 - 944)                 # the lever stair and its cell
 room.carve(2512, 1488, 2160, 1664 - 1488)              # the coffin floor
 room.carve(4208, 1520, 640, 1792 - 1520)               # the deep east end
+room.fill(4272, 1664, 416, 1792 - 1664)                # the cultists' hall on its slab, level with the coffin floor
+room.ladder(4224, 1664, 1792)                          # the hidden drop beside it, under its dark cover
 room.carve(3536, 960, 784, 1296 - 960)                 # the coffin nave
 room.carve(4304, 1232, 128, 64)                        # its low passage into the bell loft
 room.carve(4416, 960, 464, 1296 - 960)                 # the bell loft
@@ -273,7 +275,7 @@ KINDS = (('vampire', 'armor'), ('zombie', None), ('zombie', 'phantom'), ('vampir
          ('vampire', None), ('cultist2', None), ('death_knight', None))
 FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2900, 3140, NAVE), (3216, 3700, 816), (3760, 3968, NAVE), (4112, 4440, NAVE),
           (1540, 2460, 1600), (1660, 2280, 2096), (2850, 3060, 2096), (2620, 2720, 1360), (2560, 3040, 1664),
-          (3200, 3620, 1664), (3760, 4180, 1664), (4260, 4780, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
+          (3070, 3170, 1632), (3200, 3620, 1664), (3760, 4180, 1664), (4700, 4760, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
           (140, 440, 1024), (1100, 1380, 1136), (120, 470, 1424), (560, 860, 1552), (940, 1080, 1424),
           (1220, 1370, 1424),
           # and along the nave's galleries and the shaft's ledges
@@ -281,6 +283,7 @@ FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2900, 
           (1610, 1780, 960), (1550, 1780, 1184), (1580, 1790, 1408), (2140, 2350, 864), (2220, 2420, 1072),
           (2080, 2300, 1296), (2170, 2380, 1504)]
 SPACING = 52
+KNIGHT_FLOORS = (2096, 1664, 1792)
 doors_at = [(d.box[0], d.box[3]) for d in room.instances if d.cls.startswith('grave4_door')]
 k = 0
 for left, right, feet in FLOORS:
@@ -289,10 +292,13 @@ for left, right, feet in FLOORS:
         if any(abs(x - dx - 16) < (96 if abs(dy - feet) < 8 else 48) for dx, dy in doors_at):
             continue
         kind, elite = KINDS[k % len(KINDS)]
-        # A knight lurches on over any edge: none on a gallery's boards, nor in the nave, whose floor steps and
-        # sinks under the flood; the crypts' level floors between walls are theirs.
-        if kind == 'death_knight' and (not room.solid_at(x, feet) or x >= 2688 and feet <= NAVE):
+        # A knight lurches on toward the hero through rock and over edges alike, at his own height: he keeps to
+        # the long low halls, the crypt, the coffin floor and the deep east end, where no other chamber lies
+        # level with him, and never to a gallery's boards.
+        if kind == 'death_knight' and (not room.solid_at(x, feet) or feet not in KNIGHT_FLOORS):
             kind = 'vampire'
+        elif kind == 'death_knight':
+            elite = 'armor'                     # the low halls' knights wear their armour
         if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
             kind, elite = 'zombie', None
         foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
@@ -315,7 +321,7 @@ for x, y, w, h in ((1488, 272, 1040, 368), (2704, 32, W - 2720, NAVE - 32), (150
     room.wall_behind(x, y, w, h)
 
 for x, y in ((1600, LANDING), (2300, LANDING), (1700, 1600), (2200, 1600), (2600, 1664), (3300, 1664),
-             (4000, 1664), (4400, 1792), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):
+             (4000, 1664), (4400, 1664), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):
     room.prop('drowned_coffin', x, y)
 for x, y in ((1750, LANDING), (2050, LANDING), (3900, 1664), (1300, 1424), (800, 1136)):
     room.prop('broken_pillar', x, y)
@@ -338,7 +344,7 @@ LIGHTS = {'grave_flooded_crypt': 'lantern', 'grave_catacombs': 'torch', 'grave_o
 WRECKS = {'grave_flooded_crypt': ('drowned_coffin', 'broken_pillar'), 'grave_catacombs': ('sarcophagus', None),
           'grave_ossuary': ('skull_pile', 'bone_column'), 'grave_chapel': ('pew', 'pillar'),
           'grave_depths': ('stalagmite', 'rune_stone')}
-for n, (left, right, feet) in enumerate(FLOORS[:21]):
+for n, (left, right, feet) in enumerate(f for f in FLOORS if room.solid_at(f[0], f[2])):
     for i, x in enumerate(range(left + 40, right, 176)):
         theme = room.theme_at(x, feet - 1).name
         wreck = WRECKS.get(theme, (None, None))[(i + n) % 2]
