@@ -12,8 +12,8 @@ namespace {
 
 class FloodedCrypt : public journey::Journey, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
-// Off until the coffin nave is won: the pilot stops there, short of the bell loft, against its knights and a
-// vampire on the tomb ledge.
+// Off until every hero gets through: the hunter's fight with the coffin nave's vampires never ends, the sorceress's
+// with the dead on the nave's galleries, and the werewolf's cultists' hall does not end in time.
 TEST_P(FloodedCrypt, DISABLED_ThePilotCrossesTheCryptToItsWayOut)
 {
     const auto& [hero, from_start2] = GetParam();

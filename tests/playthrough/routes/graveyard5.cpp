@@ -7,10 +7,7 @@
 
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
-#include "content/graveyard/monsters/death_knight.hpp"
 #include "runtime/world.hpp"
-
-#include <algorithm>
 
 namespace mission::routes {
 
@@ -30,34 +27,6 @@ Goal arena_torch()
                 return torch.get() && torch.get()->on;
             }};
 }
-/// The death knights on a floor: their guards turn shots away but for their swings, so he walks up to each on
-/// the side it faces, close enough that it cuts, and fights it there until it falls.
-Goal knights(const char* name, int left, int right, int feet)
-{
-    return {name, [=](pilot::Pilot& p) {
-                const auto on_floor = [&](const death_knight& k) {
-                    return k.x >= left && k.x <= right && std::abs(k.y - feet) < 64;
-                };
-                const auto standing = [&] {
-                    const death_knight* found = nullptr;
-                    rt::each<death_knight>([&](death_knight& k) {
-                        if (!found && on_floor(k)) found = &k;
-                    });
-                    return found;
-                };
-                for (int round = 0; round < 24 && standing(); ++round) {
-                    const death_knight* k = standing();
-                    const double side = k->xscale < 0 ? -1 : 1;
-                    const int at = static_cast<int>(std::clamp(k->x + side * 56, double(left), double(right)));
-                    p.stand("before a death knight", rt::Box{at - 8, feet - 32, at + 8, feet});
-                    rt::Ref<> r{const_cast<death_knight*>(k)};
-                    p.wait_until(
-                        "a death knight fallen", [&] { return !r.get(); }, 600);
-                }
-                if (standing()) p.note_failure("in " + p.room() + ": the knights still stand");
-                return !standing();
-            }};
-}
 } // namespace
 
 Route graveyard5(bool everything)
@@ -73,7 +42,6 @@ Route graveyard5(bool everything)
     r.push_back(fight_through(
         "the torch gallery's spirits", [] { return !rt::exists<grave4_event6>(); }, {592, 928, 976, 1168}, 20000));
     r.push_back(door("grave4_door10_2"));
-    r.push_back(knights("the coffin nave's knights", 3560, 4300, 1296));
     r.push_back(trigger("grave4_event5"));
     r.push_back(fight_through(
         "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 944, 4896, 1328}, 20000));
