@@ -291,6 +291,8 @@ for left, right, feet in FLOORS:
         # nothing waits within a stride of a door on its own floor, where the hero comes out of it
         if any(abs(x - dx - 16) < (96 if abs(dy - feet) < 8 else 48) for dx, dy in doors_at):
             continue
+        if room.solid_at(x, feet - 16) or room.solid_at(x + 15, feet - 16):
+            continue                            # a step or a tomb stands there
         kind, elite = KINDS[k % len(KINDS)]
         # A knight lurches on toward the hero through rock and over edges alike, at his own height: he keeps to
         # the long low halls, the crypt, the coffin floor and the deep east end, where no other chamber lies
