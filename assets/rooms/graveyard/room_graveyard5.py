@@ -296,9 +296,9 @@ for left, right, feet in FLOORS:
         kind, elite = KINDS[k % len(KINDS)]
         # A knight lurches on toward the hero through rock and over edges alike, at his own height: he keeps to
         # the long low halls, the crypt, the coffin floor and the deep east end, where no other chamber lies
-        # level with him, and never to a gallery's boards.
+        # level with him, and never to a gallery's boards; elsewhere the drowned dead stand in his place.
         if kind == 'death_knight' and (not room.solid_at(x, feet) or feet not in KNIGHT_FLOORS):
-            kind = 'vampire'
+            kind, elite = 'zombie', 'phantom' if k % 3 else None
         elif kind == 'death_knight':
             elite = 'armor'                     # the low halls' knights wear their armour
         if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
