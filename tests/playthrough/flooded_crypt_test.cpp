@@ -12,8 +12,8 @@ namespace {
 
 class FloodedCrypt : public journey::Journey, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
-// Off until every hero gets through: the hunter's fight with the coffin nave's vampires never ends, the sorceress's
-// with the dead on the nave's galleries, and the werewolf's cultists' hall does not end in time.
+// Off until every hero gets through: the hunter's fight in the nave's west aisle never ends, the sorceress's bell
+// loft arena does not end in time, and the werewolf coming from the first hall drops into the landing's well.
 TEST_P(FloodedCrypt, DISABLED_ThePilotCrossesTheCryptToItsWayOut)
 {
     const auto& [hero, from_start2] = GetParam();
