@@ -1,6 +1,7 @@
 // The flooded crypt through the driver: the second start, the levers whose sliding walls pass over the openers of
 // the closed doors, the sixth lever taking away the nave's two zones, and the finds under bone piles.
 #include "combat/monster.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
@@ -425,6 +426,29 @@ TEST_F(CryptFights, TheAmbushSpringsOnlyWhenTheHeroClimbsOutOfItsZone)
     EXPECT_FALSE(rt::exists<grave4_event1>());
     EXPECT_EQ(rt::Class::find("cultist4_appear0").count(), 2);
     EXPECT_EQ(rt::Class::find("imp_appear0").count(), 2);
+}
+
+// Each door stands on a floor, so that the hero who comes out of it lands where it shows him, and the arena
+// beyond it is the one he comes out into.
+TEST_F(CryptFights, EveryDoorStandsOnAFloor)
+{
+    int doors = 0;
+    rt::each<exit_door>([&](exit_door& d) {
+        if (d.cls().name().rfind("grave4_door", 0) != 0) return;
+        ++doors;
+        const rt::Box b = d.box();
+        const double x = (b.left + b.right) / 2, under = b.bottom + 1;
+        EXPECT_TRUE(rt::collision_point<wall>(x, under) || rt::collision_point<platform>(x, under)) << d.cls().name();
+    });
+    EXPECT_EQ(doors, 29);
+}
+
+// The coffin nave's east end opens into the bell loft, whose arena the hero walks in to start.
+TEST_F(CryptFights, TheHeroWalksFromTheCoffinNaveIntoTheBellLoft)
+{
+    put(4250, 1280);
+    hold_for("right", 150);
+    EXPECT_GT(the_hero()->x, 4432.0);
 }
 
 TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)

@@ -73,6 +73,9 @@ route::Route bone_hands(bool everything);
 route::Route warlock_unlock(bool everything);
 route::Route bone_dragon_intro(bool everything);
 route::Route bone_dragon(bool everything);
+route::Route graveyard5(bool everything);
+/// The flooded crypt from the mission's second start, in its first hall.
+route::Route graveyard5_from_start2(bool everything);
 
 /// A while into a boss fight: in a generator room its fight begun and the first dynamo struck down; in the
 /// laboratory the scientist come and hurt, at least `steps` steps after the goal began.

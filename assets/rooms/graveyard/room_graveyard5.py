@@ -56,8 +56,10 @@ room.carve(1632, 1712, 1584, 2096 - 1712)              # the necromancer's crypt
 room.carve(2496, 944, 448, 1360 - 944)                 # the lever stair and its cell
 room.carve(2512, 1488, 2160, 1664 - 1488)              # the coffin floor
 room.carve(4208, 1520, 640, 1792 - 1520)               # the deep east end
+room.fill(4272, 1664, 416, 1792 - 1664)                # the cultists' hall on its slab, level with the coffin floor
+room.ladder(4224, 1664, 1792)                          # the hidden drop beside it, under its dark cover
 room.carve(3536, 960, 784, 1296 - 960)                 # the coffin nave
-room.carve(4336, 1232, 64, 64)                         # its low passage into the bell loft
+room.carve(4304, 1232, 128, 64)                        # its low passage into the bell loft
 room.carve(4416, 960, 464, 1296 - 960)                 # the bell loft
 room.carve(112, 832, 352, 1024 - 832)                  # the chapel
 room.carve(608, 944, 352, 1136 - 944)                  # the torch gallery
@@ -88,15 +90,30 @@ room.wall_behind(32, 32, 1232, FIRST - 32, openings=[(512, 96, 48, 96)])
 room.fill(2384, 592, 144, 48)
 room.ledge(1904, 560, 128)
 
-# The great nave: rising galleries on its north side, a sunken floor in its middle.
-room.fill(3200, 816, 512, 64)
-room.ledge(2880, 720, 256)
-room.ledge(3264, 640, 320)
-room.ledge(3712, 560, 256)
-room.ledge(4096, 672, 320)
-room.ledge(4496, 560, 256)
-room.fill(4480, 784, 416, 96)
-room.ladder(4464, 560, 784)
+# The great nave. Its roof hangs low between vaults that lift over each bay; its floor climbs two steps onto
+# the old choir and down again, and where the flagstones have sunk the flood stands in long pools. Galleries
+# run along its north wall, each with its own ladder up from the floor below.
+NAVE_ROOF = 352
+room.fill(2704, 32, W - 2720, NAVE_ROOF - 32)
+VAULTS = range(2704 + 224, W - 160, 448)
+for bx in VAULTS:                                        # a vault over each bay, stepped in toward its crown
+    room.carve(bx - 64, 224, 224, NAVE_ROOF - 224)
+    room.carve(bx - 16, 128, 128, 96)
+room.fill(3168, 848, 32, 32)                           # the choir's steps
+room.fill(3200, 816, 512, 64)                          # the choir, raised over the crypt below
+room.fill(3712, 848, 32, 32)
+POOLS = ((2784, 96), (3984, 112))                     # where the floor has sunk under the flood
+for px, pw in POOLS:
+    room.carve(px, NAVE, pw, 32)
+    room.place('water1', px, NAVE + 4, layer='Aftereffects', scale=(pw // 16, 1))
+room.fill(4448, 848, 32, 32)                           # and the east end's stair up to the apse
+room.fill(4480, 816, 32, 64)
+room.fill(4512, 784, 384, 96)
+GALLERIES = ((2880, 720, 256, 2896, NAVE), (3264, 640, 320, 3296, 816), (3712, 560, 256, 3760, NAVE),
+             (4096, 672, 320, 4384, NAVE), (4528, 560, 224, 4544, 784))
+for gx, gy, gw, lx, foot in GALLERIES:
+    room.ledge(gx, gy, gw)
+    room.ladder(lx, gy, foot)
 
 # The necromancer's arena: low passages at its walls, a dais in its middle.
 room.fill(1632, 1712, 1584, 1936 - 1712)
@@ -114,8 +131,12 @@ room.ledge(4304, 1584, 288)
 
 # The coffin nave: raised tombs; the bell loft: a belfry ledge.
 room.fill(3760, 1248, 128, 48)
+room.fill(3728, 1264, 32, 32)                          # its plinth, a step up either side
+room.fill(3888, 1264, 32, 32)
 room.ledge(4016, 1168, 192)
+room.ladder(4192, 1168, 1296)
 room.ledge(4560, 1168, 192)
+room.ladder(4736, 1168, 1296)
 
 # The west: a ledge in the chapel, a shelf in the ossuary, steps in the west vault and cistern.
 room.ledge(224, 944, 128)
@@ -252,23 +273,34 @@ for x, w in ((1872, 3), (2144, 3)):
 # One in four is an elite of the crypt's own sorts, armoured or phantom.
 KINDS = (('vampire', 'armor'), ('zombie', None), ('zombie', 'phantom'), ('vampire', None), ('death_knight', None),
          ('vampire', None), ('cultist2', None), ('death_knight', None))
-FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2760, 3180, NAVE), (3740, 4460, NAVE),
+FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2900, 3140, NAVE), (3216, 3700, 816), (3760, 3968, NAVE), (4112, 4440, NAVE),
           (1540, 2460, 1600), (1660, 2280, 2096), (2850, 3060, 2096), (2620, 2720, 1360), (2560, 3040, 1664),
-          (3200, 3620, 1664), (3760, 4180, 1664), (4260, 4780, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
+          (3070, 3170, 1632), (3200, 3620, 1664), (3760, 4180, 1664), (4700, 4760, 1792), (3580, 3740, 1296), (3900, 4300, 1296),
           (140, 440, 1024), (1100, 1380, 1136), (120, 470, 1424), (560, 860, 1552), (940, 1080, 1424),
           (1220, 1370, 1424),
           # and along the nave's galleries and the shaft's ledges
-          (2900, 3120, 720), (3280, 3560, 640), (3730, 3950, 560), (4110, 4400, 672), (1550, 1760, 768),
+          (2900, 3120, 720), (3280, 3560, 640), (3730, 3950, 560), (4110, 4400, 672), (4560, 4860, 784), (4570, 4730, 560), (1550, 1760, 768),
           (1610, 1780, 960), (1550, 1780, 1184), (1580, 1790, 1408), (2140, 2350, 864), (2220, 2420, 1072),
           (2080, 2300, 1296), (2170, 2380, 1504)]
-SPACING = 62
-doors_x = [d.box[0] for d in room.instances if d.cls.startswith('grave4_door')]
+SPACING = 52
+KNIGHT_FLOORS = (2096, 1664, 1792)
+doors_at = [(d.box[0], d.box[3]) for d in room.instances if d.cls.startswith('grave4_door')]
 k = 0
 for left, right, feet in FLOORS:
     for x in range(left, right + 1, SPACING):
-        if any(abs(x - dx - 16) < 48 for dx in doors_x):
+        # nothing waits within a stride of a door on its own floor, where the hero comes out of it
+        if any(abs(x - dx - 16) < (96 if abs(dy - feet) < 8 else 48) for dx, dy in doors_at):
             continue
+        if room.solid_at(x, feet - 16) or room.solid_at(x + 15, feet - 16):
+            continue                            # a step or a tomb stands there
         kind, elite = KINDS[k % len(KINDS)]
+        # A knight lurches on toward the hero through rock and over edges alike, at his own height: he keeps to
+        # the long low halls, the crypt, the coffin floor and the deep east end, where no other chamber lies
+        # level with him, and never to a gallery's boards; elsewhere the drowned dead stand in his place.
+        if kind == 'death_knight' and (not room.solid_at(x, feet) or feet not in KNIGHT_FLOORS):
+            kind, elite = 'zombie', 'phantom' if k % 3 else None
+        elif kind == 'death_knight':
+            elite = 'armor'                     # the low halls' knights wear their armour
         if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
             kind, elite = 'zombie', None
         foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
@@ -291,7 +323,7 @@ for x, y, w, h in ((1488, 272, 1040, 368), (2704, 32, W - 2720, NAVE - 32), (150
     room.wall_behind(x, y, w, h)
 
 for x, y in ((1600, LANDING), (2300, LANDING), (1700, 1600), (2200, 1600), (2600, 1664), (3300, 1664),
-             (4000, 1664), (4400, 1792), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):
+             (4000, 1664), (4400, 1664), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):
     room.prop('drowned_coffin', x, y)
 for x, y in ((1750, LANDING), (2050, LANDING), (3900, 1664), (1300, 1424), (800, 1136)):
     room.prop('broken_pillar', x, y)
@@ -314,7 +346,7 @@ LIGHTS = {'grave_flooded_crypt': 'lantern', 'grave_catacombs': 'torch', 'grave_o
 WRECKS = {'grave_flooded_crypt': ('drowned_coffin', 'broken_pillar'), 'grave_catacombs': ('sarcophagus', None),
           'grave_ossuary': ('skull_pile', 'bone_column'), 'grave_chapel': ('pew', 'pillar'),
           'grave_depths': ('stalagmite', 'rune_stone')}
-for n, (left, right, feet) in enumerate(FLOORS[:21]):
+for n, (left, right, feet) in enumerate(f for f in FLOORS if room.solid_at(f[0], f[2])):
     for i, x in enumerate(range(left + 40, right, 176)):
         theme = room.theme_at(x, feet - 1).name
         wreck = WRECKS.get(theme, (None, None))[(i + n) % 2]
@@ -330,7 +362,7 @@ room.prop('altar', 300, 1024)
 room.prop('pew', 180, 1024)
 room.prop('skull_pile', 250, 1424)
 room.prop('bone_column', 450, 1424)
-room.prop('sarcophagus', 3200, NAVE)
+room.prop('sarcophagus', 2848, NAVE)
 room.prop('sarcophagus', 2650, 2096)
 room.prop('torch', 2600, 1900, layer='Decor')
 room.prop('torch', 3000, 1900, layer='Decor')
@@ -370,14 +402,24 @@ for x, top, w, feet, first in HALLS:
 
 # The great nave: bays of stacked bones between the niche walls, a torch at every bay and a bone chandelier
 # under the roof over each, so the long hall reads from end to end.
-for bx in range(2704 + 224, W - 160, 448):
-    room.region(bx, 32, 96, NAVE - 32, 'grave_ossuary')
-    room.prop('bone_column', bx + 48, NAVE, layer='Decor', theme='grave_ossuary')
-    room.prop('chandelier', bx + 48, 32, layer='Decor', theme='grave_ossuary')
-    room.prop('torch', bx - 32, NAVE - 80, layer='Decor', theme='grave_catacombs')
-    room.prop('torch', bx + 128, NAVE - 80, layer='Decor', theme='grave_catacombs')
-for cx in range(2800, W - 64, 320):
-    room.prop('cobweb', cx, 32, layer='Decor', theme='grave_catacombs')
+def ground(x, above=NAVE - 8):
+    """The nave's floor under x: the choir, the apse, a pool's bed or the flagstones, never a gallery."""
+    y = above
+    while not room.solid_at(x, y):
+        y += 16
+    return y // 16 * 16
+
+
+for bx in VAULTS:
+    feet = ground(bx + 48)
+    room.region(bx, 128, 96, feet - 128, 'grave_ossuary')
+    room.prop('bone_column', bx + 48, feet, layer='Decor', theme='grave_ossuary')
+    room.prop('chandelier', bx + 48, 128, layer='Decor', theme='grave_ossuary')
+    room.prop('torch', bx - 32, ground(bx - 32) - 80, layer='Decor', theme='grave_catacombs')
+    room.prop('torch', bx + 128, ground(bx + 128) - 80, layer='Decor', theme='grave_catacombs')
+for bx in VAULTS:
+    for cx in (bx - 56, bx + 136):
+        room.prop('cobweb', cx, 224, layer='Decor', theme='grave_catacombs')
 # The bell loft keeps a chapel's masonry round its belfry ledge.
 room.region(4416, 960, 464, 1296 - 960, 'grave_chapel')
 room.prop('lancet', 4648, 1120, layer='Decor', theme='grave_chapel')

@@ -8,9 +8,13 @@
 #include "content/graveyard/monsters/arisen.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
+#include "monsters/cultist/cultist1.hpp"
+#include "monsters/cultist/cultist2.hpp"
+#include "monsters/cultist/cultist4.hpp"
 #include "monsters/ghost/banshee.hpp"
 #include "monsters/ghost/eyemouth.hpp"
 #include "monsters/ghost/ghost.hpp"
+#include "monsters/imp/imp.hpp"
 #include "monsters/necromancer/necromancer.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -24,7 +28,7 @@
 #include <cmath>
 #include <limits>
 
-MK_CLASS(grave4_event1, timed_trigger)
+MK_CLASS(grave4_event1, level_event)
 MK_CLASS(grave4_event2, level_event)
 MK_CLASS(grave4_event5, level_event)
 MK_CLASS(grave4_event6, level_event)
@@ -76,32 +80,20 @@ int grave5::monsters_in_bounds() { return objects_in_area<monster>(g::view_l, g:
 
 // ---- The cultist ambush
 
-grave4_event1::grave4_event1() { sprite = world::spr_trigger_box; }
-
-void grave4_event1::setup(rt::ClassSetup& c) { c.collides<&grave4_event1::touch>(); }
-
-void grave4_event1::touch(player&) { timers[left_zone] = 5; }
-
-// Only a hero who has climbed out springs it; one who walks or drops away leaves it armed.
-void grave4_event1::on_timer(int n)
+// The zone's top is the floor he climbs out onto, and the cultists come with their feet on it. Only a hero who
+// has climbed out springs it; one who walks or drops away leaves it armed.
+void grave4_event1::on_wave(int)
 {
     const player* hero = the_hero();
-    if (n != left_zone || !hero || hero->y >= y) return;
+    if (!hero || hero->y >= y) return;
     slide_wall(*this, x + 64, y, -64, 0, 2);
-    const rt::Layer layer = rt::layer_or_create("Monsters", 60);
-    auto marker = [&](const char* name, double dx, double dy, int delay, int facing) {
-        if (rt::Instance* m = kind(name).create(x + dx, y + dy, layer)) {
-            m->xscale = facing;
-            m->timers[0] = delay;
-        }
-    };
-    marker("cultist4_appear0", -240, -17, 5, right);
-    marker("imp_appear0", -328, -14, 180, right);
-    marker("imp_appear0", -328, -14, 195, right);
-    marker("cultist4_appear0", -60, -17, 380, left);
-    marker("cultist1_appear0", -40, -17, 390, left);
-    marker("cultist2_appear0", -20, -17, 400, left);
-    destroy();
+    summon<cultist4_appear0>(x - 240, y, 5, right);
+    summon<imp_appear0>(x - 328, y, 180, right);
+    summon<imp_appear0>(x - 328, y, 195, right);
+    summon<cultist4_appear0>(x - 60, y, 380, left);
+    summon<cultist1_appear0>(x - 40, y, 390, left);
+    summon<cultist2_appear0>(x - 20, y, 400, left);
+    finish();
 }
 
 // ---- The necromancer and his ghosts

@@ -8,13 +8,10 @@ struct ghost_torch_flame;
 struct monster_activator;
 
 /// Springs when the hero climbs out of its zone: the wall slides open on cultists and imps.
-struct grave4_event1 : timed_trigger {
-    enum Timers { left_zone = 0 };
-    grave4_event1();
-    static void setup(rt::ClassSetup& c);
-    void on_create() override { visible = false; }
-    void on_timer(int n) override;
-    void touch(player& hero);
+struct grave4_event1 : level_event {
+    enum Wave { left_zone = 0 };
+    void on_touch(player&) override { then(left_zone, 5); }
+    void on_wave(int n) override;
 };
 
 /// A spike-elite necromancer and eight spirits, each ghost waiting for the last to go and for the necromancer to

@@ -1,0 +1,63 @@
+// The way through the flooded crypt: from the landing into the great nave, under its middle gallery where the
+// cultists come through the wall, along to the torch gallery whose torch is lit and its spirits fought until it
+// goes out; through the door it opens into the coffin nave and on to the bell loft, whose coffins are fought off;
+// down to the coffin floor's east end, the cultists' hall fought out and its gate passed, and down into the deep
+// east end to the way out. A run from the second start first comes back from the first hall to the landing.
+#include "playthrough/mission.hpp"
+
+#include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+/// The torch that the gallery's arena lies on, stood at and lit with Up.
+Goal arena_torch()
+{
+    return {"the torch gallery's torch", [](pilot::Pilot& p) {
+                const auto* arena = rt::first<grave4_event6>();
+                if (!arena) return true;
+                rt::Ref<ghost_torch> torch{rt::nearest<ghost_torch>(arena->x, arena->y)};
+                if (!torch.get() || !p.stand("at the torch", torch.get()->box())) return false;
+                for (int i = 0; i < 60 && torch.get() && !torch.get()->on; ++i) p.tap("up", 2);
+                if (!torch.get() || !torch.get()->on) p.note_failure("in " + p.room() + ": the torch would not light");
+                return torch.get() && torch.get()->on;
+            }};
+}
+} // namespace
+
+Route graveyard5(bool everything)
+{
+    Route r;
+    r.push_back(door("grave4_door2_1"));
+    r.push_back(stand("under the middle gallery", {3300, 780, 3560, 800}));
+    r.push_back(stand("up on the middle gallery", {3300, 600, 3560, 624}));
+    r.push_back(fight_through("the cultists through the wall", [] { return !rt::exists<grave4_event1>(); },
+                              {2688, 0, 4000, 912}));
+    r.push_back(door("grave4_door9_1"));
+    r.push_back(arena_torch());
+    r.push_back(fight_through(
+        "the torch gallery's spirits", [] { return !rt::exists<grave4_event6>(); }, {592, 928, 976, 1168}, 20000));
+    r.push_back(door("grave4_door10_2"));
+    r.push_back(trigger("grave4_event5"));
+    r.push_back(fight_through(
+        "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 944, 4896, 1328}, 20000));
+    r.push_back(door("grave4_door11_2"));
+    r.push_back(trigger("grave4_event10"));
+    r.push_back(fight_through(
+        "the cultists' hall", [] { return !rt::exists<grave4_event10>(); }, {4208, 1472, 4864, 1696}, 20000));
+    r.push_back(door("grave4_door_exit"));
+    return r;
+}
+
+Route graveyard5_from_start2(bool everything)
+{
+    Route r{door("grave4_door1_2")};
+    for (Goal& g : graveyard5(everything)) r.push_back(std::move(g));
+    return r;
+}
+
+} // namespace mission::routes
