@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -86,10 +87,16 @@ route::Goal scientist_hurt(int steps = 900);
 route::Goal meiosis_hurt();
 route::Goal growth_bared();
 
+/// The works' storeys: what stands a screen or more over or under an arena there is on another floor, which he
+/// would leave the fight for with no way back.
+constexpr double storey = 216;
 /// An arena fought to its end from its floors: whenever what is left stands on a catwalk above the hero, or
 /// down in a sump below him, he goes to its level and fights on from there. `arena` is the stretch whose
 /// monsters count.
-route::Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit = 12000);
+/// `reach`: how far over or under the arena he goes after what is left; by default the whole room, as the
+/// graveyards' arenas that count the room's monsters need.
+route::Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit = 12000,
+                          double reach = std::numeric_limits<double>::infinity());
 
 /// Blows in the cracked wall over a door: the drum nearest it is struck until its fuse burns, then he stands
 /// clear of the blast on `shelter` until the door behind the crack can be used.

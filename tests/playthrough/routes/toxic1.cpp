@@ -38,23 +38,21 @@ Goal blow_crack(const char* door_class, const rt::Box& shelter)
                            "the door blown open", [door_class] { return door_open(door_class); }, 600);
             }};
 }
-Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit)
+Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit, double reach)
 {
-    return {name, [name, done, arena, limit](pilot::Pilot& p) {
+    return {name, [name, done, arena, limit, reach](pilot::Pilot& p) {
                 constexpr int spell = 300;
                 for (int round = 0; round < limit / spell && !done(); ++round) {
                     const player* h = p.hero();
                     if (!h) return false;
                     // What is left on another level than his: the highest first, then what lies down in a sump
-                    // or a pit that he cannot strike into from its edge. What stands a screen or more over or
-                    // under the arena is not his to go to: he would leave the fight for a floor with no way back.
-                    constexpr double screen = 216;
+                    // or a pit that he cannot strike into from its edge, within the reach over and under the arena.
                     const monster* apart = nullptr;
                     const int feet = h->box().bottom;
                     rt::each<monster>([&](monster& m) {
                         const rt::Box b = m.box();
-                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || m.y < arena.top - screen ||
-                            m.y > arena.bottom + screen || std::abs(b.bottom - feet) < 24)
+                        if (m.hp <= 0 || m.x < arena.left || m.x > arena.right || m.y < arena.top - reach ||
+                            m.y > arena.bottom + reach || std::abs(b.bottom - feet) < 24)
                             return;
                         if (!apart || b.bottom < apart->box().bottom) apart = &m;
                     });
@@ -94,15 +92,15 @@ Route toxic1(bool everything)
     r.push_back(strike("toxic1_lever_crane"));
     r.push_back(until("the crane knocks the plug out", [] { return !rt::exists<toxic1_crane_pan>(); }));
     r.push_back(stand("across the slime arena's trigger", {3700, 392, 3760, 416}));
-    r.push_back(
-        fight_through("the slime arena", [] { return !rt::exists<toxic1_slime_arena>(); }, {3584, 208, 4064, 416}));
+    r.push_back(fight_through(
+        "the slime arena", [] { return !rt::exists<toxic1_slime_arena>(); }, {3584, 208, 4064, 416}, 12000, storey));
     if (everything) r.push_back(silver(3));
     r.push_back(blow_crack("toxic1_door2_1", {6560, 500, 6600, 576}));
     r.push_back(door("toxic1_door2_1")); // up into the loft
     r.push_back(stand("in the loft", {7690, 300, 7760, 320}));
     r.push_back(strike("bg_hanger")); // the loft's hanger: the fight waits for it
-    r.push_back(
-        fight_through("the loft's fight", [] { return !rt::exists<toxic1_cultist_arena>(); }, {7424, 112, 7984, 320}));
+    r.push_back(fight_through(
+        "the loft's fight", [] { return !rt::exists<toxic1_cultist_arena>(); }, {7424, 112, 7984, 320}, 12000, storey));
     r.push_back(door("toxic1_door4_1"));
     if (everything) r.push_back(silver(4));
     r.push_back(door("toxic1_door6_1"));

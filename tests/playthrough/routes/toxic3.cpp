@@ -109,7 +109,8 @@ Route toxic3(bool everything)
         // the sludge gallery and its door back to the north side.
         r.push_back(trigger("toxic3_pipe_arena"));
         r.push_back(fight_through(
-            "the pipe arena", [] { return !rt::exists<toxic3_pipe_arena>(); }, {4784, 1168, 5168, 1392}, 20000));
+            "the pipe arena", [] { return !rt::exists<toxic3_pipe_arena>(); }, {4784, 1168, 5168, 1392}, 20000,
+            storey));
         r.push_back(stand("past the tunnel's pool", {4400, 1360, 4480, 1392}));
         r.push_back(door("toxic3_door13_2"));
         r.push_back(onto_the_block_by_door13());
