@@ -63,6 +63,8 @@ route::Route meta(bool everything);
 route::Route graveyard1(bool everything);
 route::Route graveyard2(bool everything);
 route::Route graveyard3(bool everything);
+/// The sepulcher from the mission's first start, in its deep crypt.
+route::Route graveyard3_from_start1();
 route::Route baphometh_intro(bool everything);
 /// The catacombs without a Ritual Candle: the ghost woken and run from.
 route::Route baphometh_intro_chased();

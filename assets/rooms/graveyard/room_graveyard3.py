@@ -233,6 +233,10 @@ room.ledge(3136, DEEP - 32, 48)
 room.box('grave3_view_tunnel', 3088, DEEP - 48, 16, 48, name='grave3_view_tunnel')
 for lx, ly, lw in ((1888, 1568, 64), (2224, 1520, 80), (2336, 1456, 64), (2624, 1504, 96), (2672, 1392, 64)):
     room.ledge(lx, ly, lw)
+# Steps up from the crypt's floor to the alcove wall's lever, which stands high over the wall it lifts: struck
+# from the top step, it gives time enough to drop and go under the wall, east to the tunnel.
+for lx, ly, lw in ((2320, 1616, 48), (2256, 1568, 48), (2304, 1488, 32), (2432, 1424, 64)):
+    room.ledge(lx, ly, lw)
 room.wall_behind(2160, 1312, 640, DEEP - 1312, openings=[(2288, 1344, 64, 96), (2560, 1360, 64, 80)])
 room.wall_behind(1856, 1312, 224, DEEP - 1312, openings=[(1920, 1344, 48, 80)])
 d10b = room.door('grave3_door10_2', 2192, DEEP - 48, name='grave3_door10_2')

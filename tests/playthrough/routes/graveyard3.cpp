@@ -1,6 +1,7 @@
 // The way over the sepulcher: along the hill's graves to the grave shaft and down into the cult's hall, its fight
 // won, down the slab's drop into the corridor and its pit into the lower west catacombs, east through their door,
-// up onto the hilltop and its great arena fought through, and east over the hill to the way out.
+// up onto the hilltop and its great arena fought through, and east over the hill to the way out; or, from the
+// mission's first start in the deep crypt, east along its tunnel into the east catacombs and on the same way.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/levels/graveyard3.hpp"
@@ -11,17 +12,11 @@ namespace mission::routes {
 
 using namespace route;
 
-Route graveyard3(bool everything)
+namespace {
+
+/// From the east catacombs' door up onto the hilltop, its great arena fought through, and over the hill out.
+void over_the_hill(Route& r)
 {
-    Route r;
-    if (everything) r.push_back(silver(10));
-    r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
-    r.push_back(trigger("grave3_event2"));
-    r.push_back(fight_through(
-        "the cult's hall", [] { return !rt::exists<grave3_event2>(); }, {1232, 352, 1648, 576}, 30000));
-    r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
-    r.push_back(stand("down the pit", {1400, 1560, 1700, 1632}));
-    r.push_back(door("grave3_door2_1"));
     r.push_back(door("grave3_door8_1"));
     r.push_back(stand("past the arena's line", {2600, 240, 2760, 288}));
     // The coffins stand by the arena's ends and keep sending the dead until they are smashed, one pair and then
@@ -38,6 +33,33 @@ Route graveyard3(bool everything)
     r.push_back(fight_through(
         "the hilltop arena", [] { return !rt::exists<grave3_event6>(); }, {2208, 0, 2880, 320}, 40000));
     r.push_back(door("grave3_door_exit"));
+}
+
+} // namespace
+
+Route graveyard3(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(10));
+    r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
+    r.push_back(trigger("grave3_event2"));
+    r.push_back(fight_through(
+        "the cult's hall", [] { return !rt::exists<grave3_event2>(); }, {1232, 352, 1648, 576}, 30000));
+    r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
+    r.push_back(stand("down the pit", {1400, 1560, 1700, 1632}));
+    r.push_back(door("grave3_door2_1"));
+    over_the_hill(r);
+    return r;
+}
+
+Route graveyard3_from_start1()
+{
+    // The deep crypt's tunnel stands open from this start. Its lever lifts the alcove's wall for a while, long
+    // enough to pass under it, along the tunnel and up into the east catacombs.
+    Route r;
+    r.push_back(strike("grave3_lever4_1"));
+    r.push_back(stand("up out of the tunnel", {3184, 1560, 3300, 1616}));
+    over_the_hill(r);
     return r;
 }
 
