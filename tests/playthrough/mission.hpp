@@ -89,16 +89,16 @@ route::Goal scientist_hurt(int steps = 900);
 route::Goal meiosis_hurt();
 route::Goal growth_bared();
 
-/// The works' storeys: what stands a screen or more over or under an arena there is on another floor, which he
-/// would leave the fight for with no way back.
+/// How far over or under an arena the hero goes after what is left: a storey, for what stands a screen or more
+/// away is on another floor, which he would leave the fight for with no way back; or the whole room, for the
+/// arenas that count every monster in it.
 constexpr double storey = 216;
+constexpr double whole_room = std::numeric_limits<double>::infinity();
 /// An arena fought to its end from its floors: whenever what is left stands on a catwalk above the hero, or
 /// down in a sump below him, he goes to its level and fights on from there. `arena` is the stretch whose
 /// monsters count.
-/// `reach`: how far over or under the arena he goes after what is left; by default the whole room, as the
-/// graveyards' arenas that count the room's monsters need.
 route::Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit = 12000,
-                          double reach = std::numeric_limits<double>::infinity());
+                          double reach = storey);
 
 /// Blows in the cracked wall over a door: the drum nearest it is struck until its fuse burns, then he stands
 /// clear of the blast on `shelter` until the door behind the crack can be used.

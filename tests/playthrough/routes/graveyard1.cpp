@@ -19,17 +19,18 @@ Route graveyard1(bool everything)
     if (everything) r.push_back(silver(1));
     r.push_back(stand("the burial trench", {1024, 380, 1080, 416}));
     r.push_back(stand("up the shaft into the pen", {1136, 320, 1176, 352}));
-    r.push_back(fight_through("the viper pen", [] { return !rt::exists<grave1_event1>(); }, {1040, 0, 1456, 392}));
+    r.push_back(fight_through(
+        "the viper pen", [] { return !rt::exists<grave1_event1>(); }, {1040, 0, 1456, 392}, 12000, whole_room));
     r.push_back(door("grave1_door1_1"));
     r.push_back(trigger("grave1_event3"));
     r.push_back(fight_through(
-        "the first arena", [] { return !rt::exists<grave1_event3>(); }, {1520, 736, 1904, 928}, 30000));
+        "the first arena", [] { return !rt::exists<grave1_event3>(); }, {1520, 736, 1904, 928}, 30000, whole_room));
     if (everything) {
         r.push_back(silver(2));
         r.push_back(door("grave1_door2_2"));
         r.push_back(chest(1));
         r.push_back(fight_through(
-            "the chest trap", [] { return door_open("grave1_door5_1"); }, {1384, 160, 1784, 400}, 20000));
+            "the chest trap", [] { return door_open("grave1_door5_1"); }, {1384, 160, 1784, 400}, 20000, whole_room));
         r.push_back(door("grave1_door5_1"));
         r.push_back(door("grave1_door3_2"));
         r.push_back(silver(3));

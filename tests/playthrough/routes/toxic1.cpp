@@ -92,15 +92,15 @@ Route toxic1(bool everything)
     r.push_back(strike("toxic1_lever_crane"));
     r.push_back(until("the crane knocks the plug out", [] { return !rt::exists<toxic1_crane_pan>(); }));
     r.push_back(stand("across the slime arena's trigger", {3700, 392, 3760, 416}));
-    r.push_back(fight_through(
-        "the slime arena", [] { return !rt::exists<toxic1_slime_arena>(); }, {3584, 208, 4064, 416}, 12000, storey));
+    r.push_back(
+        fight_through("the slime arena", [] { return !rt::exists<toxic1_slime_arena>(); }, {3584, 208, 4064, 416}));
     if (everything) r.push_back(silver(3));
     r.push_back(blow_crack("toxic1_door2_1", {6560, 500, 6600, 576}));
     r.push_back(door("toxic1_door2_1")); // up into the loft
     r.push_back(stand("in the loft", {7690, 300, 7760, 320}));
     r.push_back(strike("bg_hanger")); // the loft's hanger: the fight waits for it
-    r.push_back(fight_through(
-        "the loft's fight", [] { return !rt::exists<toxic1_cultist_arena>(); }, {7424, 112, 7984, 320}, 12000, storey));
+    r.push_back(
+        fight_through("the loft's fight", [] { return !rt::exists<toxic1_cultist_arena>(); }, {7424, 112, 7984, 320}));
     r.push_back(door("toxic1_door4_1"));
     if (everything) r.push_back(silver(4));
     r.push_back(door("toxic1_door6_1"));

@@ -162,8 +162,8 @@ Route toxic2(bool everything)
     r.push_back(hatch_settled("the third floor's hatch quiet", 224));
     if (everything) r.push_back(close_in_low("out of the shaft", false));
     r.push_back(stand("the head of the shaft", {48, 98, 112, 128}));
-    r.push_back(fight_through(
-        "the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}, 12000, storey));
+    r.push_back(
+        fight_through("the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}));
     r.push_back(stand("the corridor along the roofs", {600, 98, 660, 128}));
     // What walks the deck over the tank hall could follow him down into the elite arena: it is cleared on the
     // way. Taking everything, he then leaps the drop in the deck for the corridor's end and comes back to it.
@@ -171,7 +171,7 @@ Route toxic2(bool everything)
     // Knocked down the drop in the deck while at it, he has no way back up: what is left up there is let be.
     r.push_back(fight_through(
         "the corridor over the tank hall", [] { return corridor_clear() || down_in_the_tank_hall(); },
-        {944, 16, 1328, 160}, 3000, storey));
+        {944, 16, 1328, 160}, 3000));
     if (everything) {
         // What the deck's slimes split into comes down a moment after: the leap over the drop waits for it.
         r.push_back(until("the deck still", [still = 0]() mutable {
@@ -183,8 +183,8 @@ Route toxic2(bool everything)
         r.push_back(silver(7)); // in the corridor's hidden end
     }
     r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
-    r.push_back(fight_through(
-        "the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}, 12000, storey));
+    r.push_back(
+        fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));
     r.push_back(door("toxic2_door_exit"));
     return r;
 }

@@ -109,8 +109,7 @@ Route toxic3(bool everything)
         // the sludge gallery and its door back to the north side.
         r.push_back(trigger("toxic3_pipe_arena"));
         r.push_back(fight_through(
-            "the pipe arena", [] { return !rt::exists<toxic3_pipe_arena>(); }, {4784, 1168, 5168, 1392}, 20000,
-            storey));
+            "the pipe arena", [] { return !rt::exists<toxic3_pipe_arena>(); }, {4784, 1168, 5168, 1392}, 20000));
         r.push_back(stand("past the tunnel's pool", {4400, 1360, 4480, 1392}));
         r.push_back(door("toxic3_door13_2"));
         r.push_back(onto_the_block_by_door13());
@@ -120,7 +119,7 @@ Route toxic3(bool everything)
     // Its rams come down onto the tiers either side as well as the floor: a gunner goes up to what stands over
     // him.
     r.push_back(fight_through(
-        "the ram arena", [] { return door_open("toxic3_door10_1"); }, {3488, 1600, 3840, 1744}, 20000));
+        "the ram arena", [] { return door_open("toxic3_door10_1"); }, {3488, 1600, 3840, 1744}, 20000, whole_room));
     r.push_back(door("toxic3_door10_1"));
     r.push_back(door("toxic3_door_exit"));
     return r;
