@@ -301,3 +301,47 @@ TEST_F(Graveyard4Head, ClimbingBelowDoesNotSpringItAndAnEmptyHeadStillEnds)
 }
 
 } // namespace
+
+namespace {
+
+// The crypt as the room lays it: the vault's two coffins rise where its event sends them, each standing clear of
+// the rock with a floor under a foot, and the west one, which sends its zombies out toward the vault's middle, leaves
+// a hero's room on its floor between it and the wall, from where it is struck with no zombie in the way.
+class CryptVault : public fixture::Yard {};
+
+TEST_F(CryptVault, BothCoffinsStandClearAndTheWestOneCanBeStruckFromBehind)
+{
+    enter("room_graveyard4", 4);
+    auto* ev = rt::first<grave35_event1>();
+    ASSERT_NE(ev, nullptr);
+    ev->on_timer(grave35_event1::coffins);
+    ev->on_timer(grave35_event1::coffins);
+    h.steps(200);
+    ASSERT_FALSE(rt::exists<zombie_coffin2_appear>()) << "both coffins have risen";
+    int coffins = 0;
+    rt::each<zombie_coffin_spawner>([&](zombie_coffin_spawner& c) {
+        ++coffins;
+        const rt::Box b = c.box();
+        EXPECT_EQ(rt::collision_rectangle<wall>(b.left, b.top, b.right - 1, b.bottom - 1), nullptr) << c.x;
+        const double under = b.bottom + 2; // its feet stand a little below its box
+        const auto floor = [&](double x) {
+            return rt::collision_point<wall>(x, under) || rt::collision_point<platform>(x, under);
+        };
+        EXPECT_TRUE(floor(b.left + 1) || floor(b.right - 2)) << c.x;
+    });
+    EXPECT_EQ(coffins, 2);
+    zombie_coffin_spawner* west = nullptr;
+    rt::each<zombie_coffin_spawner>([&](zombie_coffin_spawner& c) {
+        if (c.xscale > 0) west = &c;
+    });
+    ASSERT_NE(west, nullptr);
+    const rt::Box b = west->box();
+    put(b.left - 10, b.bottom - 16);
+    h.steps(30);
+    const rt::Box body = hero().box();
+    EXPECT_LE(body.right, b.left + 4) << "he stands behind it, not over it";
+    EXPECT_NEAR(body.bottom, b.bottom + 1, 2) << "on its floor";
+    EXPECT_EQ(rt::collision_rectangle<wall>(body.left, body.top, body.right - 1, body.bottom - 1), nullptr);
+}
+
+} // namespace

@@ -13,8 +13,10 @@ Pinned by the room's logic (keep them when moving anything):
 - the vault's wall at (368, 1040), the foot's walls at (736, 1040) and (768, 1040), the head's walls at (736, 96),
   (768, 96) and (1136, 96): 16 x 48 each; the lever boxes and the vault's event 16 wide, so that each lookup at one
   of those points finds only its own wall;
-- the vault's event 16 wide at x 192, its box 976-1104 (floor 1088 less 16 below it): the coffins at 352 on the
-  ledge 1024 and at 32 on the floor, the vampires 96 px either side of 192 on the floor and on the ledges 1024;
+- the vault's event 16 wide at x 208, its box 976-1104 (floor 1088 less 16 below it): the coffins at 368 at the
+  ledge 1024's end, in the slot over the vault's door that its wall rises into, and at 48 on the floor, with a
+  hero's room between it and the west wall, so that it can be struck from the side its zombies do not come out
+  on; the vampires 96 px either side of 208 on the floor and on the ledges 1024;
 - the zones: 1 inside the vault's door, 2 between the foot's walls, 4 across the gallery at 976, 6 in the pit's
   passage at 1136, 3 on the crypt road past the head's east wall;
 - the head's event 912-1008 x 176-208 (floor 208), its plug 64 x 112 at (928, 320), which rises into the hole
@@ -59,7 +61,7 @@ room.place('bonus_silver_3', 392, 864, layer='Bonuses', name='grave35_silver13')
 # The faces in the well's walls spit across it.
 FACES = ((398, 256, 1), (722, 320, -1), (398, 384, 1), (722, 448, -1), (398, 528, 1), (722, 592, -1),
          (398, 656, 1), (722, 720, -1), (398, 800, 1), (722, 864, -1), (398, 944, 1), (722, 992, -1),
-         (722, 176, -1), (398, 736, 1), (722, 528, -1), (398, 1024, 1))
+         (722, 176, -1), (398, 736, 1), (722, 528, -1), (414, 1016, 1))
 for i, (fx, fy, side) in enumerate(FACES):
     room.place('grave_bg_face_h', fx, fy, layer='Walls', scale=(side, 1), name=f'grave35_face{i + 1}')
 
@@ -67,7 +69,8 @@ for i, (fx, fy, side) in enumerate(FACES):
 room.place('grave35_lever1_1', 680, 944 - 8, layer='Monsters')      # up on the east ledge
 room.place('grave35_lever1_1', 432, FOOT - 8, layer='Monsters')     # on the floor, by the vault's wall
 room.place('wall_moving', 368, 1040, layer='Walls', scale=(1, 3))  # the vault's wall
-room.carve(368, 1040, 16, 48)
+room.carve(368, 992, 16, 96)                # the doorway, and over it the slot its wall rises into,
+room.fill(384, 992, 16, 48)                  # shut on the well's side by the jamb
 
 room.carve(16, 912, 352, FOOT - 912)
 room.ledge(64, 1024, 64)
@@ -77,7 +80,7 @@ room.ledge(144, 1056, 32)                  # stepping stones up to the side ledg
 room.ledge(208, 1056, 32)
 vault = room.area('vault', 0, 896, 384, 1136)
 room.box('grave35_camera_change1', 352, 912, 16, FOOT - 912, name='grave35_camera_change1')
-room.box('grave35_event1', 192, 976, 16, 128, name='grave35_event1')
+room.box('grave35_event1', 208, 976, 16, 128, name='grave35_event1')
 room.place('grave35_lever2', 40, FOOT - 8, layer='Monsters')
 room.place('bonus_chest_item_closed', 112, 1024, layer='Bonuses', name='grave35_chest6')
 room.wall_behind(16, 912, 352, FOOT - 912, openings=[(176, 992, 48, 64)])

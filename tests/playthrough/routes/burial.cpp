@@ -6,6 +6,9 @@ namespace mission {
 
 Routes burial(bool everything)
 {
+    // The mausoleum's own route ends on the hillside once the hands are broken; the walk goes on by its door.
+    route::Route hands = routes::bone_hands(everything);
+    hands.push_back(route::door("graveh_door_exit"));
     return ways_through({
         {"room_graveyard1", routes::graveyard1(everything)},
         {"room_graveyard2", routes::graveyard2(everything)},
@@ -14,7 +17,8 @@ Routes burial(bool everything)
         {"room_baphometh_elite", routes::baphometh_elite(everything)},
         {"room_warlock_unlock", routes::warlock_unlock(everything)},
         {"room_graveyard3", routes::graveyard3(everything)},
-        {"room_bone_hands", routes::bone_hands(everything)},
+        {"room_graveyard4", routes::graveyard4(everything)},
+        {"room_bone_hands", hands},
         {"room_bone_dragon_intro", routes::bone_dragon_intro(everything)},
         {"room_bone_dragon", routes::bone_dragon(everything)},
     });

@@ -4,9 +4,13 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
+#include "combat/player.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
 #include "runtime/world.hpp"
+
+#include <algorithm>
 
 namespace mission::routes {
 
@@ -31,6 +35,18 @@ Goal great_arena()
                     rt::each<putrid_coffin>([&](putrid_coffin& c) {
                         if (!coffin && c.hp > 0 && in_arena(c)) coffin = &c;
                     });
+                    // A knight's front is guarded by its armour and its planted shield: a hero who stays before it
+                    // strikes only sparks, so he goes round to its back before the fight goes on.
+                    death_knight* knight = nullptr;
+                    rt::each<death_knight>([&](death_knight& k) {
+                        if (!knight && k.hp > 0 && in_arena(k)) knight = &k;
+                    });
+                    if (knight && p.hero() && (p.hero()->x < knight->x) == (knight->facing() < 0)) {
+                        const int f = knight->facing() < 0 ? -1 : 1;
+                        const int back = static_cast<int>(knight->x) - 40 * f;
+                        p.stand("behind the knight",
+                                {std::min(back, back - 32 * f), 160, std::max(back, back - 32 * f), 192});
+                    }
                     if (coffin && !fighting) {
                         const rt::Ref<putrid_coffin> handle(coffin);
                         p.strike("a coffin", *coffin, [&] { return !handle.get() || handle->hp <= 0; });

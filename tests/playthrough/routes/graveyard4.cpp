@@ -8,8 +8,6 @@
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 
-#include <algorithm>
-
 namespace mission::routes {
 
 using namespace route;
@@ -39,9 +37,14 @@ Goal ride(const char* name, int n, const rt::Box& ledge, double low, double high
                 const rt::Ref<platform_moving> handle(l);
                 const auto at = [&](double y) { return handle.get() && handle->y == y && !handle->active; };
                 if (!p.stand(name, ledge)) return false;
-                if (!p.wait_until(
-                        name, [&] { return at(low); }, 1200))
+                // Waited for standing still: a wait that goes after what it sees would take him off the ledge, by
+                // the second lift's through the passage into the charnel pit after its dead.
+                p.let_go();
+                for (int i = 0; i < 1200 && !at(low); ++i) p.step();
+                if (!at(low)) {
+                    p.note_failure(std::string(name) + ": it never came down");
                     return false;
+                }
                 const int lx = static_cast<int>(handle->x), ly = static_cast<int>(low);
                 const rt::Box deck{lx + 6, ly - 4, lx + 42, ly};
                 if (!p.stand(name, deck)) return false;
@@ -69,11 +72,12 @@ Goal smash_coffins()
                         continue;
                     }
                     const rt::Box b = c->box();
-                    // Beside it on the side toward the vault's middle.
-                    const int side = c->x < 192 ? 1 : -1;
-                    const int near = side > 0 ? b.right + 8 : b.left - 8;
-                    p.stand("the coffin's floor", {std::min(near, near + 48 * side), b.bottom - 30,
-                                                   std::max(near, near + 48 * side), b.bottom + 2});
+                    // The west one from behind, between it and the wall, where its zombies do not come out;
+                    // the east one, in the slot over the door, from the ledge beside it.
+                    const bool west = c->x < 208;
+                    const rt::Box from = west ? rt::Box{24, b.bottom - 30, b.left - 4, b.bottom + 2}
+                                              : rt::Box{b.left - 56, b.bottom - 30, b.left - 8, b.bottom + 2};
+                    p.stand("the coffin's floor", from);
                     const rt::Ref<zombie_coffin_spawner> handle(c);
                     p.wait_until(
                         "the coffin", [&] { return !handle.get(); }, 300);
