@@ -75,7 +75,8 @@ TEST_F(Graveyard6, CultistStreamVisitsTheTiersInItsFixedOrderOnAlternateSides)
         const double dx = (made[0]->x - ev.x) * side;
         EXPECT_GE(dx, p.dx - 32) << i;
         EXPECT_LE(dx, p.dx + 32) << i;
-        EXPECT_EQ(made[0]->y, ev.cultist_spawn_y - p.dy) << i;
+        const double line = ev.cultist_spawn_y - p.dy;
+        EXPECT_LT(made[0]->y, line) << i;
         side = -side;
     }
     EXPECT_EQ(ev.cultist_wave, 0) << "the stream ends after its fifteenth";
@@ -89,6 +90,25 @@ TEST_F(Graveyard6, CultistStreamVisitsTheTiersInItsFixedOrderOnAlternateSides)
         steps.insert((at - before + 17) % 17);
     }
     EXPECT_GT(steps.size(), 10u) << "later streams step at random";
+}
+
+// A cultist of the stream comes out of his marker with his feet on his tier's line, where its plank is, not
+// with his middle in it.
+TEST_F(Graveyard6, StreamedCultistStandsOnHisTiersLine)
+{
+    auto& ev = arena(100);
+    ev.next_wave = 1;
+    ev.on_timer(grave5_event1::cultist_stream);
+    ev.timers[grave5_event1::cultist_stream].cancel();
+    auto made = markers();
+    ASSERT_EQ(made.size(), 1u);
+    const double line = ev.cultist_spawn_y - grave6::cultist_spawn[ev.cultist_spawn_random - 1].dy;
+    until([&] { return !made[0]; }, 300);
+    ASSERT_FALSE(made[0]) << "the marker turns into its cultist";
+    const monster* cultist = nullptr;
+    rt::each<monster>([&](monster& m) { cultist = &m; });
+    ASSERT_NE(cultist, nullptr);
+    EXPECT_NEAR(cultist->box().bottom, line, 1);
 }
 
 // The gate between waves counts monsters in the view bounds only: three let the next wave in, four hold it, and

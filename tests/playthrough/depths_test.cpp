@@ -1,12 +1,12 @@
 // The descent crossed by the pilot from the ossuary stair with a hunter, a beast and a mage: the knights' pit, the
-// catacomb well and the vaults, the lift hall and the fire gallery, and down into the great arena, which shuts.
+// catacomb well and the vaults, the lift hall and the fire gallery, and down into the great arena, won and left by
+// its way out to the dragon's approach.
 #include "journey.hpp"
 #include "mission.hpp"
 
 #include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "pilot/flow.hpp"
-#include "world/exit_door.hpp"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace {
 
 class Depths : public journey::Journey, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Depths, ThePilotCrossesTheDescentIntoTheArena)
+TEST_P(Depths, ThePilotCrossesTheDescentAndWinsTheArena)
 {
     ASSERT_NO_FATAL_FAILURE(new_game());
     for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
@@ -27,12 +27,10 @@ TEST_P(Depths, ThePilotCrossesTheDescentIntoTheArena)
     h->steps(60);
     ASSERT_EQ(room(), "room_graveyard6");
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard6(false))) << p->failure();
-    p->shot("depths_arena");
-    for (const char* shut : {"grave5_door1_2", "grave_door_exit2"}) {
-        const auto* door = rt::Class::find(shut).first();
-        ASSERT_NE(door, nullptr) << shut;
-        EXPECT_FALSE(static_cast<const exit_door*>(door)->active) << shut << " stays shut while the arena is fought";
-    }
+    EXPECT_EQ(room(), "room_bone_dragon_intro");
+    p->step(90); // the fade in
+    ASSERT_NE(p->hero(), nullptr);
+    p->shot("depths_crossed");
     RecordProperty("steps", p->steps_taken());
 }
 

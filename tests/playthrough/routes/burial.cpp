@@ -19,6 +19,7 @@ Routes burial(bool everything)
         {"room_graveyard3", routes::graveyard3(everything)},
         {"room_graveyard4", routes::graveyard4(everything)},
         {"room_bone_hands", hands},
+        {"room_graveyard6", routes::graveyard6(everything)},
         {"room_bone_dragon_intro", routes::bone_dragon_intro(everything)},
         {"room_bone_dragon", routes::bone_dragon(everything)},
     });

@@ -1,6 +1,6 @@
 // The way down the descent: down the ossuary stair to the knights' pit at its foot, the knights fought until its
 // trapdoor opens, down the catacomb well and the burial vaults, through the broken floor into the lift hall, over
-// the fire gallery to the east shaft, and through its door into the great arena until its first wave comes.
+// the fire gallery to the east shaft, through its door into the great arena, and out of it once it is won.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/grave_world.hpp"
@@ -30,14 +30,11 @@ Route graveyard6(bool everything)
     r.push_back(stand("the gallery's east landing", {640, 1920, 656, 1952}));
     r.push_back(door("grave5_door1_1"));
     r.push_back(trigger("grave5_event1"));
-    // The pilot does not yet fight the arena's tiers through: the arena is started, not won.
-    r.push_back(until(
-        "the arena's first wave",
-        [] {
-            const auto* arena = rt::first<grave5_event1>();
-            return arena && arena->next_wave >= 1;
-        },
-        1200));
+    // The arena fought from its floor and its tiers through its three waves, the cultists' streams and the vampire
+    // lord, until the way out west opens.
+    r.push_back(fight_through(
+        "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000));
+    r.push_back(door("grave_door_exit2"));
     return r;
 }
 

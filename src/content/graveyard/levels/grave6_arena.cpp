@@ -119,8 +119,9 @@ void grave5_event1::stream()
     const Kind& k = order[cultist_wave];
     const int delay = 40 + 15 * grave6::monsters_in_bounds();
     const grave6::SpawnPoint& p = grave6::cultist_spawn[next_spawn_point() - 1];
-    summon(k.marker, x + cultist_spawn_side * (p.dx + jitter(32)), cultist_spawn_y - p.dy, 5,
-           rt::choose({left, right}));
+    // Each cultist stands on his tier's plank, not with his middle in it.
+    summon_on(k.marker, x + cultist_spawn_side * (p.dx + jitter(32)), cultist_spawn_y - p.dy, 5,
+              rt::choose({left, right}));
     cultist_spawn_side = -cultist_spawn_side;
     cultist_wave += 1;
     if (cultist_wave <= cultist_wave_max)
