@@ -15,6 +15,7 @@ Routes burial(bool everything)
         {"room_warlock_unlock", routes::warlock_unlock(everything)},
         {"room_graveyard3", routes::graveyard3(everything)},
         {"room_bone_hands", routes::bone_hands(everything)},
+        {"room_graveyard5", routes::graveyard5(everything)},
         {"room_bone_dragon_intro", routes::bone_dragon_intro(everything)},
         {"room_bone_dragon", routes::bone_dragon(everything)},
     });
