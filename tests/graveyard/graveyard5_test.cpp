@@ -60,6 +60,23 @@ public:
     }
 };
 
+TEST_F(Graveyard5, TheWellMouthsGratingAndTheCultistsShelfBearTheHero)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    // Set down over the well-mouth he stands on its grating, not at the shaft's foot; set down over the cultists'
+    // hall he stands on the shelf its top row hangs at, which its ladder climbs to.
+    struct Spot {
+        double x, y;
+        int feet;
+    };
+    for (const Spot& s : {Spot{1968, 600, 640}, Spot{4448, 1560, 1600}}) {
+        put(s.x, s.y);
+        EXPECT_NEAR(hero().box().bottom, s.feet, 32) << "set down at " << s.x; // not a floor further down
+    }
+    EXPECT_NE(rt::collision_point<ladder>(4328, 1632), nullptr) << "the shelf's ladder";
+}
+
 TEST_F(Graveyard5, TheSecondStartOpensTheHallAtItsDoorsViewWithTheFifthLeversWayOpen)
 {
     g::mid_start = rt::Class::of<grave_mid_starter2>();

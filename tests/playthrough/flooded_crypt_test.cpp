@@ -12,8 +12,8 @@ namespace {
 
 class FloodedCrypt : public journey::Journey, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
-// Off until every hero gets through: the hunter's fight in the nave's west aisle never ends, the sorceress's bell
-// loft arena does not end in time, and the werewolf coming from the first hall drops into the landing's well.
+// Off until the way out takes him on: the beast and the mage get through the crypt's fights to the door at its
+// deep east end, but going through it leaves them in the crypt; the hunter's run is not yet known to end.
 TEST_P(FloodedCrypt, DISABLED_ThePilotCrossesTheCryptToItsWayOut)
 {
     const auto& [hero, from_start2] = GetParam();
@@ -21,8 +21,9 @@ TEST_P(FloodedCrypt, DISABLED_ThePilotCrossesTheCryptToItsWayOut)
     const route::Route r =
         from_start2 ? mission::routes::graveyard5_from_start2(false) : mission::routes::graveyard5(false);
     ASSERT_TRUE(route::play(*p, r)) << p->failure();
+    for (int i = 0; i < 900 && room() == "room_graveyard5"; ++i) p->step();
+    EXPECT_EQ(room(), "room_graveyard6") << "the way out leads on";
     p->shot(std::string("crypt_crossed_") + (from_start2 ? "start2" : "landing"));
-    EXPECT_NE(room(), "room_graveyard5") << "the way out leads on";
     RecordProperty("steps", p->steps_taken());
 }
 
@@ -32,10 +33,9 @@ std::string name(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
            (std::get<1>(info.param) ? "FromTheSecondStart" : "FromTheLanding");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, FloodedCrypt,
-                         ::testing::Values(std::make_tuple(int(hub::hunter), false),
-                                           std::make_tuple(int(hub::werewolf), true),
-                                           std::make_tuple(int(hub::sorceress), false)),
-                         name);
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, FloodedCrypt,
+    ::testing::Combine(::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), ::testing::Bool()),
+    name);
 
 } // namespace

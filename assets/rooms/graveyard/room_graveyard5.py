@@ -71,6 +71,7 @@ room.carve(1792, 2240, 480, 2512 - 2240)               # the hell area, walled o
 
 # The landing drops into the shaft through a well-mouth; ledges and ladders lead down and back up.
 room.carve(1936, LANDING, 64, 720 - LANDING)
+room.ledge(1936, LANDING, 64)                          # its grating, walked over, climbed through
 room.ladder(1952, LANDING, 1600)
 for y, x, w in ((768, 1536, 240), (864, 2128, 240), (960, 1600, 192), (1072, 2208, 224), (1184, 1536, 256),
                 (1296, 2064, 256), (1408, 1568, 240), (1504, 2160, 240)):
@@ -127,7 +128,10 @@ room.ledge(2528, 1968, 160)
 # The coffin floor: a causeway with two steps, and the cultists' hall at its east end.
 room.fill(3056, 1632, 128, 32)
 room.fill(3648, 1616, 96, 48)
-room.ledge(4304, 1584, 288)
+# The cultists' hall: a shelf over its slab, a short climb by the ladder at its west end, where its first rows
+# hang in the air; the rest hang lower, over the slab, within a blow.
+room.ledge(4304, 1600, 288)
+room.ladder(4320, 1600, 1664)
 
 # The coffin nave: raised tombs; the bell loft: a belfry ledge.
 room.fill(3760, 1248, 128, 48)
@@ -236,7 +240,7 @@ room.box('grave4_event2', 2560, 1856, 16, 2096 - 1856)
 room.box('grave4_event5', 4560, 960, 48, 1296 - 960)
 room.place('ghost_torch', 784, 1096, name='grave4_arena_torch')
 room.box('grave4_event6', 784, 1072, 16, 64)
-room.box('grave4_event10', 4208, 1552, 480, 112)
+room.box('grave4_event10', 4208, 1584, 480, 80)         # its top row at the shelf, its lowest on the slab
 room.place('gate', 4688, 1648, layer='Doors', name='grave4_gate')
 room.place('ghost_torch', 1296, 1096, name='grave4_torch')
 
@@ -303,6 +307,10 @@ for left, right, feet in FLOORS:
             elite = 'armor'                     # the low halls' knights wear their armour
         if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
             kind, elite = 'zombie', None
+        elif kind == 'vampire' and 2880 <= left and right <= 3160 and feet in (NAVE, 720):
+            # nor do vampires keep the nave's west aisle and the gallery over it, under the low roof, where the
+            # flocks they throw would swarm the hero in the narrow bay he first comes into from the landing
+            kind, elite = 'zombie', 'phantom'
         foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
         if elite:
             room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')

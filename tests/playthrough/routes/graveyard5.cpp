@@ -1,10 +1,12 @@
 // The way through the flooded crypt: from the landing into the great nave, under its middle gallery where the
 // cultists come through the wall, along to the torch gallery whose torch is lit and its spirits fought until it
-// goes out; through the door it opens into the coffin nave and on to the bell loft, whose coffins are fought off;
-// down to the coffin floor's east end, the cultists' hall fought out and its gate passed, and down into the deep
-// east end to the way out. A run from the second start first comes back from the first hall to the landing.
+// goes out; through the door it opens into the coffin nave, its dead laid, and on to the bell loft, whose coffins
+// are fought off; down to the coffin floor's east end, the cultists' hall fought out and its gate passed, and down
+// into the deep east end to the way out. A run from the second start first comes back from the first hall to the
+// landing.
 #include "playthrough/mission.hpp"
 
+#include "combat/monster.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
 #include "runtime/world.hpp"
@@ -27,6 +29,16 @@ Goal arena_torch()
                 return torch.get() && torch.get()->on;
             }};
 }
+
+/// Nothing alive stands in `area`.
+bool none_standing(const rt::Box& area)
+{
+    bool any = false;
+    rt::each<monster>([&](monster& m) {
+        any = any || (m.hp > 0 && m.x >= area.left && m.x < area.right && m.y >= area.top && m.y < area.bottom);
+    });
+    return !any;
+}
 } // namespace
 
 Route graveyard5(bool everything)
@@ -42,9 +54,19 @@ Route graveyard5(bool everything)
     r.push_back(fight_through(
         "the torch gallery's spirits", [] { return !rt::exists<grave4_event6>(); }, {592, 928, 976, 1168}, 20000));
     r.push_back(door("grave4_door10_2"));
-    r.push_back(trigger("grave4_event5"));
+    // The coffin nave's dead are laid before the loft: its vampires would fly in over the fight and lead him off.
+    r.push_back(stand("the coffin nave's east end", {3960, 1272, 4160, 1296}));
+    r.push_back(until(
+        "the coffin nave's dead",
+        [] {
+            return none_standing({3536, 960, 4320, 1296});
+        },
+        12000));
+    // The loft's fight starts once he is past its middle, not on touching it from the west.
+    r.push_back(stand("past the bell loft's middle", {4624, 1272, 4720, 1296}));
+    // The loft's box stops short of its roof: the apse's dead over it, a screen up, are not his to go after.
     r.push_back(fight_through(
-        "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 944, 4896, 1328}, 20000));
+        "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 1024, 4896, 1328}, 20000));
     r.push_back(door("grave4_door11_2"));
     r.push_back(trigger("grave4_event10"));
     r.push_back(fight_through(
