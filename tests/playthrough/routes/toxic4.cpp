@@ -20,12 +20,15 @@ Route toxic4(bool everything)
     Route r;
     if (everything) r.push_back(silver(18));
     r.push_back(door("toxic4_door1_1"));
+    if (everything) r.push_back(hunting_ground("the press hall", {1000, 400, 1100, 432}));
     r.push_back(stand("in the basin", {1568, 704, 1680, 736}));
+    if (everything) r.push_back(hunting_ground("the basin", {1568, 704, 1680, 736}));
     if (everything) r.push_back(silver(19));
     r.push_back(stand("up in the catwalk hall", {1600, 304, 1700, 336}));
     r.push_back(trigger("toxic4_flying_arena"));
     r.push_back(until(
         "the flying arena", [] { return over("toxic4_flying_arena"); }, 20000));
+    if (everything) r.push_back(hunting_ground("the catwalk hall", {1600, 304, 1700, 336}));
     r.push_back(trigger("toxic4_tower_arena"));
     r.push_back(stand("down in the tower", {2400, 560, 2560, 592}));
     r.push_back(until(
@@ -35,6 +38,10 @@ Route toxic4(bool everything)
     r.push_back(trigger("toxic4_cultist_stream"));
     r.push_back(until(
         "the cultist stream", [] { return over("toxic4_cultist_stream"); }, 30000));
+    if (everything) {
+        r.push_back(hunting_ground("the stream hall's west end", {320, 1120, 440, 1152}));
+        r.push_back(hunting_ground("the middle of the stream hall", {1400, 1120, 1500, 1152}));
+    }
     r.push_back(stand("under the stream hall's east end", {2400, 1344, 2480, 1376}));
     if (everything) r.push_back(silver(20));
     r.push_back(door("toxic4_door_exit"));
