@@ -248,9 +248,9 @@ for px, what in ((4720, 'headstone'), (4860, 'angel'), (5000, 'cross')):
     room.prop(what, px, room.floor_below(px, 60), theme='grave_cemetery')
 
 # ---- The dead who walk the hill, and the cult's watchers -----------------------------------------------------
-# Kept clear of every arrival; no eyemouth, totem or standing coffin of its own, as the traps count those
-# room-wide.
-ARRIVALS = (64, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 4800)
+# Kept clear of every arrival, the brazier a restart sets the hero down at among them; no eyemouth, totem or
+# standing coffin of its own, as the traps count those room-wide.
+ARRIVALS = (64, 176, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 4800)
 
 
 def crowd(feet, x0, x1, kinds, facing=-1):
