@@ -133,6 +133,11 @@ def windows(p, x, y, w, h, lit, rng, gap=5):
             p.box(wx - 1, wy - 1, 3, 4, lit if rng.random() < .5 else 'k')
 
 
+def turf(p):
+    """The graveyard's grass along the foot of a card: green, so that it does not run into the frame's wood."""
+    p.box(-97, 30, 194, 12, 'g'), p.box(-97, 30, 194, 1, 'G')
+
+
 def card_picture(kind, blink):
     p = Picture(CW, CH, (96, 56))
     rng = np.random.default_rng(sum(map(ord, kind)))
@@ -176,7 +181,7 @@ def card_picture(kind, blink):
         if kind == 'grave1':  # the graveyard
             for gx in range(-84, 90, 18):
                 p.stamp('.ddd. ddsdd .ddd. .ddd. .ddd.', gx, 16)
-            p.box(-97, 30, 194, 12, 'n')
+            turf(p)
         elif kind == 'grave2':  # the sepulchre's door
             p.box(-30, -44, 60, 80, 'd'), p.fill(p.inside([(-36, -44), (0, -60), (36, -44)]), 'd')
             p.box(-12, -10, 24, 46, 'k'), p.ball((0, -10), 12, 10, 'k', edge=False)
@@ -185,7 +190,7 @@ def card_picture(kind, blink):
             for bx in range(-90, 96, 12):
                 p.limb([(bx, 30), (bx + 5, 20)], [2, 1.5], 'sW')
             p.ball((20, 22), 10, 8, 'sW'), p.stamp('k.k', 17, 20)
-            p.box(-97, 30, 194, 12, 'n')
+            turf(p)
     elif kind.startswith('street'):
         sky(p, 'k', 'd' if kind == 'street1' else 'k')
         x = -96

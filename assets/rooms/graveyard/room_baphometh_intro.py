@@ -58,7 +58,7 @@ room.fill(384, CRYPT - 32, 16, 32)
 room.fill(720, CRYPT - 32, 16, 32)
 room.place('game_controller', 232, 40)
 room.place('player_position', 240, CRYPT - 16, facing=1)
-room.place('checkpoint_inactive1', 288, CRYPT - 32, name='graveb_checkpoint')
+room.place('checkpoint_inactive1', 288, CRYPT - 32, name='graveb_checkpoint', layer='Triggers')
 room.stand('death_knight', 480, CRYPT, facing=-1)
 room.stand('death_knight', 640, CRYPT, facing=-1)
 for x in (760, 792, 824, 856):

@@ -53,7 +53,7 @@ room.bounds(graveyard)
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 48, PATH - 16, facing=1)
-room.place('checkpoint_inactive1', 160, PATH - 32, name='graveh_checkpoint')
+room.place('checkpoint_inactive1', 160, PATH - 32, name='graveh_checkpoint', layer='Triggers')
 room.place('justice', 1000, PATH, name='graveh_justice')
 
 # ---- The mausoleum's doorway and its hidden lever

@@ -70,7 +70,7 @@ room.bounds(cemetery)
 
 room.place('game_controller', 32, 16)
 room.place('player_position', 64, GROUND - 32, facing=1)
-room.place('checkpoint_inactive1', 176, GROUND - 32, name='grave1_checkpoint1')
+room.place('checkpoint_inactive1', 176, GROUND - 32, name='grave1_checkpoint1', layer='Triggers')
 
 room.box('grave1_event1', 1088, GROUND, 32, 48, name='grave1_event1')
 room.place('wall_moving', 1056, GROUND, layer='Walls', name='grave1_pen_slab', scale=(2, 1))
@@ -248,9 +248,9 @@ for px, what in ((4720, 'headstone'), (4860, 'angel'), (5000, 'cross')):
     room.prop(what, px, room.floor_below(px, 60), theme='grave_cemetery')
 
 # ---- The dead who walk the hill, and the cult's watchers -----------------------------------------------------
-# Kept clear of every arrival; no eyemouth, totem or standing coffin of its own, as the traps count those
-# room-wide.
-ARRIVALS = (64, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 4800)
+# Kept clear of every arrival, the brazier a restart sets the hero down at among them; no eyemouth, totem or
+# standing coffin of its own, as the traps count those room-wide.
+ARRIVALS = (64, 176, 1184, 1232, 1456, 1488, 1744, 2096, 2304, 2576, 2848, 2880, 3968, 4032, 4608, 4704, 4800)
 
 
 def crowd(feet, x0, x1, kinds, facing=-1):

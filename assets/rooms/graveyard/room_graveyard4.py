@@ -55,7 +55,7 @@ room.bounds(well)
 
 room.place('game_controller', 400, 112)
 room.place('player_position', 432, TOP - 16, facing=1)
-room.place('checkpoint_inactive1', 488, TOP - 32, name='grave35_checkpoint')
+room.place('checkpoint_inactive1', 488, TOP - 32, name='grave35_checkpoint', layer='Triggers')
 room.place('bonus_silver_3', 392, 864, layer='Bonuses', name='grave35_silver13')   # under the west ledge's lip
 
 # The faces in the well's walls spit across it.

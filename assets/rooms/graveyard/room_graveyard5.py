@@ -182,7 +182,7 @@ room.place('player_position', 1520, LANDING - 16, facing=1)
 room.box('event_retreat', 1488, LANDING - 64, 48, 64, name='grave4_retreat')
 room.place('grave_mid_starter2', 160, FIRST - 16)
 room.box('event_retreat', 32, FIRST - 64, 48, 64, name='grave4_start_retreat')
-room.place('checkpoint_inactive1', 1648, LANDING - 32, name='grave4_checkpoint')
+room.place('checkpoint_inactive1', 1648, LANDING - 32, name='grave4_checkpoint', layer='Triggers')
 room.place('event_mission_midpoint1', 1680, LANDING - 32, point=1)
 
 # ---- Doors: each pair's first end, then its second

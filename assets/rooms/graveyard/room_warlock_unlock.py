@@ -31,7 +31,7 @@ room.bounds(sepulchre)
 
 room.place('game_controller', 40, 40, layer='Players')
 room.place('player_position', 48, LANDING - 16, facing=1)
-room.place('checkpoint_inactive1', 96, LANDING - 32, name='warlock_unlock_checkpoint')
+room.place('checkpoint_inactive1', 96, LANDING - 32, name='warlock_unlock_checkpoint', layer='Triggers')
 
 # The scene: the figure first, then the jars; each jar's preset sends its flame to its own place over his head.
 room.place('war_unlock', WARLOCK_X, DAIS - 16, layer='Players', scale=(-1, 1))   # facing the stair
