@@ -58,7 +58,7 @@ TEST_F(Graveyard3, PairThreeSendsItsLidAndTheNextHitTakesTheOldOneAway)
 {
     lay("room_grave3_pair3", 1200, 150, [](fixture::Plan& p) { p.put("grave3_lever3_1", 400, 300); });
     ASSERT_EQ(every<grave_platform_movable2>().size(), 1u);
-    rt::Instance* first = every<grave_platform_movable2>()[0];
+    const rt::Ref<> first = every<grave_platform_movable2>()[0];
     EXPECT_DOUBLE_EQ(first->x, 304);
     EXPECT_DOUBLE_EQ(first->y, 348);
     strike<grave3_lever3_1>();
@@ -74,16 +74,16 @@ TEST_F(Graveyard3, PairThreeSendsItsLidAndTheNextHitTakesTheOldOneAway)
     EXPECT_DOUBLE_EQ(first->x, 304 + 448) << "the first lid has arrived and stays";
     strike<grave3_lever3_1>();
     h.steps(1);
-    EXPECT_FALSE(first->exists()) << "the arrived lid goes with the next hit";
+    EXPECT_FALSE(first) << "the arrived lid goes with the next hit";
     ASSERT_EQ(every<grave_platform_movable2>().size(), 1u);
-    rt::Instance* second = every<grave_platform_movable2>()[0];
+    const rt::Ref<> second = every<grave_platform_movable2>()[0];
     // Struck again while its lid is still on its way, the lever takes that one off the track at once.
     h.steps(300);
     ASSERT_TRUE(rt::exists<grave3_lever3_1>());
     EXPECT_LT(second->x, 304 + 448);
     strike<grave3_lever3_1>();
     h.steps(1);
-    EXPECT_FALSE(second->exists());
+    EXPECT_FALSE(second);
     EXPECT_EQ(every<grave_platform_movable2>().size(), 1u);
 }
 
@@ -94,18 +94,18 @@ TEST_F(Graveyard3, PairsFiveAndFourKeepTheirTimes)
         p.put("grave3_lever5_1", 400, 300);
         p.put("grave3_lever4_1", 800, 200).put("wall_moving", 800, 352, 2, 2);
     });
-    rt::Instance* lid = rt::first<grave_platform_movable1>();
-    ASSERT_NE(lid, nullptr);
+    const rt::Ref<> lid = rt::first<grave_platform_movable1>();
+    ASSERT_TRUE(lid);
     EXPECT_DOUBLE_EQ(lid->x, 816);
-    rt::Instance* wall = rt::first<wall_moving>();
+    const rt::Ref<> wall = rt::first<wall_moving>();
     strike<grave3_lever5_1>();
     strike<grave3_lever4_1>();
     h.steps(300);
     EXPECT_LT(wall->y, 352) << "the wall rises";
     h.steps(298);
-    EXPECT_TRUE(lid->exists());
+    EXPECT_TRUE(lid);
     h.steps(2);
-    EXPECT_FALSE(lid->exists());
+    EXPECT_FALSE(lid);
     EXPECT_TRUE(rt::exists<grave3_lever5_1>());
     ASSERT_NE(rt::first<grave_platform_movable1>(), nullptr);
     EXPECT_DOUBLE_EQ(rt::first<grave_platform_movable1>()->x, 816) << "a new lid at the start spot";
