@@ -16,16 +16,7 @@ class BurialHillFromTheDeepCrypt : public journey::Journey {};
 
 TEST_P(BurialHill, ThePilotCrossesTheSepulcherToItsWayOut)
 {
-    ASSERT_NO_FATAL_FAILURE(new_game());
-    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
-    g::current_mission = 3;
-    g::level_type = core::mission_level;
-    g::hub_entry = 0;
-    g::mid_start = {};
-    h->room("room_graveyard3");
-    h->steps(60);
-    ASSERT_EQ(room(), "room_graveyard3");
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_graveyard3", -1, 3));
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard3(false))) << p->failure();
     EXPECT_EQ(room(), "room_graveyard4");
     p->step(90); // the fade in

@@ -16,16 +16,7 @@ class Depths : public journey::Journey, public ::testing::WithParamInterface<int
 
 TEST_P(Depths, ThePilotCrossesTheDescentAndWinsTheArena)
 {
-    ASSERT_NO_FATAL_FAILURE(new_game());
-    for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
-    ASSERT_NO_FATAL_FAILURE(choose(GetParam()));
-    g::current_mission = 3;
-    g::level_type = core::mission_level;
-    g::hub_entry = 0;
-    g::mid_start = {};
-    h->room("room_graveyard6");
-    h->steps(60);
-    ASSERT_EQ(room(), "room_graveyard6");
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_graveyard6", -1, 3));
     ASSERT_TRUE(route::play(*p, mission::routes::graveyard6(false))) << p->failure();
     EXPECT_EQ(room(), "room_bone_dragon_intro");
     p->step(90); // the fade in
