@@ -447,14 +447,14 @@ stand('candles', (1500, 1340), HALL)
 stand('coffin', (420, 1250), WEST_LOW)
 stand('coffin', (3560, 4180), EAST_LOW)
 stand('coffin', (2750,), UPPER)
-stand('coffin', (1960,), CORRIDOR)
+stand('coffin', (1915,), CORRIDOR)
 stand('coffin', (2690,), DEEP)
 stand('coffin', (2830,), NEST)
 stand('carving', (330, 980, 1380), WEST_LOW, 'Decor', 24)
 stand('carving', (3480, 4060, 4300), EAST_LOW, 'Decor', 24)
 stand('carving', (1150, 2380), CORRIDOR, 'Decor', 24)
 stand('carving', (2260, 3420), UPPER, 'Decor', 24)
-stand('carving', (2400, 2720), DEEP, 'Decor', 24)
+stand('carving', (2330, 2720), DEEP, 'Decor', 24)
 
 # Up the tall walls: a columbarium's stacks of niches, and torches whose light breaks the halls into lit
 # stretches and dark ones.

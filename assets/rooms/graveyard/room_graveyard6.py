@@ -234,11 +234,11 @@ for gx, gy in ((400, 232), (120, 456), (336, 696), (360, 1096), (300, 1720), (56
 # ---- The lower depths' dressing: the cult's banners and candles, the dead's carvings, and lights between the
 # dark stretches ---------------------------------------------------------------------------------------------
 CATACOMBS = 'grave_catacombs'
-for x, top in ((140, 1648), (250, 1648), (470, 1648), (150, 1856), (300, 1856), (720, 1632), (540, 1840)):
+for x, top in ((140, 1648), (250, 1648), (470, 1648), (150, 1856), (300, 1856), (720, 1632), (500, 1840)):
     room.prop('banner', x, top, layer='Decor', theme=CATACOMBS)
 for x, base in ((220, HALL - 24), (240, CRYPT - 48), (340, PIT - 24)):
     room.prop('carving', x, base, layer='Decor', theme=CATACOMBS)
-for x, base in ((230, 1760), (600, 1740), (560, 1880), (700, 1700), (120, 1440), (400, 1480), (120, 1990),
+for x, base in ((230, 1760), (600, 1740), (600, 1900), (700, 1700), (120, 1440), (400, 1480), (120, 1990),
                 (60, 2300), (530, 2300)):
     room.prop('torch', x, base, layer='Decor', theme=CATACOMBS)
 room.prop('candles', 460, HALL, theme=CATACOMBS)
