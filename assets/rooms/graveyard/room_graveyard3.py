@@ -57,7 +57,7 @@ room.region(1728, 880, 192, 176, 'grave_chapel')
 room.region(2944, 592, 192, 176, 'grave_chapel')
 room.region(3712, 1088, 256, 528, 'grave_ossuary')
 room.region(4368, 1088, 144, 528, 'grave_chapel')
-room.region(2160, 1296, 400, 384, 'grave_chapel')          # the deep crypt's own vault
+room.region(2160, 1296, 624, 384, 'grave_chapel')          # the deep crypt's own vault
 
 
 def vault(x, y, w, h, openings=()):
@@ -448,7 +448,7 @@ stand('coffin', (420, 1250), WEST_LOW)
 stand('coffin', (3560, 4180), EAST_LOW)
 stand('coffin', (2750,), UPPER)
 stand('coffin', (1915,), CORRIDOR)
-stand('coffin', (2690,), DEEP)
+stand('coffin', (2645,), DEEP)
 stand('coffin', (2830,), NEST)
 stand('carving', (330, 980, 1380), WEST_LOW, 'Decor', 24)
 stand('carving', (3480, 4060, 4300), EAST_LOW, 'Decor', 24)
@@ -463,8 +463,9 @@ for x, base in ((200, 1440), (560, 1424), (800, 1440), (1300, 1424), (1650, 1440
     room.prop('niches', x, base, layer='Decor', theme=CATACOMBS)
 for x, base in ((360, 1480), (900, 1490), (1560, 1480), (3550, 1450), (3820, 1470), (4100, 1440), (4400, 1460),
                 (1960, 1560), (2350, 1560), (2620, 1560), (480, 700), (600, 980), (2440, 700), (3200, 700),
-                (1120, 990), (2120, 990)):
+                (1120, 990), (2120, 990), (2880, 1656), (3040, 1656)):
     room.prop('torch', x, base, layer='Decor', theme=CATACOMBS)
+room.prop('vent', 2840, DEEP, theme='grave_depths')               # the tunnel breathes the fire below
 for x, base in ((560, 660), (700, 900), (300, 880)):
     room.prop('chained_bones', x, base, layer='Decor', theme='grave_depths')
 
