@@ -454,7 +454,7 @@ stand('carving', (330, 980, 1380), WEST_LOW, 'Decor', 24)
 stand('carving', (3480, 4060, 4300), EAST_LOW, 'Decor', 24)
 stand('carving', (1150, 2380), CORRIDOR, 'Decor', 24)
 stand('carving', (2260, 3420), UPPER, 'Decor', 24)
-stand('carving', (2330, 2720), DEEP, 'Decor', 24)
+stand('carving', (2720,), DEEP, 'Decor', 24)
 
 # Up the tall walls: a columbarium's stacks of niches, and torches whose light breaks the halls into lit
 # stretches and dark ones.
