@@ -63,7 +63,7 @@ Goal death_grips()
 }
 } // namespace
 
-Route bone_hands(bool)
+Route bone_hands(bool everything)
 {
     Route r;
     r.push_back(bone_heap());
@@ -75,6 +75,7 @@ Route bone_hands(bool)
     r.push_back(until(
         "the far gate", [] { return !rt::exists<graveh_event1>(); }, 1800));
     r.push_back(stand("the hillside", rt::Box{1904, 200, 2000, 240}));
+    if (everything) r.push_back(silver(15)); // the chest on the hillside
     return r;
 }
 
