@@ -58,6 +58,7 @@ Goal ride(const char* name, const char* kind, Rest from, Rest to, const rt::Box&
 Route graveyard6(bool everything)
 {
     Route r;
+    if (everything) r.push_back(hunting_ground("the ossuary stair's landing", {400, 226, 640, 256}));
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
     r.push_back(trigger("grave5_event4"));
     r.push_back(fight_through(
@@ -66,8 +67,14 @@ Route graveyard6(bool everything)
         "the trapdoor open",
         [] { return !rt::collision_point<wall_moving>(240, 548) && !rt::collision_point<wall_moving>(304, 548); },
         400));
-    r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));
+    // The well's upper floor, where the trapdoor drops him, hunted before he goes on down (from below nothing
+    // above is reached again); its hunt may take him on down into the vaults.
+    if (everything)
+        r.push_back(hunting_ground("the catacomb well's upper floor", {336, 690, 528, 720}));
+    else
+        r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));
     r.push_back(stand("the burial vaults", {336, 1184, 432, 1216}));
+    if (everything) r.push_back(hunting_ground("the burial vaults' west end", {160, 1186, 320, 1216}));
     r.push_back(stand("the lift hall", {160, 1792, 400, 1824}));
     if (everything) {
         // The gallery's lever, struck from the ledge he drops onto from the hall, sets the fire crypt's lifts
