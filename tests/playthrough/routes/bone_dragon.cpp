@@ -1,7 +1,7 @@
 // The way down to the bone dragon and its fight: onto the rotten floor that drops him into the pit, the
 // cultists' sacrifice waited out, the release, the skull their ritual raises brought down, through the door
-// its death opens and on to the pit; there the head struck whenever the dragon is up, until the heart has led
-// the mission to its victory.
+// its death opens (the way that takes everything picking up the far hall's coin) and on to the pit; there the head
+// struck whenever the dragon is up, until the heart has led the mission to its victory.
 #include "playthrough/mission.hpp"
 
 #include "combat/breakable.hpp"

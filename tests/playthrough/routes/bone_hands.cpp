@@ -1,5 +1,6 @@
 // The Death Grips' mausoleum: the bone heap by its doorway broken and the lever under it shot, over the bridge
-// into the arena, the hands fought whenever one is up until none is left, and out past the far gate.
+// into the arena, the hands fought whenever one is up until none is left, and out past the far gate; the way that
+// takes everything breaks open the hillside's chest of silver.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/bone_hands/bone_hand.hpp"

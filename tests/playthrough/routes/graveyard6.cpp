@@ -1,6 +1,8 @@
 // The way down the descent: down the ossuary stair to the knights' pit at its foot, the knights fought until its
 // trapdoor opens, down the catacomb well and the burial vaults, through the broken floor into the lift hall, over
-// the fire gallery to the east shaft, through its door into the great arena, and out of it once it is won.
+// the fire gallery to the east shaft, through its door into the great arena, and out of it once it is won. The way
+// that takes everything hunts the upper floors on its way down, and from the gallery's lever climbs back into the
+// hall and down to the fire crypt, whose lifts take him to its coin and to the hidden vault's chest.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/grave_world.hpp"
