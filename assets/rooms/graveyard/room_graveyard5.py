@@ -205,7 +205,7 @@ pair(9, (3920, NAVE), (640, 1136))
 pair(10, (3568, 1296), (896, 1136))
 pair(11, (4560, 1664), (4800, 1296))
 pair(12, (3776, 1664), (160, 1024))
-pair(13, (4768, 1792), (1280, 1424))
+pair(13, (4720, 1792), (1280, 1424))   # clear of the way out beside it: Up between two doors takes either
 pair(14, (960, 1424), (4352, NAVE))
 pair(15, (2528, 1360), (1104, 1136))
 room.door('grave4_door_exit', 4800, 1792 - 48, name='grave4_door_exit')
