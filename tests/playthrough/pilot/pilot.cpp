@@ -209,11 +209,8 @@ rt::Instance* Pilot::threat(double within, bool level) const
         if (level && rt::collision_line<wall>(p->x, p->y, m.x, (b.top + b.bottom) / 2.0)) return; // out of a shot's way
         const double gap = std::max({0, b.left - me.right, me.left - b.right});
         // A gunner's shot flies level 6 px above his origin: past a butt's reach it goes over what stands
-        // lower (a foe on the floor below his ledge) and under what floats higher, however long he fires. What
-        // lies on his own floor it meets down to 2 px under his origin, as the bullet sweeps 8 px below its line:
-        // a wyvern knocked down and coiled there.
-        const bool coiled_by_him = b.bottom == me.bottom && b.top <= p->y + 2;
-        if (level && gunner && gap > 14 && ((b.top > p->y - 2 && !coiled_by_him) || b.bottom <= p->y - 10)) return;
+        // lower (a foe on the floor below his ledge) and under what floats higher, however long he fires.
+        if (level && gunner && gap > 14 && (b.top > p->y - 2 || b.bottom <= p->y - 10)) return;
         if (gap < nearest) nearest = gap, found = &m;
     });
     return found;
