@@ -91,8 +91,9 @@ Route toxic3(bool everything)
     }
     r.push_back(door("toxic3_door4_1"));
     r.push_back(stand("in sight of the host", {1968, 272, 2048, 304}));
-    r.push_back(until(
-        "the gallery arena", [] { return door_open("toxic3_door6_1"); }, 30000));
+    // Its spitters stand on the middle ledge, over a beast's reach from the floor: he goes up to what stands there.
+    r.push_back(fight_through(
+        "the gallery arena", [] { return door_open("toxic3_door6_1"); }, {1872, 96, 2944, 304}, 30000));
     if (everything) r.push_back(silver(15)); // down the shaft beside the gallery
     r.push_back(door("toxic3_door6_1"));
     if (everything) r.push_back(silver(16)); // at the east foot
