@@ -104,7 +104,8 @@ Route toxic3(bool everything)
         // the pit's silver and the chest, up again to the bulkheads' lever, and back along the upper line.
         r.push_back(strike_nearest("the hanger over the tanks' door", "bg_hanger", 1616, 1182));
         r.push_back(door("toxic3_door11_2"));
-        r.push_back(hunting_ground("the settling tanks", {5700, 1120, 5760, 1152}));
+        r.push_back(hunting_ground("the settling tanks' step", {5816, 1088, 5856, 1104}));
+        r.push_back(hunting_ground("the settling tanks", {5480, 1120, 5530, 1152}));
         r.push_back(strike("toxic3_lever2"));
         r.push_back(silver(17));
         r.push_back(chest(6));
