@@ -14,7 +14,7 @@ Pinned by the room's logic (keep them when moving anything):
 - the gallery's event at (464, 2016): its pit plane at 2032, 496 wide, so the east shaft's floor is no lower, the place it carries a fallen hero back to (448, 1936)
   on the gallery's west landing, its view 288- x 1840-2048;
 - the lift lever at (464, 1872) in the gallery: the rising lift at (80, 2080), the sliding one at (144, 2080) over
-  the fire crypt's trench of vents;
+  the fire crypt's trench of vents, both level with the crypt's west floor where they rest;
 - the door pairs: grave5_door1 from the east shaft's foot to the arena, grave5_door2 from the fire crypt to the
   hidden vault under the burial vault's floor.
 """
@@ -140,6 +140,7 @@ room.fill(576, STONES, 32, 16)
 room.ladder(624, STONES, 2048)
 room.box('grave5_event5', 464, 2016, 16, 16)
 room.ledge(432, 1904, 48)
+room.ladder(448, HALL, 1904)         # and back up from its lever's ledge, for the fire crypt the lever serves
 room.place('grave5_lever1', 464, 1872, layer='Breakables', name='grave5_lever1')
 for fx in (488, 504, 552, 568):
     room.place('grave_green_fire', fx, 1984, layer='Walls')
@@ -164,12 +165,15 @@ room.carve(352, HALL, 32, 32)        # the ladder's shaft up into the hall
 room.ladder(352, HALL, CRYPT)
 room.box('grave5_camera_change10', 352, 1832, 32, 16)
 room.carve(176, CRYPT, 128, 32)      # the trench
+WEST = CRYPT - 16                    # the vault door's floor, level with the lifts where they rest
+room.fill(80, WEST, 96, 16)
 room.ledge(112, 1952, 48)            # where the rising lift goes up to
 room.place('bonus_silver_3', 128, 1952 - 24, layer='Bonuses', name='grave5_silver22')
-room.box('grave5_event2', 96, 2032, 32, 64)
-d21 = room.door('grave5_door2_1', 128, CRYPT - 48, name='grave5_door2_1', open=False)
+room.box('grave5_event2', 96, WEST - 64, 32, 64)
+d21 = room.door('grave5_door2_1', 128, WEST - 48, name='grave5_door2_1', open=False)
 room.wall_behind(80, 1856, 320, CRYPT - 1856, openings=[(208, 1888, 64, 96)])
-for px, what in ((168, 'rune_stone'), (320, 'stalagmite'), (384, 'brazier')):
+room.prop('rune_stone', 152, WEST)
+for px, what in ((320, 'stalagmite'), (384, 'brazier')):
     room.prop(what, px, CRYPT)
 
 # ---- H: the great arena ---------------------------------------------------------------------------------------
