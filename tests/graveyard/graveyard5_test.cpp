@@ -86,8 +86,10 @@ TEST_F(Graveyard5, NoKnightWalksIntoTheCultistsHall)
     const rt::Box hall{4208, 1472, 4864, 1696};
     put(4600, 1648);
     for (int i = 0; i < 2400; ++i) {
-        hero().invul = true;
-        hero().hp = hero().hp_max;
+        player* me = the_hero();
+        ASSERT_NE(me, nullptr) << "he fell in the hall after " << i << " steps";
+        me->invul = true;
+        me->hp = me->hp_max;
         if (i % 20 == 0) put(4600, 1648); // held where the fight is, whatever comes at him
         h.steps(1);
     }
