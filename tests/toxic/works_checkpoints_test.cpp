@@ -1,6 +1,7 @@
-// Where a run starts again in the works: each room's checkpoint, which a death and a continued run both come back
-// to, and the second start point in the vat hall. For the first two seconds after the fade nothing awake stands
-// or walks within half a view of the hero on his own floor, so that he has his bearings before the first fight.
+// Where a run starts or starts again in the works: each room's checkpoint, which a death and a continued run both
+// come back to, and the mission's two start points, in the yard and on the vat hall's roof. For the first two
+// seconds nothing awake stands or walks within half a view of the hero on his own floor, so that he has his
+// bearings before the first fight.
 #include "core/game_controller.hpp"
 #include "works_level.hpp"
 #include "world/checkpoints.hpp"
@@ -60,12 +61,14 @@ TEST_F(WorksCheckpoints, ARestartLandsClearOfEveryMonster)
     }
 }
 
-TEST_F(WorksCheckpoints, TheVatHallsStartPointIsClearToo)
+TEST_F(WorksCheckpoints, BothStartPointsAreClearToo)
 {
-    g::mid_start = rt::Class::find("toxic_mid_starter");
-    ASSERT_TRUE(g::mid_start);
-    enter_level("room_toxic3", 2);
-    EXPECT_EQ(who_comes_near(), "");
+    for (const char* starter : {"", "toxic_mid_starter"}) {
+        SCOPED_TRACE(starter);
+        g::mid_start = *starter ? rt::Class::find(starter) : rt::Class{};
+        enter_level(*starter ? "room_toxic3" : "room_toxic1", 2);
+        EXPECT_EQ(who_comes_near(), "");
+    }
 }
 
 } // namespace
