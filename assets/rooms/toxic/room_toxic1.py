@@ -274,7 +274,7 @@ for i, (kind, mx, feet) in enumerate(slimes):
 room.place('slime_l_appear', 6800, 448, name='toxic1_big_slime')
 room.place('slime_l_appear', 9320, 300, name='toxic1_roof_slime')
 
-walkers = [('cultist1', 460, FLOOR), ('cultist1', 1200, FLOOR), ('cultist2', 1420, FLOOR),
+walkers = [('cultist1', 180, FLOOR), ('cultist1', 1200, FLOOR), ('cultist2', 1420, FLOOR),
            ('acid_spitter', 2030, FLOOR), ('cultist1', 2700, FLOOR), ('viper', 2600, 368), ('cultist4', 2880, FLOOR),
            ('cultist1', 2960, 384), ('acid_spitter', 4340, 336), ('cultist2', 4730, FLOOR), ('viper', 4780, 352),
            ('cultist1', 4980, FLOOR), ('imp', 5200, 320), ('cultist4', 5560, FLOOR), ('viper', 5920, 528),

@@ -210,7 +210,7 @@ room.box('toxic2_cover_black2', 1100, 704, 68, 96, layer='Aftereffects')
 # ---- Monsters met on the way -----------------------------------------------------------------------------------
 walkers = [
     # the hall
-    ('cultist1', 470, HALL), ('slime_m_appear', 520, HALL), ('viper', 620, 704), ('cultist2', 760, 656),
+    ('cultist1', 600, HALL), ('slime_m_appear', 520, HALL), ('viper', 620, 704), ('cultist2', 760, 656),
     ('imp', 880, 608), ('acid_spitter', 620, 512), ('cultist1', 480, 464), ('slime_s_appear', 600, 416),
     ('cultist4', 780, 400), ('slime_s_appear', 1000, HALL), ('cultist1', 1060, HALL),
     # floor 1 (each floor's monsters stand about already: a floor is not clear while a marker waits in view)
