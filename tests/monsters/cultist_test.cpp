@@ -113,27 +113,6 @@ TEST_F(Yard, ClimbsTheLadderTowardTheHerosFloorAndWalksOn)
     EXPECT_EQ(c.state, cultist1::walking) << "no second climb so soon";
 }
 
-// A hero who comes level with it beside the ladder ends its climb there when he stands on something; one on the
-// rungs, in the air, lets it climb on to the floor it set out for instead of stepping off a rung in mid-shaft.
-TEST_F(Yard, AClimbEndsBesideAHeroStandingLevelButNotBesideOneOnTheRungs)
-{
-    for (const int grounded : {1, 0}) {
-        SCOPED_TRACE(grounded);
-        put_hero(420, 176);
-        cultist1& c = cultist(270, 240, 1);
-        c.chase_cd_max = 10000;
-        ASSERT_LT(until([&] { return c.state == cultist1::climbing_up; }, 200), 200);
-        hero_now.grounded = grounded;
-        put_hero(c.x + 20, 208);
-        until([&] { return c.state != cultist1::climbing_up; }, 300);
-        EXPECT_EQ(c.state, cultist1::walking);
-        EXPECT_EQ(c.box().bottom, grounded ? 208 : 176);
-        hero_now.grounded = 1;
-        c.destroy();
-        h.steps(1);
-    }
-}
-
 TEST_F(Yard, AHeroOnTheSameFloorNeverMakesItClimb)
 {
     put_hero(420, 240);

@@ -275,7 +275,7 @@ room.place('slime_l_appear', 6800, 448, name='toxic1_big_slime')
 room.place('slime_l_appear', 9320, 300, name='toxic1_roof_slime')
 
 walkers = [('cultist1', 180, FLOOR), ('cultist1', 1200, FLOOR), ('cultist2', 1420, FLOOR),
-           ('acid_spitter', 2030, FLOOR), ('cultist1', 2700, FLOOR), ('viper', 2600, 368), ('cultist4', 2880, FLOOR),
+           ('acid_spitter', 2030, FLOOR), ('cultist1', 2460, FLOOR), ('viper', 2600, 368), ('cultist4', 2880, FLOOR),
            ('cultist1', 2960, 384), ('acid_spitter', 4340, 336), ('cultist2', 4730, FLOOR), ('viper', 4780, 352),
            ('cultist1', 4980, FLOOR), ('imp', 5200, 320), ('cultist4', 5560, FLOOR), ('viper', 5920, 528),
            ('cultist1', 6240, LOW), ('imp', 6460, 480), ('cultist2', 6520, LOW), ('acid_spitter', 7040, LOW),

@@ -59,7 +59,7 @@ room.place('toxic_mid_starter', 64, 208, layer='Players')
 room.door('toxic3_door1_1', 544, 176, name='toxic3_door1_1')
 works.silver(room, 'toxic3', 392, 136, 11, cls='bonus_silver_2')
 works.gold(room, 176, 160, 2)
-room.stand('cultist1', 420, 224, facing=-1)
+room.stand('cultist1', 300, 224, facing=-1)
 room.stand('slime_s_appear', 470, 224)
 room.prop('vat', 250, 224)
 room.prop('pipe_bank', 480, 120, layer='Decor')
@@ -508,7 +508,7 @@ room.prop('strip_light', 4860, 912)
 for kind, x, line, face in (
         # the intake hall and the roof
         ('cultist2', 700, INTAKE, -1), ('slime_s_appear', 1000, INTAKE, 0), ('imp', 660, 512, -1),
-        ('cultist1', 330, 224, 1), ('slime_s_appear', 560, 224, 0),
+        ('cultist1', 200, 224, 1), ('slime_s_appear', 560, 224, 0),
         # the yard floor
         ('cultist1', 300, YARD, 1), ('slime_s_appear', 420, YARD, 0), ('cultist2', 980, YARD, -1),
         ('slime_m_appear', 1560, YARD, 0), ('imp', 1760, YARD, -1), ('cultist1', 1900, YARD, -1),

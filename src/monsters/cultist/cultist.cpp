@@ -144,10 +144,7 @@ void cultist::climb(int dy)
     image = state_counter / climb_speed;
     if (state_counter < climb_speed) {
         rt::Instance* h = combat::hero();
-        // A hero who stands level with it ends the climb; one on the rungs beside it does not, or it would walk
-        // off a rung in mid-shaft and stay there.
-        if (y == destination ||
-            (h && combat::facts(*h).grounded > 0 && std::abs(h->x - x) <= 40 && h->box().bottom == feet())) {
+        if (y == destination || (h && std::abs(h->x - x) <= 40 && h->box().bottom == feet())) {
             enter(walking);
             ladder_cd = 0;
             return;
