@@ -182,9 +182,9 @@ TEST_P(BurialQuickLoad, AQuickLoadInTheBossFightTakesItBackToItsStart)
 INSTANTIATE_TEST_SUITE_P(Burial, BurialQuickLoad, ::testing::ValuesIn(fights),
                          [](const auto& info) { return std::string(info.param.room); });
 
-using Burial = burial_grounds::Run;
+class BurialFlow : public burial_grounds::Run {};
 
-TEST_F(Burial, ARetreatFromTheCemeteryBanksTheRunAndGoesHome)
+TEST_F(BurialFlow, ARetreatFromTheCemeteryBanksTheRunAndGoesHome)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::cowgirl));
     const double silver = g::global_stats[core::silver];
@@ -197,7 +197,7 @@ TEST_F(Burial, ARetreatFromTheCemeteryBanksTheRunAndGoesHome)
     EXPECT_EQ(missions::stat(burial_grounds::number, missions::cleared), 0);
 }
 
-TEST_F(Burial, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
+TEST_F(BurialFlow, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::sorceress));
     const route::Route cemetery = mission::routes::graveyard1(false);
@@ -219,7 +219,7 @@ TEST_F(Burial, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
 }
 
 // From the deep crypt of the sepulcher, as far as the routes go: each room after it in the mission's order.
-TEST_F(Burial, ARunFromTheDeepCryptGoesOnInTheMissionsOrder)
+TEST_F(BurialFlow, ARunFromTheDeepCryptGoesOnInTheMissionsOrder)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::werewolf, 1));
     ASSERT_NE(rt::Class::find("grave_mid_starter1").first(), nullptr) << "the start point's starter stays";
@@ -245,7 +245,7 @@ TEST_F(Burial, ARunFromTheDeepCryptGoesOnInTheMissionsOrder)
 
 // Start point 2 sets him down in the flooded crypt's first hall, where the start's own retreat zone takes him
 // home with what the run had found.
-TEST_F(Burial, ARunFromTheFloodedCryptStartsInItsFirstHallAndCanRetreat)
+TEST_F(BurialFlow, ARunFromTheFloodedCryptStartsInItsFirstHallAndCanRetreat)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::reptile, 2));
     ASSERT_NE(the_hero(), nullptr);
