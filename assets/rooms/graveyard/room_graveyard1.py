@@ -71,6 +71,7 @@ room.bounds(cemetery)
 room.place('game_controller', 32, 16)
 room.place('player_position', 64, GROUND - 32, facing=1)
 room.place('checkpoint_inactive1', 176, GROUND - 32, name='grave1_checkpoint1', layer='Triggers')
+room.box('event_retreat', 16, GROUND - 64, 80, 64, name='grave1_gate_retreat')
 
 room.box('grave1_event1', 1088, GROUND, 32, 48, name='grave1_event1')
 room.place('wall_moving', 1056, GROUND, layer='Walls', name='grave1_pen_slab', scale=(2, 1))

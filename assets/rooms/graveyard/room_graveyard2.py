@@ -45,6 +45,7 @@ porch = room.area('porch', 0, 0, 384, 400)
 room.bounds(porch)
 room.place('game_controller', 32, 16)
 room.place('player_position', 64, PORCH - 32, facing=1)
+room.place('checkpoint_inactive1', 48, PORCH - 32, name='grave2_checkpoint', layer='Triggers')
 for px, what in ((40, 'dead_tree'), (180, 'headstone'), (250, 'cross'), (120, 'tomb'), (330, 'lantern')):
     room.prop(what, px, room.floor_below(px, 200))
 
