@@ -77,6 +77,12 @@ Goal chest(int spot)
                 p.step(30);
             }
             auto* open = find<bonus_chest_item_open>([&](bonus_chest_item_open& c) { return c.spot_number == spot; });
+            // Broken open and taken already on the way to something else.
+            const game_controller* run = core::level_controller();
+            if (!open && !closed && run && spot >= 1 &&
+                static_cast<std::size_t>(spot) <= run->mission_chest_container.size() &&
+                run->mission_chest_container[static_cast<std::size_t>(spot - 1)] > 0)
+                return true;
             if (!open) return closed ? true : missing(p, name, name);
             const rt::Ref<bonus_chest_item_open> handle(open);
             return p.touch(name, open->box()) && p.wait_until(
