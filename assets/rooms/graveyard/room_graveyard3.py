@@ -59,6 +59,7 @@ room.fill(352, 240, 32, 16)
 room.ledge(496, 224, 64)
 room.fill(640, 272, 96, 16)
 room.ledge(784, 208, 80)
+room.ledge(752, 240, 32)                                  # a step up to it from the tomb beside it
 room.ledge(1104, 256, 64)
 room.fill(1600, 304, 64, 16)
 room.ledge(1696, 240, 80)
