@@ -33,14 +33,14 @@ struct RoomLoot {
 
 #ifndef MK_PLAYTHROUGH_SMALL
 // The levels' kill totals: the Overseer's catacombs and chapel are one level of 3 (the two knights and the
-// Overseer), and the warlock's sepulchre is part of the sepulcher's level and has no monster of its own.
+// Overseer), and the warlock's sepulchre is part of the sepulcher's level and has no monster of its own. The
+// sepulcher itself is not here yet: its way that takes everything goes no further than the plain way's.
 const RoomLoot loot[] = {
     {"room_graveyard1", mission::routes::graveyard1, "room_graveyard2", {1, 2, 3, 4, 5, 6}, {1}, 244},
     {"room_graveyard2", mission::routes::graveyard2, "room_baphometh_intro", {7, 8}, {}, 62},
     {"room_baphometh_intro", mission::routes::baphometh_intro, "room_baphometh_elite", {9}, {}, 2, -1, true},
     {"room_baphometh_elite", mission::routes::baphometh_elite, "room_graveyard3", {}, {}, 1, -1, false, {3}},
     {"room_warlock_unlock", mission::routes::warlock_unlock, "room_graveyard3", {}, {}, 0, hub::warlock},
-    {"room_graveyard3", mission::routes::graveyard3, "room_graveyard4", {10, 11, 12}, {2, 3, 4, 5}, 188},
     {"room_graveyard4", mission::routes::graveyard4, "room_bone_hands", {13, 14}, {6}, 28},
 };
 #endif
