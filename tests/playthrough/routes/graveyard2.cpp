@@ -43,9 +43,8 @@ Goal coffin_arena(const std::string& name, std::function<bool()> over, const rt:
                     if (knight && p.hero() && (p.hero()->x < knight->x) == (knight->facing() < 0)) {
                         const int f = knight->facing() < 0 ? -1 : 1;
                         const int back = static_cast<int>(knight->x) - 40 * f;
-                        const int feet = knight->box().bottom;
-                        p.stand("behind the knight",
-                                {std::min(back, back - 32 * f), feet - 48, std::max(back, back - 32 * f), feet - 16});
+                        p.stand("behind the knight", {std::min(back, back - 32 * f), arena.bottom - 64,
+                                                      std::max(back, back - 32 * f), arena.bottom - 32});
                     }
                     if (coffin && !fighting) {
                         const rt::Ref<putrid_coffin> handle(coffin);
