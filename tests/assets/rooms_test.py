@@ -229,13 +229,14 @@ class Check(unittest.TestCase):
             (10, 'the door fault_door1_1 puts the hero at 648,176, outside its view bounds 0,0 to 384,224'),
             (13, 'the walker cultist1_1 is off the floor: its feet are at 187, the nearest floor is at 192'),
             (18, "unknown class 'zombie_walker'"),
+            (19, 'the doors fault_door1_2 and fault_exit stand too close: the hero can stand in both'),
         ]
         for line, words in expected:
             self.assertIn(f'{src}:{line}: room_fault_places: {words}', r.stderr)
         self.assertIn('silver spot 3 of faults is used twice', r.stderr)
         self.assertIn('silver spots of faults miss the number 2', r.stderr)
         self.assertNotIn('item chest', r.stderr)
-        self.assertNotIn('fault_door1_2', r.stderr)
+        self.assertNotIn('the door fault_door1_2', r.stderr)
         self.assertNotIn('cultist1_appear0', r.stderr)
         self.assertNotIn('room_fault_good', r.stderr)
         self.assertEqual(r.stderr.count(src), len(expected) + 1, r.stderr)

@@ -173,6 +173,21 @@ TEST_F(Graveyard5, TheSixthLeverTakesAwayTheNavesTwoWideningZones)
     EXPECT_TRUE(rt::Class::find("grave4_camera_change13").first());
 }
 
+TEST_F(Graveyard5, TheWellMouthsZoneGivesTheShaftItsViewDownAndTheLandingItsViewBackUp)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    const auto touch = [&](double y) {
+        for (int i = 0; i < 4; ++i) put(1960, y), h.steps(1);
+    };
+    touch(714); // climbing down through the grating
+    EXPECT_EQ(g::view_top, 704);
+    EXPECT_EQ(g::view_bot, 1632) << "the view follows him down the shaft";
+    touch(700); // and back up
+    EXPECT_EQ(g::view_top, 0);
+    EXPECT_EQ(g::view_bot, 672);
+}
+
 class BoneFinds : public grave::GraveYard {};
 
 TEST_F(BoneFinds, AFindStaysHiddenUntilTheLastPileOverItBreaksHoweverLate)

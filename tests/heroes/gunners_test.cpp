@@ -6,8 +6,10 @@
 #include "effects/particles/builders.hpp"
 #include "heroes/cowgirl/cowgirl.hpp"
 #include "heroes/hunter/hunter.hpp"
+#include "monsters/beast/wyvern.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "test_hero.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,5 +139,32 @@ std::vector<Case> all_cases()
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Gunners, ::testing::ValuesIn(all_cases()),
                          [](const ::testing::TestParamInfo<Case>& i) { return name_of(i.param); });
+
+// A wyvern knocked down coils on the floor it fell to; a level shot from a gunner standing on that floor meets it.
+class LowTargets : public Gunners {};
+
+TEST_P(LowTargets, ALevelShotMeetsAWoundedWyvernCoiledOnHisOwnFloor)
+{
+    constexpr double ground = 240;
+    gunner& g = hero();
+    place_hero(g, 300, ground - 16);
+    h.steps(10);
+    ASSERT_TRUE(g.grounded > 0) << "the hero stands on the ground";
+    auto* w = static_cast<wyvern*>(h.spawn("wyvern", 380, ground - 9));
+    w->xscale = -1;
+    w->hp = w->hp_threshold;
+    h.steps(2);
+    ASSERT_EQ(w->state, wyvern::perched);
+    ASSERT_EQ(w->box().bottom, ground);
+    const rt::Ref<> it(w);
+    h.press("x");
+    h.steps(20);
+    EXPECT_FALSE(it) << "the shot flew over it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, LowTargets,
+                         ::testing::Values(Case{"hunter", Kind::plain, Aim::side},
+                                           Case{"cowgirl", Kind::plain, Aim::side}),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.hero); });
 
 } // namespace

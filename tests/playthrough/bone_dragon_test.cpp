@@ -1,5 +1,5 @@
 // The end of the Burial Grounds as the pilot plays it: down through the cultists' pit to the bone dragon, its
-// fight won by the hunter, a beast and a mage, and the fade to the mission's victory.
+// fight won by each hero, and the fade to the mission's victory.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -23,6 +23,8 @@ TEST_P(BoneDragonRun, IsReachedFromTheApproachAndBeatenAndTheMissionWon)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, BoneDragonRun, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress));
+INSTANTIATE_TEST_SUITE_P(Heroes, BoneDragonRun,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock));
 
 } // namespace

@@ -1,6 +1,7 @@
-// The Burial Grounds played through by the pilot from a save with them open, the warlock still to be won: from the
-// mission map and the start card into the cemetery, and room after room in the mission's order as far as its
-// rooms are built, freeing the warlock on the way. Once every room stands the run goes on to the victory and home.
+// The Burial Grounds played through by the pilot by each hero from a save with them open, the warlock still to be
+// won unless he is the one played: from the mission map and the start card into the cemetery, and room after room in
+// the mission's order as far as its rooms are built, freeing the warlock on the way. Once every room stands the run
+// goes on to the victory and home.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -22,11 +23,11 @@ constexpr int burial = 3; // the mission's number
 class Burial : public journey::Journey {
 protected:
     /// A new game whose saved file has the first two missions cleared and the third open, every hero free but the
-    /// warlock, into the cemetery by the map and the start card.
+    /// warlock (unless he is the one chosen), into the cemetery by the map and the start card.
     void start(int hero_index)
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
-        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::warlock;
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::warlock || i == hero_index;
         for (int m = 1; m < burial; ++m) {
             missions::stat(m, missions::cleared) = 1;
             g::mission_access[static_cast<std::size_t>(m)] = 2;
@@ -37,33 +38,43 @@ protected:
         ASSERT_EQ(g::current_mission, burial);
         ASSERT_EQ(room(), "room_graveyard1");
     }
+    /// The mission walked in its order as far as the pilot has a way through: it ends on arriving in the first room
+    /// that has none (or in the victory once every room has one). The warlock's prison lies on the way only while
+    /// he is still to be won.
+    void walk(int hero_index)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(hero_index));
+        const mission::Routes routes = mission::burial(false);
+        std::vector<std::string> order = mission::burial_rooms;
+        for (const std::string& r : order) EXPECT_TRUE(rt::Room::find(r)) << r << " is not built";
+        if (hero_index == hub::warlock) std::erase(order, std::string("room_warlock_unlock"));
+        const auto unrouted =
+            std::find_if(order.begin(), order.end(), [&](const std::string& r) { return !routes.contains(r); });
+        const std::string last = unrouted == order.end() ? "room_victory" : *unrouted;
+        std::vector<std::string> expected(order.begin(), unrouted);
+        expected.push_back(last);
+        std::vector<std::string> visited;
+        ASSERT_TRUE(mission::play(*p, routes, last, &visited)) << p->failure();
+        EXPECT_EQ(visited, expected);
+        if (unrouted == order.end())
+            EXPECT_EQ(missions::stat(burial, missions::cleared), 1);
+        else {
+            p->step(90); // the fade in
+            p->shot("arrived_in_" + last);
+        }
+        EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock was won on the way";
+        RecordProperty("steps", p->steps_taken());
+        RecordProperty("refills", p->refills());
+    }
 };
 
-TEST_F(Burial, TheHunterWalksTheMissionInItsOrderAsFarAsItsRoutesGo)
-{
-    ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
-    const mission::Routes routes = mission::burial(false);
-    const std::vector<std::string>& order = mission::burial_rooms;
-    // Every room of the mission stands; the walk goes on as far as the pilot has a way through, and ends on
-    // arriving in the first room that has none (or in the victory once every room has one).
-    for (const std::string& r : order) EXPECT_TRUE(rt::Room::find(r)) << r << " is not built";
-    const auto unrouted =
-        std::find_if(order.begin(), order.end(), [&](const std::string& r) { return !routes.contains(r); });
-    const std::string last = unrouted == order.end() ? "room_victory" : *unrouted;
-    std::vector<std::string> expected(order.begin(), unrouted);
-    expected.push_back(last);
-    std::vector<std::string> visited;
-    ASSERT_TRUE(mission::play(*p, routes, last, &visited)) << p->failure();
-    EXPECT_EQ(visited, expected);
-    if (unrouted == order.end())
-        EXPECT_EQ(missions::stat(burial, missions::cleared), 1);
-    else {
-        p->step(90); // the fade in
-        p->shot("arrived_in_" + last);
-    }
-    EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock was won on the way";
-    RecordProperty("steps", p->steps_taken());
-    RecordProperty("refills", p->refills());
-}
+// One test a hero, so that the runs spread over the test runners.
+TEST_F(Burial, TheHunterWalksTheMissionInItsOrderAsFarAsItsRoutesGo) { walk(hub::hunter); }
+TEST_F(Burial, TheCowgirlWalksTheMissionInItsOrderAsFarAsItsRoutesGo) { walk(hub::cowgirl); }
+TEST_F(Burial, TheReptileWalksTheMissionInItsOrderAsFarAsItsRoutesGo) { walk(hub::reptile); }
+TEST_F(Burial, TheWerewolfWalksTheMissionInItsOrderAsFarAsItsRoutesGo) { walk(hub::werewolf); }
+// Not yet the sorceress: in the festering crypt the coffin's dead outlast her fight there on the whole run, though
+// she crosses that room on its own.
+TEST_F(Burial, TheWarlockWalksTheMissionInItsOrderAsFarAsItsRoutesGo) { walk(hub::warlock); }
 
 } // namespace

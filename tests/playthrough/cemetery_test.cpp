@@ -1,5 +1,5 @@
-// The Burial Grounds' first levels crossed by the pilot on their own with a hunter, a beast and a mage, each from
-// where the room starts a run into the room its way out leads to: the cemetery from its west gate over the viper
+// The Burial Grounds' first levels crossed by the pilot on their own by each hero, from where the room
+// starts a run into the room its way out leads to: the cemetery from its west gate over the viper
 // pen, the catacombs' first arena and the coffin room up onto the hilltop; the chapel from its porch through the
 // great arena, the crypt stair and the knight's duel.
 #include "journey.hpp"
@@ -37,7 +37,8 @@ TEST_P(Cemetery, IsCrossedByItsRouteIntoTheNext)
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Cemetery,
                          ::testing::Combine(::testing::ValuesIn(crossings),
-                                            ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress)),
+                                            ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf,
+                                                              hub::sorceress, hub::warlock)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).room).substr(5) + "_" +
                                     journey::heroes[std::size_t(std::get<1>(info.param))];

@@ -1,6 +1,5 @@
-// The festering crypt crossed by the pilot from the well's top with the hunter, the werewolf, the sorceress and the
-// warlock: the lever pair, the vault, the gallery's lifts, the boneguards, and the crypt road to the way out into
-// the mausoleum's grounds.
+// The festering crypt crossed by the pilot from the well's top by each hero: the lever pair, the vault, the gallery's
+// lifts, the boneguards, and the crypt road to the way out into the mausoleum's grounds.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -24,7 +23,9 @@ TEST_P(Crypt, ThePilotCrossesTheCryptToTheMausoleum)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Crypt, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress, hub::warlock),
+INSTANTIATE_TEST_SUITE_P(Heroes, Crypt,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock),
                          [](const auto& info) { return std::string(journey::heroes[info.param]); });
 
 } // namespace

@@ -1,6 +1,6 @@
-// The descent crossed by the pilot from the ossuary stair with a hunter, a beast and a mage: the knights' pit, the
-// catacomb well and the vaults, the lift hall and the fire gallery, and down into the great arena, won and left by
-// its way out to the dragon's approach.
+// The descent crossed by the pilot from the ossuary stair by the hunter, the reptile, the werewolf and the
+// sorceress: the knights' pit, the catacomb well and the vaults, the lift hall and the fire gallery, and down into
+// the great arena, won and left by its way out to the dragon's approach.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -25,7 +25,8 @@ TEST_P(Depths, ThePilotCrossesTheDescentAndWinsTheArena)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Depths, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress),
+// Not yet the cowgirl nor the warlock: the great arena outlasts the fight's time with either.
+INSTANTIATE_TEST_SUITE_P(Heroes, Depths, ::testing::Values(hub::hunter, hub::reptile, hub::werewolf, hub::sorceress),
                          [](const auto& info) { return std::string(journey::heroes[info.param]); });
 
 } // namespace

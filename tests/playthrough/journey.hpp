@@ -15,6 +15,7 @@
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 #include "ui/desktop.hpp"
+#include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,8 @@ protected:
         const std::string here = room();
         double coin = 0; // what the spots hold, read before they are taken
         rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.spot_number > 0 ? s.silver_plus : 0; });
+        rt::each<bonus_chest_silver_closed>(
+            [&](bonus_chest_silver_closed& c) { coin += c.spot_number > 0 ? c.silver_to_add : 0; });
         ASSERT_TRUE(route::play(*p, way)) << p->failure();
         for (int i = 0; i < 1800 && room() == here; ++i) p->step();
         EXPECT_EQ(room(), next);

@@ -1,4 +1,4 @@
-// The Death Grips' mausoleum won by the pilot from the graveyard path with a hunter, a beast and a mage: the
+// The Death Grips' mausoleum won by the pilot from the graveyard path by each hero: the
 // hidden lever, the opening through the bridge, the hands broken one by one, and the far gate open.
 #include "journey.hpp"
 #include "mission.hpp"
@@ -24,7 +24,9 @@ TEST_P(Mausoleum, TheDeathGripsAreBrokenAndTheWayOnOpens)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Mausoleum, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress),
+INSTANTIATE_TEST_SUITE_P(Heroes, Mausoleum,
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock),
                          [](const auto& info) { return std::string(journey::heroes[info.param]); });
 
 } // namespace

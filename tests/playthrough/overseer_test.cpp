@@ -1,5 +1,5 @@
-// The Overseer won by the pilot from the catacombs above it, by a hunter, a beast and a mage carrying the four
-// Ritual Candles: the candles end the ghost, the lever drops the hero to the chapel, whose fight opens the way to
+// The Overseer won by the pilot from the catacombs above it, by each hero but the locked warlock, carrying the
+// four Ritual Candles: the candles end the ghost, the lever drops the hero to the chapel, whose fight opens the way to
 // the warlock's prison while he is locked; and the seam leads to the enhanced chapel, whose fight leaves the
 // soul and the achievement.
 #include "journey.hpp"
@@ -136,7 +136,9 @@ std::string name(const ::testing::TestParamInfo<int>& info) { return journey::he
 #ifdef MK_PLAYTHROUGH_SMALL
 INSTANTIATE_TEST_SUITE_P(Heroes, Overseer, ::testing::Values(int(hub::hunter)), name);
 #else
-INSTANTIATE_TEST_SUITE_P(Heroes, Overseer, ::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)),
+INSTANTIATE_TEST_SUITE_P(Heroes, Overseer,
+                         ::testing::Values(int(hub::hunter), int(hub::cowgirl), int(hub::reptile), int(hub::werewolf),
+                                           int(hub::sorceress)),
                          name);
 #endif
 

@@ -1,4 +1,4 @@
-// The warlock's sepulchre played by the keys while he is still to be won, by a hunter, a beast and a mage: the
+// The warlock's sepulchre played by the keys while he is still to be won, by each hero that can free him: the
 // jars are broken, he rises and is won, and his unlock is in the saved file; the far door opens on the way on.
 #include "journey.hpp"
 #include "mission.hpp"
@@ -46,7 +46,9 @@ std::string name(const ::testing::TestParamInfo<int>& info) { return journey::he
 INSTANTIATE_TEST_SUITE_P(Heroes, Sepulchre, ::testing::Values(int(hub::hunter)), name);
 #else
 INSTANTIATE_TEST_SUITE_P(Heroes, Sepulchre,
-                         ::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), name);
+                         ::testing::Values(int(hub::hunter), int(hub::cowgirl), int(hub::reptile), int(hub::werewolf),
+                                           int(hub::sorceress)),
+                         name);
 #endif
 
 } // namespace

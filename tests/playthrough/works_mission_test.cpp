@@ -129,7 +129,12 @@ TEST_F(Works, OneRunTakesAllTheSilverAndEveryChest)
     RecordProperty("steps", p->steps_taken());
     EXPECT_EQ(v->silver_complete, 740) << "the 21 silver spots";
     EXPECT_EQ(v->chests_complete, 6);
-    // The score and kill challenges (11,810 and 797) ask for more than this run fights on its way.
+    // The challenges ask for the levels' figures added up, 11,810 points and 797 kills: the run fights every hall
+    // on its way and takes the gold it passes.
+    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                               << missions::goal(works, missions::score_target) << ";" << rooms;
+    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                               << missions::goal(works, missions::kills_target) << ";" << rooms;
     const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     const double score = v->score_complete, kills = v->kills_complete;
     ASSERT_NO_FATAL_FAILURE(home());
@@ -138,6 +143,8 @@ TEST_F(Works, OneRunTakesAllTheSilverAndEveryChest)
     EXPECT_EQ(missions::stat(works, missions::cleared), 1);
     EXPECT_EQ(missions::stat(works, missions::best_score), score) << "the run's score is the mission's best";
     EXPECT_EQ(missions::stat(works, missions::most_kills), kills);
+    EXPECT_GE(missions::stat(works, missions::best_score), missions::goal(works, missions::score_target));
+    EXPECT_GE(missions::stat(works, missions::most_kills), missions::goal(works, missions::kills_target));
 }
 
 TEST_F(Works, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)

@@ -1,11 +1,14 @@
-// The driver's commands that speak of the game: the language, the hero, the artifacts and the text export.
+// The driver's commands that speak of the game: the language, the hero, where he stands, the artifacts and the
+// text export.
 #include "harness.hpp"
 
+#include "combat/player.hpp"
 #include "core/controller_start.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/progress_tables.hpp"
 #include "hub/artifact_tables.hpp"
+#include "runtime/world.hpp"
 #include "text/fonts.hpp"
 #include "text/text_export.hpp"
 
@@ -45,6 +48,18 @@ void add_game_commands()
         rt::Class c = rt::Class::find(w[1]);
         if (!c) throw std::invalid_argument("no hero called " + w[1]);
         g::character = c;
+    });
+    Harness::add_command("at", [](Harness&, const std::vector<std::string>& w) {
+        // Stands the hero with his feet on FEET at X and lets the camera follow him over the whole room, so that
+        // any part of a room can be looked at without walking there.
+        if (w.size() < 3) throw std::invalid_argument("usage: at X FEET");
+        auto* hero = static_cast<player*>(g::character.first());
+        if (!hero) throw std::runtime_error("no hero in the room");
+        hero->x = hero->real_x = whole(w[1]);
+        hero->y = hero->real_y = whole(w[2]) - 16;
+        hero->v_move = 0;
+        g::view_l = 0, g::view_top = 0;
+        g::view_r = rt::world().room_width(), g::view_bot = rt::world().room_height();
     });
     Harness::add_command("artifacts", [](Harness&, const std::vector<std::string>& w) {
         constexpr std::size_t artifact_count = 69; // stable ids 0-68

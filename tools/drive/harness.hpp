@@ -4,6 +4,7 @@
 //     save out/slot              the save folder (made when missing); each harness starts in a fresh one
 //     language 3                 the language slot 0-14, with its fonts
 //     hero hunter                the hero the next room places (its class)
+//     at 2272 1664               stand the hero with his feet on y 1664 at x 2272, the view open over the room
 //     artifacts 12 40            equip exactly these artifacts (ids 0-68; none without ids)
 //     own 0 4 25                 own these artifacts (as newly bought)
 //     stat 20 400                set a number entry of the progress table (20 silver, 8 souls, 9 sigils)
@@ -20,7 +21,7 @@
 //     pad on 0 | pad off 0       a pad is plugged into a slot or pulled out
 //     quicksave | quickload      the whole world kept, and put back as it was
 //
-// The game adds its own commands (hero, artifacts, own, stat, language, texts) through add_command.
+// The game adds its own commands (hero, at, artifacts, own, stat, language, texts) through add_command.
 #pragma once
 #include <cstdint>
 #include <filesystem>

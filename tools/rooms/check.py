@@ -6,6 +6,7 @@
 - a door's arrival, the start marker and the checkpoint restart put the hero (14 x 30, feet 16 px below the
   origin) neither in a wall, nor over nothing, nor outside the view bounds he arrives in: the room's start
   bounds, or the area its door row names
+- no two doors stand so close that the hero could stand in both: Up there takes whichever the game meets first
 - a walker stands on a floor, by the height of its kind's own sprite (mkroom.feet, as the room sources place it)
 - the loot numbers of an area are neither repeated nor missing
 Prints file:line: reason for each fault and fails when there is one."""
@@ -147,6 +148,13 @@ class Checker:
             l, t, r, b = bounds
             if not (l <= box[0] and box[2] <= r and t <= box[1] and box[3] <= b):
                 self.fault(room, line, f'{what} puts the hero at {x},{y}, outside its view bounds {l},{t} to {r},{b}')
+
+        doors = [o for o in insts if self.kind(o.cls) == 'exit_door']
+        for i, a in enumerate(doors):
+            for b in doors[:i]:
+                if overlap(a.box, b.box) or (a.box[1] < b.box[3] and b.box[1] < a.box[3] and
+                                             max(a.box[0], b.box[0]) - min(a.box[2], b.box[2]) < 2 * HERO_HALF):
+                    self.fault(room, a.line, f'the doors {b.name} and {a.name} stand too close: the hero can stand in both')
 
         for o in insts:
             k = self.kind(o.cls)

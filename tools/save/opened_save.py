@@ -12,7 +12,8 @@ folder of your own and the game reads and writes only there:
 
 That start skips the first start's language choice (the settings are written too: a window at zoom 2, not full
 screen), and Start Game then lists slot 1 with the missions up to --cleared won and the one after it open on the
-map; every hero is free but the warlock, who is won in the Burial Grounds (--all-heroes frees him too). From the
+map; every hero is free but the warlock, who is won in the Burial Grounds (--all-heroes frees him too), and
+--start-points unlocks the open mission's later start points. From the
 hub's way out the map's list then reaches every opened mission.
 
 A slot file is the Base64 text of one JSON object of lists followed by a 0 byte. The game reads each list over
@@ -32,16 +33,21 @@ WARLOCK = 5
 WELCOME_SHOWN = 21  # the hub's welcome, with its offer of training, is for a first visit
 JUMP_HINT_DONE = 25
 CLEARED = 1  # the entry of a mission's row that says it was won
+MIDPOINT_REACHED = 39  # 39 and 40: the row's start points 1 and 2 unlocked
 SAVE_VERSION = 53  # the version the game writes in its slots today
 
 
-def slot_text(cleared: int, all_heroes: bool) -> bytes:
+def slot_text(cleared: int, all_heroes: bool, start_points: bool = False) -> bytes:
     progress = [None] * (JUMP_HINT_DONE + 1)
     progress[:HEROES] = [1 if all_heroes or h != WARLOCK else 0 for h in range(HEROES)]
     progress[WELCOME_SHOWN] = progress[JUMP_HINT_DONE] = 1
     save = {"global": progress, "version": SAVE_VERSION}
     for m in range(1, cleared + 1):
         save[f"mission{m}"] = [None] * CLEARED + [1]
+    if start_points and cleared < MISSIONS:
+        row = save.setdefault(f"mission{cleared + 1}", [None] * (CLEARED + 1))
+        row += [None] * (MIDPOINT_REACHED + 2 - len(row))
+        row[MIDPOINT_REACHED] = row[MIDPOINT_REACHED + 1] = 1
     save["mission_a"] = [None] + [2 if m <= cleared else 1 if m == cleared + 1 else 0
                                   for m in range(1, MISSIONS + 1)]
     return base64.b64encode(json.dumps(save).encode()) + b"\0"
@@ -58,13 +64,15 @@ def main() -> None:
     parser.add_argument("--slot", type=int, default=1, choices=(1, 2, 3))
     parser.add_argument("--language", type=int, default=0, help="0 English, 1 Russian, ... 6 German, ... 14 Turkish")
     parser.add_argument("--all-heroes", action="store_true", help="free the warlock too")
+    parser.add_argument("--start-points", action="store_true",
+                        help="unlock the open mission's later start points, as if its midpoints were reached")
     args = parser.parse_args()
     if not 0 <= args.language < 15:
         parser.error("the language is a slot from 0 to 14")
 
     folder = args.home / "Mirkhold"
     folder.mkdir(parents=True, exist_ok=True)
-    (folder / f"mk_save{args.slot}.sav").write_bytes(slot_text(args.cleared, args.all_heroes))
+    (folder / f"mk_save{args.slot}.sav").write_bytes(slot_text(args.cleared, args.all_heroes, args.start_points))
     (folder / "mk_config.ini").write_text(settings_text(args.language))
     print(folder)
 

@@ -49,6 +49,31 @@ room.region(2512, 864, 416, 192, 'grave_ossuary')
 room.region(1712, 560, 384, 208, 'grave_ossuary')         # the family crypt's bone shelves
 room.region(1840, 1296, 1264, 384, 'grave_depths')
 room.region(208, 352, 592, 800, 'grave_depths')           # the west shaft
+# The long halls change their faces as they go: a charnel stretch walled with bones, a family's vault of
+# dressed stone, then the hewn tuff again, so that no hall is one wall from end to end.
+room.region(544, 1136, 320, 496, 'grave_ossuary')
+room.region(1184, 1136, 224, 496, 'grave_chapel')
+room.region(1728, 880, 192, 176, 'grave_chapel')
+room.region(2944, 592, 192, 176, 'grave_chapel')
+room.region(3712, 1088, 256, 528, 'grave_ossuary')
+room.region(4368, 1088, 144, 528, 'grave_chapel')
+room.region(2160, 1296, 624, 384, 'grave_chapel')          # the deep crypt's own vault
+
+
+def vault(x, y, w, h, openings=()):
+    """A back wall under the hill. The bays its builders left in it are cut deep into the rock and lit by the
+    family's candles, not windows: there is no sky down here to see through them."""
+    room.wall_behind(x, y, w, h)
+    for bx, by, bw, bh in openings:
+        room.prop('great_bay' if bh >= 96 else 'burial_bay', bx + bw // 2, by + bh, layer='Decor',
+                  theme='grave_catacombs')
+
+
+def ceiling_over(x, y):
+    """The underside of the rock over the pixel x, y: where a thing hung from the vault there hangs from."""
+    while y > 0 and not room.solid_at(x, y - 1):
+        y -= 1
+    return y
 
 # ---- The west graves ---------------------------------------------------------------------------------------
 room.carve(16, 0, 2192, GRAVES)
@@ -85,7 +110,7 @@ room.carve(1248, 368, 384, HALL - 368)
 room.ledge(1344, HALL - 48, 192)                           # the upper gallery
 room.ledge(1248, HALL - 96, 48)
 room.ledge(1584, HALL - 96, 48)
-room.wall_behind(1248, 368, 384, HALL - 368, openings=[(1296, 384, 48, 64), (1536, 384, 48, 64)])
+vault(1248, 368, 384, HALL - 368, openings=[(1296, 384, 48, 64), (1536, 384, 48, 64)])
 room.box('grave3_camera_change1', 1440, 344, 48, 24, name='grave3_camera_change1')
 room.box('grave3_event2', 1440, 352, 48, 16, name='grave3_event2')
 room.carve(1248, HALL, 64, 16)
@@ -100,7 +125,7 @@ room.carve(896, 896, 1616, CORRIDOR - 896)
 room.carve(1344, CORRIDOR, 368, 1136 - CORRIDOR)            # the pit down to the lower west catacombs
 room.ledge(1056, 976, 64)
 room.ledge(2000, 976, 80)
-room.wall_behind(896, 896, 1616, CORRIDOR - 896,
+vault(896, 896, 1616, CORRIDOR - 896,
                  openings=[(1008, 912, 48, 80), (1776, 912, 64, 96), (2304, 912, 48, 80)])
 room.place('grave3_lever3_1', 1360, 984, layer='Breakables', name='grave3_lever3_1')
 d5a = room.door('grave3_door5_1', 912, CORRIDOR - 48, name='grave3_door5_1')
@@ -110,7 +135,7 @@ room.carve(2176, UPPER, 16, 896 - UPPER)
 room.ladder(2176, UPPER, CORRIDOR)
 for px, what in ((960, 'niches'), (1180, 'sarcophagus'), (1800, 'skull_niche'), (1960, 'niches'),
                  (2240, 'sarcophagus'), (2420, 'cobweb')):
-    room.prop(what, px, CORRIDOR)
+    room.prop(what, px, CORRIDOR, theme='grave_catacombs')
 
 # ---- The family crypt and the upper corridor ---------------------------------------------------------------
 room.carve(1728, 576, 368, UPPER - 576)
@@ -119,8 +144,8 @@ room.carve(2832, UPPER, 448, 64)                             # the gap the secon
 room.ladder(2832, UPPER, UPPER + 64)                          # and the ways out of it for one who falls
 room.ladder(3264, UPPER, UPPER + 64)
 room.ledge(1792, 688, 64)
-room.wall_behind(1728, 576, 368, UPPER - 576, openings=[(1808, 592, 48, 64)])
-room.wall_behind(2096, 608, 1600, UPPER - 608, openings=[(2480, 624, 64, 80), (3040, 624, 64, 80)])
+vault(1728, 576, 368, UPPER - 576, openings=[(1808, 592, 48, 64)])
+vault(2096, 608, 1600, UPPER - 608, openings=[(2480, 624, 64, 80), (3040, 624, 64, 80)])
 room.box('grave3_camera_change12', 2096, 608, 16, UPPER - 608, name='grave3_camera_change12')
 room.box('grave3_event4', 1792, 676, 48, 16, name='grave3_nest_east')
 d4a = room.door('grave3_door4_1', 1744, UPPER - 48, name='grave3_door4_1', open=False)
@@ -138,20 +163,20 @@ room.box('grave3_camera_change9', 3296, 608, 16, UPPER - 608, name='grave3_camer
 room.carve(3328, 496, 352, EAST_CRYPT - 496)
 room.carve(3344, EAST_CRYPT, 32, UPPER - EAST_CRYPT)
 room.ladder(3344, EAST_CRYPT, UPPER)
-room.wall_behind(3328, 496, 352, EAST_CRYPT - 496, openings=[(3456, 512, 48, 80)])
+vault(3328, 496, 352, EAST_CRYPT - 496, openings=[(3456, 512, 48, 80)])
 room.fill(3584, 608, 96, EAST_CRYPT - 608)                   # the step the east crypt's door stands on
 room.box('grave3_event4', 3584, 596, 48, 16, name='grave3_nest_west')
 d7a = room.door('grave3_door7_1', 3616, 608 - 48, name='grave3_door7_1', open=False)
 room.stand('vampire_appear0', 3440, EAST_CRYPT, name='grave3_east_vampire')
 for px, what in ((3400, 'skull_niche'), (3520, 'cobweb'), (3660, 'niches')):
-    room.prop(what, px, EAST_CRYPT)
+    room.prop(what, px, EAST_CRYPT, theme='grave_catacombs')
 
 # ---- The ossuary -------------------------------------------------------------------------------------------
 room.carve(2528, 864, 384, CORRIDOR - 864)
 room.carve(2640, UPPER, 48, 864 - UPPER)                     # the hole down from the upper corridor
 room.ledge(2560, 960, 48)
 room.ledge(2832, 960, 48)
-room.wall_behind(2528, 864, 384, CORRIDOR - 864, openings=[(2592, 880, 64, 64), (2784, 880, 64, 64)])
+vault(2528, 864, 384, CORRIDOR - 864, openings=[(2592, 880, 64, 64), (2784, 880, 64, 64)])
 room.box('grave3_event1', 2656, CORRIDOR - 16, 32, 16, name='grave3_event1')
 room.carve(2512, CORRIDOR - 48, 16, 48)
 room.place('wall_moving', 2512, CORRIDOR - 64, layer='Walls', name='grave3_ossuary_gate', scale=(1, 4))
@@ -165,13 +190,13 @@ room.prop('chandelier', 2720, 864, layer='Decor', theme='grave_ossuary')
 room.carve(2784, CORRIDOR + 16, 64, 1056 - CORRIDOR)
 room.carve(2720, 1056, 384, NEST - 1056)
 room.ledge(2736, 1152, 48)
-room.wall_behind(2720, 1056, 384, NEST - 1056, openings=[(2960, 1072, 64, 80)])
+vault(2720, 1056, 384, NEST - 1056, openings=[(2960, 1072, 64, 80)])
 room.box('grave3_camera_change8', 2784, 1048, 64, 16, name='grave3_camera_change8')
 room.box('grave3_event4', 2784, 1064, 64, 16, name='grave3_nest_hall')
 d1a = room.door('grave3_door1_1', 3056, NEST - 48, name='grave3_door1_1', open=False)
 room.stand('vampire_appear0', 2880, NEST, name='grave3_nest_vampire')
 for px, what in ((2750, 'cobweb'), (2900, 'sarcophagus'), (3080, 'skull_niche')):
-    room.prop(what, px, NEST)
+    room.prop(what, px, NEST, theme='grave_catacombs')
 
 # ---- The lower west catacombs ------------------------------------------------------------------------------
 room.carve(32, 1136, 1728, WEST_LOW - 1136)
@@ -180,7 +205,7 @@ for lx, ly, lw in ((160, 1552, 64), (400, 1504, 96), (640, 1552, 64), (1120, 153
     room.ledge(lx, ly, lw)
 room.fill(560, WEST_LOW - 32, 64, 32)
 room.fill(1200, WEST_LOW - 16, 96, 16)
-room.wall_behind(32, 1136, 1728, WEST_LOW - 1136,
+vault(32, 1136, 1728, WEST_LOW - 1136,
                  openings=[(240, 1168, 64, 96), (720, 1184, 48, 80), (1024, 1168, 80, 96), (1520, 1184, 64, 80)])
 d1b = room.door('grave3_door1_2', 96, WEST_LOW - 48, name='grave3_door1_2')
 d2a = room.door('grave3_door2_1', 1696, WEST_LOW - 48, name='grave3_door2_1')
@@ -188,11 +213,11 @@ d3a = room.door('grave3_door3_1', 880, WEST_LOW - 48, name='grave3_door3_1')
 room.place('bonus_silver_2', 424, 1480, layer='Bonuses', name='grave3_silver11')
 for px, what in ((60, 'torch'), (300, 'sarcophagus'), (480, 'niches'), (760, 'cobweb'), (1000, 'skull_niche'),
                  (1320, 'sarcophagus'), (1560, 'torch')):
-    room.prop(what, px, room.floor_below(px, WEST_LOW - 40))
+    room.prop(what, px, room.floor_below(px, WEST_LOW - 40), theme='grave_catacombs')
 
 # ---- The fire elite's cell ---------------------------------------------------------------------------------
 room.carve(1808, 1104, 352, CELL - 1104)
-room.wall_behind(1808, 1104, 352, CELL - 1104, openings=[(1952, 1120, 64, 80)])
+vault(1808, 1104, 352, CELL - 1104, openings=[(1952, 1120, 64, 80)])
 d3b = room.door('grave3_door3_2', 1824, CELL - 48, name='grave3_door3_2', open=False)
 room.box('grave3_event5_2', 1880, CELL - 64, 16, 64, name='grave3_event5_2')
 room.place('bonus_chest_item_inactive', 2032, CELL, layer='Bonuses', name='grave3_chest3')
@@ -207,7 +232,7 @@ room.ledge(336, 528, 48)
 room.ledge(624, 528, 48)
 room.ledge(384, 528, 32)
 room.ledge(448, 832, 96)
-room.wall_behind(224, 368, 560, SHAFT - 368, openings=[(288, 400, 64, 96), (640, 720, 48, 96), (320, 960, 64, 96)])
+vault(224, 368, 560, SHAFT - 368, openings=[(288, 400, 64, 96), (640, 720, 48, 96), (320, 960, 64, 96)])
 d5b = room.door('grave3_door5_2', 736, SHAFT - 48, name='grave3_door5_2')
 room.place('grave3_lever6_1', 500, 1100, layer='Breakables', name='grave3_lever6_1')
 room.box('grave3_event5_3', 400, 464, 16, 64, name='grave3_event5_3')
@@ -237,8 +262,8 @@ for lx, ly, lw in ((1888, 1568, 64), (2224, 1520, 80), (2336, 1456, 64), (2624, 
 # from the top step, it gives time enough to drop and go under the wall, east to the tunnel.
 for lx, ly, lw in ((2320, 1616, 48), (2256, 1568, 48), (2304, 1488, 32), (2432, 1424, 64)):
     room.ledge(lx, ly, lw)
-room.wall_behind(2160, 1312, 640, DEEP - 1312, openings=[(2288, 1344, 64, 96), (2560, 1360, 64, 80)])
-room.wall_behind(1856, 1312, 224, DEEP - 1312, openings=[(1920, 1344, 48, 80)])
+vault(2160, 1312, 640, DEEP - 1312, openings=[(2288, 1344, 64, 96), (2560, 1360, 64, 80)])
+vault(1856, 1312, 224, DEEP - 1312, openings=[(1920, 1344, 48, 80)])
 d10b = room.door('grave3_door10_2', 2192, DEEP - 48, name='grave3_door10_2')
 room.place('grave_mid_starter1', 2272, DEEP - 32, name='grave_mid_starter1')
 room.place('wall_moving', 2768, 1600, layer='Walls', name='grave3_tunnel_wall', scale=(1, 4))
@@ -253,7 +278,7 @@ room.place('bonus_chest_item_closed', 2544 - 16, DEEP, layer='Bonuses', name='gr
 room.carve(2528, DEEP - 64, 48, 64)
 for px, what in ((1880, 'stalagmite'), (2240, 'brazier'), (2380, 'chained_bones'), (2460, 'rune_stone'),
                  (2700, 'brazier'), (2980, 'vent')):
-    room.prop(what, px, room.floor_below(px, DEEP - 40))
+    room.prop(what, px, room.floor_below(px, DEEP - 40), theme='grave_depths')
 
 # ---- The lower east catacombs ------------------------------------------------------------------------------
 room.carve(3184, 1088, W - 3200, EAST_LOW - 1088)
@@ -269,7 +294,7 @@ for fx, fw, fh in ((3360, 48, 16), (3776, 64, 16), (4032, 48, 32), (4352, 64, 16
     room.fill(fx, EAST_LOW - fh, fw, fh)
 for lx, ly, lw in ((3440, 1360, 80), (3712, 1392, 64), (4176, 1344, 64), (4448, 1376, 64)):
     room.ledge(lx, ly, lw)
-room.wall_behind(3184, 1088, W - 3200, EAST_LOW - 1088,
+vault(3184, 1088, W - 3200, EAST_LOW - 1088,
                  openings=[(3360, 1120, 64, 96), (3840, 1136, 80, 80), (4320, 1120, 64, 96)])
 d2b = room.door('grave3_door2_2', 3216, EAST_LOW - 48, name='grave3_door2_2')
 d4b = room.door('grave3_door4_2', 3456, EAST_LOW - 48, name='grave3_door4_2')
@@ -277,7 +302,7 @@ d7b = room.door('grave3_door7_2', 3904, EAST_LOW - 48, name='grave3_door7_2')
 d8a = room.door('grave3_door8_1', 4480, EAST_LOW - 48, name='grave3_door8_1')
 for px, what in ((3300, 'torch'), (3600, 'sarcophagus'), (3800, 'niches'), (4060, 'cobweb'), (4300, 'torch'),
                  (4560, 'skull_niche')):
-    room.prop(what, px, room.floor_below(px, EAST_LOW - 40))
+    room.prop(what, px, room.floor_below(px, EAST_LOW - 40), theme='grave_catacombs')
 
 # ---- The hilltop and its arena -----------------------------------------------------------------------------
 room.carve(2224, 16, 640, HILL - 16)
@@ -295,6 +320,8 @@ for sx, sy in ((2480, 160), (2608, 160), (2352, 176), (2736, 176)):
 room.ledge(2336, 208, 416)
 room.ledge(2400, 256, 32)
 room.ledge(2672, 256, 32)
+# The gallery stands on a built undercroft of the cemetery's stone, its arches open on the night.
+room.wall_behind(2336, 224, 416, HILL - 224, openings=[(2448, 240, 32, 48), (2528, 240, 32, 48), (2608, 240, 32, 48)])
 room.place('wall_moving', 2208, HILL - 48, layer='Walls', name='grave3_arena_wall_west', scale=(1, 3))
 room.place('wall_moving', 2864, HILL - 48, layer='Walls', name='grave3_arena_wall_east', scale=(1, 3))
 room.box('grave3_event6', 2544, HILL - 48, 16, 48, name='grave3_event6')
@@ -351,7 +378,7 @@ crowd(SHAFT, 300, 700, ['zombie', 'arisen_arise'])
 for bx, by, bw, bh in ((1248, 576, 64, 320), (1344, 1040, 368, 96), (2640, 752, 48, 112), (2784, 1040, 64, 16),
                        (2176, 752, 16, 144), (3344, 672, 32, 80), (2768, 1616, 416, 48), (3120, 1568, 64, 48),
                        (2080, 1600, 80, 64), (2832, 752, 448, 64), (2512, 976, 16, 64)):
-    room.wall_behind(bx, by, bw, bh)
+    vault(bx, by, bw, bh)
 
 # ---- The long halls' furniture, so that no stretch of them stands bare -----------------------------------
 
@@ -375,5 +402,71 @@ furnish(UPPER, 2220, 2820, ('niches', 'cobweb', 'skull_niche'), 136, 'grave_cata
 furnish(SHAFT, 260, 720, ('stalagmite', 'vent', 'chained_bones'), 112, 'grave_depths', (248, 744))
 for px, py in ((420, 1200), (1180, 1180), (3460, 1140), (4200, 1160), (2480, 1340), (1000, 920), (2300, 640)):
     room.prop('torch', px, py + 40, layer='Decor', theme='grave_catacombs')
+
+# ---- What the dead and the cult have left down here -------------------------------------------------------
+CATACOMBS = 'grave_catacombs'
+
+
+def hang(what, xs, under, vault_line=None):
+    """Props hung from the vault over the floor line `under`, each from the rock right above it (or from the
+    vault's line, where a shaft opens over the hall)."""
+    for x in xs:
+        room.prop(what, x, vault_line or ceiling_over(x, under - 20), layer='Decor', theme=CATACOMBS)
+
+
+def stand(what, xs, feet, layer='Props', lift=0):
+    for x in xs:
+        room.prop(what, x, room.floor_below(x, feet - 40) - lift, layer=layer, theme=CATACOMBS)
+
+
+hang('banner', (1264, 1616), HALL)                            # the cult's own hall
+hang('banner', (1000, 1200, 1880, 2290), CORRIDOR)
+hang('banner', (2300, 2720, 3520), UPPER)
+hang('banner', (2800, 3010), NEST)
+hang('banner', (150, 700, 1110, 1500), WEST_LOW, 1136)
+hang('banner', (3420, 3880, 4420), EAST_LOW)
+hang('banner', (2240, 2660), DEEP)
+hang('roots', (1384, 1504), HALL)                             # the yews' roots come down close under the graves
+for x in (280, 620):
+    room.prop('roots', x, 368, layer='Decor', theme=CATACOMBS)
+hang('roots', (2200, 2580, 3120, 3600), UPPER)
+hang('roots', (3400, 3630), EAST_CRYPT)
+hang('roots', (1770, 2040), UPPER)
+hang('cobweb', (1100, 1620, 2040, 3000, 4140), 1600)
+room.prop('moonbeam', 1464, 368, layer='Decor', theme=CATACOMBS)     # down the grave shaft into the hall
+room.prop('moonbeam', 500, 368, layer='Decor', theme=CATACOMBS)      # through the graves' grating
+room.prop('moonbeam', 2560, 608, layer='Decor', theme=CATACOMBS)
+stand('candles', (260, 620, 1060, 1460), WEST_LOW)
+stand('candles', (1100, 2040, 2440), CORRIDOR)
+stand('candles', (2500, 3060, 3520), UPPER)
+stand('candles', (2960,), NEST)
+stand('candles', (3300, 3880, 4360), EAST_LOW)
+stand('candles', (1940, 2300, 2600), DEEP)
+stand('candles', (2000,), CELL)
+stand('candles', (1500, 1340), HALL)
+stand('coffin', (420, 1250), WEST_LOW)
+stand('coffin', (3560, 4180), EAST_LOW)
+stand('coffin', (2750,), UPPER)
+stand('coffin', (1915,), CORRIDOR)
+stand('coffin', (2645,), DEEP)
+stand('coffin', (2830,), NEST)
+stand('carving', (330, 980, 1380), WEST_LOW, 'Decor', 24)
+stand('carving', (3480, 4060, 4300), EAST_LOW, 'Decor', 24)
+stand('carving', (1150, 2380), CORRIDOR, 'Decor', 24)
+stand('carving', (2260, 3420), UPPER, 'Decor', 24)
+stand('carving', (2720,), DEEP, 'Decor', 24)
+
+# Up the tall walls: a columbarium's stacks of niches, and torches whose light breaks the halls into lit
+# stretches and dark ones.
+for x, base in ((200, 1440), (560, 1424), (800, 1440), (1300, 1424), (1650, 1440), (3450, 1392), (3800, 1376),
+                (4200, 1392), (4440, 1408), (2700, 1520), (1900, 1488)):
+    room.prop('niches', x, base, layer='Decor', theme=CATACOMBS)
+for x, base in ((360, 1480), (900, 1490), (1560, 1480), (3550, 1450), (3820, 1470), (4100, 1440), (4400, 1460),
+                (1960, 1560), (2350, 1560), (2620, 1560), (480, 700), (600, 980), (2440, 700), (3200, 700),
+                (1120, 990), (2120, 990), (2880, 1656), (3040, 1656)):
+    room.prop('torch', x, base, layer='Decor', theme=CATACOMBS)
+room.prop('vent', 2840, DEEP, theme='grave_depths')               # the tunnel breathes the fire below
+for x, base in ((560, 660), (700, 900), (300, 880)):
+    room.prop('chained_bones', x, base, layer='Decor', theme='grave_depths')
 
 room.dress()

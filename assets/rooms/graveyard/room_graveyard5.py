@@ -73,7 +73,9 @@ room.carve(1792, 2240, 480, 2512 - 2240)               # the hell area, walled o
 room.carve(1936, LANDING, 64, 720 - LANDING)
 room.ledge(1936, LANDING, 64)                          # its grating, walked over, climbed through
 room.ladder(1952, LANDING, 1600)
-for y, x, w in ((768, 1536, 240), (864, 2128, 240), (960, 1600, 192), (1072, 2208, 224), (1184, 1536, 256),
+# The second ledge reaches the ladder: from it the east ledges under it, and the coin at the west end of the
+# fourth, are dropped to on the way down.
+for y, x, w in ((768, 1536, 240), (864, 1968, 400), (960, 1600, 192), (1072, 2208, 224), (1184, 1536, 256),
                 (1296, 2064, 256), (1408, 1568, 240), (1504, 2160, 240)):
     room.ledge(x, y, w)
 # The shaft's foot steps down into the crypt through the rock under it.
@@ -203,7 +205,7 @@ pair(9, (3920, NAVE), (640, 1136))
 pair(10, (3568, 1296), (896, 1136))
 pair(11, (4560, 1664), (4800, 1296))
 pair(12, (3776, 1664), (160, 1024))
-pair(13, (4768, 1792), (1280, 1424))
+pair(13, (4720, 1792), (1280, 1424))   # clear of the way out beside it: Up between two doors takes either
 pair(14, (960, 1424), (4352, NAVE))
 pair(15, (2528, 1360), (1104, 1136))
 room.door('grave4_door_exit', 4800, 1792 - 48, name='grave4_door_exit')

@@ -14,7 +14,7 @@ Pinned by the room's logic (keep them when moving anything):
 - the gallery's event at (464, 2016): its pit plane at 2032, 496 wide, so the east shaft's floor is no lower, the place it carries a fallen hero back to (448, 1936)
   on the gallery's west landing, its view 288- x 1840-2048;
 - the lift lever at (464, 1872) in the gallery: the rising lift at (80, 2080), the sliding one at (144, 2080) over
-  the fire crypt's trench of vents;
+  the fire crypt's trench of vents, both level with the crypt's west floor where they rest;
 - the door pairs: grave5_door1 from the east shaft's foot to the arena, grave5_door2 from the fire crypt to the
   hidden vault under the burial vault's floor.
 """
@@ -32,6 +32,12 @@ room.bounds(start)
 room.region(0, 0, W, 592, 'grave_ossuary')
 room.region(0, 592, W, 736, 'grave_catacombs')
 room.region(0, 1216, 192, 112, 'grave_ossuary')          # the hidden vault's bones
+room.region(80, 1328, 384, 288, 'grave_ossuary')         # the bone pit: the vaults' dead fallen with their floor
+room.region(64, 1840, 352, 272, 'grave_chapel')          # the fire crypt, dressed stone
+# The arena's tiers are the cult's galleries, built of dressed stone on piers; the pit between them and the
+# arena's walls stay the raw rock.
+room.region(16, 2176, 240, 288, 'grave_chapel')
+room.region(320, 2176, 240, 288, 'grave_chapel')
 
 # ---- A: the ossuary stair ---------------------------------------------------------------------------------------
 room.carve(64, 32, 576, 512)
@@ -106,10 +112,10 @@ room.carve(208, PIT, 128, 48)        # the broken floor, down into the hall
 room.ledge(128, 1520, 48)
 room.wall_behind(96, 1328, 352, PIT - 1328, openings=[(240, 1360, 64, 96)])
 for px, what in ((112, 'stalagmite'), (272, 'rune_stone'), (432, 'stalagmite')):
-    room.prop(what, px, PIT)
+    room.prop(what, px, PIT, theme='grave_depths')
 room.prop('skull_pile', 136, 1520, theme='grave_ossuary')
-room.prop('chained_bones', 160, 1400, layer='Decor')
-room.prop('chained_bones', 380, 1392, layer='Decor')
+room.prop('chained_bones', 160, 1400, layer='Decor', theme='grave_depths')
+room.prop('chained_bones', 380, 1392, layer='Decor', theme='grave_depths')
 room.box('grave5_camera_change6', 208, 1616, 128, 16)
 room.box('grave5_camera_change8', 208, 1640, 128, 16)
 
@@ -140,6 +146,7 @@ room.fill(576, STONES, 32, 16)
 room.ladder(624, STONES, 2048)
 room.box('grave5_event5', 464, 2016, 16, 16)
 room.ledge(432, 1904, 48)
+room.ladder(448, HALL, 1904)         # and back up from its lever's ledge, for the fire crypt the lever serves
 room.place('grave5_lever1', 464, 1872, layer='Breakables', name='grave5_lever1')
 for fx in (488, 504, 552, 568):
     room.place('grave_green_fire', fx, 1984, layer='Walls')
@@ -164,13 +171,16 @@ room.carve(352, HALL, 32, 32)        # the ladder's shaft up into the hall
 room.ladder(352, HALL, CRYPT)
 room.box('grave5_camera_change10', 352, 1832, 32, 16)
 room.carve(176, CRYPT, 128, 32)      # the trench
+WEST = CRYPT - 16                    # the vault door's floor, level with the lifts where they rest
+room.fill(80, WEST, 96, 16)
 room.ledge(112, 1952, 48)            # where the rising lift goes up to
 room.place('bonus_silver_3', 128, 1952 - 24, layer='Bonuses', name='grave5_silver22')
-room.box('grave5_event2', 96, 2032, 32, 64)
-d21 = room.door('grave5_door2_1', 128, CRYPT - 48, name='grave5_door2_1', open=False)
+room.box('grave5_event2', 96, WEST - 64, 32, 64)
+d21 = room.door('grave5_door2_1', 128, WEST - 48, name='grave5_door2_1', open=False)
 room.wall_behind(80, 1856, 320, CRYPT - 1856, openings=[(208, 1888, 64, 96)])
-for px, what in ((168, 'rune_stone'), (320, 'stalagmite'), (384, 'brazier')):
-    room.prop(what, px, CRYPT)
+room.prop('rune_stone', 152, WEST, theme='grave_depths')
+for px, what in ((320, 'stalagmite'), (384, 'brazier')):
+    room.prop(what, px, CRYPT, theme='grave_depths')
 
 # ---- H: the great arena ---------------------------------------------------------------------------------------
 room.carve(16, 2144, 560, B - 2144)
@@ -187,7 +197,7 @@ d12 = room.door('grave5_door1_2', 520, B - 48, name='grave5_door1_2', open=False
 room.door('grave_door_exit2', 24, B - 48, name='grave_door_exit2', open=False)
 room.wall_behind(16, 2144, 560, B - 2144, openings=[(272, 2192, 48, 96), (96, 2320, 48, 64), (448, 2320, 48, 64)])
 for px, what in ((80, 'brazier'), (200, 'stalagmite'), (288, 'rune_stone'), (380, 'stalagmite'), (480, 'brazier')):
-    room.prop(what, px, B)
+    room.prop(what, px, B, theme='grave_depths')
 
 room.doors(d11, d12)
 room.doors(d21, d22)
@@ -224,5 +234,29 @@ def gold(x, y, n=4, gap=20):
 for gx, gy in ((400, 232), (120, 456), (336, 696), (360, 1096), (300, 1720), (560, 1736), (720, 1864),
                (96, 1288)):
     gold(gx, gy)
+
+# ---- The lower depths' dressing: the cult's banners and candles, the dead's carvings, and lights between the
+# dark stretches ---------------------------------------------------------------------------------------------
+CATACOMBS = 'grave_catacombs'
+for x, top in ((140, 1648), (250, 1648), (470, 1648), (150, 1856), (300, 1856), (720, 1632), (500, 1840)):
+    room.prop('banner', x, top, layer='Decor', theme=CATACOMBS)
+for x, base in ((220, HALL - 24), (240, CRYPT - 48), (340, PIT - 24)):
+    room.prop('carving', x, base, layer='Decor', theme=CATACOMBS)
+for x, base in ((230, 1760), (600, 1740), (600, 1900), (700, 1700), (120, 1440), (400, 1480), (120, 1990),
+                (60, 2300), (530, 2300)):
+    room.prop('torch', x, base, layer='Decor', theme=CATACOMBS)
+room.prop('candles', 460, HALL, theme=CATACOMBS)
+room.prop('coffin', 600, HALL - 64, theme=CATACOMBS)          # on the sluice walk's shelf
+for x in (240, 320):
+    room.prop('skull_candle', x, PIT, theme='grave_ossuary')
+room.prop('skull_pile', 400, PIT, theme='grave_ossuary')
+# Candles burn along the galleries' top tier and their middle one, where the cult watches the fight.
+for dx in (64, 144, 224):
+    for side in (-1, 1):
+        room.prop('skull_candle', (ARENA_X + side * dx - 24) // 16 * 16 + 32, B - 272, theme='grave_ossuary')
+for dx in (80, 128):
+    for side in (-1, 1):
+        room.prop('candles', (ARENA_X + side * dx - 24) // 16 * 16 + 32, B - 176, theme=CATACOMBS)
+room.prop('carving', ARENA_X, 2188, layer='Decor', theme=CATACOMBS)
 
 room.dress()

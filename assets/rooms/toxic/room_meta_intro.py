@@ -57,6 +57,8 @@ room.fill(1536, HALL - 32, 160, 32)
 room.ledge(1760, 112, 96)
 room.ledge(1664, 144, 48)
 room.place('bonus_silver_1', 1808, 96, layer='Bonuses', name='toxicm_silver21', spot_number=21)
+for gx, gy in ((1560, 144), (1584, 144), (1608, 144), (1632, 144), (1656, 144), (1680, 144), (1768, 96), (1840, 96)):
+    room.place('bonus_score_01', gx, gy, layer='Bonuses')     # the loading bank's last takings
 
 # Basin 3 with the widest trap.
 room.carve(1968, HALL, 128, 16)

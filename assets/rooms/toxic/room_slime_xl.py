@@ -123,6 +123,10 @@ room.box('ceiling_drop', 1632, 448, 112, 16, name='toxics_drips2')
 room.place('bonus_chest_item_closed', 208, 640, layer='Bonuses', name='toxics_chest4', spot_number=4)
 room.place('bonus_silver_1', 1680, 624, layer='Bonuses', name='toxics_silver9', spot_number=9)
 room.place('bonus_silver_1', 1904, 576, layer='Bonuses', name='toxics_silver10', spot_number=10)
+# Coin dropped by the works' hands as they fled, on the bays' catwalks and floors.
+for gx, gy in ((328, 624), (352, 624), (448, 576), (472, 576), (576, 624), (264, 672), (456, 672), (624, 672),
+               (1600, 672), (1760, 672), (1800, 624), (1824, 624), (1992, 672)):
+    room.place('bonus_score_01', gx, gy, layer='Bonuses')
 
 room.place('player_elevator', 2096, LOWER - 48, layer='Doors', name='toxics_lift')
 

@@ -163,6 +163,12 @@ room.carve(8400, PIPES, 160, 16)          # a trough of acid
 room.ledge(8432, 704, 96)
 room.ledge(8608, 672, 80)
 
+# ---- Service ladders up to the ledges that stand too high for a jump from the floor under them -------------
+for x, top, floor in ((1040, 352, FLOOR), (1376, 336, FLOOR), (1968, 352, FLOOR), (2384, 352, FLOOR),
+                      (4304, 336, FLOOR), (4832, 304, FLOOR), (5136, 320, FLOOR), (6992, 496, LOW),
+                      (8320, 416, ROOF), (8832, 352, ROOF)):
+    room.ladder(x, top, floor)
+
 # ---- Control -------------------------------------------------------------------------------------------------
 room.place('game_controller', 48, 16)
 room.box('event_retreat', 16, 352, 80, 64, name='toxic1_gate_retreat')

@@ -94,6 +94,7 @@ room.fill(464, 560, 32, 48)
 room.ledge(640, 512, 128)
 room.ledge(880, 480, 96)
 room.ledge(1040, 528, 96)
+room.ladder(624, 512, INTAKE)               # a service ladder up to the ledge, too high for a jump
 room.place('game_controller', 32, 320, layer='Players')
 room.place('player_position', 64, INTAKE - 16, facing=1)
 room.place('checkpoint_inactive1', 160, INTAKE - 32)
@@ -143,6 +144,8 @@ room.fill(576, 1712, 96, 32)                # a loading dock
 room.ledge(736, 1632, 96)
 room.ledge(1520, 1632, 112)
 room.ledge(2016, 1648, 96)
+for x, top in ((720, 1632), (1504, 1632), (2000, 1648)):
+    room.ladder(x, top, YARD)
 works.belt(room, 'toxic3_belt1', 176, YARD, 20)
 works.belt(room, 'toxic3_belt2', 576, 1712, 6)
 works.belt(room, 'toxic3_belt3', 864, YARD, 22)
@@ -266,6 +269,8 @@ room.ledge(1760, 1120, 128)
 room.ledge(2144, 1088, 160)
 room.fill(1216, 1168, 64, 48)
 room.fill(1920, 1168, 96, 48)                # a jump high, as the one at 1216
+for x in (1328, 2128):
+    room.ladder(x, 1088, NORTH)
 room.door('toxic3_door8_2', 2416, NORTH - 48, name='toxic3_door8_2')
 room.door('toxic3_door9_2', 2256, NORTH - 48, name='toxic3_door9_2')
 room.door('toxic3_door11_2', 1600, NORTH - 48, name='toxic3_door11_2', open=False)
@@ -341,6 +346,9 @@ room.door('toxic3_door9_1', 4960, LINE - 48, name='toxic3_door9_1')
 for y, x, w in ((496, 3648, 192), (400, 3856, 160), (464, 4096, 160), (384, 4480, 192), (288, 4288, 128),
                 (480, 4736, 160), (368, 5024, 192), (464, 5296, 160), (272, 5152, 128)):
     room.ledge(x, y, w)
+# Ladders up to the line's high ledges, from its floor.
+for x, top in ((3632, 496), (3840, 400), (4272, 288), (4464, 384), (5008, 368), (5280, 464)):
+    room.ladder(x, top, LINE)
 works.belt(room, 'toxic3_belt12', 3600, LINE, 14)
 works.belt(room, 'toxic3_belt13', 4080, LINE, 16)
 works.belt(room, 'toxic3_belt14', 4560, LINE, 20)
@@ -423,6 +431,7 @@ room.ledge(5232, 1072, 128)
 room.ledge(5472, 1040, 128)
 room.ledge(5872, 1056, 160)
 room.ledge(5808, 1104, 64)
+room.ladder(5456, 1040, TANK)
 room.ladder(5184, 832, TANK)                        # up to the passage under the upper line
 room.box('toxic3_camera_change16', 5184, 896, 32, 16, name='toxic3_camera_change16')
 room.carve(5104, TANK, 48, 16)                      # the broken grating over the pipe arena
@@ -439,6 +448,7 @@ works.hall(room, 3936, 912, 352, 480, 'toxic_sludge')            # the gallery
 room.box('toxic3_camera_change15', 4288, 1344, 16, 48, name='toxic3_camera_change15')
 for y, x, w in ((1296, 3968, 128), (1200, 4128, 128), (1104, 3968, 128), (1008, 4128, 128)):
     room.ledge(x, y, w)
+room.ladder(4112, 1008, PIPE)                # between the gallery's shelves, for the coin on them
 room.door('toxic3_door11_1', 6000, TANK - 48, name='toxic3_door11_1', open=False)
 room.place('bg_hanger', 6016, TANK - 34)
 room.door('toxic3_door13_2', 3968, PIPE - 48, name='toxic3_door13_2')
@@ -481,6 +491,7 @@ works.hall(room, 4304, 912, 784, 208, 'toxic_control', windows=(4560, 4880))
 room.door('toxic3_door12_2', 4336, ANNEX - 48, name='toxic3_door12_2')
 room.ledge(4624, 1056, 128)
 room.ledge(4880, 1024, 160)
+room.ladder(4864, 1024, ANNEX)
 works.belt(room, 'toxic3_belt17', 4464, ANNEX, 10)
 works.belt(room, 'toxic3_belt18', 4784, ANNEX, 12)
 works.belt(room, 'toxic3_belt19', 4976, ANNEX, 6)

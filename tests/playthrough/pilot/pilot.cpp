@@ -644,6 +644,8 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
 bool Pilot::enter(const std::string& name, rt::Instance& passage)
 {
     const std::string before = room();
+    // A way out of the room that leaves him in it took him through some other door beside it.
+    const bool leaves = passage.is<exit_door>() && static_cast<exit_door&>(passage).leaves_room();
     const Goal goal{name, passage.box(), false};
     const bool went = go(
         goal, [&] { return room() != before || world::transfer_running(); }, false,
@@ -655,6 +657,10 @@ bool Pilot::enter(const std::string& name, rt::Instance& passage)
     if (!went) return false;
     for (int i = 0; i < 900 && (world::transfer_running() || !hero() || player::paused()); ++i) step();
     step(10);
+    if (leaves && room() == before) {
+        note_failure("in " + before + ": " + name + " left him in the room");
+        return false;
+    }
     return true;
 }
 

@@ -32,6 +32,24 @@ template <class T, class Pick> T* find(Pick pick)
     return found;
 }
 
+/// The chest of that spot, of the kind whose states are `Closed` and `Open`, broken open and its find taken;
+/// `found` tells whether the room holds it in either state.
+template <class Closed, class Open> bool open_chest(pilot::Pilot& p, const std::string& name, int spot, bool& found)
+{
+    auto* closed = find<Closed>([&](Closed& c) { return c.spot_number == spot; });
+    if (closed) {
+        const rt::Ref<Closed> handle(closed);
+        if (!p.strike(name, *closed, [&] { return !handle.get(); })) return found = true, false;
+        p.step(30);
+    }
+    auto* open = find<Open>([&](Open& c) { return c.spot_number == spot; });
+    found = closed || open;
+    if (!open) return closed != nullptr;
+    const rt::Ref<Open> handle(open);
+    return p.touch(name, open->box()) && p.wait_until(
+                                             name, [&] { return !handle.get() || handle.get()->taken; }, 240);
+}
+
 } // namespace
 
 Goal door(const std::string& class_name)
@@ -52,6 +70,13 @@ Goal silver(int spot)
     return {
         name, [name, spot](pilot::Pilot& p) {
             auto* coin = find<bonus_silver_4>([&](bonus_silver_4& s) { return s.spot_number == spot; });
+            // A spot may be a chest of silver, struck open before its coin is there to take.
+            bool chest = false;
+            if (!coin) {
+                const bool opened =
+                    open_chest<bonus_chest_silver_closed, bonus_chest_silver_open>(p, name, spot, chest);
+                if (chest) return opened;
+            }
             // Taken already on the way to something else.
             const game_controller* run = core::level_controller();
             if (!coin && run && spot >= 1 && static_cast<std::size_t>(spot) <= run->mission_silver_container.size() &&
@@ -67,27 +92,17 @@ Goal silver(int spot)
 Goal chest(int spot)
 {
     const std::string name = fmt::format("chest {}", spot);
-    return {
-        name, [name, spot](pilot::Pilot& p) {
-            auto* closed =
-                find<bonus_chest_item_closed>([&](bonus_chest_item_closed& c) { return c.spot_number == spot; });
-            if (closed) {
-                const rt::Ref<bonus_chest_item_closed> handle(closed);
-                if (!p.strike(name, *closed, [&] { return !handle.get(); })) return false;
-                p.step(30);
-            }
-            auto* open = find<bonus_chest_item_open>([&](bonus_chest_item_open& c) { return c.spot_number == spot; });
-            // Broken open and taken already on the way to something else.
-            const game_controller* run = core::level_controller();
-            if (!open && !closed && run && spot >= 1 &&
-                static_cast<std::size_t>(spot) <= run->mission_chest_container.size() &&
-                run->mission_chest_container[static_cast<std::size_t>(spot - 1)] > 0)
-                return true;
-            if (!open) return closed ? true : missing(p, name, name);
-            const rt::Ref<bonus_chest_item_open> handle(open);
-            return p.touch(name, open->box()) && p.wait_until(
-                                                     name, [&] { return !handle.get() || handle.get()->taken; }, 240);
-        }};
+    return {name, [name, spot](pilot::Pilot& p) {
+                bool found = false;
+                const bool taken = open_chest<bonus_chest_item_closed, bonus_chest_item_open>(p, name, spot, found);
+                if (found) return taken;
+                // Broken open and taken already on the way to something else.
+                const game_controller* run = core::level_controller();
+                if (run && spot >= 1 && static_cast<std::size_t>(spot) <= run->mission_chest_container.size() &&
+                    run->mission_chest_container[static_cast<std::size_t>(spot - 1)] > 0)
+                    return true;
+                return missing(p, name, name);
+            }};
 }
 
 Goal gold(const std::string& name)

@@ -1,7 +1,7 @@
 // The way down to the bone dragon and its fight: onto the rotten floor that drops him into the pit, the
 // cultists' sacrifice waited out, the release, the skull their ritual raises brought down, through the door
-// its death opens and on to the pit; there the head struck whenever the dragon is up, until the heart has led
-// the mission to its victory.
+// its death opens (the way that takes everything picking up the far hall's coin) and on to the pit; there the head
+// struck whenever the dragon is up, until the heart has led the mission to its victory.
 #include "playthrough/mission.hpp"
 
 #include "combat/breakable.hpp"
@@ -18,7 +18,7 @@ namespace {
 bool in_room(const char* name) { return rt::world().room().name() == name; }
 } // namespace
 
-Route bone_dragon_intro(bool)
+Route bone_dragon_intro(bool everything)
 {
     Route r;
     r.push_back(stand("the rotten floor over the pit", {226, 200, 254, 240}));
@@ -28,6 +28,7 @@ Route bone_dragon_intro(bool)
     r.push_back(boss(
         "the skull the ritual raises", "bone_skull", [] { return door_open("graved_door1_1"); }, {}, 7200));
     r.push_back(door("graved_door1_1"));
+    if (everything) r.push_back(silver(23)); // in the far hall's corner past the way on
     r.push_back(door("graved_exit"));
     return r;
 }

@@ -1,5 +1,6 @@
 // The Death Grips' mausoleum: the bone heap by its doorway broken and the lever under it shot, over the bridge
-// into the arena, the hands fought whenever one is up until none is left, and out past the far gate.
+// into the arena, the hands fought whenever one is up until none is left, and out past the far gate; the way that
+// takes everything breaks open the hillside's chest of silver.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/bone_hands/bone_hand.hpp"
@@ -63,7 +64,7 @@ Goal death_grips()
 }
 } // namespace
 
-Route bone_hands(bool)
+Route bone_hands(bool everything)
 {
     Route r;
     r.push_back(bone_heap());
@@ -75,6 +76,7 @@ Route bone_hands(bool)
     r.push_back(until(
         "the far gate", [] { return !rt::exists<graveh_event1>(); }, 1800));
     r.push_back(stand("the hillside", rt::Box{1904, 200, 2000, 240}));
+    if (everything) r.push_back(silver(15)); // the chest on the hillside
     return r;
 }
 

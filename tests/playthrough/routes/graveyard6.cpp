@@ -1,6 +1,8 @@
 // The way down the descent: down the ossuary stair to the knights' pit at its foot, the knights fought until its
 // trapdoor opens, down the catacomb well and the burial vaults, through the broken floor into the lift hall, over
-// the fire gallery to the east shaft, through its door into the great arena, and out of it once it is won.
+// the fire gallery to the east shaft, through its door into the great arena, and out of it once it is won. The way
+// that takes everything hunts the upper floors on its way down, and from the gallery's lever climbs back into the
+// hall and down to the fire crypt, whose lifts take him to its coin and to the hidden vault's chest.
 #include "playthrough/mission.hpp"
 
 #include "content/graveyard/grave_world.hpp"
@@ -12,9 +14,53 @@ namespace mission::routes {
 
 using namespace route;
 
+namespace {
+/// A door taken as a step within the part of the room he is in.
+Goal within(Goal door)
+{
+    door.passage = false;
+    return door;
+}
+
+/// Where a lift rests between its runs.
+struct Rest {
+    double x, y;
+};
+
+/// On the fire crypt's lift of class `kind`: waited for standing still on `ledge` until it rests at `from`,
+/// boarded there, ridden until it rests at `to`, and left for the floor `off` beside it.
+Goal ride(const char* name, const char* kind, Rest from, Rest to, const rt::Box& ledge, const rt::Box& off)
+{
+    return {name, [=](pilot::Pilot& p) {
+                rt::Instance* lift = rt::Class::find(kind).first();
+                if (!lift) {
+                    p.note_failure(std::string("no lift for ") + name);
+                    return false;
+                }
+                const rt::Ref<platform_moving> handle(static_cast<platform_moving*>(lift));
+                const auto at = [&](Rest where) {
+                    return handle.get() && handle->x == where.x && handle->y == where.y && !handle->active;
+                };
+                if (!p.stand(name, ledge)) return false;
+                p.let_go();
+                for (int i = 0; i < 1200 && !at(from); ++i) p.step();
+                if (!at(from)) {
+                    p.note_failure(std::string(name) + ": it never came");
+                    return false;
+                }
+                const rt::Box b = handle->box(), deck{b.left + 4, b.top - 4, b.right - 4, b.top};
+                if (!p.stand(name, deck)) return false;
+                p.let_go();
+                for (int i = 0; i < 900 && !at(to); ++i) p.step();
+                return at(to) && p.stand(name, off);
+            }};
+}
+} // namespace
+
 Route graveyard6(bool everything)
 {
     Route r;
+    if (everything) r.push_back(hunting_ground("the ossuary stair's landing", {400, 226, 640, 256}));
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
     r.push_back(trigger("grave5_event4"));
     r.push_back(fight_through(
@@ -23,10 +69,42 @@ Route graveyard6(bool everything)
         "the trapdoor open",
         [] { return !rt::collision_point<wall_moving>(240, 548) && !rt::collision_point<wall_moving>(304, 548); },
         400));
-    r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));
+    // The well's upper floor, where the trapdoor drops him, hunted before he goes on down (from below nothing
+    // above is reached again); its hunt may take him on down into the vaults.
+    if (everything)
+        r.push_back(hunting_ground("the catacomb well's upper floor", {336, 690, 528, 720}));
+    else
+        r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));
     r.push_back(stand("the burial vaults", {336, 1184, 432, 1216}));
+    if (everything) r.push_back(hunting_ground("the burial vaults' west end", {160, 1186, 320, 1216}));
     r.push_back(stand("the lift hall", {160, 1792, 400, 1824}));
-    if (everything) r.push_back(silver(21));
+    if (everything) {
+        // The gallery's lever, struck from the ledge he drops onto from the hall, sets the fire crypt's lifts
+        // going: the rising one up to the crypt's coin, the sliding one over the trench of vents to the vault
+        // door, whose chest lies in the hidden vault under the burial vaults' floor. Back in the gallery, the
+        // coin over its stepping stones is taken on the way over its fires.
+        r.push_back(stand("the gallery's lever ledge", {432, 1880, 480, 1904}));
+        r.push_back(strike("grave5_lever1"));
+        const rt::Box east_floor{312, 2066, 400, 2096}, west_floor{80, 2050, 176, 2080};
+        r.push_back(stand("the fire crypt's east floor", east_floor));
+        r.push_back(
+            ride("the sliding lift west", "grave_platform_movable2", {304, 2080}, {144, 2080}, east_floor, west_floor));
+        // On the west floor he waits clear of where the lifts come home, or they would shove him aside.
+        r.push_back(ride("the rising lift", "grave_platform_movable1", {80, 2080}, {80, 1952}, {120, 2050, 134, 2080},
+                         {112, 1922, 160, 1952}));
+        r.push_back(silver(22));
+        r.push_back(trigger("grave5_event2"));
+        // The vault's door and back are no leaving of the crypt: a hunt before them would take him down the
+        // gallery's one way into the east shaft.
+        r.push_back(within(door("grave5_door2_1")));
+        r.push_back(chest(8));
+        r.push_back(within(door("grave5_door2_2")));
+        r.push_back(ride("the sliding lift east", "grave_platform_movable2", {144, 2080}, {304, 2080},
+                         {120, 2050, 134, 2080}, east_floor));
+        r.push_back(stand("back in the lift hall", {160, 1792, 400, 1824}));
+        r.push_back(stand("the gallery's lever ledge", {432, 1880, 480, 1904}));
+        r.push_back(silver(21));
+    }
     r.push_back(stand("the gallery's east landing", {640, 1920, 656, 1952}));
     r.push_back(door("grave5_door1_1"));
     r.push_back(trigger("grave5_event1"));

@@ -150,7 +150,10 @@ Goal growth_bared()
 Route meta_intro(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(21)); // up on the loading bank's gantry
+    if (everything) {
+        r.push_back(silver(21)); // up on the loading bank's gantry
+        r.push_back(hunting_ground("the loading bank", {1560, 128, 1620, 160}));
+    }
     r.push_back(door("toxicm_door1_1"));
     r.push_back(shaft_floor("the shaft's first floor", 224));
     r.push_back(shaft_floor("the shaft's second floor", 432));

@@ -81,8 +81,10 @@ Route slime_xl(bool everything)
     r.push_back(strike("toxics_lever_active1"));
     if (everything) {
         r.push_back(chest(4));
+        r.push_back(hunting_ground("the west bay", {440, 656, 500, 688}));
         r.push_back(silver(9));
         r.push_back(silver(10));
+        r.push_back(hunting_ground("the east bay", {1740, 656, 1790, 688}));
     }
     r.push_back(strike("toxics_lever_active2"));
     r.push_back(until(

@@ -83,10 +83,22 @@ Goal before_the_pool(Goal then)
 Route toxic1(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(1)); // up on the yard's pipe bridge
+    if (everything) {
+        r.push_back(silver(1)); // up on the yard's pipe bridge
+        r.push_back(hunting_ground("the yard", {720, 392, 780, 416}));
+        r.push_back(hunting_ground("the yard's puddle", {500, 392, 560, 416}));
+    }
     r.push_back(before_the_pool(strike("toxic1_lever_pump")));
     r.push_back(before_the_pool(until("the pump pool drains", [] { return !rt::exists<toxic1_pump_drain>(); })));
+    if (everything) { // the ambush on the drained pool's bed, end to end
+        r.push_back(hunting_ground("the drained pool's near end", {1600, 480, 1660, 496}));
+        r.push_back(hunting_ground("the drained pool's far end", {1800, 480, 1860, 496}));
+    }
     r.push_back(stand("the checkpoint", {2180, 360, 2260, 384}));
+    if (everything) {
+        r.push_back(hunting_ground("the crane yard", {2450, 392, 2520, 416}));
+        r.push_back(hunting_ground("the crane yard's east end", {3020, 392, 3080, 416}));
+    }
     r.push_back(stand("the tunnel roof", {3300, 200, 3420, 224}));
     if (everything) r.push_back(silver(2));
     r.push_back(strike("toxic1_lever_crane"));
@@ -94,7 +106,10 @@ Route toxic1(bool everything)
     r.push_back(stand("across the slime arena's trigger", {3700, 392, 3760, 416}));
     r.push_back(
         fight_through("the slime arena", [] { return !rt::exists<toxic1_slime_arena>(); }, {3584, 208, 4064, 416}));
-    if (everything) r.push_back(silver(3));
+    if (everything) {
+        r.push_back(silver(3));
+        r.push_back(hunting_ground("the works' floor", {4720, 392, 4750, 416}));
+    }
     r.push_back(blow_crack("toxic1_door2_1", {6560, 500, 6600, 576}));
     r.push_back(door("toxic1_door2_1")); // up into the loft
     r.push_back(stand("in the loft", {7690, 300, 7760, 320}));

@@ -11,6 +11,7 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
+#include "content/toxic/levels/toxic3_lights_out.hpp"
 #include "content/toxic/levels/toxic3_pipe_arena.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
@@ -77,6 +78,7 @@ Route toxic3(bool everything)
         r.push_back(silver(12));
         r.push_back(door("toxic3_door2_1"));
     }
+    if (everything) r.push_back(hunting_ground("the intake hall", {740, 576, 800, 608}));
     r.push_back(stand("by the fallen bulkhead", {1168, 576, 1208, 608}));
     r.push_back(until("the cowgirl's shot", bulkhead_gone, 1800));
     if (everything) r.push_back(silver(13));
@@ -89,8 +91,9 @@ Route toxic3(bool everything)
     }
     r.push_back(door("toxic3_door4_1"));
     r.push_back(stand("in sight of the host", {1968, 272, 2048, 304}));
-    r.push_back(until(
-        "the gallery arena", [] { return door_open("toxic3_door6_1"); }, 30000));
+    // Its spitters stand on the middle ledge, over a beast's reach from the floor: he goes up to what stands there.
+    r.push_back(fight_through(
+        "the gallery arena", [] { return door_open("toxic3_door6_1"); }, {1872, 96, 2944, 304}, 30000));
     if (everything) r.push_back(silver(15)); // down the shaft beside the gallery
     r.push_back(door("toxic3_door6_1"));
     if (everything) r.push_back(silver(16)); // at the east foot
@@ -101,10 +104,14 @@ Route toxic3(bool everything)
         // the pit's silver and the chest, up again to the bulkheads' lever, and back along the upper line.
         r.push_back(strike_nearest("the hanger over the tanks' door", "bg_hanger", 1616, 1182));
         r.push_back(door("toxic3_door11_2"));
+        r.push_back(hunting_ground("the settling tanks' step", {5816, 1088, 5856, 1104}));
+        r.push_back(hunting_ground("the settling tanks", {5480, 1120, 5530, 1152}));
         r.push_back(strike("toxic3_lever2"));
         r.push_back(silver(17));
         r.push_back(chest(6));
         r.push_back(strike("toxic3_lever1"));
+        r.push_back(hunting_ground("the upper line's east end", {5300, 560, 5360, 592}));
+        r.push_back(hunting_ground("the middle of the upper line", {4400, 560, 4460, 592}));
         // Down the tanks' ladder and through the broken grating into the pipe arena, west along the tunnel to
         // the sludge gallery and its door back to the north side.
         r.push_back(trigger("toxic3_pipe_arena"));
@@ -113,6 +120,15 @@ Route toxic3(bool everything)
         r.push_back(stand("past the tunnel's pool", {4400, 1360, 4480, 1392}));
         r.push_back(door("toxic3_door13_2"));
         r.push_back(onto_the_block_by_door13());
+        // West along the north side to the dark annex: its lever cuts the lights, and the fight in the dark
+        // opens its door again; then its gold, and back.
+        r.push_back(door("toxic3_door12_1"));
+        r.push_back(strike("toxic3_lever3"));
+        r.push_back(fight_through(
+            "the dark annex", [] { return !rt::exists<toxic3_lights_out>(); }, {4304, 912, 5088, 1120}, 20000));
+        r.push_back(hunting_ground("the dark annex", {4680, 1088, 4740, 1120}));
+        r.push_back(door("toxic3_door12_2"));
+        r.push_back(onto_the_block_by_door13()); // the same belt lies between the annex's door and the block
     }
     r.push_back(stand("on the top landing", {3248, 912, 3440, 944}));
     r.push_back(trigger("toxic3_ram_arena"));

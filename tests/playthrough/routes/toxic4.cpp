@@ -42,6 +42,7 @@ Route toxic4(bool everything)
         r.push_back(hunting_ground("the stream hall's west end", {320, 1120, 440, 1152}));
         r.push_back(hunting_ground("the middle of the stream hall", {1400, 1120, 1500, 1152}));
     }
+    if (everything) r.push_back(hunting_ground("the hall under the stream", {1400, 1344, 1500, 1376}));
     r.push_back(stand("under the stream hall's east end", {2400, 1344, 2480, 1376}));
     if (everything) r.push_back(silver(20));
     r.push_back(door("toxic4_door_exit"));

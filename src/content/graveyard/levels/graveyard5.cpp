@@ -74,7 +74,9 @@ const ZoneTable zones{
                 {.top = 1696, .l = 1616, .r = 2432}),
     camera_zone("grave4_camera_change2", hero_x > zone_x, {.r = 4544}, {}),
     camera_zone("grave4_camera_change3", hero_x > zone_x, {.r = whole}, {}),
-    camera_zone("grave4_camera_change5", hero_y > zone_y, {.l = 1472, .r = 2544}, {}),
+    // The well-mouth's grating: the shaft's view going down it, the landing's coming back up.
+    camera_zone("grave4_camera_change5", hero_y > zone_y, {.top = shaft.top, .bot = shaft.bot, .l = 1472, .r = 2544},
+                {.top = landing.top, .bot = landing.bot}),
     camera_zone("grave4_camera_change6", hero_x > zone_x, {.top = 832}, {.top = 1024}, no_glide),
     camera_zone("grave4_camera_change7", hero_y < zone_y, {.top = 928}, {.top = 1120}, no_glide),
     camera_zone("grave4_camera_change9", hero_x > zone_x + 8, {.top = 1504, .bot = 1824, .l = 3824},

@@ -54,7 +54,8 @@ const ZoneTable zones{
     camera_zone("grave5_camera_change3", hero_y > zone_y, {.l = 32}, {.l = 160}),
     camera_zone("grave5_camera_change5", hero_y > zone_y, {.l = 80, .r = 464}, {.l = 32, .r = 544}),
     camera_zone("grave5_camera_change6", hero_y > zone_y, {.r = 736}, {.r = 464}),
-    camera_zone("grave5_camera_change7", hero_y > zone_y, {.l = 432}, {}),
+    // Climbing back up from the gallery gives the hall its view again (the bounds the pit's zone gives it).
+    camera_zone("grave5_camera_change7", hero_y > zone_y, {.l = 432}, {.l = 80}),
     camera_zone("grave5_camera_change8", hero_y > zone_y, {.l = 80, .r = 736}, {}),
     camera_zone("grave5_camera_change9", hero_x > zone_x, {.top = 1664, .r = 784}, {.top = 0, .r = 640}, glide_full),
     camera_zone("grave5_camera_change10", hero_y > zone_y, {.l = 64, .r = 640}, {.l = 80, .r = 736}, no_glide),

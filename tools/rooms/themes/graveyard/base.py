@@ -118,8 +118,17 @@ class GraveTheme(MansionTheme):
             p.stamp('.kdk .kdk .kk.', 11, 5)
 
     def post(self, p, kind):
-        for y in range(16):
-            p.stamp('kdsk' if y % 8 else 'kkkk', 6, y)
+        """A stone pier under a shelf's end, laid in courses, a capital where it meets the shelf: the
+        graveyard builds its galleries, it does not prop them on sticks."""
+        p.box(3, -1, 10, 18, 'k')
+        for y in range(0, 16, 8):
+            p.box(4, y, 8, 7, 'd')
+            p.box(4, y, 2, 7, 's', .5)
+            p.box(4, y, 8, 1, 's', .5)
+        if kind != 'mid':
+            p.box(1, -.01, 14, 4.02, 'k')
+            p.box(2, -.01, 12, 3.02, 'd')
+            p.box(2, -.01, 12, 1.02, 's')
 
     def back(self, p, m, v):
         rubble(p, .25, v, face='d', lit='d')
