@@ -97,7 +97,7 @@ room.place('checkpoint_inactive1', 192, GRAVES - 32, name='grave3_checkpoint', l
 room.box('grave3_camera_change13', 960, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change13')
 room.box('grave3_camera_change5', 1936, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change5')
 room.box('grave3_event_ghost1', 720, 160, 32, GRAVES - 160, name='grave3_event_ghost1')
-room.place('bonus_silver_2', 816, 184, layer='Bonuses', name='grave3_silver10')
+room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10')   # in a jump from the tomb
 for px, what in ((40, 'dead_tree'), (150, 'headstone'), (230, 'cross'), (368, 'tomb'), (450, 'angel'),
                  (560, 'headstone'), (690, 'railing'), (900, 'lantern'), (1040, 'cross'), (1220, 'tomb'),
                  (1330, 'headstone'), (1520, 'railing'), (1760, 'angel'), (1880, 'headstone'), (2040, 'dead_tree'),

@@ -83,6 +83,7 @@ Route baphometh_intro(bool everything)
         // With the ghost gone its hole is free: down through the middle hall and the seam.
         r.push_back(until(
             "the ghost gone", [] { return !rt::exists<graveb_ghost>(); }, 120));
+        r.push_back(silver(9)); // at the middle hall's west end
         r.push_back(stand("the middle hall", rt::Box{960, 608, 1120, 656}));
         r.push_back(seam());
         r.push_back(door("graveb_door_elite"));

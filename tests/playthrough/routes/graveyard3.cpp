@@ -60,7 +60,10 @@ void over_the_hill(Route& r)
 Route graveyard3(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(10));
+    if (everything) {
+        r.push_back(stand("among the west graves", {540, 264, 630, 288}));
+        r.push_back(silver(10));
+    }
     r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
     r.push_back(trigger("grave3_event2"));
     r.push_back(fight_through(
