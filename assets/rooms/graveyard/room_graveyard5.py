@@ -71,17 +71,19 @@ room.carve(1792, 2240, 480, 2512 - 2240)               # the hell area, walled o
 
 # The side chambers were hewn as vaults, not boxes: their roofs step in from each wall toward a flat crown, the
 # courses the masons left where the barrel would have sprung. Only the roof is touched; the floors stay clear.
-def stepped_roof(x, top, w, steps=((64, 16), (32, 16))):
+def stepped_roof(x, top, w, west=True, steps=((64, 16), (32, 16))):
     y = top
     for sw, sh in steps:
-        room.fill(x, y, sw, sh)
+        if west:
+            room.fill(x, y, sw, sh)
         room.fill(x + w - sw, y, sw, sh)
         y += sh
 
 
 for x, top, w in ((112, 832, 352), (608, 944, 352), (1056, 944, 352), (80, 1248, 416), (528, 1248, 352),
-                  (912, 1248, 480), (3536, 960, 784), (4416, 960, 464)):
+                  (912, 1248, 480), (3536, 960, 784), (4416, 960, 464), (2496, 944, 448)):
     stepped_roof(x, top, w)
+stepped_roof(4208, 1520, 640, west=False)               # the deep east end opens west on the coffin floor
 room.fill(3872, 960, 96, 16)                           # the coffin nave's long roof sags at its middle rib
 
 # The landing drops into the shaft through a well-mouth; ledges and ladders lead down and back up.
@@ -346,13 +348,15 @@ room.region(64, 1232, 448, 224, 'grave_ossuary')
 room.region(2688, 0, W - 2688, 912, 'grave_catacombs')
 room.region(1616, 1696, 1616, 432, 'grave_catacombs')
 room.region(1776, 2224, 512, 336, 'grave_depths')
-BAYS = {(608, 944): (48, 256), (1056, 944): (48, 256), (528, 1248): (48, 160), (912, 1248): (96, 336)}
+BAYS = {(608, 944): (48, (48, 256)), (1056, 944): (48, (48, 256)), (528, 1248): (48, (48, 160)),
+        (912, 1248): (48, (96, 336)), (2496, 944): (288, (48, 320)), (4208, 1520): (160, (528,))}
 for x, y, w, h in ((1488, 272, 1040, 368), (2704, 32, W - 2720, NAVE - 32), (1504, 720, 976, 880),
                    (1632, 1936, 1584, 160), (2496, 944, 448, 416), (2512, 1488, 2160, 176), (4208, 1520, 640, 272),
                    (3536, 960, 784, 336), (4416, 960, 464, 336), (112, 832, 352, 192), (608, 944, 352, 192),
                    (1056, 944, 352, 192), (80, 1248, 416, 176), (528, 1248, 352, 304), (912, 1248, 480, 176)):
     # The west vaults keep the burial bays their families cut high in the walls, one by either roof step.
-    bays = [(x + bx, y + 48, 48, 64) for bx in BAYS.get((x, y), ())]
+    dy, dxs = BAYS.get((x, y), (0, ()))
+    bays = [(x + dx, y + dy, 48, 64) for dx in dxs]
     room.wall_behind(x, y, w, h, openings=bays)
     for bx, by, bw, bh in bays:
         room.prop('burial_bay', bx + bw // 2, by + bh, layer='Decor', theme='grave_catacombs')
@@ -422,7 +426,8 @@ def clear(x, feet, reach=28):
 
 HALLS = ((32, 32, 1232, FIRST, 176), (1488, 272, 1040, LANDING, 272), (2512, 1488, 2160, 1664, 176),
          (3536, 960, 784, 1296, 176), (1504, 720, 976, 1600, 176), (608, 944, 352, 1136, 176),
-         (1056, 944, 352, 1136, 176), (528, 1248, 352, 1552, 256), (912, 1248, 480, 1424, 400))
+         (1056, 944, 352, 1136, 176), (528, 1248, 352, 1552, 256), (912, 1248, 480, 1424, 400),
+         (2496, 944, 448, 1360, 176))
 for x, top, w, feet, first in HALLS:
     for bx in range(x + first, x + w - 96, 416):
         room.region(bx, top, 80, feet - top - 48, 'grave_catacombs')     # the wet slate's footing left below
@@ -459,3 +464,8 @@ for bx in VAULTS:
 # The bell loft keeps a chapel's masonry round its belfry ledge.
 room.region(4416, 960, 464, 1296 - 960, 'grave_chapel')
 room.prop('lancet', 4648, 1120, layer='Decor', theme='grave_chapel')
+for lx in (4480, 4816):
+    room.prop('lancet', lx, 1248, layer='Decor', theme='grave_chapel')
+for px in (4432, 4864):
+    room.prop('pillar', px, 1296, theme='grave_chapel')
+room.prop('candelabrum', 4672, 1296, theme='grave_chapel')
