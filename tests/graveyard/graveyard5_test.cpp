@@ -5,6 +5,7 @@
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
 #include "content/hell/hell_lava.hpp"
 #include "content/hell/hell_portal.hpp"
 #include "grave_yard.hpp"
@@ -75,6 +76,30 @@ TEST_F(Graveyard5, TheWellMouthsGratingAndTheCultistsShelfBearTheHero)
         EXPECT_NEAR(hero().box().bottom, s.feet, 32) << "set down at " << s.x; // not a floor further down
     }
     EXPECT_NE(rt::collision_point<ladder>(4328, 1632), nullptr) << "the shelf's ladder";
+}
+
+// A knight lurches after the hero's x through rock at his own height; one on a floor level with the cultists'
+// hall would walk into its fight and stand in the bounds its end waits to see empty.
+TEST_F(Graveyard5, NoKnightWalksIntoTheCultistsHall)
+{
+    enter("room_graveyard5", 4);
+    const rt::Box hall{4208, 1472, 4864, 1696};
+    put(4600, 1648);
+    for (int i = 0; i < 2400; ++i) {
+        player* me = the_hero();
+        ASSERT_NE(me, nullptr) << "he fell in the hall after " << i << " steps";
+        me->invul = true;
+        me->hp = me->hp_max;
+        if (i % 20 == 0) put(4600, 1648); // held where the fight is, whatever comes at him
+        h.steps(1);
+    }
+    std::vector<std::string> inside;
+    rt::each<death_knight>([&](death_knight& k) {
+        if (k.hp > 0 && k.x >= hall.left && k.x < hall.right && k.y >= hall.top && k.y < hall.bottom)
+            inside.push_back(std::to_string(int(k.x)) + "," + std::to_string(int(k.y)));
+    });
+    EXPECT_TRUE(inside.empty()) << "knights in the hall at " << ::testing::PrintToString(inside);
+    EXPECT_GT(rt::world().count(rt::Class::of<death_knight>()), 0) << "the crypt keeps its knights";
 }
 
 TEST_F(Graveyard5, TheSecondStartOpensTheHallAtItsDoorsViewWithTheFifthLeversWayOpen)

@@ -12,9 +12,7 @@ namespace {
 
 class FloodedCrypt : public journey::Journey, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
-// Off until the way out takes him on: the beast and the mage get through the crypt's fights to the door at its
-// deep east end, but going through it leaves them in the crypt; the hunter's run is not yet known to end.
-TEST_P(FloodedCrypt, DISABLED_ThePilotCrossesTheCryptToItsWayOut)
+TEST_P(FloodedCrypt, ThePilotCrossesTheCryptToItsWayOut)
 {
     const auto& [hero, from_start2] = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(hero, "room_graveyard5", -1, 3, from_start2 ? "grave_mid_starter2" : nullptr));
@@ -33,9 +31,13 @@ std::string name(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
            (std::get<1>(info.param) ? "FromTheSecondStart" : "FromTheLanding");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heroes, FloodedCrypt,
-    ::testing::Combine(::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), ::testing::Bool()),
-    name);
+INSTANTIATE_TEST_SUITE_P(Heroes, FloodedCrypt,
+                         ::testing::Combine(::testing::Values(int(hub::werewolf), int(hub::sorceress)),
+                                            ::testing::Bool()),
+                         name);
+// Off for the hunter until he can end the cultists' hall: his level shots do not see out its lich wave (the
+// armoured lich and the big cultists up on the shelf and down on the slab) within the fight's time.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Hunter, FloodedCrypt,
+                         ::testing::Combine(::testing::Values(int(hub::hunter)), ::testing::Bool()), name);
 
 } // namespace

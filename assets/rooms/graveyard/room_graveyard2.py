@@ -20,6 +20,8 @@ Pinned by the room's logic (keep them when moving anything):
 - the east door's zone at 2624 (the view drops to the knight's hall, 256 down), the duel's zone at 2800 with
   its gate 48 px west and the knight 144 px east; the niche lever's gate is the only one right of and below it.
 """
+from functools import partial
+
 from mkroom import Room
 
 W, H = 3216, 480
@@ -143,17 +145,7 @@ room.doors(d1, d2)
 ARRIVALS = (64, 312, 520)
 
 
-def crowd(feet, x0, x1, kinds, facing=-1):
-    """The kinds, in turn, spread evenly between x0 and x1 on the floor line `feet`."""
-    n = len(kinds)
-    for i, kind in enumerate(kinds):
-        x = int(x0 + (x1 - x0) * (i + .5) / n) // 8 * 8
-        if any(abs(x - a) < 96 for a in ARRIVALS):
-            x = min(x + 112, x1)
-        side = facing if i % 3 else -facing
-        turn = {'scale': (side, 1)} if kind == 'arisen_arise' else {'facing': side}
-        room.stand(kind, x, room.floor_below(x, feet - 48), **turn)
-
+crowd = partial(room.crowd, clear_of=ARRIVALS)
 
 crowd(PORCH, 160, 290, ['zombie', 'arisen_arise', 'zombie', 'arisen_arise'])
 crowd(NAVE, 1440, 1650, ['cultist1', 'imp', 'cultist2', 'imp'])

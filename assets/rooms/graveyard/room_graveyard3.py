@@ -24,6 +24,8 @@ Pinned by the room's logic (keep them when moving anything):
 - the elite zones: 2096 in the deep crypt (its pillar 16 px east, the chest 96 west), 1880 in the elite cell
   (chest 144 east), 400 in the west shaft (chest under it).
 """
+from functools import partial
+
 from mkroom import Room
 
 W, H = 4608, 1680
@@ -348,17 +350,7 @@ ARRIVALS = (88, 1808, 104, 1704, 888, 1832, 2200, 3224, 3464, 3912, 4488, 2440, 
             3624, 3064)
 
 
-def crowd(feet, x0, x1, kinds, facing=-1):
-    """The kinds, in turn, spread evenly between x0 and x1 on the floor line `feet`."""
-    n = len(kinds)
-    for i, kind in enumerate(kinds):
-        x = int(x0 + (x1 - x0) * (i + .5) / n) // 8 * 8
-        if any(abs(x - a) < 96 for a in ARRIVALS):
-            x = min(x + 112, x1)
-        side = facing if i % 3 else -facing
-        turn = {'scale': (side, 1)} if kind == 'arisen_arise' else {'facing': side}
-        room.stand(kind, x, room.floor_below(x, feet - 48), **turn)
-
+crowd = partial(room.crowd, clear_of=ARRIVALS)
 
 crowd(GRAVES, 300, 900, ['zombie', 'arisen_arise', 'zombie', 'zombie', 'arisen_arise'])
 crowd(LOW_GRAVES, 1000, 1900, ['zombie', 'arisen_arise', 'zombie', 'vampire', 'zombie', 'arisen_arise'])

@@ -311,7 +311,7 @@ FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2900, 
           (1610, 1780, 960), (1550, 1780, 1184), (1580, 1790, 1408), (2140, 2350, 864), (2220, 2420, 1072),
           (2080, 2300, 1296), (2170, 2380, 1504)]
 SPACING = 52
-KNIGHT_FLOORS = (2096, 1664, 1792)
+KNIGHT_FLOORS = (2096, 1792)
 doors_at = [(d.box[0], d.box[3]) for d in room.instances if d.cls.startswith('grave4_door')]
 k = 0
 for left, right, feet in FLOORS:
@@ -323,8 +323,9 @@ for left, right, feet in FLOORS:
             continue                            # a step or a tomb stands there
         kind, elite = KINDS[k % len(KINDS)]
         # A knight lurches on toward the hero through rock and over edges alike, at his own height: he keeps to
-        # the long low halls, the crypt, the coffin floor and the deep east end, where no other chamber lies
-        # level with him, and never to a gallery's boards; elsewhere the drowned dead stand in his place.
+        # the long low halls, the crypt and the deep east end, where no other chamber lies level with him, and
+        # never to a gallery's boards; elsewhere the drowned dead stand in his place. Not the coffin floor: the
+        # cultists' hall lies level with it, and its knights would lurch in and stand guard in the hall's fight.
         if kind == 'death_knight' and (not room.solid_at(x, feet) or feet not in KNIGHT_FLOORS):
             kind, elite = 'zombie', 'phantom' if k % 3 else None
         elif kind == 'death_knight':
@@ -339,6 +340,11 @@ for left, right, feet in FLOORS:
         if elite:
             room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')
         k += 1
+
+# The knights the coffin floor cannot keep wait in the low halls under it instead.
+for x in (1960, 2020, 2200, 2260):
+    foe = room.stand('death_knight', x, 2096, layer='Monsters', facing=-1 if x % 3 else 1)
+    room.place('trigger_elite_armor', x, foe.y, layer='Monsters')
 
 # ---- Dressing
 

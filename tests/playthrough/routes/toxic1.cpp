@@ -11,6 +11,8 @@
 #include "content/toxic/waste_props.hpp"
 #include "runtime/world.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -62,7 +64,18 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
                     }
                     p.wait_until(name, done, spell);
                 }
-                if (!done()) p.note_failure(name + ": the arena did not end in time");
+                if (!done()) {
+                    // What still stands in it, and where he is, for seeing why.
+                    std::string left;
+                    rt::each<monster>([&](monster& m) {
+                        if (m.hp > 0 && m.x >= arena.left && m.x <= arena.right && m.y >= arena.top - reach &&
+                            m.y <= arena.bottom + reach)
+                            left += fmt::format(" {} at {:.0f},{:.0f};", m.cls().name(), m.x, m.y);
+                    });
+                    const player* h = p.hero();
+                    p.note_failure(fmt::format("{}: the arena did not end in time; he is at {:.0f},{:.0f}; left:{}",
+                                               name, h ? h->x : 0, h ? h->y : 0, left));
+                }
                 return done();
             }};
 }

@@ -171,6 +171,19 @@ class Room:
         from .feet import standing_y
         return self.place(cls, x, standing_y(cls, feet), **options)
 
+    def crowd(self, feet, x0, x1, kinds, facing=-1, clear_of=()):
+        """The kinds, in turn, spread evenly between x0 and x1 on the floor below the line `feet`, every third
+        turned the other way. One that would stand within 96 px of an x in `clear_of` (where a hero comes in)
+        steps 112 px on."""
+        n = len(kinds)
+        for i, kind in enumerate(kinds):
+            x = int(x0 + (x1 - x0) * (i + .5) / n) // 8 * 8
+            if any(abs(x - a) < 96 for a in clear_of):
+                x = min(x + 112, x1)
+            side = facing if i % 3 else -facing
+            turn = {'scale': (side, 1)} if kind == 'arisen_arise' else {'facing': side}
+            self.stand(kind, x, self.floor_below(x, feet - 48), **turn)
+
     def place(self, cls, x, y, name=None, layer=None, scale=(1, 1), angle=0, **fields):
         """An instance of a class by name, at its origin. Fields are values its presets and creation read."""
         line = caller_line()
