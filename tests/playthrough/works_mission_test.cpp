@@ -45,20 +45,6 @@ protected:
         ASSERT_EQ(g::current_mission, works);
         ASSERT_EQ(room(), point == 0 ? "room_toxic1" : "room_toxic3");
     }
-    /// Through the victory screen's pages to the hub, photographing each; the saved file is read back.
-    void home()
-    {
-        p->shot("victory");
-        for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
-            tap("enter", 60);
-            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2));
-        }
-        ASSERT_EQ(room(), "room_hub");
-        p->step(90); // the hub fades in
-        p->shot("home");
-        core::fresh_save();
-        ASSERT_TRUE(core::load());
-    }
     /// The whole mission by the routes, in its order, home, and what the saved file says of it.
     void whole_run(int hero_index)
     {
@@ -185,12 +171,7 @@ TEST_F(Works, ARetreatFromTheYardBanksTheRunAndGoesHome)
     ASSERT_NO_FATAL_FAILURE(start(hub::reptile));
     const double silver = g::global_stats[core::silver];
     ASSERT_TRUE(route::play(*p, {route::silver(1)})) << p->failure();
-    ASSERT_TRUE(flow::retreat(*p)) << p->failure();
-    p->shot("retreat");
-    for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
-    EXPECT_EQ(room(), "room_hub");
-    core::fresh_save();
-    ASSERT_TRUE(core::load());
+    ASSERT_NO_FATAL_FAILURE(retreat_home());
     EXPECT_EQ(g::global_stats[core::silver], silver + 20) << "the silver found is banked";
     EXPECT_EQ(missions::stat(works, missions::cleared), 0);
 }
