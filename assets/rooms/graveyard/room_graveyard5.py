@@ -69,6 +69,23 @@ room.carve(528, 1248, 352, 1552 - 1248)                # the west vault
 room.carve(912, 1248, 480, 1424 - 1248)                # the cistern
 room.carve(1792, 2240, 480, 2512 - 2240)               # the hell area, walled off all round
 
+# The side chambers were hewn as vaults, not boxes: their roofs step in from each wall toward a flat crown, the
+# courses the masons left where the barrel would have sprung. Only the roof is touched; the floors stay clear.
+def stepped_roof(x, top, w, west=True, steps=((64, 16), (32, 16))):
+    y = top
+    for sw, sh in steps:
+        if west:
+            room.fill(x, y, sw, sh)
+        room.fill(x + w - sw, y, sw, sh)
+        y += sh
+
+
+for x, top, w in ((112, 832, 352), (608, 944, 352), (1056, 944, 352), (80, 1248, 416), (528, 1248, 352),
+                  (912, 1248, 480), (3536, 960, 784), (4416, 960, 464), (2496, 944, 448)):
+    stepped_roof(x, top, w)
+stepped_roof(4208, 1520, 640, west=False)               # the deep east end opens west on the coffin floor
+room.fill(3872, 960, 96, 16)                           # the coffin nave's long roof sags at its middle rib
+
 # The landing drops into the shaft through a well-mouth; ledges and ladders lead down and back up.
 room.carve(1936, LANDING, 64, 720 - LANDING)
 room.ledge(1936, LANDING, 64)                          # its grating, walked over, climbed through
@@ -159,6 +176,11 @@ room.carve(2144, HELL, 48, 2512 - HELL)
 for x in (1840, 1936, 2096, 2192):
     room.fill(x, 2448 if x in (1840, 2192) else 2400, 32, HELL - (2448 if x in (1840, 2192) else 2400))
 room.ledge(1968, 2336, 128)
+
+# Where the floors lie lowest the flood still stands over the flagstones, shin-deep: across the cistern either side
+# of its step, in the west vault's well and along the dip in the coffin floor's causeway.
+for x, w, feet in ((912, 192, 1424), (1200, 192, 1424), (528, 112, 1552), (736, 144, 1552), (3184, 464, 1664)):
+    room.place('water1', x, feet - 14, layer='Aftereffects', scale=(w // 16, 1))
 
 # ---- Walls that slide: the levers' and the arenas'
 
@@ -332,11 +354,18 @@ room.region(64, 1232, 448, 224, 'grave_ossuary')
 room.region(2688, 0, W - 2688, 912, 'grave_catacombs')
 room.region(1616, 1696, 1616, 432, 'grave_catacombs')
 room.region(1776, 2224, 512, 336, 'grave_depths')
+BAYS = {(608, 944): (48, (48, 256)), (1056, 944): (48, (48, 256)), (528, 1248): (48, (48, 160)),
+        (912, 1248): (48, (96, 336)), (2496, 944): (288, (48, 320)), (4208, 1520): (160, (528,))}
 for x, y, w, h in ((1488, 272, 1040, 368), (2704, 32, W - 2720, NAVE - 32), (1504, 720, 976, 880),
                    (1632, 1936, 1584, 160), (2496, 944, 448, 416), (2512, 1488, 2160, 176), (4208, 1520, 640, 272),
                    (3536, 960, 784, 336), (4416, 960, 464, 336), (112, 832, 352, 192), (608, 944, 352, 192),
                    (1056, 944, 352, 192), (80, 1248, 416, 176), (528, 1248, 352, 304), (912, 1248, 480, 176)):
-    room.wall_behind(x, y, w, h)
+    # The west vaults keep the burial bays their families cut high in the walls, one by either roof step.
+    dy, dxs = BAYS.get((x, y), (0, ()))
+    bays = [(x + dx, y + dy, 48, 64) for dx in dxs]
+    room.wall_behind(x, y, w, h, openings=bays)
+    for bx, by, bw, bh in bays:
+        room.prop('burial_bay', bx + bw // 2, by + bh, layer='Decor', theme='grave_catacombs')
 
 for x, y in ((1600, LANDING), (2300, LANDING), (1700, 1600), (2200, 1600), (2600, 1664), (3300, 1664),
              (4000, 1664), (4400, 1664), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):
@@ -402,7 +431,9 @@ def clear(x, feet, reach=28):
 
 
 HALLS = ((32, 32, 1232, FIRST, 176), (1488, 272, 1040, LANDING, 272), (2512, 1488, 2160, 1664, 176),
-         (3536, 960, 784, 1296, 176), (1504, 720, 976, 1600, 176))
+         (3536, 960, 784, 1296, 176), (1504, 720, 976, 1600, 176), (608, 944, 352, 1136, 176),
+         (1056, 944, 352, 1136, 176), (528, 1248, 352, 1552, 256), (912, 1248, 480, 1424, 400),
+         (2496, 944, 448, 1360, 176))
 for x, top, w, feet, first in HALLS:
     for bx in range(x + first, x + w - 96, 416):
         room.region(bx, top, 80, feet - top - 48, 'grave_catacombs')     # the wet slate's footing left below
@@ -439,3 +470,8 @@ for bx in VAULTS:
 # The bell loft keeps a chapel's masonry round its belfry ledge.
 room.region(4416, 960, 464, 1296 - 960, 'grave_chapel')
 room.prop('lancet', 4648, 1120, layer='Decor', theme='grave_chapel')
+for lx in (4480, 4816):
+    room.prop('lancet', lx, 1248, layer='Decor', theme='grave_chapel')
+for px in (4432, 4864):
+    room.prop('pillar', px, 1296, theme='grave_chapel')
+room.prop('candelabrum', 4672, 1296, theme='grave_chapel')
