@@ -18,6 +18,7 @@
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -167,6 +168,22 @@ protected:
         h->steps(60);
         ASSERT_EQ(room(), name);
         ASSERT_NE(the_hero(), nullptr);
+    }
+
+    /// From the victory screen through its pages to the hub, photographing each; the saved file is then read back
+    /// as the next start would read it.
+    void home()
+    {
+        p->shot("victory");
+        for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
+            tap("enter", 60);
+            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2)); // its later pages
+        }
+        ASSERT_EQ(room(), "room_hub");
+        p->step(90); // the hub fades in
+        p->shot("home");
+        core::fresh_save();
+        ASSERT_TRUE(core::load());
     }
 
     /// The way through the room that takes everything, played into the room it leads to: the run's record then

@@ -45,20 +45,6 @@ protected:
         ASSERT_EQ(g::current_mission, works);
         ASSERT_EQ(room(), point == 0 ? "room_toxic1" : "room_toxic3");
     }
-    /// Through the victory screen's pages to the hub, photographing each; the saved file is read back.
-    void home()
-    {
-        p->shot("victory");
-        for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
-            tap("enter", 60);
-            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2));
-        }
-        ASSERT_EQ(room(), "room_hub");
-        p->step(90); // the hub fades in
-        p->shot("home");
-        core::fresh_save();
-        ASSERT_TRUE(core::load());
-    }
     /// The whole mission by the routes, in its order, home, and what the saved file says of it.
     void whole_run(int hero_index)
     {
