@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 inline const rt::Sprite spr_menu_pause_hub{"spr_menu_pause_hub"};
@@ -45,7 +48,18 @@ const std::array<const rt::Sprite*, 8> mission_image{
     &spr_menu_pause_mansion, &spr_menu_pause_mansion,  &spr_menu_pause_toxic, &spr_menu_pause_grave,
     &spr_menu_pause_street,  &spr_menu_pause_mountain, &spr_menu_pause_hell,  &spr_menu_pause_river};
 
-bool tall_script() { return g::translation == 2 || g::translation == 10 || g::translation == 12; }
+/// The rows that a text's letters ink below the pen's top in a face: a label is centred by what it draws, since
+/// a face that also holds another script's letters (Latin descenders in a Chinese face) reaches further than it.
+std::pair<int, int> ink_rows(rt::Font font, const std::string& text)
+{
+    const rt::FontData* face = rt::font_data(font);
+    if (!face) return {0, 0};
+    int top = INT_MAX, bottom = INT_MIN;
+    for (char32_t c : rt::decode_utf8(text))
+        if (const rt::Glyph* g = face->glyph(c); g && g->width > 0 && g->height > 0)
+            top = std::min(top, g->yoffset), bottom = std::max(bottom, g->yoffset + g->height);
+    return top < bottom ? std::pair{top, bottom} : std::pair{0, 0};
+}
 
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 } // namespace
@@ -105,10 +119,14 @@ void pause::on_draw()
     rt::draw_sprite(spr_menu_pause_frame1, 1, x + text_bg_x2 + 40, y + text_bg_y1);
 
     const std::string name = txt::lvl_get_name(rt::world().room());
-    txt::draw_set_font(txt::font(g::font1));
+    const rt::Font heading = txt::font(g::font1);
+    txt::draw_set_font(heading);
     txt::draw_set_halign(rt::HAlign::centre);
     if (!name.empty()) {
-        const double top = y + text_y_shift - (tall_script() ? 6 : 0);
+        // The letters and the shadow 2 px under them stand in the middle of the band, in every script's face.
+        const auto [ink_top, ink_bottom] = ink_rows(heading, name);
+        const double block = ink_bottom + 2 - ink_top;
+        const double top = y + text_bg_y1 + std::ceil((text_bg_y2 - text_bg_y1 - block) / 2) - ink_top;
         txt::draw_set_colour(black);
         txt::draw_text(map_draw_x, top + 2, name);
         txt::draw_set_colour(map_name_color1);

@@ -17,6 +17,7 @@
 #include "world/pit_plane.hpp"
 #include "world/shuttles.hpp"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -109,6 +110,34 @@ TEST_F(Graveyard6, StreamedCultistStandsOnHisTiersLine)
     rt::each<monster>([&](monster& m) { cultist = &m; });
     ASSERT_NE(cultist, nullptr);
     EXPECT_NEAR(cultist->box().bottom, line, 1);
+}
+
+// What walks comes out of the waves' markers onto its tier's plank with its feet on it, not its middle in it: the
+// first imps, the fiends, the high imps, the spitters and the liches.
+TEST_F(Graveyard6, WaveWalkersStandOnTheirTiersPlanks)
+{
+    struct Case {
+        grave5_event1::Wave wave;
+        int call;
+        std::multiset<double> heights; // of the planks, up from the arena's floor
+    };
+    for (const Case& c : {Case{grave5_event1::wave_a, 0, {112}}, Case{grave5_event1::wave_a, 4, {272}},
+                          Case{grave5_event1::wave_a, 8, {240}}, Case{grave5_event1::wave_b, 15, {208, 208, 240, 240}},
+                          Case{grave5_event1::wave_c, 1, {80, 208}}}) {
+        auto& ev = arena(100);
+        ev.monster_wave = c.call;
+        ev.on_timer(c.wave);
+        ev.timers[c.wave].cancel();
+        ev.timers[grave5_event1::next_gate].cancel();
+        auto made = markers();
+        ASSERT_FALSE(made.empty()) << c.call;
+        until([&] { return std::ranges::none_of(made, [](const auto& m) { return bool(m); }); }, 600);
+        std::multiset<double> heights;
+        rt::each<monster>([&](monster& m) {
+            if (!m.is<spirit>()) heights.insert(ev.cultist_spawn_y - m.box().bottom);
+        });
+        EXPECT_EQ(heights, c.heights) << "wave " << c.wave << " call " << c.call;
+    }
 }
 
 // The gate between waves counts monsters in the view bounds only: three let the next wave in, four hold it, and

@@ -2,7 +2,7 @@
 // won unless he is the one played: from the mission map and the start card into the cemetery, room after room in
 // the mission's order, freeing the warlock on the way, to the bone dragon's fall, the victory's pages and home,
 // with the fourth mission open in the saved file.
-#include "journey.hpp"
+#include "burial.hpp"
 #include "mission.hpp"
 
 #include "core/global_stats.hpp"
@@ -20,24 +20,8 @@ namespace {
 
 constexpr int burial = 3; // the mission's number
 
-class Burial : public journey::Journey {
+class Burial : public burial_grounds::Run {
 protected:
-    /// A new game whose saved file has the first two missions cleared and the third open, every hero free but the
-    /// warlock (unless he is the one chosen), into the cemetery by the map and the start card.
-    void start(int hero_index)
-    {
-        ASSERT_NO_FATAL_FAILURE(new_game());
-        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::warlock || i == hero_index;
-        for (int m = 1; m < burial; ++m) {
-            missions::stat(m, missions::cleared) = 1;
-            g::mission_access[static_cast<std::size_t>(m)] = 2;
-        }
-        g::mission_access[burial] = 1; // to be shown on the map, as after the second clear
-        ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
-        ASSERT_NO_FATAL_FAILURE(start_mission(0, burial));
-        ASSERT_EQ(g::current_mission, burial);
-        ASSERT_EQ(room(), "room_graveyard1");
-    }
     /// The rooms a run meets in the mission's order up to room `last` (the victory, for the whole mission), and
     /// that room: the warlock's prison lies on the way only while he is still to be won.
     static std::vector<std::string> way_to(int hero_index, const std::string& last)

@@ -9,6 +9,7 @@
 #include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
+#include "pilot/flow.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/route.hpp"
 #include "runtime/files/files.hpp"
@@ -170,14 +171,13 @@ protected:
         ASSERT_NE(the_hero(), nullptr);
     }
 
-    /// From the victory screen through its pages to the hub, photographing each; the saved file is then read back
-    /// as the next start would read it.
+    /// Through the victory screen's pages to the hub, photographing each; the saved file is read back.
     void home()
     {
         p->shot("victory");
         for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
             tap("enter", 60);
-            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2)); // its later pages
+            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2));
         }
         ASSERT_EQ(room(), "room_hub");
         p->step(90); // the hub fades in
@@ -185,7 +185,17 @@ protected:
         core::fresh_save();
         ASSERT_TRUE(core::load());
     }
-
+    /// To the nearest retreat zone and away with what the run found: the retreat screen's pages to the hub, and
+    /// the saved file read back.
+    void retreat_home()
+    {
+        ASSERT_TRUE(flow::retreat(*p)) << p->failure();
+        p->shot("retreat");
+        for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
+        ASSERT_EQ(room(), "room_hub");
+        core::fresh_save();
+        ASSERT_TRUE(core::load());
+    }
     /// The way through the room that takes everything, played into the room it leads to: the run's record then
     /// holds exactly these silver spots and chests, and its silver is what the room's spots held.
     void take_all(const route::Route& way, const std::string& next, const std::vector<int>& silver,

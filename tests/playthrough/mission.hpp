@@ -88,6 +88,11 @@ route::Goal scientist_hurt(int steps = 900);
 /// down by a tenth; in the growth's arena the face brought down once.
 route::Goal meiosis_hurt();
 route::Goal growth_bared();
+/// A while into the Burial Grounds' boss fights: the Overseer struck down by a tenth; the Death Grips' fight
+/// begun and one hand broken; the bone dragon's head struck down by a tenth.
+route::Goal overseer_hurt();
+route::Goal death_grips_hurt();
+route::Goal bone_dragon_hurt();
 
 /// How far over or under an arena the hero goes after what is left: a storey, for what stands a screen or more
 /// away is on another floor, which he would leave the fight for with no way back; or the whole room, for the

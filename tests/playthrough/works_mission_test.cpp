@@ -171,12 +171,7 @@ TEST_F(Works, ARetreatFromTheYardBanksTheRunAndGoesHome)
     ASSERT_NO_FATAL_FAILURE(start(hub::reptile));
     const double silver = g::global_stats[core::silver];
     ASSERT_TRUE(route::play(*p, {route::silver(1)})) << p->failure();
-    ASSERT_TRUE(flow::retreat(*p)) << p->failure();
-    p->shot("retreat");
-    for (int i = 0; i < 40 && room() != "room_hub"; ++i) tap("enter", 60);
-    EXPECT_EQ(room(), "room_hub");
-    core::fresh_save();
-    ASSERT_TRUE(core::load());
+    ASSERT_NO_FATAL_FAILURE(retreat_home());
     EXPECT_EQ(g::global_stats[core::silver], silver + 20) << "the silver found is banked";
     EXPECT_EQ(missions::stat(works, missions::cleared), 0);
 }

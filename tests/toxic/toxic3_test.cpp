@@ -9,10 +9,13 @@
 #include "content/toxic/levels/toxic3_pipe_arena.hpp"
 #include "content/toxic/toxic_acid.hpp"
 #include "content/toxic/waste_props.hpp"
+#include "core/global_stats.hpp"
 #include "core/hold.hpp"
+#include "heroes/unlock/unlock_scenes.hpp"
 #include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist_host.hpp"
 #include "runtime/world.hpp"
+#include "text/got_it_windows.hpp"
 #include "works_rooms.hpp"
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -236,4 +240,36 @@ TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
     EXPECT_EQ(xs, want);
 }
 
+// Held still on the ledge above her, the hero can still turn about, and the camera swings with him until she stands
+// outside the view: her scene, once begun, plays to its end all the same and lets him go.
+TEST_F(Toxic3, TheCowgirlsSceneBegunFromTheLedgeEndsAndLetsTheHeroGo)
+{
+    const int won = std::exchange(g::global_stats[1], 0);
+    g::character = rt::Class::find("hunter"); // the plain test hero does not turn about while held
+    enter();
+    put_hero(1000, 528);
+    steps(100);
+    auto* scene = rt::first<cowgirl_unlock>();
+    ASSERT_NE(scene, nullptr);
+    h.hold("right");
+    ASSERT_LT(until([&] { return scene->unlock; }, 200), 200) << "she comes into sight";
+    h.steps(6);
+    h.release("right");
+    h.hold("left");
+    steps(300);
+    h.release("left");
+    EXPECT_LT(rt::view().right(), scene->x + 16) << "she stands outside the view";
+    EXPECT_LT(until([] { return rt::exists<text_char_unlock>(); }, 600), 600) << "the window opens";
+    for (int i = 0; i < 60 && rt::exists<text_char_unlock>(); ++i) {
+        h.hold("enter");
+        steps(2);
+        h.release("enter");
+        steps(2);
+    }
+    steps(70);
+    EXPECT_FALSE(rt::exists<cowgirl_unlock>());
+    EXPECT_FALSE(core::run_held());
+    EXPECT_FALSE(g::player_pause) << "the hero moves again";
+    g::global_stats[1] = won;
+}
 } // namespace

@@ -10,6 +10,8 @@
 #include "drive/harness.hpp"
 #include "heroes/hunter/hunter.hpp"
 #include "text/language_files.hpp"
+#include "text/neighbours.hpp"
+#include "text/tables/mission_text.hpp"
 #include "ui/menu_button.hpp"
 #include "ui/pause.hpp"
 #include "ui/save_notice.hpp"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -374,6 +377,56 @@ TEST_F(Pause, ThePanelReadsInEveryLanguage)
         if (auto* m = menu()) m->destroy();
         h->steps(2);
     }
+}
+
+/// Every level name of every mission, in every language, as the panel draws it with its outline and shadow: it
+/// keeps to its band, clear of the mission's picture above it and of the score row below.
+TEST_F(Pause, EveryLevelNameKeepsToItsBand)
+{
+    start_run();
+    static std::string shown;
+    txt::Neighbours& wiring = txt::neighbours();
+    const auto kept = wiring.lvl_get_name;
+    wiring.lvl_get_name = [](rt::Room) { return shown; };
+    text_fit::Watch watch;
+    int names = 0;
+    for (int mission = 1; mission <= 7; ++mission) {
+        g::current_mission = mission;
+        tap("escape", 2);
+        const struct pause* m = menu();
+        ASSERT_NE(m, nullptr);
+        for (int l = 0; l < txt::language_count; ++l) {
+            g::translation = l;
+            const auto lang = static_cast<std::size_t>(l), mi = static_cast<std::size_t>(mission);
+            if (lang >= g::mission_levels.size() || mi >= g::mission_levels[lang].size()) continue;
+            for (const std::string& name : g::mission_levels[lang][mi]) {
+                if (name.empty()) continue;
+                shown = name;
+                watch.clear();
+                h->steps(1);
+                // The panel stands where the view was when it opened; the pixels are the picture's.
+                const int shift = static_cast<int>(rt::view().y - m->y);
+                int top = 1000, bottom = -1000;
+                for (const rt::DrawnLine& line : watch.lines())
+                    if (line.text == name)
+                        for (const auto& [px, py] : line.pixels)
+                            top = std::min(top, py + shift), bottom = std::max(bottom, py + shift + 1);
+                ++names;
+                ASSERT_LE(top, bottom) << name << " was not drawn";
+                EXPECT_GE(top, m->text_bg_y1)
+                    << txt::language_codes[l] << ", mission " << mission << ": " << name << " reaches into the picture";
+                EXPECT_LE(bottom, m->text_bg_y2) << txt::language_codes[l] << ", mission " << mission << ": " << name
+                                                 << " reaches into the score row";
+            }
+        }
+        h->steps(30); // past the guard against closing at once
+        tap("escape", 3);
+        ASSERT_FALSE(open());
+        h->steps(31);
+    }
+    wiring.lvl_get_name = kept;
+    g::translation = txt::english;
+    EXPECT_GT(names, 15 * 7) << "the level names are loaded";
 }
 
 #ifdef MK_UI_SHOTS

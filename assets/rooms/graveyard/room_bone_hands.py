@@ -71,6 +71,7 @@ room.place('wall_unstable', 1648, 32, layer='Walls', scale=(1, (PIT - 32) // 16)
 for i, x in enumerate(HANDS):
     room.place('bonehand_stationary', x, PIT, layer='Monsters', name=f'graveh_hand{i + 1}')
 room.box('graveh_event1', 1464, 144, 16, PATH - 144)
+room.box('boss_room', 1440, PATH - 64, 16, 64)  # the fight's quick-save, taken on the way into the pit's arena
 room.place('gate', 1872, 224, layer='Doors', name='graveh_exit_gate')
 room.box('graveh_camera_change1', 1888, 112, 16, PATH - 112)
 

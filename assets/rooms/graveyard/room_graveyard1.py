@@ -71,6 +71,7 @@ room.bounds(cemetery)
 room.place('game_controller', 32, 16)
 room.place('player_position', 64, GROUND - 32, facing=1)
 room.place('checkpoint_inactive1', 176, GROUND - 32, name='grave1_checkpoint1', layer='Triggers')
+room.box('event_retreat', 16, GROUND - 64, 80, 64, name='grave1_gate_retreat')
 
 room.box('grave1_event1', 1088, GROUND, 32, 48, name='grave1_event1')
 room.place('wall_moving', 1056, GROUND, layer='Walls', name='grave1_pen_slab', scale=(2, 1))
@@ -106,7 +107,8 @@ room.place('gate', 1520, CATA - 16, layer='Doors', scale=(-1, 1), name='grave1_a
 room.place('gate', 1888, CATA - 16, layer='Doors', name='grave1_arena_gate_east')
 room.place('skull_ward_h_spawner0', 760, 820, facing=1, name='grave1_ward1')
 room.place('skull_ward_h_spawner0', 4560, 820, facing=-1, name='grave1_ward2')
-room.place('bonus_silver_3', 1792, 824, layer='Bonuses', name='grave1_silver2')
+room.place('bonus_silver_2', 1792, 824, layer='Bonuses', name='grave1_silver2')
+room.place('bonus_score_01', 1772, 824, layer='Bonuses')
 
 # ---- The chest room ----------------------------------------------------------------------------------------
 room.carve(1472, 176, 304, CHEST - 176)
@@ -151,7 +153,8 @@ room.box('grave1_event8', 3240, 816, 16, 112, name='grave1_event8')
 room.box('grave1_event13', 3616, 848, 32, 80, name='grave1_event13')
 for cx in (3712, 3800, 3888):
     room.stand('zombie_coffin2_appear', cx, CATA)
-room.place('bonus_silver_3', 4016, 840, layer='Bonuses', name='grave1_silver5')
+room.place('bonus_silver_2', 4016, 840, layer='Bonuses', name='grave1_silver5')
+room.place('bonus_score_01', 3996, 840, layer='Bonuses')
 
 # ---- The totem's terrace -----------------------------------------------------------------------------------
 room.carve(2864, 272, 384, TERRACE - 272)

@@ -93,10 +93,11 @@ graves = room.area('graves', 0, 0, 2224, 352)
 room.bounds(0, 0, 976, 352)
 room.place('game_controller', 32, 16)
 room.place('player_position', 80, GRAVES - 32, facing=1)
+room.place('checkpoint_inactive1', 192, GRAVES - 32, name='grave3_checkpoint', layer='Triggers')
 room.box('grave3_camera_change13', 960, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change13')
 room.box('grave3_camera_change5', 1936, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change5')
 room.box('grave3_event_ghost1', 720, 160, 32, GRAVES - 160, name='grave3_event_ghost1')
-room.place('bonus_silver_2', 816, 184, layer='Bonuses', name='grave3_silver10')
+room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10')   # in a jump from the tomb
 for px, what in ((40, 'dead_tree'), (150, 'headstone'), (230, 'cross'), (368, 'tomb'), (450, 'angel'),
                  (560, 'headstone'), (690, 'railing'), (900, 'lantern'), (1040, 'cross'), (1220, 'tomb'),
                  (1330, 'headstone'), (1520, 'railing'), (1760, 'angel'), (1880, 'headstone'), (2040, 'dead_tree'),
@@ -274,6 +275,8 @@ room.box('grave3_event5_1', 2096, DEEP - 48, 16, 48, name='grave3_event5_1')
 room.place('wall_moving', 2112, DEEP - 104, layer='Walls', name='grave3_elite_pillar', scale=(1, 4))
 room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2')
 room.place('grave3_lever7_1', 2400, 1408, layer='Breakables', name='grave3_lever7_1')
+# The start point's retreat, by the door and clear of the steps he jumps up from the start: inside it he cannot jump.
+room.box('event_retreat', 2136, DEEP - 64, 48, 64, name='grave3_start_retreat')
 room.place('grave3_lever4_1', 2500, 1392, layer='Breakables', name='grave3_lever4_1')
 room.place('wall_moving', 2512, DEEP - 112, layer='Walls', name='grave3_alcove_wall', scale=(2, 7))
 room.place('bonus_chest_item_closed', 2544 - 16, DEEP, layer='Bonuses', name='grave3_chest5')

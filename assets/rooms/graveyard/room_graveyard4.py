@@ -56,7 +56,8 @@ room.bounds(well)
 room.place('game_controller', 400, 112)
 room.place('player_position', 432, TOP - 16, facing=1)
 room.place('checkpoint_inactive1', 488, TOP - 32, name='grave35_checkpoint', layer='Triggers')
-room.place('bonus_silver_3', 392, 864, layer='Bonuses', name='grave35_silver13')   # under the west ledge's lip
+room.place('bonus_silver_2', 392, 864, layer='Bonuses', name='grave35_silver13')   # under the west ledge's lip
+room.place('bonus_score_01', 412, 864, layer='Bonuses')
 
 # The faces in the well's walls spit across it.
 FACES = ((398, 256, 1), (722, 320, -1), (398, 384, 1), (722, 448, -1), (398, 528, 1), (722, 592, -1),
@@ -139,14 +140,17 @@ room.fill(1152, 144, 16, 16)
 room.box('grave35_camera_change3', 1200, 16, 16, HEAD - 16)
 room.fill(1440, 176, 96, 32)
 room.ledge(1600, 144, 64)
-room.place('bonus_silver_3', 1632, 128, layer='Bonuses', name='grave35_silver14')
+room.place('bonus_silver_2', 1632, 128, layer='Bonuses', name='grave35_silver14')
+room.place('bonus_score_01', 1612, 128, layer='Bonuses')
 room.wall_behind(1168, 16, W - 1184, HEAD - 16, openings=[(1296, 48, 48, 96), (1712, 48, 48, 96)])
 road = room.area('road', 368, 0, W, 224)
 room.door('grave35_door_exit', W - 96, HEAD - 48, name='grave35_door_exit')
 
 # ---- The crypt's dead ------------------------------------------------------------------------------------------
-for x, y, kind, side in ((560, 624, 'zombie', -1), (480, 752, 'arisen_arise', 1), (448, 416, 'zombie', 1),
-                         (640, 688, 'zombie', -1), (1300, FOOT, 'zombie', -1), (1400, FOOT, 'arisen_arise', -1),
+# The well's on ledges a hero climbing down stops on; two more at the gallery's foot: one left on a ledge he only
+# drops past could not be reached again, with no way back up the well.
+for x, y, kind, side in ((560, 624, 'zombie', -1), (480, 752, 'arisen_arise', 1), (1000, FOOT, 'zombie', 1),
+                         (1080, FOOT, 'zombie', -1), (1300, FOOT, 'zombie', -1), (1400, FOOT, 'arisen_arise', -1),
                          (1320, 736, 'zombie', 1), (1300, HEAD, 'zombie', -1), (1500, 176, 'arisen_arise', -1),
                          (1700, HEAD, 'zombie', -1), (1760, HEAD, 'arisen_arise', -1), (1300, 944, 'zombie', 1)):
     turn = {'scale': (side, 1)} if kind == 'arisen_arise' else {'facing': side}

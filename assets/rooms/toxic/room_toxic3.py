@@ -94,7 +94,9 @@ room.fill(464, 560, 32, 48)
 room.ledge(640, 512, 128)
 room.ledge(880, 480, 96)
 room.ledge(1040, 528, 96)
-room.ladder(624, 512, INTAKE)               # a service ladder up to the ledge, too high for a jump
+room.ladder(624, 512, INTAKE)               # service ladders up to the ledges, too high for a jump
+room.ladder(864, 480, INTAKE)
+room.ladder(1024, 528, INTAKE)
 room.place('game_controller', 32, 320, layer='Players')
 room.place('player_position', 64, INTAKE - 16, facing=1)
 room.place('checkpoint_inactive1', 160, INTAKE - 32)

@@ -68,7 +68,10 @@ void cowgirl_unlock_demo::on_destroy() { open_cowgirl_wall(x, y); }
 
 void cowgirl_unlock::on_step()
 {
-    if (!on_screen(*this, 16)) return;
+    // She waits only while in sight. Once begun, her scene plays to its end wherever the view goes: it holds the hero
+    // still, and a hero held still who turns about swings the camera away from her; waiting for her to come back
+    // into sight would hold him for good.
+    if (!unlock && !on_screen(*this, 16)) return;
     player* hero = the_hero();
     if (hero && hero->y <= y && !unlock) {
         hold.take(Hold::still, *this);

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace flow {
 namespace {
 
@@ -21,6 +23,18 @@ bool on_show(const rt::Instance& i)
     return b.right > v.x - 16 && b.left < v.x + 400 && b.bottom > v.y - 16 && b.top < v.y + 232;
 }
 
+/// The living monster on show nearest to (x, y), or none.
+const monster* nearest_on_show(double x, double y)
+{
+    const monster* best = nullptr;
+    double best_d = 0;
+    rt::each<monster>([&](monster& m) {
+        if (m.hp <= 0 || !m.visible || !on_show(m)) return;
+        const double d = std::abs(m.x - x) + std::abs(m.y - y);
+        if (!best || d < best_d) best = &m, best_d = d;
+    });
+    return best;
+}
 } // namespace
 
 bool pause_choose(pilot::Pilot& p, const std::string& button)
@@ -75,8 +89,21 @@ bool die(pilot::Pilot& p, const rt::Instance* into)
             p.let_go();
         }
         gone = dead();
-    } else {
-        gone = p.wait_until("a death among the monsters", dead, 7200);
+    } else if (!(gone = p.wait_until("a death among the monsters", dead, 7200))) {
+        // Nothing comes for him where he stands: he walks into the nearest monster on show and stays under it,
+        // and then out into the middle of the view, where a boss that keeps clear of its arena's corners strikes.
+        p.note_failure("");
+        for (int i = 0; i < 7200 && !dead(); ++i) {
+            const player* hero = the_hero();
+            const monster* foe = hero && i < 3600 ? nearest_on_show(hero->x, hero->y) : nullptr;
+            const double to = foe ? foe->x : rt::view().x + 192;
+            const double gap = hero ? to - hero->x : 0;
+            p.hold_keys({static_cast<signed char>(gap > 8 ? 1 : gap < -8 ? -1 : 0), false, false});
+            p.step();
+        }
+        p.let_go();
+        gone = dead();
+        if (!gone) p.note_failure(fmt::format("in {}: nothing in the room would kill him", p.room()));
     }
     p.options().refill_health = true;
     p.options().fight = true;
@@ -116,7 +143,8 @@ bool answer(pilot::Pilot& p, bool yes)
 bool retreat(pilot::Pilot& p)
 {
     const rt::Class zone_class = rt::Class::find("event_retreat");
-    rt::Instance* zone = zone_class ? zone_class.first() : nullptr;
+    // The nearest: a room with a start point has one there as well as by its way in.
+    rt::Instance* zone = zone_class && p.hero() ? rt::world().nearest(zone_class, p.hero()->x, p.hero()->y) : nullptr;
     if (!zone) {
         p.note_failure(fmt::format("in {}: no retreat zone", p.room()));
         return false;

@@ -95,7 +95,13 @@ Goal chest(int spot)
     return {name, [name, spot](pilot::Pilot& p) {
                 bool found = false;
                 const bool taken = open_chest<bonus_chest_item_closed, bonus_chest_item_open>(p, name, spot, found);
-                return found ? taken : missing(p, name, name);
+                if (found) return taken;
+                // Broken open and taken already on the way to something else.
+                const game_controller* run = core::level_controller();
+                if (run && spot >= 1 && static_cast<std::size_t>(spot) <= run->mission_chest_container.size() &&
+                    run->mission_chest_container[static_cast<std::size_t>(spot - 1)] > 0)
+                    return true;
+                return missing(p, name, name);
             }};
 }
 

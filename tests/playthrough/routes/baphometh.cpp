@@ -60,15 +60,15 @@ Goal seam()
             }};
 }
 
-/// The Overseer, once its circle has called it up, fought until it is gone.
-Goal overseer()
+/// The Overseer, once its circle has called it up, fought until `done` (by default, until it is gone).
+Goal overseer(std::function<bool()> done = [] { return !rt::exists<::baphometh>(); })
 {
-    return {"the Overseer", [](pilot::Pilot& p) {
+    return {"the Overseer", [done](pilot::Pilot& p) {
                 if (!until(
                          "the summoning", [] { return rt::exists<::baphometh>(); }, 900)
                          .reach(p))
                     return false;
-                return boss("the Overseer", "baphometh", [] { return !rt::exists<::baphometh>(); }).reach(p);
+                return boss("the Overseer", "baphometh", done).reach(p);
             }};
 }
 } // namespace
@@ -83,6 +83,7 @@ Route baphometh_intro(bool everything)
         // With the ghost gone its hole is free: down through the middle hall and the seam.
         r.push_back(until(
             "the ghost gone", [] { return !rt::exists<graveb_ghost>(); }, 120));
+        r.push_back(silver(9)); // at the middle hall's west end
         r.push_back(stand("the middle hall", rt::Box{960, 608, 1120, 656}));
         r.push_back(seam());
         r.push_back(door("graveb_door_elite"));
@@ -128,6 +129,14 @@ Route baphometh_intro_chased()
 }
 
 Route baphometh(bool) { return chapel(false); }
+
+Goal overseer_hurt()
+{
+    return overseer([] {
+        const ::baphometh* b = rt::first<::baphometh>();
+        return !b || b->hp <= 0.9 * b->hp_max;
+    });
+}
 
 Route baphometh_elite(bool) { return chapel(true); }
 

@@ -35,24 +35,32 @@ Route bone_dragon_intro(bool everything)
 
 namespace {
 /// The fight: the head struck whenever the dragon is up and shown, as its flash on each hit tells a player,
-/// the skulls of its withdrawal fought meanwhile, until the heart has faded the mission to its victory.
-Goal the_dragon()
+/// the skulls of its withdrawal fought meanwhile, until `done` (by default, until the heart has faded the mission
+/// to its victory).
+Goal the_dragon(std::function<bool()> done = [] { return !in_room("room_bone_dragon"); })
 {
-    return {"the bone dragon", [](pilot::Pilot& p) {
+    return {"the bone dragon", [done](pilot::Pilot& p) {
                 p.options().foe = rt::Class::of<bone_skull>();
                 p.options().mark = [](const breakable& b) {
                     if (!b.is<bonedragon_head>()) return false;
                     const auto& head = static_cast<const bonedragon_head&>(b);
                     return head.active && head.pattern_frame == 0 && !head.dying;
                 };
-                const bool won = p.wait_until(
-                    "the bone dragon", [] { return !in_room("room_bone_dragon"); }, 150000);
+                const bool won = p.wait_until("the bone dragon", done, 150000);
                 p.options().foe = {};
                 p.options().mark = {};
                 return won;
             }};
 }
 } // namespace
+
+Goal bone_dragon_hurt()
+{
+    return the_dragon([] {
+        const bonedragon_head* head = rt::first<bonedragon_head>();
+        return !in_room("room_bone_dragon") || (head && head->hp <= 0.9 * head->hp_max);
+    });
+}
 
 Route bone_dragon(bool)
 {

@@ -41,11 +41,10 @@ bonehand_stationary* risen_hand()
     return best;
 }
 
-/// The fight: each hand struck while it is up, until the last is broken.
-Goal death_grips()
+/// The fight: each hand struck while it is up, until `over` (by default, until the last is broken).
+Goal death_grips(std::function<bool()> over = [] { return !rt::exists<bonehand_stationary>(); })
 {
-    return {"Death Grips", [](pilot::Pilot& p) {
-                const auto over = [] { return !rt::exists<bonehand_stationary>(); };
+    return {"Death Grips", [over](pilot::Pilot& p) {
                 for (int round = 0; round < 4000; ++round) {
                     if (over()) return true;
                     bonehand_stationary* hand = risen_hand();
@@ -63,6 +62,19 @@ Goal death_grips()
             }};
 }
 } // namespace
+
+Goal death_grips_hurt()
+{
+    return {"one of the Death Grips broken", [](pilot::Pilot& p) {
+                if (!until(
+                         "the fight begins", [] { return rt::exists<bonehand_control>(); }, 1800)
+                         .reach(p))
+                    return false;
+                const int hands = rt::world().count(rt::Class::of<bonehand_stationary>());
+                return death_grips([hands] { return rt::world().count(rt::Class::of<bonehand_stationary>()) < hands; })
+                    .reach(p);
+            }};
+}
 
 Route bone_hands(bool everything)
 {

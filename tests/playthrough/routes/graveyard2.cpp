@@ -1,6 +1,7 @@
 // The way through the chapel: from the porch up by its door into the nave, the great arena fought through its
-// nine stages, on east under the loft and down the broken floor into the crypt, along it to the stair the fiend
-// and the ram hold, down into the knight's hall, the duel, and out by the door the knight's fall opens.
+// nine stages, on east under the loft and down the broken floor into the crypt (the way that takes everything
+// goes west first, lifts the side chapel's wall and fights its phantoms), along it to the stair the fiend and
+// the ram hold, down into the knight's hall, the duel, and out by the door the knight's fall opens.
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
@@ -17,18 +18,16 @@ namespace mission::routes {
 using namespace route;
 
 namespace {
-constexpr rt::Box arena{736, 0, 1360, 224};
-
-bool in_arena(const rt::Instance& i) { return i.x > arena.left && i.x < arena.right && i.y < arena.bottom; }
-
-/// The great arena: its monsters fought down, and between its stages the standing coffins it raised broken too,
-/// since its gates open only once nothing breakable is left inside.
-Goal great_arena()
+/// An arena fought through: its monsters fought down, and between its stages the standing coffins it raised
+/// broken too, since its end waits until nothing breakable is left inside.
+Goal coffin_arena(const std::string& name, std::function<bool()> over, const rt::Box& arena, int rounds)
 {
-    return {"the great arena", [](pilot::Pilot& p) {
-                const auto over = [] { return !rt::exists<grave2_event1>(); };
-                for (int round = 0; round < 24 && !over(); ++round) {
-                    if (!fight_through("the great arena", over, arena, 1800).reach(p) && !p.hero()) return false;
+    return {name, [=](pilot::Pilot& p) {
+                const auto in_arena = [&](const rt::Instance& i) {
+                    return i.x > arena.left && i.x < arena.right && i.y < arena.bottom;
+                };
+                for (int round = 0; round < rounds && !over(); ++round) {
+                    if (!fight_through(name, over, arena, 1800).reach(p) && !p.hero()) return false;
                     putrid_coffin* coffin = nullptr;
                     bool fighting = false;
                     rt::each<monster>([&](monster& m) { fighting = fighting || (m.hp > 0 && in_arena(m)); });
@@ -44,17 +43,24 @@ Goal great_arena()
                     if (knight && p.hero() && (p.hero()->x < knight->x) == (knight->facing() < 0)) {
                         const int f = knight->facing() < 0 ? -1 : 1;
                         const int back = static_cast<int>(knight->x) - 40 * f;
-                        p.stand("behind the knight",
-                                {std::min(back, back - 32 * f), 160, std::max(back, back - 32 * f), 192});
+                        p.stand("behind the knight", {std::min(back, back - 32 * f), arena.bottom - 64,
+                                                      std::max(back, back - 32 * f), arena.bottom - 32});
                     }
                     if (coffin && !fighting) {
                         const rt::Ref<putrid_coffin> handle(coffin);
                         p.strike("a coffin", *coffin, [&] { return !handle.get() || handle->hp <= 0; });
                     }
                 }
-                if (!over()) p.note_failure("the great arena: its gates stayed shut");
+                if (!over()) p.note_failure(name + ": its gates stayed shut");
                 return over();
             }};
+}
+
+/// The great arena of the nave, its nine stages.
+Goal great_arena()
+{
+    return coffin_arena(
+        "the great arena", [] { return !rt::exists<grave2_event1>(); }, {736, 0, 1360, 224}, 24);
 }
 } // namespace
 
@@ -67,6 +73,13 @@ Route graveyard2(bool everything)
     if (everything) r.push_back(silver(7));
     r.push_back(stand("over the broken floor", {1680, 180, 1712, 208}));
     r.push_back(stand("down in the crypt", {1720, 360, 1800, 384}));
+    if (everything) {
+        // West along the crypt, the side chapel's wall lifted and its phantoms fought; the chest they keep wakes.
+        r.push_back(strike("grave2_lever2"));
+        r.push_back(stand("inside the side chapel", {1040, 352, 1176, 384}));
+        r.push_back(coffin_arena(
+            "the phantoms' chapel", [] { return !rt::exists<grave2_event3>(); }, {944, 272, 1344, 384}, 12));
+    }
     r.push_back(trigger("grave2_event6"));
     r.push_back(fight_through(
         "the crypt stair", [] { return !rt::exists<grave2_event5>(); }, {1720, 272, 2128, 384}, 20000));

@@ -4,6 +4,7 @@
 // mission's first start in the deep crypt, east along its tunnel into the east catacombs and on the same way.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
 #include "runtime/world.hpp"
@@ -13,6 +14,25 @@ namespace mission::routes {
 using namespace route;
 
 namespace {
+
+/// The arena's coffins smashed nearest first, each walked up to through the dead it sends before it is struck: a
+/// mage who stopped to shoot each as it climbed out would never get through them to the coffin.
+Goal nearest_coffin()
+{
+    return {"zombie_coffin_spawner", [](pilot::Pilot& p) {
+                while (p.hero() && rt::exists<zombie_coffin_spawner>()) {
+                    zombie_coffin_spawner* coffin = rt::nearest<zombie_coffin_spawner>(p.hero()->x, p.hero()->y);
+                    const rt::Ref<> handle(coffin);
+                    const rt::Box b = coffin->box();
+                    p.options().fight = false;
+                    p.stand("by the coffin", {b.left - 48, b.top, b.right + 48, b.bottom});
+                    p.options().fight = true;
+                    if (handle.get() && !p.strike("zombie_coffin_spawner", *coffin, [&] { return !handle.get(); }))
+                        return false;
+                }
+                return true;
+            }};
+}
 
 /// From the east catacombs' door up onto the hilltop, its great arena fought through, and over the hill out.
 void over_the_hill(Route& r)
@@ -27,7 +47,7 @@ void over_the_hill(Route& r)
     };
     for (int i = 0; i < 12; ++i) {
         r.push_back(until("a coffin of the arena", coffin_or_done, 3000));
-        r.push_back(strike("zombie_coffin_spawner"));
+        r.push_back(nearest_coffin());
     }
     r.push_back(strike("putrid_coffin"));
     r.push_back(fight_through(
@@ -40,7 +60,10 @@ void over_the_hill(Route& r)
 Route graveyard3(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(10));
+    if (everything) {
+        r.push_back(stand("among the west graves", {540, 264, 630, 288}));
+        r.push_back(silver(10));
+    }
     r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
     r.push_back(trigger("grave3_event2"));
     r.push_back(fight_through(

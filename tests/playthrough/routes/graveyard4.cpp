@@ -1,12 +1,16 @@
 // The way down the festering crypt: down the well's ledges to its foot, the lever pair pulled in time, the vault's
 // lever and its dead fought through, then through the stones at the foot into the gallery, up its ledges and its
-// two lifts to the head, the boneguards laid, and east along the crypt road to the way out.
+// two lifts to the head, the boneguards laid, and east along the crypt road to the way out. The way that takes
+// everything also lays the dead of the well's ledges and of the charnel pit off the gallery.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
+
+#include <string>
 
 namespace mission::routes {
 
@@ -53,6 +57,8 @@ Goal ride(const char* name, int n, const rt::Box& ledge, double low, double high
                 return at(high) && p.stand(name, off);
             }};
 }
+Goal first_lift() { return ride("the first lift", 0, {880, 962, 944, 992}, 944, 784, {880, 754, 944, 784}); }
+
 /// The vault's standing coffins, each gone after as soon as it stands, as the fight's own mark and from its own
 /// floor: the zombies they send keep coming until they are smashed, and pile up in front of one left standing.
 Goal smash_coffins()
@@ -91,7 +97,16 @@ Goal smash_coffins()
 Route graveyard4(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(13));
+    if (everything) {
+        // The gold and the dead on the well's ledges, taken on the way down (there is no way back up), and the
+        // coin under the lowest.
+        r.push_back(gold("the well's gold"));
+        r.push_back(hunting_ground("the well's upper ledge", {448, 386, 512, 416}));
+        r.push_back(hunting_ground("the well's middle ledge", {560, 594, 624, 624}));
+        r.push_back(hunting_ground("the well's lower ledge", {640, 658, 720, 688}));
+        r.push_back(hunting_ground("the well's middle", {448, 720, 544, 752}));
+        r.push_back(silver(13));
+    }
     r.push_back(stand("the well's foot", {560, 1040, 720, 1088}));
     // The pair: the one up on the ledge, then the one on the floor before the first springs back.
     r.push_back(strike("grave35_lever1_1"));
@@ -103,7 +118,16 @@ Route graveyard4(bool everything)
         "the vault's vampires", [] { return !rt::exists<grave35_event1>(); }, vault, 12000));
     if (everything) r.push_back(chest(6));
     r.push_back(stand("the gallery's foot", {800, 1056, 1120, 1088}));
-    r.push_back(ride("the first lift", 0, {880, 962, 944, 992}, 944, 784, {880, 754, 944, 784}));
+    r.push_back(first_lift());
+    // Through the low passage by the second lift's ledge, down the charnel pit after its dead and up its ladder.
+    if (everything) {
+        r.push_back(stand("by the second lift", {1072, 610, 1136, 640}));
+        r.push_back(hunting_ground("the charnel pit", {1380, 1040, 1460, 1088}));
+        // After the last of them he can come down the gallery to its foot: then up the first lift again.
+        r.push_back({"back up the first lift", [again = first_lift()](pilot::Pilot& p) {
+                         return (p.hero() && p.hero()->y < 900) || again.reach(p);
+                     }});
+    }
     r.push_back(ride("the second lift", 1, {1072, 610, 1136, 640}, 608, 448, {1088, 418, 1136, 448}));
     r.push_back(trigger("grave35_event2"));
     // On the head until the plug has shut the hole under it: the boneguards are fought up here.

@@ -30,6 +30,7 @@ def chapel(name, exit_name, enhanced):
 
     room.place('game_controller', 48, 24)
     room.place('player_position', 40, FLOOR - 16, facing=1)
+    room.box('boss_room', 24, FLOOR - 56, 48, 56)  # the fight's quick-save, taken as the hero arrives
     if enhanced:
         room.place('trigger_elite_spike', MID, FLOOR - 74, layer='Monsters')
     room.box('graveb_event1', MID, FLOOR - 66, 16, 16)

@@ -130,7 +130,8 @@ void grave5_event1::stream()
         cultist_wave = 0;
 }
 
-// Wave A: imps, banshees, fiends and cheshires, one call at a time.
+// Wave A: imps, banshees, fiends and cheshires, one call at a time. What walks comes out onto a tier's plank (112,
+// 240 and 272 px up), with its feet on it, not its middle in it; the spirits and the cats float where they appear.
 void grave5_event1::call_a()
 {
     const double b = cultist_spawn_y;
@@ -138,21 +139,21 @@ void grave5_event1::call_a()
                     cat_m = rt::Class::of<cheshire_appear0>();
     bool fiend_called = false;
     switch (monster_wave) {
-    case 0: summon(imp_m, x + 128 + jitter(32), b - 110, 5, left); break;
+    case 0: summon_on(imp_m, x + 128 + jitter(32), b - 112, 5, left); break;
     case 1: forced(summon(rt::Class::of<banshee_appear>(), x - 70, b - 192, 0)); break;
-    case 2: summon(imp_m, x - 128 + jitter(32), b - 110, 5, right); break;
+    case 2: summon_on(imp_m, x - 128 + jitter(32), b - 112, 5, right); break;
     case 3: forced(summon(rt::Class::of<banshee_appear>(), x + 70, b - 192, 0)); break;
     case 4:
-        summon(fiend_m, x + 160 + jitter(64), b - 270, 5, left);
+        summon_on(fiend_m, x + 160 + jitter(64), b - 272, 5, left);
         fiend_called = true;
         break;
     case 5:
-        summon(fiend_m, x - 160 + jitter(64), b - 270, 5, right);
+        summon_on(fiend_m, x - 160 + jitter(64), b - 272, 5, right);
         fiend_called = true;
         break;
-    case 6: summon(imp_m, x - 160 + jitter(64), b - 238, 5, left); break;
+    case 6: summon_on(imp_m, x - 160 + jitter(64), b - 240, 5, left); break;
     case 7: summon(cat_m, x + 240, b - 160, 5, right); break;
-    case 8: summon(imp_m, x + 160 + jitter(64), b - 238, 5, right); break;
+    case 8: summon_on(imp_m, x + 160 + jitter(64), b - 240, 5, right); break;
     case 9: summon(cat_m, x - 240, b - 160, 5, right); break;
     }
     if (++monster_wave == 10) {
@@ -186,27 +187,28 @@ void grave5_event1::call_b()
     }
     const double b = cultist_spawn_y;
     const rt::Class spitter = rt::Class::of<acid_spitter_appear0>();
-    summon(spitter, x - 192, b - 211, 30, right);
-    summon(spitter, x - 64, b - 243, 90, right);
-    summon(spitter, x + 64, b - 243, 150, right);
-    summon(spitter, x + 192, b - 211, 240, right);
+    // The spitters stand on the planks of the tiers 208 and 240 px up.
+    summon_on(spitter, x - 192, b - 208, 30, right);
+    summon_on(spitter, x - 64, b - 240, 90, right);
+    summon_on(spitter, x + 64, b - 240, 150, right);
+    summon_on(spitter, x + 192, b - 208, 240, right);
     monster_wave = 0;
     then(next_gate, 5 * 185);
 }
 
-// Wave C: a quiet call, then liches in pairs, then two necromancers.
+// Wave C: a quiet call, then liches in pairs on the planks 208 and 80 px up, then two necromancers.
 void grave5_event1::call_c()
 {
     const double b = cultist_spawn_y;
     const rt::Class lich_m = rt::Class::of<lich_appear0>(), necro_m = rt::Class::of<necromancer_appear0>();
     switch (monster_wave) {
     case 1:
-        summon(lich_m, x - 144 + jitter(32), b - 211, 5, right);
-        summon(lich_m, x + 64 + jitter(32), b - 83, 125, left);
+        summon_on(lich_m, x - 144 + jitter(32), b - 208, 5, right);
+        summon_on(lich_m, x + 64 + jitter(32), b - 80, 125, left);
         break;
     case 2:
-        summon(lich_m, x + 144 + jitter(32), b - 211, 5, left);
-        summon(lich_m, x - 64 + jitter(32), b - 83, 125, right);
+        summon_on(lich_m, x + 144 + jitter(32), b - 208, 5, left);
+        summon_on(lich_m, x - 64 + jitter(32), b - 80, 125, right);
         break;
     case 3:
         summon(necro_m, x + 128 + jitter(64), b - 288, 5, right);

@@ -59,9 +59,9 @@ const rt::Sound snd_crumble_2{"snd_crumble_2"};
 // The finds, in the room's order.
 MK_PRESET(bonus_chest_item_closed, grave1_chest1) { self.spot_number = 1; }
 MK_PRESET(bonus_silver_2, grave1_silver1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_3, grave1_silver2) { self.spot_number = 2; }
+MK_PRESET(bonus_silver_2, grave1_silver2) { self.spot_number = 2; }
 MK_PRESET(bonus_silver_2, grave1_silver3) { self.spot_number = 3; }
-MK_PRESET(bonus_silver_3, grave1_silver5) { self.spot_number = 5; }
+MK_PRESET(bonus_silver_2, grave1_silver5) { self.spot_number = 5; }
 MK_PRESET(bonus_silver_2, grave1_silver6) { self.spot_number = 6; }
 MK_PRESET(bonus_silver_2, grave1_silver4) { self.spot_number = 4; }
 // The ritual's totem reaches only the arena floor around it.

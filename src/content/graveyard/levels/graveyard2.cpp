@@ -54,8 +54,8 @@ camera_change* zone(const char* name) { return static_cast<camera_change*>(rt::C
 } // namespace
 
 // The finds, in the room's order.
-MK_PRESET(bonus_silver_3, grave2_silver7) { self.spot_number = 7; }
-MK_PRESET(bonus_silver_3, grave2_silver8) { self.spot_number = 8; }
+MK_PRESET(bonus_silver_2, grave2_silver7) { self.spot_number = 7; }
+MK_PRESET(bonus_silver_2, grave2_silver8) { self.spot_number = 8; }
 // The nave's right bound until the crypt stair is won, and the chapel's west bound until its lever falls.
 MK_PRESET(camera_change, grave2_camera_change2) { self.view_r = 2032; }
 MK_PRESET(camera_change, grave2_camera_change3) { self.view_l = 1344; }

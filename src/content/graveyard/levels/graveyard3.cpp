@@ -355,9 +355,9 @@ void grave3_lever7_2::on_timer(int n)
 // ---- Presets
 
 // The finds, in the room's order: silver 10 to 12 and the chests 2 to 5.
-MK_PRESET(bonus_silver_3, grave3_silver10) { self.spot_number = 10; }
-MK_PRESET(bonus_silver_3, grave3_silver11) { self.spot_number = 11; }
-MK_PRESET(bonus_silver_3, grave3_silver12) { self.spot_number = 12; }
+MK_PRESET(bonus_silver_2, grave3_silver10) { self.spot_number = 10; }
+MK_PRESET(bonus_silver_2, grave3_silver11) { self.spot_number = 11; }
+MK_PRESET(bonus_silver_2, grave3_silver12) { self.spot_number = 12; }
 MK_PRESET(bonus_chest_inactive, grave3_chest2) { self.spot_number = 2; }
 MK_PRESET(bonus_chest_inactive, grave3_chest3) { self.spot_number = 3; }
 MK_PRESET(bonus_chest_inactive, grave3_chest4) { self.spot_number = 4; }

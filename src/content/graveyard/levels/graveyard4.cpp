@@ -93,8 +93,8 @@ MK_PRESET(camera_change, grave35_camera_change2) { self.view_r = well_r; }
 
 // The finds, in the room's order.
 MK_PRESET(bonus_chest_item_closed, grave35_chest6) { self.spot_number = 6; }
-MK_PRESET(bonus_silver_3, grave35_silver13) { self.spot_number = 13; }
-MK_PRESET(bonus_silver_3, grave35_silver14) { self.spot_number = 14; }
+MK_PRESET(bonus_silver_2, grave35_silver13) { self.spot_number = 13; }
+MK_PRESET(bonus_silver_2, grave35_silver14) { self.spot_number = 14; }
 
 // The gallery's two lifts: long strokes, a long rest at each end.
 template <int shift, int time> void lift(platform_move_v& self)

@@ -182,11 +182,20 @@ void grave4_camera_change10::touch(player&)
 
 // ---- Presets
 
-MK_PRESET(bonus_chest_silver_closed, grave4_silver16) { self.spot_number = 16; }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver17) { self.spot_number = 17; }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver18) { self.spot_number = 18; }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver19) { self.spot_number = 19; }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver20) { self.spot_number = 20; }
+// The mission's silver is counted to the piece (its spots hold what the shops are priced on, less what the
+// challenges pay), so the crypt's silver chests hold a coin's worth each, not a chest's usual hundred.
+namespace {
+void silver_spot(bonus_chest_silver_closed& chest, int spot)
+{
+    chest.spot_number = spot;
+    chest.silver_to_add = 20;
+}
+} // namespace
+MK_PRESET(bonus_chest_silver_closed, grave4_silver16) { silver_spot(self, 16); }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver17) { silver_spot(self, 17); }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver18) { silver_spot(self, 18); }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver19) { silver_spot(self, 19); }
+MK_PRESET(bonus_chest_silver_closed, grave4_silver20) { silver_spot(self, 20); }
 MK_PRESET(bonus_chest_item_closed, grave4_chest7) { self.spot_number = 7; }
 MK_PRESET(hell_portal_head, grave4_hell_head) { self.my_item = 2; }
 

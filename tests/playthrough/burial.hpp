@@ -1,0 +1,41 @@
+// The Burial Grounds as a run meets them from the mission map: a save with the first two missions cleared and the
+// third open, the warlock still to be won, and the victory's pages on the way home.
+#pragma once
+#include "journey.hpp"
+
+#include "core/global_stats.hpp"
+#include "core/globals.hpp"
+#include "hub/hub_stats.hpp"
+#include "missions/mission_tables.hpp"
+
+#include <fmt/format.h>
+
+namespace burial_grounds {
+
+constexpr int number = 3; // the mission's number
+
+/// The room each of the mission's start points puts the hero in.
+inline const char* const start_rooms[] = {"room_graveyard1", "room_graveyard3", "room_graveyard5"};
+
+class Run : public journey::Journey {
+protected:
+    /// A new game whose saved file has the first two missions cleared and the third open, every hero free but the
+    /// warlock (unless he is the one chosen), into the room of start point `point` by the map and the start card.
+    void start(int hero_index, int point = 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(new_game());
+        for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::warlock || i == hero_index;
+        for (int m = 1; m < number; ++m) {
+            missions::stat(m, missions::cleared) = 1;
+            g::mission_access[static_cast<std::size_t>(m)] = 2;
+        }
+        g::mission_access[number] = 1; // to be shown on the map, as after the second clear
+        ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
+        for (int m = 0; m < point; ++m) missions::stat(number, missions::midpoint_reached + m) = 1; // reached before
+        ASSERT_NO_FATAL_FAILURE(start_mission(point, number));
+        ASSERT_EQ(g::current_mission, number);
+        ASSERT_EQ(room(), start_rooms[point]);
+    }
+};
+
+} // namespace burial_grounds
