@@ -185,9 +185,7 @@ void mission_intro_text::on_draw()
     rt::draw_sprite(picture, 0, centre, y + 8);
     const rt::SpriteData* d = rt::sprite_data(picture);
     const double h = std::min(d ? d->height : 64, 72);
-    const int l = missions::language();
-    const double a = l == 2 ? -2 : l == 10 ? -4 : l == 12 ? -5 : 0;
-    missions::draw_name_band(centre, y + 10 + h, y + 12 + h + a, m);
+    missions::draw_name_band(centre, y + 10 + h, m);
     const std::string intro = missions::mission_intro(m);
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::left);
