@@ -103,7 +103,7 @@ void mission_outro_details::on_timer(int n)
 void mission_outro_details::on_draw()
 {
     const double centre = rt::view().x + 192;
-    missions::draw_title(centre, y + 10 - missions::title_shift(), txt::text(g::message_text, 28));
+    missions::draw_title(centre, y + 10, txt::text(g::message_text, 28));
     missions::draw_heading(centre, y + 40 - missions::subtitle_shift(), txt::text(g::message_text, 29));
     if (tallying) missions::draw_treasure(centre, y + 60, silver, chests, items, {48, 12, 96});
 }

@@ -215,7 +215,7 @@ void mission_intro_details::on_draw()
     const double centre = rt::view().x + 192;
     const int l = language();
     const double t = l == 2 ? 4 : (l == 10 || l == 12) ? 6 : 0, h = l == 2 ? 8 : (l == 10 || l == 12) ? 10 : 0;
-    draw_title(centre, y + 10 - t, txt::text(g::message_text, 30));
+    draw_title(centre, y + 10, txt::text(g::message_text, 30));
     draw_heading(centre, y + 40 - h, txt::text(g::message_text, 31));
     draw_heading(centre, y + 96 - t, txt::text(g::message_text, 32));
     const int c = static_cast<int>(goal(m, collectible_count));

@@ -31,12 +31,6 @@ const std::string& mission_text(const g::TextTable& table, int mission) { return
 
 int language() { return std::max(0, static_cast<int>(g::translation)); }
 
-int title_shift()
-{
-    const int l = language();
-    return l == 2 ? 4 : (l == 10 || l == 12) ? 6 : 0;
-}
-
 int subtitle_shift()
 {
     const int l = language();

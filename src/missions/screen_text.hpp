@@ -18,8 +18,7 @@ inline constexpr rt::Colour red = rt::make_colour(170, 0, 0), light_red = rt::ma
 
 /// The current language, 0 before one is chosen.
 int language();
-/// Up-shifts of a page's title and subtitle for the Chinese and Japanese faces.
-int title_shift();
+/// The up-shift of a page's subtitle for the Chinese and Japanese faces.
 int subtitle_shift();
 
 /// The stone band of a page's name or title, at least 180 px wide, centred.

@@ -300,6 +300,7 @@ TEST_F(Missions, EveryBandTitleStandsInTheMiddleOfItsBand)
         ASSERT_EQ(picture.at(x, band_top), band) << where << ": the band stands behind " << text;
         while (band_top > 0 && picture.at(x, band_top - 1) == band) --band_top;
         while (band_bottom < 216 && picture.at(x, band_bottom) == band) ++band_bottom;
+        EXPECT_GE(band_top, 7) << where << ": the band clears the paper's burnt edge";
         EXPECT_GE(top, band_top) << where << ": " << text << " reaches above its band";
         EXPECT_LE(bottom, band_bottom) << where << ": " << text << " reaches below its band";
         EXPECT_LE(std::abs((top - band_top) - (band_bottom - bottom)), 1)
