@@ -85,8 +85,9 @@ Route graveyard2(bool everything)
         "the crypt stair", [] { return !rt::exists<grave2_event5>(); }, {1720, 272, 2128, 384}, 20000));
     r.push_back(stand("at the foot of the stair", {2660, 400, 2740, 448}));
     r.push_back(trigger("grave2_event7"));
-    r.push_back(fight_through(
-        "the duel", [] { return !rt::exists<grave2_event7>(); }, {2752, 272, 3040, 448}, 20000));
+    // The knight of the hall guards its front as the nave's do: he is gone round to, as there.
+    r.push_back(coffin_arena(
+        "the duel", [] { return !rt::exists<grave2_event7>(); }, {2752, 272, 3040, 448}, 12));
     if (everything) {
         r.push_back(strike("grave2_lever1"));
         r.push_back(silver(8));
