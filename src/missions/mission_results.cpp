@@ -50,9 +50,7 @@ void mission_outro_text::on_draw()
     rt::draw_sprite(picture, 0, centre, y + 8);
     const rt::SpriteData* d = rt::sprite_data(picture);
     const double h = std::clamp(d ? d->height : 64, 64, 76);
-    const int l = missions::language();
-    const double shift = l == 2 ? -2 : l == 10 ? -4 : l == 12 ? -5 : 0;
-    missions::draw_name_band(centre, y - 2 + 12 + h, y + 12 + h + shift, mission);
+    missions::draw_name_band(centre, y - 2 + 12 + h, mission);
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_colour(missions::light_red);
     txt::draw_text_split(centre - 150, y + 12 + h + 23, missions::mission_outro(mission), missions::body_line_sep(),
@@ -105,7 +103,7 @@ void mission_outro_details::on_timer(int n)
 void mission_outro_details::on_draw()
 {
     const double centre = rt::view().x + 192;
-    missions::draw_title(centre, y + 10 - missions::title_shift(), txt::text(g::message_text, 28));
+    missions::draw_title(centre, y + 10, txt::text(g::message_text, 28));
     missions::draw_heading(centre, y + 40 - missions::subtitle_shift(), txt::text(g::message_text, 29));
     if (tallying) missions::draw_treasure(centre, y + 60, silver, chests, items, {48, 12, 96});
 }

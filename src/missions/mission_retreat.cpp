@@ -48,7 +48,7 @@ void mission_retreat::on_step()
 void mission_retreat::on_draw()
 {
     const double centre = rt::view().x + 192;
-    missions::draw_title(centre, y + 10 - missions::title_shift(), txt::text(g::message_text, 28));
+    missions::draw_title(centre, y + 10, txt::text(g::message_text, 28));
     missions::draw_heading(centre, y + 42 - missions::subtitle_shift(), txt::text(g::message_text, 29));
     if (treasure_shown)
         missions::draw_treasure(centre, y + 64, silver_complete, chests_complete, draw_item, {32, 24, 80});

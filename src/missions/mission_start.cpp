@@ -185,9 +185,7 @@ void mission_intro_text::on_draw()
     rt::draw_sprite(picture, 0, centre, y + 8);
     const rt::SpriteData* d = rt::sprite_data(picture);
     const double h = std::min(d ? d->height : 64, 72);
-    const int l = missions::language();
-    const double a = l == 2 ? -2 : l == 10 ? -4 : l == 12 ? -5 : 0;
-    missions::draw_name_band(centre, y + 10 + h, y + 12 + h + a, m);
+    missions::draw_name_band(centre, y + 10 + h, m);
     const std::string intro = missions::mission_intro(m);
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::left);
@@ -217,7 +215,7 @@ void mission_intro_details::on_draw()
     const double centre = rt::view().x + 192;
     const int l = language();
     const double t = l == 2 ? 4 : (l == 10 || l == 12) ? 6 : 0, h = l == 2 ? 8 : (l == 10 || l == 12) ? 10 : 0;
-    draw_title(centre, y + 10 - t, txt::text(g::message_text, 30));
+    draw_title(centre, y + 10, txt::text(g::message_text, 30));
     draw_heading(centre, y + 40 - h, txt::text(g::message_text, 31));
     draw_heading(centre, y + 96 - t, txt::text(g::message_text, 32));
     const int c = static_cast<int>(goal(m, collectible_count));

@@ -31,23 +31,37 @@ const std::string& mission_text(const g::TextTable& table, int mission) { return
 
 int language() { return std::max(0, static_cast<int>(g::translation)); }
 
-int title_shift()
-{
-    const int l = language();
-    return l == 2 ? 4 : (l == 10 || l == 12) ? 6 : 0;
-}
-
 int subtitle_shift()
 {
     const int l = language();
     return l == 2 ? 8 : (l == 10 || l == 12) ? 10 : 0;
 }
 
+namespace {
+double band_height()
+{
+    const rt::SpriteData* frame = rt::sprite_data(spr_menu_pause_frame1);
+    return frame ? frame->height : 18;
+}
+
+/// A label struck three times on its band, dark red lowest, light red highest and light grey between, its letters
+/// in the middle of the band.
+void draw_on_band(double centre, double band_top, std::string_view text)
+{
+    const rt::Font f = txt::font(g::font1);
+    draw_band(centre, band_top, rt::text_width(f, text));
+    const double top = txt::pen_top_in_band(f, text, band_top, band_height(), 2);
+    txt::draw_set_font(f);
+    txt::draw_set_halign(rt::HAlign::centre);
+    txt::draw_text_struck(centre, top, text, red, light_red, light_grey);
+    txt::draw_set_halign(rt::HAlign::left);
+}
+} // namespace
+
 void draw_band(double centre, double top, double text_width)
 {
     const double w = std::max(180.0, text_width);
-    const rt::SpriteData* frame = rt::sprite_data(spr_menu_pause_frame1);
-    const double h = frame ? frame->height : 18;
+    const double h = band_height();
     rt::draw_rectangle(centre - w / 2 - 8, top, centre + w / 2 + 8, top + h - 1, dark_grey);
     rt::draw_sprite(spr_menu_pause_frame1, 0, centre - w / 2 - 8, top);
     rt::draw_sprite(spr_menu_pause_frame1, 1, centre + w / 2 + 8 + 40, top);
@@ -56,16 +70,7 @@ void draw_band(double centre, double top, double text_width)
 void draw_title(double x, double y, std::string_view text)
 {
     // The page's title stands on the stone band of the mission names, so its light face reads on the paper.
-    draw_band(x, y - 3, rt::text_width(txt::font(g::font1), text));
-    txt::draw_set_font(txt::font(g::font1));
-    txt::draw_set_halign(rt::HAlign::centre);
-    txt::draw_set_colour(red);
-    txt::draw_text(x, y + 1, text);
-    txt::draw_set_colour(light_red);
-    txt::draw_text(x, y - 1, text);
-    txt::draw_set_colour(light_grey);
-    txt::draw_text(x, y, text);
-    txt::draw_set_halign(rt::HAlign::left);
+    draw_on_band(x, y - 3, text);
 }
 
 void draw_heading(double x, double y, std::string_view text)
@@ -120,20 +125,9 @@ std::string mission_name(int mission) { return mission_text(g::mission_name, mis
 std::string mission_intro(int mission) { return mission_text(g::mission_intro, mission); }
 std::string mission_outro(int mission) { return mission_text(g::mission_outro, mission); }
 
-void draw_name_band(double centre, double band_top, double name_line, int mission)
+void draw_name_band(double centre, double band_top, int mission)
 {
-    const std::string name = mission_name(mission);
-    const rt::Font f = txt::font(g::font1);
-    draw_band(centre, band_top, rt::text_width(f, name));
-    txt::draw_set_font(f);
-    txt::draw_set_halign(rt::HAlign::centre);
-    txt::draw_set_colour(red);
-    txt::draw_text(centre, name_line + 2, name);
-    txt::draw_set_colour(light_red);
-    txt::draw_text(centre, name_line, name);
-    txt::draw_set_colour(light_grey);
-    txt::draw_text(centre, name_line + 1, name);
-    txt::draw_set_halign(rt::HAlign::left);
+    draw_on_band(centre, band_top, mission_name(mission));
 }
 
 } // namespace missions

@@ -18,13 +18,13 @@ inline constexpr rt::Colour red = rt::make_colour(170, 0, 0), light_red = rt::ma
 
 /// The current language, 0 before one is chosen.
 int language();
-/// Up-shifts of a page's title and subtitle for the Chinese and Japanese faces.
-int title_shift();
+/// The up-shift of a page's subtitle for the Chinese and Japanese faces.
 int subtitle_shift();
 
 /// The stone band of a page's name or title, at least 180 px wide, centred.
 void draw_band(double centre, double top, double text_width);
-/// A title in `font1`, centred on its band: dark red one pixel lower, light red one higher, light grey on the line.
+/// A title in `font1` on its band, whose top is 3 px above y: dark red lowest, light red highest, light grey
+/// between, the letters in the middle of the band in every language.
 void draw_title(double x, double y, std::string_view text);
 /// A heading in `font1`, centred: light red one pixel lower, black on the line.
 void draw_heading(double x, double y, std::string_view text);
@@ -46,7 +46,7 @@ std::string mission_name(int mission);
 std::string mission_intro(int mission);
 std::string mission_outro(int mission);
 
-/// The picture, name band and name at the top of a briefing or debriefing page; returns the band's top.
-void draw_name_band(double centre, double band_top, double name_line, int mission);
+/// The mission's name on its band at the top of a briefing or debriefing page, in the middle of the band.
+void draw_name_band(double centre, double band_top, int mission);
 
 } // namespace missions

@@ -5,6 +5,8 @@
 #include "text/upper_case.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace txt {
@@ -129,6 +131,28 @@ int text_split_height(std::string_view text, double line_sep, double width)
 {
     const std::string split = splits_chinese() ? chinese_text_split(text, width) : std::string(text);
     return rt::text_height(style().font, split, layout(line_pitch(split, line_sep), width));
+}
+
+double pen_top_in_band(rt::Font font, std::string_view text, double band_top, double height, int spread)
+{
+    int top = INT_MAX, bottom = INT_MIN;
+    if (const rt::FontData* face = rt::font_data(font))
+        for (char32_t c : rt::decode_utf8(text))
+            if (const rt::Glyph* g = face->glyph(c); g && g->width > 0 && g->height > 0)
+                top = std::min(top, g->yoffset), bottom = std::max(bottom, g->yoffset + g->height);
+    if (top >= bottom) top = bottom = 0;
+    return band_top + std::ceil((height - (bottom + spread - top)) / 2) - top;
+}
+
+void draw_text_struck(double x, double top, std::string_view text, rt::Colour lowest, rt::Colour highest,
+                      rt::Colour between)
+{
+    draw_set_colour(lowest);
+    draw_text(x, top + 2, text);
+    draw_set_colour(highest);
+    draw_text(x, top, text);
+    draw_set_colour(between);
+    draw_text(x, top + 1, text);
 }
 
 } // namespace txt

@@ -47,4 +47,14 @@ int text_split_height(std::string_view text, double line_sep, double width);
 /// set one under another that must keep apart as its wrapped lines do.
 double line_step(std::string_view text, double line_sep);
 
+/// The pen's top at which a label struck `spread` + 1 times, one pixel lower each time (a title with its shadow),
+/// stands in the middle of a band `height` px tall. It is centred by the rows its letters ink rather than by the
+/// face's line, since a face that also holds another script's letters (Latin descenders in a Chinese face) reaches
+/// further than the label does.
+double pen_top_in_band(rt::Font font, std::string_view text, double band_top, double height, int spread);
+/// A label struck three times from the pen's top down, a pixel apart: `lowest` under, `highest` over, and
+/// `between` on top of both, in the current font and alignment.
+void draw_text_struck(double x, double top, std::string_view text, rt::Colour lowest, rt::Colour highest,
+                      rt::Colour between);
+
 } // namespace txt

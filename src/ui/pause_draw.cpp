@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -47,19 +46,6 @@ constexpr int pad_lost_row = 72;
 const std::array<const rt::Sprite*, 8> mission_image{
     &spr_menu_pause_mansion, &spr_menu_pause_mansion,  &spr_menu_pause_toxic, &spr_menu_pause_grave,
     &spr_menu_pause_street,  &spr_menu_pause_mountain, &spr_menu_pause_hell,  &spr_menu_pause_river};
-
-/// The rows that a text's letters ink below the pen's top in a face: a label is centred by what it draws, since
-/// a face that also holds another script's letters (Latin descenders in a Chinese face) reaches further than it.
-std::pair<int, int> ink_rows(rt::Font font, const std::string& text)
-{
-    const rt::FontData* face = rt::font_data(font);
-    if (!face) return {0, 0};
-    int top = INT_MAX, bottom = INT_MIN;
-    for (char32_t c : rt::decode_utf8(text))
-        if (const rt::Glyph* g = face->glyph(c); g && g->width > 0 && g->height > 0)
-            top = std::min(top, g->yoffset), bottom = std::max(bottom, g->yoffset + g->height);
-    return top < bottom ? std::pair{top, bottom} : std::pair{0, 0};
-}
 
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 } // namespace
@@ -124,15 +110,8 @@ void pause::on_draw()
     txt::draw_set_halign(rt::HAlign::centre);
     if (!name.empty()) {
         // The letters and the shadow 2 px under them stand in the middle of the band, in every script's face.
-        const auto [ink_top, ink_bottom] = ink_rows(heading, name);
-        const double block = ink_bottom + 2 - ink_top;
-        const double top = y + text_bg_y1 + std::ceil((text_bg_y2 - text_bg_y1 - block) / 2) - ink_top;
-        txt::draw_set_colour(black);
-        txt::draw_text(map_draw_x, top + 2, name);
-        txt::draw_set_colour(map_name_color1);
-        txt::draw_text(map_draw_x, top, name);
-        txt::draw_set_colour(map_name_color2);
-        txt::draw_text(map_draw_x, top + 1, name);
+        const double top = txt::pen_top_in_band(heading, name, y + text_bg_y1, text_bg_y2 - text_bg_y1, 2);
+        txt::draw_text_struck(map_draw_x, top, name, black, map_name_color1, map_name_color2);
     }
 
     if (g::level_type >= 2) {

@@ -10,6 +10,8 @@
 #include "text/text_tables.hpp"
 #include "text_fit.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -275,4 +277,58 @@ TEST_F(Missions, TheMissionScreensReadInEveryLanguage)
         h->steps(62);
         look(code + " debriefing");
     }
+}
+
+/// The titles on the stone bands of the briefing, its details, the debriefing and the results, in every language:
+/// the letters with their strikes stand in the middle of the band, whatever the face's line holds beside them.
+TEST_F(Missions, EveryBandTitleStandsInTheMiddleOfItsBand)
+{
+    const rt::Ink band = rt::nearest_ink(missions::dark_grey);
+    auto expect_centred = [&](const std::string& text, const std::string& where) {
+        text_fit::Watch drawn;
+        h->steps(1);
+        int top = 1000, bottom = -1000, left = 1000;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (line.text == text)
+                for (auto [px, py] : line.pixels)
+                    top = std::min(top, py), bottom = std::max(bottom, py + 1), left = std::min(left, px);
+        ASSERT_LT(top, bottom) << where << ": " << text << " was not drawn";
+        // The band's rows, read off the picture just left of the letters.
+        const rt::Image& picture = rt::last_picture();
+        const int x = left - 2;
+        int band_top = (top + bottom) / 2, band_bottom = band_top;
+        ASSERT_EQ(picture.at(x, band_top), band) << where << ": the band stands behind " << text;
+        while (band_top > 0 && picture.at(x, band_top - 1) == band) --band_top;
+        while (band_bottom < 216 && picture.at(x, band_bottom) == band) ++band_bottom;
+        EXPECT_GE(band_top, 7) << where << ": the band clears the paper's burnt edge";
+        EXPECT_GE(top, band_top) << where << ": " << text << " reaches above its band";
+        EXPECT_LE(bottom, band_bottom) << where << ": " << text << " reaches below its band";
+        EXPECT_LE(std::abs((top - band_top) - (band_bottom - bottom)), 1)
+            << where << ": " << text << " stands " << top - band_top << " px under the band's top and "
+            << band_bottom - bottom << " px over its bottom";
+    };
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        const std::string code = txt::language_codes[l];
+        for (int m : {1, 2}) {
+            g::current_mission = m;
+            h->room("room_mission_start");
+            h->steps(60);
+            expect_centred(missions::mission_name(m), code + " briefing of mission " + std::to_string(m));
+            tap("enter");
+            h->steps(70);
+            expect_centred(txt::text(g::message_text, 30), code + " details of mission " + std::to_string(m));
+        }
+        run_in(1);
+        h->room("room_victory");
+        h->steps(62);
+        expect_centred(missions::mission_name(1), code + " debriefing");
+        tap("enter");
+        h->steps(60);
+        tap("enter");
+        h->steps(90 + 54);
+        ASSERT_EQ(rt::view().y, 216) << code << ": the results page is in view";
+        expect_centred(txt::text(g::message_text, 28), code + " results");
+    }
+    g::translation = txt::english;
 }

@@ -40,7 +40,7 @@ TEST_F(Missions, PicturesOfTheMissionScreensAndTheEnding)
     h->steps(2);
     shot("card");
 
-    for (int l : {1, 12}) { // Russian, long lines in Cyrillic; Japanese, its own faces
+    for (int l : {1, 2, 6, 12}) { // Russian, long lines in Cyrillic; Chinese and Japanese, their own faces; German
         g::translation = l;
         for (int page = 0; page < 3; ++page) {
             g::current_mission = 1;
@@ -70,6 +70,19 @@ TEST_F(Missions, PicturesOfTheMissionScreensAndTheEnding)
     shot("stamp");
     h->steps(700);
     shot("results");
+    for (int l : {1, 2, 6, 12}) { // the debriefing's name band and the results' title in their own faces
+        g::translation = l;
+        run_in(1);
+        h->room("room_victory");
+        h->steps(62);
+        shot(fmt::format("lang{}_debriefing", l));
+        tap("enter");
+        h->steps(60);
+        tap("enter");
+        h->steps(90 + 54);
+        shot(fmt::format("lang{}_results", l));
+    }
+    g::translation = 0;
     run_in(2)->mission_silver = 90;
     h->room("room_retreat");
     h->steps(400);

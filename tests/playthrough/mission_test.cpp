@@ -90,19 +90,6 @@ protected:
         for (const auto& [room, at] : arrivals) out += fmt::format(" {} {:.0f}/{:.0f}", room, at.first, at.second);
         return out;
     }
-    /// Through the victory screen's pages to the hub; the saved file is read back.
-    void home()
-    {
-        p->shot("victory");
-        for (int i = 0; i < 40 && room() != "room_hub"; ++i) {
-            tap("enter", 60);
-            if (room() == "room_victory") p->shot(fmt::format("victory_{}", i + 2)); // its later pages
-        }
-        ASSERT_EQ(room(), "room_hub");
-        p->shot("home");
-        core::fresh_save();
-        ASSERT_TRUE(core::load());
-    }
 };
 
 class FirstRoom : public Mission, public ::testing::WithParamInterface<int> {};

@@ -123,7 +123,7 @@ TEST_P(Overseer, WithoutACandleTheGhostWakesAtTheShaftsFootAndIsOutrunUpTheSteps
     for (std::size_t i = 0; i < r.size(); ++i) {
         ASSERT_TRUE(route::play(*p, {r[i]})) << p->failure();
         if (const graveb_ghost* gh = rt::first<graveb_ghost>(); gh && gh->active) woke = true;
-        if (i == 1) p->shot("chased_on_the_landing");
+        if (i == 2) p->shot("chased_on_the_landing");
     }
     EXPECT_TRUE(woke) << "it woke and chased him to the landing";
     ASSERT_TRUE(leave("room_baphometh_intro"));

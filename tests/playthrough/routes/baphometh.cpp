@@ -119,7 +119,9 @@ Route baphometh_intro_chased()
 {
     Route r;
     r.push_back(knights());
-    // Down the shaft, whose foot wakes the ghost, and straight on west up the steps away from it.
+    // Down the shaft to its foot, which wakes the ghost (a leap that drifts west on the way down lands out of
+    // its hearing and leaves it asleep over the hole), and straight on west up the steps away from it.
+    r.push_back(stand("the shaft's foot", rt::Box{904, 400, 928, 432}));
     r.push_back(stand("the west landing", rt::Box{96, 240, 160, 288}));
     r.push_back(until(
         "the ghost gone by", [] { return !rt::exists<graveb_ghost>(); }, 1800));

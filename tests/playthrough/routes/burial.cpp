@@ -1,4 +1,4 @@
-// The Burial Grounds' rooms, each with its route; a room that has no route yet is left out, so that a run that
+// The Burial Grounds' rooms, each with its route; a room that has no route is left out, so that a run that
 // reaches it stops there and says so. A run without Ritual Candles wakes the catacombs' ghost and outruns it.
 #include "playthrough/mission.hpp"
 
@@ -19,6 +19,7 @@ Routes burial(bool everything)
         {"room_graveyard3", routes::graveyard3(everything)},
         {"room_graveyard4", routes::graveyard4(everything)},
         {"room_bone_hands", hands},
+        {"room_graveyard5", routes::graveyard5(everything)},
         {"room_graveyard6", routes::graveyard6(everything)},
         {"room_bone_dragon_intro", routes::bone_dragon_intro(everything)},
         {"room_bone_dragon", routes::bone_dragon(everything)},

@@ -25,7 +25,11 @@ Goal nearest_coffin()
                     const rt::Ref<> handle(coffin);
                     const rt::Box b = coffin->box();
                     p.options().fight = false;
-                    p.stand("by the coffin", {b.left - 48, b.top, b.right + 48, b.bottom});
+                    // Right up against it, on his side: the dead climb out at its foot, and a blow from there
+                    // meets the coffin with them, where a shot from further off is spent on each in turn.
+                    const bool west = p.hero()->x < coffin->x;
+                    p.stand("by the coffin", west ? rt::Box{b.left - 6, b.top, b.left + 2, b.bottom}
+                                                  : rt::Box{b.right - 2, b.top, b.right + 6, b.bottom});
                     p.options().fight = true;
                     if (handle.get() && !p.strike("zombie_coffin_spawner", *coffin, [&] { return !handle.get(); }))
                         return false;
