@@ -38,6 +38,20 @@ Goal nearest_coffin()
             }};
 }
 
+/// Down off the burial mound by the east catacombs' far door. A zombie that runs up against the mound's foot under
+/// a gunner standing on its edge is out of reach of both her shot, which flies over it, and her butt strike, which
+/// starts past it; so she steps down past it, fighting again once on its floor.
+void past_the_mound(Route& r)
+{
+    r.push_back(stand("before the mound", {4220, 1560, 4345, 1616}));
+    r.push_back({"past the mound", [](pilot::Pilot& p) {
+                     p.options().fight = false;
+                     const bool there = p.stand("past the mound", {4430, 1560, 4470, 1616});
+                     p.options().fight = true;
+                     return there;
+                 }});
+}
+
 /// From the east catacombs' door up onto the hilltop, its great arena fought through, and over the hill out.
 void over_the_hill(Route& r)
 {
@@ -75,6 +89,7 @@ Route graveyard3(bool everything)
     r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
     r.push_back(stand("down the pit", {1400, 1560, 1700, 1632}));
     r.push_back(door("grave3_door2_1"));
+    if (!everything) past_the_mound(r);
     over_the_hill(r);
     return r;
 }
