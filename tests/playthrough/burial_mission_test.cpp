@@ -57,12 +57,9 @@ protected:
 };
 
 // One test a hero, so that the runs spread over the test runners.
-// Off for the cowgirl and the werewolf until they can end the descent's great arena on the whole run: its last
-// cultists, a vampire and a zombie stay up on the tiers over them (at 2082 to 2215) until the fight's time is out,
-// though the werewolf wins that arena when the descent is played on its own (the cowgirl does not yet).
-TEST_F(Burial, DISABLED_TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
+TEST_F(Burial, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
 TEST_F(Burial, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::reptile); }
-TEST_F(Burial, DISABLED_TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }
+TEST_F(Burial, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }
 // Off for the sorceress until she can end the festering crypt's vault on the whole run: the zombies its west coffin
 // sends pile up between her and it and outlast her there, though she crosses that room on its own.
 TEST_F(Burial, DISABLED_TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
