@@ -30,6 +30,18 @@ Goal arena_torch()
             }};
 }
 
+/// `g` with a gunner filling his whole magazine whenever it runs dry: the hall's lich heals whatever he shoots
+/// faster than single rounds, each fired as it is loaded, can bring it down.
+Goal with_full_magazine(Goal g)
+{
+    return {g.name, [reach = g.reach](pilot::Pilot& p) {
+                p.options().full_magazine = true;
+                const bool done = reach(p);
+                p.options().full_magazine = false;
+                return done;
+            }};
+}
+
 /// Nothing alive stands in `area`.
 bool none_standing(const rt::Box& area)
 {
@@ -69,8 +81,8 @@ Route graveyard5(bool everything)
         "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 1024, 4896, 1328}, 20000));
     r.push_back(door("grave4_door11_2"));
     r.push_back(trigger("grave4_event10"));
-    r.push_back(fight_through(
-        "the cultists' hall", [] { return !rt::exists<grave4_event10>(); }, {4208, 1472, 4864, 1696}, 20000));
+    r.push_back(with_full_magazine(fight_through(
+        "the cultists' hall", [] { return !rt::exists<grave4_event10>(); }, {4208, 1472, 4864, 1696}, 20000)));
     r.push_back(door("grave4_door_exit"));
     return r;
 }
