@@ -10,6 +10,7 @@
 #include "text/language_files.hpp"
 #include "text/text_tables.hpp"
 #include "text_fit.hpp"
+#include "ui/menu_button.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -347,7 +348,7 @@ TEST_F(Missions, EveryResultsLabelStandsClearOverItsRule)
         tap("enter");
         h->steps(60);
         tap("enter");
-        h->steps(90 + 60 * 6);
+        h->steps(60 + 60 * 5 + 150 + 30); // the rows one by one, then the button
         text_fit::Watch drawn;
         h->steps(1);
         int labels = 0;
@@ -364,6 +365,19 @@ TEST_F(Missions, EveryResultsLabelStandsClearOverItsRule)
             ++labels;
         });
         EXPECT_GE(labels, 3) << code << ": the score, kills and restarts rows";
+        // The Continue button under them: its label lies on its plate, clear of the plate's lower outline.
+        const auto* details = rt::first<mission_outro_details>();
+        ASSERT_NE(details, nullptr);
+        const auto* button = dynamic_cast<const button_base*>(details->button_name.get());
+        ASSERT_NE(button, nullptr) << code << ": the Continue button";
+        int top = 1000, bottom = -1000;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (line.text == button->button_text)
+                for (auto [px, py] : line.pixels) top = std::min(top, py), bottom = std::max(bottom, py);
+        const int button_y = static_cast<int>(button->y) - static_cast<int>(rt::view().y);
+        ASSERT_GT(bottom, -1000) << code << ": " << button->button_text << " was not drawn";
+        EXPECT_GE(top, button_y - 1) << code << ": " << button->button_text << " rises over its plate";
+        EXPECT_LE(bottom, button_y + 12) << code << ": " << button->button_text << " reaches its plate's outline";
     }
     g::translation = txt::english;
 }
