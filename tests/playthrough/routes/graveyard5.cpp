@@ -5,12 +5,13 @@
 // into the deep east end to the way out. A run from the second start first comes back from the first hall to the
 // landing.
 //
-// The way that takes everything first hunts the landing and the first hall, and on the way through takes the
-// west vault under the choir, the apse gallery's silver and the chapel's. Past the cultists' hall it goes on to
-// the cistern and back up into the nave, down the shaft to the necromancer's crypt and its arena, through the
-// second lever's alcove into the lever stair and its danger cell, out by the ossuary into the hall beyond the
-// arena, and there breaks the sealed orb: its portal leads to the hell area, whose four levers give the map
-// scroll, and whose own door leads on.
+// The way that takes everything starts with the first hall and the landing, goes down the shaft's ledges and
+// through the second lever's alcove into the lever stair, its danger cell, the ossuary and the hall beyond the
+// necromancer's arena, where the chest is; back by the lever cell to the shaft's foot, and up into the nave. On
+// the way through it takes the west vault under the choir, the apse gallery's silver, the chapel and the coffin
+// floor's west end; past the cultists' hall the cistern, and back through the nave down to the necromancer's crypt
+// and his arena. In the hall beyond it the sealed orb is broken: its portal leads to the hell area, whose four
+// levers give the map scroll, and whose own door leads on.
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
