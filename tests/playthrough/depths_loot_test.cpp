@@ -45,7 +45,7 @@ const RoomLoot loot[] = {
      true,
      hub::werewolf},
     // Not yet cleared: a vampire by the knights' pit, an imp over the well, and the three gold pieces the gallery's
-    // high ledge holds over its fires are left (87 of the score).
+    // high ledge holds over its fires are left (111 kills, the score 84 short).
     {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {21, 22}, {8}, {}, 2010, 113, false},
     // The approach shares its figures with the dragon's pit, whose fight makes the rest: here only the skull the
     // cultists raise falls.
