@@ -230,6 +230,8 @@ TEST_F(Graveyard5, TheSecondLeversAlcoveIsTheWayFromTheShaftIntoTheLeverStair)
     EXPECT_GT(hero().x, 2500) << "he walks through the alcove on to the stair's landing";
     EXPECT_EQ(g::view_l, 2480);
     EXPECT_EQ(g::view_r, 2960) << "and the view goes with him";
+    h.steps(60);
+    shot("graveyard5_lever_stair.png");
     hold_for("down", 240);
     EXPECT_GT(hero().y, 1300) << "the ladder takes him down to the stair's floor";
 }
