@@ -260,3 +260,7 @@ for dx in (80, 128):
 room.prop('carving', ARENA_X, 2188, layer='Decor', theme=CATACOMBS)
 
 room.dress()
+
+# The brazier on the landing he comes down onto, lit as he arrives: a restart sets him down beside the stair's head,
+# a floor above its first dead.
+room.place('checkpoint_inactive1', 272, 160 - 32, name='grave5_checkpoint', layer='Triggers')
