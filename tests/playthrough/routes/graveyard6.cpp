@@ -119,12 +119,12 @@ Route graveyard6(bool everything)
     r.push_back(door("grave5_door1_1"));
     r.push_back(trigger("grave5_event1"));
     // The arena fought from its floor and its tiers through its three waves, the cultists' streams and the vampire
-    // lord, until the way out west opens. What it waits on stands within its bounds: on the plain way a straggler
-    // up in the fire crypt over its roof, out of his way from the arena, is no one to go and stand by; the way that
-    // takes everything has been up there and goes after what is left.
+    // lord, until the way out west opens. Its count keeps to its own walls: the plain way leaves the fire crypt's
+    // dead above it, whom he would climb out after and never reach.
     r.push_back(fight_through(
         "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000,
-        everything ? storey : 0));
+        everything ? storey : 16));
+    if (!everything) r.push_back(stand("the arena's floor by the way out", {48, 2434, 176, 2464}));
     r.push_back(door("grave_door_exit2"));
     return r;
 }
