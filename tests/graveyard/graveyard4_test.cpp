@@ -309,18 +309,26 @@ namespace {
 // The crypt as the room lays it: the vault's two coffins rise where its event sends them, each standing clear of
 // the rock on a floor, and the west one, which sends its zombies out toward the vault's middle, leaves a hero's
 // room on its floor between it and the wall, from where it is struck with no zombie in the way.
-class CryptVault : public fixture::Yard {};
+class CryptVault : public fixture::Yard {
+protected:
+    /// The room entered and both of the vault's coffins sent and risen.
+    void raise_both_coffins()
+    {
+        enter("room_graveyard4", 4);
+        auto* ev = rt::first<grave35_event1>();
+        ASSERT_NE(ev, nullptr);
+        ev->on_timer(grave35_event1::coffins);
+        ev->on_timer(grave35_event1::coffins);
+        h.steps(200);
+        ASSERT_FALSE(rt::exists<zombie_coffin2_appear>()) << "both coffins have risen";
+    }
+};
 
 // The zombies a coffin lets out walk off along its floor: a zombie stops at any step with no floor right under its
 // feet, so a coffin hung even 2 px over its floor keeps its zombies piled at its lid.
 TEST_F(CryptVault, TheCoffinsZombiesWalkOffAlongTheirFloors)
 {
-    enter("room_graveyard4", 4);
-    auto* ev = rt::first<grave35_event1>();
-    ASSERT_NE(ev, nullptr);
-    ev->on_timer(grave35_event1::coffins);
-    ev->on_timer(grave35_event1::coffins);
-    h.steps(200);
+    ASSERT_NO_FATAL_FAILURE(raise_both_coffins());
     ASSERT_EQ(rt::count<zombie_coffin_spawner>(), 2);
     put(200, 1072); // in the vault, with the view on it, where its dead wake
     g::view_l = 0, g::view_r = vault_r, g::view_top = 896;
@@ -348,13 +356,7 @@ TEST_F(CryptVault, TheCoffinsZombiesWalkOffAlongTheirFloors)
 
 TEST_F(CryptVault, BothCoffinsStandClearAndTheWestOneCanBeStruckFromBehind)
 {
-    enter("room_graveyard4", 4);
-    auto* ev = rt::first<grave35_event1>();
-    ASSERT_NE(ev, nullptr);
-    ev->on_timer(grave35_event1::coffins);
-    ev->on_timer(grave35_event1::coffins);
-    h.steps(200);
-    ASSERT_FALSE(rt::exists<zombie_coffin2_appear>()) << "both coffins have risen";
+    ASSERT_NO_FATAL_FAILURE(raise_both_coffins());
     int coffins = 0;
     rt::each<zombie_coffin_spawner>([&](zombie_coffin_spawner& c) {
         ++coffins;
