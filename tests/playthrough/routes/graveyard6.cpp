@@ -109,9 +109,12 @@ Route graveyard6(bool everything)
     r.push_back(door("grave5_door1_1"));
     r.push_back(trigger("grave5_event1"));
     // The arena fought from its floor and its tiers through its three waves, the cultists' streams and the vampire
-    // lord, until the way out west opens.
+    // lord, until the way out west opens. It waits only on what stands inside its bounds, and so does the plain
+    // way: the fire crypt's dead over its roof, which that way leaves standing, are out of reach behind its shut
+    // doors. The way that takes everything has laid them on its way down.
     r.push_back(fight_through(
-        "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000));
+        "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000,
+        everything ? storey : 0));
     r.push_back(door("grave_door_exit2"));
     return r;
 }
