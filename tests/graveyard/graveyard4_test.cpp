@@ -17,6 +17,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 using namespace grave35;
@@ -305,27 +307,63 @@ TEST_F(Graveyard4Head, ClimbingBelowDoesNotSpringItAndAnEmptyHeadStillEnds)
 namespace {
 
 // The crypt as the room lays it: the vault's two coffins rise where its event sends them, each standing clear of
-// the rock with a floor under a foot, and the west one, which sends its zombies out toward the vault's middle, leaves
-// a hero's room on its floor between it and the wall, from where it is struck with no zombie in the way.
-class CryptVault : public fixture::Yard {};
+// the rock on a floor, and the west one, which sends its zombies out toward the vault's middle, leaves a hero's
+// room on its floor between it and the wall, from where it is struck with no zombie in the way.
+class CryptVault : public fixture::Yard {
+protected:
+    /// The room entered and both of the vault's coffins sent and risen.
+    void raise_both_coffins()
+    {
+        enter("room_graveyard4", 4);
+        auto* ev = rt::first<grave35_event1>();
+        ASSERT_NE(ev, nullptr);
+        ev->on_timer(grave35_event1::coffins);
+        ev->on_timer(grave35_event1::coffins);
+        h.steps(200);
+        ASSERT_FALSE(rt::exists<zombie_coffin2_appear>()) << "both coffins have risen";
+    }
+};
+
+// The zombies a coffin lets out walk off along its floor: a zombie stops at any step with no floor right under its
+// feet, so a coffin hung even 2 px over its floor keeps its zombies piled at its lid.
+TEST_F(CryptVault, TheCoffinsZombiesWalkOffAlongTheirFloors)
+{
+    ASSERT_NO_FATAL_FAILURE(raise_both_coffins());
+    ASSERT_EQ(rt::count<zombie_coffin_spawner>(), 2);
+    put(200, 1072); // in the vault, with the view on it, where its dead wake
+    g::view_l = 0, g::view_r = vault_r, g::view_top = 896;
+    h.steps(60);
+    rt::each<zombie>([](zombie& z) {
+        if (z.summoned) z.destroy(); // any let out while he came
+    });
+    std::vector<std::pair<rt::Ref<zombie>, double>> sent; // each zombie and its coffin's x
+    rt::each<zombie_coffin_spawner>([&](zombie_coffin_spawner& c) {
+        c.release();
+        rt::each<zombie>([&](zombie& z) {
+            if (z.summoned && std::abs(z.x - c.x) <= 8) sent.emplace_back(&z, c.x);
+        });
+    });
+    ASSERT_EQ(sent.size(), 2u);
+    h.steps(60);
+    for (const auto& [z, from] : sent) {
+        ASSERT_NE(z.get(), nullptr);
+        EXPECT_GE(std::abs(z->x - from), 40) << "the zombie of the coffin at " << from << " walked off";
+        const rt::Box b = z->box();
+        EXPECT_TRUE(rt::collision_point<wall>(z->x, b.bottom) || rt::collision_point<platform>(z->x, b.bottom))
+            << "on its floor at " << z->x;
+    }
+}
 
 TEST_F(CryptVault, BothCoffinsStandClearAndTheWestOneCanBeStruckFromBehind)
 {
-    enter("room_graveyard4", 4);
-    auto* ev = rt::first<grave35_event1>();
-    ASSERT_NE(ev, nullptr);
-    ev->on_timer(grave35_event1::coffins);
-    ev->on_timer(grave35_event1::coffins);
-    h.steps(200);
-    ASSERT_FALSE(rt::exists<zombie_coffin2_appear>()) << "both coffins have risen";
+    ASSERT_NO_FATAL_FAILURE(raise_both_coffins());
     int coffins = 0;
     rt::each<zombie_coffin_spawner>([&](zombie_coffin_spawner& c) {
         ++coffins;
         const rt::Box b = c.box();
         EXPECT_EQ(rt::collision_rectangle<wall>(b.left, b.top, b.right - 1, b.bottom - 1), nullptr) << c.x;
-        const double under = b.bottom + 2; // its feet stand a little below its box
         const auto floor = [&](double x) {
-            return rt::collision_point<wall>(x, under) || rt::collision_point<platform>(x, under);
+            return rt::collision_point<wall>(x, b.bottom) || rt::collision_point<platform>(x, b.bottom);
         };
         EXPECT_TRUE(floor(b.left + 1) || floor(b.right - 2)) << c.x;
     });
@@ -340,7 +378,7 @@ TEST_F(CryptVault, BothCoffinsStandClearAndTheWestOneCanBeStruckFromBehind)
     h.steps(30);
     const rt::Box body = hero().box();
     EXPECT_LE(body.right, b.left + 4) << "he stands behind it, not over it";
-    EXPECT_NEAR(body.bottom, b.bottom + 1, 2) << "on its floor";
+    EXPECT_EQ(body.bottom, b.bottom) << "on its floor";
     EXPECT_EQ(rt::collision_rectangle<wall>(body.left, body.top, body.right - 1, body.bottom - 1), nullptr);
 }
 

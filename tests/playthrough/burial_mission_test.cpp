@@ -61,9 +61,7 @@ TEST_F(Burial, TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunt
 TEST_F(Burial, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
 TEST_F(Burial, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::reptile); }
 TEST_F(Burial, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }
-// Off for the sorceress until she can end the festering crypt's vault on the whole run: the zombies its west coffin
-// sends pile up between her and it and outlast her there, though she crosses that room on its own.
-TEST_F(Burial, DISABLED_TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
+TEST_F(Burial, TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
 TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
 
 } // namespace

@@ -13,10 +13,11 @@ Pinned by the room's logic (keep them when moving anything):
 - the vault's wall at (368, 1040), the foot's walls at (736, 1040) and (768, 1040), the head's walls at (736, 96),
   (768, 96) and (1136, 96): 16 x 48 each; the lever boxes and the vault's event 16 wide, so that each lookup at one
   of those points finds only its own wall;
-- the vault's event 16 wide at x 208, its box 976-1104 (floor 1088 less 16 below it): the coffins at 368 at the
-  ledge 1024's end, in the slot over the vault's door that its wall rises into, and at 48 on the floor, with a
-  hero's room between it and the west wall, so that it can be struck from the side its zombies do not come out
-  on; the vampires 96 px either side of 208 on the floor and on the ledges 1024;
+- the vault's event 16 wide at x 208, its box 978-1104 (floor 1088 less 16 below it): the coffins 32 and 96 below
+  its top stand 14 over their floors, as a zombie does, so that the zombies they let out walk off on those floors:
+  at 368 at the ledge 1024's end, in the slot over the vault's door that its wall rises into, and at 48 on the
+  floor, with a hero's room between it and the west wall, so that it can be struck from the side its zombies do
+  not come out on; the vampires 96 px either side of 208 on the floor and on the ledges 1024;
 - the zones: 1 inside the vault's door, 2 between the foot's walls, 4 across the gallery at 976, 6 in the pit's
   passage at 1136, 3 on the crypt road past the head's east wall;
 - the head's event 912-1008 x 176-208 (floor 208), its plug 64 x 112 at (928, 320), which rises into the hole
@@ -81,7 +82,7 @@ room.ledge(144, 1056, 32)                  # stepping stones up to the side ledg
 room.ledge(208, 1056, 32)
 vault = room.area('vault', 0, 896, 384, 1136)
 room.box('grave35_camera_change1', 352, 912, 16, FOOT - 912, name='grave35_camera_change1')
-room.box('grave35_event1', 208, 976, 16, 128, name='grave35_event1')
+room.box('grave35_event1', 208, 978, 16, FOOT + 16 - 978, name='grave35_event1')
 room.place('grave35_lever2', 40, FOOT - 8, layer='Monsters')
 room.place('bonus_chest_item_closed', 112, 1024, layer='Bonuses', name='grave35_chest6')
 room.wall_behind(16, 912, 352, FOOT - 912, openings=[(176, 992, 48, 64)])

@@ -15,9 +15,11 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
+#include "combat/player.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "monsters/ghost/banshee.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
@@ -76,6 +78,38 @@ bool none_standing(const rt::Box& area)
     });
     return !any;
 }
+
+namespace {
+
+/// The bell loft's fight, stepping out from under its banshees: one hangs over the loft's floor, and a hero
+/// right under it is too close for his upward aim and, going round it to aim from its far side, turns back each
+/// time he passes under it. So between rounds of the fight, while he stands under one, he steps to the spot
+/// on his side of it from which his aim meets it.
+Goal bell_loft_fight()
+{
+    const auto done = [] { return !rt::exists<grave4_event5>(); };
+    const rt::Box loft{4400, 1024, 4896, 1328};
+    return {"the bell loft's coffins",
+            [done, loft, round = fight_through("the bell loft's coffins", done, loft, 300)](pilot::Pilot& p) {
+                for (int i = 0; i < 20000 / 300 && !done(); ++i) {
+                    const player* h = p.hero();
+                    if (!h) return false;
+                    const banshee* over = nullptr;
+                    rt::each<banshee>([&](banshee& b) {
+                        if (b.hp > 0 && std::abs(b.x - h->x) < 24 && b.y < h->y - 24 && b.y > h->y - 80) over = &b;
+                    });
+                    if (over) {
+                        const rt::Box feet = h->box();
+                        const double spot = over->x + (h->x < over->x ? -42 : 42);
+                        p.stand("beside the banshee",
+                                {static_cast<int>(spot) - 6, feet.top, static_cast<int>(spot) + 6, feet.bottom});
+                    }
+                    round.reach(p);
+                }
+                return done() || round.reach(p);
+            }};
+}
+} // namespace
 
 Route graveyard5(bool everything)
 {
@@ -178,8 +212,7 @@ Route graveyard5(bool everything)
     // The loft's fight starts once he is past its middle, not on touching it from the west.
     r.push_back(stand("past the bell loft's middle", {4624, 1272, 4720, 1296}));
     // The loft's box stops short of its roof: the apse's dead over it, a screen up, are not his to go after.
-    r.push_back(fight_through(
-        "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 1024, 4896, 1328}, 20000));
+    r.push_back(bell_loft_fight());
     r.push_back(door("grave4_door11_2"));
     if (everything) {
         r.push_back(door("grave4_door12_1"));
