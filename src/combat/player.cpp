@@ -2,6 +2,7 @@
 
 #include "combat/core_link.hpp"
 #include "combat/terrain_classes.hpp"
+#include "core/hold.hpp"
 #include "runtime/gfx/draw.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
@@ -23,7 +24,9 @@ void player::on_create()
 void player::on_timer(int n)
 {
     switch (n) {
-    case unpause: g::player_pause = false; break;
+    // His own freeze ends (a hit's stagger, a Retribution's start, a shield's cast); a scene that holds him still
+    // goes on holding him, or he would turn and step for the one step before its marker froze him again.
+    case unpause: g::player_pause = core::hero_held_still(); break;
     case back_to_layer: set_layer(layer_start); break;
     case unstuck: player_unstuck(); break;
     default: break;

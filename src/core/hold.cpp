@@ -21,10 +21,7 @@ void player_pause_marker::on_clean_up()
 {
     removed = true;
     if (!still) return;
-    bool others = false;
-    rt::each<player_pause_marker>(
-        [&](player_pause_marker& m) { others = others || (&m != this && m.still && !m.removed); });
-    if (!others) g::player_pause = false;
+    if (!core::hero_held_still()) g::player_pause = false;
 }
 
 void Hold::take(Kind kind, const rt::Instance& holder)
@@ -59,6 +56,13 @@ void Hold::pass_to(Hold& next, const rt::Instance& holder)
 namespace core {
 
 bool run_held() { return rt::exists<player_pause_marker>(); }
+
+bool hero_held_still()
+{
+    bool held = false;
+    rt::each<player_pause_marker>([&](player_pause_marker& m) { held = held || (m.still && !m.removed); });
+    return held;
+}
 
 void end_loose_holds()
 {

@@ -43,6 +43,8 @@ struct Hold {
 namespace core {
 /// Whether anything holds the run.
 bool run_held();
+/// Whether a still hold stands, which keeps the hero frozen whatever else lets him go.
+bool hero_held_still();
 /// Ends the holds that no one owns: markers made on their own, and those whose holder went without ending them.
 void end_loose_holds();
 } // namespace core

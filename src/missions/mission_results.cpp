@@ -139,11 +139,15 @@ void mission_result::on_draw()
 {
     rt::draw_line(x - 120, y + 10, x + 120, y + 10, missions::light_red);
     if (challenge_description > 0) {
-        txt::draw_set_font(txt::font(g::font4));
+        // The label stands on its rule; a taller face (the Chinese and Japanese ones) is lifted clear of it.
+        const rt::Font face = txt::font(g::font4);
+        const std::string_view label = txt::text(g::message_text, challenge_description);
+        const double top = std::min(y - 2, txt::pen_top_above(face, label, y + 10, 1));
+        txt::draw_set_font(face);
         txt::draw_set_colour(missions::light_red);
-        txt::draw_text(x - 120, y - 1, txt::text(g::message_text, challenge_description));
+        txt::draw_text(x - 120, top + 1, label);
         txt::draw_set_colour(rt::c_black);
-        txt::draw_text(x - 120, y - 2, txt::text(g::message_text, challenge_description));
+        txt::draw_text(x - 120, top, label);
     }
     txt::draw_set_halign(rt::HAlign::right);
     const bool clear_row = challenge_number == missions::first_clear_challenge;

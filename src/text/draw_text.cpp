@@ -144,6 +144,16 @@ double pen_top_in_band(rt::Font font, std::string_view text, double band_top, do
     return band_top + std::ceil((height - (bottom + spread - top)) / 2) - top;
 }
 
+double pen_top_above(rt::Font font, std::string_view text, double line, int spread)
+{
+    int bottom = 0;
+    if (const rt::FontData* face = rt::font_data(font))
+        for (char32_t c : rt::decode_utf8(text))
+            if (const rt::Glyph* g = face->glyph(c); g && g->width > 0 && g->height > 0)
+                bottom = std::max(bottom, g->yoffset + g->height);
+    return line - bottom - spread;
+}
+
 void draw_text_struck(double x, double top, std::string_view text, rt::Colour lowest, rt::Colour highest,
                       rt::Colour between)
 {

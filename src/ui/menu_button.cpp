@@ -79,7 +79,13 @@ bool button_base::selected() const
 double button_base::label_drop() const
 {
     const rt::FontData* face = rt::font_data(button_font);
-    return y_offset + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
+    return label_top() - y + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
+}
+
+double button_base::label_top() const
+{
+    // The plate's cloth ends on the row 13 px under the point, its outline under that.
+    return std::min(y + y_offset, txt::pen_top_above(button_font, button_text, y + 13, 1));
 }
 
 double label_drop(const rt::Instance* button)
@@ -94,9 +100,10 @@ void button_base::on_draw()
     txt::draw_set_font(button_font);
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_colour(light_red);
-    txt::draw_text(x, y + 1 + y_offset, button_text);
+    const double top = label_top();
+    txt::draw_text(x, top + 1, button_text);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text(x, y + y_offset, button_text);
+    txt::draw_text(x, top, button_text);
     txt::draw_set_halign(rt::HAlign::left);
 }
 

@@ -39,6 +39,9 @@ struct button_base : rt::Instance, txt::MenuButtonLink {
     /// How much lower than a 12-px Latin label this one's middle stands (the CJK faces are drawn lower and
     /// taller): what a mark beside the label moves down by to stay level with it.
     double label_drop() const;
+    /// Where the label's pen stands: its top at the button's point, lowered by the language's offset, but never
+    /// so low that a tall face inks the plate's lower outline.
+    double label_top() const;
 };
 
 /// Each slanted end of a highlight plate, with its red stud.

@@ -15,9 +15,9 @@ using GraveCheckpoints = fixture::Yard;
 
 TEST_F(GraveCheckpoints, EveryBrazierBurnsBehindTheHero)
 {
-    for (const std::string room :
-         {"room_graveyard1", "room_graveyard2", "room_graveyard3", "room_graveyard4", "room_graveyard5",
-          "room_bone_hands", "room_bone_dragon_intro", "room_baphometh_intro", "room_warlock_unlock"}) {
+    for (const std::string room : {"room_graveyard1", "room_graveyard2", "room_graveyard3", "room_graveyard4",
+                                   "room_graveyard5", "room_graveyard6", "room_bone_hands", "room_bone_dragon_intro",
+                                   "room_baphometh_intro", "room_warlock_unlock"}) {
         SCOPED_TRACE(room);
         enter(room, 2);
         const auto* cp = rt::first<checkpoint_inactive1>();

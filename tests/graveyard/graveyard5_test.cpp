@@ -19,6 +19,7 @@
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -186,6 +187,55 @@ TEST_F(Graveyard5, TheSecondFourthAndSixthLeversSlideTheirWallsTheirWholeWay)
     EXPECT_EQ(rt::collision_point<wall_moving>(2432, 1024), nullptr) << "the second lever drops the stones behind";
 }
 
+TEST_F(Graveyard5, EveryLeverCanBeStruckNoneIsShutByAWallItTouches)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    h.steps(120); // past the levers' guard at creation
+    int levers = 0;
+    rt::each<lever_active>([&](lever_active& l) {
+        ++levers;
+        EXPECT_FALSE(l.invul) << l.cls().name() << " at " << l.x << ", " << l.y << " is held shut";
+    });
+    EXPECT_EQ(levers, 10) << "the crypt's six and the hell area's four";
+}
+
+TEST_F(Graveyard5, TheFirstHallsEastEndClimbsBackOverTheApseInSteps)
+{
+    enter("room_graveyard5", 4);
+    const auto floor_at = [](double x) {
+        double y = 448;
+        while (y < 624 && !rt::collision_point<wall>(x, y)) ++y;
+        return y;
+    };
+    double last = floor_at(1248);
+    for (double x = 1232; x >= 912; x -= 8) {
+        const double here = floor_at(x);
+        EXPECT_LE(last - here, 32) << "a rise he cannot jump at x " << x;
+        last = here;
+    }
+}
+
+TEST_F(Graveyard5, TheSecondLeversAlcoveIsTheWayFromTheShaftIntoTheLeverStair)
+{
+    enter("room_graveyard5", 4);
+    quiet();
+    EXPECT_TRUE(rt::collision_rectangle<wall>(2424, 1040, 2472, 1064)) << "shut until the lever is struck";
+    pull(*only<grave4_lever2>());
+    h.steps(600);
+    EXPECT_FALSE(rt::collision_rectangle<wall>(2424, 1026, 2512, 1070)) << "nothing left between shaft and stair";
+    put(2448, 1072 - 16);
+    g::view_l = 1472, g::view_r = 2544;
+    hold_for("right", 90);
+    EXPECT_GT(hero().x, 2500) << "he walks through the alcove on to the stair's landing";
+    EXPECT_EQ(g::view_l, 2480);
+    EXPECT_EQ(g::view_r, 2960) << "and the view goes with him";
+    h.steps(60);
+    shot("graveyard5_lever_stair.png");
+    hold_for("down", 240);
+    EXPECT_GT(hero().y, 1300) << "the ladder takes him down to the stair's floor";
+}
+
 TEST_F(Graveyard5, TheSixthLeverTakesAwayTheNavesTwoWideningZones)
 {
     enter("room_graveyard5", 4);
@@ -257,6 +307,30 @@ TEST_F(CryptHell, NoDoorLeadsIntoTheWalledHellArea)
         EXPECT_FALSE(into) << d.cls().name() << " leads into the hell area";
     });
     EXPECT_GE(doors, 29);
+}
+
+TEST_F(CryptHell, TheAreaIsCrossedFromItsArrivalToItsWayOutAStrideAtATime)
+{
+    // The footholds from the beacon's pocket over the pillars, the pits and the levers' ledge to the way out: each
+    // is the first floor or board under the hero's head room, and none lies higher than a jump above the highest
+    // he stood on within a leap's length before it (a gap between two is leapt, not climbed out of).
+    const auto top_at = [](double x, double from) {
+        double y = from;
+        while (y < grave5::hell_area.bot && !rt::collision_point<wall>(x, y) && !rt::collision_point<platform>(x, y))
+            ++y;
+        return y;
+    };
+    const auto* beacon = only<hell_portal_beacon>();
+    const auto* out = only<hell_portal_door2>();
+    ASSERT_TRUE(beacon && out);
+    std::vector<double> tops{top_at(beacon->x, beacon->y - 8)};
+    constexpr int stride = 8, leap = 64 / stride;
+    for (double x = beacon->x + stride; x <= out->x + 8; x += stride) {
+        const double here = top_at(x, tops.back() - 40);
+        const auto from = tops.end() - std::min<std::ptrdiff_t>(leap, std::ssize(tops));
+        EXPECT_LE(*std::min_element(from, tops.end()) - here, 32) << "a climb he cannot make at x " << x;
+        tops.push_back(here);
+    }
 }
 
 TEST_F(CryptHell, TheBrokenOrbsPortalLeadsIntoTheWalledHellAreaWhoseFourLeversGiveTheScroll)

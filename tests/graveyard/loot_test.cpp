@@ -2,28 +2,19 @@
 // so the 23 numbered silver spots (coins and silver chests alike) must add up to the mission's silver less its
 // challenge rewards, each room must hold the spots of its place in the mission, and every chest must lie
 // somewhere.
-#include "combat/score_ui.hpp"
-#include "core/global_stats.hpp"
-#include "core/globals.hpp"
-#include "missions/mission_tables.hpp"
-#include "world/chests.hpp"
-#include "world/gold_pickups.hpp"
-#include "world/world_fixture.hpp"
+#include "loot_census.hpp"
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-class BurialLoot : public fixture::Yard {};
+class BurialLoot : public fixture::LootCensus {};
 
 TEST_F(BurialLoot, TheTwentyThreeSilverSpotsHoldExactly840SilverAndTheEightChestsLieInRoomOrder)
 {
-    g::global_stats[core::first_loot_seen] = 1;
-    score_numbers(); // the start-up's tables of what pickups are worth
-    missions::mission_stats_reset();
-    g::current_mission = 3;
     const struct {
         const char* room;
         std::map<int, double> silver; // spot -> what it holds
@@ -43,38 +34,20 @@ TEST_F(BurialLoot, TheTwentyThreeSilverSpotsHoldExactly840SilverAndTheEightChest
         {"room_bone_dragon_intro", {{23, 40}}, {}},
         {"room_bone_dragon", {}, {}},
     };
-    std::map<int, double> worth; // over the whole mission
-    std::set<int> every_chest;
-    int doubled = 0;
+    std::vector<std::string> order;
+    for (const auto& r : rooms) order.emplace_back(r.room);
+    const fixture::Spots spots = count(3, order);
     for (const auto& r : rooms) {
         SCOPED_TRACE(r.room);
-        enter(r.room, 2);
-        std::map<int, double> silver;
-        std::set<int> chests;
-        const auto spot = [&](int n, double v) {
-            if (n <= 0) return;
-            doubled += !worth.emplace(n, v).second;
-            silver[n] = v;
-        };
-        rt::each<bonus_silver_4>([&](bonus_silver_4& s) { spot(s.spot_number, s.silver_plus); });
-        rt::each<bonus_chest_silver_closed>(
-            [&](bonus_chest_silver_closed& c) { spot(c.spot_number, c.silver_to_add); });
-        rt::each<bonus_chest_silver_inactive>(
-            [&](bonus_chest_silver_inactive& c) { spot(c.spot_number, c.silver_to_add); });
-        rt::each<bonus_chest_item_closed>([&](bonus_chest_item_closed& c) { chests.insert(c.spot_number); });
-        rt::each<bonus_chest_item_inactive>([&](bonus_chest_item_inactive& c) { chests.insert(c.spot_number); });
-        EXPECT_EQ(silver, r.silver);
-        EXPECT_EQ(chests, r.chests);
-        every_chest.insert(chests.begin(), chests.end());
+        EXPECT_EQ(spots.silver_of(r.room), r.silver);
+        EXPECT_EQ(spots.chests_of(r.room), r.chests);
     }
-    EXPECT_EQ(doubled, 0) << "a silver spot number is used twice";
-    double total = 0;
-    for (const auto& [n, v] : worth) total += v;
-    EXPECT_EQ(worth.size(), 23u);
-    EXPECT_EQ(total, 840);
+    EXPECT_EQ(spots.doubled, 0) << "a spot number is used twice";
+    EXPECT_EQ(spots.silver.size(), 23u);
+    EXPECT_EQ(spots.silver_total(), 840);
     // The four challenges pay 40 each on top, and the shops are priced on the whole.
-    EXPECT_EQ(total + 4 * 40, missions::goal(3, missions::silver_goal));
-    EXPECT_EQ(every_chest, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(spots.silver_total() + 4 * 40, missions::goal(3, missions::silver_goal));
+    EXPECT_EQ(spots.chests, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(missions::goal(3, missions::chest_goal), 8);
 }
 

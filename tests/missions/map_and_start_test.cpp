@@ -3,12 +3,14 @@
 #include "missions_fixture.hpp"
 
 #include "missions/mission_map.hpp"
+#include "missions/mission_results.hpp"
 #include "missions/mission_start.hpp"
 #include "missions/screen_text.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "text/language_files.hpp"
 #include "text/text_tables.hpp"
 #include "text_fit.hpp"
+#include "ui/menu_button.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -329,6 +331,53 @@ TEST_F(Missions, EveryBandTitleStandsInTheMiddleOfItsBand)
         h->steps(90 + 54);
         ASSERT_EQ(rt::view().y, 216) << code << ": the results page is in view";
         expect_centred(txt::text(g::message_text, 28), code + " results");
+    }
+    g::translation = txt::english;
+}
+
+/// The results' rows in every language: each label stands over its rule, none of its letters on it or below it,
+/// in the taller Chinese and Japanese faces as in the Latin and Cyrillic ones.
+TEST_F(Missions, EveryResultsLabelStandsClearOverItsRule)
+{
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        const std::string code = txt::language_codes[l];
+        run_in(1);
+        h->room("room_victory");
+        h->steps(62);
+        tap("enter");
+        h->steps(60);
+        tap("enter");
+        h->steps(60 + 60 * 5 + 150 + 30); // the rows one by one, then the button
+        text_fit::Watch drawn;
+        h->steps(1);
+        int labels = 0;
+        rt::each<mission_result>([&](mission_result& row) {
+            if (row.challenge_description <= 0) return;
+            const std::string& label = txt::text(g::message_text, row.challenge_description);
+            const int rule = static_cast<int>(row.y) + 10 - static_cast<int>(rt::view().y);
+            int bottom = -1000;
+            for (const rt::DrawnLine& line : drawn.lines())
+                if (line.text == label)
+                    for (auto [px, py] : line.pixels) bottom = std::max(bottom, py);
+            ASSERT_GT(bottom, -1000) << code << ": " << label << " was not drawn";
+            EXPECT_LT(bottom, rule) << code << ": " << label << " reaches its rule";
+            ++labels;
+        });
+        EXPECT_GE(labels, 3) << code << ": the score, kills and restarts rows";
+        // The Continue button under them: its label lies on its plate, clear of the plate's lower outline.
+        const auto* details = rt::first<mission_outro_details>();
+        ASSERT_NE(details, nullptr);
+        const auto* button = dynamic_cast<const button_base*>(details->button_name.get());
+        ASSERT_NE(button, nullptr) << code << ": the Continue button";
+        int top = 1000, bottom = -1000;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (line.text == button->button_text)
+                for (auto [px, py] : line.pixels) top = std::min(top, py), bottom = std::max(bottom, py);
+        const int button_y = static_cast<int>(button->y) - static_cast<int>(rt::view().y);
+        ASSERT_GT(bottom, -1000) << code << ": " << button->button_text << " was not drawn";
+        EXPECT_GE(top, button_y - 1) << code << ": " << button->button_text << " rises over its plate";
+        EXPECT_LE(bottom, button_y + 12) << code << ": " << button->button_text << " reaches its plate's outline";
     }
     g::translation = txt::english;
 }

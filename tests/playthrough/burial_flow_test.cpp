@@ -66,8 +66,7 @@ struct Fatal {
 };
 
 // A hero for each room, so that gunners, beasts and mages all meet a restart somewhere in the graveyards. The
-// warlock's prison holds nothing that can kill. The descent has no checkpoint yet: a restart there goes back to
-// the flooded crypt's, which the pilot has no way through. In the sepulcher, the mausoleum and on the way down to the
+// warlock's prison holds nothing that can kill. In the sepulcher, the mausoleum and on the way down to the
 // pit he dies once a fight that can kill him has begun: the hill's stray dead alone are too slow for it.
 const Fatal fatals[] = {
     {"room_graveyard1", "room_graveyard1", "room_graveyard2", hub::hunter},
@@ -78,6 +77,8 @@ const Fatal fatals[] = {
     {"room_graveyard3", "room_graveyard3", "room_graveyard4", hub::sorceress, -1, false, 2},
     {"room_graveyard4", "room_graveyard4", "room_bone_hands", hub::warlock},
     {"room_bone_hands", "room_bone_hands", "room_graveyard5", hub::sorceress, -1, false, 4},
+    {"room_graveyard5", "room_graveyard5", "room_graveyard6", hub::werewolf},
+    {"room_graveyard6", "room_graveyard6", "room_bone_dragon_intro", hub::reptile},
     {"room_bone_dragon_intro", "room_bone_dragon_intro", "room_bone_dragon", hub::hunter, -1, false, 3},
     {"room_bone_dragon", "room_bone_dragon_intro", "room_victory", hub::sorceress},
 };
@@ -218,17 +219,40 @@ TEST_F(BurialFlow, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
     EXPECT_EQ(visited, (std::vector<std::string>{"room_graveyard1", "room_graveyard2"}));
 }
 
-// From the deep crypt of the sepulcher, as far as the routes go: each room after it in the mission's order.
-TEST_F(BurialFlow, ARunFromTheDeepCryptGoesOnInTheMissionsOrder)
+struct Start {
+    int point; // the start point chosen on the start card
+    int hero;
+    const char* room;    // the room it puts him in
+    const char* starter; // the start point's own marker there
+    route::Route (*from_start)();
+};
+
+route::Route sepulcher_from_start1() { return mission::routes::graveyard3_from_start1(); }
+route::Route crypt_from_start2() { return mission::routes::graveyard5_from_start2(false); }
+
+const Start starts[] = {
+    {1, hub::werewolf, "room_graveyard3", "grave_mid_starter1", sepulcher_from_start1},
+    {2, hub::reptile, "room_graveyard5", "grave_mid_starter2", crypt_from_start2},
+};
+
+class BurialStart : public burial_grounds::Run, public ::testing::WithParamInterface<Start> {};
+
+// From a further start point (the sepulcher's deep crypt, the flooded crypt's first hall), room after room in the
+// mission's order as far as the routes go: to the bone dragon's victory and home, with the mission cleared.
+TEST_P(BurialStart, ARunFromTheStartPointGoesOnInTheMissionsOrder)
 {
-    ASSERT_NO_FATAL_FAILURE(start(hub::werewolf, 1));
-    ASSERT_NE(rt::Class::find("grave_mid_starter1").first(), nullptr) << "the start point's starter stays";
+    const Start& s = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start(s.hero, s.point));
+    const rt::Instance* starter = rt::Class::find(s.starter).first();
+    ASSERT_NE(starter, nullptr) << "the start point's starter stays";
+    ASSERT_NE(the_hero(), nullptr);
+    EXPECT_NEAR(the_hero()->x, starter->x, 32) << "set down at the start point";
     p->step(60); // the fade in
-    p->shot("start1");
+    p->shot(fmt::format("start{}", s.point));
     mission::Routes routes = burial_routes(false);
-    routes["room_graveyard3"] = mission::routes::graveyard3_from_start1();
+    routes[s.room] = s.from_start();
     const std::vector<std::string>& order = mission::burial_rooms;
-    auto from = std::find(order.begin(), order.end(), "room_graveyard3");
+    auto from = std::find(order.begin(), order.end(), s.room);
     const auto unrouted = std::find_if(from, order.end(), [&](const std::string& r) { return !routes.contains(r); });
     const std::string last = unrouted == order.end() ? "room_victory" : *unrouted;
     std::vector<std::string> expected(from, unrouted);
@@ -242,6 +266,10 @@ TEST_F(BurialFlow, ARunFromTheDeepCryptGoesOnInTheMissionsOrder)
     }
     RecordProperty("steps", p->steps_taken());
 }
+
+INSTANTIATE_TEST_SUITE_P(Burial, BurialStart, ::testing::ValuesIn(starts), [](const auto& info) {
+    return fmt::format("start{}_{}", info.param.point, journey::heroes[std::size_t(info.param.hero)]);
+});
 
 // Start point 2 sets him down in the flooded crypt's first hall, where the start's own retreat zone takes him
 // home with what the run had found.

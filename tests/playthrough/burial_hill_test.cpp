@@ -1,4 +1,4 @@
-// The sepulcher crossed by the pilot from its west graves with each hero but the hunter: the cult's hall,
+// The sepulcher crossed by the pilot from its west graves with each hero: the cult's hall,
 // the catacombs below it, and the hilltop arena, out into the festering crypt; and from the mission's first start.
 #include "journey.hpp"
 #include "mission.hpp"
@@ -37,11 +37,9 @@ TEST_F(BurialHillFromTheDeepCrypt, ThePilotGoesFromTheFirstStartToTheWayOut)
     RecordProperty("steps", p->steps_taken());
 }
 
-// Not yet the hunter: on the hilltop arena's gallery he stops shooting a knocked-down wyvern coiled on his own
-// floor, whose top lies a pixel under where the pilot reckons his level shot goes (the shot meets it), and the
-// arena waits on it for ever.
 INSTANTIATE_TEST_SUITE_P(Heroes, BurialHill,
-                         ::testing::Values(hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress, hub::warlock),
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock),
                          [](const auto& info) { return std::string(journey::heroes[info.param]); });
 
 } // namespace

@@ -57,6 +57,7 @@ protected:
 };
 
 // One test a hero, so that the runs spread over the test runners.
+TEST_F(Burial, TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter); }
 TEST_F(Burial, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
 TEST_F(Burial, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::reptile); }
 TEST_F(Burial, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }
@@ -64,13 +65,5 @@ TEST_F(Burial, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::we
 // sends pile up between her and it and outlast her there, though she crosses that room on its own.
 TEST_F(Burial, DISABLED_TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
 TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
-// The hunter as far as the flooded crypt: his level shots do not see out its cultists' hall's lich wave (the
-// armoured lich and the big cultists up on the shelf and down on the slab) within the fight's time.
-TEST_F(Burial, TheHunterWalksTheMissionInItsOrderAsFarAsItsRoutesGo)
-{
-    ASSERT_NO_FATAL_FAILURE(walk(hub::hunter, "room_graveyard5"));
-    p->step(90); // the fade in
-    p->shot("arrived_in_room_graveyard5");
-}
 
 } // namespace

@@ -18,6 +18,7 @@ struct RoomLoot {
     std::vector<int> silver, chests, items;
     double score, kills; // what a full clear of the room yields, pickups taken (no score: a share of another's)
     bool clears = true;  // whether the way through already brings down and gathers all of that
+    int hero = hub::hunter;
 };
 
 #ifndef MK_PLAYTHROUGH_SMALL
@@ -31,8 +32,20 @@ route::Route bone_hands_and_out(bool everything)
 
 const RoomLoot loot[] = {
     {"room_bone_hands", bone_hands_and_out, "room_graveyard5", {15}, {}, {}, 1200, 4},
-    // Not yet cleared: a zombie on the ossuary stair's second floor, and 14 gold pieces over floors he walks
-    // (350 of the score), are left.
+    // Out by the hell area, its map scroll taken. The crypt yields more than its totals ask (204 kills for 195);
+    // the figure is all it holds. A beast takes it: the hunter's level shots do not yet finish the cultists' hall.
+    {"room_graveyard5",
+     mission::routes::graveyard5,
+     "room_graveyard6",
+     {16, 17, 18, 19, 20},
+     {7},
+     {2},
+     3100,
+     204,
+     true,
+     hub::werewolf},
+    // Not yet cleared: a vampire by the knights' pit, an imp over the well, and the three gold pieces the gallery's
+    // high ledge holds over its fires are left (111 kills, the score 84 short).
     {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {21, 22}, {8}, {}, 2010, 113, false},
     // The approach shares its figures with the dragon's pit, whose fight makes the rest: here only the skull the
     // cultists raise falls.
@@ -45,7 +58,7 @@ class DepthsLoot : public journey::Journey, public ::testing::WithParamInterface
 TEST_P(DepthsLoot, EachRoomYieldsItsLootAndItsMonsters)
 {
     const RoomLoot& where = GetParam();
-    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, where.room, -1, 3));
+    ASSERT_NO_FATAL_FAILURE(into_room(where.hero, where.room, -1, 3));
     const double score = g::total_score, kills = g::monster_kill_count;
     ASSERT_NO_FATAL_FAILURE(take_all(route::with_gold(where.route(true)), where.next, where.silver, where.chests));
     const game_controller* run = core::level_controller();

@@ -31,13 +31,9 @@ std::string name(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
            (std::get<1>(info.param) ? "FromTheSecondStart" : "FromTheLanding");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, FloodedCrypt,
-                         ::testing::Combine(::testing::Values(int(hub::werewolf), int(hub::sorceress)),
-                                            ::testing::Bool()),
-                         name);
-// Off for the hunter until he can end the cultists' hall: his level shots do not see out its lich wave (the
-// armoured lich and the big cultists up on the shelf and down on the slab) within the fight's time.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Hunter, FloodedCrypt,
-                         ::testing::Combine(::testing::Values(int(hub::hunter)), ::testing::Bool()), name);
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, FloodedCrypt,
+    ::testing::Combine(::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), ::testing::Bool()),
+    name);
 
 } // namespace

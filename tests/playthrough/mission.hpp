@@ -111,6 +111,14 @@ route::Goal blow_crack(const char* door_class, const rt::Box& shelter);
 
 /// The door of that class stands open (the fight that held it is over) and has finished opening.
 bool door_open(const char* name);
+/// Nothing alive stands in `area`.
+bool none_standing(const rt::Box& area);
+/// A door taken as a step within the part of the room he is in: no hunt or gathering before it.
+inline route::Goal within(route::Goal door)
+{
+    door.passage = false;
+    return door;
+}
 /// Each charge slot of the kind (a battery socket, a ghost candle) that still offers its Up, stood at and used.
 bool use_slots(pilot::Pilot& p, const std::string& what, rt::Class kind);
 } // namespace routes

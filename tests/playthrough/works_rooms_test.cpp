@@ -87,7 +87,7 @@ TEST_F(WorksFlow, ADeathInTheYardRestartsAtTheCheckpoint)
     ASSERT_TRUE(flow::restart(*p)) << p->failure();
     EXPECT_EQ(room(), "room_toxic1");
     ASSERT_NE(the_hero(), nullptr);
-    EXPECT_NEAR(the_hero()->x, 2240, 24) << "back at the pump house's checkpoint";
+    EXPECT_NEAR(the_hero()->x, 3184, 24) << "back at the checkpoint at the foot of the tunnel roof";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The sorting floors through the driver: where the doors lead and which stand open, the start on the roof, the
 // host's waking before the gallery arena, the lever zone, the lights-out ambush and the pipe's drop codes.
 #include "combat/breakable.hpp"
+#include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/toxic/levels/toxic3.hpp"
 #include "content/toxic/levels/toxic3_host_wakes.hpp"
@@ -240,8 +241,9 @@ TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
     EXPECT_EQ(xs, want);
 }
 
-// Held still on the ledge above her, the hero can still turn about, and the camera swings with him until she stands
-// outside the view: her scene, once begun, plays to its end all the same and lets him go.
+// Held still on the ledge above her, the hero does not turn about, even as the stagger of a hit runs out; when the
+// view leaves her all the same (a zone pulls its east bound in west of her), her scene, once begun, plays to its
+// end and lets him go.
 TEST_F(Toxic3, TheCowgirlsSceneBegunFromTheLedgeEndsAndLetsTheHeroGo)
 {
     const int won = std::exchange(g::global_stats[1], 0);
@@ -256,8 +258,10 @@ TEST_F(Toxic3, TheCowgirlsSceneBegunFromTheLedgeEndsAndLetsTheHeroGo)
     h.steps(6);
     h.release("right");
     h.hold("left");
+    g::view_r = scene->x - 16;
     steps(300);
     h.release("left");
+    EXPECT_GT(rt::first<player>()->facing(), 0) << "held still, he did not turn about";
     EXPECT_LT(rt::view().right(), scene->x + 16) << "she stands outside the view";
     EXPECT_LT(until([] { return rt::exists<text_char_unlock>(); }, 600), 600) << "the window opens";
     for (int i = 0; i < 60 && rt::exists<text_char_unlock>(); ++i) {

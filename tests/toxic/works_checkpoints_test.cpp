@@ -17,6 +17,11 @@ constexpr double his_floor = 64;  // a step up or down from his feet
 
 class WorksCheckpoints : public WorksLevel {
 protected:
+    void TearDown() override
+    {
+        g::mid_start = {};
+        WorksLevel::TearDown();
+    }
     /// The monsters that come within reach in the first seconds, each once with where and when; empty if none.
     std::string who_comes_near()
     {
@@ -38,20 +43,28 @@ protected:
 
 TEST_F(WorksCheckpoints, ARestartLandsClearOfEveryMonster)
 {
-    // Not yet the pump house and the shaft hall, whose checkpoints have a walker within half a view: moving
-    // him shifts every fight after him, and the shaft's climb does not yet hold against that.
-    for (const char* room : {"room_slime_xl", "room_toxic3", "room_toxic4", "room_meta_intro"}) {
-        SCOPED_TRACE(room);
-        enter_level(room, 30);
+    struct Case {
+        const char* room;
+        const char* start; // the start point a run began at, which a restart there comes back to; none: the checkpoint
+    };
+    // Not yet the shaft hall, whose checkpoint has a cultist 120 px off: clear of him it lights on another step of the
+    // way in, and that alone turns the course of the runs through the shaft after it.
+    for (const Case k :
+         {Case{"room_toxic1", nullptr}, Case{"room_slime_xl", nullptr}, Case{"room_toxic3", nullptr},
+          Case{"room_toxic3", "toxic_mid_starter"}, Case{"room_toxic4", nullptr}, Case{"room_meta_intro", nullptr}}) {
+        SCOPED_TRACE(std::string(k.room) + (k.start ? " from the start point" : ""));
+        g::mid_start = k.start ? rt::Class::find(k.start) : rt::Class{};
+        enter_level(k.room, 30);
         game_controller* run = core::level_controller();
         ASSERT_NE(run, nullptr);
         run->restart = true; // as a death or a continued run brings him back
-        h.room(room);
+        h.room(k.room);
         h.steps(1);
-        const auto* cp = rt::first<checkpoint_inactive1>();
-        ASSERT_NE(cp, nullptr);
+        const rt::Instance* back =
+            k.start ? rt::Class::find(k.start).first() : static_cast<rt::Instance*>(rt::first<checkpoint_inactive1>());
+        ASSERT_NE(back, nullptr);
         ASSERT_NE(rt::first<player>(), nullptr);
-        EXPECT_NEAR(rt::first<player>()->x, cp->x, 1) << "back at the checkpoint";
+        EXPECT_NEAR(rt::first<player>()->x, back->x, 1) << "back where the run starts again";
         EXPECT_EQ(who_comes_near(), "");
     }
 }

@@ -90,10 +90,10 @@ room.fill(3872, 960, 96, 16)                           # the coffin nave's long 
 room.carve(1936, LANDING, 64, 720 - LANDING)
 room.ledge(1936, LANDING, 64)                          # its grating, walked over, climbed through
 room.ladder(1952, LANDING, 1600)
-# The second ledge reaches the ladder: from it the east ledges under it, and the coin at the west end of the
-# fourth, are dropped to on the way down.
-for y, x, w in ((768, 1536, 240), (864, 1968, 400), (960, 1600, 192), (1072, 2208, 224), (1184, 1536, 256),
-                (1296, 2064, 256), (1408, 1568, 240), (1504, 2160, 240)):
+# The west ledges run out to the ladder, stepped off and on again from it; from the second the east ledges under
+# it, and the coin at the west end of the fourth, are dropped to on the way down.
+for y, x, w in ((768, 1536, 416), (864, 1968, 400), (960, 1600, 352), (1072, 2208, 224), (1184, 1536, 416),
+                (1296, 2064, 256), (1408, 1568, 384), (1504, 2160, 240)):
     room.ledge(x, y, w)
 # The shaft's foot steps down into the crypt through the rock under it.
 room.carve(2416, 1600, 64, 1712 - 1600)
@@ -103,6 +103,7 @@ room.ladder(2432, 1584, 2096)
 room.ledge(256, 464, 192)
 room.ledge(640, 400, 160)
 room.fill(912, 528, 128, 64)
+room.fill(1040, 560, 32, 32)                           # a step up to it from the hall's east end
 room.ladder(880, 400, FIRST)
 room.wall_behind(32, 32, 1232, FIRST - 32, openings=[(512, 96, 48, 96)])
 
@@ -164,9 +165,9 @@ room.ladder(4736, 1168, 1296)
 # The west: a ledge in the chapel, a shelf in the ossuary, steps in the west vault and cistern.
 room.ledge(224, 944, 128)
 room.ledge(176, 1344, 160)
-room.fill(640, 1472, 96, 80)
+room.fill(640, 1520, 96, 32)                           # a low plinth, stepped over
 room.ledge(560, 1392, 128)
-room.fill(1104, 1376, 96, 48)
+room.fill(1104, 1376, 80, 48)                          # clear of the third lever, which no wall may touch
 
 # The hell area: a floor of black rock in islands over lava pools, pillars for the bowls, a ledge to the head.
 HELL = 2496
@@ -176,6 +177,13 @@ room.carve(2144, HELL, 48, 2512 - HELL)
 for x in (1840, 1936, 2096, 2192):
     room.fill(x, 2448 if x in (1840, 2192) else 2400, 32, HELL - (2448 if x in (1840, 2192) else 2400))
 room.ledge(1968, 2336, 128)
+# The way across from the arrival to the way out, a climb of no more than a stride at a time: a step up to the first
+# pillar, slabs over the pits, a foothold under the levers' ledge, and down again past the last pillar.
+room.fill(1824, 2480, 16, 16)
+for x in (1872, 2144):
+    room.ledge(x, 2432, 48)
+room.ledge(1968, 2368, 32)
+room.ladder(2080, 2336, HELL)                          # and up out of the head's hollow, where the scroll falls
 
 # Where the floors lie lowest the flood still stands over the flagstones, shin-deep: across the cistern either side
 # of its step, in the west vault's well and along the dip in the coffin floor's causeway.
@@ -194,6 +202,12 @@ room.place('wall_moving', 1000, 1424, layer='Walls', scale=(2, 2))    # the cist
 room.ledge(2432, 1072, 48)
 room.place('wall_moving', 2408, 1024, layer='Walls', scale=(1, 3))
 room.place('wall_moving', 2424, 1024, layer='Walls', scale=(3, 3))
+# Behind the stones the alcove runs on through the shaft's east wall into the lever stair, the one way in to it and
+# its cell: a landing at the alcove's level and a ladder down to the stair's floor, and up again.
+room.carve(2480, 1024, 16, 1072 - 1024)
+room.ledge(2496, 1072, 48)
+room.ladder(2496, 1072, 1360)                          # against the wall, clear of the door beside it
+room.box('grave4_camera_alcove', 2480, 1024, 16, 1072 - 1024)
 # The fourth lever's screen, hung under the lip of the nave's middle gallery; it slides east along the gallery.
 room.place('wall_moving', 3544, 656, layer='Walls', scale=(1, 3))
 # The sixth lever's gate, hung under the east gallery's west end; it rises through the gallery and bars it.

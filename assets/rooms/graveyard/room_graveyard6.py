@@ -260,3 +260,7 @@ for dx in (80, 128):
 room.prop('carving', ARENA_X, 2188, layer='Decor', theme=CATACOMBS)
 
 room.dress()
+
+# The brazier at the east end of the landing he comes down onto, lit as he walks to the stair: a restart sets him
+# down at the stair's head, a floor above its first dead.
+room.place('checkpoint_inactive1', 272, 160 - 32, name='grave5_checkpoint', layer='Triggers')

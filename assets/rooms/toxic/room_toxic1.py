@@ -173,7 +173,9 @@ for x, top, floor in ((1040, 352, FLOOR), (1376, 336, FLOOR), (1968, 352, FLOOR)
 room.place('game_controller', 48, 16)
 room.box('event_retreat', 16, 352, 80, 64, name='toxic1_gate_retreat')
 room.place('player_position', 64, FLOOR - 16, facing=1)
-room.place('checkpoint_inactive1', 2240, 336, name='toxic1_checkpoint')
+# The checkpoint stands at the foot of the tunnel roof's ladder, where a restart has the crane yard's hands behind
+# him and nothing yet ahead: between the pump house's spitter and the cultist by its far door no spot is quiet.
+room.place('checkpoint_inactive1', 3184, FLOOR - 32, name='toxic1_checkpoint')
 
 yard = room.area('yard', 0, 0, 7264, 496)
 galleries = room.area('galleries', 0, 320, 7264, 624)

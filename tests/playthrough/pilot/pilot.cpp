@@ -5,6 +5,7 @@
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
+#include "heroes/gunner/gunner.hpp"
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "text/text_info.hpp"
@@ -317,6 +318,15 @@ void Pilot::reload_tap()
     hold("v", false);
 }
 
+bool Pilot::rifle_dry() const
+{
+    const auto* g = dynamic_cast<const gunner*>(hero());
+    if (!g) return false;
+    if (g->rifle_bullets <= 0) filling_ = true;
+    if (g->rifle_bullets >= g->rifle_bullets_max) filling_ = false;
+    return g->rifle_bullets <= 0 || (options_.full_magazine && filling_);
+}
+
 void Pilot::attack_tap()
 {
     if (attack_wait_ > 0) return;
@@ -374,8 +384,13 @@ bool Pilot::fight(double inside)
     }
     // An empty rifle fills while the gunner stands still.
     const rt::Box mine = p->box(), its = m->box();
-    const bool close = std::max({0, its.left - mine.right, mine.left - its.right}) <= 14; // a butt strike's reach
-    if (gunner && p->gauges().rifle_bullets <= 0 && !close) {
+    // A butt strike's reach; with `full_magazine` only at the height the strike goes (its strip over his head
+    // when aimed up), where a foe on a shelf just over him would take blows that all miss.
+    const bool butt_height =
+        aim_up_ ? its.top < p->y - 12 && its.bottom > p->y - 16 : its.top < p->y + 3 && its.bottom > p->y - 4;
+    const bool close =
+        std::max({0, its.left - mine.right, mine.left - its.right}) <= 14 && (!options_.full_magazine || butt_height);
+    if (gunner && rifle_dry() && !close) {
         keys({});
         hold("x", false);
         reload_tap();
@@ -594,7 +609,7 @@ bool Pilot::strike(const std::string& name, rt::Instance& target, const std::fun
         keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
         // An empty rifle fills only while the trigger is left alone; Utility skips the wait, before a claw or a
         // blow knocks him off his feet and throws the reload away.
-        if (rifle && p->gauges().rifle_bullets <= 0) return reload_tap();
+        if (rifle && rifle_dry()) return reload_tap();
         // A spell's round body reaches up to 4 px over its line (the warlock's first spirit), so a mage's cast
         // from the floor meets what hangs just over it, a lock on a door.
         const rt::Box tb = t->box();
@@ -739,7 +754,7 @@ bool Pilot::strike_up_at(const rt::Instance& m)
         const Plan plan = nav_.plan(from, Goal{"a place to strike up from", feet, false}, 4000);
         if (!plan.found) continue;
         if (plan.legs.empty()) {
-            if (gunner && p->gauges().rifle_bullets <= 0) {
+            if (gunner && rifle_dry()) {
                 keys({});
                 reload_tap();
                 return true;
@@ -821,7 +836,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
             if (m && !on_screen(*m) && steps_ - last_on_screen_ < off_screen_wait) m = nullptr;
             const player* gunner = hero();
             const std::string_view gun = gunner ? gunner->pose_kind() : std::string_view{};
-            if (m && at_rest() && (gun == "hunter" || gun == "cowgirl") && gunner->gauges().rifle_bullets <= 0) {
+            if (m && at_rest() && (gun == "hunter" || gun == "cowgirl") && rifle_dry()) {
                 // An empty rifle fills only while he stays on his feet: a chase or a leap after a quarry out
                 // of his shot's way would keep it empty for good.
                 keys({});
@@ -878,7 +893,7 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                     keys({static_cast<signed char>(m->x < me->x ? -1 : 1), false, false});
                     step();
                     keys({});
-                } else if (plan.found && plan.legs.empty() && gunner_kind(kind) && me->gauges().rifle_bullets <= 0) {
+                } else if (plan.found && plan.legs.empty() && gunner_kind(kind) && rifle_dry()) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.
                     keys({});
                     reload_tap();

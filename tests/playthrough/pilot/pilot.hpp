@@ -30,6 +30,9 @@ struct Options {
     // A gunner walks up to a foe on his floor lower than his shot's line (a small slime) for the butt, rather
     // than fire over it from where he stands.
     bool close_in_low = false;
+    // A gunner whose rifle runs dry fills the whole magazine before he fires again, where a round at a time
+    // would be undone between shots (a lich healing what he shoots).
+    bool full_magazine = false;
     std::filesystem::path shots;                        // where screenshots go
     std::string tag = "pilot";                          // the first word of their names
     bool trace = std::getenv("PILOT_TRACE") != nullptr; // each plan and each stop on the way, to stderr
@@ -125,6 +128,8 @@ private:
     void attack_tap();
     /// One step of a gunner standing still for his rifle to fill.
     void reload_tap();
+    /// A gunner's rifle that wants filling before he fires: empty, or not yet full again with `full_magazine`.
+    bool rifle_dry() const;
     /// A jump at a monster floating over him, and one strike at it at the top.
     void jump_strike(rt::Instance& m);
 
@@ -140,9 +145,10 @@ private:
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
-    bool aim_up_ = false;    // the attack being held is aimed up
-    int last_on_screen_ = 0; // the step a monster to hunt was last on show
-    int hurt_at_ = -1000000; // the step of his last refill
+    bool aim_up_ = false;          // the attack being held is aimed up
+    mutable bool filling_ = false; // the rifle ran dry and is not yet full again
+    int last_on_screen_ = 0;       // the step a monster to hunt was last on show
+    int hurt_at_ = -1000000;       // the step of his last refill
     bool waiting_ = false;
     std::map<rt::Id, int> ignored_; // until that step
 };

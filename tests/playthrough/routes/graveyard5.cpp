@@ -4,12 +4,25 @@
 // are fought off; down to the coffin floor's east end, the cultists' hall fought out and its gate passed, and down
 // into the deep east end to the way out. A run from the second start first comes back from the first hall to the
 // landing.
+//
+// The way that takes everything starts with the first hall and the landing, goes down the shaft's ledges and
+// through the second lever's alcove into the lever stair, its danger cell, the ossuary and the hall beyond the
+// necromancer's arena, where the chest is; back by the lever cell to the shaft's foot, and up into the nave. On
+// the way through it takes the west vault under the choir, the apse gallery's silver, the chapel and the coffin
+// floor's west end; past the cultists' hall the cistern, and back through the nave down to the necromancer's crypt
+// and his arena. In the hall beyond it the sealed orb is broken: its portal leads to the hell area, whose four
+// levers give the map scroll, and whose own door leads on.
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
+#include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
 #include "runtime/world.hpp"
+#include "world/moving_pieces.hpp"
+#include "world/props.hpp"
+
+#include <cmath>
 
 namespace mission::routes {
 
@@ -30,6 +43,30 @@ Goal arena_torch()
             }};
 }
 
+/// `g` with a gunner filling his whole magazine whenever it runs dry: the hall's lich heals whatever he shoots
+/// faster than single rounds, each fired as it is loaded, can bring it down.
+Goal with_full_magazine(Goal g)
+{
+    return {g.name, [reach = g.reach](pilot::Pilot& p) {
+                p.options().full_magazine = true;
+                const bool done = reach(p);
+                p.options().full_magazine = false;
+                return done;
+            }};
+}
+
+/// The bone pile nearest (x, y), broken: what lies under it comes out.
+Goal bones(const std::string& name, double x, double y)
+{
+    return {name, [=](pilot::Pilot& p) {
+                breakable_bone* pile = rt::nearest<breakable_bone>(x, y);
+                if (!pile || std::abs(pile->x - x) > 48 || std::abs(pile->y - y) > 48) return true; // broken already
+                const rt::Ref<breakable_bone> handle(pile);
+                return p.strike(name, *pile, [&] { return !handle.get(); });
+            }};
+}
+} // namespace
+
 /// Nothing alive stands in `area`.
 bool none_standing(const rt::Box& area)
 {
@@ -39,17 +76,93 @@ bool none_standing(const rt::Box& area)
     });
     return !any;
 }
-} // namespace
 
 Route graveyard5(bool everything)
 {
     Route r;
-    r.push_back(door("grave4_door2_1"));
+    if (everything) {
+        // The first hall before anything else: a hunt on the landing would take him down the well-mouth.
+        r.push_back(within(door("grave4_door1_1")));
+        r.push_back(hunting_ground("the first hall", {480, 562, 1248, 592}));
+        r.push_back(door("grave4_door1_2"));
+        // The landing's dead, met on its floor clear of the well-mouth, before he goes down it.
+        r.push_back(stand("the landing's east end", {2080, 610, 2200, 640}));
+        r.push_back(until(
+            "the landing laid",
+            [] {
+                return none_standing({1488, 272, 2528, 640});
+            },
+            3600));
+        // Down the shaft: its ledges' dead and their vampires, whose bats come on as long as one lives.
+        r.push_back(hunting_ground("the shaft's upper ledges", {2140, 834, 2350, 864}));
+        r.push_back(hunting_ground("the shaft's first west ledge", {1600, 738, 1760, 768}));
+        r.push_back(hunting_ground("the shaft's second west ledge", {1620, 930, 1780, 960}));
+        r.push_back(silver(17));
+        r.push_back(hunting_ground("the shaft's east ledges", {2220, 1042, 2420, 1072}));
+        // The second lever's alcove is the way into the lever stair and its cell.
+        r.push_back(stand("under the second lever", {2360, 1042, 2420, 1072}));
+        r.push_back(strike("grave4_lever2"));
+        r.push_back(until(
+            "the alcove open", [] { return !rt::collision_point<wall_moving>(2440, 1050); }, 600));
+        r.push_back(stand("the lever stair's landing", {2496, 1042, 2544, 1072}));
+        r.push_back(hunting_ground("the lever stair", {2560, 1330, 2720, 1360}));
+        r.push_back(strike("grave4_lever1"));
+        r.push_back(silver(19));
+        r.push_back(door("grave4_door15_1"));
+        r.push_back(bones("the danger cell's bones", 1232, 1136));
+        r.push_back(hunting_ground("the danger cell", {1100, 1106, 1380, 1136}));
+        r.push_back(door("grave4_door15_2"));
+        r.push_back(door("grave4_door8_2"));
+        r.push_back(bones("the ossuary's bones", 352, 1424));
+        r.push_back(hunting_ground("the ossuary", {120, 1394, 470, 1424}));
+        // The hall beyond the necromancer's arena, its chest; the way back is the ossuary's and the lever cell's.
+        r.push_back(door("grave4_door7_2"));
+        r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
+        r.push_back(chest(7));
+        r.push_back(door("grave4_door7_1"));
+        r.push_back(door("grave4_door8_1"));
+        r.push_back(stand("the lever stair's landing", {2496, 1042, 2544, 1072}));
+        r.push_back(hunting_ground("the shaft's lower ledges", {2080, 1266, 2300, 1296}));
+        r.push_back(hunting_ground("the shaft's third west ledge", {1560, 1154, 1780, 1184}));
+        r.push_back(hunting_ground("the shaft's fourth west ledge", {1620, 1378, 1800, 1408}));
+        r.push_back(hunting_ground("the shaft's foot", {1540, 1570, 2400, 1600}));
+        r.push_back(door("grave4_door3_1"));
+    } else {
+        r.push_back(door("grave4_door2_1"));
+    }
     r.push_back(stand("under the middle gallery", {3300, 780, 3560, 800}));
     r.push_back(stand("up on the middle gallery", {3300, 600, 3560, 624}));
     r.push_back(fight_through("the cultists through the wall", [] { return !rt::exists<grave4_event1>(); },
                               {2688, 0, 4000, 912}));
+    if (everything) {
+        // The ambush's cultists and imps come a while after the wall has slid; they are waited for and hunted.
+        r.push_back(until(
+            "the ambush's last cultists",
+            [] {
+                bool coming = false;
+                rt::each<monster_appear>([&](monster_appear& m) { coming = coming || (m.x >= 2688 && m.y < 912); });
+                return !coming;
+            },
+            900));
+        r.push_back(hunting_ground("the middle gallery", {3300, 610, 3560, 640}));
+        r.push_back(hunting_ground("the nave's west bay", {2900, 850, 3140, 880}));
+        r.push_back(boss("the ambush's hovering cultist", "cultist4", [] {
+            bool any = false;
+            rt::each<monster>(
+                [&](monster& m) { any = any || (m.cls().name() == "cultist4" && m.hp > 0 && m.y < 912); });
+            return !any;
+        }));
+        // The score chest under the bones of the nave's west aisle, the west vault under the choir, and the
+        // apse gallery's silver at the nave's east end.
+        r.push_back(bones("the west aisle's bones", 3024, 880));
+        r.push_back(door("grave4_door5_2"));
+        r.push_back(hunting_ground("the west vault", {560, 1522, 860, 1552}));
+        r.push_back(door("grave4_door5_1"));
+        r.push_back(hunting_ground("the nave's east end", {4112, 850, 4440, 880}));
+        r.push_back(silver(18));
+    }
     r.push_back(door("grave4_door9_1"));
+    if (everything) r.push_back(silver(16));
     r.push_back(arena_torch());
     r.push_back(fight_through(
         "the torch gallery's spirits", [] { return !rt::exists<grave4_event6>(); }, {592, 928, 976, 1168}, 20000));
@@ -68,10 +181,47 @@ Route graveyard5(bool everything)
     r.push_back(fight_through(
         "the bell loft's coffins", [] { return !rt::exists<grave4_event5>(); }, {4400, 1024, 4896, 1328}, 20000));
     r.push_back(door("grave4_door11_2"));
+    if (everything) {
+        r.push_back(door("grave4_door12_1"));
+        r.push_back(silver(20));
+        r.push_back(hunting_ground("the chapel", {140, 994, 440, 1024}));
+        r.push_back(door("grave4_door12_2"));
+        r.push_back(hunting_ground("the coffin floor's middle", {3200, 1634, 3640, 1664}));
+        r.push_back(hunting_ground("the coffin floor's west end", {2560, 1634, 3040, 1664}));
+    }
     r.push_back(trigger("grave4_event10"));
+    r.push_back(with_full_magazine(fight_through(
+        "the cultists' hall", [] { return !rt::exists<grave4_event10>(); }, {4208, 1472, 4864, 1696}, 20000)));
+    if (!everything) {
+        r.push_back(door("grave4_door_exit"));
+        return r;
+    }
+    r.push_back(hunting_ground("the hidden drop beside the hall", {4224, 1762, 4272, 1792}));
+    // The cistern, whose lever slides its floor slab over the opener of the door back up into the nave; from the
+    // nave down to the shaft's foot and the necromancer's crypt under it, and his arena.
+    r.push_back(door("grave4_door13_1"));
+    r.push_back(strike("grave4_lever3"));
+    r.push_back(until(
+        "the cistern's door open", [] { return door_open("grave4_door14_1"); }, 900));
+    r.push_back(hunting_ground("the cistern", {940, 1394, 1380, 1424}));
+    r.push_back(door("grave4_door14_1"));
+    r.push_back(door("grave4_door3_2"));
+    r.push_back(door("grave4_door4_1"));
+    r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
+    r.push_back(trigger("grave4_event2"));
     r.push_back(fight_through(
-        "the cultists' hall", [] { return !rt::exists<grave4_event10>(); }, {4208, 1472, 4864, 1696}, 20000));
-    r.push_back(door("grave4_door_exit"));
+        "the necromancer's arena", [] { return !rt::exists<grave4_event2>(); }, {2416, 1856, 2832, 2096}, 20000));
+    // The sealed orb in the hall beyond, six blows; the portal it opens on, and the hell area, whose levers light
+    // the fires that give the scroll, and whose own door leads on.
+    r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
+    r.push_back(boss("the necromancer", "necromancer", [] { return !rt::Class::find("necromancer").first(); }));
+    r.push_back(strike("hell_portal_pearl"));
+    r.push_back(until(
+        "the portal open", [] { return rt::Class::find("hell_portal_door1").first() != nullptr; }, 600));
+    r.push_back(door("hell_portal_door1"));
+    r.push_back(strike("hell_portal_lever"));
+    r.push_back(take("bonus_scroll_map"));
+    r.push_back(door("hell_portal_door2"));
     return r;
 }
 

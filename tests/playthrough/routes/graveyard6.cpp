@@ -15,13 +15,6 @@ namespace mission::routes {
 using namespace route;
 
 namespace {
-/// A door taken as a step within the part of the room he is in.
-Goal within(Goal door)
-{
-    door.passage = false;
-    return door;
-}
-
 /// Where a lift rests between its runs.
 struct Rest {
     double x, y;
@@ -60,20 +53,36 @@ Goal ride(const char* name, const char* kind, Rest from, Rest to, const rt::Box&
 Route graveyard6(bool everything)
 {
     Route r;
-    if (everything) r.push_back(hunting_ground("the ossuary stair's landing", {400, 226, 640, 256}));
+    if (everything) {
+        // Along the landing first, through its gold: a hunt from its near end takes him down the stair after the
+        // nearest of the dead below, and there is no way back up to what is left.
+        r.push_back(stand("the landing's far end", {560, 226, 640, 256}));
+        r.push_back(hunting_ground("the ossuary stair's landing", {400, 226, 640, 256}));
+    }
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
     r.push_back(trigger("grave5_event4"));
     r.push_back(fight_through(
         "the knights' pit", [] { return !rt::exists<grave5_event4>(); }, {64, 352, 640, 544}, 12000));
+    // Off the trapdoor before it opens: from its east edge he drops on to the well's upper floor, not past it.
+    if (everything) r.push_back(stand("beside the trapdoor", {352, 498, 400, 528}));
     r.push_back(until(
         "the trapdoor open",
         [] { return !rt::collision_point<wall_moving>(240, 548) && !rt::collision_point<wall_moving>(304, 548); },
         400));
     // The well's upper floor, where the trapdoor drops him, hunted before he goes on down (from below nothing
     // above is reached again); its hunt may take him on down into the vaults.
-    if (everything)
-        r.push_back(hunting_ground("the catacomb well's upper floor", {336, 690, 528, 720}));
-    else
+    if (everything) {
+        // Its gold and its one zombie, then the bone shelf below it with its own gold: a hunt would take him on
+        // down to the vaults' floor, from where neither is reached again.
+        r.push_back(stand("the well's upper floor, past its gold", {400, 690, 440, 720}));
+        r.push_back(until(
+            "the well's upper floor laid",
+            [] {
+                return none_standing({320, 600, 528, 720});
+            },
+            1800));
+        r.push_back(stand("the vaults' bone shelf, past its gold", {400, 1090, 432, 1120}));
+    } else
         r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));
     r.push_back(stand("the burial vaults", {336, 1184, 432, 1216}));
     if (everything) r.push_back(hunting_ground("the burial vaults' west end", {160, 1186, 320, 1216}));
@@ -98,6 +107,7 @@ Route graveyard6(bool everything)
         // gallery's one way into the east shaft.
         r.push_back(within(door("grave5_door2_1")));
         r.push_back(chest(8));
+        r.push_back(stand("the hidden vault's east end", {160, 1282, 176, 1312}));
         r.push_back(within(door("grave5_door2_2")));
         r.push_back(ride("the sliding lift east", "grave_platform_movable2", {144, 2080}, {304, 2080},
                          {120, 2050, 134, 2080}, east_floor));
@@ -109,9 +119,12 @@ Route graveyard6(bool everything)
     r.push_back(door("grave5_door1_1"));
     r.push_back(trigger("grave5_event1"));
     // The arena fought from its floor and its tiers through its three waves, the cultists' streams and the vampire
-    // lord, until the way out west opens.
+    // lord, until the way out west opens. Its count keeps to its own walls: the plain way leaves the fire crypt's
+    // dead above it, whom he would climb out after and never reach.
     r.push_back(fight_through(
-        "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000));
+        "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000,
+        everything ? storey : 16));
+    if (!everything) r.push_back(stand("the arena's floor by the way out", {48, 2434, 176, 2464}));
     r.push_back(door("grave_door_exit2"));
     return r;
 }

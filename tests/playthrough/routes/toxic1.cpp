@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace mission::routes {
 
@@ -81,15 +82,20 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
 }
 
 namespace {
-/// A goal of the yard's side of the pump pool: nothing once he stands past the pool already (restarted at the
-/// checkpoint beyond it, where the way on needs no drained pool).
+/// A goal of the way up to `x`: nothing once he stands past it already (restarted at the checkpoint at the foot
+/// of the tunnel roof, beyond the pump pool and the crane yard).
+Goal short_of(double x, Goal then)
+{
+    return {then.name, [x, then](pilot::Pilot& p) {
+                const player* h = p.hero();
+                return (h && h->x > x) || then.reach(p);
+            }};
+}
+/// A goal of the yard's side of the pump pool, which the way on from beyond it no longer needs drained.
 Goal before_the_pool(Goal then)
 {
     constexpr double pool_far_side = 1920;
-    return {then.name, [then](pilot::Pilot& p) {
-                const player* h = p.hero();
-                return (h && h->x > pool_far_side) || then.reach(p);
-            }};
+    return short_of(pool_far_side, std::move(then));
 }
 } // namespace
 
@@ -107,7 +113,7 @@ Route toxic1(bool everything)
         r.push_back(hunting_ground("the drained pool's near end", {1600, 480, 1660, 496}));
         r.push_back(hunting_ground("the drained pool's far end", {1800, 480, 1860, 496}));
     }
-    r.push_back(stand("the checkpoint", {2180, 360, 2260, 384}));
+    r.push_back(short_of(2260, stand("the valve housing", {2180, 360, 2260, 384})));
     if (everything) {
         r.push_back(hunting_ground("the crane yard", {2450, 392, 2520, 416}));
         r.push_back(hunting_ground("the crane yard's east end", {3020, 392, 3080, 416}));

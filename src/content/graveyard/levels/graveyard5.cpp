@@ -85,6 +85,10 @@ const ZoneTable zones{
     camera_zone("grave4_camera_change13", hero_x > zone_x, {.r = 4896}, {.r = 4336}),
     camera_zone("grave4_camera_change15", hero_x > zone_x, {.r = 2688}, {.r = necro_crypt.r}, glide_full),
     camera_zone("grave4_camera_change16", hero_y < zone_y, {.top = 704}, {.top = 832}, no_glide),
+    // The alcove the second lever opens, where the shaft's east wall gives on to the lever stair.
+    camera_zone("grave4_camera_alcove", hero_x > zone_x,
+                {.top = lever_stair.top, .bot = lever_stair.bot, .l = lever_stair.l, .r = lever_stair.r},
+                {.top = shaft.top, .bot = shaft.bot, .l = 1472, .r = 2544}),
 };
 
 void remove_every(rt::Class c)

@@ -14,6 +14,7 @@
 #include "core/hold.hpp"
 #include "effects/ceiling_drop.hpp"
 #include "effects/particles/level_types.hpp"
+#include "monsters/cultist/cultist1.hpp"
 #include "rooms/room_toxic3.hpp"
 #include "runtime/audio/audio.hpp"
 #include "world/chests.hpp"
@@ -23,6 +24,7 @@
 #include "world/level_camera.hpp"
 #include "world/moving_pieces.hpp"
 
+#include <cmath>
 #include <vector>
 
 MK_CLASS(toxic_mid_starter, mid_starter)
@@ -214,6 +216,19 @@ MK_PRESET(bonus_chest_item_closed, toxic3_chest5) { self.spot_number = 5; }
 MK_PRESET(bonus_chest_item_closed, toxic3_chest6) { self.spot_number = 6; }
 
 // ---- the start on the roof
+
+void toxic_mid_starter::on_create()
+{
+    mid_starter::on_create();
+    if (!exists()) return; // a run that starts at the intake
+    // A hand who walks the roof within half a view of its west end, where the hero comes out, stands back by the
+    // pump instead: he would be on the hero before he has his bearings.
+    constexpr double near = 192, by_the_pump = 400;
+    const Bounds roof = rooms::room_toxic3::roof;
+    rt::each<cultist1>([&](cultist1& m) {
+        if (m.y < roof.bot && std::abs(m.x - x) < near) m.x = m.xstart = m.xprevious = m.float_x = by_the_pump;
+    });
+}
 
 void toxic_mid_starter::on_timer(int n)
 {

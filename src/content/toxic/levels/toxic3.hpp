@@ -7,6 +7,7 @@
 
 /// Start point 1 of the mission: the roof over the intake, with the cracks gone and the door down open.
 struct toxic_mid_starter : mid_starter {
+    void on_create() override;
     void on_timer(int n) override;
 };
 
