@@ -41,6 +41,7 @@ const RoomLoot loot[] = {
     {"room_baphometh_intro", mission::routes::baphometh_intro, "room_baphometh_elite", {9}, {}, 2, -1, true},
     {"room_baphometh_elite", mission::routes::baphometh_elite, "room_graveyard3", {}, {}, 1, -1, false, {3}},
     {"room_warlock_unlock", mission::routes::warlock_unlock, "room_graveyard3", {}, {}, 0, hub::warlock},
+    {"room_graveyard3", mission::routes::graveyard3, "room_graveyard4", {10, 11, 12}, {2, 3, 4, 5}, 188},
     {"room_graveyard4", mission::routes::graveyard4, "room_bone_hands", {13, 14}, {6}, 28},
 };
 #endif

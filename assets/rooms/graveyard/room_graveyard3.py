@@ -134,7 +134,7 @@ room.place('grave3_lever3_1', 1360, 984, layer='Breakables', name='grave3_lever3
 d5a = room.door('grave3_door5_1', 912, CORRIDOR - 48, name='grave3_door5_1')
 room.box('grave3_view_corridor', 1248, 864, 64, 16, name='grave3_view_corridor')
 room.box('grave3_view_pit', 1344, 1088, 368, 16, name='grave3_view_pit')
-room.carve(2176, UPPER, 16, 896 - UPPER)
+room.carve(2176, UPPER, 32, 896 - UPPER)                    # a shaft a man fits down, its rungs on one side
 room.ladder(2176, UPPER, CORRIDOR)
 for px, what in ((960, 'niches'), (1180, 'sarcophagus'), (1800, 'skull_niche'), (1960, 'niches'),
                  (2240, 'sarcophagus'), (2420, 'cobweb')):
@@ -147,6 +147,7 @@ room.carve(2832, UPPER, 448, 64)                             # the gap the secon
 room.ladder(2832, UPPER, UPPER + 64)                          # and the ways out of it for one who falls
 room.ladder(3264, UPPER, UPPER + 64)
 room.ledge(1792, 688, 64)
+room.ledge(1872, 720, 48)                                    # the step up to the nest's shelf
 vault(1728, 576, 368, UPPER - 576, openings=[(1808, 592, 48, 64)])
 vault(2096, 608, 1600, UPPER - 608, openings=[(2480, 624, 64, 80), (3040, 624, 64, 80)])
 room.box('grave3_camera_change12', 2096, 608, 16, UPPER - 608, name='grave3_camera_change12')
@@ -164,10 +165,14 @@ room.box('grave3_camera_change9', 3296, 608, 16, UPPER - 608, name='grave3_camer
 
 # ---- The east crypt ----------------------------------------------------------------------------------------
 room.carve(3328, 496, 352, EAST_CRYPT - 496)
+# Its floor over the corridor's east end, open only where the ladder comes up.
+room.fill(3328, EAST_CRYPT, 16, 16)
+room.fill(3376, EAST_CRYPT, 304, 16)
 room.carve(3344, EAST_CRYPT, 32, UPPER - EAST_CRYPT)
 room.ladder(3344, EAST_CRYPT, UPPER)
 vault(3328, 496, 352, EAST_CRYPT - 496, openings=[(3456, 512, 48, 80)])
 room.fill(3584, 608, 96, EAST_CRYPT - 608)                   # the step the east crypt's door stands on
+room.ledge(3536, 640, 48)                                    # and the stair up to it
 room.box('grave3_event4', 3584, 596, 48, 16, name='grave3_nest_west')
 d7a = room.door('grave3_door7_1', 3616, 608 - 48, name='grave3_door7_1', open=False)
 room.stand('vampire_appear0', 3440, EAST_CRYPT, name='grave3_east_vampire')
@@ -195,7 +200,7 @@ room.carve(2720, 1056, 384, NEST - 1056)
 room.ledge(2736, 1152, 48)
 vault(2720, 1056, 384, NEST - 1056, openings=[(2960, 1072, 64, 80)])
 room.box('grave3_camera_change8', 2784, 1048, 64, 16, name='grave3_camera_change8')
-room.box('grave3_event4', 2784, 1064, 64, 16, name='grave3_nest_hall')
+room.box('grave3_event4', 2800, 1064, 64, 16, name='grave3_nest_hall')  # its spiders come down inside the hall
 d1a = room.door('grave3_door1_1', 3056, NEST - 48, name='grave3_door1_1', open=False)
 room.stand('vampire_appear0', 2880, NEST, name='grave3_nest_vampire')
 for px, what in ((2750, 'cobweb'), (2900, 'sarcophagus'), (3080, 'skull_niche')):
@@ -207,6 +212,7 @@ for lx, ly, lw in ((160, 1552, 64), (400, 1504, 96), (640, 1552, 64), (1120, 153
                    (1600, 1552, 64), (1376, 1200, 64)):
     room.ledge(lx, ly, lw)
 room.fill(560, WEST_LOW - 32, 64, 32)
+room.ledge(512, 1552, 48)                                   # the step from the raised tomb up to the coin's ledge
 room.fill(1200, WEST_LOW - 16, 96, 16)
 vault(32, 1136, 1728, WEST_LOW - 1136,
                  openings=[(240, 1168, 64, 96), (720, 1184, 48, 80), (1024, 1168, 80, 96), (1520, 1184, 64, 80)])
@@ -229,6 +235,7 @@ for px, what in ((1900, 'brazier'), (2120, 'chained_bones')):
 
 # ---- The west shaft ----------------------------------------------------------------------------------------
 room.carve(224, 368, 560, SHAFT - 368)
+room.fill(224, SHAFT, 560, 16)                               # its foot, the lower west catacombs' vault
 room.fill(224, 528, 112, 16)
 room.fill(672, 528, 112, 16)
 room.ledge(336, 528, 48)
@@ -271,6 +278,9 @@ d10b = room.door('grave3_door10_2', 2192, DEEP - 48, name='grave3_door10_2')
 room.place('grave_mid_starter1', 2272, DEEP - 32, name='grave_mid_starter1')
 room.place('wall_moving', 2768, 1600, layer='Walls', name='grave3_tunnel_wall', scale=(1, 4))
 room.place('grave3_lever8', 2792, 1584, layer='Breakables', name='grave3_lever8')
+# Steps up to the tunnel wall's top, beside its lever, which stands on the tunnel's roof out of a jump's reach.
+room.ledge(2720, 1632, 32)
+room.ledge(2752, 1600, 16)
 room.box('grave3_event5_1', 2096, DEEP - 48, 16, 48, name='grave3_event5_1')
 room.place('wall_moving', 2112, DEEP - 104, layer='Walls', name='grave3_elite_pillar', scale=(1, 4))
 room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2')
@@ -359,11 +369,14 @@ crowd(GRAVES, 300, 900, ['zombie', 'arisen_arise', 'zombie', 'zombie', 'arisen_a
 crowd(LOW_GRAVES, 1000, 1900, ['zombie', 'arisen_arise', 'zombie', 'vampire', 'zombie', 'arisen_arise'])
 crowd(CORRIDOR, 960, 1320, ['cultist1', 'zombie', 'cultist2'])
 crowd(CORRIDOR, 1760, 2480, ['zombie', 'cultist1', 'vampire', 'zombie', 'cultist2'])
-crowd(UPPER, 2200, 2800, ['cultist1', 'zombie', 'cultist2', 'zombie'])
+crowd(UPPER, 2200, 2620, ['cultist1', 'zombie', 'cultist2', 'zombie'])  # short of the ossuary's hole
 crowd(UPPER, 3300, 3680, ['zombie', 'cultist1'])
 crowd(WEST_LOW, 160, 1600, ['zombie', 'arisen_arise', 'cultist1', 'zombie', 'vampire', 'cultist2', 'zombie',
                             'arisen_arise', 'zombie'])
-crowd(DEEP, 2420, 2740, ['zombie', 'arisen_arise', 'zombie', 'vampire'])
+# The deep crypt's dead stand east of the alcove's wall, clear of it: one risen inside it could not be reached.
+for x, kind, side in ((2568, 'zombie', 1), (2656, 'arisen_arise', -1), (2616, 'zombie', -1), (2696, 'vampire', 1)):
+    room.stand(kind, x, room.floor_below(x, DEEP - 48), **({'scale': (side, 1)} if kind == 'arisen_arise'
+                                                          else {'facing': side}))
 crowd(EAST_LOW, 3280, 4560, ['zombie', 'cultist1', 'arisen_arise', 'zombie', 'vampire', 'cultist2', 'zombie',
                              'arisen_arise', 'zombie'])
 crowd(HILL, 2960, 4200, ['zombie', 'arisen_arise', 'zombie', 'vampire', 'zombie', 'arisen_arise', 'zombie', 'zombie'])
@@ -371,7 +384,7 @@ crowd(SHAFT, 300, 700, ['zombie', 'arisen_arise'])
 
 # ---- Back walls over the shafts, tunnels and drops, so that no night shows under the hill ------------------
 for bx, by, bw, bh in ((1248, 576, 64, 320), (1344, 1040, 368, 96), (2640, 752, 48, 112), (2784, 1040, 64, 16),
-                       (2176, 752, 16, 144), (3344, 672, 32, 80), (2768, 1616, 416, 48), (3120, 1568, 64, 48),
+                       (2176, 752, 32, 144), (3344, 672, 32, 80), (2768, 1616, 416, 48), (3120, 1568, 64, 48),
                        (2080, 1600, 80, 64), (2832, 752, 448, 64), (2512, 976, 16, 64)):
     vault(bx, by, bw, bh)
 
@@ -418,7 +431,8 @@ hang('banner', (1264, 1616), HALL)                            # the cult's own h
 hang('banner', (1000, 1200, 1880, 2290), CORRIDOR)
 hang('banner', (2300, 2720, 3520), UPPER)
 hang('banner', (2800, 3010), NEST)
-hang('banner', (150, 700, 1110, 1500), WEST_LOW, 1136)
+hang('banner', (150, 1110, 1500), WEST_LOW, 1136)
+hang('banner', (700,), WEST_LOW)
 hang('banner', (3420, 3880, 4420), EAST_LOW)
 hang('banner', (2240, 2660), DEEP)
 hang('roots', (1384, 1504), HALL)                             # the yews' roots come down close under the graves

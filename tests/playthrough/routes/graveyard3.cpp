@@ -7,7 +7,11 @@
 #include "combat/player.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
+#include "monsters/mutant/mutant.hpp"
 #include "runtime/world.hpp"
+#include "world/moving_pieces.hpp"
+
+#include <cmath>
 
 namespace mission::routes {
 
@@ -52,8 +56,8 @@ void past_the_mound(Route& r)
                  }});
 }
 
-/// From the east catacombs' door up onto the hilltop, its great arena fought through, and over the hill out.
-void over_the_hill(Route& r)
+/// From the east catacombs' door up onto the hilltop and its great arena fought through.
+void hilltop_arena(Route& r)
 {
     r.push_back(door("grave3_door8_1"));
     r.push_back(stand("past the arena's line", {2600, 240, 2760, 288}));
@@ -70,7 +74,145 @@ void over_the_hill(Route& r)
     r.push_back(strike("putrid_coffin"));
     r.push_back(fight_through(
         "the hilltop arena", [] { return !rt::exists<grave3_event6>(); }, {2208, 0, 2880, 320}, 40000));
+}
+
+/// The great arena, and over the hill out.
+void over_the_hill(Route& r)
+{
+    hilltop_arena(r);
     r.push_back(door("grave3_door_exit"));
+}
+
+/// Up the west shaft on the lid by its west wall: stood on at its foot, the shaft's lever shot from it, which
+/// sends it up to the ledges under the ram's cell; there the ram fought, its chest taken, and down again by the
+/// cell's door to the shaft's foot and back out into the corridor.
+void west_shaft(Route& r)
+{
+    r.push_back(door("grave3_door5_1"));
+    r.push_back(hunting_ground("the west shaft's foot", {300, 1100, 700, 1136}));
+    r.push_back({"up on the shaft's lid", [](pilot::Pilot& p) {
+                     for (int attempt = 0; attempt < 4; ++attempt) {
+                         p.wait_until(
+                             "the shaft's lever", [] { return rt::exists<grave3_lever6_1>(); }, 600);
+                         grave3_lever6_1* lever = rt::first<grave3_lever6_1>();
+                         if (!lever) return false;
+                         const rt::Ref<platform_moving> lid(static_cast<platform_moving*>(lever->wall1_new.get()));
+                         if (!lid.get()) return false;
+                         const rt::Box deck = lid->box();
+                         if (!p.stand("on the lid", {deck.left + 8, deck.top - 30, deck.right - 8, deck.top - 20}))
+                             return false;
+                         // On it, not beside it (his head high over its deck), and the lever shot from there: the lid
+                         // goes up with him as soon as it is struck.
+                         const int toward = lever->x < p.hero()->x ? -1 : 1;
+                         p.hold_keys({static_cast<signed char>(toward), false, false});
+                         p.step();
+                         p.let_go();
+                         for (int shot = 0; shot < 12 && rt::exists<grave3_lever6_1>() && p.hero(); ++shot)
+                             p.tap("x", 24);
+                         const double foot = lid.get() ? lid->y : 0;
+                         for (int i = 0; i < 1800 && lid.get() && p.hero() && (lid->active || lid->y == foot); ++i)
+                             p.step();
+                         if (p.hero() && p.hero()->y < 560) return true;
+                     }
+                     p.shot("the_shaft_s_lid");
+                     p.note_failure("the shaft's lid did not take him up");
+                     return false;
+                 }});
+    r.push_back(trigger("grave3_event5_3"));
+    // The ram comes out across the shaft and charges at him over its gap: he keeps to his ledge, shooting, for
+    // one who went after it would drop to the shaft's foot with no way back up to the chest.
+    r.push_back({"the ram's cell", [](pilot::Pilot& p) {
+                     p.let_go();
+                     p.hold_keys({1, false, false});
+                     p.step();
+                     p.let_go();
+                     for (int i = 0; i < 200 && p.hero() && rt::exists<grave3_event5_3>(); ++i) p.tap("x", 24);
+                     if (rt::exists<grave3_event5_3>()) p.note_failure("the ram's cell did not open");
+                     return !rt::exists<grave3_event5_3>();
+                 }});
+    r.push_back(chest(4));
+    r.push_back(door("grave3_door6_1"));
+    r.push_back(hunting_ground("the west shaft's foot again", {300, 1100, 700, 1136}));
+    r.push_back(door("grave3_door5_2"));
+}
+
+/// The spider nest whose zone stands at (`x`, `y`), sprung from `from` and fought until it opens its door.
+Goal nest(const char* name, double x, double y, const rt::Box& from, const rt::Box& hall, double reach = storey)
+{
+    return {name, [=](pilot::Pilot& p) {
+                const rt::Ref<grave3_event4> handle(rt::nearest<grave3_event4>(x, y));
+                if (!handle.get() || std::abs(handle->x - x) > 1 || std::abs(handle->y - y) > 1) return true;
+                if (!p.stand(name, from)) return false;
+                return fight_through(
+                           name, [=] { return !handle.get(); }, hall, 12000, reach)
+                    .reach(p);
+            }};
+}
+
+/// Up from the hilltop by the arena's door into the upper corridor: the family crypt's nest, over the gap to
+/// the coin and the east crypt's nest, down the hole into the ossuary and its fight, out by its gate into the
+/// corridor's east end, and down its slab to the nest hall and its nest, whose door leads to the lower west
+/// catacombs, and east through them again to the hill.
+void upper_catacombs(Route& r)
+{
+    r.push_back(door("grave3_door9_2"));
+    r.push_back(nest("the family crypt's nest", 1792, 676, {1792, 656, 1840, 688}, {1712, 512, 2096, 800}));
+    // Down the ladder into the corridor's east end for its dead: its vampire's bats would flock to the ossuary's
+    // gate and hold its fight for ever from the far side.
+    r.push_back(hunting_ground("the corridor's east end", {1760, 1000, 2480, 1040}));
+    r.push_back(stand("up the corridor's ladder", {2200, 720, 2300, 752}));
+    // Over the ossuary's hole and the gap to the east end first: what he hunts on the corridor can take him
+    // down the hole, and the ossuary below leads on only down.
+    r.push_back(stand("over the gap", {3296, 720, 3400, 752}));
+    r.push_back(silver(12));
+    r.push_back(stand("up into the east crypt", {3380, 640, 3520, 672}));
+    // Fought from the crypt itself: its vampire wakes only while the crypt is in view.
+    r.push_back(nest("the east crypt's nest", 3584, 596, {3584, 576, 3640, 608}, {3312, 480, 3696, 688}, 48));
+    r.push_back(hunting_ground("the upper corridor's east end", {3296, 720, 3680, 752}));
+    r.push_back(trigger("grave3_event1"));
+    r.push_back(fight_through(
+        "the ossuary", [] { return !rt::exists<grave3_event1>(); }, {2528, 864, 2912, 1040}, 20000));
+    // Out by the ossuary's gate into the corridor, up its ladder for what is left up there, and back down the hole.
+    r.push_back(stand("out by the ossuary's gate", {2300, 1000, 2480, 1040}));
+    r.push_back(stand("up the corridor's ladder again", {2200, 720, 2300, 752}));
+    r.push_back(hunting_ground("the upper corridor", {2200, 720, 2620, 752}));
+    r.push_back(stand("down the ossuary's floor", {2730, 1184, 3090, 1216}));
+    r.push_back(nest("the nest hall's nest", 2800, 1064, {2730, 1184, 3090, 1216}, {2704, 1008, 3120, 1232}));
+    r.push_back(door("grave3_door1_1"));
+    r.push_back(door("grave3_door2_1"));
+    r.push_back(door("grave3_door8_1"));
+}
+
+/// Down the grave steps into the deep crypt: the mutant elite's cell at its west end and its chest, the chest
+/// at the foot of the alcove's wall, which its lever lifts for a while, the dead beyond the wall, and through
+/// the tunnel wall's lever east into the lower east catacombs.
+void deep_crypt(Route& r)
+{
+    r.push_back(door("grave3_door10_1"));
+    r.push_back(stand("past the elite's pillar", {1990, 1630, 2040, 1664}));
+    // The elite comes out at the cell's far end while he waits by its pillar: fought from there, not gone after
+    // the dead beyond the pillar, whom he cannot reach while it is down.
+    r.push_back(until(
+        "the cell's elite", [] { return rt::exists<mutant>() || !rt::exists<grave3_event5_1>(); }, 900));
+    r.push_back(fight_through(
+        "the deep crypt's cell", [] { return !rt::exists<grave3_event5_1>(); }, {1840, 1296, 2112, 1680}, 12000));
+    r.push_back(chest(2));
+    // The chest stands in the alcove's wall's foot: the lever lifts the wall off it for a while.
+    // Again when the dead keep him from it until the wall is down: the lever is back in a while.
+    r.push_back({"chest 5", [lever = strike("grave3_lever4_1"), take = chest(5)](pilot::Pilot& p) {
+                     for (int attempt = 0; attempt < 3; ++attempt) {
+                         p.wait_until(
+                             "the alcove's lever", [] { return rt::exists<grave3_lever4_1>(); }, 1200);
+                         if (lever.reach(p) && take.reach(p)) return true;
+                         if (!p.hero()) return false;
+                     }
+                     return false;
+                 }});
+    r.push_back(hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664}));
+    // The tunnel wall's lever stands on the tunnel's roof: struck from the steps' top beside it, over the wall.
+    r.push_back(stand("up the steps by the tunnel wall", {2752, 1580, 2768, 1600}));
+    r.push_back(strike("grave3_lever8"));
+    r.push_back(stand("up out of the tunnel", {3184, 1560, 3300, 1616}));
 }
 
 } // namespace
@@ -81,16 +223,43 @@ Route graveyard3(bool everything)
     if (everything) {
         r.push_back(stand("among the west graves", {540, 264, 630, 288}));
         r.push_back(silver(10));
+        r.push_back(hunting_ground("the west graves", {300, 264, 900, 288}));
+        r.push_back(hunting_ground("the east graves", {1000, 296, 1700, 320}));
     }
     r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
     r.push_back(trigger("grave3_event2"));
     r.push_back(fight_through(
         "the cult's hall", [] { return !rt::exists<grave3_event2>(); }, {1232, 352, 1648, 576}, 30000));
     r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
+    if (everything) {
+        r.push_back(hunting_ground("the corridor's west end", {960, 1000, 1320, 1040}));
+        west_shaft(r);
+    }
     r.push_back(stand("down the pit", {1400, 1560, 1700, 1632}));
+    if (everything) {
+        r.push_back(hunting_ground("the lower west catacombs", {160, 1580, 1600, 1632}));
+        r.push_back(silver(11));
+        r.push_back(door("grave3_door3_1"));
+        r.push_back(stand("into the elite's cell", {1910, 1264, 1960, 1296}));
+        r.push_back(fight_through(
+            "the elite's cell", [] { return !rt::exists<grave3_event5_2>(); }, {1792, 1088, 2176, 1312}, 12000));
+        r.push_back(chest(3));
+        r.push_back(door("grave3_door3_2"));
+    }
     r.push_back(door("grave3_door2_1"));
-    if (!everything) past_the_mound(r);
-    over_the_hill(r);
+    if (!everything) {
+        past_the_mound(r);
+        over_the_hill(r);
+        return r;
+    }
+    r.push_back(hunting_ground("the lower east catacombs", {3280, 1580, 4400, 1616}));
+    hilltop_arena(r);
+    upper_catacombs(r);
+    // The arena's walls are down: west over the hill to the grave steps, and the deep crypt under it.
+    deep_crypt(r);
+    r.push_back(door("grave3_door8_1"));
+    r.push_back(hunting_ground("the hill's east slope", {2960, 264, 4200, 288}));
+    r.push_back(door("grave3_door_exit"));
     return r;
 }
 
