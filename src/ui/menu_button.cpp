@@ -47,6 +47,16 @@ void draw_plate_span(rt::Sprite plate, double left, double y, int width)
     rt::draw_sprite_part(plate, 0, d->width - plate_end, 0, plate_end, d->height, left + width - plate_end, top);
 }
 
+std::pair<double, double> plate_edges(rt::Sprite plate, double y)
+{
+    const rt::SpriteData* d = rt::sprite_data(plate);
+    if (!d) return {y, y};
+    int first = 0, last = d->height - 1;
+    while (first < last && !d->solid(0, d->width / 2, first)) ++first;
+    while (last > first && !d->solid(0, d->width / 2, last)) --last;
+    return {y - d->origin_y + first, y - d->origin_y + last};
+}
+
 void button_base::on_create()
 {
     button_font = txt::font(g::font3);

@@ -6,9 +6,13 @@
 #include "missions/mission_start.hpp"
 #include "missions/screen_text.hpp"
 #include "runtime/gfx/sprites.hpp"
+#include "text/draw_text.hpp"
+#include "text/fonts.hpp"
 #include "text/language_files.hpp"
 #include "text/text_tables.hpp"
+#include "text/upper_case.hpp"
 #include "text_fit.hpp"
+#include "ui/menu_button.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -329,6 +333,88 @@ TEST_F(Missions, EveryBandTitleStandsInTheMiddleOfItsBand)
         h->steps(90 + 54);
         ASSERT_EQ(rt::view().y, 216) << code << ": the results page is in view";
         expect_centred(txt::text(g::message_text, 28), code + " results");
+    }
+    g::translation = txt::english;
+}
+
+// Chinese wraps anywhere, so the breaks fall where the letters run out; a line that begins with a comma or a full
+// stop reads as broken type. Each briefing and debriefing is laid out to keep its marks at the ends of lines.
+TEST_F(Missions, NoWrappedChineseLineOfAMissionPageBeginsWithAClosingMark)
+{
+    const std::u32string closing = U"，。、；：！？）」』》…";
+    for (int l : {txt::chinese_simplified, txt::chinese_traditional}) {
+        g::translation = l;
+        const rt::Font face = txt::font(g::font4);
+        txt::draw_set_font(face);
+        rt::TextLayout wrapped;
+        wrapped.width = 300; // both pages wrap their text at 300 px
+        for (int m = 1; m <= 7; ++m)
+            for (const std::string& text : {missions::mission_intro(m), missions::mission_outro(m)})
+                for (const std::u32string& line : rt::text_lines(face, txt::chinese_text_split(text, 300), wrapped)) {
+                    const std::size_t first = line.find_first_not_of(U' ');
+                    EXPECT_TRUE(first == std::u32string::npos || closing.find(line[first]) == std::u32string::npos)
+                        << txt::language_codes[l] << " mission " << m << ": " << txt::encode_utf8(line);
+                }
+    }
+    g::translation = txt::english;
+}
+
+// The challenge labels sit on their rule, not through it, in every face.
+TEST_F(Missions, EveryChallengeLabelStandsClearOfItsRule)
+{
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        g::current_mission = 3;
+        h->room("room_mission_start");
+        h->steps(60);
+        tap("enter");
+        h->steps(70);
+        text_fit::Watch drawn;
+        h->steps(1);
+        rt::each<mission_challenge>([&](mission_challenge& row) {
+            const std::string label = txt::text(g::message_text, row.label);
+            const int rule = static_cast<int>(row.y) + 10 - static_cast<int>(rt::view().y);
+            int bottom = -1000;
+            for (const rt::DrawnLine& line : drawn.lines())
+                if (line.text == label)
+                    for (auto [px, py] : line.pixels) bottom = std::max(bottom, py);
+            ASSERT_GT(bottom, -1000) << txt::language_codes[l] << ": " << label << " was not drawn";
+            EXPECT_LT(bottom, rule) << txt::language_codes[l] << ": " << label << " reaches the rule at " << rule;
+        });
+    }
+    g::translation = txt::english;
+}
+
+// The map's chosen mission stands on its plate in every face, its shadow too.
+TEST_F(Missions, TheChosenMissionsNameStaysOnItsPlate)
+{
+    g::mission_access = {0, 2, 2, 2, 0, 0, 0, 0};
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        h->room("room_mission_map");
+        h->steps(100);
+        for (int m = 1; m <= 3; ++m) {
+            if (m > 1) tap("down"), h->steps(10);
+            text_fit::Watch drawn;
+            h->steps(1);
+            const mission_map_selector* s = selector();
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->highlighted_mission, m);
+            rt::each<mission_map_text>([&](mission_map_text& line) {
+                if (line.my_mission != s->highlighted_mission) return;
+                // The plate's edge rows on the picture.
+                auto [top, bottom] = plate_edges(spr_menu_button_bg3, line.y - 2 - rt::view().y);
+                for (const rt::DrawnLine& d : drawn.lines())
+                    if (d.text == line.name)
+                        for (auto [px, py] : d.pixels) {
+                            EXPECT_GT(py, top)
+                                << txt::language_codes[l] << ": " << line.name << " rises over its plate";
+                            EXPECT_LT(py, bottom)
+                                << txt::language_codes[l] << ": " << line.name << " falls off its plate";
+                            if (py <= top || py >= bottom) return;
+                        }
+            });
+        }
     }
     g::translation = txt::english;
 }
