@@ -139,16 +139,19 @@ void mission_result::on_draw()
 {
     rt::draw_line(x - 120, y + 10, x + 120, y + 10, missions::light_red);
     if (challenge_description > 0) {
+        const std::string label = txt::text(g::message_text, challenge_description);
+        const double top = missions::top_over_rule(y - 2, y + 10, label, txt::font(g::font4));
         txt::draw_set_font(txt::font(g::font4));
         txt::draw_set_colour(missions::light_red);
-        txt::draw_text(x - 120, y - 1, txt::text(g::message_text, challenge_description));
+        txt::draw_text(x - 120, top + 1, label);
         txt::draw_set_colour(rt::c_black);
-        txt::draw_text(x - 120, y - 2, txt::text(g::message_text, challenge_description));
+        txt::draw_text(x - 120, top, label);
     }
     txt::draw_set_halign(rt::HAlign::right);
     const bool clear_row = challenge_number == missions::first_clear_challenge;
     txt::draw_set_font(clear_row ? txt::font(g::font4) : g::font_score);
-    txt::draw_text_outline4(x + 120, clear_row ? y - 5 : y - 2, gold_challenge ? missions::red : missions::dark_grey,
+    const double top = clear_row ? missions::top_over_rule(y - 5, y + 10, challenge_text, txt::font(g::font4)) : y - 2;
+    txt::draw_text_outline4(x + 120, top, gold_challenge ? missions::red : missions::dark_grey,
                             gold_challenge ? missions::yellow : rt::c_white, challenge_text);
     txt::draw_set_halign(rt::HAlign::left);
     if (!show_reward) return;

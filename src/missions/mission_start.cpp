@@ -260,8 +260,7 @@ void mission_challenge::on_draw()
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::left);
     const std::string text = txt::text(g::message_text, label);
-    // A face with tall letters or descenders is lifted until the label's shadow stays off the rule.
-    const double label_y = std::min(y - (l > 2 ? 4 : 2), y + 9.0 - txt::ink_rows(txt::font(g::font4), text).second);
+    const double label_y = missions::top_over_rule(y - (l > 2 ? 4 : 2), y + 10, text, txt::font(g::font4));
     txt::draw_set_colour(missions::light_red);
     txt::draw_text(x - 140, label_y + 1, text);
     txt::draw_set_colour(rt::c_black);

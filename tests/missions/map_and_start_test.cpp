@@ -3,6 +3,7 @@
 #include "missions_fixture.hpp"
 
 #include "missions/mission_map.hpp"
+#include "missions/mission_results.hpp"
 #include "missions/mission_start.hpp"
 #include "missions/screen_text.hpp"
 #include "runtime/gfx/sprites.hpp"
@@ -359,28 +360,52 @@ TEST_F(Missions, NoWrappedChineseLineOfAMissionPageBeginsWithAClosingMark)
     g::translation = txt::english;
 }
 
-// The challenge labels sit on their rule, not through it, in every face.
+// The challenge labels sit on their rules, not through them, in every face: on the details page and on the
+// results page, where the first clear's line stands on its rule too.
 TEST_F(Missions, EveryChallengeLabelStandsClearOfItsRule)
 {
+    auto expect_over = [](const text_fit::Watch& drawn, const std::string& label, double row_y, const char* page) {
+        const int rule = static_cast<int>(row_y) + 10 - static_cast<int>(rt::view().y);
+        int bottom = -1000;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (line.text == label)
+                for (auto [px, py] : line.pixels) bottom = std::max(bottom, py);
+        const std::string where = std::string(txt::language_codes[g::translation]) + " " + page + ": " + label;
+        ASSERT_GT(bottom, -1000) << where << " was not drawn";
+        EXPECT_LT(bottom, rule) << where << " reaches the rule at " << rule;
+    };
     for (int l = 0; l < txt::language_count; ++l) {
         g::translation = l;
-        g::current_mission = 3;
+        g::current_mission = 1;
         h->room("room_mission_start");
         h->steps(60);
         tap("enter");
         h->steps(70);
+        {
+            text_fit::Watch drawn;
+            h->steps(1);
+            rt::each<mission_challenge>([&](mission_challenge& row) {
+                expect_over(drawn, txt::text(g::message_text, row.label), row.y, "details");
+            });
+        }
+        run_in(1);
+        h->room("room_victory");
+        h->steps(62);
+        tap("enter");
+        h->steps(60);
+        tap("enter");
+        h->steps(90 + 54 + 400); // every row has come in
         text_fit::Watch drawn;
         h->steps(1);
-        rt::each<mission_challenge>([&](mission_challenge& row) {
-            const std::string label = txt::text(g::message_text, row.label);
-            const int rule = static_cast<int>(row.y) + 10 - static_cast<int>(rt::view().y);
-            int bottom = -1000;
-            for (const rt::DrawnLine& line : drawn.lines())
-                if (line.text == label)
-                    for (auto [px, py] : line.pixels) bottom = std::max(bottom, py);
-            ASSERT_GT(bottom, -1000) << txt::language_codes[l] << ": " << label << " was not drawn";
-            EXPECT_LT(bottom, rule) << txt::language_codes[l] << ": " << label << " reaches the rule at " << rule;
+        int rows = 0;
+        rt::each<mission_result>([&](mission_result& row) {
+            ++rows;
+            if (row.challenge_description > 0)
+                expect_over(drawn, txt::text(g::message_text, row.challenge_description), row.y, "results");
+            else if (row.challenge_number == missions::first_clear_challenge)
+                expect_over(drawn, row.challenge_text, row.y, "results");
         });
+        EXPECT_GT(rows, 0) << "the results page shows its rows";
     }
     g::translation = txt::english;
 }
