@@ -89,7 +89,16 @@ bool button_base::selected() const
 double button_base::label_drop() const
 {
     const rt::FontData* face = rt::font_data(button_font);
-    return y_offset + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
+    return label_offset() + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
+}
+
+double button_base::label_offset() const
+{
+    if (!rt::sprite_data(button_bg)) return y_offset;
+    const auto [edge_top, edge_bottom] = plate_edges(button_bg, y);
+    const auto [top, bottom] = txt::ink_rows(button_font, button_text);
+    if (top >= bottom) return y_offset;
+    return std::min(std::max<double>(y_offset, edge_top + 1 - y - top), edge_bottom - 1 - y - bottom);
 }
 
 double label_drop(const rt::Instance* button)
@@ -104,9 +113,10 @@ void button_base::on_draw()
     txt::draw_set_font(button_font);
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_colour(light_red);
-    txt::draw_text(x, y + 1 + y_offset, button_text);
+    const double offset = label_offset();
+    txt::draw_text(x, y + 1 + offset, button_text);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text(x, y + y_offset, button_text);
+    txt::draw_text(x, y + offset, button_text);
     txt::draw_set_halign(rt::HAlign::left);
 }
 

@@ -40,6 +40,9 @@ struct button_base : rt::Instance, txt::MenuButtonLink {
     /// How much lower than a 12-px Latin label this one's middle stands (the CJK faces are drawn lower and
     /// taller): what a mark beside the label moves down by to stay level with it.
     double label_drop() const;
+    /// How far below y the label's pen stands: the language's offset, moved as far as keeps the letters and
+    /// their shadow between the plate's edges.
+    double label_offset() const;
 };
 
 /// Each slanted end of a highlight plate, with its red stud.

@@ -443,3 +443,33 @@ TEST_F(Missions, TheChosenMissionsNameStaysOnItsPlate)
     }
     g::translation = txt::english;
 }
+
+// The start button's label stands on its plate in every face, its shadow too.
+TEST_F(Missions, TheStartButtonsLabelStaysOnItsPlate)
+{
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        g::current_mission = 1;
+        h->room("room_mission_start");
+        h->steps(60);
+        for (int k = 0; k < 2; ++k) tap("enter"), h->steps(70);
+        text_fit::Watch drawn;
+        h->steps(1);
+        int buttons = 0;
+        rt::each<button_mission_start>([&](button_mission_start& b) {
+            ++buttons;
+            ASSERT_TRUE(b.selected()) << "the card's button is drawn on its plate";
+            auto [top, bottom] = plate_edges(b.button_bg, b.y - rt::view().y);
+            for (const rt::DrawnLine& d : drawn.lines())
+                if (d.text == b.button_text)
+                    for (auto [px, py] : d.pixels) {
+                        ASSERT_GT(py, top)
+                            << txt::language_codes[l] << ": " << b.button_text << " rises over its plate";
+                        ASSERT_LT(py, bottom)
+                            << txt::language_codes[l] << ": " << b.button_text << " falls off its plate";
+                    }
+        });
+        EXPECT_EQ(buttons, 1);
+    }
+    g::translation = txt::english;
+}
