@@ -410,6 +410,22 @@ TEST_F(Missions, EveryChallengeLabelStandsClearOfItsRule)
     g::translation = txt::english;
 }
 
+namespace {
+/// Every pixel of a text lies between the edges of a plate drawn at the room's height y.
+void expect_on_plate(const text_fit::Watch& drawn, const std::string& text, rt::Sprite plate, double y)
+{
+    const auto [top, bottom] = plate_edges(plate, y - rt::view().y);
+    for (const rt::DrawnLine& d : drawn.lines())
+        if (d.text == text)
+            for (auto [px, py] : d.pixels)
+                if (py <= top || py >= bottom) {
+                    ADD_FAILURE() << txt::language_codes[g::translation] << ": " << text
+                                  << (py <= top ? " rises over" : " falls off") << " its plate";
+                    return;
+                }
+}
+} // namespace
+
 // The map's chosen mission stands on its plate in every face, its shadow too.
 TEST_F(Missions, TheChosenMissionsNameStaysOnItsPlate)
 {
@@ -427,17 +443,7 @@ TEST_F(Missions, TheChosenMissionsNameStaysOnItsPlate)
             ASSERT_EQ(s->highlighted_mission, m);
             rt::each<mission_map_text>([&](mission_map_text& line) {
                 if (line.my_mission != s->highlighted_mission) return;
-                // The plate's edge rows on the picture.
-                auto [top, bottom] = plate_edges(spr_menu_button_bg3, line.y - 2 - rt::view().y);
-                for (const rt::DrawnLine& d : drawn.lines())
-                    if (d.text == line.name)
-                        for (auto [px, py] : d.pixels) {
-                            EXPECT_GT(py, top)
-                                << txt::language_codes[l] << ": " << line.name << " rises over its plate";
-                            EXPECT_LT(py, bottom)
-                                << txt::language_codes[l] << ": " << line.name << " falls off its plate";
-                            if (py <= top || py >= bottom) return;
-                        }
+                expect_on_plate(drawn, line.name, spr_menu_button_bg3, line.y - 2);
             });
         }
     }
@@ -459,15 +465,7 @@ TEST_F(Missions, TheStartButtonsLabelStaysOnItsPlate)
         rt::each<button_mission_start>([&](button_mission_start& b) {
             ++buttons;
             ASSERT_TRUE(b.selected()) << "the card's button is drawn on its plate";
-            auto [top, bottom] = plate_edges(b.button_bg, b.y - rt::view().y);
-            for (const rt::DrawnLine& d : drawn.lines())
-                if (d.text == b.button_text)
-                    for (auto [px, py] : d.pixels) {
-                        ASSERT_GT(py, top)
-                            << txt::language_codes[l] << ": " << b.button_text << " rises over its plate";
-                        ASSERT_LT(py, bottom)
-                            << txt::language_codes[l] << ": " << b.button_text << " falls off its plate";
-                    }
+            expect_on_plate(drawn, b.button_text, b.button_bg, b.y);
         });
         EXPECT_EQ(buttons, 1);
     }
