@@ -272,11 +272,16 @@ void mission_map_text::on_draw()
     if (s && s->highlighted_mission == my_mission)
         draw_plate_span(spr_menu_button_bg3, x - plate_end - 2, y - 2,
                         std::max(96, rt::text_width(txt::font(g::font4), name) + 2 * plate_end + 6));
+    // The name keeps between its plate's edges, its shadow and its accents too, in a face taller than the plate
+    // was made for: it is moved down or up as far as it must.
+    const auto [edge_top, edge_bottom] = plate_edges(spr_menu_button_bg3, y - 2);
+    const auto [top, bottom] = txt::ink_rows(txt::font(g::font4), name);
+    const double offset = std::min(std::max<double>(text_offset, edge_top + 1 - y - top), edge_bottom - 1 - y - bottom);
     txt::draw_set_halign(rt::HAlign::left);
     txt::draw_set_colour(line_shadow[static_cast<std::size_t>(colour)]);
-    txt::draw_text(x, y + 1 + text_offset, name);
+    txt::draw_text(x, y + 1 + offset, name);
     txt::draw_set_colour(line_face[static_cast<std::size_t>(colour)]);
-    txt::draw_text(x, y + text_offset, name);
+    txt::draw_text(x, y + offset, name);
 }
 
 MK_CLASS(mission_map_text, rt::Instance)

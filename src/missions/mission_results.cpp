@@ -139,11 +139,9 @@ void mission_result::on_draw()
 {
     rt::draw_line(x - 120, y + 10, x + 120, y + 10, missions::light_red);
     if (challenge_description > 0) {
-        // The label stands on its rule; a taller face (the Chinese and Japanese ones) is lifted clear of it.
-        const rt::Font face = txt::font(g::font4);
-        const std::string_view label = txt::text(g::message_text, challenge_description);
-        const double top = std::min(y - 2, txt::pen_top_above(face, label, y + 10, 1));
-        txt::draw_set_font(face);
+        const std::string label = txt::text(g::message_text, challenge_description);
+        const double top = missions::top_over_rule(y - 2, y + 10, label, txt::font(g::font4));
+        txt::draw_set_font(txt::font(g::font4));
         txt::draw_set_colour(missions::light_red);
         txt::draw_text(x - 120, top + 1, label);
         txt::draw_set_colour(rt::c_black);
@@ -152,7 +150,8 @@ void mission_result::on_draw()
     txt::draw_set_halign(rt::HAlign::right);
     const bool clear_row = challenge_number == missions::first_clear_challenge;
     txt::draw_set_font(clear_row ? txt::font(g::font4) : g::font_score);
-    txt::draw_text_outline4(x + 120, clear_row ? y - 5 : y - 2, gold_challenge ? missions::red : missions::dark_grey,
+    const double top = clear_row ? missions::top_over_rule(y - 5, y + 10, challenge_text, txt::font(g::font4)) : y - 2;
+    txt::draw_text_outline4(x + 120, top, gold_challenge ? missions::red : missions::dark_grey,
                             gold_challenge ? missions::yellow : rt::c_white, challenge_text);
     txt::draw_set_halign(rt::HAlign::left);
     if (!show_reward) return;

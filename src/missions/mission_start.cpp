@@ -259,11 +259,12 @@ void mission_challenge::on_draw()
     rt::draw_line(x - 140, y + 10, x + 140, y + 10, missions::light_red);
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::left);
-    const double label_y = y - (l > 2 ? 4 : 2);
+    const std::string text = txt::text(g::message_text, label);
+    const double label_y = missions::top_over_rule(y - (l > 2 ? 4 : 2), y + 10, text, txt::font(g::font4));
     txt::draw_set_colour(missions::light_red);
-    txt::draw_text(x - 140, label_y + 1, txt::text(g::message_text, label));
+    txt::draw_text(x - 140, label_y + 1, text);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text(x - 140, label_y, txt::text(g::message_text, label));
+    txt::draw_text(x - 140, label_y, text);
     missions::draw_counter(x + 140, y, value, reached);
 }
 

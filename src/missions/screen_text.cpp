@@ -84,6 +84,11 @@ void draw_heading(double x, double y, std::string_view text)
     txt::draw_set_halign(rt::HAlign::left);
 }
 
+double top_over_rule(double top, double rule, std::string_view text, rt::Font font)
+{
+    return std::min(top, rule - 1 - txt::ink_rows(font, text).second);
+}
+
 void draw_counter(double x, double y, std::string_view text, bool reached)
 {
     txt::draw_set_font(g::font_score);

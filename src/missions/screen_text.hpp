@@ -28,6 +28,9 @@ void draw_band(double centre, double top, double text_width);
 void draw_title(double x, double y, std::string_view text);
 /// A heading in `font1`, centred: light red one pixel lower, black on the line.
 void draw_heading(double x, double y, std::string_view text);
+/// The pen's top of a label over a rule drawn on the row `rule`: `top`, or higher where the face's letters and
+/// the shadow or outline a pixel under them would otherwise reach the rule (tall faces, descenders).
+double top_over_rule(double top, double rule, std::string_view text, rt::Font font);
 /// A counter in the score face, right-aligned at x: gold when reached, else plain.
 void draw_counter(double x, double y, std::string_view text, bool reached);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace txt {
@@ -133,25 +134,20 @@ int text_split_height(std::string_view text, double line_sep, double width)
     return rt::text_height(style().font, split, layout(line_pitch(split, line_sep), width));
 }
 
-double pen_top_in_band(rt::Font font, std::string_view text, double band_top, double height, int spread)
+std::pair<int, int> ink_rows(rt::Font font, std::string_view text)
 {
     int top = INT_MAX, bottom = INT_MIN;
     if (const rt::FontData* face = rt::font_data(font))
         for (char32_t c : rt::decode_utf8(text))
             if (const rt::Glyph* g = face->glyph(c); g && g->width > 0 && g->height > 0)
                 top = std::min(top, g->yoffset), bottom = std::max(bottom, g->yoffset + g->height);
-    if (top >= bottom) top = bottom = 0;
-    return band_top + std::ceil((height - (bottom + spread - top)) / 2) - top;
+    return top < bottom ? std::pair{top, bottom} : std::pair{0, 0};
 }
 
-double pen_top_above(rt::Font font, std::string_view text, double line, int spread)
+double pen_top_in_band(rt::Font font, std::string_view text, double band_top, double height, int spread)
 {
-    int bottom = 0;
-    if (const rt::FontData* face = rt::font_data(font))
-        for (char32_t c : rt::decode_utf8(text))
-            if (const rt::Glyph* g = face->glyph(c); g && g->width > 0 && g->height > 0)
-                bottom = std::max(bottom, g->yoffset + g->height);
-    return line - bottom - spread;
+    const auto [top, bottom] = ink_rows(font, text);
+    return band_top + std::ceil((height - (bottom + spread - top)) / 2) - top;
 }
 
 void draw_text_struck(double x, double top, std::string_view text, rt::Colour lowest, rt::Colour highest,

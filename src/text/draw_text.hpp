@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace txt {
 
@@ -52,9 +53,9 @@ double line_step(std::string_view text, double line_sep);
 /// face's line, since a face that also holds another script's letters (Latin descenders in a Chinese face) reaches
 /// further than the label does.
 double pen_top_in_band(rt::Font font, std::string_view text, double band_top, double height, int spread);
-/// The lowest pen top at which a label struck `spread` + 1 times, one pixel lower each time, inks nothing on the
-/// row `line` or under it: a label written over a rule that underlines it, in a face of any height.
-double pen_top_above(rt::Font font, std::string_view text, double line, int spread);
+/// The rows a text's letters ink in a face, counted from the pen's top: the first, and the one past the last
+/// (0 and 0 for a text that inks nothing).
+std::pair<int, int> ink_rows(rt::Font font, std::string_view text);
 /// A label struck three times from the pen's top down, a pixel apart: `lowest` under, `highest` over, and
 /// `between` on top of both, in the current font and alignment.
 void draw_text_struck(double x, double top, std::string_view text, rt::Colour lowest, rt::Colour highest,

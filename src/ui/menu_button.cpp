@@ -47,6 +47,16 @@ void draw_plate_span(rt::Sprite plate, double left, double y, int width)
     rt::draw_sprite_part(plate, 0, d->width - plate_end, 0, plate_end, d->height, left + width - plate_end, top);
 }
 
+std::pair<double, double> plate_edges(rt::Sprite plate, double y)
+{
+    const rt::SpriteData* d = rt::sprite_data(plate);
+    if (!d) return {y, y};
+    int first = 0, last = d->height - 1;
+    while (first < last && !d->solid(0, d->width / 2, first)) ++first;
+    while (last > first && !d->solid(0, d->width / 2, last)) --last;
+    return {y - d->origin_y + first, y - d->origin_y + last};
+}
+
 void button_base::on_create()
 {
     button_font = txt::font(g::font3);
@@ -79,13 +89,16 @@ bool button_base::selected() const
 double button_base::label_drop() const
 {
     const rt::FontData* face = rt::font_data(button_font);
-    return label_top() - y + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
+    return label_offset() + std::floor(std::max(0, (face ? face->line_height : 12) - 12) / 2.0);
 }
 
-double button_base::label_top() const
+double button_base::label_offset() const
 {
-    // The plate's cloth ends on the row 13 px under the point, its outline under that.
-    return std::min(y + y_offset, txt::pen_top_above(button_font, button_text, y + 13, 1));
+    if (!rt::sprite_data(button_bg)) return y_offset;
+    const auto [edge_top, edge_bottom] = plate_edges(button_bg, y);
+    const auto [top, bottom] = txt::ink_rows(button_font, button_text);
+    if (top >= bottom) return y_offset;
+    return std::min(std::max<double>(y_offset, edge_top + 1 - y - top), edge_bottom - 1 - y - bottom);
 }
 
 double label_drop(const rt::Instance* button)
@@ -100,10 +113,10 @@ void button_base::on_draw()
     txt::draw_set_font(button_font);
     txt::draw_set_halign(rt::HAlign::centre);
     txt::draw_set_colour(light_red);
-    const double top = label_top();
-    txt::draw_text(x, top + 1, button_text);
+    const double offset = label_offset();
+    txt::draw_text(x, y + 1 + offset, button_text);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text(x, top, button_text);
+    txt::draw_text(x, y + offset, button_text);
     txt::draw_set_halign(rt::HAlign::left);
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 inline const rt::Sprite spr_menu_button_bg1{"spr_menu_button_bg1"};
 inline const rt::Sprite spr_menu_button_bg2{"spr_menu_button_bg2"};
@@ -39,9 +40,9 @@ struct button_base : rt::Instance, txt::MenuButtonLink {
     /// How much lower than a 12-px Latin label this one's middle stands (the CJK faces are drawn lower and
     /// taller): what a mark beside the label moves down by to stay level with it.
     double label_drop() const;
-    /// Where the label's pen stands: its top at the button's point, lowered by the language's offset, but never
-    /// so low that a tall face inks the plate's lower outline.
-    double label_top() const;
+    /// How far below y the label's pen stands: the language's offset, moved as far as keeps the letters and
+    /// their shadow between the plate's edges.
+    double label_offset() const;
 };
 
 /// Each slanted end of a highlight plate, with its red stud.
@@ -50,6 +51,8 @@ constexpr int plate_end = 12;
 /// A highlight plate `width` wide from `left`, its top where the plate's own would be drawn at y: the plate's two
 /// ends with its light middle between them, so that a label set from left + plate_end stands on the light face.
 void draw_plate_span(rt::Sprite plate, double left, double y, int width);
+/// The first and the last row that a plate drawn at y inks in its middle: its top and bottom edges.
+std::pair<double, double> plate_edges(rt::Sprite plate, double y);
 
 /// The drop of a button's label, for a mark drawn beside it; 0 for anything that is not a button.
 double label_drop(const rt::Instance* button);

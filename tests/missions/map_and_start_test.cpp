@@ -7,8 +7,11 @@
 #include "missions/mission_start.hpp"
 #include "missions/screen_text.hpp"
 #include "runtime/gfx/sprites.hpp"
+#include "text/draw_text.hpp"
+#include "text/fonts.hpp"
 #include "text/language_files.hpp"
 #include "text/text_tables.hpp"
+#include "text/upper_case.hpp"
 #include "text_fit.hpp"
 #include "ui/menu_button.hpp"
 
@@ -335,49 +338,142 @@ TEST_F(Missions, EveryBandTitleStandsInTheMiddleOfItsBand)
     g::translation = txt::english;
 }
 
-/// The results' rows in every language: each label stands over its rule, none of its letters on it or below it,
-/// in the taller Chinese and Japanese faces as in the Latin and Cyrillic ones.
-TEST_F(Missions, EveryResultsLabelStandsClearOverItsRule)
+// Chinese wraps anywhere, so the breaks fall where the letters run out; a line that begins with a comma or a full
+// stop reads as broken type. Each briefing and debriefing is laid out to keep its marks at the ends of lines.
+TEST_F(Missions, NoWrappedChineseLineOfAMissionPageBeginsWithAClosingMark)
 {
+    const std::u32string closing = U"，。、；：！？）」』》…";
+    for (int l : {txt::chinese_simplified, txt::chinese_traditional}) {
+        g::translation = l;
+        const rt::Font face = txt::font(g::font4);
+        txt::draw_set_font(face);
+        rt::TextLayout wrapped;
+        wrapped.width = 300; // both pages wrap their text at 300 px
+        for (int m = 1; m <= 7; ++m)
+            for (const std::string& text : {missions::mission_intro(m), missions::mission_outro(m)})
+                for (const std::u32string& line : rt::text_lines(face, txt::chinese_text_split(text, 300), wrapped)) {
+                    const std::size_t first = line.find_first_not_of(U' ');
+                    EXPECT_TRUE(first == std::u32string::npos || closing.find(line[first]) == std::u32string::npos)
+                        << txt::language_codes[l] << " mission " << m << ": " << txt::encode_utf8(line);
+                }
+    }
+    g::translation = txt::english;
+}
+
+namespace {
+/// Every pixel of a text lies between the edges of a plate drawn at the room's height y.
+void expect_on_plate(const text_fit::Watch& drawn, const std::string& text, rt::Sprite plate, double y)
+{
+    const auto [top, bottom] = plate_edges(plate, y - rt::view().y);
+    for (const rt::DrawnLine& d : drawn.lines())
+        if (d.text == text)
+            for (auto [px, py] : d.pixels)
+                if (py <= top || py >= bottom) {
+                    ADD_FAILURE() << txt::language_codes[g::translation] << ": " << text
+                                  << (py <= top ? " rises over" : " falls off") << " its plate";
+                    return;
+                }
+}
+} // namespace
+
+// The challenge labels sit on their rules, not through them, in every face: on the details page and on the
+// results page, where the first clear's line stands on its rule too.
+TEST_F(Missions, EveryChallengeLabelStandsClearOfItsRule)
+{
+    auto expect_over = [](const text_fit::Watch& drawn, const std::string& label, double row_y, const char* page) {
+        const int rule = static_cast<int>(row_y) + 10 - static_cast<int>(rt::view().y);
+        int bottom = -1000;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (line.text == label)
+                for (auto [px, py] : line.pixels) bottom = std::max(bottom, py);
+        const std::string where = std::string(txt::language_codes[g::translation]) + " " + page + ": " + label;
+        ASSERT_GT(bottom, -1000) << where << " was not drawn";
+        EXPECT_LT(bottom, rule) << where << " reaches the rule at " << rule;
+    };
     for (int l = 0; l < txt::language_count; ++l) {
         g::translation = l;
-        const std::string code = txt::language_codes[l];
+        g::current_mission = 1;
+        h->room("room_mission_start");
+        h->steps(60);
+        tap("enter");
+        h->steps(70);
+        {
+            text_fit::Watch drawn;
+            h->steps(1);
+            rt::each<mission_challenge>([&](mission_challenge& row) {
+                expect_over(drawn, txt::text(g::message_text, row.label), row.y, "details");
+            });
+        }
         run_in(1);
         h->room("room_victory");
         h->steps(62);
         tap("enter");
         h->steps(60);
         tap("enter");
-        h->steps(60 + 60 * 5 + 150 + 30); // the rows one by one, then the button
+        h->steps(90 + 54 + 400); // every row has come in
         text_fit::Watch drawn;
         h->steps(1);
-        int labels = 0;
+        int rows = 0;
         rt::each<mission_result>([&](mission_result& row) {
-            if (row.challenge_description <= 0) return;
-            const std::string& label = txt::text(g::message_text, row.challenge_description);
-            const int rule = static_cast<int>(row.y) + 10 - static_cast<int>(rt::view().y);
-            int bottom = -1000;
-            for (const rt::DrawnLine& line : drawn.lines())
-                if (line.text == label)
-                    for (auto [px, py] : line.pixels) bottom = std::max(bottom, py);
-            ASSERT_GT(bottom, -1000) << code << ": " << label << " was not drawn";
-            EXPECT_LT(bottom, rule) << code << ": " << label << " reaches its rule";
-            ++labels;
+            ++rows;
+            if (row.challenge_description > 0)
+                expect_over(drawn, txt::text(g::message_text, row.challenge_description), row.y, "results");
+            else if (row.challenge_number == missions::first_clear_challenge)
+                expect_over(drawn, row.challenge_text, row.y, "results");
         });
-        EXPECT_GE(labels, 3) << code << ": the score, kills and restarts rows";
-        // The Continue button under them: its label lies on its plate, clear of the plate's lower outline.
+        EXPECT_GT(rows, 0) << "the results page shows its rows";
+        // The Continue button under them: its label lies on its plate.
         const auto* details = rt::first<mission_outro_details>();
         ASSERT_NE(details, nullptr);
         const auto* button = dynamic_cast<const button_base*>(details->button_name.get());
-        ASSERT_NE(button, nullptr) << code << ": the Continue button";
-        int top = 1000, bottom = -1000;
-        for (const rt::DrawnLine& line : drawn.lines())
-            if (line.text == button->button_text)
-                for (auto [px, py] : line.pixels) top = std::min(top, py), bottom = std::max(bottom, py);
-        const int button_y = static_cast<int>(button->y) - static_cast<int>(rt::view().y);
-        ASSERT_GT(bottom, -1000) << code << ": " << button->button_text << " was not drawn";
-        EXPECT_GE(top, button_y - 1) << code << ": " << button->button_text << " rises over its plate";
-        EXPECT_LE(bottom, button_y + 12) << code << ": " << button->button_text << " reaches its plate's outline";
+        ASSERT_NE(button, nullptr) << "the Continue button";
+        expect_on_plate(drawn, button->button_text, button->button_bg, button->y);
+    }
+    g::translation = txt::english;
+}
+
+// The map's chosen mission stands on its plate in every face, its shadow too.
+TEST_F(Missions, TheChosenMissionsNameStaysOnItsPlate)
+{
+    g::mission_access = {0, 2, 2, 2, 0, 0, 0, 0};
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        h->room("room_mission_map");
+        h->steps(100);
+        for (int m = 1; m <= 3; ++m) {
+            if (m > 1) tap("down"), h->steps(10);
+            text_fit::Watch drawn;
+            h->steps(1);
+            const mission_map_selector* s = selector();
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->highlighted_mission, m);
+            rt::each<mission_map_text>([&](mission_map_text& line) {
+                if (line.my_mission != s->highlighted_mission) return;
+                expect_on_plate(drawn, line.name, spr_menu_button_bg3, line.y - 2);
+            });
+        }
+    }
+    g::translation = txt::english;
+}
+
+// The start button's label stands on its plate in every face, its shadow too.
+TEST_F(Missions, TheStartButtonsLabelStaysOnItsPlate)
+{
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        g::current_mission = 1;
+        h->room("room_mission_start");
+        h->steps(60);
+        for (int k = 0; k < 2; ++k) tap("enter"), h->steps(70);
+        text_fit::Watch drawn;
+        h->steps(1);
+        int buttons = 0;
+        rt::each<button_mission_start>([&](button_mission_start& b) {
+            ++buttons;
+            ASSERT_TRUE(b.selected()) << "the card's button is drawn on its plate";
+            expect_on_plate(drawn, b.button_text, b.button_bg, b.y);
+        });
+        EXPECT_EQ(buttons, 1);
     }
     g::translation = txt::english;
 }

@@ -132,3 +132,11 @@ room.prop('chandelier', 560, 480, layer='Decor', theme='grave_ossuary')
 room.prop('chandelier', 1120, 720, layer='Decor', theme='grave_ossuary')
 room.prop('skull_pile', 1040, CHAMBER)
 room.prop('bone_column', 1520, CHAMBER)
+# The cult keeps these halls: its banners hang from the vaults, and the families' niches show between the bones,
+# all clear of the seam's matched stretches.
+for x, y in ((320, 240), (256, 496), (736, 496), (96, 704), (1216, 736), (1376, 736)):
+    while not room.solid_at(x, y - 1):            # hung from the vault over that spot
+        y -= 1
+    room.prop('banner', x, y, layer='Decor', theme='grave_catacombs')
+for x, floor in ((368, GALLERY), (480, MIDDLE), (816, MIDDLE), (1184, CHAMBER)):
+    room.prop('niches', x, floor - 24, layer='Decor', theme='grave_catacombs')

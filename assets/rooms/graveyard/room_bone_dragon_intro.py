@@ -52,7 +52,7 @@ for k, (x, y) in enumerate(((64, 16), (176, 16), (304, 272), (544, 272), (960, 1
 # The passage comes down from the graveyard: at its head the roof has fallen in on the night sky.
 room.wall_behind(16, 16, 240, PASSAGE - 16, openings=((160, 16, 64, 32), (176, 48, 48, 32), (192, 80, 16, 16)))
 room.wall_behind(208, 272, 432, PIT - 272)
-room.wall_behind(768, 16, 400, HALL - 16, openings=((880, 112, 64, 128), (1024, 112, 64, 128)))
+room.vault(768, 16, 400, HALL - 16, openings=((880, 112, 64, 128), (1024, 112, 64, 128)))
 room.dress()
 room.place('grave_parallax2', 0, 0, layer='Parallax')
 

@@ -95,10 +95,10 @@ room.ledge(3072, 864, 112)
 room.ledge(3984, 864, 96)
 room.ledge(4096, 896, 32)                        # a step up to the ledge by the coffin room and its coin
 room.ledge(4528, 848, 80)
-# The vaults' back walls, broken where the earth shows through.
-room.wall_behind(16, CATA_TOP, W - 32, CATA - CATA_TOP,
-                 openings=[(400, CATA_TOP + 32, 96, 96), (1136, CATA_TOP + 16, 64, 112), (2432, CATA_TOP + 32, 80, 80),
-                           (3472, CATA_TOP + 16, 96, 96), (4304, CATA_TOP + 32, 64, 96)])
+# The vaults' back walls, with the families' bays cut deep into them.
+room.vault(16, CATA_TOP, W - 32, CATA - CATA_TOP,
+           openings=[(400, CATA_TOP + 32, 96, 96), (1136, CATA_TOP + 16, 64, 112), (2432, CATA_TOP + 32, 80, 80),
+                     (3472, CATA_TOP + 16, 96, 96), (4304, CATA_TOP + 32, 64, 96)])
 
 catacombs = room.area('catacombs', 16, 512, W - 16, H)
 
@@ -128,7 +128,7 @@ room.carve(2544, CRYPT, 64, 48)                  # the hatch the gallery's slab 
 room.ladder(2576, CRYPT, GALLERY)
 room.ledge(2400, 176, 64)
 room.ledge(2480, 400, 64)
-room.wall_behind(2064, 48, 576, CRYPT - 48, openings=[(2160, 80, 64, 96)])
+room.vault(2064, 48, 576, CRYPT - 48, openings=[(2160, 80, 64, 96)])
 room.wall_behind(2064, 272, 640, GALLERY - 272)
 crypt = room.area('crypt', 2272, 32, 2656, 256)
 room.box('cover_black_wall', 2064, 48, 208, CRYPT - 48, layer='Aftereffects')
@@ -244,6 +244,14 @@ for px, what in ((3300, 'pew'), (3560, 'altar'), (3820, 'candelabrum'), (4000, '
     room.prop(what, px, TOWER)
 room.prop('lancet', 3780, 160, layer='Decor', theme='grave_chapel')
 room.prop('lancet', 3990, 160, layer='Decor', theme='grave_chapel')
+# The tower's tall wall: the cult's banners hung either side of the stair, lower windows over the floor, and
+# more candles where the worshippers stand.
+for px, py in ((3504, 224), (3600, 272), (4048, 256), (4176, 208)):
+    room.prop('banner', px, py, layer='Decor', theme='grave_catacombs')
+for px in (3488, 3648, 4112, 4240):
+    room.prop('lancet', px, 464, layer='Decor', theme='grave_chapel')
+for px, what in ((3440, 'candelabrum'), (3680, 'font'), (4120, 'candelabrum'), (4268, 'pillar')):
+    room.prop(what, px, TOWER)
 for px, what in ((100, 'sarcophagus'), (900, 'cobweb'), (1700, 'niches'), (2900, 'skull_niche'), (3560, 'sarcophagus'),
                  (4400, 'niches'), (5060, 'cobweb')):
     room.prop(what, px, CATA)

@@ -58,8 +58,7 @@ room.ledge(880, 144, 64)
 room.ledge(1152, 144, 64)
 for sx in (1600, 1728, 1856):                   # the loft's beams, where the spitters nest
     room.ledge(sx, 112, 48)
-room.wall_behind(480, 16, 1552, NAVE - 16,
-                 openings=[(640, 48, 48, 96), (992, 32, 96, 112), (1440, 48, 48, 96), (1904, 48, 48, 96)])
+room.wall_behind(480, 16, 1552, NAVE - 16)
 nave = room.area('nave', 480, 0, 1408, 224)
 room.box('grave2_event1', 976, 48, 72, 160, name='grave2_event1')
 room.place('gate', 736, NAVE - 16, layer='Doors', scale=(-1, 1), name='grave2_arena_gate_west')
@@ -73,11 +72,12 @@ room.place('bonus_score_01', 1956, NAVE - 24, layer='Bonuses')
 for px, what in ((560, 'font'), (700, 'pew'), (1048, 'altar'), (860, 'candelabrum'), (1240, 'candelabrum'),
                  (1420, 'pillar'), (1560, 'pew'), (1800, 'pillar'), (1960, 'candelabrum')):
     room.prop(what, px, NAVE)
-for px in (760, 1320, 1680):
+for px in (664, 760, 1048, 1320, 1464, 1680, 1928):   # the nave's windows, a pair at the font, one over the altar
     room.prop('lancet', px, 96, layer='Decor')
 
 # ---- The drop into the crypt -------------------------------------------------------------------------------
 room.carve(1680, NAVE, 32, CRYPT - NAVE)
+room.wall_behind(1680, NAVE, 32, 272 - NAVE)      # the shaft's own masonry, down to the crypt's wall
 room.ledge(1680, 288, 32)
 room.box('grave2_event2', 1680, 224, 32, 32, name='grave2_event2')
 room.box('grave2_camera_change3', 1680, 232, 32, 64, name='grave2_camera_change3')
@@ -86,7 +86,7 @@ room.box('grave2_camera_change3', 1680, 232, 32, 64, name='grave2_camera_change3
 room.carve(1344, 272, 1296, CRYPT - 272)
 room.ledge(1488, 336, 64)
 room.ledge(1936, 336, 48)
-room.wall_behind(1344, 272, 1296, CRYPT - 272, openings=[(1552, 288, 64, 64), (2320, 288, 80, 64)])
+room.vault(1344, 272, 1296, CRYPT - 272, openings=[(1552, 288, 64, 64), (2320, 288, 80, 64)])
 room.place('grave2_lever2', 1400, 352, layer='Breakables', name='grave2_lever2')
 for i, fx in enumerate((1760, 1792, 1840, 1872, 1984, 2016, 2080, 2112)):
     kind = ('grave2_fire_early', 'grave2_fire_late', 'grave2_fire_slow_early', 'grave2_fire_slow_late')[i // 2]
@@ -98,7 +98,7 @@ for px, what in ((1440, 'niches'), (1620, 'sarcophagus'), (1900, 'skull_niche'),
 # ---- The side chapel: its wall and its phantoms ------------------------------------------------------------
 room.carve(944, 272, 400, CRYPT - 272)
 room.ledge(1040, 336, 64)
-room.wall_behind(944, 272, 384, CRYPT - 272, openings=[(1104, 288, 64, 64)])
+room.vault(944, 272, 400, CRYPT - 272, openings=[(1176, 288, 48, 64)])  # behind the sliding wall too
 room.place('grave_wall_movable1', 1328, 336, layer='Walls', name='grave_wall_movable1', scale=(1, 3))
 room.box('grave2_event3', 1200, 304, 16, 80, name='grave2_event3')
 room.place('bonus_chest_inactive', 976, CRYPT, layer='Bonuses', name='grave2_hidden_chest')
@@ -125,7 +125,7 @@ room.place('grave2_lever1', 2992, 424, layer='Breakables', name='grave2_lever1')
 room.place('gate', 3040, HALL - 16, layer='Doors', name='grave2_shut_gate3')
 room.place('bonus_silver_2', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8')
 room.place('bonus_score_01', 3160, HALL - 24, layer='Bonuses')
-room.wall_behind(2640, 272, 560, HALL - 272, openings=[(2720, 288, 96, 96), (3072, 304, 64, 80)])
+room.vault(2640, 272, 560, HALL - 272, openings=[(3072, 304, 64, 80)])  # the prisoner's chains hang west of it
 for px, what in ((2680, 'stalagmite'), (2780, 'brazier'), (2920, 'rune_stone'), (3010, 'brazier'),
                  (3120, 'chained_bones'), (3180, 'stalagmite')):
     room.prop(what, px, HALL)

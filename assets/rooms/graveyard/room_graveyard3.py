@@ -62,13 +62,7 @@ room.region(4368, 1088, 144, 528, 'grave_chapel')
 room.region(2160, 1296, 624, 384, 'grave_chapel')          # the deep crypt's own vault
 
 
-def vault(x, y, w, h, openings=()):
-    """A back wall under the hill. The bays its builders left in it are cut deep into the rock and lit by the
-    family's candles, not windows: there is no sky down here to see through them."""
-    room.wall_behind(x, y, w, h)
-    for bx, by, bw, bh in openings:
-        room.prop('great_bay' if bh >= 96 else 'burial_bay', bx + bw // 2, by + bh, layer='Decor',
-                  theme='grave_catacombs')
+vault = room.vault  # the back walls under the hill, their bays lit by candles
 
 
 def ceiling_over(x, y):

@@ -50,7 +50,7 @@ for lx, ly, lw in ((576, 224, 64), (432, 288, 80), (608, 352, 80), (448, 416, 64
                    (416, 560, 80), (560, 624, 64), (640, 688, 80), (448, 752, 96), (592, 816, 64),
                    (400, 880, 96), (640, 944, 80), (496, 992, 64), (608, 1040, 64)):
     room.ledge(lx, ly, lw)
-room.wall_behind(384, 96, 352, FOOT - 96, openings=[(528, 176, 48, 96), (448, 608, 64, 96), (592, 896, 48, 80)])
+room.vault(384, 96, 352, FOOT - 96, openings=[(528, 176, 48, 96), (448, 608, 64, 96), (592, 896, 48, 80)])
 well = room.area('well', 368, 80, 752, 1136)
 room.bounds(well)
 
@@ -85,7 +85,7 @@ room.box('grave35_camera_change1', 352, 912, 16, FOOT - 912, name='grave35_camer
 room.box('grave35_event1', 208, 978, 16, FOOT + 16 - 978, name='grave35_event1')
 room.place('grave35_lever2', 40, FOOT - 8, layer='Monsters')
 room.place('bonus_chest_item_closed', 112, 1024, layer='Bonuses', name='grave35_chest6')
-room.wall_behind(16, 912, 352, FOOT - 912, openings=[(176, 992, 48, 64)])
+room.vault(16, 912, 352, FOOT - 912, openings=[(176, 992, 48, 64)])
 
 # ---- The well's foot and the gallery ---------------------------------------------------------------------------
 room.carve(736, 1040, 48, 48)
@@ -143,7 +143,7 @@ room.fill(1440, 176, 96, 32)
 room.ledge(1600, 144, 64)
 room.place('bonus_silver_2', 1632, 128, layer='Bonuses', name='grave35_silver14')
 room.place('bonus_score_01', 1612, 128, layer='Bonuses')
-room.wall_behind(1168, 16, W - 1184, HEAD - 16, openings=[(1296, 48, 48, 96), (1712, 48, 48, 96)])
+room.vault(1168, 16, W - 1184, HEAD - 16, openings=[(1296, 48, 48, 96), (1712, 48, 48, 96)])
 road = room.area('road', 368, 0, W, 224)
 room.door('grave35_door_exit', W - 96, HEAD - 48, name='grave35_door_exit')
 

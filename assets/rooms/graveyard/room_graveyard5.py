@@ -377,9 +377,7 @@ for x, y, w, h in ((1488, 272, 1040, 368), (2704, 32, W - 2720, NAVE - 32), (150
     # The west vaults keep the burial bays their families cut high in the walls, one by either roof step.
     dy, dxs = BAYS.get((x, y), (0, ()))
     bays = [(x + dx, y + dy, 48, 64) for dx in dxs]
-    room.wall_behind(x, y, w, h, openings=bays)
-    for bx, by, bw, bh in bays:
-        room.prop('burial_bay', bx + bw // 2, by + bh, layer='Decor', theme='grave_catacombs')
+    room.vault(x, y, w, h, openings=bays)
 
 for x, y in ((1600, LANDING), (2300, LANDING), (1700, 1600), (2200, 1600), (2600, 1664), (3300, 1664),
              (4000, 1664), (4400, 1664), (700, 1552), (1000, 1424), (3800, 1296), (4700, 1296)):

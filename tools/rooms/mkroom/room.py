@@ -142,6 +142,14 @@ class Room:
             wall[self._cells(*opening, 'opening in a back wall')] = False
         self.backwall |= wall
 
+    def vault(self, x, y, w, h, openings=(), theme='grave_catacombs'):
+        """A back wall under ground. There is no sky down there to see through its openings, so each one
+        (x, y, w, h) is a bay cut deep into the rock and lit by candles: a great bay where it is 96 px or more
+        high, a burial bay elsewhere, standing on the foot of its box (props of `theme`, behind the terrain)."""
+        self.wall_behind(x, y, w, h)
+        for bx, by, bw, bh in openings:
+            self.prop('great_bay' if bh >= 96 else 'burial_bay', bx + bw // 2, by + bh, layer='Decor', theme=theme)
+
     def region(self, x, y, w, h, theme):
         """Paints a rectangle with another theme: its terrain, back walls and the props standing in it.
         A later region paints over an earlier one."""
