@@ -491,6 +491,7 @@ TEST_F(CryptClear, TheNecromancersArenaShutsBothWaysUntilItIsWon)
     for (int i = 0; i < 60; ++i) fell_step(); // the west wall let down
     ASSERT_NE(rt::first<grave4_event2>(), nullptr) << "the fight still runs";
     EXPECT_GE(walk(west + 60, "left", 120).left, west + 16) << "out under the west wall";
+    shot("necromancer_arena_shut.png");
     EXPECT_LE(walk(east - 60, "right", 120).right, east) << "out under the east wall";
     EXPECT_LT(fight(rt::Class::of<grave4_event2>()), 12000);
     for (int i = 0; i < 300; ++i) fell_step(); // both walls drawn up
