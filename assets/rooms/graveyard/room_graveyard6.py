@@ -159,10 +159,10 @@ room.carve(656, 1632, 128, SHAFT - 1632)
 room.box('grave5_camera_change9', 656, 1600, 16, SHAFT - 1600)
 room.ledge(688, 1744, 48)
 room.ledge(736, 1824, 48)
-room.ledge(688, 1888, 96)            # the high ledge over the shaft's floor, its gold on it
-room.ladder(688, 1888, SHAFT)        # and up to it from the floor, beside the door
+room.ledge(704, 1888, 80)            # the high ledge over the shaft's floor, its gold on it
+room.ladder(752, 1888, SHAFT)        # and up to it from the floor, beside the door
 d11 = room.door('grave5_door1_1', 712, SHAFT - 48, name='grave5_door1_1')
-room.prop('brazier', 672, SHAFT)
+room.prop('brazier', 680, SHAFT)
 room.prop('brazier', 768, SHAFT)
 
 # ---- G: the fire crypt west of the gallery: its trench of vents, its lifts and the vault door -----------------
