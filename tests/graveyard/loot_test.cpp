@@ -57,6 +57,7 @@ TEST_F(BurialLoot, TheTwentyThreeSilverSpotsHoldExactly840SilverAndTheEightChest
 // boss's approach shares its arena's row, and an elite arena aside of the way counts for nothing.
 TEST_F(BurialLoot, TheRoomsFiguresAddUpToTheKillChallengeExactlyAndReachTheScoreChallenge)
 {
+    missions::mission_stats_reset(); // the goals as the game starts with them
     const missions::Mission* m = missions::mission(3);
     ASSERT_NE(m, nullptr);
     std::set<int> counted;
