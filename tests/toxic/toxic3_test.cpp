@@ -3,6 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/toxic/factory_machines.hpp"
 #include "content/toxic/levels/toxic3.hpp"
 #include "content/toxic/levels/toxic3_host_wakes.hpp"
 #include "content/toxic/levels/toxic3_intake_arena.hpp"
@@ -185,7 +186,7 @@ TEST_F(Toxic3, TheLeverZoneDoesNothingUntilItsLeverIsShot)
     EXPECT_EQ(g::view_r, 5968);
 }
 
-TEST_F(Toxic3, ShootingTheAnnexLeverKeepsTheHeroUnharmedShutsTheDoorAndWakesOnlyTheAnnexsMarkers)
+TEST_F(Toxic3, ShootingTheAnnexLeverStopsItsBeltDarkensItsLampsShieldsTheHeroShutsTheDoorAndWakesOnlyItsMarkers)
 {
     enter();
     g::view_l = 4288, g::view_r = 5600, g::view_top = 896, g::view_bot = 1136;
@@ -195,9 +196,26 @@ TEST_F(Toxic3, ShootingTheAnnexLeverKeepsTheHeroUnharmedShutsTheDoorAndWakesOnly
     // A marker outside the view is left asleep.
     rt::Instance* far = rt::Class::find("cultist1_appear0").create(3000, 1000, rt::layer_or_create("Monsters", 200));
     ASSERT_NE(far, nullptr);
+    conveyor* belt = rt::nearest<conveyor>(lever->x, lever->y);
+    ASSERT_NE(belt, nullptr);
+    const int tick = belt->c_frames;
     steps(2);
+    std::vector<toxic3_green_light*> lamps;
+    rt::each<toxic3_green_light>([&](toxic3_green_light& l) { lamps.push_back(&l); });
+    ASSERT_FALSE(lamps.empty());
+    for (auto* l : lamps) EXPECT_EQ(l->image, 1) << "lit while the power holds";
     lever->destroy();
-    steps(179);
+    std::set<toxic3_green_light*> dark;
+    for (int t = 1; t <= 179; ++t) {
+        steps(1);
+        if (t == 9) {
+            EXPECT_EQ(belt->c_frames, tick) << "the belt runs on for ten steps";
+        }
+        for (auto* l : lamps)
+            if (l->image == 0) dark.insert(l);
+    }
+    EXPECT_TRUE(belt->c_frames == 0 || belt->c_frames > tick) << "the nearest belt is running down";
+    EXPECT_EQ(dark.size(), lamps.size()) << "every lamp has gone out";
     EXPECT_TRUE(door("toxic3_door12_2").active);
     EXPECT_LT(hero()->hit_cd, hero()->hit_cd_max) << "he cannot be hurt";
     steps(2);
