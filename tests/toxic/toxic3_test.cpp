@@ -259,6 +259,35 @@ TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
     EXPECT_EQ(xs, want);
 }
 
+TEST_F(Toxic3, ThePipesDrumWaveDropsItsOneDrumAndItsCacodemonOnTheHerosSide)
+{
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left of the middle" : "right of the middle");
+        enter();
+        auto* arena = rt::first<toxic3_pipe_arena>();
+        ASSERT_NE(arena, nullptr);
+        g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
+        put_hero(arena->x + 300, arena->floor());
+        steps(2);
+        ASSERT_TRUE(arena->active);
+        put_hero(arena->x_mid + (left ? -60 : 60), arena->floor());
+        arena->stage = 4;
+        arena->then(toxic3_pipe_arena::controller, 1);
+        std::set<rt::Id> seen;
+        rt::each<exploding_barrel>([&](exploding_barrel& d) { seen.insert(d.id()); });
+        std::vector<double> xs;
+        for (int i = 0; i < 160; ++i) {
+            steps(1);
+            rt::each<exploding_barrel>([&](exploding_barrel& d) {
+                if (seen.insert(d.id()).second) xs.push_back(d.x);
+            });
+        }
+        ASSERT_EQ(xs.size(), 1u) << "a single drum";
+        EXPECT_EQ(xs.front(), arena->pipe_point_x[left ? 0 : 3]);
+        EXPECT_EQ(arena->caco_side, left ? -1 : 1);
+    }
+}
+
 // Held still on the ledge above her, the hero does not turn about, even as the stagger of a hit runs out; when the
 // view leaves her all the same (a zone pulls its east bound in west of her), her scene, once begun, plays to its
 // end and lets him go.
