@@ -34,6 +34,17 @@ namespace {
 class Toxic3 : public toxic::WorksRoom {
 public:
     void enter(int settle = 3) { WorksRoom::enter("room_toxic3", settle); }
+    /// The room entered and the hero walked into the pipe arena under its view.
+    toxic3_pipe_arena* start_pipe_arena()
+    {
+        enter();
+        auto* arena = rt::first<toxic3_pipe_arena>();
+        if (!arena) return nullptr;
+        g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
+        put_hero(arena->x + 300, arena->floor());
+        steps(2);
+        return arena;
+    }
 };
 
 TEST_F(Toxic3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
@@ -237,13 +248,8 @@ TEST_F(Toxic3, ShootingTheAnnexLeverStopsItsBeltDarkensItsLampsShieldsTheHeroShu
 
 TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
 {
-    enter();
-    auto* arena = rt::first<toxic3_pipe_arena>();
-    ASSERT_NE(arena, nullptr);
-    g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
-    put_hero(arena->x + 300, arena->floor());
-    steps(2);
-    ASSERT_TRUE(arena->active);
+    toxic3_pipe_arena* arena = start_pipe_arena();
+    ASSERT_TRUE(arena && arena->active);
     std::vector<double> xs;
     std::set<rt::Id> seen;
     for (int i = 0; i < 160 + 10 + 3 * 40 + 2; ++i) {
@@ -263,13 +269,8 @@ TEST_F(Toxic3, ThePipesDrumWaveDropsItsOneDrumAndItsCacodemonOnTheHerosSide)
 {
     for (const bool left : {true, false}) {
         SCOPED_TRACE(left ? "left of the middle" : "right of the middle");
-        enter();
-        auto* arena = rt::first<toxic3_pipe_arena>();
-        ASSERT_NE(arena, nullptr);
-        g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
-        put_hero(arena->x + 300, arena->floor());
-        steps(2);
-        ASSERT_TRUE(arena->active);
+        toxic3_pipe_arena* arena = start_pipe_arena();
+        ASSERT_TRUE(arena && arena->active);
         put_hero(arena->x_mid + (left ? -60 : 60), arena->floor());
         arena->stage = 4;
         arena->then(toxic3_pipe_arena::controller, 1);
