@@ -402,6 +402,20 @@ room.prop('screens', 5780, 400, layer='Decor', theme='toxic_control')
 room.prop('strip_light', 5760, 64, theme='toxic_control')
 room.prop('cabinet', 5400, 832, theme='toxic_control')
 room.prop('beacon', 5600, 720, layer='Decor', theme='toxic_control')
+# The line's control room: the plant's sheet and its pipe runs over a glazed dado, the cables of its desks up the
+# east wall; below it the relay room, its west end the line's pump bay.
+room.region(5584, 64, 368, 240, 'toxic_plant')
+room.region(5168, 640, 272, 192, 'toxic_plant')
+for theme, pieces in (
+        ('toxic_plant', (('pipe_bank', 5672, 232), ('pipe_bank', 5870, 184), ('pipe_bank', 5300, 736),
+                         ('gauge', 5620, 288), ('gauge', 5900, 288), ('gauge', 5256, 720), ('gauge', 5400, 720))),
+        ('toxic_control', (('cable_trunk', 5936, LINE), ('gauge_panel', 5680, 480), ('screens', 5860, 470),
+                           ('hazard_sign', 5630, 520), ('screens', 5520, 776), ('gauge_panel', 5740, 740),
+                           ('cage_lamp', 5640, 100), ('cage_lamp', 5900, 100), ('cage_lamp', 5860, 680)))):
+    for kind, x, y in pieces:
+        room.prop(kind, x, y, layer='Decor', theme=theme)
+for kind, x, y in (('chair', 5760, LINE), ('cabinet', 5880, LINE), ('console', 5720, 832), ('chair', 5770, 832)):
+    room.prop(kind, x, y, theme='toxic_control')
 
 # ---- the east basement (the exit) and its shaft up to the settling tanks ---------------------------------------------------
 BASE = 1744
