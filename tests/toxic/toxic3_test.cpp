@@ -9,13 +9,16 @@
 #include "content/toxic/levels/toxic3_intake_arena.hpp"
 #include "content/toxic/levels/toxic3_lights_out.hpp"
 #include "content/toxic/levels/toxic3_pipe_arena.hpp"
+#include "content/toxic/levels/toxic3_ram_arena.hpp"
 #include "content/toxic/toxic_acid.hpp"
 #include "content/toxic/waste_props.hpp"
 #include "core/global_stats.hpp"
 #include "core/hold.hpp"
 #include "heroes/unlock/unlock_scenes.hpp"
+#include "monsters/beast/ram.hpp"
 #include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist_host.hpp"
+#include "monsters/mutant/mutant.hpp"
 #include "runtime/world.hpp"
 #include "text/got_it_windows.hpp"
 #include "works_rooms.hpp"
@@ -244,6 +247,51 @@ TEST_F(Toxic3, ShootingTheAnnexLeverStopsItsBeltDarkensItsLampsShieldsTheHeroShu
     EXPECT_FALSE(far->timers[0].running());
     steps(15);
     EXPECT_FALSE(rt::first<toxic3_lights_out>()->player_invul);
+}
+
+TEST_F(Toxic3, TheRamHallsRamsComeFromTheFarSideFirstAndItsMutantsFromTheHerosSideThenTheOther)
+{
+    enter();
+    auto* arena = rt::first<toxic3_ram_arena>();
+    ASSERT_NE(arena, nullptr);
+    arena->active = true;
+    put_hero(arena->x_mid - 100, arena->floor());
+    steps(1);
+    auto hold_waves = [&] {
+        for (int i = toxic3_ram_arena::rams; i <= toxic3_ram_arena::open_door; ++i) arena->timers[i].cancel();
+    };
+    struct Case {
+        int wave;
+        std::size_t rams;
+    };
+    for (const Case k : {Case{1, 2}, Case{2, 2}, Case{3, 3}}) {
+        SCOPED_TRACE(k.wave);
+        rt::each<ram_appear0>([](ram_appear0& m) { m.destroy(); });
+        arena->ram_wave = k.wave;
+        arena->then(toxic3_ram_arena::rams, 1);
+        steps(2);
+        hold_waves();
+        std::vector<std::pair<double, double>> by_row; // (feet, x)
+        rt::each<ram_appear0>([&](ram_appear0& m) { by_row.emplace_back(m.box().bottom, m.x); });
+        ASSERT_EQ(by_row.size(), k.rams);
+        std::sort(by_row.begin(), by_row.end());
+        for (std::size_t i = 0; i < by_row.size(); ++i)
+            EXPECT_EQ(by_row[i].second > arena->x_mid, i % 2 == 0)
+                << "row " << i << ": the far side first, then in turn";
+    }
+    rt::each<ram_appear0>([](ram_appear0& m) { m.destroy(); });
+    arena->then(toxic3_ram_arena::mutants, 1);
+    std::vector<double> mutants;
+    std::set<rt::Id> seen;
+    for (int t = 0; t < 460; ++t) {
+        steps(1);
+        rt::each<mutant_appear0>([&](mutant_appear0& m) {
+            if (seen.insert(m.id()).second) mutants.push_back(m.x);
+        });
+    }
+    ASSERT_EQ(mutants.size(), 2u);
+    EXPECT_LT(mutants[0], arena->x_mid) << "the first on the hero's side";
+    EXPECT_GT(mutants[1], arena->x_mid) << "the second from the other";
 }
 
 TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
