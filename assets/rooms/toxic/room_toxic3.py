@@ -235,7 +235,7 @@ room.prop('strip_light', 3160, 336)
 # ---- the sorting floors: the east foot (arrival), the climb and the north side -------------------------------------------
 SORT = 1744
 works.hall(room, 2736, 1344, 736, 400, 'toxic_works')          # the east foot
-works.hall(room, 2560, 848, 896, 496, 'toxic_works')           # the climb
+works.hall(room, 2560, 848, 896, 496, 'toxic_works', windows=(2640, 2800))   # the climb
 works.hall(room, 896, 848, 1664, 368, 'toxic_works', windows=(1120, 1600, 2080))   # the north side
 room.fill(2560, 1200, 176, 144)
 room.door('toxic3_door6_2', 2768, SORT - 48, name='toxic3_door6_2')
@@ -305,6 +305,17 @@ room.prop('crane', 3100, 848)
 room.prop('crates', 2500, NORTH)
 room.prop('drum', 960, NORTH)
 room.prop('hazard_sign', 2600, 1400, layer='Decor')
+# The climb's west wall is the sorting line's pump bay, its east wall the run of the line's cables and meters.
+room.region(2560, 848, 400, 896, 'toxic_plant')
+for theme, kind, x, y in (('toxic_plant', 'pipe_bank', 2680, 1120), ('toxic_plant', 'pipe_bank', 2850, 1296),
+                          ('toxic_plant', 'pipe_bank', 2860, 1560), ('toxic_plant', 'gauge', 2800, 1660),
+                          ('toxic_plant', 'gauge', 2900, 1420), ('toxic_plant', 'gauge', 2620, 1040),
+                          ('toxic_plant', 'cage_lamp', 2860, 1380), ('toxic_plant', 'hazard_sign', 2900, 1180),
+                          ('toxic_works', 'gauge', 3400, 1500), ('toxic_works', 'gauge', 3420, 1180),
+                          ('toxic_works', 'cage_lamp', 3400, 1380), ('toxic_works', 'cage_lamp', 3420, 1000),
+                          ('toxic_control', 'cable_trunk', 3450, SORT), ('toxic_control', 'screens', 3392, 1640),
+                          ('toxic_control', 'gauge_panel', 3400, 1300)):
+    room.prop(kind, x, y, layer='Decor', theme=theme)
 
 # ---- the ram hall, east of the climb: entered from the top landing, down its catwalks onto the arena's tiers --------
 RAM = 1744
