@@ -63,13 +63,13 @@ Route graveyard6(bool everything)
     }
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
     r.push_back(trigger("grave5_event4"));
-    // The way that takes everything stops as the last knight falls, while the trapdoor still holds: the pit opens
-    // a while after, and a hunt over its slabs then would drop him through them.
+    // The way that takes everything stops as the last knight falls, while the trapdoor still holds, and goes after
+    // nothing beyond the pit meanwhile: the well's dead under it would draw him through the slabs as they open.
     const auto knights_down = [] { return !rt::exists<death_knight>() && !rt::exists<death_knight_inactive>(); };
     r.push_back(fight_through(
         "the knights' pit",
         everything ? std::function<bool()>(knights_down) : [] { return !rt::exists<grave5_event4>(); },
-        {64, 352, 640, 544}, 12000));
+        {64, 352, 640, 544}, 12000, everything ? 0 : storey));
     // Off the trapdoor before it opens: from its east edge he drops on to the well's upper floor, not past it.
     if (everything) r.push_back(stand("beside the trapdoor", {352, 498, 400, 528}));
     r.push_back(until(
