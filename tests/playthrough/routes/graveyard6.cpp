@@ -78,18 +78,19 @@ Route graveyard6(bool everything)
         400));
     if (everything) {
         // The pit's vampire takes wing in the knights' fight and may settle on the stair's last flight, out of
-        // his reach and his shot. While he stands by the open trapdoor it flies on from there, by the ledge under
-        // the flight's west end down to the pit's floor, where it is fought. Its bats may outlive it.
+        // his reach and his shot, and stay there while he fights west of the trapdoor. While he stands east of it
+        // the vampire flies on, by the ledge over the flight's west end down to the pit's floor, where it is
+        // fought. Its bats may outlive it.
         const rt::Box stair{64, 32, 640, 548};
         r.push_back(fight_through(
             "the stair's foot",
             [stair] {
-                bool flying = false;
+                bool left = false;
                 rt::each<vampire>([&](vampire& v) {
-                    flying = flying || (v.hp > 0 && v.x >= stair.left && v.x < stair.right && v.y >= stair.top &&
-                                        v.y < stair.bottom);
+                    left = left || (v.hp > 0 && v.x >= stair.left && v.x < stair.right && v.y >= stair.top &&
+                                    v.y < stair.bottom);
                 });
-                return !flying;
+                return !left;
             },
             stair, 9000, 0));
     }
