@@ -136,7 +136,7 @@ for gx, gy, gw, lx, foot in GALLERIES:
     room.ledge(gx, gy, gw)
     room.ladder(lx, gy, foot)
 # The ambush's cultists come along a walkway hung just under the middle gallery's lip, over the west gallery's
-# east end and the gap beside it: they stand on boards, not on air, and step up onto the gallery after him.
+# east end and the gap beside it: they stand on boards, not on air, where a shot from either gallery finds them.
 room.ledge(2992, 656, 3264 - 2992)
 
 # The necromancer's arena: low passages at its walls, a dais in its middle.

@@ -180,7 +180,7 @@ Route graveyard5(bool everything)
             900));
         r.push_back(hunting_ground("the middle gallery", {3300, 610, 3560, 640}));
         r.push_back(hunting_ground("the nave's west bay", {2900, 850, 3140, 880}));
-        r.push_back(boss("the ambush's hovering cultist", "cultist4", [] {
+        r.push_back(boss("the ambush's walkway cultist", "cultist4", [] {
             bool any = false;
             rt::each<monster>(
                 [&](monster& m) { any = any || (m.cls().name() == "cultist4" && m.hp > 0 && m.y < 912); });
@@ -195,6 +195,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the nave's east end", {4112, 850, 4440, 880}));
         r.push_back(silver(18));
     }
+    // Down off the choir's east end onto the nave floor first: a gunner coming down onto the choir from the
+    // middle gallery can hang on its edge over the step, unsure whether the door lies down it or back along it.
+    if (!everything) r.push_back(stand("the nave floor east of the choir", {3780, 850, 3900, 880}));
     r.push_back(door("grave4_door9_1"));
     if (everything) r.push_back(silver(16));
     r.push_back(arena_torch());
