@@ -19,6 +19,7 @@
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "heroes/hunter/hunter.hpp"
 #include "monsters/ghost/banshee.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
@@ -54,6 +55,15 @@ Goal with_full_magazine(Goal g)
                 const bool done = reach(p);
                 p.options().full_magazine = false;
                 return done;
+            }};
+}
+
+/// `g` for the hunter only; any other hero has it behind him at once.
+Goal for_the_hunter(Goal g)
+{
+    return {g.name, [reach = g.reach](pilot::Pilot& p) {
+                const player* h = p.hero();
+                return !(h && h->is<hunter>()) || reach(p);
             }};
 }
 
@@ -195,9 +205,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the nave's east end", {4112, 850, 4440, 880}));
         r.push_back(silver(18));
     }
-    // Down off the choir's east end onto the nave floor first: a gunner coming down onto the choir from the
-    // middle gallery can hang on its edge over the step, unsure whether the door lies down it or back along it.
-    if (!everything) r.push_back(stand("the nave floor east of the choir", {3780, 850, 3900, 880}));
+    // Down off the choir's east end onto the nave floor first: the hunter, come down onto the choir from the
+    // middle gallery, can hang on its edge over the step, unsure whether the door lies down it or back along it.
+    if (!everything) r.push_back(for_the_hunter(stand("the nave floor east of the choir", {3780, 850, 3900, 880})));
     r.push_back(door("grave4_door9_1"));
     if (everything) r.push_back(silver(16));
     r.push_back(arena_torch());
