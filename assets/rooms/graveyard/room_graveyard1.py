@@ -122,8 +122,11 @@ room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')
 # ---- The crypt and its gallery -----------------------------------------------------------------------------
 room.carve(2064, 48, 576, CRYPT - 48)
 room.carve(2064, 272, 640, GALLERY - 272)
-room.carve(2080, CRYPT, 16, 48)
-room.ladder(2080, CRYPT, GALLERY)               # down from the crypt's west passage into the gallery
+# Down from the crypt's west passage into the gallery: the hole is two rungs wide, so that a hero need not stand
+# to the pixel over it to climb down.
+room.carve(2080, CRYPT, 32, 48)
+room.ladder(2080, CRYPT, GALLERY)
+room.ladder(2096, CRYPT, GALLERY)
 room.carve(2544, CRYPT, 64, 48)                  # the hatch the gallery's slab slides off
 room.ladder(2576, CRYPT, GALLERY)
 room.ledge(2400, 176, 64)
