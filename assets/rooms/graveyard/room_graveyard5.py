@@ -474,6 +474,8 @@ for x, top, w, feet, first in HALLS:
         room.prop('waterline', sx + 48, feet - 4, layer='Decor', theme='grave_flooded_crypt')
     for lx in range(x + 384, x + w - 64, 416):
         room.prop('lantern', lx, feet - 64, layer='Decor', theme='grave_flooded_crypt')
+    for k, wx in enumerate(range(x + first + 304, x + w - 64, 416)):   # and midway between, the roof seeps
+        room.prop('seep', wx, top, frame=k % 2, flip=k % 2 == 1, layer='Decor', theme='grave_flooded_crypt')
 
 # The great nave: bays of stacked bones between the niche walls, a torch at every bay and a bone chandelier
 # under the roof over each, so the long hall reads from end to end.
