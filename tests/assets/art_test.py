@@ -53,6 +53,27 @@ FRAMES = [
     ('spr_slime_xl_mouth', 7, None),
     ('spr_slime_xl_bomb', 6, None),
     ('spr_slime_xl_goo_floor', 5, None),
+    # The works: an acid fall hurts on its frames up to 12; the hanger throws 55 steps into its throw, at 5 steps
+    # a picture; the host's chewing makes its last two noises on images 7 and 10; a gauge preset to start on image
+    # 8 must still pass N - 5 to set its acid flowing.
+    ('spr_toxic_fall', 13, None),
+    ('spr_bg_hanger_throw', 12, None),
+    ('spr_bg_hanger_throw_w', 12, None),
+    ('spr_bg_hanger_throw_l', 12, None),
+    ('spr_bg_hanger_throw_lw', 12, None),
+    ('spr_cultist_host_sleep', 11, None),
+    ('spr_toxic_text_contamination_level', 13, None),
+    # The Meta: a fire tendril's flourish lasts 4 x (its idle frames - 15) steps; the face shows three looks of 4
+    # pictures; the head is bared from image 10 of the face's death and covered from image 11 of its regrowth; a
+    # heal lands past half its pictures; a mouth flies to image 6, grows to 11 and bites on the ones after; a wall
+    # mouth spits on image 8 of its spawn.
+    ('spr_meta_tendril1_fire', 16, None),
+    ('spr_meta_face', 12, None),
+    ('spr_meta_face_dead', 11, None),
+    ('spr_meta_face_appear', 12, None),
+    ('spr_meta_face_heal', 2, None),
+    ('spr_meta_mouth', 14, None),
+    ('spr_meta_summoner_spawn', 9, None),
 ]
 
 

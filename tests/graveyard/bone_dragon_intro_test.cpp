@@ -65,6 +65,17 @@ TEST_F(BoneDragonIntro, TheSacrificeRaisesTheSkullAndItsDeathOpensTheWayOn)
     steps(2);
     EXPECT_FALSE(pit_door()->active);
     EXPECT_EQ(pit_door()->image, 0);
+    // The walled pit is behind him now: the hall's door does not take him back into it.
+    auto* hall_door = static_cast<exit_door*>(rt::Class::find("graved_door1_2").first());
+    ASSERT_TRUE(hall_door);
+    EXPECT_FALSE(hall_door->active);
+    put_hero(hall_door->box().left + 16, pit);
+    steps(3);
+    h.hold("up");
+    steps(2);
+    h.release("up");
+    steps(120);
+    EXPECT_GT(hero->x, 768) << "still in the far hall";
 }
 
 // The way down and the pit together pay what the mission's table says of them: the skull of the ritual, the

@@ -113,16 +113,7 @@ TEST_F(BoneDragon, AWithdrawalBringsTheDragonBackThroughItsFaceAndItsBeamSetsThe
         << "the arms go back into the ground";
     EXPECT_FALSE(ribs()->active);
     EXPECT_TRUE(until([&] { return head()->hidden(); }, 80) < 80);
-    for (int i = 0; i < 400 && !rt::exists<bonedragon_face>(); ++i) {
-        step();
-        if (i % 40 == 0)
-            rt::each<bonedragon_eyes>([&](bonedragon_eyes& e) {
-                fprintf(stderr, "eyes in %d out %d frame %d vis %d y %g pf %d appear %d skull %d\n", e.in, e.out,
-                        e.frame, e.visible, e.y, head()->pattern_frame, rt::count<monster_appear>(),
-                        rt::count<bone_skull>());
-            });
-    }
-    ASSERT_TRUE(rt::exists<bonedragon_face>());
+    ASSERT_LT(until([] { return rt::exists<bonedragon_face>(); }, 400), 400) << "the face comes to breathe";
     ASSERT_LT(until([] { return rt::exists<bonedragon_beam>(); }, 200), 200);
     ASSERT_LT(until([] { return rt::count<bonedragon_fire>() >= 32; }, 200), 200);
     std::vector<double> xs;

@@ -359,27 +359,45 @@ TEST_F(Graveyard1, OnlyAnEliteGuardIsStrengthenedAndTheWeakeningArtifactTakesThr
 
 TEST_F(Graveyard1, TheHiddenChestWakesWithTheMonstersFrozenAndTheirPauseEnds)
 {
-    auto* reveal = rt::first<grave1_event12_chest>();
-    ASSERT_NE(reveal, nullptr);
-    std::vector<rt::Ref<>> wards;
-    rt::each<skull_ward_h_spawner0>([&](skull_ward_h_spawner0& w) { wards.emplace_back(&w); });
-    rt::each<skull_ward_h>([&](skull_ward_h& w) { wards.emplace_back(&w); });
-    ASSERT_FALSE(wards.empty());
-    for (auto& w : wards) w.destroy();
-    // The chest is far off screen, so the scene fades there and back.
-    bool paused = false;
-    const int steps = until(
-        [&] {
-            paused = paused || g::monster_pause;
-            return paused && !g::monster_pause;
-        },
-        1200);
-    EXPECT_LT(steps, 1200) << "the pause ends";
-    EXPECT_TRUE(paused);
-    EXPECT_FALSE(g::player_pause) << "the hero was never held";
-    EXPECT_EQ(rt::first<bonus_chest_inactive>(), nullptr) << "the chest woke";
-    EXPECT_EQ(rt::first<grave1_event12_chest>(), nullptr);
-    EXPECT_FALSE(core::run_held());
+    // Far off, the scene fades there and back; with the chest on screen, the camera pans to it and back.
+    for (const bool near : {false, true}) {
+        SCOPED_TRACE(near ? "pan" : "fade");
+        if (near) {
+            enter("room_graveyard1", 2);
+            g::view_l = 3440, g::view_r = 4288, g::view_top = 32, g::view_bot = 720;
+            stand_hero(3800, 176);
+            h.steps(90);
+        }
+        auto* reveal = rt::first<grave1_event12_chest>();
+        ASSERT_NE(reveal, nullptr);
+        const rt::View& v = rt::view();
+        ASSERT_EQ(reveal->x >= v.x && reveal->x <= v.x + 384 && reveal->y >= v.y && reveal->y <= v.y + 216, near);
+        const std::array<double, 4> bounds{g::view_l, g::view_r, g::view_top, g::view_bot};
+        std::vector<rt::Ref<>> wards;
+        rt::each<skull_ward_h_spawner0>([&](skull_ward_h_spawner0& w) { wards.emplace_back(&w); });
+        rt::each<skull_ward_h>([&](skull_ward_h& w) { wards.emplace_back(&w); });
+        ASSERT_FALSE(wards.empty());
+        for (auto& w : wards) w.destroy();
+        bool paused = false, panned = false, faded = false;
+        const int steps = until(
+            [&] {
+                paused = paused || g::monster_pause;
+                panned = panned || g::view_l == reveal->x - 192;
+                faded = faded || rt::exists<transition_fade>();
+                return paused && !g::monster_pause;
+            },
+            1200);
+        EXPECT_LT(steps, 1200) << "the pause ends";
+        EXPECT_TRUE(paused);
+        EXPECT_EQ(panned, near);
+        EXPECT_EQ(faded, !near);
+        EXPECT_FALSE(g::player_pause) << "the hero was never held";
+        EXPECT_EQ(rt::first<bonus_chest_inactive>(), nullptr) << "the chest woke";
+        EXPECT_EQ(rt::first<grave1_event12_chest>(), nullptr);
+        EXPECT_FALSE(core::run_held());
+        EXPECT_EQ((std::array<double, 4>{g::view_l, g::view_r, g::view_top, g::view_bot}), bounds)
+            << "the bounds are his again";
+    }
 }
 
 TEST_F(Graveyard1, TheFirstArenaRaisesItsWholeCountAndOpensBothGatesWhenTheScreenIsClear)

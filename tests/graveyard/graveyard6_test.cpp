@@ -336,7 +336,8 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
             EXPECT_EQ(g::view_l, 16);
             EXPECT_EQ(g::view_top, 4);
         }
-        h.steps(90);
+        // Put out early, while the third column is still to come, the lighting stops where it is.
+        if (!early_off) h.steps(90);
         rt::first<grave5_lever2_2>()->destroy();
         EXPECT_TRUE(rt::exists<grave5_lever2_1>());
         EXPECT_FALSE(rt::exists<retract_plane>());

@@ -3,6 +3,7 @@
 // challenge rewards, each room must hold the spots of its place in the mission, and every chest must lie
 // somewhere.
 #include "loot_census.hpp"
+#include "missions/mission.hpp"
 
 #include <map>
 #include <set>
@@ -49,6 +50,26 @@ TEST_F(BurialLoot, TheTwentyThreeSilverSpotsHoldExactly840SilverAndTheEightChest
     EXPECT_EQ(spots.silver_total() + 4 * 40, missions::goal(3, missions::silver_goal));
     EXPECT_EQ(spots.chests, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(missions::goal(3, missions::chest_goal), 8);
+}
+
+// Each room pays its row's kills and score when cleared (its totals tests show that), so the rows must add up to
+// the challenges: the kills to exactly the challenge's 841, with no slack, and the score to at least its 17,700. A
+// boss's approach shares its arena's row, and an elite arena aside of the way counts for nothing.
+TEST_F(BurialLoot, TheRoomsFiguresAddUpToTheKillChallengeExactlyAndReachTheScoreChallenge)
+{
+    missions::mission_stats_reset(); // the goals as the game starts with them
+    const missions::Mission* m = missions::mission(3);
+    ASSERT_NE(m, nullptr);
+    std::set<int> counted;
+    double kills = 0, score = 0;
+    for (const missions::MissionRoom& r : m->rooms) {
+        if (r.aside || !counted.insert(r.name).second) continue;
+        kills += r.kills;
+        score += r.score;
+    }
+    EXPECT_EQ(kills, missions::goal(3, missions::kills_target));
+    EXPECT_EQ(kills, 841);
+    EXPECT_GE(score, missions::goal(3, missions::score_target));
 }
 
 } // namespace

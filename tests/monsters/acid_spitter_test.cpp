@@ -55,6 +55,28 @@ TEST_F(AcidSpitter, SpitsTheWayTheHeroLiesAndTheGlobComesDownOnHisFloor)
     }
 }
 
+TEST_F(AcidSpitter, ItsFirstSpitWaitsOutTheCoolDownItWasMadeWith)
+{
+    // As it comes it is half cooled down; a script that sets 0 (the works' flooded floor) has it wait the whole of
+    // it, even at a hero above, who is spat at without the chance.
+    for (const double made_with : {-1.0, 0.0}) {
+        SCOPED_TRACE(made_with);
+        put_hero(893, 256);
+        acid_spitter& s = make<acid_spitter>(880, 320 - 17);
+        s.xscale = 1;
+        if (made_with >= 0) s.attack_cd = made_with;
+        const int wait = int(s.attack_cd_max - s.attack_cd);
+        s.state_cd = 100000;
+        s.turning_rate = 100000;
+        const int n = until([&] { return s.state >= acid_spitter::spitting_sideways; }, 400);
+        EXPECT_GE(n, wait);
+        EXPECT_LE(n, wait + 3);
+        s.destroy();
+        rt::each<acid_shot>([](acid_shot& a) { a.destroy(); });
+        h.steps(2);
+    }
+}
+
 TEST_F(AcidSpitter, APuddleBurnsAndDriesOverItsOwnLife)
 {
     for (int life : {120, 480}) {

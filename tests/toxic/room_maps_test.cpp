@@ -19,13 +19,17 @@ TEST_P(WorksRoomMaps, AreLaidOutInOnePicture)
     if (!core::music_player()) rt::create<music_controller>(0, 0);
     g::global_stats[core::first_loot_seen] = 1;
     g::current_mission = 2;
-    enter(GetParam(), 60);
+    // The Meta's chamber lies dark until its opening has lit it.
+    const bool lit_late = std::string(GetParam()) == "room_meta";
+    enter(GetParam(), lit_late ? 420 : 60);
     const rt::Image whole = fixture::whole_room(h);
     const std::filesystem::path out(MK_TOXIC_SHOTS);
     std::filesystem::create_directories(out);
     rt::write_png(out / (std::string("whole_") + GetParam() + ".png"), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Works, WorksRoomMaps, ::testing::Values("room_toxic1", "room_toxic2", "room_slime_xl"));
+INSTANTIATE_TEST_SUITE_P(Works, WorksRoomMaps,
+                         ::testing::Values("room_toxic1", "room_toxic2", "room_slime_xl", "room_meta_intro",
+                                           "room_meta"));
 
 } // namespace

@@ -267,25 +267,45 @@ TEST_F(SlimeXlFight, AQuickLoadInItsWallVisitPutsItBackWithItsAcidStillRunning)
     EXPECT_TRUE(rt::particle_emitter_exists(body()->acid_se1)) << "its aura and sprays run on a live emitter";
 }
 
-TEST_F(SlimeXlFight, AFullGrabOfTheFlankEyeCostsItTenAndTheBodyThirty)
+TEST_F(SlimeXlFight, AFullGrabCostsTheHeldPartTenAndTheBodyHalfThatByThePartsMultiplier)
 {
-    put_hero(1250, lower);
-    slime_xl& b = stand_body(1000);
-    auto* weak = static_cast<slime_xl_hitbox*>(rt::Class::of<slime_xl_hitbox>().create(b.x, b.y - 16));
-    weak->on_user(monster::become_grab_dummy_op); // as a beast's grab runs it, and then takes the eye on
-    auto* held = rt::first<beast_boss_dummy>();
-    ASSERT_TRUE(held);
-    held->adopt(*weak);
-    EXPECT_EQ(held->hp, 16);
-    EXPECT_FALSE(b.active);
-    held->hp = 0; // the maul ran to its end: the dummy's measure halves as it empties
-    held->hp_max = 8;
-    held->release_target();
-    step();
-    step();
-    EXPECT_TRUE(b.active) << "the body is back once the eye's flash ends";
-    EXPECT_EQ(weak->hp, 90);
-    EXPECT_EQ(b.hp, 240 - 30) << "half the loss, six times over";
+    struct Case {
+        const char* part;
+        bool column_eye; // else the flank's weak point
+        double body_cost;
+    };
+    for (const Case& k : {Case{"the flank", false, 30}, Case{"a column eye", true, 15}}) {
+        SCOPED_TRACE(k.part);
+        put_hero(1250, lower);
+        slime_xl& b = stand_body(1000);
+        slime_xl_hitbox* weak = nullptr;
+        if (k.column_eye) {
+            b.enter(slime_xl::column);
+            b.frame = b.column_delay - 1;
+            step();
+            weak = all<slime_xl_eye>().front();
+        } else {
+            weak = static_cast<slime_xl_hitbox*>(rt::Class::of<slime_xl_hitbox>().create(b.x, b.y - 16));
+        }
+        const double part_hp = weak->hp;
+        weak->on_user(monster::become_grab_dummy_op); // as a beast's grab runs it, and then takes the part on
+        auto* held = rt::first<beast_boss_dummy>();
+        ASSERT_TRUE(held);
+        held->adopt(*weak);
+        EXPECT_EQ(held->hp, std::min(16.0, part_hp));
+        EXPECT_FALSE(b.active);
+        held->hp = 0; // the maul ran to its end: the dummy's measure halves as it empties
+        held->hp_max = 8;
+        held->release_target();
+        step();
+        step();
+        EXPECT_TRUE(b.active) << "the body is back once the part's flash ends";
+        EXPECT_EQ(weak->hp, part_hp - 10);
+        EXPECT_EQ(b.hp, 240 - k.body_cost) << "half the loss, by the part's multiplier";
+        rt::each<slime_xl_hitbox>([](slime_xl_hitbox& w) { w.destroy(); });
+        b.destroy();
+        steps(2);
+    }
 }
 
 TEST_F(SlimeXlFight, AMouthsGlobLeavesOnlyItsOwnGoo)

@@ -286,6 +286,14 @@ TEST_F(Toxic2, DroppingIntoTheTankHallLocksTheViewOnTheEliteArena)
 // The arena counts what stands in its view, and its view reaches 64 px above the tank hall's ceiling: that band
 // is rock but for the drop he came down by, so that nothing on the corridor over it keeps the arena from ending
 // while the hero is shut in below.
+TEST_F(Toxic2, NoCatStandsInTheRoomBeforeTheEliteArenaRaisesItsOwn)
+{
+    // The arena's support wave counts every cat in the room, wherever it stands: one placed elsewhere would count
+    // as an elite and hold the slimes back.
+    EXPECT_EQ(rt::count<cheshire>(), 0);
+    EXPECT_EQ(rt::count<cheshire_appear0>(), 0);
+}
+
 TEST_F(Toxic2, NothingStandsInTheEliteArenasViewWhereTheHeroCannotFollow)
 {
     std::vector<int> open;

@@ -3,18 +3,22 @@
 #include "combat/breakable.hpp"
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/toxic/factory_machines.hpp"
 #include "content/toxic/levels/toxic3.hpp"
 #include "content/toxic/levels/toxic3_host_wakes.hpp"
 #include "content/toxic/levels/toxic3_intake_arena.hpp"
 #include "content/toxic/levels/toxic3_lights_out.hpp"
 #include "content/toxic/levels/toxic3_pipe_arena.hpp"
+#include "content/toxic/levels/toxic3_ram_arena.hpp"
 #include "content/toxic/toxic_acid.hpp"
 #include "content/toxic/waste_props.hpp"
 #include "core/global_stats.hpp"
 #include "core/hold.hpp"
 #include "heroes/unlock/unlock_scenes.hpp"
+#include "monsters/beast/ram.hpp"
 #include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist_host.hpp"
+#include "monsters/mutant/mutant.hpp"
 #include "runtime/world.hpp"
 #include "text/got_it_windows.hpp"
 #include "works_rooms.hpp"
@@ -33,6 +37,17 @@ namespace {
 class Toxic3 : public toxic::WorksRoom {
 public:
     void enter(int settle = 3) { WorksRoom::enter("room_toxic3", settle); }
+    /// The room entered and the hero walked into the pipe arena under its view.
+    toxic3_pipe_arena* start_pipe_arena()
+    {
+        enter();
+        auto* arena = rt::first<toxic3_pipe_arena>();
+        if (!arena) return nullptr;
+        g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
+        put_hero(arena->x + 300, arena->floor());
+        steps(2);
+        return arena;
+    }
 };
 
 TEST_F(Toxic3, EveryDoorLeadsOntoAFloorInsideTheViewItOpens)
@@ -185,7 +200,7 @@ TEST_F(Toxic3, TheLeverZoneDoesNothingUntilItsLeverIsShot)
     EXPECT_EQ(g::view_r, 5968);
 }
 
-TEST_F(Toxic3, ShootingTheAnnexLeverKeepsTheHeroUnharmedShutsTheDoorAndWakesOnlyTheAnnexsMarkers)
+TEST_F(Toxic3, ShootingTheAnnexLeverStopsItsBeltDarkensItsLampsShieldsTheHeroShutsTheDoorAndWakesOnlyItsMarkers)
 {
     enter();
     g::view_l = 4288, g::view_r = 5600, g::view_top = 896, g::view_bot = 1136;
@@ -195,9 +210,26 @@ TEST_F(Toxic3, ShootingTheAnnexLeverKeepsTheHeroUnharmedShutsTheDoorAndWakesOnly
     // A marker outside the view is left asleep.
     rt::Instance* far = rt::Class::find("cultist1_appear0").create(3000, 1000, rt::layer_or_create("Monsters", 200));
     ASSERT_NE(far, nullptr);
+    conveyor* belt = rt::nearest<conveyor>(lever->x, lever->y);
+    ASSERT_NE(belt, nullptr);
+    const int tick = belt->c_frames;
     steps(2);
+    std::vector<toxic3_green_light*> lamps;
+    rt::each<toxic3_green_light>([&](toxic3_green_light& l) { lamps.push_back(&l); });
+    ASSERT_FALSE(lamps.empty());
+    for (auto* l : lamps) EXPECT_EQ(l->image, 1) << "lit while the power holds";
     lever->destroy();
-    steps(179);
+    std::set<toxic3_green_light*> dark;
+    for (int t = 1; t <= 179; ++t) {
+        steps(1);
+        if (t == 9) {
+            EXPECT_EQ(belt->c_frames, tick) << "the belt runs on for ten steps";
+        }
+        for (auto* l : lamps)
+            if (l->image == 0) dark.insert(l);
+    }
+    EXPECT_TRUE(belt->c_frames == 0 || belt->c_frames > tick) << "the nearest belt is running down";
+    EXPECT_EQ(dark.size(), lamps.size()) << "every lamp has gone out";
     EXPECT_TRUE(door("toxic3_door12_2").active);
     EXPECT_LT(hero()->hit_cd, hero()->hit_cd_max) << "he cannot be hurt";
     steps(2);
@@ -217,15 +249,55 @@ TEST_F(Toxic3, ShootingTheAnnexLeverKeepsTheHeroUnharmedShutsTheDoorAndWakesOnly
     EXPECT_FALSE(rt::first<toxic3_lights_out>()->player_invul);
 }
 
-TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
+TEST_F(Toxic3, TheRamHallsRamsComeFromTheFarSideFirstAndItsMutantsFromTheHerosSideThenTheOther)
 {
     enter();
-    auto* arena = rt::first<toxic3_pipe_arena>();
+    auto* arena = rt::first<toxic3_ram_arena>();
     ASSERT_NE(arena, nullptr);
-    g::view_l = 4784, g::view_r = 5168, g::view_top = 1184, g::view_bot = 1408;
-    put_hero(arena->x + 300, arena->floor());
-    steps(2);
-    ASSERT_TRUE(arena->active);
+    arena->active = true;
+    put_hero(arena->x_mid - 100, arena->floor());
+    steps(1);
+    auto hold_waves = [&] {
+        for (int i = toxic3_ram_arena::rams; i <= toxic3_ram_arena::open_door; ++i) arena->timers[i].cancel();
+    };
+    struct Case {
+        int wave;
+        std::size_t rams;
+    };
+    for (const Case k : {Case{1, 2}, Case{2, 2}, Case{3, 3}}) {
+        SCOPED_TRACE(k.wave);
+        rt::each<ram_appear0>([](ram_appear0& m) { m.destroy(); });
+        arena->ram_wave = k.wave;
+        arena->then(toxic3_ram_arena::rams, 1);
+        steps(2);
+        hold_waves();
+        std::vector<std::pair<double, double>> by_row; // (feet, x)
+        rt::each<ram_appear0>([&](ram_appear0& m) { by_row.emplace_back(m.box().bottom, m.x); });
+        ASSERT_EQ(by_row.size(), k.rams);
+        std::sort(by_row.begin(), by_row.end());
+        for (std::size_t i = 0; i < by_row.size(); ++i)
+            EXPECT_EQ(by_row[i].second > arena->x_mid, i % 2 == 0)
+                << "row " << i << ": the far side first, then in turn";
+    }
+    rt::each<ram_appear0>([](ram_appear0& m) { m.destroy(); });
+    arena->then(toxic3_ram_arena::mutants, 1);
+    std::vector<double> mutants;
+    std::set<rt::Id> seen;
+    for (int t = 0; t < 460; ++t) {
+        steps(1);
+        rt::each<mutant_appear0>([&](mutant_appear0& m) {
+            if (seen.insert(m.id()).second) mutants.push_back(m.x);
+        });
+    }
+    ASSERT_EQ(mutants.size(), 2u);
+    EXPECT_LT(mutants[0], arena->x_mid) << "the first on the hero's side";
+    EXPECT_GT(mutants[1], arena->x_mid) << "the second from the other";
+}
+
+TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
+{
+    toxic3_pipe_arena* arena = start_pipe_arena();
+    ASSERT_TRUE(arena && arena->active);
     std::vector<double> xs;
     std::set<rt::Id> seen;
     for (int i = 0; i < 160 + 10 + 3 * 40 + 2; ++i) {
@@ -239,6 +311,30 @@ TEST_F(Toxic3, ThePipesFirstWaveDropsOneCubeOnEachPoint)
     std::vector<double> want(arena->pipe_point_x, arena->pipe_point_x + 4);
     if (!left_first) std::reverse(want.begin(), want.end());
     EXPECT_EQ(xs, want);
+}
+
+TEST_F(Toxic3, ThePipesDrumWaveDropsItsOneDrumAndItsCacodemonOnTheHerosSide)
+{
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left of the middle" : "right of the middle");
+        toxic3_pipe_arena* arena = start_pipe_arena();
+        ASSERT_TRUE(arena && arena->active);
+        put_hero(arena->x_mid + (left ? -60 : 60), arena->floor());
+        arena->stage = 4;
+        arena->then(toxic3_pipe_arena::controller, 1);
+        std::set<rt::Id> seen;
+        rt::each<exploding_barrel>([&](exploding_barrel& d) { seen.insert(d.id()); });
+        std::vector<double> xs;
+        for (int i = 0; i < 160; ++i) {
+            steps(1);
+            rt::each<exploding_barrel>([&](exploding_barrel& d) {
+                if (seen.insert(d.id()).second) xs.push_back(d.x);
+            });
+        }
+        ASSERT_EQ(xs.size(), 1u) << "a single drum";
+        EXPECT_EQ(xs.front(), arena->pipe_point_x[left ? 0 : 3]);
+        EXPECT_EQ(arena->caco_side, left ? -1 : 1);
+    }
 }
 
 // Held still on the ledge above her, the hero does not turn about, even as the stagger of a hit runs out; when the

@@ -369,6 +369,15 @@ room.prop('drum', 5060, 384)
 room.prop('gauge', 5240, 260, layer='Decor')
 room.prop('floodlight', 5460, 220, layer='Decor')
 room.prop('gantry', 5580, FLOOR, layer='Decor')
+# The works' floor runs through the line's mixing bay and, at its east end, the weigh office.
+room.region(4736, 160, 384, FLOOR - 160, 'toxic_plant')
+room.region(5360, 160, 208, FLOOR - 160, 'toxic_control')
+for theme, kind, x, y in (('toxic_plant', 'pipe_bank', 4800, 250), ('toxic_plant', 'pipe_bank', 4960, 216),
+                          ('toxic_plant', 'gauge', 4880, 290), ('toxic_plant', 'gauge', 5080, 360),
+                          ('toxic_control', 'screens', 5440, 300), ('toxic_control', 'gauge_panel', 5510, 340)):
+    room.prop(kind, x, y, layer='Decor', theme=theme)
+room.prop('cabinet', 5540, FLOOR, theme='toxic_control')
+room.prop('chair', 5490, FLOOR, theme='toxic_control')
 # The galleries.
 for cx in (5700, 6000, 6300, 6600, 6950, 7250):
     room.prop('column', cx, LOW, layer='Decor')

@@ -235,7 +235,7 @@ room.prop('strip_light', 3160, 336)
 # ---- the sorting floors: the east foot (arrival), the climb and the north side -------------------------------------------
 SORT = 1744
 works.hall(room, 2736, 1344, 736, 400, 'toxic_works')          # the east foot
-works.hall(room, 2560, 848, 896, 496, 'toxic_works')           # the climb
+works.hall(room, 2560, 848, 896, 496, 'toxic_works', windows=(2640, 2800))   # the climb
 works.hall(room, 896, 848, 1664, 368, 'toxic_works', windows=(1120, 1600, 2080))   # the north side
 room.fill(2560, 1200, 176, 144)
 room.door('toxic3_door6_2', 2768, SORT - 48, name='toxic3_door6_2')
@@ -305,6 +305,17 @@ room.prop('crane', 3100, 848)
 room.prop('crates', 2500, NORTH)
 room.prop('drum', 960, NORTH)
 room.prop('hazard_sign', 2600, 1400, layer='Decor')
+# The climb's west wall is the sorting line's pump bay, its east wall the run of the line's cables and meters.
+room.region(2560, 848, 400, 896, 'toxic_plant')
+for theme, kind, x, y in (('toxic_plant', 'pipe_bank', 2680, 1120), ('toxic_plant', 'pipe_bank', 2850, 1296),
+                          ('toxic_plant', 'pipe_bank', 2860, 1560), ('toxic_plant', 'gauge', 2800, 1660),
+                          ('toxic_plant', 'gauge', 2900, 1420), ('toxic_plant', 'gauge', 2620, 1040),
+                          ('toxic_plant', 'cage_lamp', 2860, 1380), ('toxic_plant', 'hazard_sign', 2900, 1180),
+                          ('toxic_works', 'gauge', 3400, 1500), ('toxic_works', 'gauge', 3420, 1180),
+                          ('toxic_works', 'cage_lamp', 3400, 1380), ('toxic_works', 'cage_lamp', 3420, 1000),
+                          ('toxic_control', 'cable_trunk', 3450, SORT), ('toxic_control', 'screens', 3392, 1640),
+                          ('toxic_control', 'gauge_panel', 3400, 1300)):
+    room.prop(kind, x, y, layer='Decor', theme=theme)
 
 # ---- the ram hall, east of the climb: entered from the top landing, down its catwalks onto the arena's tiers --------
 RAM = 1744
@@ -402,6 +413,20 @@ room.prop('screens', 5780, 400, layer='Decor', theme='toxic_control')
 room.prop('strip_light', 5760, 64, theme='toxic_control')
 room.prop('cabinet', 5400, 832, theme='toxic_control')
 room.prop('beacon', 5600, 720, layer='Decor', theme='toxic_control')
+# The line's control room: the plant's sheet and its pipe runs over a glazed dado, the cables of its desks up the
+# east wall; below it the relay room, its west end the line's pump bay.
+room.region(5584, 64, 368, 240, 'toxic_plant')
+room.region(5168, 640, 272, 192, 'toxic_plant')
+for theme, pieces in (
+        ('toxic_plant', (('pipe_bank', 5672, 232), ('pipe_bank', 5870, 184), ('pipe_bank', 5300, 736),
+                         ('gauge', 5620, 288), ('gauge', 5900, 288), ('gauge', 5256, 720), ('gauge', 5400, 720))),
+        ('toxic_control', (('cable_trunk', 5936, LINE), ('gauge_panel', 5680, 480), ('screens', 5860, 470),
+                           ('hazard_sign', 5630, 520), ('screens', 5520, 776), ('gauge_panel', 5740, 740),
+                           ('cage_lamp', 5640, 100), ('cage_lamp', 5900, 100), ('cage_lamp', 5860, 680)))):
+    for kind, x, y in pieces:
+        room.prop(kind, x, y, layer='Decor', theme=theme)
+for kind, x, y in (('chair', 5760, LINE), ('cabinet', 5880, LINE), ('console', 5720, 832), ('chair', 5770, 832)):
+    room.prop(kind, x, y, theme='toxic_control')
 
 # ---- the east basement (the exit) and its shaft up to the settling tanks ---------------------------------------------------
 BASE = 1744

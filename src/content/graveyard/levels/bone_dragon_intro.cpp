@@ -32,10 +32,10 @@ const DoorTable bone_dragon_intro_doors{
 
 bool grounded(const player& p) { return p.grounded > 0; }
 
-template <class F> void each_door(F&& f)
+template <class F> void each_door(F&& f, const char* name = "graved_door1_1")
 {
-    static const rt::Class door = rt::Class::find("graved_door1_1");
-    if (door) rt::world().each(door, [&](rt::Instance& d) { f(static_cast<exit_door&>(d)); });
+    if (const rt::Class door = rt::Class::find(name))
+        rt::world().each(door, [&](rt::Instance& d) { f(static_cast<exit_door&>(d)); });
 }
 } // namespace
 
@@ -119,7 +119,8 @@ struct graved_event2 : rt::Instance {
 };
 MK_CLASS(graved_event2, rt::Instance)
 
-/// Past the far door, the door behind the hero shuts.
+/// Past the far door, the door behind the hero shuts, and the hall's end of the pair with it: the pit is walled
+/// off by then, and a way back into it would leave him there with no way out.
 struct graved_event3 : rt::Instance {
     graved_event3()
     {
@@ -130,11 +131,13 @@ struct graved_event3 : rt::Instance {
     void touch_hero(player& hero)
     {
         if (hero.x <= x) return;
-        each_door([](exit_door& d) {
+        const auto shut = [](exit_door& d) {
             d.active = false;
             d.image = 0;
             d.image_speed = 0;
-        });
+        };
+        each_door(shut);
+        each_door(shut, "graved_door1_2");
         destroy();
     }
     void on_draw() override {}

@@ -100,7 +100,7 @@ void grave5_event1::on_trigger(player&)
 int grave5_event1::next_spawn_point()
 {
     cultist_spawn_random += next_wave == 1 ? 2 : 1 + rt::irandom(16);
-    if (cultist_spawn_random > 17) cultist_spawn_random -= 17;
+    if (cultist_spawn_random > cultist_spawn_points) cultist_spawn_random -= cultist_spawn_points;
     return cultist_spawn_random;
 }
 

@@ -432,7 +432,8 @@ void grave4_event10::on_wave(int n)
         if (!wait_until(inside <= 5)) return;
         const int row = rt::irandom(2);
         const double line = row == 0 ? monster_y1 : row == 1 ? monster_y2 : monster_y3;
-        const double sx = x_center + rt::irandom_range(-(row == 2 ? 200 : 70), row == 2 ? 200 : 70);
+        const double spread = row == 2 ? monster_x2 : monster_x1;
+        const double sx = x_center + rt::irandom_range(-spread, spread);
         const int facing = hero_x(sx) <= sx ? left : right;
         static constexpr struct {
             const char* marker;

@@ -100,7 +100,8 @@ struct grave5_event1 : level_event {
     int monster_wave = 0; // the call inside the running wave
     int cultist_wave = 0, cultist_wave_max = 14;
     int cultist_spawn_side = 1;
-    int cultist_spawn_random = 0; // the tier spawned on last, 1-17
+    static constexpr int cultist_spawn_points = 17;
+    int cultist_spawn_random = 0; // the tier spawned on last, 1 to cultist_spawn_points
     double cultist_spawn_y = 0;   // the arena's floor, where every height is measured from
 
     void on_create() override;
