@@ -67,15 +67,7 @@ TEST_P(CemeteryLoot, EachRoomYieldsItsSilverSpotsChestsAndDead)
     // What still stands or sleeps as he goes through the way out, to say where a shortfall lies.
     std::string left;
     route::Route way = route::with_gold(where.route(true));
-    way.insert(way.end() - 1, route::Goal{"what is left", [&left](pilot::Pilot&) {
-                                              rt::each<monster>([&](monster& m) {
-                                                  left += fmt::format(" {} {:.0f},{:.0f}", m.cls().name(), m.x, m.y);
-                                              });
-                                              rt::each<monster_appear>([&](monster_appear& m) {
-                                                  left += fmt::format(" {} {:.0f},{:.0f}", m.cls().name(), m.x, m.y);
-                                              });
-                                              return true;
-                                          }});
+    way.insert(way.end() - 1, journey::what_is_left(left));
     ASSERT_NO_FATAL_FAILURE(take_all(way, where.next, where.silver, where.chests));
     // The coffins and the arenas' waves send more while they stand, so a slower hand can count a few more.
     EXPECT_GE(g::monster_kill_count - kills, where.kills) << "every monster the level counts has fallen; left:" << left;

@@ -2,7 +2,9 @@
 // way out to the map, the mission-start screen and its start points. Every step is the real game's; the pilot
 // walks the hub.
 #pragma once
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "combat/spawning.hpp"
 #include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
@@ -33,6 +35,20 @@
 namespace journey {
 
 inline const std::array<const char*, 6> heroes{"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
+
+/// A goal that notes in `left` what still stands or sleeps in the room (class and place), to say where a
+/// shortfall of kills lies.
+inline route::Goal what_is_left(std::string& left)
+{
+    return {"what is left", [&left](pilot::Pilot&) {
+                rt::each<monster>([&](monster& m) {
+                    if (!m.summoned) left += fmt::format(" {} {:.0f},{:.0f}", m.cls().name(), m.x, m.y);
+                });
+                rt::each<monster_appear>(
+                    [&](monster_appear& m) { left += fmt::format(" {} {:.0f},{:.0f}", m.cls().name(), m.x, m.y); });
+                return true;
+            }};
+}
 
 /// The spot numbers a run's record of silver spots or chests holds as taken.
 inline std::vector<int> taken(const std::vector<double>& record)

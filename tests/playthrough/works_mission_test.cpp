@@ -95,6 +95,7 @@ TEST_F(Works, OneRunTakesAllTheSilverAndEveryChest)
     std::map<std::string, std::array<double, 4>> arrivals;
     mission::Interlude tally;
     tally.act = [&](pilot::Pilot&, const std::string& here) {
+        fresh_luck(here); // each room's fights as they come whatever the rooms before it left behind
         const game_controller* run = core::level_controller();
         arrivals[here] = {g::total_score, g::monster_kill_count, run ? run->mission_silver : 0,
                           run ? run->mission_chests_found : 0};

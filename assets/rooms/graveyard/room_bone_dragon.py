@@ -45,11 +45,12 @@ room.dress()
 
 for x, flip in ((72, False), (312, True)):
     room.prop('chained_bones', x, 104, layer='Decor', flip=flip)
-room.prop('skull_pile', 128, GROUND, theme='grave_ossuary')
-room.prop('skull_pile', 256, GROUND, flip=True, theme='grave_ossuary')
+room.prop('skull_pile', 140, GROUND, theme='grave_ossuary')
+room.prop('skull_pile', 244, GROUND, flip=True, theme='grave_ossuary')
 room.prop('stalagmite', 40, GROUND)
 room.prop('stalagmite', 344, GROUND, flip=True)
 room.prop('vent', 168, GROUND)
 room.prop('vent', 216, GROUND)
-room.prop('brazier', 88, GROUND)
-room.prop('brazier', 296, GROUND)
+# The braziers stand clear of where the hero comes in and comes back (x 72), so their flames never lap over him.
+room.prop('brazier', 108, GROUND)
+room.prop('brazier', 276, GROUND)

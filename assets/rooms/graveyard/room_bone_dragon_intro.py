@@ -74,3 +74,10 @@ room.prop('torch', 1136, 272, layer='Decor')
 room.prop('cobweb', 784, 16)
 room.prop('stalagmite', 1160, HALL, flip=True)
 room.prop('vent', 960, HALL)
+# The far hall's wall below its bays, told apart before the rock takes over: the family's arms, a stack of niches
+# and the roots that have come down through the roof.
+room.prop('carving', 984, 336, layer='Decor', theme='grave_catacombs')
+room.prop('carving', 832, 400, layer='Decor', theme='grave_catacombs')
+room.prop('niches', 1120, 416, layer='Decor', theme='grave_catacombs')
+for x in (1000, 1112):
+    room.prop('roots', x, 16, layer='Decor', theme='grave_catacombs')

@@ -122,8 +122,11 @@ room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')
 # ---- The crypt and its gallery -----------------------------------------------------------------------------
 room.carve(2064, 48, 576, CRYPT - 48)
 room.carve(2064, 272, 640, GALLERY - 272)
-room.carve(2080, CRYPT, 16, 48)
-room.ladder(2080, CRYPT, GALLERY)               # down from the crypt's west passage into the gallery
+# Down from the crypt's west passage into the gallery: the hole is two rungs wide, so that a hero need not stand
+# to the pixel over it to climb down.
+room.carve(2080, CRYPT, 32, 48)
+room.ladder(2080, CRYPT, GALLERY)
+room.ladder(2096, CRYPT, GALLERY)
 room.carve(2544, CRYPT, 64, 48)                  # the hatch the gallery's slab slides off
 room.ladder(2576, CRYPT, GALLERY)
 room.ledge(2400, 176, 64)
@@ -252,9 +255,29 @@ for px in (3488, 3648, 4112, 4240):
     room.prop('lancet', px, 464, layer='Decor', theme='grave_chapel')
 for px, what in ((3440, 'candelabrum'), (3680, 'font'), (4120, 'candelabrum'), (4268, 'pillar')):
     room.prop(what, px, TOWER)
+# Its stone as old as the hill's: stretches the masons rebuilt, the families' plaques over the lower windows and
+# saints in their niches, so that no storey of the wall is like the next.
+for i, (px, py) in enumerate(((3520, 400), (4000, 208), (4240, 352), (3920, 496), (3472, 152))):
+    room.prop('mended', px, py, frame=i % 2, flip=i % 2 == 1, layer='Decor', theme='grave_chapel')
+for i, (px, py) in enumerate(((3488, 380), (4112, 380), (3648, 380), (4240, 120))):
+    room.prop('plaque', px, py, frame=i % 3, layer='Decor', theme='grave_chapel')
+for i, (px, py) in enumerate(((3760, 608), (4208, 304), (3504, 304))):
+    room.prop('niche', px, py, frame=i % 2, layer='Decor', theme='grave_chapel')
+room.prop('arcade', 3560, TOWER, layer='Decor', theme='grave_chapel')     # behind the cult's altar
+room.prop('plaque', 3648, 560, frame=2, layer='Decor', theme='grave_chapel')
+room.prop('mended', 3480, 592, frame=1, layer='Decor', theme='grave_chapel')
 for px, what in ((100, 'sarcophagus'), (900, 'cobweb'), (1700, 'niches'), (2900, 'skull_niche'), (3560, 'sarcophagus'),
                  (4400, 'niches'), (5060, 'cobweb')):
     room.prop(what, px, CATA)
+# The long vault is told apart stretch by stretch: the families' arms cut in its wall, roots and webs hanging from
+# its roof, and coffins stood against it waiting for their shelves.
+for px in (760, 1560, 2200, 3000, 3900, 4650):
+    room.prop('carving', px, 848, layer='Decor', theme='grave_catacombs')
+for px, what in ((300, 'roots'), (700, 'cobweb'), (1400, 'roots'), (2250, 'cobweb'), (2600, 'roots'), (3800, 'roots'),
+                 (4100, 'cobweb'), (4950, 'roots')):
+    room.prop(what, px, CATA_TOP, layer='Decor', theme='grave_catacombs')
+for px in (1900, 3150, 4940):
+    room.prop('coffin', px, room.floor_below(px, CATA - 40), theme='grave_catacombs')
 for px, what in ((4720, 'headstone'), (4860, 'angel'), (5000, 'cross')):
     room.prop(what, px, room.floor_below(px, 60), theme='grave_cemetery')
 

@@ -74,6 +74,18 @@ for px, what in ((560, 'font'), (700, 'pew'), (1048, 'altar'), (860, 'candelabru
     room.prop(what, px, NAVE)
 for px in (664, 760, 1048, 1320, 1464, 1680, 1928):   # the nave's windows, a pair at the font, one over the altar
     room.prop('lancet', px, 96, layer='Decor')
+# The nave's walls, bay by bay: pilasters part them, blind arcades stand at either end, the families' plaques and the
+# saints' niches between the windows, and the stretches the masons rebuilt after the roof fell.
+for px in (616, 808, 1000, 1096, 1288, 1512, 1744, 2008):
+    room.prop('pilaster', px, NAVE, layer='Decor')
+for px in (700, 1960):
+    room.prop('arcade', px, NAVE, layer='Decor')
+for i, (px, py) in enumerate(((560, 144), (952, 120), (1144, 120), (1392, 152), (1656, 160))):
+    room.prop('plaque', px, py, frame=i % 3, layer='Decor')
+for i, px in enumerate((760, 1320, 1464)):
+    room.prop('niche', px, 176, frame=i % 2, layer='Decor')
+for i, (px, py) in enumerate(((880, 88), (1232, 208), (1560, 96), (1800, 88), (520, 88))):
+    room.prop('mended', px, py, frame=i % 2, flip=i % 2 == 1, layer='Decor')
 
 # ---- The drop into the crypt -------------------------------------------------------------------------------
 room.carve(1680, NAVE, 32, CRYPT - NAVE)

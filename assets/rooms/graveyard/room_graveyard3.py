@@ -172,6 +172,16 @@ d7a = room.door('grave3_door7_1', 3616, 608 - 48, name='grave3_door7_1', open=Fa
 room.stand('vampire_appear0', 3440, EAST_CRYPT, name='grave3_east_vampire')
 for px, what in ((3400, 'skull_niche'), (3520, 'cobweb'), (3660, 'niches')):
     room.prop(what, px, EAST_CRYPT, theme='grave_catacombs')
+# The family's own vault: its founder's sarcophagus under the lit bay, between columns of its dead, their arms cut
+# over the stair and by the way in, and the roots that have found their way down.
+for px in (3424, 3536):
+    room.prop('bone_column', px, EAST_CRYPT, layer='Decor', theme='grave_ossuary')
+room.prop('sarcophagus', 3480, EAST_CRYPT, theme='grave_catacombs')
+room.prop('carving', 3376, 608, layer='Decor', theme='grave_catacombs')
+room.prop('carving', 3632, 544, layer='Decor', theme='grave_catacombs')
+room.prop('niches', 3560, 640, layer='Decor', theme='grave_catacombs')
+for px in (3376, 3600):
+    room.prop('roots', px, 496, layer='Decor', theme='grave_catacombs')
 
 # ---- The ossuary -------------------------------------------------------------------------------------------
 room.carve(2528, 864, 384, CORRIDOR - 864)

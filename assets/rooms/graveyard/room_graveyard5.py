@@ -434,6 +434,16 @@ room.prop('torch', 2600, 1900, layer='Decor')
 room.prop('torch', 3000, 1900, layer='Decor')
 room.prop('rune_stone', 2076, HELL)
 room.prop('chained_bones', 2150, 2300, layer='Decor')
+# The hell area's far cavern, in front of the fire that fills it: spires black against the glow, the roof's strata
+# hanging over them, chains down from the roof and heat shimmering over the two pits.
+for i, x in enumerate((1836, 1930, 2040, 2152, 2240)):
+    room.prop('spires', x, HELL, frame=(i * 2) % 3, flip=i % 2 == 1, layer='Decor')
+for i, x in enumerate((1848, 1960, 2072, 2184, 2256)):
+    room.prop('strata', x, 2240, frame=i % 3, flip=i % 2 == 0, layer='Decor')
+for x, frame in ((1904, 1), (2000, 0), (2232, 0)):
+    room.prop('hell_chains', x, 2240, frame=frame, layer='Decor')
+for x in (1896, 2168):
+    room.prop('heat', x, HELL, layer='Decor')
 
 # ---- The halls' bays: no wall runs one pattern from end to end
 
@@ -467,6 +477,8 @@ for x, top, w, feet, first in HALLS:
         room.prop('waterline', sx + 48, feet - 4, layer='Decor', theme='grave_flooded_crypt')
     for lx in range(x + 384, x + w - 64, 416):
         room.prop('lantern', lx, feet - 64, layer='Decor', theme='grave_flooded_crypt')
+    for k, wx in enumerate(range(x + first + 304, x + w - 64, 416)):   # and midway between, the roof seeps
+        room.prop('seep', wx, top, frame=k % 2, flip=k % 2 == 1, layer='Decor', theme='grave_flooded_crypt')
 
 # The great nave: bays of stacked bones between the niche walls, a torch at every bay and a bone chandelier
 # under the roof over each, so the long hall reads from end to end.

@@ -59,6 +59,7 @@ room.door('mansion3_door2_2', 240, 1280, name='mansion3_door2_2')
 room.place('game_controller', 240, 1056, layer='Players')
 room.place('player_position', 296, 1152, layer='Players', facing=1)
 room.place('checkpoint_inactive1', 432, 1136, name='mansion3_checkpoint')
+room.place('event_mission_midpoint1', 464, 1136, point=0)  # the chambers' start point, on the way in
 # The fiends' shelves, two tiers either side of the trigger.
 ledge(704, 1136, 64)
 ledge(768, 1104, 64)

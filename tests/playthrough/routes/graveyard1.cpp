@@ -47,7 +47,9 @@ Route graveyard1(bool everything)
     r.push_back(fight_through(
         "the viper pen", [] { return !rt::exists<grave1_event1>(); }, {1040, 0, 1456, 392}, 12000, whole_room));
     if (everything) {
-        // The pen's lever lets him back out west to the plots: what is left there, then back in.
+        // The pen's lever lets him back out west to the plots: what is left there, then back in. A fight in the
+        // pen often breaks it on the way, but not always.
+        r.push_back(strike("grave1_lever1"));
         r.push_back(hunting_ground("the pen", {1100, 320, 1300, 352}));
         r.push_back(hunting_ground("the plots by the trench", {760, 320, 840, 352}));
     }
@@ -71,6 +73,9 @@ Route graveyard1(bool everything)
         r.push_back(door("grave1_door4_1"));
         // The lever at the tower's east end lifts the wall that shuts off its foot, where the terrace drops him.
         r.push_back(strike("grave1_lever3"));
+        // Its floor fought clear before the climb: while its vampires live their bats keep coming, and a slow gun
+        // fighting them all from the stair does not get to its top.
+        r.push_back(hunting_ground("the bell tower's floor", {3440, 600, 4260, 640}));
         r.push_back(silver(6));
         r.push_back(strike("grave1_lever4"));
         r.push_back(stand("into the niche behind the stair gate", {3448, 144, 3480, 176}));

@@ -49,4 +49,12 @@ def chapel(name, exit_name, enhanced):
     room.prop('candelabrum', 236, FLOOR, layer='Decor')
     room.prop('font', 80, FLOOR)
     room.prop('pew', 300, FLOOR)
+    # Its walls as old as the graveyard's: stretches rebuilt high under the vault, plaques either side of the loft,
+    # and a saint's niche over each side ledge, clear of the windows.
+    room.prop('mended', 40, 80, layer='Decor')
+    room.prop('mended', 344, 72, frame=1, flip=True, layer='Decor')
+    room.prop('plaque', 160, 64, frame=1, layer='Decor')
+    room.prop('plaque', 224, 64, frame=0, layer='Decor')
+    room.prop('niche', 104, 152, frame=0, layer='Decor')
+    room.prop('niche', 280, 152, frame=1, layer='Decor')
     return room

@@ -1,6 +1,8 @@
 """The flooded crypt: a vault gone under the water table, its slabs of blue-black slate sweating, moss in the
 joints and green slime along the waterline, puddles catching the light on the floor. Coffins have floated
 loose and lie tilted; broken pillars stand in the wet; slime hangs from the roof; a lantern burns pale."""
+import random
+
 import numpy as np
 
 from mkart import Picture
@@ -9,7 +11,7 @@ from graveyard.base import FLAME_FRAMES, GraveTheme, flames, glow, shine, slabs
 
 class FloodedCrypt(GraveTheme):
     name = 'grave_flooded_crypt'
-    PROPS = ('drowned_coffin', 'broken_pillar', 'slime', 'lantern', 'waterline')
+    PROPS = ('drowned_coffin', 'broken_pillar', 'slime', 'lantern', 'waterline', 'seep')
     FLAMES = ('lantern',)
 
     def body(self, p, density, v):
@@ -90,6 +92,33 @@ class FloodedCrypt(GraveTheme):
         p.fill(np.abs(p.y + 6 - np.sin(p.x * .15)) < 2, 'g', .5)
         p.fill(np.abs(p.y + 8 - np.sin(p.x * .15)) < .6, 'G', .3)
         return p
+
+    def prop_seep(self, rng):
+        """Water seeping from a crack under the roof, hung from its origin (Decor): moss along the crack, the
+        wall glistening with the wet below it and thin runs of water that thin out as they go down."""
+        looks = []
+        for look in range(2):
+            rng = random.Random(f'seep {look}')
+            p = Picture(56, 144, (28, 0))
+            spread = 8 + p.y * .12
+            reach = 120 + 16 * look
+            off = np.abs(p.x + 3 * np.sin(p.y * .05 + look)) / spread + np.clip(p.y / reach, 0, 1) * .6
+            p.fill(off < 1, 'b', .18)                               # the wet stone glistens, most near the crack
+            p.fill(off < .6, 'b', .24)
+            crack = [(-14 + 3 * look, 2), (-6, 6), (0, 4), (7, 8), (13 - 2 * look, 5)]
+            for a, b in zip(crack, crack[1:]):
+                p.line(a, b, 'k')
+            for x, y in crack[1:-1]:
+                p.ball((x, y + 1), 3.5, 2, 'kg', edge=False, dither=.5)
+            for k in range(4):  # the runs, each from a point of the crack
+                x0 = rng.uniform(-10, 10)
+                length = rng.uniform(50, 130)
+                for y in range(6, int(length)):
+                    x = x0 + 1.5 * np.sin(y * .08 + k)
+                    if rng.random() < 1 - y / length * .8:
+                        p.dot(x, y, 'C' if y % 11 == 0 else 'c')
+            looks.append(p)
+        return looks
 
 
 THEME = FloodedCrypt()

@@ -151,15 +151,21 @@ def exit_gate(i):
 
 
 def lava_column():
-    """A tall tile of lava behind the area: dark at the top and molten at the bottom, seamless up and down."""
+    """A tall tile of the fire sea far behind the area, seamless up and down: a dark crust dithered with the red of
+    the melt under it, brighter where the flow runs, a few hot veins and glints. It stays dark and low in contrast,
+    so that the figures and the far rock in front of it read against it."""
     pic = Picture(32, 64, (0, 0))
-    n = noise((64, 32), 7)
-    wave = np.sin(pic.x * .35 + np.sin(pic.y * math.tau / 64) * 2.5 + pic.y * math.tau / 32)
-    heat = wave * .5 + n * .5
-    pic.px[:, :] = 0                                                                     # cooled crust
-    pic.px[heat > .4] = 4                                                                # glowing cracks
-    pic.px[heat > .8] = 6
-    pic.px[heat > .95] = 12
+    t = math.tau / 64
+    flow = np.sin(pic.x * .2 + np.sin(pic.y * t) * 2.2 + pic.y * t * 2)             # the slow rolls of the flow
+    swell = np.sin(pic.y * t * 3 + pic.x * .35) * .5 + .5
+    heat = (flow * .5 + .5) * .7 + swell * .3 + (noise((64, 32), 7) - .5) * .25
+    level = np.quantile(heat, (.35, .65, .88, .96, .99))                              # shares of the tile, not values
+    pic.px[:, :] = 0                                                                 # cooled crust
+    pic.fill(heat > level[0], 'r', .25)
+    pic.fill(heat > level[1], 'r', .5)
+    pic.fill(heat > level[2], 'r')
+    pic.fill((heat > level[3]) & (np.abs(flow) < .5), 'R', .5)                       # the hot veins
+    pic.fill(heat > level[4], 'Y', .5)                                               # a glint here and there
     return pic
 
 
