@@ -378,11 +378,12 @@ TEST_F(Graveyard1, TheHiddenChestWakesWithTheMonstersFrozenAndTheirPauseEnds)
         rt::each<skull_ward_h>([&](skull_ward_h& w) { wards.emplace_back(&w); });
         ASSERT_FALSE(wards.empty());
         for (auto& w : wards) w.destroy();
+        const double pan_left = reveal->x - 192; // the reveal is gone once it has woken the chest
         bool paused = false, panned = false, faded = false;
         const int steps = until(
             [&] {
                 paused = paused || g::monster_pause;
-                panned = panned || g::view_l == reveal->x - 192;
+                panned = panned || g::view_l == pan_left;
                 faded = faded || rt::exists<transition_fade>();
                 return paused && !g::monster_pause;
             },
