@@ -22,6 +22,7 @@ TEST_F(StartMarkers, EachLaterStartPointHasAMarkerOnTheWayInThatUnlocksItOnTheCa
     } markers[] = {
         {1, "room_mansion3", 0},
         {2, "room_toxic3", 0},
+        {3, "room_graveyard3", 0},
         {3, "room_graveyard5", 1},
     };
     for (const auto& m : markers) {

@@ -33,11 +33,18 @@ protected:
         return order;
     }
     /// The mission walked in its order by the routes until arriving in room `last`; the warlock is won on the way.
+    /// Each room's luck is drawn afresh as the run first comes into it, so that what changes in one room (a
+    /// layout, a route) leaves the fights of the rooms after it as they were.
     void walk(int hero_index, const std::string& last)
     {
         ASSERT_NO_FATAL_FAILURE(start(hero_index));
         std::vector<std::string> visited;
-        ASSERT_TRUE(mission::play(*p, mission::burial(false), last, &visited)) << p->failure();
+        mission::Interlude fresh;
+        fresh.act = [this](pilot::Pilot&, const std::string& here) {
+            fresh_luck(here);
+            return true;
+        };
+        ASSERT_TRUE(mission::play(*p, mission::burial(false), last, &visited, fresh)) << p->failure();
         EXPECT_EQ(visited, way_to(hero_index, last));
         EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock was won on the way";
         RecordProperty("steps", p->steps_taken());
