@@ -589,7 +589,10 @@ void print(const Result& r)
     if (r.frames.cpu.ms.empty()) {
         // A scene that stops short (one that did not wake, or only woken) still says what its first room load
         // took, and how long its wake took.
-        const std::string woke = r.woke && r.note.empty() ? fmt::format("woke after {} steps", r.wake_steps) : r.note;
+        const bool names_something = r.scene.find(':') != std::string::npos;
+        const std::string woke = !r.woke || !r.note.empty() ? r.note
+                                 : names_something          ? fmt::format("woke after {} steps", r.wake_steps)
+                                                            : std::string("entered, nothing to wake");
         if (r.first_load > 0)
             fmt::print("{:<34} {}, first load {:.2f} ms ({:.2f} ms of processor time)\n", r.scene, woke, r.first_load,
                        first_load_cpu()[r.scene.substr(0, r.scene.find(':'))]);
