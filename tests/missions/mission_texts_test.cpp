@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <string_view>
 
 using namespace missions;
 using fixture::Missions;
@@ -54,6 +53,7 @@ TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
     struct Screen {
         const char* name;
         std::function<void(int m)> show; // leaves the screen standing; the next step is the one read
+        int boss = -1;                   // a banner: the boss it names, where the mission has one so many
     };
     auto boss_banner = [&](int m, int k) {
         run_in(m);
@@ -79,7 +79,7 @@ TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
         {"details", [&](int) { tap("enter"), h->steps(70); }},
         {"first start point", [&](int) { tap("enter"), h->steps(70); }},
         {"second start point", [&](int) { tap("right"), h->steps(30); }},
-        {"third start point", [&](int m) { h->steps(m == 3 ? (tap("right"), 30) : 1); }},
+        {"third start point", [&](int) { tap("right"), h->steps(30); }},
         {"victory finds",
          [&](int m) {
              game_controller* c = run_in(m);
@@ -95,10 +95,10 @@ TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
              tap("enter");
              h->steps(90 + 54 + 400); // every row has come in
          }},
-        {"first boss banner", [&](int m) { boss_banner(m, 0); }},
-        {"second boss banner", [&](int m) { boss_banner(m, 1); }},
-        {"third boss banner", [&](int m) { boss_banner(m, 2); }},
-        {"fourth boss banner", [&](int m) { boss_banner(m, 3); }},
+        {"first boss banner", [&](int m) { boss_banner(m, 0); }, 0},
+        {"second boss banner", [&](int m) { boss_banner(m, 1); }, 1},
+        {"third boss banner", [&](int m) { boss_banner(m, 2); }, 2},
+        {"fourth boss banner", [&](int m) { boss_banner(m, 3); }, 3},
         {"soul and scroll found",
          [&](int m) {
              run_in(m);
@@ -127,19 +127,13 @@ TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
              h->steps(2);
          }},
     };
-    const auto first_banner =
-        std::find_if(screens.begin(), screens.end(),
-                     [](const Screen& s) { return std::string_view(s.name) == "first boss banner"; }) -
-        screens.begin();
     for (int l = 0; l < txt::language_count; ++l) {
         g::translation = l;
         for (int m : {2, 3}) {
             core::fresh_save(); // each language from the same records: the mission not yet won
             stat(m, midpoint_reached) = stat(m, midpoint_reached + 1) = 1;
             for (const Screen& s : screens) {
-                if (std::string_view(s.name).ends_with("boss banner") &&
-                    (&s - screens.data()) - first_banner >= txt::mission_boss_count[m])
-                    continue;
+                if (s.boss >= txt::mission_boss_count[m]) continue;
                 s.show(m);
                 text_fit::expect_readable([&] { h->steps(1); }, std::string(txt::language_codes[l]) + " mission " +
                                                                     std::to_string(m) + " " + s.name);
