@@ -127,15 +127,18 @@ void bonus_item_up::on_timer(int n)
 void bonus_item_up::on_draw()
 {
     txt::draw_set_font(txt::font(g::font5));
+    // The name runs leftwards from the find; by a hero near the view's left edge it moves right, its icon with
+    // it, so that the whole name stays on the picture.
+    const double shift = std::max(0.0, rt::view().x + 4 + rt::text_width(txt::style().font, item_text) - text_x);
     txt::draw_set_halign(rt::HAlign::right);
     txt::draw_set_colour(rt::c_black);
-    txt::draw_text(text_x, y + 1, item_text);
+    txt::draw_text(text_x + shift, y + 1, item_text);
     txt::draw_set_colour(item_color1);
-    txt::draw_text(text_x, y - 1, item_text);
+    txt::draw_text(text_x + shift, y - 1, item_text);
     txt::draw_set_colour(item_color2);
-    txt::draw_text(text_x, y, item_text);
+    txt::draw_text(text_x + shift, y, item_text);
     txt::draw_set_halign(rt::HAlign::left);
-    if (item_sprite) rt::draw_sprite(item_sprite, 0, x + item_x_shift, y + item_y_shift);
+    if (item_sprite) rt::draw_sprite(item_sprite, 0, x + shift + item_x_shift, y + item_y_shift);
 }
 
 void bonus_silver_up::on_create()

@@ -1,7 +1,7 @@
 // Reads back every text of a frame as it landed and finds what a player could not read: a text that runs off the
 // picture, one that something drawn later covers, and two texts (or two lines of one) whose letters run into each
 // other, touch, or stand on the other's outline or shadow, in the picture or in a surface. A text's outline and
-// shadow are the copies of it drawn within 2 px.
+// shadow are the copies of it drawn within 2 px. A character its font lacks, drawn as the stand-in, is a fault too.
 #pragma once
 #include "runtime/colour.hpp"
 #include "runtime/gfx/picture.hpp"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -55,6 +56,8 @@ public:
             for (const auto& p : labels[k].ink) last_ink[p] = k;
         for (std::size_t k = 0; k < labels.size(); ++k) {
             const rt::DrawnLine& face = lines_[labels[k].members.back()];
+            if (!face.missing.empty())
+                out.push_back(quote(face) + " has no glyph in its font for " + code_points(face.missing));
             if (face.target != &rt::picture()) continue; // a surface is checked only for texts running together
             int outside = 0, covered = 0, inside = 0, own = 0;
             for (auto [x, y] : face.pixels) {
@@ -227,6 +230,16 @@ private:
     {
         const rt::Colour c = rt::palette_colours[ink & 15];
         return (299 * rt::colour_red(c) + 587 * rt::colour_green(c) + 114 * rt::colour_blue(c)) / 1000;
+    }
+    static std::string code_points(const std::u32string& chars)
+    {
+        std::string out;
+        for (char32_t c : chars) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%sU+%04X", out.empty() ? "" : " ", static_cast<unsigned>(c));
+            out += hex;
+        }
+        return out;
     }
     static std::string quote(const rt::DrawnLine& l)
     {

@@ -380,7 +380,8 @@ TEST_F(Pause, ThePanelReadsInEveryLanguage)
 }
 
 /// Every level name of every mission, in every language, as the panel draws it with its outline and shadow: it
-/// keeps to its band, clear of the mission's picture above it and of the score row below.
+/// keeps to its band, clear of the mission's picture above it and of the score row below, and every text of the
+/// panel stays readable beside it.
 TEST_F(Pause, EveryLevelNameKeepsToItsBand)
 {
     start_run();
@@ -417,6 +418,9 @@ TEST_F(Pause, EveryLevelNameKeepsToItsBand)
                     << txt::language_codes[l] << ", mission " << mission << ": " << name << " reaches into the picture";
                 EXPECT_LE(bottom, m->text_bg_y2) << txt::language_codes[l] << ", mission " << mission << ": " << name
                                                  << " reaches into the score row";
+                // Nor does it run off the picture or into the panel's other texts.
+                for (const std::string& fault : watch.faults())
+                    ADD_FAILURE() << txt::language_codes[l] << ", mission " << mission << ": " << fault;
             }
         }
         h->steps(30); // past the guard against closing at once

@@ -310,7 +310,9 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
                                                        : x - width;
         for (char32_t c : line) {
             if (c == tab) continue;
-            const Glyph* g = data->glyph(c == no_break_space ? space : c);
+            const char32_t shown = c == no_break_space ? space : c;
+            if (watched && c != U'\r' && !data->glyphs.contains(shown)) drawn.missing += c;
+            const Glyph* g = data->glyph(shown);
             if (!g) continue;
             if (g->width > 0 && g->height > 0) {
                 raster::Source src{image.row(g->y) + g->x, g->width, g->height, image.width, 0, 0};
@@ -320,7 +322,7 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
             }
             pen += g->advance;
         }
-        if (watched && !drawn.pixels.empty()) {
+        if (watched && (!drawn.pixels.empty() || !drawn.missing.empty())) {
             drawn.text = std::string(text);
             drawn.line = line_number;
             drawn.ink = paint.ink;

@@ -67,6 +67,7 @@ struct DrawnLine {
     Ink ink = 0;
     const Image* target = nullptr;
     std::vector<std::pair<int, int>> pixels;
+    std::u32string missing; // the characters the font lacks, drawn as its stand-in
 };
 /// While set, every line drawn is handed to the watcher, for checks that texts can be read where they land; an
 /// empty function stops it.
