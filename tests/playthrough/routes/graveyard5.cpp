@@ -19,6 +19,8 @@
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "core/globals.hpp"
+#include "heroes/beast/beast_hero.hpp"
 #include "monsters/ghost/banshee.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
@@ -42,6 +44,40 @@ Goal arena_torch()
                 for (int i = 0; i < 60 && torch.get() && !torch.get()->on; ++i) p.tap("up", 2);
                 if (!torch.get() || !torch.get()->on) p.note_failure("in " + p.room() + ": the torch would not light");
                 return torch.get() && torch.get()->on;
+            }};
+}
+
+/// The ambush's cultist that hovers over the nave, while it stands.
+monster* hovering_cultist()
+{
+    monster* found = nullptr;
+    rt::each<monster>([&](monster& m) {
+        if (!found && m.cls().name() == "cultist4" && m.hp > 0 && m.y < 912) found = &m;
+    });
+    return found;
+}
+
+/// The hovering cultist shot from the west gallery's east end, in jumps that bring his shot up level with it; it
+/// comes a while after the ambush's others.
+Goal shot_from_the_west_gallery()
+{
+    return {"the hovering cultist from the west gallery", [](pilot::Pilot& p) {
+                for (int i = 0; i < 600 && !hovering_cultist() && p.hero(); ++i) p.step();
+                for (int jump = 0; jump < 120 && hovering_cultist() && p.hero(); ++jump) {
+                    if (!p.stand("the west gallery's east end", {3100, 690, 3130, 720})) return false;
+                    p.hold_keys({1, false, false}); // facing it
+                    p.step();
+                    for (int i = 0; i < 24 && p.hero(); ++i) {
+                        p.hold_keys({0, i < 12, false});
+                        if (i >= 6 && i % 2 == 0)
+                            p.tap("x");
+                        else
+                            p.step();
+                    }
+                    p.let_go();
+                    p.step(20);
+                }
+                return true;
             }};
 }
 
@@ -113,7 +149,17 @@ Goal bell_loft_fight()
 
 Route graveyard5(bool everything)
 {
+    // A beast claws what hangs over him in a leap; a gunner or a mage shoots it and goes where his shot will meet it.
+    const bool beast = g::character.is_a(rt::Class::of<beast_hero>());
     Route r;
+    // Where the dead outlast single rounds, a gunner fills his whole magazine before he fires again.
+    const auto full_magazine = [&r, beast](bool full) {
+        if (beast) return;
+        r.push_back({"the magazine", [full](pilot::Pilot& p) {
+                         p.options().full_magazine = full;
+                         return true;
+                     }});
+    };
     if (everything) {
         // The first hall before anything else: a hunt on the landing would take him down the well-mouth.
         r.push_back(within(door("grave4_door1_1")));
@@ -135,6 +181,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the shaft's east ledges", {2220, 1042, 2420, 1072}));
         // The second lever's alcove is the way into the lever stair and its cell.
         r.push_back(stand("under the second lever", {2360, 1042, 2420, 1072}));
+        // Shot at from the floor, the lever is behind the alcove's stones under it: a gunner or a mage gets up
+        // onto them first.
+        if (!beast) r.push_back(stand("on the alcove's stones", {2440, 1000, 2468, 1024}));
         r.push_back(strike("grave4_lever2"));
         r.push_back(until(
             "the alcove open", [] { return !rt::collision_point<wall_moving>(2440, 1050); }, 600));
@@ -151,7 +200,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the ossuary", {120, 1394, 470, 1424}));
         // The hall beyond the necromancer's arena, its chest; the way back is the ossuary's and the lever cell's.
         r.push_back(door("grave4_door7_2"));
+        full_magazine(true);
         r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
+        full_magazine(false);
         r.push_back(chest(7));
         r.push_back(door("grave4_door7_1"));
         r.push_back(door("grave4_door8_1"));
@@ -180,12 +231,10 @@ Route graveyard5(bool everything)
             900));
         r.push_back(hunting_ground("the middle gallery", {3300, 610, 3560, 640}));
         r.push_back(hunting_ground("the nave's west bay", {2900, 850, 3140, 880}));
-        r.push_back(boss("the ambush's hovering cultist", "cultist4", [] {
-            bool any = false;
-            rt::each<monster>(
-                [&](monster& m) { any = any || (m.cls().name() == "cultist4" && m.hp > 0 && m.y < 912); });
-            return !any;
-        }));
+        // It hovers off the middle gallery's west end: a gunner or a mage shoots up at it from the end of the west
+        // gallery below it, where a hunt after it from the nave would leave him on the middle gallery's ladder.
+        if (!beast) r.push_back(shot_from_the_west_gallery());
+        r.push_back(boss("the ambush's hovering cultist", "cultist4", [] { return !hovering_cultist(); }));
         // The score chest under the bones of the nave's west aisle, the west vault under the choir, and the
         // apse gallery's silver at the nave's east end.
         r.push_back(bones("the west aisle's bones", 3024, 880));
@@ -240,10 +289,13 @@ Route graveyard5(bool everything)
     r.push_back(door("grave4_door14_1"));
     r.push_back(door("grave4_door3_2"));
     r.push_back(door("grave4_door4_1"));
+    // The crypt's armoured dead and the arena's waves outlast single rounds.
+    full_magazine(true);
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
     r.push_back(trigger("grave4_event2"));
     r.push_back(fight_through(
         "the necromancer's arena", [] { return !rt::exists<grave4_event2>(); }, {2416, 1856, 2832, 2096}, 20000));
+    full_magazine(false);
     // The sealed orb in the hall beyond, six blows; the portal it opens on, and the hell area, whose levers light
     // the fires that give the scroll, and whose own door leads on.
     r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
