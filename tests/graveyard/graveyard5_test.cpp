@@ -471,6 +471,34 @@ public:
     }
 };
 
+// The necromancer's arena is a room of its own while he and his ghosts are fought: its east passage is barred
+// from the start, its west one shuts behind the hero, and both stand open once the fight is won.
+TEST_F(CryptClear, TheNecromancersArenaShutsBothWaysUntilItIsWon)
+{
+    auto* arena = rt::first<grave4_event2>();
+    ASSERT_NE(arena, nullptr);
+    const double feet = arena->box().bottom - 16, west = arena->x - 144, east = arena->x + 240;
+    // Set down at `from` and walked `key`-ward for `n` steps, whatever comes at him struck down.
+    const auto walk = [&](double from, const char* key, int n) {
+        put(from, feet);
+        h.hold(key);
+        for (int i = 0; i < n; ++i) fell_step();
+        h.release(key);
+        return hero().box();
+    };
+    EXPECT_GE(walk(east + 100, "left", 120).left, east + 16) << "the cultists' hall is no way in";
+    walk(arena->x + 8, "right", 1);
+    for (int i = 0; i < 60; ++i) fell_step(); // the west wall let down
+    ASSERT_NE(rt::first<grave4_event2>(), nullptr) << "the fight still runs";
+    EXPECT_GE(walk(west + 60, "left", 120).left, west + 16) << "out under the west wall";
+    shot("necromancer_arena_shut.png");
+    EXPECT_LE(walk(east - 60, "right", 120).right, east) << "out under the east wall";
+    EXPECT_LT(fight(rt::Class::of<grave4_event2>()), 12000);
+    for (int i = 0; i < 300; ++i) fell_step(); // both walls drawn up
+    EXPECT_LT(walk(west + 60, "left", 120).right, west) << "the crypt's way back";
+    EXPECT_GT(walk(east - 60, "right", 120).left, east + 32) << "the way on into the cultists' hall";
+}
+
 TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
 {
     for (int i = 0; i < 40; ++i) fell_step(); // what stands in the rooms

@@ -17,6 +17,7 @@
 #include "pilot/route.hpp"
 #include "runtime/files/files.hpp"
 #include "runtime/input/input.hpp"
+#include "runtime/random.hpp"
 #include "runtime/world.hpp"
 #include "ui/desktop.hpp"
 #include "world/chests.hpp"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -51,7 +53,8 @@ protected:
     {
         // PILOT_SEED=n plays the same run with other luck, to see how firmly a route holds.
         const char* seed = std::getenv("PILOT_SEED");
-        h = std::make_unique<drive::Harness>(drive::Options{.seed = seed ? std::strtoull(seed, nullptr, 10) : 1});
+        luck = seed ? std::strtoull(seed, nullptr, 10) : 1;
+        h = std::make_unique<drive::Harness>(drive::Options{.seed = luck});
         ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
         ASSERT_TRUE(std::filesystem::is_empty(h->save_dir())) << "an empty save folder";
         ui::desktop() = ui::Desktop{};
@@ -271,9 +274,19 @@ protected:
         EXPECT_GE(missions::stat(number, missions::best_score), missions::goal(number, missions::score_target));
         EXPECT_GE(missions::stat(number, missions::most_kills), missions::goal(number, missions::kills_target));
     }
+    /// Draws the luck of the room `here` afresh from the run's seed and the room's name. A long run that calls it
+    /// on each arrival meets in every room the same luck whatever happened in the rooms before, so that a change
+    /// in one room's layout or route leaves the fights of the rooms after it as they were.
+    void fresh_luck(const std::string& here) const
+    {
+        std::uint64_t mix = 14695981039346656037ull; // the name's FNV-1a hash, stirred with the seed
+        for (const char c : here) mix = (mix ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        rt::seed_generators(mix ^ (luck * 0x9E3779B97F4A7C15ull));
+    }
 
     std::unique_ptr<drive::Harness> h;
     std::unique_ptr<pilot::Pilot> p;
+    std::uint64_t luck = 1; // the run's seed
 };
 
 } // namespace journey

@@ -139,9 +139,15 @@ for gx, gy, gw, lx, foot in GALLERIES:
 # The necromancer's arena: low passages at its walls, a dais in its middle.
 room.fill(1632, 1712, 1584, 1936 - 1712)
 room.carve(1632, 1936, 784, 2096 - 1936)
-room.carve(2416, 2000, 32, 48)                         # the west passage under the slot of its wall
+# Each passage is as high as its wall, the rock over it solid but for the slot the wall slides in: let down, the
+# west wall fills its passage to the floor; the east one stands in its own until the fight is won, then goes up.
+room.fill(2416, 1936, 32, 2048 - 1936)
+room.carve(2416, 2048, 32, 48)                         # the west passage
+room.carve(2432, 2000, 16, 48)                         # the slot its wall waits in, over it
 room.carve(2448, 1856, 352, 2096 - 1856)               # the arena
-room.carve(2800, 2000, 32, 48)                         # the east passage, barred until it is won
+room.fill(2800, 1936, 32, 2048 - 1936)
+room.carve(2800, 2048, 32, 48)                         # the east passage, barred until it is won
+room.carve(2800, 2000, 16, 48)                         # the slot its wall rises into
 room.carve(2832, 1856, 384, 2096 - 1856)               # the cultists' hall beyond
 room.ledge(2528, 1968, 160)
 
@@ -192,8 +198,8 @@ for x, w, feet in ((912, 192, 1424), (1200, 192, 1424), (528, 112, 1552), (736, 
 
 # ---- Walls that slide: the levers' and the arenas'
 
-room.place('wall_moving', 2416, 1952, layer='Walls', scale=(1, 3))    # the arena's west wall, in its slot
-room.place('wall_moving', 2800, 2000, layer='Walls', scale=(1, 3))    # the arena's east wall, barring
+room.place('wall_moving', 2432, 2000, layer='Walls', scale=(1, 3))    # the arena's west wall, in its slot
+room.place('wall_moving', 2800, 2048, layer='Walls', scale=(1, 3))    # the arena's east wall, barring
 room.ledge(816, 384, 192)
 room.place('wall_moving', 912, 336, layer='Walls', scale=(2, 3))      # the first hall's sliding gallery wall
 room.place('wall_moving', 2744, 1312, layer='Walls', scale=(2, 3))    # the lever cell's sliding block

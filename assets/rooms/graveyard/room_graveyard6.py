@@ -159,7 +159,8 @@ room.carve(656, 1632, 128, SHAFT - 1632)
 room.box('grave5_camera_change9', 656, 1600, 16, SHAFT - 1600)
 room.ledge(688, 1744, 48)
 room.ledge(736, 1824, 48)
-room.ledge(704, 1888, 48)
+room.ledge(704, 1888, 80)            # the high ledge over the shaft's floor, its gold on it
+room.ladder(752, 1888, SHAFT)        # and up to it from the floor, beside the door
 d11 = room.door('grave5_door1_1', 712, SHAFT - 48, name='grave5_door1_1')
 room.prop('brazier', 680, SHAFT)
 room.prop('brazier', 768, SHAFT)
@@ -231,7 +232,7 @@ def gold(x, y, n=4, gap=20):
         room.place('bonus_score_01', x + gap * i, y, layer='Bonuses')
 
 
-for gx, gy in ((400, 232), (120, 456), (336, 696), (360, 1096), (300, 1720), (560, 1736), (720, 1864),
+for gx, gy in ((400, 232), (120, 456), (336, 696), (360, 1096), (300, 1720), (560, 1736), (712, 1864),
                (96, 1288)):
     gold(gx, gy)
 

@@ -81,11 +81,24 @@ Route graveyard6(bool everything)
                 return none_standing({320, 600, 528, 720});
             },
             1800));
+        // The well's floor, for the imp that hangs over it: fought from there, not hunted, or the hunt would take
+        // him on down too.
+        r.push_back(stand("the catacomb well's floor", {300, 962, 400, 992}));
+        r.push_back(until(
+            "the catacomb well laid",
+            [] {
+                return none_standing({176, 608, 528, 1000});
+            },
+            900));
         r.push_back(stand("the vaults' bone shelf, past its gold", {400, 1090, 432, 1120}));
     } else
         r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));
     r.push_back(stand("the burial vaults", {336, 1184, 432, 1216}));
-    if (everything) r.push_back(hunting_ground("the burial vaults' west end", {160, 1186, 320, 1216}));
+    if (everything) {
+        r.push_back(hunting_ground("the burial vaults' west end", {160, 1186, 320, 1216}));
+        // And from their bone shelf what has flown up to the ledges over them, out of reach from their floor.
+        r.push_back(hunting_ground("the burial vaults' bone shelf", {320, 1090, 432, 1120}));
+    }
     r.push_back(stand("the lift hall", {160, 1792, 400, 1824}));
     if (everything) {
         // The gallery's lever, struck from the ledge he drops onto from the hall, sets the fire crypt's lifts
