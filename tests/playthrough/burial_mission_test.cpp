@@ -67,7 +67,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start(hero, 0, true));
         std::vector<std::string> visited;
         std::string rooms;
-        ASSERT_TRUE(play_for_everything(mission::burial(true), rooms, &visited)) << p->failure() << ";" << rooms;
+        ASSERT_TRUE(play_for_everything(mission::burial(true), rooms, &visited, true)) << p->failure() << ";" << rooms;
         EXPECT_NE(std::find(visited.begin(), visited.end(), "room_baphometh_elite"), visited.end());
         // The challenges ask for the levels' figures added up, 17,700 points and 841 kills, with no slack on kills:
         // the run fights every hall on its way and takes the gold it passes. The 23 silver spots hold 840.

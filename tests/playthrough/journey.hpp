@@ -224,8 +224,10 @@ protected:
     }
 
     /// The mission by `routes` to its victory screen, every room's gold taken on the way; `rooms` tells the
-    /// score, kills, silver and chests as each room was first entered. False where the run stopped.
-    bool play_for_everything(mission::Routes routes, std::string& rooms, std::vector<std::string>* visited = nullptr)
+    /// score, kills, silver and chests as each room was first entered. False where the run stopped. With
+    /// `fresh`, each room's luck is drawn afresh on its first arrival (see `fresh_luck`).
+    bool play_for_everything(mission::Routes routes, std::string& rooms, std::vector<std::string>* visited = nullptr,
+                             bool fresh = false)
     {
         std::map<std::string, std::array<double, 4>> arrivals;
         mission::Interlude tally;
@@ -233,6 +235,7 @@ protected:
             const game_controller* run = core::level_controller();
             arrivals[here] = {g::total_score, g::monster_kill_count, run ? run->mission_silver : 0,
                               run ? run->mission_chests_found : 0};
+            if (fresh) fresh_luck(here);
             return true;
         };
         for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
