@@ -81,6 +81,21 @@ Goal shot_from_the_west_gallery()
             }};
 }
 
+/// The necromancer's arena sprung: the hero touches its trigger. A gunner's shots' kick can carry him in and
+/// out of it between two looks, and the fight it starts then keeps him from it; the arena begun is enough.
+Goal arena_sprung()
+{
+    const auto begun = [] {
+        const auto* arena = rt::first<grave4_event2>();
+        return !arena || arena->active;
+    };
+    return {"the necromancer's arena sprung", [begun](pilot::Pilot& p) {
+                if (begun()) return true;
+                const rt::Box area = rt::first<grave4_event2>()->box();
+                return p.touch("the necromancer's arena", area) || begun();
+            }};
+}
+
 /// `g` with a gunner filling his whole magazine whenever it runs dry: the hall's lich heals whatever he shoots
 /// faster than single rounds, each fired as it is loaded, can bring it down.
 Goal with_full_magazine(Goal g)
@@ -292,7 +307,10 @@ Route graveyard5(bool everything)
     // The crypt's armoured dead and the arena's waves outlast single rounds.
     full_magazine(true);
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
-    r.push_back(trigger("grave4_event2"));
+    // Its knights lurch on after him through the arena's wall, level with it; a gunner or a mage, whose shots
+    // their guards turn, meets each in its swing before he springs the arena.
+    if (!beast) r.push_back(knights_fought("the crypt's knights", {1616, 1936, 2448, 2112}, {1660, 2066, 2280, 2096}));
+    r.push_back(arena_sprung());
     r.push_back(fight_through(
         "the necromancer's arena", [] { return !rt::exists<grave4_event2>(); }, {2416, 1856, 2832, 2096}, 20000));
     full_magazine(false);

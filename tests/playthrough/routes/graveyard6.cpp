@@ -7,6 +7,7 @@
 
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 
@@ -61,8 +62,14 @@ Route graveyard6(bool everything)
     }
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
     r.push_back(trigger("grave5_event4"));
-    r.push_back(fight_through(
-        "the knights' pit", [] { return !rt::exists<grave5_event4>(); }, {64, 352, 640, 544}, 12000));
+    // The way that takes everything steps off the trapdoor once both knights are down, in the while before it
+    // opens: it slides apart from its middle, and he would drop with it down past the well's upper floor.
+    const auto knights_down = [everything] {
+        const auto* pit = rt::first<grave5_event4>();
+        if (!pit) return true;
+        return everything && pit->active && !rt::exists<death_knight>() && !rt::exists<death_knight_inactive>();
+    };
+    r.push_back(fight_through("the knights' pit", knights_down, {64, 352, 640, 544}, 12000));
     // Off the trapdoor before it opens: from its east edge he drops on to the well's upper floor, not past it.
     if (everything) r.push_back(stand("beside the trapdoor", {352, 498, 400, 528}));
     r.push_back(until(
