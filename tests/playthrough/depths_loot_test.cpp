@@ -44,10 +44,7 @@ const RoomLoot loot[] = {
      204,
      true,
      hub::werewolf},
-    // Not yet cleared: its gold, silver and chest are all taken, but one monster is left (112 kills, the score 30
-    // short): the knights' pit's vampire flies up in their fight to the stair's last flight, out of the hunter's
-    // level shot, and that flight has no way back up from the pit floor.
-    {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {21, 22}, {8}, {}, 2010, 113, false},
+    {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {21, 22}, {8}, {}, 2010, 113},
     // The approach shares its figures with the dragon's pit, whose fight makes the rest: here only the skull the
     // cultists raise falls.
     {"room_bone_dragon_intro", mission::routes::bone_dragon_intro, "room_bone_dragon", {23}, {}, {}, 0, 1},

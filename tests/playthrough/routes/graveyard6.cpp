@@ -8,6 +8,7 @@
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
+#include "content/graveyard/monsters/vampire.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 
@@ -62,20 +63,36 @@ Route graveyard6(bool everything)
     }
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
     r.push_back(trigger("grave5_event4"));
-    // The way that takes everything steps off the trapdoor once both knights are down, in the while before it
-    // opens: it slides apart from its middle, and he would drop with it down past the well's upper floor.
-    const auto knights_down = [everything] {
-        const auto* pit = rt::first<grave5_event4>();
-        if (!pit) return true;
-        return everything && pit->active && !rt::exists<death_knight>() && !rt::exists<death_knight_inactive>();
-    };
-    r.push_back(fight_through("the knights' pit", knights_down, {64, 352, 640, 544}, 12000));
+    // The way that takes everything stops as the last knight falls, while the trapdoor still holds: the pit opens
+    // a while after, and a hunt over its slabs then would drop him through them.
+    const auto knights_down = [] { return !rt::exists<death_knight>() && !rt::exists<death_knight_inactive>(); };
+    r.push_back(fight_through(
+        "the knights' pit",
+        everything ? std::function<bool()>(knights_down) : [] { return !rt::exists<grave5_event4>(); },
+        {64, 352, 640, 544}, 12000));
     // Off the trapdoor before it opens: from its east edge he drops on to the well's upper floor, not past it.
     if (everything) r.push_back(stand("beside the trapdoor", {352, 498, 400, 528}));
     r.push_back(until(
         "the trapdoor open",
         [] { return !rt::collision_point<wall_moving>(240, 548) && !rt::collision_point<wall_moving>(304, 548); },
         400));
+    if (everything) {
+        // The pit's vampire takes wing in the knights' fight and may settle on the stair's last flight, out of
+        // his reach and his shot. While he stands by the open trapdoor it flies on from there, by the ledge under
+        // the flight's west end down to the pit's floor, where it is fought. Its bats may outlive it.
+        const rt::Box stair{64, 32, 640, 548};
+        r.push_back(fight_through(
+            "the stair's foot",
+            [stair] {
+                bool flying = false;
+                rt::each<vampire>([&](vampire& v) {
+                    flying = flying || (v.hp > 0 && v.x >= stair.left && v.x < stair.right && v.y >= stair.top &&
+                                        v.y < stair.bottom);
+                });
+                return !flying;
+            },
+            stair, 9000, 0));
+    }
     // The well's upper floor, where the trapdoor drops him, hunted before he goes on down (from below nothing
     // above is reached again); its hunt may take him on down into the vaults.
     if (everything) {
