@@ -75,11 +75,11 @@ protected:
         const auto* v = rt::first<mission_victory>();
         ASSERT_NE(v, nullptr);
         const double score = v->score_complete, kills = v->kills_complete;
-        // Both pages in German, Russian and Japanese as well as English: each language's own letters on the results.
+        // Both pages in English, German, Russian and Japanese: each language's own letters on the results.
         p->step(120); // the victory screen fades in
         for (int page = 1; page <= 2; ++page) {
             if (page > 1) tap("enter", 60);
-            for (const int language : {txt::german, txt::russian, txt::japanese}) {
+            for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
                 g::translation = language;
                 p->step(2);
                 p->shot(fmt::format("victory_{}_{}", page, txt::language_codes[language]));
@@ -105,11 +105,11 @@ TEST_F(Burial, TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::s
 TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
 
 #ifndef MK_PLAYTHROUGH_SMALL
-// The cowgirl: the hunter stalls in the phantoms' chapel's coffins on this run's luck, the werewolf cannot strike
-// the west shaft's lever from its lid, the warlock stops on the hill's tunnel steps and the sorceress was still in the
-// cemetery's totem arena minutes on. She still stops in the flooded crypt, at the ambush's cultist hovering off the
-// middle gallery (her jump shots from the west gallery seldom meet it); the cemetery's coffins, smashed fast, also
-// leave its kills some 13 short.
+// The cowgirl. Each room's luck is drawn afresh from the run's seed as she first comes into it, so a room meets the
+// same luck whatever the rooms before it did. At this seed the werewolf stops short of the cemetery's second
+// silver, the hunter in the hill's deep crypt cell and the sorceress in the cemetery's totem arena. She still stops
+// in the flooded crypt past the necromancer's arena: the low halls' armoured knights follow her along their floor
+// through the rock, and her shots only spark off their guards.
 TEST_F(Burial, DISABLED_OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
 #endif
 

@@ -119,9 +119,6 @@ inline route::Goal within(route::Goal door)
     door.passage = false;
     return door;
 }
-/// The death knights standing within `among` fought down one by one from the floor `ground`, each met before it
-/// where its swing opens its guard.
-route::Goal knights_fought(const std::string& name, const rt::Box& among, const rt::Box& ground);
 /// Each charge slot of the kind (a battery socket, a ghost candle) that still offers its Up, stood at and used.
 bool use_slots(pilot::Pilot& p, const std::string& what, rt::Class kind);
 } // namespace routes

@@ -13,49 +13,30 @@
 #include "world/collectibles.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace mission::routes {
 
 using namespace route;
 
-/// Death knights' guards turn shots away but for their swings, so he goes up to each where it comes at him and
-/// cuts, and fights it there until all within `among` have fallen; he keeps to the floor `ground`.
-Goal knights_fought(const std::string& name, const rt::Box& among, const rt::Box& ground)
-{
-    // The nearest knight within `among`, or none.
-    const auto nearest = [among](const player* hero) {
-        const death_knight* found = nullptr;
-        double best = std::numeric_limits<double>::max();
-        rt::each<death_knight>([&](death_knight& k) {
-            const double d = hero ? std::hypot(k.x - hero->x, k.y - hero->y) : 0;
-            if (k.x >= among.left && k.x < among.right && k.y >= among.top && k.y < among.bottom && d < best)
-                best = d, found = &k;
-        });
-        return found;
-    };
-    return {name, [=](pilot::Pilot& p) {
-                const auto fallen = [&] { return nearest(p.hero()) == nullptr; };
-                for (int round = 0; round < 24 && !fallen() && p.hero(); ++round) {
-                    // Up to the nearest, on the side it faces, close enough that it cuts.
-                    const death_knight* k = nearest(p.hero());
-                    const double side = k->xscale < 0 ? -1 : 1;
-                    const int at =
-                        static_cast<int>(std::clamp(k->x + side * 56, double(ground.left), double(ground.right)));
-                    p.stand("before a death knight", rt::Box{at - 8, ground.top, at + 8, ground.bottom});
-                    p.wait_until("a death knight fallen", fallen, 600);
-                }
-                if (!fallen()) p.note_failure("in " + p.room() + ": " + name + ": the knights still stand");
-                return fallen();
-            }};
-}
-
 namespace {
-/// The two death knights of the crypt's aisle, fought in the aisle where they come at him.
+/// The two death knights of the crypt's aisle: their guards turn shots away but for their swings, so he goes
+/// down into the aisle where they come at him and cut, and fights them there until both have fallen.
 Goal knights()
 {
-    return knights_fought("the knights' aisle", {-(1 << 20), -(1 << 20), 1 << 20, 1 << 20}, {416, 176, 704, 208});
+    return {"the knights' aisle", [](pilot::Pilot& p) {
+                if (!rt::exists<death_knight>()) return true;
+                const auto fallen = [] { return !rt::exists<death_knight>(); };
+                for (int round = 0; round < 24 && !fallen(); ++round) {
+                    // Up to the nearest, on the side it faces, close enough that it cuts.
+                    const death_knight* k = rt::nearest<death_knight>(p.hero()->x, p.hero()->y);
+                    const double side = k->xscale < 0 ? -1 : 1;
+                    const int at = static_cast<int>(std::clamp(k->x + side * 56, 416.0, 704.0));
+                    p.stand("before a death knight", rt::Box{at - 8, 176, at + 8, 208});
+                    p.wait_until("a death knight fallen", fallen, 600);
+                }
+                if (!fallen()) p.note_failure("in " + p.room() + ": the knights still stand");
+                return fallen();
+            }};
 }
 
 /// Each candle that still offers its light, stood at and lit with Up; nothing when the hero carries no Ritual

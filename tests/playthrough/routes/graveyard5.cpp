@@ -47,8 +47,8 @@ Goal arena_torch()
             }};
 }
 
-/// The ambush's cultist that hovers over the nave, while it stands.
-monster* hovering_cultist()
+/// An armoured cultist of the ambush up on the walkway over the nave, while one stands.
+monster* walkway_cultist()
 {
     monster* found = nullptr;
     rt::each<monster>([&](monster& m) {
@@ -57,13 +57,13 @@ monster* hovering_cultist()
     return found;
 }
 
-/// The hovering cultist shot from the west gallery's east end, in jumps that bring his shot up level with it; it
-/// comes a while after the ambush's others.
+/// The walkway's armoured cultist shot from the west gallery's east end under it, in jumps that bring his shot up
+/// level with it; it comes a while after the ambush's others.
 Goal shot_from_the_west_gallery()
 {
-    return {"the hovering cultist from the west gallery", [](pilot::Pilot& p) {
-                for (int i = 0; i < 600 && !hovering_cultist() && p.hero(); ++i) p.step();
-                for (int jump = 0; jump < 120 && hovering_cultist() && p.hero(); ++jump) {
+    return {"the walkway's cultist from the west gallery", [](pilot::Pilot& p) {
+                for (int i = 0; i < 600 && !walkway_cultist() && p.hero(); ++i) p.step();
+                for (int jump = 0; jump < 120 && walkway_cultist() && p.hero(); ++jump) {
                     if (!p.stand("the west gallery's east end", {3100, 690, 3130, 720})) return false;
                     p.hold_keys({1, false, false}); // facing it
                     p.step();
@@ -246,10 +246,10 @@ Route graveyard5(bool everything)
             900));
         r.push_back(hunting_ground("the middle gallery", {3300, 610, 3560, 640}));
         r.push_back(hunting_ground("the nave's west bay", {2900, 850, 3140, 880}));
-        // It hovers off the middle gallery's west end: a gunner or a mage shoots up at it from the end of the west
-        // gallery below it, where a hunt after it from the nave would leave him on the middle gallery's ladder.
+        // One keeps to the walkway off the middle gallery's west end: a gunner or a mage shoots up at it from the end
+        // of the west gallery below it, where a hunt after it from the nave would leave him on the gallery's ladder.
         if (!beast) r.push_back(shot_from_the_west_gallery());
-        r.push_back(boss("the ambush's hovering cultist", "cultist4", [] { return !hovering_cultist(); }));
+        r.push_back(boss("the ambush's walkway cultist", "cultist4", [] { return !walkway_cultist(); }));
         // The score chest under the bones of the nave's west aisle, the west vault under the choir, and the
         // apse gallery's silver at the nave's east end.
         r.push_back(bones("the west aisle's bones", 3024, 880));
@@ -307,9 +307,6 @@ Route graveyard5(bool everything)
     // The crypt's armoured dead and the arena's waves outlast single rounds.
     full_magazine(true);
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
-    // Its knights lurch on after him through the arena's wall, level with it; a gunner or a mage, whose shots
-    // their guards turn, meets each in its swing before he springs the arena.
-    if (!beast) r.push_back(knights_fought("the crypt's knights", {1616, 1936, 2448, 2112}, {1660, 2066, 2280, 2096}));
     r.push_back(arena_sprung());
     r.push_back(fight_through(
         "the necromancer's arena", [] { return !rt::exists<grave4_event2>(); }, {2416, 1856, 2832, 2096}, 20000));
