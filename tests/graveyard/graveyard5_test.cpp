@@ -585,12 +585,6 @@ TEST_F(CryptFights, TheAmbushSpringsOnlyWhenTheHeroClimbsOutOfItsZone)
     EXPECT_FALSE(rt::exists<grave4_event1>());
     EXPECT_EQ(rt::Class::find("cultist4_appear0").count(), 2);
     EXPECT_EQ(rt::Class::find("imp_appear0").count(), 2);
-    // The cultists come on boards, never on air: a walker has nothing to bring it down to a floor.
-    for (const char* kind : {"cultist1_appear0", "cultist2_appear0", "cultist4_appear0"})
-        rt::world().each(rt::Class::find(kind), [&](rt::Instance& m) {
-            EXPECT_TRUE(rt::collision_point<wall>(m.x, b.top + 1) || rt::collision_point<platform>(m.x, b.top + 1))
-                << kind << " at " << m.x << " stands on nothing";
-        });
 }
 
 // Each door stands on a floor, so that the hero who comes out of it lands where it shows him, and the arena

@@ -108,8 +108,10 @@ TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::war
 // The cowgirl. Each room's luck is drawn afresh from the run's seed as she first comes into it, so a room meets the
 // same luck whatever the rooms before it did. At this seed the werewolf stops short of the cemetery's second
 // silver, the hunter in the hill's deep crypt cell and the sorceress in the cemetery's totem arena. She still stops
-// in the flooded crypt past the necromancer's arena: the low halls' armoured knights follow her along their floor
-// through the rock, and her shots only spark off their guards.
+// in the flooded crypt at the ambush: its second armoured cultist comes over the gap off the middle gallery's west
+// end and hangs there, out of her shots. With boards under it she goes on past the necromancer's arena, then
+// stalls by the portal's door, where the low halls' armoured knights follow her along their floor through the rock
+// and her shots only spark off their guards.
 TEST_F(Burial, DISABLED_OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
 #endif
 

@@ -135,9 +135,6 @@ GALLERIES = ((2880, 720, 256, 2896, NAVE), (3264, 640, 320, 3296, 816), (3712, 5
 for gx, gy, gw, lx, foot in GALLERIES:
     room.ledge(gx, gy, gw)
     room.ladder(lx, gy, foot)
-# The ambush's cultists come along a walkway hung just under the middle gallery's lip, over the west gallery's
-# east end and the gap beside it: they stand on boards, not on air, and step up onto the gallery after him.
-room.ledge(2992, 656, 3264 - 2992)
 
 # The necromancer's arena: low passages at its walls, a dais in its middle.
 room.fill(1632, 1712, 1584, 1936 - 1712)

@@ -47,8 +47,8 @@ Goal arena_torch()
             }};
 }
 
-/// An armoured cultist of the ambush up on the walkway over the nave, while one stands.
-monster* walkway_cultist()
+/// The ambush's cultist that hovers over the nave, while it stands.
+monster* hovering_cultist()
 {
     monster* found = nullptr;
     rt::each<monster>([&](monster& m) {
@@ -57,13 +57,13 @@ monster* walkway_cultist()
     return found;
 }
 
-/// The walkway's armoured cultist shot from the west gallery's east end under it, in jumps that bring his shot up
-/// level with it; it comes a while after the ambush's others.
+/// The hovering cultist shot from the west gallery's east end, in jumps that bring his shot up level with it; it
+/// comes a while after the ambush's others.
 Goal shot_from_the_west_gallery()
 {
-    return {"the walkway's cultist from the west gallery", [](pilot::Pilot& p) {
-                for (int i = 0; i < 600 && !walkway_cultist() && p.hero(); ++i) p.step();
-                for (int jump = 0; jump < 120 && walkway_cultist() && p.hero(); ++jump) {
+    return {"the hovering cultist from the west gallery", [](pilot::Pilot& p) {
+                for (int i = 0; i < 600 && !hovering_cultist() && p.hero(); ++i) p.step();
+                for (int jump = 0; jump < 120 && hovering_cultist() && p.hero(); ++jump) {
                     if (!p.stand("the west gallery's east end", {3100, 690, 3130, 720})) return false;
                     p.hold_keys({1, false, false}); // facing it
                     p.step();
@@ -246,10 +246,10 @@ Route graveyard5(bool everything)
             900));
         r.push_back(hunting_ground("the middle gallery", {3300, 610, 3560, 640}));
         r.push_back(hunting_ground("the nave's west bay", {2900, 850, 3140, 880}));
-        // One keeps to the walkway off the middle gallery's west end: a gunner or a mage shoots up at it from the end
-        // of the west gallery below it, where a hunt after it from the nave would leave him on the gallery's ladder.
+        // It hovers off the middle gallery's west end: a gunner or a mage shoots up at it from the end of the west
+        // gallery below it, where a hunt after it from the nave would leave him on the middle gallery's ladder.
         if (!beast) r.push_back(shot_from_the_west_gallery());
-        r.push_back(boss("the ambush's walkway cultist", "cultist4", [] { return !walkway_cultist(); }));
+        r.push_back(boss("the ambush's hovering cultist", "cultist4", [] { return !hovering_cultist(); }));
         // The score chest under the bones of the nave's west aisle, the west vault under the choir, and the
         // apse gallery's silver at the nave's east end.
         r.push_back(bones("the west aisle's bones", 3024, 880));
