@@ -254,10 +254,21 @@ protected:
             if (fresh) fresh_luck(here);
             return true;
         };
-        for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
+        // What still stands or sleeps in each room as he goes through its way out, to say where a shortfall lies.
+        std::map<std::string, std::string> left;
+        for (auto& [room, r] : routes) {
+            r = route::with_gold(std::move(r));
+            if (r.empty()) continue;
+            r.insert(r.end() - 1, {"what is left", [&what = left[room]](pilot::Pilot& pilot) {
+                                       what.clear();
+                                       return what_is_left(what).reach(pilot);
+                                   }});
+        }
         const bool won = mission::play(*p, routes, "room_victory", visited, tally);
         for (const auto& [room, at] : arrivals)
             rooms += fmt::format(" {} {:.0f}/{:.0f} {:.0f}s {:.0f}c", room, at[0], at[1], at[2], at[3]);
+        for (const auto& [room, what] : left)
+            if (!what.empty()) rooms += fmt::format("\n left in {}:{}", room, what);
         RecordProperty("arrivals", rooms);
         return won;
     }
