@@ -246,6 +246,27 @@ TEST_F(Graveyard1, ThePenShutsOnlyOnceTheHeroIsUpAndInThenTwoWavesOfVipersCome)
     h.steps(12);
     EXPECT_EQ(rt::count<viper_appear1>(), 3);
     EXPECT_EQ(rt::first<grave1_event1>(), nullptr);
+    EXPECT_EQ(g::view_l, 1040) << "the pen keeps the view while its way back is shut";
+    rt::first<grave1_lever1>()->destroy();
+    EXPECT_EQ(g::view_l, grave1::cemetery_left) << "the view follows him back out over the plots";
+}
+
+// A lever struck in the fight leaves the view on the pen until the fight is over; then it opens west.
+TEST_F(Graveyard1, ThePensLeverStruckInTheFightOpensTheViewWestOnlyAsTheFightEnds)
+{
+    auto* pen = rt::first<grave1_event1>();
+    ASSERT_NE(pen, nullptr);
+    sweep();
+    pen->on_touch(hero());
+    stand_hero(pen->x + grave1_event1::past + 8, pen->y);
+    h.steps(126);
+    rt::first<grave1_lever1>()->destroy();
+    EXPECT_EQ(g::view_l, 1040);
+    h.steps(420);
+    sweep();
+    h.steps(12);
+    ASSERT_EQ(rt::first<grave1_event1>(), nullptr);
+    EXPECT_EQ(g::view_l, grave1::cemetery_left);
 }
 
 TEST_F(Graveyard1, TheChestTrapBringsEighteenEyesAndFiveCoffinsThenOpensThreeDoors)

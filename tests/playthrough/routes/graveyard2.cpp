@@ -79,6 +79,8 @@ Route graveyard2(bool everything)
         r.push_back(stand("inside the side chapel", {1040, 352, 1176, 384}));
         r.push_back(coffin_arena(
             "the phantoms' chapel", [] { return !rt::exists<grave2_event3>(); }, {944, 272, 1344, 384}, 12));
+        // Its end does not wait for the last coffin it raised: that one is broken too, for the level counts it.
+        r.push_back(strike("putrid_coffin"));
     }
     r.push_back(trigger("grave2_event6"));
     r.push_back(fight_through(

@@ -6,6 +6,7 @@
 
 #include "combat/player.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
+#include "content/graveyard/monsters/vampire.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "runtime/world.hpp"
@@ -183,6 +184,37 @@ void upper_catacombs(Route& r)
     r.push_back(door("grave3_door8_1"));
 }
 
+/// What still keeps the hollow's graves west of the grave shaft (a vampire that flits about over it), shot from
+/// the shaft's east lip: one who went after it would drop down the shaft into the cult's hall again, whose way
+/// leads on only down.
+Goal over_the_grave_shaft()
+{
+    return {"over the grave shaft", [](pilot::Pilot& p) {
+                const auto next = [] {
+                    vampire* found = nullptr;
+                    rt::each<vampire>([&](vampire& v) {
+                        if (!found && v.hp > 0 && !v.summoned && v.x > 1000 && v.x < 1560 && v.y < 340) found = &v;
+                    });
+                    return found;
+                };
+                if (!next()) return true;
+                if (!p.stand("on the grave shaft's east lip", {1500, 300, 1540, 320})) return false;
+                for (int i = 0; i < 120 && p.hero(); ++i) {
+                    const vampire* v = next();
+                    if (!v) return true;
+                    const signed char toward = v->x < p.hero()->x ? -1 : 1;
+                    if (p.hero()->facing() != toward) {
+                        p.hold_keys({toward, false, false});
+                        p.step();
+                        p.let_go();
+                    }
+                    p.tap("x", 24);
+                }
+                p.note_failure("the vampire over the grave shaft still stands");
+                return false;
+            }};
+}
+
 /// Down the grave steps into the deep crypt: the mutant elite's cell at its west end and its chest, the chest
 /// at the foot of the alcove's wall, which its lever lifts for a while, the dead beyond the wall, and through
 /// the tunnel wall's lever east into the lower east catacombs.
@@ -233,8 +265,17 @@ Route graveyard3(bool everything)
         r.push_back(hunting_ground("the west graves", {300, 264, 900, 288}));
         r.push_back(hunting_ground("the east graves", {1000, 296, 1700, 320}));
     }
-    r.push_back(stand("by the grave shaft", {1376, 300, 1436, 320}));
-    r.push_back(trigger("grave3_event2"));
+    // A hunt over the graves that goes after what hovers over the shaft can drop him down it into the hall, whose
+    // fight he has then begun: the shaft's lip is no longer to be reached.
+    const auto unless_fallen = [everything](Goal g) {
+        if (!everything) return g;
+        return Goal{g.name, [g](pilot::Pilot& p) {
+                        const grave3_event2* hall = rt::first<grave3_event2>();
+                        return (hall && hall->opened) || (p.hero() && p.hero()->y > 352) || g.reach(p);
+                    }};
+    };
+    r.push_back(unless_fallen(stand("by the grave shaft", {1376, 300, 1436, 320})));
+    r.push_back(unless_fallen(trigger("grave3_event2")));
     r.push_back(fight_through(
         "the cult's hall", [] { return !rt::exists<grave3_event2>(); }, {1232, 352, 1648, 576}, 30000));
     r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
@@ -263,6 +304,7 @@ Route graveyard3(bool everything)
     hilltop_arena(r);
     upper_catacombs(r);
     // The arena's walls are down: west over the hill to the grave steps, and the deep crypt under it.
+    r.push_back(over_the_grave_shaft());
     deep_crypt(r);
     r.push_back(door("grave3_door8_1"));
     r.push_back(hunting_ground("the hill's east slope", {2960, 264, 4200, 288}));

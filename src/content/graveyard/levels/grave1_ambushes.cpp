@@ -53,6 +53,7 @@ void grave1_event1::on_wave(int n)
         summon_on(marker, x + 171, y, 15);
         summon_on(marker, x + 72, y - 32, 45);
         summon_on(marker, x + 136, y - 96, 150);
+        if (!rt::exists<grave1_lever1>()) grave1::open_pen_view(); // its way back already open
         finish();
         break;
     }

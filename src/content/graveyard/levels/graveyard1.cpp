@@ -4,6 +4,7 @@
 
 #include "combat/player.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
+#include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
@@ -80,10 +81,17 @@ void grave1::open_door(const char* name, bool open)
 
 // ---- Levers
 
+void grave1::open_pen_view()
+{
+    g::view_l = cemetery_left;
+    level_event::glide();
+}
+
 void grave1_lever1::on_destroy()
 {
     lever_active::on_destroy();
     if (auto* w = place<wall_moving>(x + 64 * xscale, y)) wall_moving_set(w, w->x, w->y - 48, 0, 0.5);
+    if (!rt::exists<grave1_event1>()) grave1::open_pen_view();
 }
 
 void grave1_lever2::on_destroy()

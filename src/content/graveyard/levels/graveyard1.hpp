@@ -14,6 +14,11 @@ struct necromancer;
 struct exit_door;
 
 namespace grave1 {
+/// The view's west bound over the cemetery as the level opens, which the viper pen's fight closes to the pen.
+inline constexpr double cemetery_left = 16;
+/// The view opened west again over the plots: once the pen's fight is over and its lever has opened the low way
+/// back, the hero can walk out of the pen.
+void open_pen_view();
 /// Where the totem arena mirrors a lone coffin-spitter to bring the next coffin opposite it.
 inline constexpr double totem_mirror_x = 3056;
 /// The level's door of that class, if the room has it.
@@ -24,7 +29,7 @@ void open_door(const char* name, bool open = true);
 
 // ---- The level's pieces
 
-/// The lever by the viper pen: the wall beside it rises 48 px.
+/// The lever by the viper pen: the wall beside it rises 48 px, the pen's low way back west.
 struct grave1_lever1 : lever_active {
     void on_destroy() override;
 };
