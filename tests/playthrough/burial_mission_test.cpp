@@ -60,6 +60,7 @@ protected:
         EXPECT_EQ(missions::stat(burial, missions::cleared), 1);
         EXPECT_GE(g::mission_access[burial + 1], 1) << "the fourth mission is open in the saved file";
         EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock stays won";
+        expect_start_points_unlocked(burial);
     }
 };
 

@@ -11,6 +11,8 @@
 #include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
+#include "missions/mission_tables.hpp"
+#include "missions/start_cards.hpp"
 #include "pilot/flow.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/route.hpp"
@@ -214,6 +216,22 @@ protected:
         ASSERT_EQ(room(), "room_hub");
         core::fresh_save();
         ASSERT_TRUE(core::load());
+    }
+    /// After a run from the mission's first room, read back from the saved file: each later start point of
+    /// mission `mission` was unlocked by its marker on the way, and the mission's card offers them all.
+    void expect_start_points_unlocked(int mission) const
+    {
+        const int points = static_cast<int>(missions::goal(mission, missions::start_points));
+        for (int point = 1; point < points; ++point)
+            EXPECT_EQ(missions::stat(mission, missions::midpoint_reached + point - 1), 1)
+                << "start point " << point << " of mission " << mission << " was unlocked on the way";
+        const int current = g::current_mission;
+        g::current_mission = mission;
+        auto* card = rt::create<::map>(0, 0);
+        EXPECT_EQ(card->maps_unlocked, points) << "the card of mission " << mission;
+        for (int point = 1; point < points; ++point) EXPECT_TRUE(card->unlocked(point)) << "start point " << point;
+        card->destroy();
+        g::current_mission = current;
     }
     /// The way through the room that takes everything, played into the room it leads to: the run's record then
     /// holds exactly these silver spots and chests, and its silver is what the room's spots held.

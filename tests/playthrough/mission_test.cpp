@@ -114,6 +114,7 @@ TEST_P(EveryHero, FinishesTheMissionFromItsFirstRoomToTheHub)
     ASSERT_NO_FATAL_FAILURE(home());
     EXPECT_GE(g::mission_access[2], 1) << "the second mission is open in the saved file";
     EXPECT_EQ(missions::stat(1, missions::cleared), 1);
+    expect_start_points_unlocked(1);
     RecordProperty("steps", p->steps_taken());
     RecordProperty("refills", p->refills());
 }

@@ -58,6 +58,7 @@ protected:
         EXPECT_EQ(missions::stat(works, missions::cleared), 1);
         EXPECT_GE(g::mission_access[3], 1) << "the third mission is open in the saved file";
         EXPECT_EQ(g::global_stats[core::hero_unlocked + static_cast<int>(hub::cowgirl)], 1) << "the cowgirl is free";
+        expect_start_points_unlocked(works);
         RecordProperty("steps", p->steps_taken());
         RecordProperty("refills", p->refills());
     }
