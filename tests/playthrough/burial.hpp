@@ -3,8 +3,10 @@
 #pragma once
 #include "journey.hpp"
 
+#include "core/artifact_ids.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
+#include "core/progress_tables.hpp"
 #include "hub/hub_stats.hpp"
 #include "missions/mission_tables.hpp"
 
@@ -21,10 +23,16 @@ class Run : public journey::Journey {
 protected:
     /// A new game whose saved file has the first two missions cleared and the third open, every hero free but the
     /// warlock (unless he is the one chosen), into the room of start point `point` by the map and the start card.
-    void start(int hero_index, int point = 0)
+    /// With `candles` the hero carries the four Ritual Candles, won before, that light the way to the elite.
+    void start(int hero_index, int point = 0, bool candles = false)
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
         for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::warlock || i == hero_index;
+        if (candles) {
+            core::Row& pack = g::inventory[static_cast<std::size_t>(hero_index)];
+            ASSERT_GE(pack.size(), static_cast<std::size_t>(art::key_item_copies));
+            for (int i = 0; i < art::key_item_copies; ++i) pack[static_cast<std::size_t>(i)] = art::ritual_candle + i;
+        }
         for (int m = 1; m < number; ++m) {
             missions::stat(m, missions::cleared) = 1;
             g::mission_access[static_cast<std::size_t>(m)] = 2;

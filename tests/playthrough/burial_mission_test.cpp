@@ -1,16 +1,21 @@
 // The Burial Grounds played through by the pilot by each hero from a save with them open, the warlock still to be
 // won unless he is the one played: from the mission map and the start card into the cemetery, room after room in
 // the mission's order, freeing the warlock on the way, to the bone dragon's fall, the victory's pages and home,
-// with the fourth mission open in the saved file.
+// with the fourth mission open in the saved file; and a run that takes every silver spot, chest and find.
 #include "burial.hpp"
 #include "mission.hpp"
 
+#include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/save_file.hpp"
 #include "hub/hub_stats.hpp"
+#include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
 #include "runtime/world.hpp"
+#include "text/language_files.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -62,6 +67,41 @@ protected:
         EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock stays won";
         expect_start_points_unlocked(burial);
     }
+#ifndef MK_PLAYTHROUGH_SMALL
+    /// Every room's loot taken on the way to the bone dragon, the elite's chapel on the way by the candles the hero
+    /// carries in; the victory's pages are photographed in a few of the game's languages as they come.
+    void take_everything(int hero)
+    {
+        ASSERT_NO_FATAL_FAILURE(start(hero, 0, true));
+        std::vector<std::string> visited;
+        std::string rooms;
+        ASSERT_TRUE(play_for_everything(mission::burial(true), rooms, &visited, true)) << p->failure() << ";" << rooms;
+        EXPECT_NE(std::find(visited.begin(), visited.end(), "room_baphometh_elite"), visited.end());
+        // The challenges ask for the levels' figures added up, 17,700 points and 841 kills, with no slack on kills:
+        // the run fights every hall on its way and takes the gold it passes. The 23 silver spots hold 840.
+        const int golds = expect_everything_found(burial, 840, 8, rooms);
+        const auto* v = rt::first<mission_victory>();
+        ASSERT_NE(v, nullptr);
+        const double score = v->score_complete, kills = v->kills_complete;
+        // Both pages in English, German, Russian and Japanese: each language's own letters on the results.
+        p->step(120); // the victory screen fades in
+        for (int page = 1; page <= 2; ++page) {
+            if (page > 1) tap("enter", 60);
+            for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
+                g::translation = language;
+                p->step(2);
+                p->shot(fmt::format("victory_{}_{}", page, txt::language_codes[language]));
+            }
+            g::translation = txt::english;
+            p->step(2);
+        }
+        ASSERT_NO_FATAL_FAILURE(home());
+        expect_everything_banked(burial, 840, 8, golds, score, kills);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(missions::stat(burial, missions::collectible_got + i), 1) << "the sigil, the scroll and the soul";
+        EXPECT_GE(g::mission_access[7], 1) << "the map scroll opens the seventh mission in the saved file";
+    }
+#endif
 };
 
 // One test a hero, so that the runs spread over the test runners.
@@ -71,5 +111,16 @@ TEST_F(Burial, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::rep
 TEST_F(Burial, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }
 TEST_F(Burial, TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
 TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
+
+#ifndef MK_PLAYTHROUGH_SMALL
+// The cowgirl. Each room's luck is drawn afresh from the run's seed as she first comes into it, so a room meets the
+// same luck whatever the rooms before it did. At this seed the werewolf stops short of the cemetery's second
+// silver, the hunter in the hill's deep crypt cell and the sorceress in the cemetery's totem arena. She still stops
+// in the flooded crypt at the ambush: its second armoured cultist comes over the gap off the middle gallery's west
+// end and hangs there, out of her shots. With boards under it she goes on past the necromancer's arena, then
+// stalls by the portal's door, where the low halls' armoured knights follow her along their floor through the rock
+// and her shots only spark off their guards.
+TEST_F(Burial, DISABLED_OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
+#endif
 
 } // namespace

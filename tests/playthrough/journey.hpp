@@ -11,6 +11,8 @@
 #include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
+#include "mission.hpp"
+#include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
 #include "missions/start_cards.hpp"
 #include "pilot/flow.hpp"
@@ -30,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -253,6 +256,60 @@ protected:
         EXPECT_EQ(taken(run->mission_chest_container), chests);
     }
 
+    /// The mission by `routes` to its victory screen, every room's gold taken on the way; `rooms` tells the
+    /// score, kills, silver and chests as each room was first entered. False where the run stopped. With
+    /// `fresh`, each room's luck is drawn afresh on its first arrival (see `fresh_luck`).
+    bool play_for_everything(mission::Routes routes, std::string& rooms, std::vector<std::string>* visited = nullptr,
+                             bool fresh = false)
+    {
+        std::map<std::string, std::array<double, 4>> arrivals;
+        mission::Interlude tally;
+        tally.act = [&](pilot::Pilot&, const std::string& here) {
+            const game_controller* run = core::level_controller();
+            arrivals[here] = {g::total_score, g::monster_kill_count, run ? run->mission_silver : 0,
+                              run ? run->mission_chests_found : 0};
+            if (fresh) fresh_luck(here);
+            return true;
+        };
+        for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
+        const bool won = mission::play(*p, routes, "room_victory", visited, tally);
+        for (const auto& [room, at] : arrivals)
+            rooms += fmt::format(" {} {:.0f}/{:.0f} {:.0f}s {:.0f}c", room, at[0], at[1], at[2], at[3]);
+        RecordProperty("arrivals", rooms);
+        return won;
+    }
+    /// The victory screen of a run that took everything in mission `number`: the `silver` and `chests` it found,
+    /// and the score and kill challenges met. The challenges' golds it won.
+    int expect_everything_found(int number, double silver, double chests, const std::string& rooms)
+    {
+        const auto* v = rt::first<mission_victory>();
+        if (!v) {
+            ADD_FAILURE() << "no victory screen";
+            return 0;
+        }
+        RecordProperty("score", static_cast<int>(v->score_complete));
+        RecordProperty("kills", static_cast<int>(v->kills_complete));
+        RecordProperty("steps", p->steps_taken());
+        EXPECT_EQ(v->silver_complete, silver) << "every silver spot";
+        EXPECT_EQ(v->chests_complete, chests);
+        EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                                   << missions::goal(number, missions::score_target) << ";" << rooms;
+        EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                                   << missions::goal(number, missions::kills_target) << ";" << rooms;
+        return v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
+    }
+    /// Home after a first clear of mission `number` that took everything: the saved file banks the `silver` with
+    /// 40 more for each of the `golds`, the `chests`, and the run's `score` and `kills` as the mission's best.
+    void expect_everything_banked(int number, double silver, double chests, int golds, double score, double kills)
+    {
+        EXPECT_EQ(missions::stat(number, missions::silver_banked), silver + 40 * golds);
+        EXPECT_EQ(missions::stat(number, missions::chests_banked), chests);
+        EXPECT_EQ(missions::stat(number, missions::cleared), 1);
+        EXPECT_EQ(missions::stat(number, missions::best_score), score) << "the run's score is the mission's best";
+        EXPECT_EQ(missions::stat(number, missions::most_kills), kills);
+        EXPECT_GE(missions::stat(number, missions::best_score), missions::goal(number, missions::score_target));
+        EXPECT_GE(missions::stat(number, missions::most_kills), missions::goal(number, missions::kills_target));
+    }
     /// Draws the luck of the room `here` afresh from the run's seed and the room's name. A long run that calls it
     /// on each arrival meets in every room the same luck whatever happened in the rooms before, so that a change
     /// in one room's layout or route leaves the fights of the rooms after it as they were.

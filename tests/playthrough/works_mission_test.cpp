@@ -92,47 +92,16 @@ TEST_F(Works, TheWarlockFinishesTheMissionAndFreesTheCowgirl) { whole_run(hub::w
 TEST_F(Works, OneRunTakesAllTheSilverAndEveryChest)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
-    // The score, kills, silver and chests as each room was first entered.
-    std::map<std::string, std::array<double, 4>> arrivals;
-    mission::Interlude tally;
-    tally.act = [&](pilot::Pilot&, const std::string& here) {
-        fresh_luck(here); // each room's fights as they come whatever the rooms before it left behind
-        const game_controller* run = core::level_controller();
-        arrivals[here] = {g::total_score, g::monster_kill_count, run ? run->mission_silver : 0,
-                          run ? run->mission_chests_found : 0};
-        return true;
-    };
-    mission::Routes routes = mission::toxic(true);
-    for (auto& [room, r] : routes) r = route::with_gold(std::move(r));
-    const bool won = mission::play(*p, routes, "room_victory", nullptr, tally);
     std::string rooms;
-    for (const auto& [room, at] : arrivals)
-        rooms += fmt::format(" {} {:.0f}/{:.0f} {:.0f}s {:.0f}c", room, at[0], at[1], at[2], at[3]);
-    RecordProperty("arrivals", rooms);
-    ASSERT_TRUE(won) << p->failure() << ";" << rooms;
+    ASSERT_TRUE(play_for_everything(mission::toxic(true), rooms, nullptr, true)) << p->failure() << ";" << rooms;
+    // The challenges ask for the levels' figures added up, 11,810 points and 797 kills: the run fights every hall
+    // on its way and takes the gold it passes. The 21 silver spots hold 740.
+    const int golds = expect_everything_found(works, 740, 6, rooms);
     const auto* v = rt::first<mission_victory>();
     ASSERT_NE(v, nullptr);
-    RecordProperty("score", static_cast<int>(v->score_complete));
-    RecordProperty("kills", static_cast<int>(v->kills_complete));
-    RecordProperty("steps", p->steps_taken());
-    EXPECT_EQ(v->silver_complete, 740) << "the 21 silver spots";
-    EXPECT_EQ(v->chests_complete, 6);
-    // The challenges ask for the levels' figures added up, 11,810 points and 797 kills: the run fights every hall
-    // on its way and takes the gold it passes.
-    EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
-                               << missions::goal(works, missions::score_target) << ";" << rooms;
-    EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
-                               << missions::goal(works, missions::kills_target) << ";" << rooms;
-    const int golds = v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     const double score = v->score_complete, kills = v->kills_complete;
     ASSERT_NO_FATAL_FAILURE(home());
-    EXPECT_EQ(missions::stat(works, missions::silver_banked), 740 + 40 * golds);
-    EXPECT_EQ(missions::stat(works, missions::chests_banked), 6);
-    EXPECT_EQ(missions::stat(works, missions::cleared), 1);
-    EXPECT_EQ(missions::stat(works, missions::best_score), score) << "the run's score is the mission's best";
-    EXPECT_EQ(missions::stat(works, missions::most_kills), kills);
-    EXPECT_GE(missions::stat(works, missions::best_score), missions::goal(works, missions::score_target));
-    EXPECT_GE(missions::stat(works, missions::most_kills), missions::goal(works, missions::kills_target));
+    expect_everything_banked(works, 740, 6, golds, score, kills);
 }
 
 TEST_F(Works, AQuickLoadInEachBossFightTakesTheFightBackToItsStart)

@@ -19,6 +19,8 @@
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "core/globals.hpp"
+#include "heroes/beast/beast_hero.hpp"
 #include "heroes/hunter/hunter.hpp"
 #include "monsters/ghost/banshee.hpp"
 #include "runtime/world.hpp"
@@ -43,6 +45,21 @@ Goal arena_torch()
                 for (int i = 0; i < 60 && torch.get() && !torch.get()->on; ++i) p.tap("up", 2);
                 if (!torch.get() || !torch.get()->on) p.note_failure("in " + p.room() + ": the torch would not light");
                 return torch.get() && torch.get()->on;
+            }};
+}
+
+/// The necromancer's arena sprung: the hero touches its trigger. A gunner's shots' kick can carry him in and
+/// out of it between two looks, and the fight it starts then keeps him from it; the arena begun is enough.
+Goal arena_sprung()
+{
+    const auto begun = [] {
+        const auto* arena = rt::first<grave4_event2>();
+        return !arena || arena->active;
+    };
+    return {"the necromancer's arena sprung", [begun](pilot::Pilot& p) {
+                if (begun()) return true;
+                const rt::Box area = rt::first<grave4_event2>()->box();
+                return p.touch("the necromancer's arena", area) || begun();
             }};
 }
 
@@ -123,7 +140,17 @@ Goal bell_loft_fight()
 
 Route graveyard5(bool everything)
 {
+    // A beast claws what hangs over him in a leap; a gunner or a mage shoots it and goes where his shot will meet it.
+    const bool beast = g::character.is_a(rt::Class::of<beast_hero>());
     Route r;
+    // Where the dead outlast single rounds, a gunner fills his whole magazine before he fires again.
+    const auto full_magazine = [&r, beast](bool full) {
+        if (beast) return;
+        r.push_back({"the magazine", [full](pilot::Pilot& p) {
+                         p.options().full_magazine = full;
+                         return true;
+                     }});
+    };
     if (everything) {
         // The first hall before anything else: a hunt on the landing would take him down the well-mouth.
         r.push_back(within(door("grave4_door1_1")));
@@ -145,6 +172,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the shaft's east ledges", {2220, 1042, 2420, 1072}));
         // The second lever's alcove is the way into the lever stair and its cell.
         r.push_back(stand("under the second lever", {2360, 1042, 2420, 1072}));
+        // Shot at from the floor, the lever is behind the alcove's stones under it: a gunner or a mage gets up
+        // onto them first.
+        if (!beast) r.push_back(stand("on the alcove's stones", {2440, 1000, 2468, 1024}));
         r.push_back(strike("grave4_lever2"));
         r.push_back(until(
             "the alcove open", [] { return !rt::collision_point<wall_moving>(2440, 1050); }, 600));
@@ -161,7 +191,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the ossuary", {120, 1394, 470, 1424}));
         // The hall beyond the necromancer's arena, its chest; the way back is the ossuary's and the lever cell's.
         r.push_back(door("grave4_door7_2"));
+        full_magazine(true);
         r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
+        full_magazine(false);
         r.push_back(chest(7));
         r.push_back(door("grave4_door7_1"));
         r.push_back(door("grave4_door8_1"));
@@ -253,10 +285,13 @@ Route graveyard5(bool everything)
     r.push_back(door("grave4_door14_1"));
     r.push_back(door("grave4_door3_2"));
     r.push_back(door("grave4_door4_1"));
+    // The crypt's armoured dead and the arena's waves outlast single rounds.
+    full_magazine(true);
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
-    r.push_back(trigger("grave4_event2"));
+    r.push_back(arena_sprung());
     r.push_back(fight_through(
         "the necromancer's arena", [] { return !rt::exists<grave4_event2>(); }, {2416, 1856, 2832, 2096}, 20000));
+    full_magazine(false);
     // The sealed orb in the hall beyond, six blows; the portal it opens on, and the hell area, whose levers light
     // the fires that give the scroll, and whose own door leads on.
     r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
