@@ -198,17 +198,24 @@ void deep_crypt(Route& r)
         "the deep crypt's cell", [] { return !rt::exists<grave3_event5_1>(); }, {1840, 1296, 2112, 1680}, 12000));
     r.push_back(chest(2));
     // The chest stands in the alcove's wall's foot: the lever lifts the wall off it for a while.
-    // Again when the dead keep him from it until the wall is down: the lever is back in a while.
-    r.push_back({"chest 5", [lever = strike("grave3_lever4_1"), take = chest(5)](pilot::Pilot& p) {
-                     for (int attempt = 0; attempt < 3; ++attempt) {
-                         p.wait_until(
-                             "the alcove's lever", [] { return rt::exists<grave3_lever4_1>(); }, 1200);
-                         if (lever.reach(p) && take.reach(p)) return true;
-                         if (!p.hero()) return false;
-                     }
-                     return false;
-                 }});
-    r.push_back(hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664}));
+    // Again when the dead keep him from it until the wall is down: the lever is back in a while. The chest lies
+    // under the lifted wall, which crushes what stands there as it sinks back: he steps back west from under it
+    // with the chest, and goes east under it on the lever's next lift, to the dead that came at him meanwhile.
+    const auto by_the_alcove = [](std::string name, std::vector<Goal> then) -> Goal {
+        return {name, [lever = strike("grave3_lever4_1"), then](pilot::Pilot& p) {
+                    for (int attempt = 0; attempt < 3; ++attempt) {
+                        p.wait_until(
+                            "the alcove's lever", [] { return rt::exists<grave3_lever4_1>(); }, 1200);
+                        if (lever.reach(p) && route::play(p, then)) return true;
+                        if (!p.hero()) return false;
+                    }
+                    return false;
+                }};
+    };
+    r.push_back(
+        by_the_alcove("chest 5", {chest(5), stand("back from under the alcove's wall", {2440, 1630, 2490, 1664})}));
+    r.push_back(by_the_alcove("the deep crypt's east end",
+                              {hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664})}));
     // The tunnel wall's lever stands on the tunnel's roof: struck from the steps' top beside it, over the wall.
     r.push_back(stand("up the steps by the tunnel wall", {2752, 1580, 2768, 1600}));
     r.push_back(strike("grave3_lever8"));
