@@ -263,6 +263,9 @@ TEST_P(BurialStart, ARunFromTheStartPointGoesOnInTheMissionsOrder)
     if (last == "room_victory") {
         ASSERT_NO_FATAL_FAILURE(home());
         EXPECT_EQ(missions::stat(burial_grounds::number, missions::cleared), 1);
+        // From the sepulcher the way still comes into the flooded crypt by its marker; from the crypt's own start
+        // point there is no later one to open.
+        if (s.point == 1) expect_start_points_unlocked(burial_grounds::number);
     }
     RecordProperty("steps", p->steps_taken());
 }
