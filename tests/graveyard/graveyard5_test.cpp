@@ -5,6 +5,7 @@
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/hell/hell_lava.hpp"
 #include "content/hell/hell_portal.hpp"
@@ -100,7 +101,91 @@ TEST_F(Graveyard5, NoKnightWalksIntoTheCultistsHall)
             inside.push_back(std::to_string(int(k.x)) + "," + std::to_string(int(k.y)));
     });
     EXPECT_TRUE(inside.empty()) << "knights in the hall at " << ::testing::PrintToString(inside);
-    EXPECT_GT(rt::world().count(rt::Class::of<death_knight>()), 0) << "the crypt keeps its knights";
+    EXPECT_GT(rt::world().count(rt::Class::of<death_knight_inactive>()), 0) << "the crypt keeps its knights";
+}
+
+// A knight walks after the hero's x through rock, so one awake where the hero cannot follow him walks out of his
+// hall and is lost in the rock for good. The crypt's knights sleep as statues that the hero wakes as he passes; the
+// hero's way through here is the one a whole visit takes: the landing, the shaft's foot, the low hall from its
+// door, the necromancer's arena (won), the hall beyond it, back to the low hall's west end and into the hell area.
+TEST_F(Graveyard5, TheCryptsKnightsWakeWhereTheHeroIsAndNeverWalkIntoRock)
+{
+    enter("room_graveyard5", 4);
+    // The view bounds of the room's areas he stands in (top, bottom, left, right).
+    const world::Bounds arrival{256, 672, 1472, 2544}, well{1024, 1632, 1504, 2496}, crypt{1696, 2128, 1616, 2432},
+        hell{2224, 2544, 1776, 2288};
+    struct Sleeper {
+        double x;
+        rt::Ref<> knight;
+    };
+    std::vector<Sleeper> sleepers;
+    rt::each<death_knight_inactive>([&](death_knight_inactive& s) { sleepers.push_back({s.x, {}}); });
+    rt::each<death_knight>([&](death_knight& k) { sleepers.push_back({k.x, {}}); });
+    ASSERT_EQ(sleepers.size(), 7u) << "the low hall's knights";
+    EXPECT_EQ(rt::world().count(rt::Class::of<death_knight>()), 0) << "none awake before the hero comes";
+
+    std::vector<std::string> faults;
+    const auto look = [&](const char* where) {
+        rt::each<death_knight>([&](death_knight& k) {
+            if (k.hp > 0 && k.place<wall>(k.x, k.y) && faults.size() < 8)
+                faults.push_back(std::string(where) + ": a knight in the rock at " + std::to_string(int(k.x)));
+            for (Sleeper& s : sleepers)
+                if (!s.knight.get() && std::abs(k.x - s.x) < 1 && k.y < 2096) s.knight = &k;
+        });
+    };
+    const auto hold = [&](const world::Bounds& b) {
+        g::view_top = b.top, g::view_bot = b.bot, g::view_l = b.l, g::view_r = b.r;
+    };
+    const auto stay = [&](const char* where, double x, double y, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            player* me = the_hero();
+            ASSERT_NE(me, nullptr) << where << ", " << i << " steps in, room " << rt::world().room().name();
+            me->invul = true;
+            me->hp = me->hp_check = me->hp_max = 100;
+            if (i % 10 == 0) put(x, y);
+            h.steps(1);
+            look(where);
+        }
+    };
+    const auto walk = [&](const char* where, double from, double to, double y) {
+        for (double x = from; from < to ? x <= to : x >= to; x += from < to ? 2 : -2) stay(where, x, y, 1);
+    };
+    const double low = 2096 - 16;
+    hold(arrival);
+    stay("the landing", 1520, 624, 3000);
+    hold(well);
+    stay("the shaft's foot", 1700, 1584, 600);
+    hold(crypt);
+    walk("the low hall", 1688, 2568, low);
+    // The arena's fight, won: its dead are laid as they come, until its walls go up again.
+    for (int i = 0; i < 8000 && rt::exists<grave4_event2>(); ++i) {
+        std::vector<rt::Ref<>> foes;
+        rt::each<monster>([&](monster& m) {
+            if (!m.is<death_knight>()) foes.emplace_back(&m);
+        });
+        for (auto& f : foes)
+            if (rt::Instance* m = f.get()) m->destroy();
+        stay("the arena", 2600, low, 1);
+    }
+    // A knight that has walked in after the hero stands on screen and keeps it from ending.
+    const bool won = !rt::exists<grave4_event2>();
+    EXPECT_TRUE(won) << "the arena is won";
+    if (won) {
+        for (int i = 0; i < 600 && rt::collision_point<wall_moving>(2808, 2072); ++i)
+            stay("the bar going up", 2600, low, 1);
+        walk("the hall beyond the arena", 2600, 3060, low);
+        stay("by the orb", 3060, low, 600);
+        walk("back west", 3060, 1660, low);
+        stay("the low hall's west end", 1660, low, 900);
+        hold(hell);
+        stay("the hell area", 1840, 2480, 600);
+    }
+
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    for (const Sleeper& s : sleepers)
+        EXPECT_NE(s.knight.get(), nullptr) << "the statue at " << s.x << " woke where it stood";
+    EXPECT_EQ(rt::world().count(rt::Class::of<death_knight_inactive>()), 0) << "every statue woken on the way";
+    EXPECT_FALSE(rt::exists<bone_spawner>()) << "each waking stone gone once its knight is out";
 }
 
 TEST_F(Graveyard5, TheSecondStartOpensTheHallAtItsDoorsViewWithTheFifthLeversWayOpen)
@@ -538,6 +623,16 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
     EXPECT_LT(fight(rt::Class::of<grave4_event6>()), 12000);
     // The zombie under the bones.
     rt::each<breakable_bone>([](breakable_bone& b) { b.destroy(); });
+    // The low hall's knights, woken as he walks it, the arena's bar up.
+    std::vector<rt::Box> steps;
+    rt::each<bone_spawner>([&](bone_spawner& s) { steps.push_back(s.box()); });
+    for (const rt::Box& b : steps) {
+        put(b.left + 8, b.bottom - 16);
+        fell_step();
+        put(b.left - 32, b.bottom - 16); // and on, off it: a statue digs out once he has left its stone
+        for (int i = 0; i < 120; ++i) fell_step();
+    }
+    rt::each<death_knight_inactive>([](death_knight_inactive& k) { ADD_FAILURE() << "a knight asleep at " << k.x; });
     for (int i = 0; i < 600; ++i) fell_step();
     RecordProperty("score", std::to_string(g::current_score));
     RecordProperty("kills", std::to_string(g::current_kills));

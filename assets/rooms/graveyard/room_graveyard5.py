@@ -12,7 +12,9 @@ Pinned by the room's logic (keep them when moving anything):
 - the ghost torch at the torch arena's event (784, 1072), the coffin arena's event left of the bell loft's middle,
   the cultists' hall's event over 4208-4688 with its gate found 16 px right of it;
 - the hell area 1776-2288 x 2224-2544, its four bowls at the points `grave5::hell_bowls` gives;
-- the mid-level start's wall at (928, 368), which the fifth lever would slide.
+- the mid-level start's wall at (928, 368), which the fifth lever would slide;
+- the waking stone of the knight beyond the arena in its east wall's own column (2800-2816), out of reach until
+  the wall goes up.
 """
 from mkroom import Room
 
@@ -335,6 +337,21 @@ FLOORS = [(480, 880, FIRST), (1120, 1248, FIRST), (1900, 2360, LANDING), (2900, 
           (2080, 2300, 1296), (2170, 2380, 1504)]
 SPACING = 52
 KNIGHT_FLOORS = (2096, 1792)
+ARENA_EAST_WALL = 2800                  # the barred passage into the hall beyond the necromancer's arena
+
+
+def knight_statue(x, facing):
+    """An armoured knight asleep as a statue on the low floor, and the stone in the floor that wakes it. He digs out
+    beside the hero who treads on it and walks after him from there; the ones in the hall beyond the arena wake only
+    from its east passage, which the hero can stand in only once the arena is won and its bar has gone up."""
+    statue = room.stand('death_knight_inactive', x, 2096, layer='Monsters', facing=facing)
+    room.place('trigger_elite_armor', x, statue.y, layer='Monsters')
+    step = ARENA_EAST_WALL if x > ARENA_EAST_WALL else x - 128
+    room.box('bone_spawner', step, 2096 - 32, 16, 32, name=f'grave4_knight_step{len(knights) + 1}')
+    knights.append(statue)
+
+
+knights = []
 doors_at = [(d.box[0], d.box[3]) for d in room.instances if d.cls.startswith('grave4_door')]
 k = 0
 for left, right, feet in FLOORS:
@@ -351,6 +368,13 @@ for left, right, feet in FLOORS:
         # cultists' hall lies level with it, and its knights would lurch in and stand guard in the hall's fight.
         if kind == 'death_knight' and (not room.solid_at(x, feet) or feet not in KNIGHT_FLOORS):
             kind, elite = 'zombie', 'phantom' if k % 3 else None
+        elif kind == 'death_knight' and feet == 2096:
+            # An awake knight set down here would walk after the hero from the moment the crypt opens, wherever
+            # he is, into the rock at the hall's end; here they wait as statues. The one beyond the arena stands
+            # by its barred passage, where he can be woken only once the arena is won.
+            knight_statue(x if x < ARENA_EAST_WALL else ARENA_EAST_WALL + 128, -1 if k % 2 else 1)
+            k += 1
+            continue
         elif kind == 'death_knight':
             elite = 'armor'                     # the low halls' knights wear their armour
         if feet in (FIRST, LANDING):            # where the hero comes in, the plain dead first
@@ -364,10 +388,10 @@ for left, right, feet in FLOORS:
             room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')
         k += 1
 
-# The knights the coffin floor cannot keep wait in the low halls under it instead.
-for x in (1960, 2020, 2200, 2260):
-    foe = room.stand('death_knight', x, 2096, layer='Monsters', facing=-1 if x % 3 else 1)
-    room.place('trigger_elite_armor', x, foe.y, layer='Monsters')
+# The knights the coffin floor cannot keep wait in the low hall under it instead, in its west half: one woken
+# there and followed by the hero into the necromancer's arena would walk in through its let-down wall.
+for x in (1920, 1980, 2040, 2090):
+    knight_statue(x, -1 if x % 3 else 1)
 
 # ---- Dressing
 

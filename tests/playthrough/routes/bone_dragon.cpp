@@ -5,6 +5,7 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/breakable.hpp"
+#include "combat/player.hpp"
 #include "content/graveyard/bone_dragon/bone_dragon.hpp"
 #include "core/hold.hpp"
 #include "monsters/cultist/ritual.hpp"
@@ -46,7 +47,38 @@ Goal the_dragon(std::function<bool()> done = [] { return !in_room("room_bone_dra
                     const auto& head = static_cast<const bonedragon_head&>(b);
                     return head.active && head.pattern_frame == 0 && !head.dying;
                 };
-                const bool won = p.wait_until("the bone dragon", done, 150000);
+                // Her lasers and sweeps keep a gunner on the move, and a rifle fills only after a long wait
+                // standing still: the cowgirl taps Utility whenever it runs dry on her feet, as a player does, to
+                // load at once.
+                const player* h = p.hero();
+                const bool cowgirl = h && h->pose_kind() == "cowgirl";
+                const auto dry = [&p] {
+                    const player* me = p.hero();
+                    return me && me->gauges().rifle_bullets == 0 && me->grounded != player::in_air;
+                };
+                constexpr int limit = 150000, tap_every = 30;
+                const int end = p.steps_taken() + limit;
+                int tapped = p.steps_taken();
+                bool won = false;
+                while (!won) {
+                    const int left = end - p.steps_taken();
+                    if (!cowgirl) {
+                        won = p.wait_until("the bone dragon", done, limit);
+                        break;
+                    }
+                    if (left <= 0) {
+                        won = p.wait_until("the bone dragon", done, 1);
+                        break;
+                    }
+                    p.wait_until(
+                        "the bone dragon", [&] { return done() || (dry() && p.steps_taken() - tapped >= tap_every); },
+                        left);
+                    won = done();
+                    if (!won && dry()) {
+                        tapped = p.steps_taken();
+                        p.tap("v", 0);
+                    }
+                }
                 p.options().foe = {};
                 p.options().mark = {};
                 return won;

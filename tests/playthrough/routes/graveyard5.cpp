@@ -19,6 +19,7 @@
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
 #include "heroes/beast/beast_hero.hpp"
 #include "heroes/hunter/hunter.hpp"
@@ -82,6 +83,19 @@ Goal for_the_hunter(Goal g)
                 const player* h = p.hero();
                 return !(h && h->is<hunter>()) || reach(p);
             }};
+}
+
+/// Waits until the knight statues of the low floor west of `east` have dug out (their waking stones trodden).
+Goal knights_out(const std::string& name, double east)
+{
+    return until(
+        name,
+        [east] {
+            bool asleep = false;
+            rt::each<death_knight_inactive>([&](death_knight_inactive& k) { asleep = asleep || k.x < east; });
+            return !asleep;
+        },
+        600);
 }
 
 /// The bone pile nearest (x, y), broken: what lies under it comes out.
@@ -285,8 +299,11 @@ Route graveyard5(bool everything)
     r.push_back(door("grave4_door14_1"));
     r.push_back(door("grave4_door3_2"));
     r.push_back(door("grave4_door4_1"));
-    // The crypt's armoured dead and the arena's waves outlast single rounds.
+    // The crypt's armoured dead and the arena's waves outlast single rounds. Its knights sleep as statues until
+    // he has trodden the stones before them: he walks the hall to its east end first.
     full_magazine(true);
+    r.push_back(stand("the crypt's east end", {2220, 2066, 2280, 2096}));
+    r.push_back(knights_out("the crypt's knights out", 2432));
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
     r.push_back(arena_sprung());
     r.push_back(fight_through(
@@ -294,6 +311,9 @@ Route graveyard5(bool everything)
     full_magazine(false);
     // The sealed orb in the hall beyond, six blows; the portal it opens on, and the hell area, whose levers light
     // the fires that give the scroll, and whose own door leads on.
+    // Its knight wakes from the east passage, which he has just come through.
+    r.push_back(stand("into the hall beyond the arena", {2850, 2066, 3060, 2096}));
+    r.push_back(knights_out("the hall beyond's knight out", 3232));
     r.push_back(hunting_ground("the hall beyond the arena", {2850, 2066, 3060, 2096}));
     r.push_back(boss("the necromancer", "necromancer", [] { return !rt::Class::find("necromancer").first(); }));
     r.push_back(strike("hell_portal_pearl"));

@@ -5,6 +5,7 @@
 // hall and down to the fire crypt, whose lifts take him to its coin and to the hidden vault's chest.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
@@ -159,9 +160,27 @@ Route graveyard6(bool everything)
     // The arena fought from its floor and its tiers through its three waves, the cultists' streams and the vampire
     // lord, until the way out west opens. Its count keeps to its own walls: the plain way leaves the fire crypt's
     // dead above it, whom he would climb out after and never reach.
-    r.push_back(fight_through(
-        "the great arena", [] { return door_open("grave_door_exit2"); }, {0, 2160, 576, 2480}, 30000,
-        everything ? storey : 16));
+    const auto won = [] { return door_open("grave_door_exit2"); };
+    const rt::Box arena{0, 2160, 576, 2480};
+    const Goal arena_fight = fight_through("the great arena", won, arena, 30000, everything ? storey : 16);
+    if (everything)
+        r.push_back(arena_fight);
+    else
+        // The last of a cultist stream may stay up on the top tiers, out of her magic's reach from below and
+        // beyond where her plans from the floor find a way: the sorceress climbs the middle ladder to the top
+        // tier and fights the rest from there.
+        r.push_back({arena_fight.name, [arena_fight, won, arena](pilot::Pilot& p) {
+                         if (arena_fight.reach(p)) return true;
+                         const player* h = p.hero();
+                         if (!h || h->pose_kind() != "sorceress") return false;
+                         // Up the ladder without stopping to fight: from the tiers under them her blows meet
+                         // only the planks over her.
+                         p.options().fight = false;
+                         const bool up = p.stand("the arena's top tier", {208, 2162, 256, 2192});
+                         p.options().fight = true;
+                         return up &&
+                                fight_through("the great arena from its top tier", won, arena, 12000, 16).reach(p);
+                     }});
     if (!everything) r.push_back(stand("the arena's floor by the way out", {48, 2434, 176, 2464}));
     r.push_back(door("grave_door_exit2"));
     return r;
