@@ -8,6 +8,7 @@
 #include "combat/player.hpp"
 #include "content/toxic/levels/toxic2_arenas.hpp"
 #include "content/toxic/levels/toxic2_rising_acid.hpp"
+#include "core/game_controller.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 
@@ -93,6 +94,31 @@ Goal hanging_viper()
             }};
 }
 
+/// The corridor's hidden end has given up its silver.
+bool roofs_silver_taken()
+{
+    constexpr std::size_t spot = 7;
+    const game_controller* run = core::level_controller();
+    return run && run->mission_silver_container.size() >= spot && run->mission_silver_container[spot - 1] > 0;
+}
+
+/// The goal, passed over while `skip` holds as it comes up.
+Goal unless(std::function<bool()> skip, Goal then)
+{
+    return {then.name,
+            [skip = std::move(skip), reach = std::move(then.reach)](pilot::Pilot& p) { return skip() || reach(p); }};
+}
+
+/// The goals that take the corridor's hidden end: over the drop in the deck, the panel beaten in and the
+/// silver behind it, each passed over once the silver is taken or while `skip` holds.
+void roofs_end(Route& r, const std::function<bool()>& skip)
+{
+    const auto either = [skip] { return roofs_silver_taken() || skip(); };
+    r.push_back(unless(either, stand("over the drop", {1170, 114, 1300, 144})));
+    r.push_back(unless(either, break_panel("the corridor's loose panel", 1536, 160)));
+    r.push_back(unless(either, silver(7)));
+}
+
 Goal clear_floor(const std::string& name, double slab)
 {
     return until(
@@ -174,17 +200,19 @@ Route toxic2(bool everything)
         {944, 16, 1328, 160}, 3000));
     if (everything) {
         // What the deck's slimes split into comes down a moment after: the leap over the drop waits for it.
-        r.push_back(until("the deck still", [still = 0]() mutable {
-            still = corridor_clear() ? still + 1 : 0;
-            return still > 90;
-        }));
-        r.push_back(stand("over the drop", {1170, 114, 1300, 144}));
-        r.push_back(break_panel("the corridor's loose panel", 1536, 160));
-        r.push_back(silver(7)); // in the corridor's hidden end
+        r.push_back(unless(down_in_the_tank_hall, until("the deck still", [still = 0]() mutable {
+                               still = corridor_clear() ? still + 1 : 0;
+                               return still > 90;
+                           })));
+        roofs_end(r, down_in_the_tank_hall);
     }
     r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
     r.push_back(
         fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));
+    // Taking everything but drawn down the drop before the corridor's end (after a flyer that dived into it), he
+    // goes the long way round once the arena is over: back west over the hall, up the drained shaft and along the
+    // roofs, and down the drop again.
+    if (everything) roofs_end(r, [] { return false; });
     r.push_back(door("toxic2_door_exit"));
     return r;
 }
