@@ -234,8 +234,12 @@ Route toxic2(bool everything)
     r.push_back(
         fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));
     // The walls open while the arena tidies up, and what he chases meanwhile can lead him out west over the hall
-    // and down the shaft: he comes back through the tank hall to the way east before he makes for the exit.
-    r.push_back(stand("the way east", {1360, 370, 1420, 400}));
+    // and down the shaft: from there he comes back through the tank hall to the way east before he makes for
+    // the exit.
+    r.push_back({"the way east", [](pilot::Pilot& p) {
+                     const player* hero = p.hero();
+                     return hero && (hero->x >= 944 || p.stand("the way east", {1360, 370, 1420, 400}));
+                 }});
     r.push_back(door("toxic2_door_exit"));
     return r;
 }
