@@ -93,14 +93,14 @@ Goal hanging_viper()
             }};
 }
 
-/// A live monster that stands on a rung of the ladder up through the slab whose top is `slab`, over the floor
-/// under it: none, or the first.
+/// A live monster that stands on a rung of the ladder up through the slab whose top is `slab`, low enough over
+/// the floor under it for a leap from that floor to come level with it: none, or the first.
 monster* on_the_rungs(double slab)
 {
     monster* found = nullptr;
     rt::each<monster>([&](monster& m) {
         const rt::Box b = m.box();
-        if (!found && m.hp > 0 && b.left < 224 && b.right > 192 && b.bottom > slab + 40 && b.bottom < slab + 152)
+        if (!found && m.hp > 0 && b.left < 224 && b.right > 192 && b.bottom > slab + 88 && b.bottom < slab + 176)
             found = &m;
     });
     return found;
@@ -132,17 +132,25 @@ Goal rungs_clear(const std::string& name, double slab)
 }
 
 /// The floor under the slab whose top is `slab` fought until its hatch slides. What settles on the ladder's rungs
-/// meanwhile counts as the floor's and is leapt at from beside the ladder.
+/// meanwhile, and stays there, counts as the floor's and is leapt at from beside the ladder.
 Goal clear_floor(const std::string& name, double slab)
 {
     const Goal rungs = rungs_clear(name + ": the ladder", slab);
     return {name, [name, slab, rungs](pilot::Pilot& p) {
-                for (int used = 0; used < 3000 && !hatch_open(slab) && p.hero(); used += 60) {
-                    if (on_the_rungs(slab) && !rungs.reach(p)) return false;
+                const int start = p.steps_taken();
+                while (!hatch_open(slab) && p.hero()) {
+                    const int left = 3000 - (p.steps_taken() - start);
+                    if (left <= 0) break;
+                    int settled = 0; // steps that something has stood on the rungs
                     p.wait_until(
-                        name, [slab] { return hatch_open(slab) || on_the_rungs(slab); }, 60);
+                        name,
+                        [&] {
+                            settled = on_the_rungs(slab) ? settled + 1 : 0;
+                            return hatch_open(slab) || settled > 180;
+                        },
+                        left);
+                    if (settled > 180 && !rungs.reach(p)) return false;
                 }
-                if (!hatch_open(slab)) p.note_failure(name + ": the hatch stays shut");
                 return hatch_open(slab);
             }};
 }
