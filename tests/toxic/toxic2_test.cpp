@@ -284,6 +284,31 @@ TEST_F(Toxic2, DroppingIntoTheTankHallLocksTheViewOnTheEliteArena)
     EXPECT_EQ(g::view_bot, 416);
 }
 
+// The drop he came down by stays open over the tank hall's middle ledge, and its zone widens the view over the
+// hall whenever he touches it; a jump up into it mid-fight must not hand the arena a monster beyond its shut
+// doors to wait for.
+TEST_F(Toxic2, AJumpBackUpIntoTheDropKeepsTheEliteArenasViewAndItsCount)
+{
+    auto& arena = the<toxic2_elite_arena>();
+    sweep();
+    put(1120, 170);
+    h.steps(60);
+    ASSERT_TRUE(arena.active);
+    // Beyond the east door, out of his reach but inside the bounds the drop's zone writes.
+    auto* beyond = rt::create<slime_s>(1400, 384, rt::layer_or_create("Monsters", 100));
+    ASSERT_NE(beyond, nullptr);
+    beyond->merging = false;
+    put(1120, 200); // his head up in the drop
+    h.steps(1);
+    EXPECT_EQ(g::view_l, toxic2_elite_arena::lock_l);
+    EXPECT_EQ(g::view_r, toxic2_elite_arena::lock_r);
+    EXPECT_EQ(g::view_top, toxic2_elite_arena::lock_top);
+    EXPECT_EQ(g::view_bot, toxic2_elite_arena::lock_bot);
+    until([] { return rt::exists<cheshire_appear0>(); }, 600);
+    EXPECT_TRUE(rt::exists<cheshire_appear0>()) << "the first elite is raised though a slime waits beyond the door";
+    EXPECT_TRUE(beyond->exists());
+}
+
 // The arena counts what stands in its view, and its view reaches 64 px above the tank hall's ceiling: that band
 // is rock but for the drop he came down by, so that nothing on the corridor over it keeps the arena from ending
 // while the hero is shut in below.

@@ -119,10 +119,66 @@ void roofs_end(Route& r, const std::function<bool()>& skip)
     r.push_back(unless(either, silver(7)));
 }
 
+/// A live monster that stands on a rung of the ladder up through the slab whose top is `slab`, low enough over
+/// the floor under it for a leap from that floor to come level with it: none, or the first.
+monster* on_the_rungs(double slab)
+{
+    monster* found = nullptr;
+    rt::each<monster>([&](monster& m) {
+        const rt::Box b = m.box();
+        if (!found && m.hp > 0 && b.left < 224 && b.right > 192 && b.bottom > slab + 88 && b.bottom < slab + 176)
+            found = &m;
+    });
+    return found;
+}
+
+/// What has settled on the ladder's rungs over his head (a slime dropped into the hatch that stayed on a rung)
+/// blocks the climb and never comes down to him: from his floor beside the ladder he leaps and strikes at it
+/// as he comes level.
+Goal rungs_clear(const std::string& name, double slab)
+{
+    return {name, [name, slab](pilot::Pilot& p) {
+                for (int tries = 0; tries < 12 && on_the_rungs(slab) && p.hero(); ++tries) {
+                    // On the floor under it, just east of the ladder, facing it.
+                    const int beside = static_cast<int>(on_the_rungs(slab)->x) + 24,
+                              floor = static_cast<int>(slab) + 192;
+                    if (!p.stand(name, {beside, floor - 30, beside + 16, floor})) return false;
+                    p.hold_keys({-1, false, false});
+                    p.step();
+                    for (int i = 0; i < 60 && p.hero(); ++i) {
+                        p.hold_keys({0, i < 12, false});
+                        if (i == 9) p.tap("x", 0);
+                        p.step();
+                        if (i > 12 && p.hero() && p.hero()->grounded != player::in_air) break;
+                    }
+                    p.hold_keys({});
+                }
+                return p.hero() != nullptr;
+            }};
+}
+
+/// The floor under the slab whose top is `slab` fought until its hatch slides. What settles on the ladder's rungs
+/// meanwhile, and stays there, counts as the floor's and is leapt at from beside the ladder.
 Goal clear_floor(const std::string& name, double slab)
 {
-    return until(
-        name, [slab] { return hatch_open(slab); }, 3000);
+    const Goal rungs = rungs_clear(name + ": the ladder", slab);
+    return {name, [name, slab, rungs](pilot::Pilot& p) {
+                const int start = p.steps_taken();
+                while (!hatch_open(slab) && p.hero()) {
+                    const int left = 3000 - (p.steps_taken() - start);
+                    if (left <= 0) break;
+                    int settled = 0; // steps that something has stood on the rungs
+                    p.wait_until(
+                        name,
+                        [&] {
+                            settled = on_the_rungs(slab) ? settled + 1 : 0;
+                            return hatch_open(slab) || settled > 180;
+                        },
+                        left);
+                    if (settled > 180 && !rungs.reach(p)) return false;
+                }
+                return hatch_open(slab);
+            }};
 }
 
 /// Whether a live monster stands in the hatch's hole in the slab whose top is `slab`, on the grating over it or
@@ -213,6 +269,13 @@ Route toxic2(bool everything)
     // goes the long way round once the arena is over: back west over the hall, up the drained shaft and along the
     // roofs, and down the drop again.
     if (everything) roofs_end(r, [] { return false; });
+    // The walls open while the arena tidies up, and what he chases meanwhile can lead him out west over the hall
+    // and down the shaft: from there he comes back through the tank hall to the way east before he makes for
+    // the exit.
+    r.push_back({"the way east", [](pilot::Pilot& p) {
+                     const player* hero = p.hero();
+                     return hero && (hero->x >= 944 || p.stand("the way east", {1360, 370, 1420, 400}));
+                 }});
     r.push_back(door("toxic2_door_exit"));
     return r;
 }
