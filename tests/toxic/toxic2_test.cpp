@@ -20,9 +20,13 @@
 #include "world/moving_pieces.hpp"
 #include "world/pit_plane.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -211,6 +215,26 @@ TEST_F(Toxic2, TheFloodedFloorStopsKillingAndItsSlimesLeapAwayFromTheHero)
     until([&] { return rt::exists<slime_s>(); }, 320);
     ASSERT_TRUE(rt::exists<slime_s>());
     rt::each<slime_s>([&](slime_s& s) { EXPECT_GE(s.x, hero().x + 64) << "away from a hero by the left end"; });
+}
+
+// The support slimes rise where the arena's rows lie and never fall: wherever the draw puts one, a floor must be
+// under its feet, or it hangs over the acid out of reach and the phase never ends.
+TEST_F(Toxic2, TheEliteArenasSupportSlimesRiseOnAFloor)
+{
+    auto& arena = the<toxic2_elite_arena>();
+    auto& slime = *arena.place(rt::Class::of<slime_s>(), arena.x_mid, arena.slime_y1);
+    std::vector<std::string> adrift;
+    for (const double row : {arena.slime_y1, arena.slime_y2})
+        for (const int side : {-1, 1})
+            for (int off = 24; off <= 88; ++off) {
+                slime.x = arena.x_mid + side * off, slime.y = row;
+                const rt::Box b = slime.box();
+                const bool floor =
+                    rt::collision_point<platform>(slime.x, b.bottom) || rt::collision_point<wall>(slime.x, b.bottom);
+                const bool sunk = rt::collision_point<platform>(slime.x, b.bottom - 1);
+                if (!floor || sunk) adrift.push_back(fmt::format("{},{}", slime.x, slime.y));
+            }
+    EXPECT_TRUE(adrift.empty()) << fmt::format("{}", fmt::join(adrift, "; "));
 }
 
 TEST_F(Toxic2, ElitesRiseWithTheirHealthAndSplitIntoTwoSummonedSlimes)

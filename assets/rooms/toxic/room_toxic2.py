@@ -17,7 +17,7 @@ x 384 over the doorway 752-800; each floor's hatch in the top 32 px of its view.
 under its bottom at 128 and 288, its exit wall at (400, 32). The corridor along the roofs from 400 to 1552 (its
 hidden end beyond, to 1728), on a deck at 144 over the tank hall; the hall's gallery at the top of its climb, high
 (368) from x 640 and low (400) on to the tank hall's west door, its high end under the zone that the elite arena
-leaves at (640, 224) down to 368; the elite arena's box at (960, 224) 352 wide and 32 high over its tank at 304, its
+leaves at (640, 224) down to 368; the elite arena's box at (960, 224) 352 wide and 37 high over its tank at 304, its
 bounds 944-1328 by 160-416, its door walls at 928-960 and 1312-1344 on the floor 400.
 """
 from mkroom import Room
@@ -136,11 +136,14 @@ room.ledge(1600, 144, 64)
 # ---- The elite arena's tank hall (944-1328) and the way east (1344-1728) ---------------------------------------
 room.carve(960, 224, 352, EAST - 224)
 room.wall_behind(960, 224, 352, EAST - 224)
-room.ledge(960, TANK, 96)
-room.ledge(1216, TANK, 96)
+# The arena's support slimes rise at x 1048-1112 and 1160-1224, on the tank's walkways while the acid stands at
+# 304 and on the low ones once it has sunk to 368: each walkway reaches 16 px short of the middle, where the elite
+# of the first phase rises.
+room.ledge(960, TANK, 160)
+room.ledge(1152, TANK, 160)
 room.ledge(1072, TANK - 32, 128)
-room.ledge(1008, 368, 96)
-room.ledge(1168, 368, 96)
+room.ledge(1008, 368, 112)
+room.ledge(1152, 368, 112)
 room.carve(896, EAST - 48, 64, 48)                        # the door west, back over the hall
 room.carve(1312, EAST - 48, 32, 48)                       # the door east
 room.carve(1344, 256, 384, EAST - 256)
@@ -204,7 +207,8 @@ for i, (fx, fy, side) in enumerate(flows):
 # ---- The arenas ------------------------------------------------------------------------------------------------
 room.box('toxic2_flooded_arena', 32, WALK, 368, 32)
 room.place('toxic_wall_movable1', 400, 32, name='toxic2_head_exit', layer='Walls', scale=(3, 3))
-room.box('toxic2_elite_arena', 960, 224, 352, 32)
+# 37 high: the slime rows 39 and 103 px under its bottom then set a small slime's feet on 304 and 368.
+room.box('toxic2_elite_arena', 960, 224, 352, 37)
 room.place('toxic_acid', 960, TANK, name='toxic2_tank', layer='Aftereffects', scale=(22, 6))
 room.place('toxic_wall_movable1', 928, EAST - 48, name='toxic2_arena_west', layer='Walls', scale=(2, 3))
 room.place('toxic_wall_movable1', 1312, EAST - 48, name='toxic2_arena_east', layer='Walls', scale=(2, 3))
