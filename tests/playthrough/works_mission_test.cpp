@@ -45,12 +45,19 @@ protected:
         ASSERT_EQ(g::current_mission, works);
         ASSERT_EQ(room(), point == 0 ? "room_toxic1" : "room_toxic3");
     }
-    /// The whole mission by the routes, in its order, home, and what the saved file says of it.
+    /// The whole mission by the routes, in its order, home, and what the saved file says of it. Each room's luck
+    /// is drawn afresh as the run first comes into it, so that what changes in one room (a layout, a route) leaves
+    /// the fights of the rooms after it as they were.
     void whole_run(int hero_index)
     {
         ASSERT_NO_FATAL_FAILURE(start(hero_index));
         std::vector<std::string> visited;
-        ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited)) << p->failure();
+        mission::Interlude fresh;
+        fresh.act = [this](pilot::Pilot&, const std::string& here) {
+            fresh_luck(here);
+            return true;
+        };
+        ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited, fresh)) << p->failure();
         std::vector<std::string> order = mission::toxic_rooms;
         order.push_back("room_victory");
         EXPECT_EQ(visited, order);

@@ -1,6 +1,7 @@
 // The works' second level in the room itself: the shut-in that acts once, the alarm, the floors' displays and
 // hatches, the acid climbing, the flooded floor's waves, the elite arena's elites and what they split into, the
-// bubbles an elite rises from, and the room left without acid, walls or displays at the end.
+// bubbles an elite rises from, the room left without acid, walls or displays at the end, and the way back east
+// over the hall that gives the view its reach again.
 #include "combat/artifacts.hpp"
 #include "combat/monster_activator.hpp"
 #include "combat/terrain_classes.hpp"
@@ -19,9 +20,13 @@
 #include "world/moving_pieces.hpp"
 #include "world/pit_plane.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -212,6 +217,26 @@ TEST_F(Toxic2, TheFloodedFloorStopsKillingAndItsSlimesLeapAwayFromTheHero)
     rt::each<slime_s>([&](slime_s& s) { EXPECT_GE(s.x, hero().x + 64) << "away from a hero by the left end"; });
 }
 
+// The support slimes rise where the arena's rows lie and never fall: wherever the draw puts one, a floor must be
+// under its feet, or it hangs over the acid out of reach and the phase never ends.
+TEST_F(Toxic2, TheEliteArenasSupportSlimesRiseOnAFloor)
+{
+    auto& arena = the<toxic2_elite_arena>();
+    auto& slime = *arena.place(rt::Class::of<slime_s>(), arena.x_mid, arena.slime_y1);
+    std::vector<std::string> adrift;
+    for (const double row : {arena.slime_y1, arena.slime_y2})
+        for (const int side : {-1, 1})
+            for (int off = 24; off <= 88; ++off) {
+                slime.x = arena.x_mid + side * off, slime.y = row;
+                const rt::Box b = slime.box();
+                const bool floor =
+                    rt::collision_point<platform>(slime.x, b.bottom) || rt::collision_point<wall>(slime.x, b.bottom);
+                const bool sunk = rt::collision_point<platform>(slime.x, b.bottom - 1);
+                if (!floor || sunk) adrift.push_back(fmt::format("{},{}", slime.x, slime.y));
+            }
+    EXPECT_TRUE(adrift.empty()) << fmt::format("{}", fmt::join(adrift, "; "));
+}
+
 TEST_F(Toxic2, ElitesRiseWithTheirHealthAndSplitIntoTwoSummonedSlimes)
 {
     auto& arena = the<toxic2_elite_arena>();
@@ -283,6 +308,31 @@ TEST_F(Toxic2, DroppingIntoTheTankHallLocksTheViewOnTheEliteArena)
     EXPECT_EQ(g::view_bot, 416);
 }
 
+// The drop he came down by stays open over the tank hall's middle ledge, and its zone widens the view over the
+// hall whenever he touches it; a jump up into it mid-fight must not hand the arena a monster beyond its shut
+// doors to wait for.
+TEST_F(Toxic2, AJumpBackUpIntoTheDropKeepsTheEliteArenasViewAndItsCount)
+{
+    auto& arena = the<toxic2_elite_arena>();
+    sweep();
+    put(1120, 170);
+    h.steps(60);
+    ASSERT_TRUE(arena.active);
+    // Beyond the east door, out of his reach but inside the bounds the drop's zone writes.
+    auto* beyond = rt::create<slime_s>(1400, 384, rt::layer_or_create("Monsters", 100));
+    ASSERT_NE(beyond, nullptr);
+    beyond->merging = false;
+    put(1120, 200); // his head up in the drop
+    h.steps(1);
+    EXPECT_EQ(g::view_l, toxic2_elite_arena::lock_l);
+    EXPECT_EQ(g::view_r, toxic2_elite_arena::lock_r);
+    EXPECT_EQ(g::view_top, toxic2_elite_arena::lock_top);
+    EXPECT_EQ(g::view_bot, toxic2_elite_arena::lock_bot);
+    until([] { return rt::exists<cheshire_appear0>(); }, 600);
+    EXPECT_TRUE(rt::exists<cheshire_appear0>()) << "the first elite is raised though a slime waits beyond the door";
+    EXPECT_TRUE(beyond->exists());
+}
+
 // The arena counts what stands in its view, and its view reaches 64 px above the tank hall's ceiling: that band
 // is rock but for the drop he came down by, so that nothing on the corridor over it keeps the arena from ending
 // while the hero is shut in below.
@@ -321,6 +371,82 @@ TEST_F(Toxic2, TheElitesEndLeavesNoAcidWallOrDisplayAnywhere)
     EXPECT_EQ(rt::count<toxic2_event_contamination>(), 0);
     EXPECT_TRUE(rt::Class::find("toxic2_camera_change9").first()) << "the way east is opened to the view";
     EXPECT_FALSE(rt::exists<toxic2_elite_arena>());
+}
+
+// After the elite arena the hero may go back west over the hall, whose zone by the shaft door narrows the view to
+// the hall again. The zone the arena leaves behind gives the view back its reach east, so every way from the
+// hall's floor to the tank hall's west door must pass through it: no hero, however he climbs, leaves the view
+// behind on his way east again.
+class Toxic2WayBack : public Toxic2 {
+public:
+    void SetUp() override
+    {
+        Toxic2::SetUp();
+        auto& arena = the<toxic2_elite_arena>();
+        sweep();
+        arena.active = true;
+        // The bounds it gives back are those the drop into the tank hall wrote as he came down.
+        arena.temp_view_l = 400, arena.temp_view_r = 1728, arena.temp_view_top = 176, arena.temp_view_bot = 832;
+        g::view_l = 944, g::view_r = 1328, g::view_top = 160, g::view_bot = 416;
+        arena.then(toxic2_elite_arena::doors, 1);
+        h.steps(250);
+        zone = rt::Class::find("toxic2_camera_change9").first();
+        ASSERT_NE(zone, nullptr);
+        // Back on the hall's floor by the shaft door, as a hero who went back west has it.
+        put(412, 784);
+        h.steps(5);
+        ASSERT_EQ(g::view_r, 944) << "the shaft door's zone keeps the view to the hall";
+    }
+    rt::Instance* zone = nullptr;
+};
+
+TEST_F(Toxic2WayBack, EveryWayFromTheHallsFloorToTheTankHallPassesTheZoneThatWidensTheView)
+{
+    // Every point of open air the hero could pass through, whatever his leaps, from the hall's floor; the zone's
+    // box is left out, as if it were rock.
+    const rt::Box z = zone->box();
+    const int l = static_cast<int>(g::view_l), r = static_cast<int>(g::view_r);
+    const int top = static_cast<int>(g::view_top), bot = static_cast<int>(g::view_bot);
+    constexpr int cell = 4;
+    const int w = (r - l) / cell, rows = (bot - top) / cell;
+    const auto open = [&](int i, int j) {
+        const double x = l + i * cell + 2, y = top + j * cell + 2;
+        const bool in_zone = x >= z.left && x < z.right && y >= z.top && y < z.bottom;
+        return !in_zone && !rt::collision_point<wall>(x, y);
+    };
+    std::vector<char> seen(static_cast<std::size_t>(w * rows), 0);
+    std::vector<std::pair<int, int>> todo{{(700 - l) / cell, (790 - top) / cell}};
+    ASSERT_TRUE(open(todo[0].first, todo[0].second));
+    std::string door;
+    while (!todo.empty() && door.empty()) {
+        const auto [i, j] = todo.back();
+        todo.pop_back();
+        if (i < 0 || j < 0 || i >= w || j >= rows || seen[static_cast<std::size_t>(j * w + i)] || !open(i, j)) continue;
+        seen[static_cast<std::size_t>(j * w + i)] = 1;
+        const int x = l + i * cell, y = top + j * cell;
+        if (x >= 928 && y >= 352 && y < 400) door = std::to_string(x) + ", " + std::to_string(y);
+        for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) todo.emplace_back(i + di, j + dj);
+    }
+    EXPECT_EQ(door, "") << "the west door reached past the zone";
+}
+
+TEST_F(Toxic2WayBack, FromTheTopOfTheClimbHeWalksIntoTheTankHallInView)
+{
+    put(600, 400); // on the climb's last grating, under the gallery's high end
+    until([&] { return std::abs(rt::view().x + 192 - hero().x) < 8; }, 600); // the view has come over to him
+    h.hold("right");
+    int left_behind = -1;
+    for (int i = 0; i < 420 && hero().x < 1000; ++i) {
+        if (i == 4) h.hold("z"); // up onto the gallery
+        if (i == 24) h.release("z");
+        h.steps(1);
+        const double vx = rt::view().x;
+        if (left_behind < 0 && (hero().x < vx || hero().x >= vx + 384)) left_behind = static_cast<int>(hero().x);
+    }
+    h.release("right");
+    EXPECT_GE(hero().x, 1000) << "through the west door";
+    EXPECT_EQ(g::view_r, 1728);
+    EXPECT_EQ(left_behind, -1) << "out of view at x " << left_behind;
 }
 
 TEST_F(Toxic2, ALoosePanelBeatenInLiftsItsCoverAndWidensTheRoofsView)

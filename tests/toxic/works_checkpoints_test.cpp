@@ -47,11 +47,9 @@ TEST_F(WorksCheckpoints, ARestartLandsClearOfEveryMonster)
         const char* room;
         const char* start; // the start point a run began at, which a restart there comes back to; none: the checkpoint
     };
-    // Not yet the shaft hall, whose checkpoint has a cultist 120 px off: clear of him it lights on another step of the
-    // way in, and that alone turns the course of the runs through the shaft after it.
-    for (const Case k :
-         {Case{"room_toxic1", nullptr}, Case{"room_slime_xl", nullptr}, Case{"room_toxic3", nullptr},
-          Case{"room_toxic3", "toxic_mid_starter"}, Case{"room_toxic4", nullptr}, Case{"room_meta_intro", nullptr}}) {
+    for (const Case k : {Case{"room_toxic1", nullptr}, Case{"room_toxic2", nullptr}, Case{"room_slime_xl", nullptr},
+                         Case{"room_toxic3", nullptr}, Case{"room_toxic3", "toxic_mid_starter"},
+                         Case{"room_toxic4", nullptr}, Case{"room_meta_intro", nullptr}}) {
         SCOPED_TRACE(std::string(k.room) + (k.start ? " from the start point" : ""));
         g::mid_start = k.start ? rt::Class::find(k.start) : rt::Class{};
         enter_level(k.room, 30);

@@ -15,7 +15,9 @@ the acid's surface levels 816, 624, 432 and 144, the pool reached at (32, 816); 
 x 384 over the doorway 752-800; each floor's hatch in the top 32 px of its view. The flooded arena's box at
 (32, 128) 368 wide and 32 high: its middle 208, its walkways on the line 128, its basin 176, its two sumps 64 px
 under its bottom at 128 and 288, its exit wall at (400, 32). The corridor along the roofs from 400 to 1552 (its
-hidden end beyond, to 1728), on a deck at 144 over the tank hall; the elite arena's box at (960, 224) 352 wide and 32 high over its tank at 304, its
+hidden end beyond, to 1728), on a deck at 144 over the tank hall; the hall's gallery at the top of its climb, high
+(368) from x 640 and low (400) on to the tank hall's west door, its high end under the zone that the elite arena
+leaves at (640, 224) down to 368; the elite arena's box at (960, 224) 352 wide and 37 high over its tank at 304, its
 bounds 944-1328 by 160-416, its door walls at 928-960 and 1312-1344 on the floor 400.
 """
 from mkroom import Room
@@ -91,8 +93,15 @@ room.carve(944, 704, 224, 96)
 room.wall_behind(944, 704, 224, 96)
 room.fill(1088, 752, 16, 48)                              # a loose panel hides the annex's end
 for lx, ly, lw in ((448, 752, 80), (560, 704, 96), (720, 656, 96), (848, 608, 96), (704, 560, 80),
-                   (544, 512, 96), (432, 464, 80), (560, 416, 96), (736, 400, 96), (864, 400, 80)):
+                   (544, 512, 96), (432, 464, 80), (560, 416, 80)):
     room.ledge(lx, ly, lw)
+# The top of the climb is a plated gallery, not gratings: the way on along it to the tank hall's west door runs over
+# its high west end, through the zone the elite arena leaves at x 640 to give the view back its reach east, and
+# nothing climbs onto it from under it.
+GALLERY_HIGH, GALLERY_LOW = 368, 400
+room.fill(640, GALLERY_HIGH, 176, 16)
+room.fill(800, GALLERY_HIGH, 16, GALLERY_LOW + 16 - GALLERY_HIGH)
+room.fill(816, GALLERY_LOW, 128, 16)
 room.fill(624, 768, 64, 32)
 room.fill(800, 752, 48, 48)
 room.carve(1088, 752, 16, 48)
@@ -127,11 +136,14 @@ room.ledge(1600, 144, 64)
 # ---- The elite arena's tank hall (944-1328) and the way east (1344-1728) ---------------------------------------
 room.carve(960, 224, 352, EAST - 224)
 room.wall_behind(960, 224, 352, EAST - 224)
-room.ledge(960, TANK, 96)
-room.ledge(1216, TANK, 96)
+# The arena's support slimes rise at x 1048-1112 and 1160-1224, on the tank's walkways while the acid stands at
+# 304 and on the low ones once it has sunk to 368: each walkway reaches 16 px short of the middle, where the elite
+# of the first phase rises.
+room.ledge(960, TANK, 160)
+room.ledge(1152, TANK, 160)
 room.ledge(1072, TANK - 32, 128)
-room.ledge(1008, 368, 96)
-room.ledge(1168, 368, 96)
+room.ledge(1008, 368, 112)
+room.ledge(1152, 368, 112)
 room.carve(896, EAST - 48, 64, 48)                        # the door west, back over the hall
 room.carve(1312, EAST - 48, 32, 48)                       # the door east
 room.carve(1344, 256, 384, EAST - 256)
@@ -195,7 +207,8 @@ for i, (fx, fy, side) in enumerate(flows):
 # ---- The arenas ------------------------------------------------------------------------------------------------
 room.box('toxic2_flooded_arena', 32, WALK, 368, 32)
 room.place('toxic_wall_movable1', 400, 32, name='toxic2_head_exit', layer='Walls', scale=(3, 3))
-room.box('toxic2_elite_arena', 960, 224, 352, 32)
+# 37 high: the slime rows 39 and 103 px under its bottom then set a small slime's feet on 304 and 368.
+room.box('toxic2_elite_arena', 960, 224, 352, 37)
 room.place('toxic_acid', 960, TANK, name='toxic2_tank', layer='Aftereffects', scale=(22, 6))
 room.place('toxic_wall_movable1', 928, EAST - 48, name='toxic2_arena_west', layer='Walls', scale=(2, 3))
 room.place('toxic_wall_movable1', 1312, EAST - 48, name='toxic2_arena_east', layer='Walls', scale=(2, 3))
@@ -209,10 +222,10 @@ room.box('toxic2_cover_black2', 1100, 704, 68, 96, layer='Aftereffects')
 
 # ---- Monsters met on the way -----------------------------------------------------------------------------------
 walkers = [
-    # the hall
-    ('cultist1', 600, HALL), ('slime_m_appear', 520, HALL), ('viper', 620, 704), ('cultist2', 760, 656),
+    # the hall: its first cultist keeps to the west end, clear of the checkpoint that a restart lands on
+    ('cultist1', 470, HALL), ('slime_m_appear', 520, HALL), ('viper', 620, 704), ('cultist2', 760, 656),
     ('imp', 880, 608), ('acid_spitter', 620, 512), ('cultist1', 480, 464), ('slime_s_appear', 600, 416),
-    ('cultist4', 780, 400), ('slime_s_appear', 1000, HALL), ('cultist1', 1060, HALL),
+    ('cultist4', 740, GALLERY_HIGH), ('slime_s_appear', 1000, HALL), ('cultist1', 1060, HALL),
     # floor 1 (each floor's monsters stand about already: a floor is not clear while a marker waits in view)
     ('slime_m', 160, F1), ('cultist1', 300, F1), ('slime_s', 330, 736), ('viper', 80, 752),
     ('parasite', 250, F1),

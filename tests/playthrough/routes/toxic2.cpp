@@ -8,6 +8,7 @@
 #include "combat/player.hpp"
 #include "content/toxic/levels/toxic2_arenas.hpp"
 #include "content/toxic/levels/toxic2_rising_acid.hpp"
+#include "core/game_controller.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 
@@ -93,10 +94,91 @@ Goal hanging_viper()
             }};
 }
 
+/// The corridor's hidden end has given up its silver.
+bool roofs_silver_taken()
+{
+    constexpr std::size_t spot = 7;
+    const game_controller* run = core::level_controller();
+    return run && run->mission_silver_container.size() >= spot && run->mission_silver_container[spot - 1] > 0;
+}
+
+/// The goal, passed over while `skip` holds as it comes up.
+Goal unless(std::function<bool()> skip, Goal then)
+{
+    return {then.name,
+            [skip = std::move(skip), reach = std::move(then.reach)](pilot::Pilot& p) { return skip() || reach(p); }};
+}
+
+/// The goals that take the corridor's hidden end: over the drop in the deck, the panel beaten in and the
+/// silver behind it, each passed over once the silver is taken or while `skip` holds.
+void roofs_end(Route& r, const std::function<bool()>& skip)
+{
+    const auto either = [skip] { return roofs_silver_taken() || skip(); };
+    r.push_back(unless(either, stand("over the drop", {1170, 114, 1300, 144})));
+    r.push_back(unless(either, break_panel("the corridor's loose panel", 1536, 160)));
+    r.push_back(unless(either, silver(7)));
+}
+
+/// A live monster that stands on a rung of the ladder up through the slab whose top is `slab`, low enough over
+/// the floor under it for a leap from that floor to come level with it: none, or the first.
+monster* on_the_rungs(double slab)
+{
+    monster* found = nullptr;
+    rt::each<monster>([&](monster& m) {
+        const rt::Box b = m.box();
+        if (!found && m.hp > 0 && b.left < 224 && b.right > 192 && b.bottom > slab + 88 && b.bottom < slab + 176)
+            found = &m;
+    });
+    return found;
+}
+
+/// What has settled on the ladder's rungs over his head (a slime dropped into the hatch that stayed on a rung)
+/// blocks the climb and never comes down to him: from his floor beside the ladder he leaps and strikes at it
+/// as he comes level.
+Goal rungs_clear(const std::string& name, double slab)
+{
+    return {name, [name, slab](pilot::Pilot& p) {
+                for (int tries = 0; tries < 12 && on_the_rungs(slab) && p.hero(); ++tries) {
+                    // On the floor under it, just east of the ladder, facing it.
+                    const int beside = static_cast<int>(on_the_rungs(slab)->x) + 24,
+                              floor = static_cast<int>(slab) + 192;
+                    if (!p.stand(name, {beside, floor - 30, beside + 16, floor})) return false;
+                    p.hold_keys({-1, false, false});
+                    p.step();
+                    for (int i = 0; i < 60 && p.hero(); ++i) {
+                        p.hold_keys({0, i < 12, false});
+                        if (i == 9) p.tap("x", 0);
+                        p.step();
+                        if (i > 12 && p.hero() && p.hero()->grounded != player::in_air) break;
+                    }
+                    p.hold_keys({});
+                }
+                return p.hero() != nullptr;
+            }};
+}
+
+/// The floor under the slab whose top is `slab` fought until its hatch slides. What settles on the ladder's rungs
+/// meanwhile, and stays there, counts as the floor's and is leapt at from beside the ladder.
 Goal clear_floor(const std::string& name, double slab)
 {
-    return until(
-        name, [slab] { return hatch_open(slab); }, 3000);
+    const Goal rungs = rungs_clear(name + ": the ladder", slab);
+    return {name, [name, slab, rungs](pilot::Pilot& p) {
+                const int start = p.steps_taken();
+                while (!hatch_open(slab) && p.hero()) {
+                    const int left = 3000 - (p.steps_taken() - start);
+                    if (left <= 0) break;
+                    int settled = 0; // steps that something has stood on the rungs
+                    p.wait_until(
+                        name,
+                        [&] {
+                            settled = on_the_rungs(slab) ? settled + 1 : 0;
+                            return hatch_open(slab) || settled > 180;
+                        },
+                        left);
+                    if (settled > 180 && !rungs.reach(p)) return false;
+                }
+                return hatch_open(slab);
+            }};
 }
 
 /// Whether a live monster stands in the hatch's hole in the slab whose top is `slab`, on the grating over it or
@@ -174,17 +256,26 @@ Route toxic2(bool everything)
         {944, 16, 1328, 160}, 3000));
     if (everything) {
         // What the deck's slimes split into comes down a moment after: the leap over the drop waits for it.
-        r.push_back(until("the deck still", [still = 0]() mutable {
-            still = corridor_clear() ? still + 1 : 0;
-            return still > 90;
-        }));
-        r.push_back(stand("over the drop", {1170, 114, 1300, 144}));
-        r.push_back(break_panel("the corridor's loose panel", 1536, 160));
-        r.push_back(silver(7)); // in the corridor's hidden end
+        r.push_back(unless(down_in_the_tank_hall, until("the deck still", [still = 0]() mutable {
+                               still = corridor_clear() ? still + 1 : 0;
+                               return still > 90;
+                           })));
+        roofs_end(r, down_in_the_tank_hall);
     }
     r.push_back(stand("down in the tank hall", {1090, 242, 1180, 272}));
     r.push_back(
         fight_through("the elite arena", [] { return !rt::exists<toxic2_elite_arena>(); }, {944, 160, 1328, 416}));
+    // Taking everything but drawn down the drop before the corridor's end (after a flyer that dived into it), he
+    // goes the long way round once the arena is over: back west over the hall, up the drained shaft and along the
+    // roofs, and down the drop again.
+    if (everything) roofs_end(r, [] { return false; });
+    // The walls open while the arena tidies up, and what he chases meanwhile can lead him out west over the hall
+    // and down the shaft: from there he comes back through the tank hall to the way east before he makes for
+    // the exit.
+    r.push_back({"the way east", [](pilot::Pilot& p) {
+                     const player* hero = p.hero();
+                     return hero && (hero->x >= 944 || p.stand("the way east", {1360, 370, 1420, 400}));
+                 }});
     r.push_back(door("toxic2_door_exit"));
     return r;
 }

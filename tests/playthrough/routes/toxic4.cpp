@@ -22,8 +22,10 @@ Route toxic4(bool everything)
     r.push_back(door("toxic4_door1_1"));
     if (everything) r.push_back(hunting_ground("the press hall", {1000, 400, 1100, 432}));
     r.push_back(stand("in the basin", {1568, 704, 1680, 736}));
-    if (everything) r.push_back(hunting_ground("the basin", {1568, 704, 1680, 736}));
+    // The sump's silver first: the basin's hunt may draw him up after what is left in the catwalk hall, and on
+    // over the flying arena's trigger, whose shutter then cuts him off from the sump.
     if (everything) r.push_back(silver(19));
+    if (everything) r.push_back(hunting_ground("the basin", {1568, 704, 1680, 736}));
     r.push_back(stand("up in the catwalk hall", {1600, 304, 1700, 336}));
     r.push_back(trigger("toxic4_flying_arena"));
     r.push_back(until(

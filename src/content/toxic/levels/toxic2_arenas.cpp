@@ -249,7 +249,13 @@ void toxic2_elite_arena::on_trigger(player&)
         pool->draw_deep = true;
     }
     temp_view_top = g::view_top, temp_view_bot = g::view_bot, temp_view_l = g::view_l, temp_view_r = g::view_r;
-    g::view_l = 944, g::view_r = 1328, g::view_top = 160, g::view_bot = 416;
+    holding_view = true;
+    on_end_step();
+}
+
+void toxic2_elite_arena::on_end_step()
+{
+    if (holding_view) g::view_l = lock_l, g::view_r = lock_r, g::view_top = lock_top, g::view_bot = lock_bot;
 }
 
 void toxic2_elite_arena::rise_elite(double at_x, double at_y, int facing, double range, int late)
@@ -342,6 +348,7 @@ void toxic2_elite_arena::on_wave(int n)
         for (const auto& [px, py] : {std::pair{x - 16, y + 128}, {x - 32, y + 128}, {double(b.right) + 1, y + 128}})
             if (auto* wall = rt::collision_point<wall_moving>(px, py))
                 wall_moving_set(wall, wall->x, wall->y - 48, 0, 0.5);
+        holding_view = false;
         g::view_top = temp_view_top, g::view_bot = temp_view_bot, g::view_l = temp_view_l, g::view_r = temp_view_r;
         then(tidy_up, 240);
         break;

@@ -70,16 +70,23 @@ struct toxic2_elite_arena : level_event {
         support = 9
     };
     static constexpr double made_speed = 0.35;
+    /// The tank hall, the view the arena holds from the hero's drop until its doors open.
+    static constexpr double lock_l = 944, lock_r = 1328, lock_top = 160, lock_bot = 416;
 
     double slime_y1 = 0, slime_y2 = 0;
     double temp_view_top = 0, temp_view_bot = 0, temp_view_l = 0, temp_view_r = 0;
     rt::Ref<toxic_acid> acid;
     int elites = 0;
     bool music_started = false;
+    bool holding_view = false; // from the hero's drop until the doors open
 
     toxic2_elite_arena();
     void on_create() override;
     void on_trigger(player& hero) override;
+    /// While it holds the view, bounds that a zone wrote meanwhile are put back: the hero jumping up into the
+    /// drop he came by would otherwise widen them over the hall, and what stands there, out of his reach behind
+    /// the shut doors, would count as the arena's and keep it from ever ending.
+    void on_end_step() override;
     void on_wave(int n) override;
     static int in_bounds(rt::Class c);
 
