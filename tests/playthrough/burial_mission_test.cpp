@@ -115,11 +115,14 @@ TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::war
 #ifndef MK_PLAYTHROUGH_SMALL
 // The cowgirl. Each room's luck is drawn afresh from the run's seed as she first comes into it, so a room meets the
 // same luck whatever the rooms before it did. At this seed the werewolf stops short of the cemetery's second
-// silver, the hunter in the hill's deep crypt cell and the sorceress in the cemetery's totem arena. She still stops
-// in the flooded crypt at the ambush: its second armoured cultist comes over the gap off the middle gallery's west
-// end and hangs there, out of her shots. With boards under it she goes on past the necromancer's arena, then
-// stalls by the portal's door, where the low halls' armoured knights follow her along their floor through the rock
-// and her shots only spark off their guards.
+// silver, the hunter in the hill's deep crypt cell and the sorceress in the cemetery's totem arena. She comes into
+// the flooded crypt with 10,230 points, 531 kills, 580 silver and 6 chests (the cemetery leaves two of its risen
+// and the hill one vampire), takes its upper halls, the chapel, the cultists' hall and the cistern, and stops in
+// the necromancer's crypt: its six armoured knights sleep within 260 px of one another, and as she walks the hall
+// east they wake and drive her back to its west door, where her shots spark off their guards and their shields.
+// Woken one stone at a time and given long enough, the first of them fall, but three still stand together there
+// after 60,000 steps. The way past there (the arena, the hall beyond, the hell area, the descent, the approach and
+// the dragon) is still to be played by her in one run.
 TEST_F(Burial, DISABLED_OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
 #endif
 
