@@ -21,6 +21,7 @@
 #include "world/props.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -731,6 +732,40 @@ TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)
     EXPECT_GT(shut_steps, 1000) << "nine waves and two banshee pairs";
     h.steps(60);
     EXPECT_TRUE(d->active) << "its end opens the door again";
+}
+
+} // namespace
+
+namespace {
+
+class CryptZones : public Graveyard5 {
+public:
+    void SetUp() override
+    {
+        Graveyard5::SetUp();
+        enter("room_graveyard5", 4);
+        quiet();
+    }
+};
+
+// The low hall's zone east of the crypt's middle holds the view to the necromancer's arena until the arena is won,
+// whatever bounds the view had when the room was laid out; the win widens it to the hall beyond.
+TEST_F(CryptZones, TheNecromancersZoneKeepsTheViewToTheArenaUntilItIsWon)
+{
+    auto* zone = static_cast<camera_change*>(rt::Class::find("grave4_camera_change1").first());
+    auto* arena = rt::first<grave4_event2>();
+    ASSERT_TRUE(zone && arena);
+    const auto east_of_zone = [&] {
+        for (int i = 0; i < 3; ++i) put(zone->x + 8, zone->box().bottom - 16), h.steps(1);
+        return std::array{g::view_top, g::view_l, g::view_r};
+    };
+    EXPECT_EQ(east_of_zone(), (std::array{1840.0, 1888.0, 2800.0}));
+    put(zone->x - 4, zone->box().bottom - 16); // still on it, his origin west of its own
+    h.steps(2);
+    EXPECT_EQ(g::view_r, 2432) << "west of it, the low hall's own view";
+    arena->on_timer(grave4_event2::open_up); // the arena's last wave, nothing left on screen
+    ASSERT_FALSE(rt::exists<grave4_event2>());
+    EXPECT_EQ(east_of_zone(), (std::array{1840.0, 1888.0, 3232.0}));
 }
 
 } // namespace
