@@ -753,7 +753,11 @@ TEST_F(CryptZones, TheNecromancersZoneKeepsTheViewToTheArenaUntilItIsWon)
         for (int i = 0; i < 3; ++i) put(zone->x + 8, zone->box().bottom - 16), h.steps(1);
         return std::array{g::view_top, g::view_l, g::view_r};
     };
+    g::view_top = 1696, g::view_bot = 2128, g::view_l = 1616, g::view_r = 2432; // the low hall's, from its door
     EXPECT_EQ(east_of_zone(), (std::array{1840.0, 1888.0, 2800.0}));
+    for (int i = 0; i < 120; ++i) put(zone->x + 8, zone->box().bottom - 16), h.steps(1);
+    EXPECT_LT(hero().x, rt::view_x() + 384) << "the hero stays in the picture";
+    shot("graveyard5_low_hall_east.png");
     put(zone->x - 4, zone->box().bottom - 16); // still on it, his origin west of its own
     h.steps(2);
     EXPECT_EQ(g::view_r, 2432) << "west of it, the low hall's own view";
