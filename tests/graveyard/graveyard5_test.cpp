@@ -1,5 +1,6 @@
 // The flooded crypt through the driver: the second start, the levers whose sliding walls pass over the openers of
 // the closed doors, the sixth lever taking away the nave's two zones, and the finds under bone piles.
+#include "combat/elite_markers.hpp"
 #include "combat/monster.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/ghost_torch.hpp"
@@ -13,6 +14,7 @@
 #include "monsters/ghost/banshee.hpp"
 #include "monsters/ghost/eyemouth.hpp"
 #include "monsters/ghost/ghost.hpp"
+#include "monsters/necromancer/necromancer.hpp"
 #include "world/chests.hpp"
 #include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
@@ -21,6 +23,7 @@
 #include "world/props.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -731,6 +734,183 @@ TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)
     EXPECT_GT(shut_steps, 1000) << "nine waves and two banshee pairs";
     h.steps(60);
     EXPECT_TRUE(d->active) << "its end opens the door again";
+}
+
+} // namespace
+
+namespace {
+
+class CryptZones : public CryptFights {};
+
+// The low hall's zone east of the crypt's middle holds the view to the necromancer's arena until the arena is won,
+// whatever bounds the view had when the room was laid out; the win widens it to the hall beyond.
+TEST_F(CryptZones, TheNecromancersZoneKeepsTheViewToTheArenaUntilItIsWon)
+{
+    auto* zone = static_cast<camera_change*>(rt::Class::find("grave4_camera_change1").first());
+    auto* arena = rt::first<grave4_event2>();
+    ASSERT_TRUE(zone && arena);
+    const auto east_of_zone = [&] {
+        for (int i = 0; i < 3; ++i) put(zone->x + 8, zone->box().bottom - 16), h.steps(1);
+        return std::array{g::view_top, g::view_l, g::view_r};
+    };
+    g::view_top = 1696, g::view_bot = 2128, g::view_l = 1616, g::view_r = 2432; // the low hall's, from its door
+    EXPECT_EQ(east_of_zone(), (std::array{1840.0, 1888.0, 2800.0}));
+    for (int i = 0; i < 120; ++i) put(zone->x + 8, zone->box().bottom - 16), h.steps(1);
+    EXPECT_LT(hero().x, rt::view_x() + 384) << "the hero stays in the picture";
+    shot("graveyard5_low_hall_east.png");
+    put(zone->x - 4, zone->box().bottom - 16); // still on it, his origin west of its own
+    h.steps(2);
+    EXPECT_EQ(g::view_r, 2432) << "west of it, the low hall's own view";
+    arena->on_timer(grave4_event2::open_up); // the arena's last wave, nothing left on screen
+    ASSERT_FALSE(rt::exists<grave4_event2>());
+    EXPECT_EQ(east_of_zone(), (std::array{1840.0, 1888.0, 3232.0}));
+}
+
+class CoffinArena : public CryptFights {};
+
+// Each wave's coffin on the side away from the hero opens 60 to 120 steps after the near one, so the two never
+// close in at once; the last pair, later still, brings phantom elites.
+TEST_F(CoffinArena, TheFarCoffinOpensLaterAndTheLastPairBringsPhantoms)
+{
+    auto* arena = rt::first<grave4_event5>();
+    ASSERT_NE(arena, nullptr);
+    const double left_side = arena->zombie_left, right_side = arena->zombie_right;
+    g::view_top = 944, g::view_bot = 1328, g::view_l = 4400, g::view_r = 4896; // the bell loft's view
+    put(arena->x + 24, arena->box().bottom - 16); // nearer the view's left than its right: the right coffin is far
+    struct Coffin {
+        double x;
+        int wake;
+        bool phantom;
+    };
+    std::vector<Coffin> coffins;
+    std::set<rt::Id> seen;
+    const rt::Class coffin = rt::Class::find("zombie_coffin1_appear");
+    for (int i = 0; i < 12000 && rt::exists<grave4_event5>(); ++i) {
+        hero().invul = true;
+        h.steps(1);
+        rt::world().each(coffin, [&](rt::Instance& c) {
+            if (!seen.insert(c.id()).second) return;
+            const bool phantom = std::abs(c.x - left_side + 40) < 1 || std::abs(c.x - right_side - 40) < 1;
+            coffins.push_back({c.x, int(c.timers[monster_appear::wake]),
+                               phantom && rt::collision_point<trigger_elite_phantom>(c.x, c.y) != nullptr});
+        });
+        quiet();
+    }
+    ASSERT_EQ(coffins.size(), 20u) << "nine waves of two and the last pair";
+    for (std::size_t i = 0; i + 2 < coffins.size(); i += 2) {
+        const Coffin &l = coffins[i], &r = coffins[i + 1];
+        EXPECT_NEAR(l.x, left_side, 48) << "wave " << i / 2;
+        EXPECT_NEAR(r.x, right_side, 48) << "wave " << i / 2;
+        EXPECT_EQ(l.wake, 10) << "the near coffin, wave " << i / 2;
+        EXPECT_GE(r.wake - l.wake, 60) << "wave " << i / 2;
+        EXPECT_LE(r.wake - l.wake, 120) << "wave " << i / 2;
+        EXPECT_FALSE(l.phantom || r.phantom);
+    }
+    const Coffin &l = coffins[18], &r = coffins[19];
+    EXPECT_TRUE(l.phantom && r.phantom) << "the last two are phantom elites";
+    EXPECT_GE(l.wake, 60);
+    EXPECT_LE(l.wake, 120);
+    EXPECT_GE(r.wake, 120);
+    EXPECT_LE(r.wake, 240);
+}
+
+// A banshee still hovering at a side's spot sends that side's next one to its second spot.
+TEST_F(CoffinArena, AHoveringBansheeSendsTheNextToTheSidesSecondSpot)
+{
+    auto* arena = rt::first<grave4_event5>();
+    ASSERT_NE(arena, nullptr);
+    const double y = arena->monster_y;
+    const auto newest = [] {
+        rt::Instance* last = nullptr;
+        rt::each<banshee_appear>([&](banshee_appear& b) { last = &b; });
+        return last;
+    };
+    rt::Class::of<banshee>().create(arena->zombie_left + 48, y - 48, rt::layer_or_create("Monsters", 60));
+    arena->on_timer(grave4_event5::banshees); // the left one
+    rt::Instance* b = newest();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->x, arena->zombie_left + 96);
+    EXPECT_EQ(b->y, y - 40);
+    arena->on_timer(grave4_event5::banshees); // the right one, its spot free
+    b = newest();
+    EXPECT_EQ(b->x, arena->zombie_right - 48);
+    EXPECT_EQ(b->y, y - 48);
+}
+
+class CultistHall : public CryptFights {};
+
+// The hall's stream of cultists, imps and fiends holds back while more than five monsters stand within its bounds,
+// seen or not, and comes on again once one of them falls.
+TEST_F(CultistHall, NoSpawnComesWhileMoreThanFiveStandWithinTheBounds)
+{
+    auto* arena = rt::first<grave4_event10>();
+    ASSERT_NE(arena, nullptr);
+    g::view_top = 1472, g::view_bot = 1696, g::view_l = 2496, g::view_r = 4688; // the coffin floor's view
+    put(arena->x + 240, arena->box().bottom - 16);
+    h.steps(2);
+    ASSERT_EQ(g::view_l, 4208);
+    std::vector<rt::Ref<>> crowd;
+    for (int i = 0; i < 6; ++i) // in the bounds, at the hall's far end from the hero
+        crowd.emplace_back(
+            rt::Class::find("cultist1").create(4620 - 8 * i, arena->y - 1, rt::layer_or_create("Monsters", 60)));
+    const auto markers = [] {
+        int n = 0;
+        for (const char* kind : {"cultist1_appear0", "cultist2_appear0", "imp_appear0", "fiend_appear0"})
+            n += rt::Class::find(kind).count();
+        return n;
+    };
+    for (int i = 0; i < 400; ++i) {
+        hero().invul = true;
+        h.steps(1);
+    }
+    EXPECT_EQ(markers(), 0) << "six stand in the bounds";
+    crowd.back().destroy();
+    int waited = 0;
+    while (markers() == 0 && waited < 30) hero().invul = true, h.steps(1), ++waited;
+    EXPECT_LE(waited, 12) << "the next test, ten steps on, finds five and spawns";
+}
+
+class NecromancerArena : public CryptFights {};
+
+// While the necromancer lives, each spirit waits for him to have bled another 1.5 hp; once he is dead they come on
+// a fixed beat, 90 steps after a ghost and 150 after a banshee.
+TEST_F(NecromancerArena, SpiritsWaitOnTheNecromancersBloodUntilHeDiesThenKeepABeat)
+{
+    auto* arena = rt::first<grave4_event2>();
+    ASSERT_NE(arena, nullptr);
+    put(arena->x + 8, arena->box().bottom - 16);
+    const auto step = [&] {
+        test_hero* me = rt::first<test_hero>();
+        ASSERT_NE(me, nullptr);
+        me->invul = true;
+        me->hp = me->hp_check = me->hp_max = 100;
+        h.steps(1);
+        std::vector<rt::Ref<monster>> spirits; // struck down as they come, the necromancer spared
+        rt::each<monster>([&](monster& m) {
+            if (!m.is<necromancer>()) spirits.emplace_back(&m);
+        });
+        for (auto& r : spirits)
+            if (monster* m = r.get(); m && m->hp > 0) m->deliver(999, breakable::plain);
+    };
+    for (int i = 0; i < 600 && !rt::exists<necromancer>(); ++i) step();
+    ASSERT_TRUE(rt::exists<necromancer>());
+    const rt::Ref<necromancer> necro(rt::first<necromancer>());
+    for (int i = 0; i < 600 && necro.get(); ++i) necro->hp = necro->hp_max, step();
+    ASSERT_TRUE(necro.get());
+    EXPECT_EQ(arena->ghosts, 8) << "unhurt, he keeps his spirits";
+    necro->hp = necro->hp_max - 1.5;
+    for (int i = 0; i < 12 && arena->ghosts == 8; ++i) step();
+    EXPECT_EQ(arena->ghosts, 7) << "a ghost for his first 1.5 hp";
+    necro->destroy();
+    std::vector<int> beat;
+    int last = arena->ghosts, since = 0;
+    for (int i = 0; i < 2000 && last > 0; ++i) {
+        step(), ++since;
+        if (arena->ghosts != last) beat.push_back(since), since = 0, last = arena->ghosts;
+    }
+    // From the first beat after his death: banshee at 6, ghosts at 5 and 4, banshee at 3, ghosts at 2 and 1.
+    ASSERT_EQ(beat.size(), 7u);
+    EXPECT_EQ(std::vector(beat.begin() + 1, beat.end()), (std::vector{90, 150, 90, 90, 150, 90}));
 }
 
 } // namespace

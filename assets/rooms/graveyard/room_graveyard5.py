@@ -259,7 +259,7 @@ room.door('grave4_door_exit', 4800, 1792 - 48, name='grave4_door_exit')
 
 # ---- Camera zones
 
-room.box('grave4_camera_change1', 2304, 1936, 16, 160)
+room.box('grave4_camera_change1', 2304, 1936, 16, 160, name='grave4_camera_change1')
 room.box('grave4_camera_change2', 3888, 32, 16, NAVE - 32)
 room.box('grave4_camera_change3', 4400, 32, 16, NAVE - 32)
 room.box('grave4_camera_change5', 1504, 704, 976, 16)
