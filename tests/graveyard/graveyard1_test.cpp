@@ -481,6 +481,23 @@ TEST_F(Graveyard1, TheDropTrapTakesTheRottenFloorAndTheGrey)
     EXPECT_EQ(rt::first<grave1_event11>(), nullptr);
 }
 
+// A spitter never falls, so it walks wherever it comes out: the two below the tower door must come out on the
+// catacombs' floor, not in the air over it.
+TEST_F(Graveyard1, TheCatacombSpittersComeOutStandingOnTheFloor)
+{
+    auto* zone = rt::first<grave1_event8>();
+    ASSERT_NE(zone, nullptr);
+    sweep();
+    stand_hero(zone->x + 8, zone->floor());
+    until([] { return rt::count<acid_spitter>() == 2; }, 300);
+    ASSERT_EQ(rt::count<acid_spitter>(), 2);
+    rt::each<acid_spitter>([&](acid_spitter& s) {
+        EXPECT_EQ(s.box().bottom, zone->floor()) << s.x;
+        EXPECT_TRUE(s.place_meeting<wall>(s.x, s.y + 1)) << s.x << ": ground under its feet";
+        EXPECT_FALSE(s.place_meeting<wall>(s.x, s.y)) << s.x;
+    });
+}
+
 TEST_F(Graveyard1, TheCoffinRoomOpensTheHilltopDoorsOnceEveryStandingCoffinIsSmashed)
 {
     auto* room = rt::first<grave1_event13>();

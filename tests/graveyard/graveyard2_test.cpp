@@ -3,12 +3,14 @@
 #include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "grave_yard.hpp"
+#include "monsters/acid/acid_spitter.hpp"
 #include "monsters/beast/ram.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/cultist2.hpp"
@@ -338,6 +340,34 @@ TEST_F(Graveyard2Room, TheCryptAndItsStairAreFoughtInView)
     EXPECT_LT(marker->x, stair->x) << "the ram is shut in with him, not behind the stair gate";
     EXPECT_GT(marker->x, fiend_zone->x);
     EXPECT_TRUE(Graveyard2::shut(*stair));
+}
+
+// Neither a spitter nor a fiend ever falls: each walks on the line where it comes out. The loft's three spitters
+// must come out on its beams, and the stair's fiend on the crypt's floor.
+TEST_F(Graveyard2Room, ItsSpittersAndItsFiendComeOutStandingWhereTheyWalk)
+{
+    auto stands_on = [](const monster& m, double line) {
+        return m.box().bottom == line &&
+               (m.place_meeting<wall>(m.x, m.y + 1) || m.place_meeting<platform>(m.x, m.y + 1)) &&
+               !m.place_meeting<wall>(m.x, m.y) && !m.place_meeting<platform>(m.x, m.y);
+    };
+    const auto* loft = rt::first<grave2_event4>();
+    ASSERT_NE(loft, nullptr);
+    put(loft->x + 20, loft->y - 8);
+    h.steps(4);
+    put(loft->x - 30, loft->y - 8); // out of the zone, still up in the nave
+    for (int i = 0; i < 400 && rt::count<acid_spitter>() < 3; ++i) h.steps(1);
+    ASSERT_EQ(rt::count<acid_spitter>(), 3);
+    rt::each<acid_spitter>([&](acid_spitter& s) { EXPECT_TRUE(stands_on(s, grave2::loft_beams)) << s.y; });
+
+    const auto* stair = rt::first<grave2_event6>();
+    ASSERT_NE(stair, nullptr);
+    const double crypt_floor = stair->box().bottom;
+    put(stair->x, crypt_floor - 16);
+    for (int i = 0; i < 200 && !rt::exists<fiend>(); ++i) h.steps(1);
+    const fiend* f = rt::first<fiend>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(stands_on(*f, crypt_floor)) << f->y;
 }
 
 } // namespace

@@ -91,11 +91,11 @@ void grave1_event6::on_trigger(player&)
     finish();
 }
 
+// They climb out onto the catacombs' floor, the zone's foot: a spitter never falls, so it walks where it comes out.
 void grave1_event8::on_trigger(player&)
 {
-    const rt::Class spitter = rt::Class::of<acid_spitter_appear0>();
-    summon(spitter, x + 39, y + 77, 10, -1);
-    summon(spitter, x - 75, y + 77, 50, 1);
+    summon<acid_spitter_appear0>(x + 39, floor(), 10, -1);
+    summon<acid_spitter_appear0>(x - 75, floor(), 50, 1);
     finish();
 }
 

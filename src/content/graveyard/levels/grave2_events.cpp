@@ -108,16 +108,18 @@ void grave2_event4::on_wave(int)
     const player* hero = the_hero();
     if (!hero || hero->y >= y || spawned) return;
     spawned = true;
-    const rt::Class spitter = rt::Class::of<acid_spitter_appear0>();
-    for (int i = 0; i < 3; ++i) summon(spitter, x + 72 + 128 * i, y - 115, i == 0 ? 5 : i == 1 ? 90 : 180, 1);
+    // One on each of the loft's beams: a spitter never falls, so it must come out standing on one.
+    for (int i = 0; i < 3; ++i)
+        summon<acid_spitter_appear0>(x + 72 + 128 * i, grave2::loft_beams, i == 0 ? 5 : i == 1 ? 90 : 180, 1);
 }
 
 // ---- The crypt stair
 
 void grave2_event6::on_trigger(player&)
 {
+    // It lands on the stair's floor, the zone's foot: a fiend never falls, so it walks where it comes out.
     const int f = xscale < 0 ? -1 : 1;
-    summon(rt::Class::of<fiend_appear1>(), x - 112 * f, y + 2, 5, f);
+    summon<fiend_appear1>(x - 112 * f, floor(), 5, f);
     finish();
 }
 

@@ -14,6 +14,8 @@ struct gate;
 namespace grave2 {
 /// Where the camera zones' bounds meet: the nave's right end, the crypt stair's, and the chapel's west wall.
 inline constexpr double nave_r = 1856, stair_r = 2640, chapel_l = 480;
+/// The top of the loft's beams high over the nave, where its acid spitters nest.
+inline constexpr double loft_beams = 112;
 } // namespace grave2
 
 // ---- The level's pieces
