@@ -207,6 +207,37 @@ TEST_F(Graveyard3, TheCultistStreamKeepsItsOrderAndSlowsForATotem)
     }
 }
 
+// The hall's summons face the way each is written: left, right, or toward the hero, and right where nothing is
+// said, as a marker stands of itself. A hero far west of the hall tells the last two apart.
+TEST_F(Graveyard3, TheHallsSummonsFaceTheWayTheyAreWritten)
+{
+    lay("room_grave3_facing", 1600, 150, [](fixture::Plan& p) { p.put("grave3_event2", 800, 200); });
+    auto* hall = rt::first<grave3_event2>();
+    ASSERT_NE(hall, nullptr);
+    hero_at(100);
+    const struct {
+        int wave;
+        std::vector<std::pair<double, int>> facing; // each marker's x, and its facing
+    } waves[] = {
+        {grave3_event2::opening, {{848, -1}, {752, 1}, {760, -1}, {840, 1}}},
+        {grave3_event2::mutants, {{800, -1}, {860, -1}, {740, 1}}},
+        {grave3_event2::more_mutants, {{720, 1}, {880, -1}, {960, -1}, {640, -1}}},
+    };
+    for (const auto& w : waves) {
+        SCOPED_TRACE(w.wave);
+        for (auto* m : every<monster_appear>()) m->destroy();
+        h.steps(1);
+        hall->on_timer(w.wave);
+        const auto made = every<monster_appear>();
+        ASSERT_EQ(made.size(), w.facing.size());
+        for (const auto& [x, facing] : w.facing) {
+            const auto m = std::find_if(made.begin(), made.end(), [x](monster_appear* a) { return a->x == x; });
+            ASSERT_NE(m, made.end()) << x;
+            EXPECT_EQ((*m)->xscale, facing) << x;
+        }
+    }
+}
+
 // A nest sends its fifteen spiders, and once its area is empty the door it keeps opens.
 TEST_F(Graveyard3, ANestOpensItsDoorOnceItsSpidersAreDown)
 {

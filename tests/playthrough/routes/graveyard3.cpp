@@ -233,9 +233,16 @@ void deep_crypt(Route& r)
     // Again when the dead keep him from it until the wall is down: the lever is back in a while. The chest lies
     // under the lifted wall, which crushes what stands there as it sinks back: he steps back west from under it
     // with the chest, and goes east under it on the lever's next lift, to the dead that came at him meanwhile.
-    const auto by_the_alcove = [](std::string name, std::vector<Goal> then) -> Goal {
-        return {name, [lever = strike("grave3_lever4_1"), then](pilot::Pilot& p) {
+    // A monster he hunts may draw him east under the lifted wall before it sinks: the lever cannot be struck from
+    // there, and from there the east end needs it no more.
+    const auto east_of_the_wall = [](pilot::Pilot& p) {
+        const player* hero = p.hero();
+        return hero && hero->x >= 2544 && hero->y > 1600;
+    };
+    const auto by_the_alcove = [east_of_the_wall](std::string name, std::vector<Goal> then, bool east = false) -> Goal {
+        return {name, [lever = strike("grave3_lever4_1"), then, east, east_of_the_wall](pilot::Pilot& p) {
                     for (int attempt = 0; attempt < 3; ++attempt) {
+                        if (east && east_of_the_wall(p)) return route::play(p, then);
                         p.wait_until(
                             "the alcove's lever", [] { return rt::exists<grave3_lever4_1>(); }, 1200);
                         if (lever.reach(p) && route::play(p, then)) return true;
@@ -244,10 +251,13 @@ void deep_crypt(Route& r)
                     return false;
                 }};
     };
-    r.push_back(
-        by_the_alcove("chest 5", {chest(5), stand("back from under the alcove's wall", {2440, 1630, 2490, 1664})}));
+    const Goal step_back{
+        "back from under the alcove's wall",
+        [east_of_the_wall, west = stand("back from under the alcove's wall", {2440, 1630, 2490, 1664})](
+            pilot::Pilot& p) { return east_of_the_wall(p) || west.reach(p); }};
+    r.push_back(by_the_alcove("chest 5", {chest(5), step_back}));
     r.push_back(by_the_alcove("the deep crypt's east end",
-                              {hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664})}));
+                              {hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664})}, true));
     // The tunnel wall's lever stands on the tunnel's roof: struck from the steps' top beside it, over the wall.
     r.push_back(stand("up the steps by the tunnel wall", {2752, 1580, 2768, 1600}));
     r.push_back(strike("grave3_lever8"));

@@ -50,6 +50,10 @@ void slide(level_event& ev, double dx, double dy, double move_x, double move_y, 
         wall_moving_set(w, w->x + move_x, w->y + move_y, move_x != 0 ? speed : 0, move_y != 0 ? speed : 0);
 }
 
+// Where a script names no facing, what it makes faces right, as a marker does of itself; only the summons it
+// turns toward the hero say so.
+constexpr int left = -1, right = 1;
+
 int in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g::view_r, g::view_bot); }
 } // namespace
 
@@ -77,10 +81,10 @@ void grave3_event2::on_wave(int n)
     switch (Wave(n)) {
     case opening:
         opened = true;
-        summon(c2, x_center + 48, y_spawn2 - 1, 5, -1);
-        summon(c2, x_center - 48, y_spawn2 - 1, 45);
-        summon(c1, x_center - 40, y_spawn1 - 1, 150, -1);
-        summon(c1, x_center + 40, y_spawn2 - 1, 200);
+        summon(c2, x_center + 48, y_spawn2 - 1, 5, left);
+        summon(c2, x_center - 48, y_spawn2 - 1, 45, right);
+        summon(c1, x_center - 40, y_spawn1 - 1, 150, left);
+        summon(c1, x_center + 40, y_spawn2 - 1, 200, right);
         then(cultist_stream, 300);
         then(fiend_stream, 600);
         break;
@@ -120,16 +124,16 @@ void grave3_event2::on_wave(int n)
         break;
     case mutants:
         summon(mutant, x_center, y_spawn2 - 2, 5);
-        summon(mutant, x_center + 60, y_spawn1 - 2, 180, -1);
-        summon(mutant, x_center - 60, y_spawn1 - 2, 240);
+        summon(mutant, x_center + 60, y_spawn1 - 2, 180, left);
+        summon(mutant, x_center - 60, y_spawn1 - 2, 240, right);
         then(more_mutants, 400);
         break;
     case more_mutants:
         if (!wait_until(fewer_on_screen<breakable>(2))) return;
-        summon(mutant, x_center - 80, y_spawn2 - 2, 10);
-        summon(mutant, x_center + 80, y_spawn2 - 2, 90, -1);
-        summon(rt::Class::of<cultist_mage_appear0>(), x_center + 160, y_spawn1 - 2, 200, -1);
-        summon(rt::Class::of<cultist_mage_appear0>(), x_center - 160, y_spawn1 - 2, 240, -1);
+        summon(mutant, x_center - 80, y_spawn2 - 2, 10, right);
+        summon(mutant, x_center + 80, y_spawn2 - 2, 90, left);
+        summon(rt::Class::of<cultist_mage_appear0>(), x_center + 160, y_spawn1 - 2, 200, left);
+        summon(rt::Class::of<cultist_mage_appear0>(), x_center - 160, y_spawn1 - 2, 240, left);
         then(open_up, 360);
         break;
     case open_up: {
@@ -208,8 +212,8 @@ void grave3_event6::on_wave(int n)
         const double line = bottom - 16;
         summon(rt::Class::of<zombie_coffin2_appear>(), x + 304 * s, line, 90, -s);
         summon(rt::Class::of<zombie_coffin2_appear>(), x - 304 * s, line, 330, s);
-        summon(rt::Class::of<putrid_coffin_appear>(), x + 150 * s, line, 390, 1);
-        summon(rt::Class::of<putrid_coffin_appear>(), x - 150 * s, line, 450, 1);
+        summon(rt::Class::of<putrid_coffin_appear>(), x + 150 * s, line, 390, right);
+        summon(rt::Class::of<putrid_coffin_appear>(), x - 150 * s, line, 450, right);
         then(zombies_come, 550);
         break;
     }
@@ -268,16 +272,16 @@ void grave3_event6::on_wave(int n)
         break;
     }
     case first_statues: {
-        wyvern_appear1* left = found<wyvern_appear1>(-64, bottom - 144 - y);
-        wyvern_appear1* right = found<wyvern_appear1>(64, bottom - 144 - y);
+        wyvern_appear1* west = found<wyvern_appear1>(-64, bottom - 144 - y);
+        wyvern_appear1* east = found<wyvern_appear1>(64, bottom - 144 - y);
         const bool hero_right = hx > x;
-        for (wyvern_appear1* w : {left, right}) {
+        for (wyvern_appear1* w : {west, east}) {
             if (!w) continue;
             rt::create<trigger_elite_stone>(w->x, w->y, monster_layer);
-            const bool far = hero_right ? w == left : w == right;
+            const bool far = hero_right ? w == west : w == east;
             w->timers[0] = far ? 10 : 450;
         }
-        summon(rt::Class::of<lich_appear1>(), x, bottom - 35, 360);
+        summon(rt::Class::of<lich_appear1>(), x, bottom - 35, 360, right);
         then(outer_statues, 600);
         break;
     }
@@ -292,8 +296,8 @@ void grave3_event6::on_wave(int n)
                 rt::create<trigger_elite_stone>(w->x, w->y, monster_layer);
                 w->timers[0] = o.delay;
             }
-        summon(rt::Class::of<lich_appear1>(), x + 240, bottom - 35, 480, -1);
-        summon(rt::Class::of<lich_appear1>(), x - 240, bottom - 35, 600);
+        summon(rt::Class::of<lich_appear1>(), x + 240, bottom - 35, 480, left);
+        summon(rt::Class::of<lich_appear1>(), x - 240, bottom - 35, 600, right);
         then(wave_gate, 900);
         break;
     }

@@ -63,6 +63,10 @@ void slide(level_event& ev, double dx, double dy, double move_x, double move_y, 
         wall_moving_set(w, w->x + move_x, w->y + move_y, move_x != 0 ? speed : 0, move_y != 0 ? speed : 0);
 }
 
+// Where a script names no facing, what it makes faces right, as a marker does of itself; only the summons it
+// turns toward the hero say so.
+constexpr int left = -1, right = 1;
+
 bool no_lich_between() { return !rt::exists<lich_tp>(); }
 } // namespace
 
@@ -127,8 +131,8 @@ void grave3_event1::on_wave(int n)
         break;
     case specimens:
         if (!wait_until(objects_on_screen<monster>() < 3 && no_lich_between())) return;
-        summon(rt::Class::of<specimen_appear0>(), x_center + 160, bottom - 14, 5, -1);
-        summon(rt::Class::of<specimen_appear0>(), x_center - 160, bottom - 14, 65, 1);
+        summon(rt::Class::of<specimen_appear0>(), x_center + 160, bottom - 14, 5, left);
+        summon(rt::Class::of<specimen_appear0>(), x_center - 160, bottom - 14, 65, right);
         break;
     case second_ghosts:
         if (!wait_until(none_on_screen<monster>() && no_lich_between())) return;
@@ -187,7 +191,7 @@ void grave3_event4::on_wave(int n)
     case spiders_come: {
         double px = spawn_left + rnd(spawn_right), py = spawn_top + rnd(spawn_bot);
         for (int i = 0; i < 16 && rt::collision_rectangle<wall>(px - 9, py - 9, px + 9, py + 9); ++i) py += 4;
-        summon(rt::Class::of<spider1_appear0>(), px, py, 5);
+        summon(rt::Class::of<spider1_appear0>(), px, py, 5, right);
         spiders -= 1;
         if (spiders > 0) then(spiders_come, 45 + static_cast<int>(rnd(30)));
         if (spiders == 3) {
@@ -274,7 +278,7 @@ void grave3_event5_1::start()
 
 void grave3_event5_1::spawn_elite()
 {
-    elite_fire(*this, summon(rt::Class::of<mutant_appear0>(), x - 160, floor() - 18, 5));
+    elite_fire(*this, summon(rt::Class::of<mutant_appear0>(), x - 160, floor() - 18, 5, right));
 }
 
 void grave3_event5_1::finish_fight()
@@ -293,7 +297,7 @@ bool grave3_event5_2::ready() const
 
 void grave3_event5_2::spawn_elite()
 {
-    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, floor() - 64, 20, -1));
+    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, floor() - 64, 20, left));
 }
 
 bool grave3_event5_2::done() const { return none_on_screen<monster>() && !rt::exists<fiend_tp>(); }
@@ -312,7 +316,7 @@ void grave3_event5_3::start()
 
 void grave3_event5_3::spawn_elite()
 {
-    elite_fire(*this, summon(rt::Class::of<ram_appear0>(), x + 224, floor() - 14, 20, -1));
+    elite_fire(*this, summon(rt::Class::of<ram_appear0>(), x + 224, floor() - 14, 20, left));
 }
 
 void grave3_event5_3::finish_fight()

@@ -1,0 +1,115 @@
+// The sepulcher's, the festering crypt's and the depths' scripts find what they move by looking at a spot: a
+// lever's wall, an arena's gates, a fight's hidden chest, the hilltop's statues. A room edit that shifts one of
+// those pieces leaves its script finding nothing, and the way it should open stays shut. Each room is loaded as
+// the game loads it and every such look-up is made from where its script stands.
+#include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/graveyard3.hpp"
+#include "content/graveyard/levels/graveyard4.hpp"
+#include "content/graveyard/levels/graveyard6.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
+#include "content/graveyard/monsters/vampire.hpp"
+#include "core/globals.hpp"
+#include "monsters/beast/wyvern.hpp"
+#include "monsters/bone/bone_appear.hpp"
+#include "world/chests.hpp"
+#include "world/exit_door.hpp"
+#include "world/world_fixture.hpp"
+
+#include <string>
+
+namespace {
+
+class GraveRoomPins : public fixture::Yard {
+public:
+    void TearDown() override
+    {
+        g::mid_start = {};
+        Yard::TearDown();
+    }
+    /// The first instance of a placed class, which the room must hold.
+    template <class T> T& placed(const char* name = nullptr)
+    {
+        rt::Instance* i = name ? rt::Class::find(name).first() : rt::first<T>();
+        if (!i) throw std::runtime_error(std::string("the room holds no ") + (name ? name : "such piece"));
+        return static_cast<T&>(*i);
+    }
+    /// What `self`'s own box would overlap standing at (x, y).
+    template <class T> static bool at(rt::Instance& self, double x, double y) { return self.place<T>(x, y) != nullptr; }
+};
+
+TEST_F(GraveRoomPins, TheSepulchersScriptsFindWhatTheyMove)
+{
+    enter("room_graveyard3", 2);
+    auto& l8 = placed<lever_active>("grave3_lever8");
+    EXPECT_TRUE(at<wall_moving>(l8, l8.x - 16, l8.y + 16)) << "lever 8's wall";
+    EXPECT_NE(rt::collision_point<wall_moving>(2768, 1648), nullptr) << "the wall the first start takes away";
+    auto& l4 = placed<lever_active>("grave3_lever4_1");
+    EXPECT_TRUE(at<wall_moving>(l4, l4.x + 16, l4.y + 160)) << "pair 4's wall";
+
+    auto& hall = placed<grave3_event1>();
+    EXPECT_NE(hall.found<wall_moving>(128, 16), nullptr) << "the ossuary's east wall";
+    EXPECT_NE(hall.found<wall_moving>(-144, -32), nullptr) << "the ossuary's raised wall";
+    auto& floors = placed<grave3_event2>();
+    EXPECT_NE(floors.found<wall_moving>(-192, 208), nullptr) << "the two-floor hall's wall";
+    auto& e51 = placed<grave3_event5_1>();
+    EXPECT_NE(e51.found<wall_moving>(16, 0), nullptr) << "the first elite's wall";
+    EXPECT_NE(e51.found<bonus_chest_inactive>(-96, 0), nullptr) << "the first elite's chest";
+    EXPECT_NE(placed<grave3_event5_2>().found<bonus_chest_inactive>(144, 0), nullptr) << "the second elite's chest";
+    EXPECT_NE(placed<grave3_event5_3>().found<bonus_chest_inactive>(0, 0), nullptr) << "the third elite's chest";
+
+    auto& hill = placed<grave3_event6>();
+    const double up = hill.floor() - hill.y;
+    EXPECT_NE(hill.found<wall_moving>(-336, 0), nullptr) << "the hill's west wall";
+    EXPECT_NE(hill.found<wall_moving>(320, 0), nullptr) << "the hill's east wall";
+    for (const auto& [dx, h] : {std::pair{-64.0, 144.0}, {64.0, 144.0}, {-192.0, 128.0}, {192.0, 128.0}})
+        EXPECT_NE(hill.found<wyvern_appear1>(dx, up - h), nullptr) << "the statue at " << dx;
+
+    // Three nests, each opening a door that starts shut.
+    int nests = 0;
+    rt::each<grave3_event4>([&](grave3_event4& n) {
+        ++nests;
+        ASSERT_TRUE(n.door_open) << "a nest with no door";
+        const auto* d = static_cast<const exit_door*>(n.door_open.first());
+        ASSERT_NE(d, nullptr) << n.door_open.name();
+        EXPECT_FALSE(d->active) << n.door_open.name();
+    });
+    EXPECT_EQ(nests, 3);
+}
+
+TEST_F(GraveRoomPins, TheFesteringCryptsScriptsFindWhatTheyMove)
+{
+    enter("room_graveyard4", 2);
+    int pair = 0;
+    rt::each<grave35_lever1_1>([&](grave35_lever1_1& l) {
+        ++pair;
+        EXPECT_TRUE(at<wall_moving>(l, grave35::vault_wall_x, grave35::foot_walls_y)) << "the vault's wall";
+    });
+    EXPECT_EQ(pair, 2);
+    EXPECT_TRUE(rt::exists<grave35_lever2>());
+    auto& vault = placed<grave35_event1>();
+    for (double wx : {grave35::vault_wall_x, grave35::foot_wall_l, grave35::foot_wall_r})
+        EXPECT_TRUE(at<wall_moving>(vault, wx, grave35::foot_walls_y)) << "the wall at " << wx;
+    auto& head = placed<grave35_event2>();
+    EXPECT_TRUE(at<wall_moving>(head, head.x, head.y + 160)) << "the way up that shuts";
+    for (double wx : {grave35::foot_wall_l, grave35::foot_wall_r, grave35::head_wall_far})
+        EXPECT_NE(rt::collision_point<wall_moving>(wx, grave35::head_walls_y), nullptr) << "the head wall at " << wx;
+    EXPECT_TRUE(rt::exists<bone_appear>());
+}
+
+TEST_F(GraveRoomPins, TheDepthsScriptsFindWhatTheyMove)
+{
+    enter("room_graveyard6", 2);
+    auto& pit = placed<grave5_event4>();
+    EXPECT_NE(rt::collision_point<wall_moving>(pit.x_center - 32, pit.y + 16), nullptr) << "the pit's west wall";
+    EXPECT_NE(rt::collision_point<wall_moving>(pit.x_center + 32, pit.y + 16), nullptr) << "the pit's east wall";
+    auto& gallery = placed<grave5_event5>();
+    EXPECT_TRUE(at<wall_moving>(gallery, grave6::sluice1_x, grave6::sluice_y)) << "the first sluice wall";
+    EXPECT_TRUE(at<wall_moving>(gallery, grave6::sluice2_x, grave6::sluice_y)) << "the second sluice wall";
+    EXPECT_TRUE(rt::exists<grave_green_fire>());
+    EXPECT_TRUE(rt::exists<grave5_lever2_1>());
+    EXPECT_FALSE(rt::exists<grave5_lever2_2>());
+    EXPECT_TRUE(rt::exists<grave5_event_knight>());
+    EXPECT_TRUE(rt::exists<grave_door_exit2>());
+}
+
+} // namespace
