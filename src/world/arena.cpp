@@ -2,6 +2,7 @@
 
 #include "combat/hero_poses.hpp"
 #include "combat/player.hpp"
+#include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
 #include "runtime/random.hpp"
@@ -10,6 +11,8 @@
 #include "world/gates.hpp"
 #include "world/level_camera.hpp"
 #include "world/trigger_box.hpp"
+
+#include <cmath>
 
 MK_CLASS(level_event, event_chain)
 
@@ -54,6 +57,13 @@ void level_event::on_timer(int n)
 }
 
 double level_event::floor() const { return box().bottom; }
+
+double level_event::floor_under(double at_x, double from_y, double reach)
+{
+    for (double line = std::round(from_y); line < from_y + reach; ++line)
+        if (rt::collision_point<wall>(at_x, line) || rt::collision_point<platform>(at_x, line)) return line;
+    return from_y;
+}
 
 double level_event::rnd(double n) { return rt::irandom(n); }
 

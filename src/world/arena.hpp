@@ -98,6 +98,9 @@ struct level_event : event_chain {
     double floor() const;
     /// The floor line of a ledge `tiles` 16-px tiles above the arena's floor.
     double above(double tiles) const { return floor() - 16 * tiles; }
+    /// The floor line met going down from (x, y) within `reach` px: the top of the first wall or platform there,
+    /// or y itself when there is none. For what stands on a tier or a ledge that the script gives only as a point.
+    static double floor_under(double x, double y, double reach = 128);
     /// `x_mid` moved `dx` toward the side the hero is on (away from him when dx is negative and he is right).
     double ahead(double dx) const { return x_mid + dx * x_dir; }
     /// A whole random number from 0 to n.

@@ -2,6 +2,8 @@
 // lever's wall, an arena's gates, a fight's hidden chest, the hilltop's statues. A room edit that shifts one of
 // those pieces leaves its script finding nothing, and the way it should open stays shut. Each room is loaded as
 // the game loads it and every such look-up is made from where its script stands.
+#include "combat/monster.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
@@ -9,6 +11,7 @@
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
 #include "core/globals.hpp"
+#include "monsters/acid/acid_spitter.hpp"
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/bone/bone_appear.hpp"
 #include "world/chests.hpp"
@@ -74,6 +77,29 @@ TEST_F(GraveRoomPins, TheSepulchersScriptsFindWhatTheyMove)
         EXPECT_FALSE(d->active) << n.door_open.name();
     });
     EXPECT_EQ(nests, 3);
+}
+
+// A spitter never falls: it walks the line it comes out on. The script gives the hall's and the hill's spitters as
+// points over their tiers, and each must come out standing on the floor under its point, in the room as it is.
+TEST_F(GraveRoomPins, TheSepulchersSpittersComeOutOnTheirTiers)
+{
+    enter("room_graveyard3", 2);
+    const auto spitters_of = [&](level_event& fight, int wave, int expected, int within) {
+        put(fight.x, fight.floor() - 16); // in the fight's trigger, alone there
+        h.steps(1);
+        rt::each<monster>([](monster& m) { m.destroy(); });
+        h.steps(1);
+        fight.on_wave(wave);
+        for (int i = 0; i < within && rt::count<acid_spitter>() < expected; ++i) h.steps(1);
+        EXPECT_EQ(rt::count<acid_spitter>(), expected);
+        rt::each<acid_spitter>([&](acid_spitter& s) {
+            EXPECT_TRUE(s.place_meeting<wall>(s.x, s.y + 1) || s.place_meeting<platform>(s.x, s.y + 1))
+                << fight.cls().name() << ": a spitter in the air at " << s.x << "," << s.y;
+            EXPECT_FALSE(s.place_meeting<wall>(s.x, s.y)) << "a spitter in the rock at " << s.x << "," << s.y;
+        });
+    };
+    spitters_of(placed<grave3_event1>(), grave3_event1::spitters, 2, 200);
+    spitters_of(placed<grave3_event6>(), grave3_event6::spitters, 4, 800);
 }
 
 TEST_F(GraveRoomPins, TheFesteringCryptsScriptsFindWhatTheyMove)

@@ -248,11 +248,14 @@ void grave3_event6::on_wave(int n)
         stage += 1;
         break;
     case spitters: {
-        const rt::Class spitter = rt::Class::of<acid_spitter_appear0>();
-        summon(spitter, x - 192 * s, bottom - 99, 10, s);
-        summon(spitter, x + 192 * s, bottom - 99, 120, s);
-        summon(spitter, x - 64 * s, bottom - 115, 320, s);
-        summon(spitter, x + 64 * s, bottom - 115, 600, s);
+        // On the arena's tiers: a spitter never falls, so each comes out on the floor under its spot.
+        const auto tier = [&](double dx, double dy, int delay) {
+            summon<acid_spitter_appear0>(x + dx * s, floor_under(x + dx * s, bottom - dy), delay, s);
+        };
+        tier(-192, 99, 10);
+        tier(192, 99, 120);
+        tier(-64, 115, 320);
+        tier(64, 115, 600);
         break;
     }
     case ghost_stream: {

@@ -122,8 +122,9 @@ void grave3_event1::on_wave(int n)
     case spitters:
         if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() + rt::count<ghost>() == 0))
             return;
-        summon(rt::Class::of<acid_spitter_appear0>(), x_center + 92, bottom - 67, 15);
-        summon(rt::Class::of<acid_spitter_appear0>(), x_center - 92, bottom - 67, 45);
+        // On the hall's tiers: a spitter never falls, so it comes out on the floor under its spot.
+        summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, bottom - 67), 15);
+        summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, bottom - 67), 45);
         summon(lich, x_center + 160, bottom - 99, 120);
         summon(lich, x_center - 160, bottom - 99, 150);
         then(specimens, 250);
