@@ -11,6 +11,7 @@
 #include "core/save_file.hpp"
 #include "hub/hub_stats.hpp"
 #include "missions/mission_end.hpp"
+#include "missions/mission_results.hpp"
 #include "missions/mission_tables.hpp"
 #include "runtime/world.hpp"
 #include "text/language_files.hpp"
@@ -83,10 +84,9 @@ protected:
         const auto* v = rt::first<mission_victory>();
         ASSERT_NE(v, nullptr);
         const double score = v->score_complete, kills = v->kills_complete;
-        // Both pages in English, German, Russian and Japanese: each language's own letters on the results.
-        p->step(120); // the victory screen fades in
-        for (int page = 1; page <= 2; ++page) {
-            if (page > 1) tap("enter", 60);
+        // The story page, then the finds and results once every row is counted, each in English, German,
+        // Russian and Japanese: each language's own letters on them.
+        const auto photograph = [this](const char* page) {
             for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
                 g::translation = language;
                 p->step(2);
@@ -94,7 +94,17 @@ protected:
             }
             g::translation = txt::english;
             p->step(2);
-        }
+        };
+        p->step(120); // the victory screen fades in
+        photograph("story");
+        const auto counted = [] {
+            const auto* d = rt::first<mission_outro_details>();
+            return d && d->tallying && d->rows.empty() && d->button_name.get(); // its Continue is offered
+        };
+        for (int i = 0; i < 20 && !counted(); ++i) tap("enter", 60);
+        ASSERT_TRUE(counted()) << "the results counted out";
+        p->step(60);
+        photograph("results");
         ASSERT_NO_FATAL_FAILURE(home());
         expect_everything_banked(burial, 840, 8, golds, score, kills);
         for (int i = 0; i < 3; ++i)
@@ -114,15 +124,12 @@ TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::war
 
 #ifndef MK_PLAYTHROUGH_SMALL
 // The cowgirl. Each room's luck is drawn afresh from the run's seed as she first comes into it, so a room meets the
-// same luck whatever the rooms before it did. At this seed the werewolf stops short of the cemetery's second
-// silver, the hunter in the hill's deep crypt cell and the sorceress in the cemetery's totem arena. She comes into
-// the flooded crypt with 10,230 points, 531 kills, 580 silver and 6 chests (the cemetery leaves two of its risen
-// and the hill one vampire), takes its upper halls, the chapel, the cultists' hall and the cistern, and stops in
-// the necromancer's crypt: its six armoured knights sleep within 260 px of one another, and as she walks the hall
-// east they wake and drive her back to its west door, where her shots spark off their guards and their shields.
-// Woken one stone at a time and given long enough, the first of them fall, but three still stand together there
-// after 60,000 steps. The way past there (the arena, the hall beyond, the hell area, the descent, the approach and
-// the dragon) is still to be played by her in one run.
+// same luck whatever the rooms before it did. She comes into the flooded crypt with all the silver, chests and
+// kills of the rooms before it but two of the cemetery's risen, takes its upper halls, the chapel, the cultists'
+// hall and the cistern, and stops in the necromancer's crypt: its six armoured knights sleep within 260 px of one
+// another, and woken together they hold their shields over one another and drive her back to its west door.
+// Met one at a time and without the armour, they fall and the run wins the mission, but that crypt moves the
+// luck of the cultists' hall before it, where the mages' own runs then stand under a lich they cannot reach.
 TEST_F(Burial, DISABLED_OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
 #endif
 
