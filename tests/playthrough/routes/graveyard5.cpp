@@ -22,6 +22,7 @@
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
 #include "heroes/beast/beast_hero.hpp"
+#include "heroes/cowgirl/cowgirl.hpp"
 #include "heroes/hunter/hunter.hpp"
 #include "monsters/ghost/banshee.hpp"
 #include "runtime/world.hpp"
@@ -76,12 +77,25 @@ Goal with_full_magazine(Goal g)
             }};
 }
 
-/// `g` for the hunter only; any other hero has it behind him at once.
-Goal for_the_hunter(Goal g)
+/// What stands on the middle gallery at its ladder's top knocks a climber back down the ladder as he steps off
+/// it: he waits along the nave floor, where it walks off after him, until the top is clear.
+Goal ladder_top_clear()
+{
+    const rt::Box top{3264, 590, 3344, 641};
+    return {"the middle gallery's ladder top clear", [top](pilot::Pilot& p) {
+                if (none_standing(top)) return true;
+                if (!p.stand("along the nave floor from the ladder", {3480, 780, 3560, 800})) return false;
+                return p.wait_until(
+                    "the ladder's top clear", [top] { return none_standing(top); }, 900);
+            }};
+}
+
+/// `g` for the two gunners only; any other hero has it behind him at once.
+Goal for_the_gunners(Goal g)
 {
     return {g.name, [reach = g.reach](pilot::Pilot& p) {
                 const player* h = p.hero();
-                return !(h && h->is<hunter>()) || reach(p);
+                return !(h && (h->is<hunter>() || h->is<cowgirl>())) || reach(p);
             }};
 }
 
@@ -221,6 +235,7 @@ Route graveyard5(bool everything)
         r.push_back(door("grave4_door2_1"));
     }
     r.push_back(stand("under the middle gallery", {3300, 780, 3560, 800}));
+    r.push_back(ladder_top_clear());
     r.push_back(stand("up on the middle gallery", {3300, 600, 3560, 624}));
     r.push_back(fight_through("the cultists through the wall", [] { return !rt::exists<grave4_event1>(); },
                               {2688, 0, 4000, 912}));
@@ -251,9 +266,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the nave's east end", {4112, 850, 4440, 880}));
         r.push_back(silver(18));
     }
-    // Down off the choir's east end onto the nave floor first: the hunter, come down onto the choir from the
-    // middle gallery, can hang on its edge over the step, unsure whether the door lies down it or back along it.
-    if (!everything) r.push_back(for_the_hunter(stand("the nave floor east of the choir", {3780, 850, 3900, 880})));
+    // Down off the choir's east end onto the nave floor first: a gunner, come down onto the choir from the middle
+    // gallery, can hang on its edge over the step, unsure whether the door lies down it or back along it.
+    if (!everything) r.push_back(for_the_gunners(stand("the nave floor east of the choir", {3780, 850, 3900, 880})));
     r.push_back(door("grave4_door9_1"));
     if (everything) r.push_back(silver(16));
     r.push_back(arena_torch());
