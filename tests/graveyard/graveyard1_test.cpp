@@ -487,12 +487,13 @@ TEST_F(Graveyard1, TheCatacombSpittersComeOutStandingOnTheFloor)
 {
     auto* zone = rt::first<grave1_event8>();
     ASSERT_NE(zone, nullptr);
+    const double floor = zone->floor(); // the zone is gone once it has sent them
     sweep();
-    stand_hero(zone->x + 8, zone->floor());
+    stand_hero(zone->x + 8, floor);
     until([] { return rt::count<acid_spitter>() == 2; }, 300);
     ASSERT_EQ(rt::count<acid_spitter>(), 2);
     rt::each<acid_spitter>([&](acid_spitter& s) {
-        EXPECT_EQ(s.box().bottom, zone->floor()) << s.x;
+        EXPECT_EQ(s.box().bottom, floor) << s.x;
         EXPECT_TRUE(s.place_meeting<wall>(s.x, s.y + 1)) << s.x << ": ground under its feet";
         EXPECT_FALSE(s.place_meeting<wall>(s.x, s.y)) << s.x;
     });
