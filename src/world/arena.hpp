@@ -53,6 +53,8 @@ struct MusicChange {
 };
 
 struct level_event : event_chain {
+    /// The facings a script gives what it summons; one it names none for faces the hero.
+    static constexpr int left = -1, right = 1;
     /// What the first touch does, in this order.
     struct Opening {
         double view_l = world::keep, view_r = world::keep;   // the view closes to these offsets from x_mid,

@@ -50,10 +50,6 @@ void slide(level_event& ev, double dx, double dy, double move_x, double move_y, 
         wall_moving_set(w, w->x + move_x, w->y + move_y, move_x != 0 ? speed : 0, move_y != 0 ? speed : 0);
 }
 
-// Where a script names no facing, what it makes faces right, as a marker does of itself; only the summons it
-// turns toward the hero say so.
-constexpr int left = -1, right = 1;
-
 int in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g::view_r, g::view_bot); }
 } // namespace
 

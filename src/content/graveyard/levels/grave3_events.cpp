@@ -63,10 +63,6 @@ void slide(level_event& ev, double dx, double dy, double move_x, double move_y, 
         wall_moving_set(w, w->x + move_x, w->y + move_y, move_x != 0 ? speed : 0, move_y != 0 ? speed : 0);
 }
 
-// Where a script names no facing, what it makes faces right, as a marker does of itself; only the summons it
-// turns toward the hero say so.
-constexpr int left = -1, right = 1;
-
 bool no_lich_between() { return !rt::exists<lich_tp>(); }
 } // namespace
 

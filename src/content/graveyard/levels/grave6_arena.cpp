@@ -35,7 +35,6 @@ MK_CLASS(grave5_event1, level_event)
 namespace {
 const rt::Music msc_action_general3{"msc_action_general3"};
 const rt::Music msc_transition_open3{"msc_transition_open3"};
-constexpr int left = -1, right = 1;
 
 /// A spirit's spawn point that shows at once, wherever the hero is.
 void forced(rt::Instance* spawn)

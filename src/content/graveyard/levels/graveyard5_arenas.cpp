@@ -41,7 +41,6 @@ MK_CLASS(grave4_event13, grave4_bone_find)
 namespace {
 const rt::Music msc_action_general1{"msc_action_general1"}, msc_action_general2{"msc_action_general2"},
     msc_transition_open3{"msc_transition_open3"}, msc_explore_open3{"msc_explore_open3"};
-constexpr int right = 1, left = -1;
 
 rt::Class kind(const char* name) { return rt::Class::find(name); }
 
