@@ -7,6 +7,7 @@
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
+#include "content/graveyard/levels/graveyard5_arenas.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
@@ -136,6 +137,34 @@ TEST_F(GraveRoomPins, TheDepthsScriptsFindWhatTheyMove)
     EXPECT_FALSE(rt::exists<grave5_lever2_2>());
     EXPECT_TRUE(rt::exists<grave5_event_knight>());
     EXPECT_TRUE(rt::exists<grave_door_exit2>());
+}
+
+// The cultists' hall calls every wave to a spot on one of three rows over its shelf and its slab. Its cultists and
+// its lich never fall: each must come out standing on the floor under its spot, or it fights from the air all fight.
+// Every monster is taken away as it comes, so the whole fight runs through to its open gate.
+TEST_F(GraveRoomPins, TheCultistsHallsSpawnsStandOnTheShelfOrTheSlab)
+{
+    enter("room_graveyard5", 2);
+    rt::each<monster>([](monster& m) { m.destroy(); });
+    auto& hall = placed<grave4_event10>();
+    const rt::Box area = hall.box();
+    put(area.left + 240, hall.floor() - 16);
+    int came = 0;
+    for (int i = 0; i < 6000 && rt::exists<grave4_event10>(); ++i) {
+        h.steps(1);
+        rt::each<monster>([&](monster& m) {
+            if (m.x < area.left - 32 || m.x > area.right + 32) return;
+            ++came;
+            const double feet = m.box().bottom;
+            EXPECT_TRUE(rt::collision_point<wall>(m.x, feet) || rt::collision_point<platform>(m.x, feet))
+                << m.cls().name() << " in the air at " << m.x << "," << m.y;
+            EXPECT_FALSE(m.place_meeting<wall>(m.x, m.y)) << m.cls().name() << " in the rock at " << m.x << "," << m.y;
+            m.destroy();
+        });
+        put(area.left + 240, hall.floor() - 16);
+    }
+    EXPECT_FALSE(rt::exists<grave4_event10>()) << "the hall's fight never ended";
+    EXPECT_EQ(came, 10 + 5 + 2) << "two streams of five, the lich and his four, the two mutants";
 }
 
 } // namespace

@@ -123,14 +123,9 @@ TEST_F(Burial, TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::s
 TEST_F(Burial, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
 
 #ifndef MK_PLAYTHROUGH_SMALL
-// The cowgirl. Each room's luck is drawn afresh from the run's seed as she first comes into it, so a room meets the
-// same luck whatever the rooms before it did. She comes into the flooded crypt with all the silver, chests and
-// kills of the rooms before it but two of the cemetery's risen, takes its upper halls, the chapel, the cultists'
-// hall and the cistern, and stops in the necromancer's crypt: its six armoured knights sleep within 260 px of one
-// another, and woken together they hold their shields over one another and drive her back to its west door.
-// Met one at a time and without the armour, they fall and the run wins the mission, but that crypt moves the
-// luck of the cultists' hall before it, where the mages' own runs then stand under a lich they cannot reach.
-TEST_F(Burial, DISABLED_OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
+// The cowgirl, the one hero whose whole run takes every silver spot, every chest, the scroll and the soul: a gunner
+// wakes the flooded crypt's knights one at a time and shoots them from a stride off.
+TEST_F(Burial, OneRunTakesAllTheSilverAndEveryChest) { take_everything(hub::cowgirl); }
 #endif
 
 } // namespace

@@ -33,7 +33,9 @@ route::Route bone_hands_and_out(bool everything)
 const RoomLoot loot[] = {
     {"room_bone_hands", bone_hands_and_out, "room_graveyard5", {15}, {}, {}, 1200, 4},
     // Out by the hell area, its map scroll taken. The crypt yields more than its totals ask (204 kills for 195);
-    // the figure is all it holds. A beast takes it: the hunter's level shots do not yet finish the cultists' hall.
+    // the figure is all it holds. The cowgirl takes it: the chapel's and the crypt's elite vampires fly up and
+    // blink away from a beast's claws for longer than a hunt lasts, and the hunter falls down the shaft going
+    // for its silver.
     {"room_graveyard5",
      mission::routes::graveyard5,
      "room_graveyard6",
@@ -43,7 +45,7 @@ const RoomLoot loot[] = {
      3100,
      204,
      true,
-     hub::werewolf},
+     hub::cowgirl},
     {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {21, 22}, {8}, {}, 2010, 113},
     // The approach shares its figures with the dragon's pit, whose fight makes the rest: here only the skull the
     // cultists raise falls.

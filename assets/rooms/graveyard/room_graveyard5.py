@@ -341,11 +341,11 @@ ARENA_EAST_WALL = 2800                  # the barred passage into the hall beyon
 
 
 def knight_statue(x, facing):
-    """An armoured knight asleep as a statue on the low floor, and the stone in the floor that wakes it. He digs out
-    beside the hero who treads on it and walks after him from there; the ones in the hall beyond the arena wake only
-    from its east passage, which the hero can stand in only once the arena is won and its bar has gone up."""
+    """A knight asleep as a statue on the low floor, and the stone in the floor that wakes it. He digs out beside the
+    hero who treads on it and walks after him from there; the ones in the hall beyond the arena wake only from its
+    east passage, which the hero can stand in only once the arena is won and its bar has gone up. They stand a few
+    strides apart: armoured, each would hold his shield over the next, and the crypt's six would stand as one wall."""
     statue = room.stand('death_knight_inactive', x, 2096, layer='Monsters', facing=facing)
-    room.place('trigger_elite_armor', x, statue.y, layer='Monsters')
     step = ARENA_EAST_WALL if x > ARENA_EAST_WALL else x - 128
     room.box('bone_spawner', step, 2096 - 32, 16, 32, name=f'grave4_knight_step{len(knights) + 1}')
     knights.append(statue)
@@ -383,6 +383,8 @@ for left, right, feet in FLOORS:
             # nor do vampires keep the nave's west aisle and the gallery over it, under the low roof, where the
             # flocks they throw would swarm the hero in the narrow bay he first comes into from the landing
             kind, elite = 'zombie', 'phantom'
+        if elite == 'armor' and feet == 2096:
+            elite = 'stone'                     # no armour among the statues' crypt: it would shield them all
         foe = room.stand(kind, x, feet, layer='Monsters', facing=-1 if k % 2 else 1)
         if elite:
             room.place('trigger_elite_' + elite, x, foe.y, layer='Monsters')

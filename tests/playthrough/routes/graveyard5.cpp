@@ -19,6 +19,7 @@
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
+#include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
 #include "heroes/beast/beast_hero.hpp"
@@ -28,6 +29,8 @@
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -110,6 +113,64 @@ Goal knights_out(const std::string& name, double east)
             return !asleep;
         },
         600);
+}
+
+/// The knight statues of `crypt` woken and brought down one at a time, the westmost first. Each digs out 15 steps
+/// after the hero steps off its stone; he steps back west off it and fights there, short of the next stone, until
+/// the knight is down. Woken together they would come at him as one line, each burning behind his shield while
+/// the others swing.
+Goal knights_one_by_one(const rt::Box& crypt)
+{
+    const auto in_crypt = [crypt](const rt::Instance& i) {
+        return i.x >= crypt.left && i.x < crypt.right && i.y >= crypt.top && i.y < crypt.bottom;
+    };
+    const auto knights_up = [in_crypt] {
+        bool any = false;
+        rt::each<death_knight>([&](death_knight& k) { any = any || (k.hp > 0 && in_crypt(k)); });
+        return any;
+    };
+    return {"the crypt's knights, one by one", [in_crypt, knights_up](pilot::Pilot& p) {
+                for (int knight = 0; knight < 12; ++knight) {
+                    // The westmost statue still asleep, and the stone that wakes it.
+                    death_knight_inactive* statue = nullptr;
+                    rt::each<death_knight_inactive>([&](death_knight_inactive& k) {
+                        if (in_crypt(k) && (!statue || k.x < statue->x)) statue = &k;
+                    });
+                    if (!statue)
+                        return !knights_up() || p.wait_until(
+                                                    "the last knight down", [&] { return !knights_up(); }, 9000);
+                    bone_spawner* stone = nullptr;
+                    rt::each<bone_spawner>([&](bone_spawner& b) {
+                        if (std::abs(b.reach_x() - statue->x) < 16) stone = &b;
+                    });
+                    if (!stone) {
+                        p.note_failure(fmt::format("in {}: no stone wakes the knight at {:.0f}", p.room(), statue->x));
+                        return false;
+                    }
+                    const rt::Box step = stone->box();
+                    const rt::Ref<death_knight_inactive> asleep(statue);
+                    if (!p.stand("on the knight's stone", step)) return false;
+                    const rt::Box back{step.left - 72, step.top, step.left - 40, step.bottom};
+                    if (!p.stand("back off the stone", back)) return false;
+                    if (!p.wait_until(
+                            "the knight out", [&] { return !asleep.get(); }, 600))
+                        return false;
+                    // He holds his ground west of the stone while the knight comes to him.
+                    for (int round = 0; round < 150 && knights_up(); ++round) {
+                        const player* h = p.hero();
+                        if (!h) return false;
+                        if (h->x > step.left - 24) p.stand("back off the stone", back);
+                        p.wait_until(
+                            "the knight down", [&] { return !knights_up(); }, 60);
+                    }
+                    if (knights_up()) {
+                        p.note_failure(fmt::format("in {}: the knight woken by the stone at {} still stands", p.room(),
+                                                   step.left));
+                        return false;
+                    }
+                }
+                return true;
+            }};
 }
 
 /// The bone pile nearest (x, y), broken: what lies under it comes out.
@@ -317,8 +378,13 @@ Route graveyard5(bool everything)
     // The crypt's armoured dead and the arena's waves outlast single rounds. Its knights sleep as statues until
     // he has trodden the stones before them: he walks the hall to its east end first.
     full_magazine(true);
-    r.push_back(stand("the crypt's east end", {2220, 2066, 2280, 2096}));
-    r.push_back(knights_out("the crypt's knights out", 2432));
+    if (beast) {
+        // A beast takes them on together from the hall's east end, clawing whichever comes first.
+        r.push_back(stand("the crypt's east end", {2220, 2066, 2280, 2096}));
+        r.push_back(knights_out("the crypt's knights out", 2432));
+    } else {
+        r.push_back(knights_one_by_one({1632, 1936, 2416, 2100}));
+    }
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
     r.push_back(arena_sprung());
     r.push_back(fight_through(

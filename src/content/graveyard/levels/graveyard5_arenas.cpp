@@ -425,24 +425,25 @@ void grave4_event10::on_trigger(player&)
 
 void grave4_event10::on_wave(int n)
 {
+    // Each row is given 16 px over a floor line of the hall's, where its shelf or its slab may lie or not;
+    // everything comes out with its feet on the floor under its spot, as a cultist or a lich that never falls
+    // would otherwise stand in the air all fight.
+    const auto on_floor = [this](const char* marker, double sx, double row, int delay, int facing) {
+        const rt::Class k = kind(marker);
+        summon(k, sx, standing_on(k, floor_under(sx, row + 16)), delay, facing);
+    };
+    const double rows[3] = {monster_y1, monster_y2, monster_y3};
     switch (Wave(n)) {
     case stream: {
         const int inside = grave5::monsters_in_bounds();
         if (!wait_until(inside <= 5)) return;
         const int row = rt::irandom(2);
-        const double line = row == 0 ? monster_y1 : row == 1 ? monster_y2 : monster_y3;
         const double spread = row == 2 ? monster_x2 : monster_x1;
         const double sx = x_center + rt::irandom_range(-spread, spread);
         const int facing = hero_x(sx) <= sx ? left : right;
-        static constexpr struct {
-            const char* marker;
-            double dy;
-        } order[5] = {{"cultist2_appear0", -1},
-                      {"cultist2_appear0", -1},
-                      {"imp_appear0", 2},
-                      {"cultist1_appear0", -1},
-                      {"fiend_appear0", 2}};
-        summon(kind(order[wave_spawn].marker), sx, line + order[wave_spawn].dy, 10, facing);
+        static constexpr const char* order[5] = {"cultist2_appear0", "cultist2_appear0", "imp_appear0",
+                                                 "cultist1_appear0", "fiend_appear0"};
+        on_floor(order[wave_spawn], sx, rows[row], 10, facing);
         if (++wave_spawn == 5) wave_spawn = 0, ++wave_number;
         if (wave_number == 2)
             then(lull, 120);
@@ -454,20 +455,23 @@ void grave4_event10::on_wave(int n)
         if (!wait_until(none_on_screen<monster>() && rt::world().count(kind("fiend_tp")) == 0)) return;
         then(lich_wave, 90);
         break;
-    case lich_wave:
-        summon(kind("lich_appear0"), x_center, monster_y2 - 3, 10, right);
-        kind("trigger_elite_armor").create(x_center, monster_y2, monster_layer);
-        summon(kind("cultist3_appear0"), x_center - 120, monster_y2 - 4, 60, left);
-        summon(kind("cultist3_appear0"), x_center + 120, monster_y2 - 4, 90, right);
-        summon(kind("cultist3_appear0"), x_center - 40, monster_y3 - 4, 150, left);
-        summon(kind("cultist3_appear0"), x_center + 40, monster_y3 - 4, 180, right);
+    case lich_wave: {
+        on_floor("lich_appear0", x_center, rows[1], 10, right);
+        kind("trigger_elite_armor")
+            .create(x_center, standing_on(kind("lich"), floor_under(x_center, rows[1] + 16)), monster_layer);
+        static constexpr struct {
+            double dx;
+            int row, delay, facing;
+        } cultists[4] = {{-120, 1, 60, left}, {120, 1, 90, right}, {-40, 2, 150, left}, {40, 2, 180, right}};
+        for (const auto& c : cultists) on_floor("cultist3_appear0", x_center + c.dx, rows[c.row], c.delay, c.facing);
         then(mutants, 300);
         break;
+    }
     case mutants:
         if (!wait_until(objects_in_area(kind("cultist3"), g::view_l, g::view_top, g::view_r, g::view_bot) < 2, 60))
             return;
-        summon(kind("mutant_appear0"), x_center - 72, monster_y1 - 2, 10, left);
-        summon(kind("mutant_appear0"), x_center + 72, monster_y1 - 2, 90, right);
+        on_floor("mutant_appear0", x_center - 72, rows[0], 10, left);
+        on_floor("mutant_appear0", x_center + 72, rows[0], 90, right);
         then(settle, 120);
         break;
     case settle:
