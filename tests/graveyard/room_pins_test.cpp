@@ -148,7 +148,8 @@ TEST_F(GraveRoomPins, TheCultistsHallsSpawnsStandOnTheShelfOrTheSlab)
     rt::each<monster>([](monster& m) { m.destroy(); });
     auto& hall = placed<grave4_event10>();
     const rt::Box area = hall.box();
-    put(area.left + 240, hall.floor() - 16);
+    const double floor = hall.floor(); // the fight goes when it is won
+    put(area.left + 240, floor - 16);
     int came = 0;
     for (int i = 0; i < 6000 && rt::exists<grave4_event10>(); ++i) {
         h.steps(1);
@@ -161,7 +162,7 @@ TEST_F(GraveRoomPins, TheCultistsHallsSpawnsStandOnTheShelfOrTheSlab)
             EXPECT_FALSE(m.place_meeting<wall>(m.x, m.y)) << m.cls().name() << " in the rock at " << m.x << "," << m.y;
             m.destroy();
         });
-        put(area.left + 240, hall.floor() - 16);
+        put(area.left + 240, floor - 16);
     }
     EXPECT_FALSE(rt::exists<grave4_event10>()) << "the hall's fight never ended";
     EXPECT_EQ(came, 10 + 5 + 2) << "two streams of five, the lich and his four, the two mutants";
