@@ -342,6 +342,24 @@ TEST_F(Graveyard2Room, TheCryptAndItsStairAreFoughtInView)
     EXPECT_TRUE(Graveyard2::shut(*stair));
 }
 
+// The phantom room shuts once he is past its line going west, behind its wall. The line runs from the side chapel's
+// floor to its roof, and the wall let down shuts the chapel to its roof: no leap carries him over either, into the
+// chapel with the fight not begun or out of it with the fight going on.
+TEST_F(Graveyard2Room, ThePhantomRoomsLineAndWallCannotBeLeaptOver)
+{
+    const auto* line = rt::first<grave2_event3>();
+    const auto* wall_piece = rt::first<grave_wall_movable1>();
+    ASSERT_TRUE(line && wall_piece);
+    const rt::Box b = line->box();
+    for (double x = b.left; x < b.right; x += 4) {
+        EXPECT_NE(rt::collision_point<wall>(x, b.top - 1), nullptr) << "open air over the line at " << x;
+        EXPECT_NE(rt::collision_point<wall>(x, b.bottom), nullptr) << "no floor under the line at " << x;
+    }
+    const rt::Box w = wall_piece->box(); // let down, as the room begins
+    for (double y = b.top; y < b.bottom; y += 4)
+        EXPECT_NE(rt::collision_point<wall>(w.left + 8, y), nullptr) << "a gap over the wall at " << y;
+}
+
 // Neither a spitter nor a fiend ever falls: each walks on the line where it comes out. The loft's three spitters
 // must come out on its beams, and the stair's fiend on the crypt's floor.
 TEST_F(Graveyard2Room, ItsSpittersAndItsFiendComeOutStandingWhereTheyWalk)

@@ -109,10 +109,11 @@ for px, what in ((1440, 'niches'), (1620, 'sarcophagus'), (1900, 'skull_niche'),
 
 # ---- The side chapel: its wall and its phantoms ------------------------------------------------------------
 room.carve(944, 272, 400, CRYPT - 272)
+room.fill(1328, 272, 16, 64)            # the wall rises into the rock; let down, it shuts the chapel to its roof
 room.ledge(1040, 336, 64)
 room.vault(944, 272, 400, CRYPT - 272, openings=[(1176, 288, 48, 64)])  # behind the sliding wall too
 room.place('grave_wall_movable1', 1328, 336, layer='Walls', name='grave_wall_movable1', scale=(1, 3))
-room.box('grave2_event3', 1200, 304, 16, 80, name='grave2_event3')
+room.box('grave2_event3', 1200, 272, 16, CRYPT - 272, name='grave2_event3')  # floor to roof: no leap clears it
 room.place('bonus_chest_inactive', 976, CRYPT, layer='Bonuses', name='grave2_hidden_chest')
 for px, what in ((1000, 'skull_pile'), (1140, 'bone_column'), (1260, 'skull_candle')):
     room.prop(what, px, CRYPT)

@@ -9,6 +9,8 @@
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
+#include "core/globals.hpp"
+#include "heroes/hunter/hunter.hpp"
 #include "runtime/world.hpp"
 
 #include <algorithm>
@@ -85,6 +87,10 @@ Route graveyard2(bool everything)
     r.push_back(trigger("grave2_event6"));
     r.push_back(fight_through(
         "the crypt stair", [] { return !rt::exists<grave2_event5>(); }, {1720, 272, 2128, 384}, 20000));
+    // A vampire that the hunter's fight at the stair can leave flying past its gate is hunted before he goes
+    // down: nothing leads back up to the crypt from the hall.
+    if (everything && g::character.is_a(rt::Class::of<hunter>()))
+        r.push_back(hunting_ground("the crypt's east end", {2140, 354, 2600, 384}));
     r.push_back(stand("at the foot of the stair", {2660, 400, 2740, 448}));
     r.push_back(trigger("grave2_event7"));
     // The knight of the hall guards its front as the nave's do: he is gone round to, as there.
