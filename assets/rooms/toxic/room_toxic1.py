@@ -76,6 +76,7 @@ room.ledge(3184, 224, 32)
 room.ledge(3440, 192, 64)                 # the lever's perch on the roof
 room.place('toxic1_tunnel_plug', 3200, 288, layer='Walls', scale=(1, 8))
 room.carve(3216, 288, 304, 128)
+room.wall_behind(3216, 288, 304, 128)     # the tunnel's walls: no night shows under its roof
 
 # ---- The slime arena (3520-4288) ----------------------------------------------------------------------------
 room.carve(3520, 208, 768, FLOOR - 208)
@@ -102,6 +103,7 @@ room.carve(5600, FLOOR, 64, LOW - FLOOR)
 room.ledge(5600, 432, 32)
 room.ledge(5632, 480, 32)
 room.ledge(5600, 528, 32)
+room.wall_behind(5600, FLOOR, 64, LOW - FLOOR)     # the stairwell's shaft
 
 # ---- The lower galleries (5600-6880) ------------------------------------------------------------------------
 room.carve(5664, 352, 1216, LOW - 352)

@@ -1,6 +1,5 @@
-// Whole-room pictures of the works' sorting floors and press tower, for looking at a room in one piece: the camera
-// is let go of the hero and moved over the room a screen at a time, and the screens are laid side by side into
-// toxic_shots/.
+// Whole-room pictures of the works' seven rooms, for looking at a room in one piece: the camera is let go of the
+// hero and moved over the room a screen at a time, and the screens are laid side by side into toxic_shots/.
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
@@ -13,9 +12,9 @@
 
 namespace {
 
-class WorksFloorPictures : public fixture::Yard, public ::testing::WithParamInterface<const char*> {};
+class WorksRoomPictures : public fixture::Yard, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(WorksFloorPictures, LayTheRoomOutInOnePicture)
+TEST_P(WorksRoomPictures, LayTheRoomOutInOnePicture)
 {
     if (!core::music_player()) rt::create<music_controller>(0, 0);
     g::global_stats[core::first_loot_seen] = 1;
@@ -26,6 +25,8 @@ TEST_P(WorksFloorPictures, LayTheRoomOutInOnePicture)
     rt::write_png(out / (std::string("whole_") + GetParam() + ".png"), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Toxic, WorksFloorPictures, ::testing::Values("room_toxic3", "room_toxic4"));
+INSTANTIATE_TEST_SUITE_P(Toxic, WorksRoomPictures,
+                         ::testing::Values("room_toxic1", "room_toxic2", "room_slime_xl", "room_toxic3", "room_toxic4",
+                                           "room_meta_intro", "room_meta"));
 
 } // namespace
