@@ -16,6 +16,7 @@ import numpy as np
 from mkart import noise, Picture
 from mkart.paint import INK
 from mansion.base import FADE, FLAME_FRAMES, MansionTheme, glow, shine
+from mkroom.layers import TILE
 from mkroom.themes import E, N, S, W, variant
 
 __all__ = ['FADE', 'FLAME_FRAMES', 'glow', 'shine', 'ToxicTheme', 'concrete', 'rivets', 'hazard', 'steel_plate',
@@ -338,16 +339,20 @@ def far_hall(w, h, seed, light='n', glow='g', tanks=2, stacks=2):
 # The light a wall lamp throws: tiles of the pool around it, from POOL_W tiles left to POOL_W right of it
 # and POOL_H tiles down from it, each a piece of one dithered cone.
 POOL_W, POOL_H = 3, 6
+GLOW_H = 3         # acid lights this many tiles of the wall over it
+DEEP_FADE = {2: .5, 3: .35, 4: .25}   # how the concrete dims with tiles from the air
 BAY = 12          # a hall's back wall is built in bays of this many tiles between steel piers
 LAMP_ROW = 1      # the first lamp hangs this many tiles under the wall's top
 LAMP_STEP = 10    # and the next ones this many tiles apart down a tall wall
 
 
 def pool_light(x, y):
-    """How strongly a wall lamp lights the point x, y (pixels from the lamp, y down): a pool spreading down
-    the wall under the fitting, fading out to its edges, a little light above it."""
-    dy = y - 20
-    return np.clip(1 - np.hypot(x / 46, dy / np.where(dy > 0, 68, 34)), 0, 1)
+    """How strongly a wall lamp lights the point x, y (pixels from the lamp, y down): a cone widening down
+    the wall from the fitting and fading as it goes, a small halo round the fitting itself."""
+    down = np.maximum(y, 0)
+    cone = np.clip(1.4 - np.abs(x) / (10 + down * .5), 0, 1) * np.clip(1 - down / 96, 0, 1)
+    halo = np.clip(1 - np.hypot(x, y * 1.5) / 20, 0, 1)
+    return np.maximum(cone * .85, halo)
 
 
 class ToxicTheme(MansionTheme):
@@ -371,6 +376,7 @@ class ToxicTheme(MansionTheme):
         self.keys += [('alt', m, v) for m in range(16) for v in range(4)]
         self.keys += [('pool', alt, m, dx, dy) for alt in (False, True) for m in (0, N, S, N | S)
                       for dx in range(-POOL_W, POOL_W + 1) for dy in range(POOL_H)]
+        self.keys += [('glow', alt, m, k) for alt in (False, True) for m in (0, N, S, N | S) for k in range(GLOW_H)]
         self.frame = {k: i for i, k in enumerate(self.keys)}
 
     # Building the back walls in bays --------------------------------------------------------------------
@@ -410,6 +416,15 @@ class ToxicTheme(MansionTheme):
                     self._pool(back, wall, m, lr, c)
                     lr += LAMP_STEP
                 r = lr
+        # acid lights the wall over it green, strongest just over its surface
+        for acid in (i for i in room.instances if i.cls == 'toxic_acid'):
+            left, top, right, _ = acid.box
+            c0, c1, top = int(left) // TILE, -(-int(right) // TILE), int(top) // TILE
+            for k in range(GLOW_H):
+                rr = top - 1 - k
+                for cc in range(max(c0 - 1, 0), min(c1 + 1, cols)):
+                    if 0 <= rr < rows and wall[rr, cc] and cc % BAY and not m[rr, cc] & (E | W):
+                        back[rr, cc] = self.frame[('glow', self.alt_bay(cc), int(m[rr, cc] & (N | S)), k)]
         return layers
 
     def _pool(self, back, wall, m, lr, c):
@@ -469,6 +484,12 @@ class ToxicTheme(MansionTheme):
 
     def paint_tile(self, key):
         kind = key[0]
+        if kind == 'deep':
+            # deep in the building the concrete stays a dim grey instead of sinking into the black: a floor
+            # slab between two halls is not a band of night
+            p = Picture(16, 16)
+            self.body(p, DEEP_FADE[key[1]], key[2])
+            return p
         if kind == 'pier':
             p = Picture(16, 16)
             self.pier(p, key[1])
@@ -478,13 +499,20 @@ class ToxicTheme(MansionTheme):
             self.back_alt(p, key[1], key[2])
             self.back_edges(p, key[1], key[2])
             return p
+        if kind == 'glow':
+            alt, m, k = key[1:]
+            p = self.paint_tile(('alt' if alt else 'back', m, k % self.back_variants))
+            light = np.clip(1 - (k * TILE + TILE - p.y) / (GLOW_H * TILE), 0, 1)   # fading up from the acid
+            p.fill((p.px == 0) & (p.bayer < light * .2), 'g')
+            p.fill((p.px != 0) & (p.bayer < light * .55), 'g')
+            return p
         if kind == 'pool':
             alt, m, dx, dy = key[1:]
             p = self.paint_tile(('alt' if alt else 'back', m, variant(dx, dy, 5) % self.back_variants))
             light = pool_light(p.x + 16 * dx - 8, p.y + 16 * dy - 8)
-            # the light lies on the dark of the wall, and tints its material where it is strongest
-            p.fill((p.px == 0) & (p.bayer < light * .5), self.LIGHT)
-            p.fill((p.px != 0) & (p.px != INK[self.LIGHT]) & (p.bayer < (light - .5) * 1.2), self.LIGHT)
+            # the light tints the wall's material and, more faintly, the dark between
+            p.fill((p.px == 0) & (p.bayer < light * .15), self.LIGHT)
+            p.fill((p.px != 0) & (p.bayer < light * .5), self.LIGHT)
             if not (dx or dy):
                 self.lamp(p)
             return p
