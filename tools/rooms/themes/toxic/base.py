@@ -360,8 +360,9 @@ class ToxicTheme(MansionTheme):
     `FLAMES` the ones that play their frames when placed (lamps, sparks, bubbling acid, dripping pipes).
 
     A hall's back wall is not one pattern end to end: it is built in bays between steel piers, the bays
-    alternating between the theme's two wall materials (`back` and `back_alt`), and a lamp in the middle of
-    the bays that have one throws a pool of the theme's `LIGHT` down the wall."""
+    alternating between the theme's two wall materials (`back` and `back_alt`), a lamp in the middle of the
+    bays that have one throws a cone of the theme's `LIGHT` down the wall, and the acid lights the wall over
+    it green."""
     PROPS = ('cage_lamp', 'pipe_riser', 'hazard_sign', 'gauge', 'works_window', 'yard_lamp')
     FLAMES = ('cage_lamp', 'gauge', 'yard_lamp')
     BACKDROPS = ('wall', 'sky', 'far', 'works')
