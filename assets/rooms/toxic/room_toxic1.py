@@ -56,6 +56,7 @@ room.ledge(1056, 352, 96)                 # the pump gallery's walkway
 room.ledge(1392, 336, 80)
 # The pump pool: 80 deep, a step on its near side and a ladder out on its far side.
 room.carve(1536, FLOOR, 384, 80)
+room.wall_behind(1536, FLOOR, 384, 80)    # its lining, bared once it drains
 room.fill(1536, 464, 32, 32)
 room.ladder(1888, FLOOR, 496)
 room.ledge(1984, 352, 96)
