@@ -249,7 +249,7 @@ room.place('toxic1_monitor', 1216, 288, layer='Triggers')
 room.place('toxic_bg_floating_barrel1', 1680, 412, layer='Triggers')
 room.place('toxic_bg_floating_barrel1', 1808, 412, layer='Triggers')
 
-room.place('toxic1_lever_crane', 3472, 160)
+room.place('toxic1_lever_crane', 3472, 176)  # on its perch, at the height of a shot fired from it
 room.box('toxic1_crane_pan', 3424, 240, 16, 16)
 room.place('toxic_crane_arm', 3148, 288, layer='Triggers')
 
