@@ -272,7 +272,9 @@ SlotState slot_state(int slot)
     const std::string name = slot_file(slot);
     if (name.empty() || !rt::file_exists(name)) return SlotState::empty;
     const std::optional<Json> value = read_slot(slot);
-    if (!value) return SlotState::damaged;
+    // Every file the game writes says its version: one without it was cut short or written by something else, and
+    // is no old save to be cleared without a word.
+    if (!value || !rt::json_number(*value, "version")) return SlotState::damaged;
     return from_newer_version(*value) ? SlotState::newer : SlotState::readable;
 }
 

@@ -10,8 +10,9 @@ namespace core {
 
 constexpr int slot_count = 3;
 
-/// What a slot's file holds, as far as the save-slot screen needs to know before loading it. A file of a newer
-/// version than the game's is read by nothing and written over by nothing.
+/// What a slot's file holds, as far as the save-slot screen needs to know before loading it. A file that does not
+/// decode or says no version is damaged; it and a file of a newer version than the game's are read by nothing and
+/// written over by nothing.
 enum class SlotState { empty, readable, damaged, newer };
 
 /// "mk_save1.sav" to "mk_save3.sav".
