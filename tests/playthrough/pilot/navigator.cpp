@@ -14,6 +14,8 @@ constexpr int flight_limit = 180; // steps: a fall longer than this leads nowher
 constexpr int leap_stop = 10;     // the stop before a leap, and the settling after it
 constexpr int walk_stride = 4;    // px between the places of one floor
 
+constexpr std::size_t starts_kept = 4; // the latest places plans were made from, with their ways out
+
 bool overlaps(const rt::Box& a, const rt::Box& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -27,6 +29,7 @@ void Navigator::reset(const TerrainMap& map, const Moves& moves)
     moves_ = moves;
     nodes_.clear();
     index_.clear();
+    starts_.clear();
 }
 
 int Navigator::node_at(const Body& b)
@@ -46,20 +49,53 @@ bool Navigator::meets(const Goal& g, int x, int y) const
     return overlaps({x + moves_.left, y + moves_.top, x + moves_.right, y + moves_.bottom}, g.area);
 }
 
-Navigator::Trial Navigator::attempt(const Spec& s, Body b) const
+int Navigator::tried_root(const Body& b)
+{
+    tried_.push_back({.body = b});
+    return static_cast<int>(tried_.size()) - 1;
+}
+
+int Navigator::tried_after(int at, Keys k)
+{
+    const auto code = static_cast<std::uint8_t>((k.dir + 1) | k.jump << 2 | k.down << 3);
+    int last = -1;
+    for (int i = tried_[static_cast<std::size_t>(at)].first; i >= 0; i = tried_[static_cast<std::size_t>(i)].next) {
+        if (tried_[static_cast<std::size_t>(i)].keys == code) return i;
+        last = i;
+    }
+    const TerrainMap& map = *map_;
+    Tried t{.body = tried_[static_cast<std::size_t>(at)].body, .keys = code};
+    Body& b = t.body;
+    b.step(map, moves_, k);
+    const rt::Box box = b.box(moves_);
+    t.alive = !map.deadly.meets(box.left, box.top, box.right - 1, box.bottom - 1) && b.y < map.height + 48 &&
+              b.x > -32 && b.x < map.width + 32;
+    const int index = static_cast<int>(tried_.size());
+    tried_.push_back(t);
+    (last < 0 ? tried_[static_cast<std::size_t>(at)].first : tried_[static_cast<std::size_t>(last)].next) = index;
+    return index;
+}
+
+bool Navigator::tried_standing(int at)
+{
+    Tried& t = tried_[static_cast<std::size_t>(at)];
+    if (t.standing < 0) t.standing = t.body.standing(*map_, moves_) ? 1 : 0;
+    return t.standing != 0;
+}
+
+Navigator::Trial Navigator::attempt(const Spec& s, int at)
 {
     const TerrainMap& map = *map_;
     Trial t;
-    const int x0 = b.x, y0 = b.y;
+    const int x0 = tried_[static_cast<std::size_t>(at)].body.x, y0 = tried_[static_cast<std::size_t>(at)].body.y;
+    auto body = [&]() -> const Body& { return tried_[static_cast<std::size_t>(at)].body; };
     auto run = [&](Keys k) {
-        b.step(map, moves_, k);
+        at = tried_after(at, k);
         t.keys.push_back(k);
-        t.path.emplace_back(static_cast<std::int16_t>(b.x), static_cast<std::int16_t>(b.y));
-        const rt::Box box = b.box(moves_);
-        return !map.deadly.meets(box.left, box.top, box.right - 1, box.bottom - 1) && b.y < map.height + 48 &&
-               b.x > -32 && b.x < map.width + 32;
+        t.path.emplace_back(static_cast<std::int16_t>(body().x), static_cast<std::int16_t>(body().y));
+        return tried_[static_cast<std::size_t>(at)].alive;
     };
-    auto standing = [&] { return b.standing(map, moves_); };
+    auto standing = [&] { return tried_standing(at); };
     auto fly = [&](auto keys_at) {
         for (int i = 0; i < flight_limit; ++i) {
             if (!run(keys_at(i))) return false;
@@ -70,13 +106,12 @@ Navigator::Trial Navigator::attempt(const Spec& s, Body b) const
     const auto dir = static_cast<signed char>(s.dir);
 
     switch (s.kind) {
-    case Spec::walk:
+    case Spec::walk: // from a place tried at a walk's speed
         t.kind = Leg::walk;
-        b.move_speed = moves_.speed_limit + moves_.speed_delta;
-        for (int i = 0; i < 4 && std::abs(b.x - x0) < walk_stride; ++i) {
+        for (int i = 0; i < 4 && std::abs(body().x - x0) < walk_stride; ++i) {
             if (!run({dir, false, false}) || !standing()) return t;
         }
-        if (std::abs(b.x - x0) < 1) return t;
+        if (std::abs(body().x - x0) < 1) return t;
         break;
     case Spec::walk_off: {
         t.kind = Leg::leap;
@@ -90,7 +125,7 @@ Navigator::Trial Navigator::attempt(const Spec& s, Body b) const
     case Spec::jump: {
         t.kind = Leg::leap;
         if (s.run > 0) {
-            for (int i = 0; std::abs(b.x - x0) < s.run; ++i) {
+            for (int i = 0; std::abs(body().x - x0) < s.run; ++i) {
                 if (i > 30 || !run({dir, false, false}) || !standing()) return t;
             }
         } else if (s.run < 0) {
@@ -106,7 +141,7 @@ Navigator::Trial Navigator::attempt(const Spec& s, Body b) const
     }
     case Spec::drop: {
         t.kind = Leg::leap;
-        const rt::Box box = b.box(moves_);
+        const rt::Box box = body().box(moves_);
         if (map.walls.meets(box.left, box.bottom, box.right - 1, box.bottom) ||
             !map.platforms.meets(box.left, box.bottom, box.right - 1, box.bottom))
             return t;
@@ -114,6 +149,7 @@ Navigator::Trial Navigator::attempt(const Spec& s, Body b) const
         break;
     }
     }
+    Body b = body();
     if (b.x == x0 && b.y == y0) return t;
     b.real_x = b.x, b.real_y = b.y;
     b.move_speed = b.v_move = 0;
@@ -146,9 +182,14 @@ std::vector<Navigator::Edge> Navigator::edges_from(const Body& start)
         v.push_back({.kind = Spec::drop});
         return v;
     }();
+    tried_.clear();
+    const int from = tried_root(start);
+    Body walking = start;
+    walking.move_speed = moves_.speed_limit + moves_.speed_delta;
+    const int walk_from = tried_root(walking);
     std::vector<Edge> edges;
     for (const Spec& s : specs) {
-        Trial t = attempt(s, start);
+        Trial t = attempt(s, s.kind == Spec::walk ? walk_from : from);
         if (!t.ok) continue;
         Edge e;
         e.kind = t.kind;
@@ -164,6 +205,16 @@ std::vector<Navigator::Edge> Navigator::edges_from(const Body& start)
             *same = std::move(e);
     }
     return edges;
+}
+
+const std::vector<Navigator::Edge>& Navigator::ways_out_of(const Body& from)
+{
+    for (const StartWays& s : starts_)
+        if (s.from.same_as(from)) return s.edges;
+    if (starts_.size() == starts_kept) starts_.erase(starts_.begin());
+    std::vector<Edge> edges = edges_from(from); // may add places
+    starts_.push_back({from, std::move(edges)});
+    return starts_.back().edges;
 }
 
 void Navigator::expand(int index, const Body* exact)
@@ -202,7 +253,12 @@ Plan Navigator::plan(const Body& from, const Goal& goal, int limit)
     struct Reached {
         int cost = unreached, prev = -1, edge = -1;
     };
-    std::unordered_map<int, Reached> reached;
+    // By place: the places are numbered from 0 as they are found, and the search finds more.
+    std::vector<Reached> reached(nodes_.size());
+    auto reach = [&](int node) -> Reached& {
+        if (static_cast<std::size_t>(node) >= reached.size()) reached.resize(nodes_.size());
+        return reached[static_cast<std::size_t>(node)];
+    };
     const double cx = (goal.area.left + goal.area.right) / 2.0, half = (goal.area.right - goal.area.left) / 2.0;
     auto estimate = [&](int x) {
         return static_cast<int>(std::max(0.0, std::abs(x - cx) - half - moves_.right) / 2.25);
@@ -210,8 +266,8 @@ Plan Navigator::plan(const Body& from, const Goal& goal, int limit)
 
     // The place he stands on is tried from his exact position; every other from where it was first met.
     const int start = node_at(from);
-    std::vector<Edge> start_edges = edges_from(from);
-    reached[start].cost = 0;
+    const std::vector<Edge>& start_edges = ways_out_of(from);
+    reach(start).cost = 0;
     using Entry = std::tuple<int, int, int>; // estimated total, cost so far, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.emplace(estimate(from.x), 0, start);
@@ -226,9 +282,9 @@ Plan Navigator::plan(const Body& from, const Goal& goal, int limit)
         const auto [f, g, at] = open.top();
         open.pop();
         if (f >= best) break;
-        if (g > reached[at].cost) continue; // a stale entry
+        if (g > reach(at).cost) continue; // a stale entry
         ++p.explored;
-        std::vector<Edge>* edges = &start_edges;
+        const std::vector<Edge>* edges = &start_edges;
         if (at != start) {
             expand(at);
             edges = &nodes_[static_cast<std::size_t>(at)].edges;
@@ -245,7 +301,7 @@ Plan Navigator::plan(const Body& from, const Goal& goal, int limit)
                 best = cost, best_node = at, best_edge = static_cast<int>(i);
                 continue;
             }
-            Reached& r = reached[e.to];
+            Reached& r = reach(e.to);
             if (cost < r.cost) {
                 r.cost = cost, r.prev = at, r.edge = static_cast<int>(i);
                 open.emplace(cost + estimate(nodes_[static_cast<std::size_t>(e.to)].x), cost, e.to);
@@ -257,7 +313,7 @@ Plan Navigator::plan(const Body& from, const Goal& goal, int limit)
     // Back from the goal to the start.
     std::vector<const Edge*> chain{&edge_of(best_node, best_edge)};
     for (int at = best_node; at != start;) {
-        const Reached& r = reached[at];
+        const Reached& r = reach(at);
         chain.push_back(&edge_of(r.prev, r.edge));
         at = r.prev;
     }

@@ -62,6 +62,22 @@ private:
         std::vector<Keys> keys;
         std::vector<Point> path;
     };
+    /// A step tried from one place: the body after it. The ways out of a place mostly begin alike (the run-up
+    /// of four jumps, the first steps of a jump held long or short, the walk to an edge), so the steps tried
+    /// from a place form a tree by their keys, and a step taken once is read back for every way that takes it.
+    struct Tried {
+        Body body;
+        bool alive = true;         // clear of what kills, and not out of the room
+        signed char standing = -1; // at rest on a floor; -1 until asked
+        std::uint8_t keys = 0;
+        int first = -1, next = -1; // the steps tried after this one, by their first and their siblings
+    };
+    /// The ways out of the place the hero stands on, tried from his exact state: several plans in a row are
+    /// made from it (a foe's place tried by a few goals, a wait between two plans).
+    struct StartWays {
+        Body from;
+        std::vector<Edge> edges;
+    };
     struct Spec {
         enum Kind { walk, walk_off, jump, drop } kind = walk;
         int dir = 0, run = 0, hold = 12, steer = -1; // run: px of run-up, -1 to the very edge; steer: steps, -1 all
@@ -71,7 +87,11 @@ private:
     int node_at(const Body& b);
     void expand(int index, const Body* exact = nullptr);
     std::vector<Edge> edges_from(const Body& start);
-    Trial attempt(const Spec& s, Body b) const;
+    const std::vector<Edge>& ways_out_of(const Body& from);
+    Trial attempt(const Spec& s, int from);
+    int tried_root(const Body& b);
+    int tried_after(int at, Keys k);
+    bool tried_standing(int at);
     bool meets(const Goal& g, int x, int y) const;
     static long long key(int x, int y) { return (static_cast<long long>(y) << 32) ^ static_cast<unsigned>(x >> 2); }
 
@@ -79,6 +99,8 @@ private:
     Moves moves_;
     std::vector<Node> nodes_;
     std::unordered_map<long long, int> index_;
+    std::vector<Tried> tried_;      // the steps tried from the place being expanded
+    std::vector<StartWays> starts_; // the latest places plans were made from
 };
 
 } // namespace pilot

@@ -16,7 +16,6 @@ void BoxField::clear(int width, int height)
     rows_ = std::max(1, (height + cell - 1) / cell + 2);
     boxes_.clear();
     cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
-    seen_.clear();
 }
 
 void BoxField::add(const rt::Box& b)
@@ -24,7 +23,6 @@ void BoxField::add(const rt::Box& b)
     if (b.empty()) return;
     const auto index = static_cast<std::uint32_t>(boxes_.size());
     boxes_.push_back(b);
-    seen_.push_back(0);
     // Boxes outside the room are filed in the border cells, so that they still meet what reaches out there.
     auto column = [&](int x) { return std::clamp(x / cell + 1, 0, columns_ - 1); };
     auto row = [&](int y) { return std::clamp(y / cell + 1, 0, rows_ - 1); };
@@ -37,21 +35,22 @@ const rt::Box* BoxField::meets(int x1, int y1, int x2, int y2) const
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
     auto column = [&](int x) { return std::clamp(x / cell + 1, 0, columns_ - 1); };
     auto row = [&](int y) { return std::clamp(y / cell + 1, 0, rows_ - 1); };
-    const rt::Box* first = nullptr;
-    std::uint32_t first_index = 0;
+    // Each cell lists its boxes in the order they were filed, so a cell's first box that meets is its earliest,
+    // and none after the earliest found so far can be the first. A box met again in another cell changes nothing.
+    std::uint32_t first = nobody;
     for (int r = row(y1); r <= row(y2); ++r)
         for (int c = column(x1); c <= column(x2); ++c)
             for (std::uint32_t i : cells_[static_cast<std::size_t>(r * columns_ + c)]) {
-                if (seen_[i] == stamp_) continue;
-                seen_[i] = stamp_;
+                if (i >= first) break;
                 const rt::Box& b = boxes_[i];
-                if (b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom && (!first || i < first_index))
-                    first = &b, first_index = i;
+                if (b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom) {
+                    first = i;
+                    break;
+                }
             }
-    return first;
+    return first == nobody ? nullptr : &boxes_[first];
 }
 
 namespace {

@@ -20,11 +20,10 @@ public:
 
 private:
     static constexpr int cell = 64;
+    static constexpr std::uint32_t nobody = UINT32_MAX;
     int columns_ = 0, rows_ = 0;
     std::vector<rt::Box> boxes_;
     std::vector<std::vector<std::uint32_t>> cells_;
-    mutable std::vector<std::uint32_t> seen_;
-    mutable std::uint32_t stamp_ = 0;
 };
 
 struct TerrainMap {
