@@ -14,6 +14,7 @@ struct Moves {
     int left = -7, top = -14, right = 7, bottom = 16; // the box around the origin
 
     static Moves of(const player& hero);
+    bool operator==(const Moves&) const = default;
 };
 
 /// What the pilot holds during one step.

@@ -14,17 +14,52 @@ constexpr int flight_limit = 180; // steps: a fall longer than this leads nowher
 constexpr int leap_stop = 10;     // the stop before a leap, and the settling after it
 constexpr int walk_stride = 4;    // px between the places of one floor
 
-constexpr std::size_t starts_kept = 4; // the latest places plans were made from, with their ways out
+constexpr std::size_t kept_most = 20000; // places whose ways are kept, before they are all tried afresh
+constexpr std::size_t starts_kept = 4;   // the latest places plans were made from, with their ways out
 
 bool overlaps(const rt::Box& a, const rt::Box& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+/// `into` grown to hold `b` as well.
+void grow(rt::Box& into, const rt::Box& b)
+{
+    if (b.empty()) return;
+    into = into.empty() ? b
+                        : rt::Box{std::min(into.left, b.left), std::min(into.top, b.top), std::max(into.right, b.right),
+                                  std::max(into.bottom, b.bottom)};
+}
+
+/// Every rectangle asked of the map's ground from now on, added to `*reach`; none with null.
+void note_reach(const TerrainMap& map, rt::Box* reach)
+{
+    for (const BoxField* f : {&map.walls, &map.platforms, &map.deadly}) f->note_reach(reach);
+}
+
 } // namespace
 
 void Navigator::reset(const TerrainMap& map, const Moves& moves)
 {
+    // The ways kept go with the ground: after the read they hold for, those that asked about nothing changed stay.
+    const bool same_read = map.read == read_, next_read = map.read_before == read_ && !map.all_changed;
+    if (moves != moves_ || !(same_read || next_read)) {
+        kept_.clear();
+        kept_at_.clear();
+    } else if (!same_read && !map.changed.empty()) {
+        rt::Box all = map.changed.front();
+        for (const rt::Box& b : map.changed)
+            all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                   std::max(all.bottom, b.bottom)};
+        auto touched = [&](const rt::Box& reach) {
+            return overlaps(all, reach) && std::any_of(map.changed.begin(), map.changed.end(),
+                                                       [&](const rt::Box& b) { return overlaps(b, reach); });
+        };
+        for (Ways& w : kept_)
+            if (touched(w.reach))
+                for (Trial& t : w.trials) t.stale = t.stale || touched(t.reach);
+    }
+    read_ = map.read;
     map_ = &map;
     moves_ = moves;
     nodes_.clear();
@@ -66,10 +101,12 @@ int Navigator::tried_after(int at, Keys k)
     const TerrainMap& map = *map_;
     Tried t{.body = tried_[static_cast<std::size_t>(at)].body, .keys = code};
     Body& b = t.body;
+    note_reach(map, &t.reach);
     b.step(map, moves_, k);
     const rt::Box box = b.box(moves_);
     t.alive = !map.deadly.meets(box.left, box.top, box.right - 1, box.bottom - 1) && b.y < map.height + 48 &&
               b.x > -32 && b.x < map.width + 32;
+    note_reach(map, nullptr);
     const int index = static_cast<int>(tried_.size());
     tried_.push_back(t);
     (last < 0 ? tried_[static_cast<std::size_t>(at)].first : tried_[static_cast<std::size_t>(last)].next) = index;
@@ -79,7 +116,11 @@ int Navigator::tried_after(int at, Keys k)
 bool Navigator::tried_standing(int at)
 {
     Tried& t = tried_[static_cast<std::size_t>(at)];
-    if (t.standing < 0) t.standing = t.body.standing(*map_, moves_) ? 1 : 0;
+    if (t.standing < 0) {
+        note_reach(*map_, &t.reach);
+        t.standing = t.body.standing(*map_, moves_) ? 1 : 0;
+        note_reach(*map_, nullptr);
+    }
     return t.standing != 0;
 }
 
@@ -93,9 +134,14 @@ Navigator::Trial Navigator::attempt(const Spec& s, int at)
         at = tried_after(at, k);
         t.keys.push_back(k);
         t.path.emplace_back(static_cast<std::int16_t>(body().x), static_cast<std::int16_t>(body().y));
+        grow(t.reach, tried_[static_cast<std::size_t>(at)].reach);
         return tried_[static_cast<std::size_t>(at)].alive;
     };
-    auto standing = [&] { return tried_standing(at); };
+    auto standing = [&] {
+        const bool on_floor = tried_standing(at);
+        grow(t.reach, tried_[static_cast<std::size_t>(at)].reach);
+        return on_floor;
+    };
     auto fly = [&](auto keys_at) {
         for (int i = 0; i < flight_limit; ++i) {
             if (!run(keys_at(i))) return false;
@@ -142,9 +188,11 @@ Navigator::Trial Navigator::attempt(const Spec& s, int at)
     case Spec::drop: {
         t.kind = Leg::leap;
         const rt::Box box = body().box(moves_);
-        if (map.walls.meets(box.left, box.bottom, box.right - 1, box.bottom) ||
-            !map.platforms.meets(box.left, box.bottom, box.right - 1, box.bottom))
-            return t;
+        note_reach(map, &t.reach);
+        const bool on_a_floor = !map.walls.meets(box.left, box.bottom, box.right - 1, box.bottom) &&
+                                map.platforms.meets(box.left, box.bottom, box.right - 1, box.bottom);
+        note_reach(map, nullptr);
+        if (!on_a_floor) return t;
         if (!fly([&](int i) { return Keys{0, i < 2, i < 2}; })) return t;
         break;
     }
@@ -161,7 +209,7 @@ Navigator::Trial Navigator::attempt(const Spec& s, int at)
     return t;
 }
 
-std::vector<Navigator::Edge> Navigator::edges_from(const Body& start)
+const std::vector<Navigator::Spec>& Navigator::specs()
 {
     static const std::vector<Spec> specs = [] {
         std::vector<Spec> v;
@@ -182,29 +230,57 @@ std::vector<Navigator::Edge> Navigator::edges_from(const Body& start)
         v.push_back({.kind = Spec::drop});
         return v;
     }();
+    return specs;
+}
+
+void Navigator::try_ways(Ways& ways, const Body& start)
+{
     tried_.clear();
     const int from = tried_root(start);
     Body walking = start;
     walking.move_speed = moves_.speed_limit + moves_.speed_delta;
     const int walk_from = tried_root(walking);
+    ways.trials.resize(specs().size());
+    ways.reach = {};
+    for (std::size_t i = 0; i < ways.trials.size(); ++i) {
+        Trial& t = ways.trials[i];
+        if (t.stale) {
+            const Spec& s = specs()[i];
+            t = attempt(s, s.kind == Spec::walk ? walk_from : from);
+            t.stale = false;
+            if (!t.ok) t.keys = {}, t.path = {};
+        }
+        grow(ways.reach, t.reach);
+    }
+}
+
+std::vector<Navigator::Edge> Navigator::edges_of(const std::vector<Trial>& trials)
+{
     std::vector<Edge> edges;
-    for (const Spec& s : specs) {
-        Trial t = attempt(s, s.kind == Spec::walk ? walk_from : from);
+    for (const Trial& t : trials) {
         if (!t.ok) continue;
         Edge e;
         e.kind = t.kind;
         e.cost = static_cast<int>(t.keys.size()) + (t.kind == Leg::leap ? leap_stop : 0);
         e.to = node_at(t.end);
-        e.keys = std::move(t.keys);
-        e.path = std::move(t.path);
         // Of two ways to the same place, the cheaper.
         auto same = std::find_if(edges.begin(), edges.end(), [&](const Edge& o) { return o.to == e.to; });
+        if (same != edges.end() && e.cost >= same->cost) continue;
+        e.keys = t.keys;
+        e.path = t.path;
         if (same == edges.end())
             edges.push_back(std::move(e));
-        else if (e.cost < same->cost)
+        else
             *same = std::move(e);
     }
     return edges;
+}
+
+std::vector<Navigator::Edge> Navigator::edges_from(const Body& start)
+{
+    Ways ways;
+    try_ways(ways, start);
+    return edges_of(ways.trials);
 }
 
 const std::vector<Navigator::Edge>& Navigator::ways_out_of(const Body& from)
@@ -228,7 +304,21 @@ void Navigator::expand(int index, const Body* exact)
         b.real_x = b.x, b.real_y = b.y;
         b.air_jump = moves_.air_jump_max;
     }
-    std::vector<Edge> edges = edges_from(b); // may add nodes
+    std::vector<Edge> edges;
+    if (exact) {
+        edges = edges_from(b);
+    } else {
+        const long long place = key_exact(b.x, b.y);
+        auto kept = kept_at_.find(place);
+        if (kept == kept_at_.end()) {
+            if (kept_.size() >= kept_most) kept_.clear(), kept_at_.clear();
+            kept = kept_at_.emplace(place, static_cast<std::uint32_t>(kept_.size())).first;
+            kept_.push_back({.place = place});
+        }
+        Ways& ways = kept_[kept->second];
+        try_ways(ways, b);
+        edges = edges_of(ways.trials); // may add nodes
+    }
     Node& n = nodes_[static_cast<std::size_t>(index)];
     n.edges = std::move(edges);
     n.expanded = !exact;
