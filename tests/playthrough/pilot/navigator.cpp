@@ -313,7 +313,7 @@ void Navigator::expand(int index, const Body* exact)
         if (kept == kept_at_.end()) {
             if (kept_.size() >= kept_most) kept_.clear(), kept_at_.clear();
             kept = kept_at_.emplace(place, static_cast<std::uint32_t>(kept_.size())).first;
-            kept_.push_back({.place = place});
+            kept_.emplace_back();
         }
         Ways& ways = kept_[kept->second];
         try_ways(ways, b);

@@ -78,7 +78,6 @@ private:
     /// Every way out of a place, one a kind of move, kept across the plans and the maps read in between: a
     /// change of the ground leaves stale only the ways that asked about it, and only those are tried again.
     struct Ways {
-        long long place = 0;
         rt::Box reach; // all the ways'
         std::vector<Trial> trials;
     };
