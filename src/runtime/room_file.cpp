@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace rt {
 namespace {
@@ -103,10 +104,10 @@ std::map<std::string, int> first_tiles(const json& doc)
     return out;
 }
 
-// A tile layer is a long list of small whole numbers: a large room holds a quarter of a million of them, and the
-// general parser spends most of a room's first load on them. Such lists are read here by a loop of their own and
-// stand in the document as a short marker string, which read_tiles looks up; a list this loop is unsure of (a
-// sign, a fraction, a leading zero, anything but plain digits) is left in place for the parser to judge.
+// A tile layer written as a list is a long one of small whole numbers: a large room holds a quarter of a million
+// of them, and the general parser would spend most of a room's first load on them. Such lists are read here by a loop
+// of their own and stand in the document as a short marker string, which read_tiles looks up; a list this loop is
+// unsure of (a sign, a fraction, a leading zero, anything but plain digits) is left in place for the parser to judge.
 constexpr std::string_view list_marker = "\x01tile list ";
 
 struct TileLists {
@@ -190,6 +191,69 @@ const std::vector<std::uint64_t>* lifted_list(const json& data, const TileLists&
     return k < lifted.lists.size() ? &lifted.lists[k] : nullptr;
 }
 
+/// The bytes that base64 text stands for, or nothing when it is not base64.
+std::optional<std::string> from_base64(std::string_view text)
+{
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+    if (text.size() % 4 == 1) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() * 3 / 4);
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (char c : text) {
+        const int v = value(c);
+        if (v < 0) return std::nullopt;
+        bits = (bits << 6) | std::uint32_t(v);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            out.push_back(static_cast<char>((bits >> held) & 0xff));
+        }
+    }
+    return out;
+}
+
+/// The cells of a layer written as the baker writes them (and Tiled can): 32-bit little-endian numbers, row by
+/// row, in base64, deflated with zlib or not at all.
+std::vector<std::uint32_t> packed_cells(const json& node, const json& data, std::size_t cells, const std::string& where)
+{
+    if (node.value("encoding", "") != "base64") damaged(where + ": tile data is encoded as neither a list nor base64");
+    if (!data.is_string()) damaged(where + ": base64 tile data is not text");
+    std::optional<std::string> text = from_base64(data.get_ref<const std::string&>());
+    if (!text) damaged(where + ": tile data is broken base64");
+    const std::string wrong_count = fmt::format("{}: \"data\" must list {} cells", where, cells);
+    const std::size_t size = cells * 4;
+    std::string inflated;
+    const std::string* bytes = &*text;
+    const std::string compression = node.value("compression", "");
+    if (compression == "zlib") {
+        inflated.resize(size);
+        uLongf length = static_cast<uLongf>(size);
+        const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                                      reinterpret_cast<const Bytef*>(text->data()), static_cast<uLong>(text->size()));
+        if (result == Z_BUF_ERROR && length == size) damaged(wrong_count); // more cells than fit
+        if (result != Z_OK) damaged(where + ": tile data does not inflate");
+        inflated.resize(length);
+        bytes = &inflated;
+    } else if (!compression.empty()) {
+        damaged(fmt::format("{}: tile data compressed by \"{}\", which the game does not read", where, compression));
+    }
+    if (bytes->size() != size) damaged(wrong_count);
+    std::vector<std::uint32_t> out(cells);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes->data());
+    for (std::size_t i = 0; i < cells; ++i, b += 4)
+        out[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    return out;
+}
+
 void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const RoomFile& room,
                 const std::map<std::string, int>& first_tile, int tile_w, int tile_h, const TileLists& lifted,
                 const std::string& where)
@@ -215,6 +279,11 @@ void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>&
             damaged(fmt::format("{}: tile {} lies before the first tile {} of {}", where, number, first, t.tileset));
         t.cells.push_back(number == 0 ? -1 : number - first);
     };
+    if (node.contains("encoding")) {
+        t.cells.reserve(cells);
+        for (std::uint32_t value : packed_cells(node, data, cells, where)) take_cell(value);
+        return;
+    }
     if (const std::vector<std::uint64_t>* list = lifted_list(data, lifted)) {
         if (list->size() != cells) damaged(fmt::format("{}: \"data\" must list {} cells", where, cells));
         t.cells.reserve(cells);
