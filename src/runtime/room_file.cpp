@@ -221,9 +221,9 @@ std::optional<std::string> from_base64(std::string_view text)
     return out;
 }
 
-/// The cells of a layer written as the baker writes them (and Tiled can): 32-bit little-endian numbers, row by
-/// row, in base64, deflated with zlib or not at all.
-std::vector<std::uint32_t> packed_cells(const json& node, const json& data, std::size_t cells, const std::string& where)
+/// The bytes of a layer's cells written as the baker writes them (and Tiled can): 32-bit little-endian numbers,
+/// row by row, in base64, deflated with zlib or not at all.
+std::string packed_cells(const json& node, const json& data, std::size_t cells, const std::string& where)
 {
     if (node.value("encoding", "") != "base64") damaged(where + ": tile data is encoded as neither a list nor base64");
     if (!data.is_string()) damaged(where + ": base64 tile data is not text");
@@ -231,27 +231,21 @@ std::vector<std::uint32_t> packed_cells(const json& node, const json& data, std:
     if (!text) damaged(where + ": tile data is broken base64");
     const std::string wrong_count = fmt::format("{}: \"data\" must list {} cells", where, cells);
     const std::size_t size = cells * 4;
-    std::string inflated;
-    const std::string* bytes = &*text;
     const std::string compression = node.value("compression", "");
-    if (compression == "zlib") {
-        inflated.resize(size);
-        uLongf length = static_cast<uLongf>(size);
-        const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
-                                      reinterpret_cast<const Bytef*>(text->data()), static_cast<uLong>(text->size()));
-        if (result == Z_BUF_ERROR && length == size) damaged(wrong_count); // more cells than fit
-        if (result != Z_OK) damaged(where + ": tile data does not inflate");
-        inflated.resize(length);
-        bytes = &inflated;
-    } else if (!compression.empty()) {
-        damaged(fmt::format("{}: tile data compressed by \"{}\", which the game does not read", where, compression));
+    if (compression.empty()) {
+        if (text->size() != size) damaged(wrong_count);
+        return std::move(*text);
     }
-    if (bytes->size() != size) damaged(wrong_count);
-    std::vector<std::uint32_t> out(cells);
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes->data());
-    for (std::size_t i = 0; i < cells; ++i, b += 4)
-        out[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
-    return out;
+    if (compression != "zlib")
+        damaged(fmt::format("{}: tile data compressed by \"{}\", which the game does not read", where, compression));
+    std::string inflated(size, '\0');
+    uLongf length = static_cast<uLongf>(size);
+    const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                                  reinterpret_cast<const Bytef*>(text->data()), static_cast<uLong>(text->size()));
+    if (result == Z_BUF_ERROR && length == size) damaged(wrong_count); // more cells than fit
+    if (result != Z_OK) damaged(where + ": tile data does not inflate");
+    if (length != size) damaged(wrong_count);
+    return inflated;
 }
 
 void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const RoomFile& room,
@@ -280,8 +274,22 @@ void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>&
         t.cells.push_back(number == 0 ? -1 : number - first);
     };
     if (node.contains("encoding")) {
-        t.cells.reserve(cells);
-        for (std::uint32_t value : packed_cells(node, data, cells, where)) take_cell(value);
+        // A large room holds half a million cells, most of them empty: the usual ones take the short way.
+        const std::string bytes = packed_cells(node, data, cells, where);
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        t.cells.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i, b += 4) {
+            const std::uint32_t v =
+                std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+            if (v == 0) {
+                t.cells[i] = -1;
+            } else if (v <= 0x0fffffffu && static_cast<int>(v) >= first) {
+                t.cells[i] = static_cast<int>(v) - first;
+            } else {
+                t.cells.resize(i);
+                take_cell(v); // names the fault
+            }
+        }
         return;
     }
     if (const std::vector<std::uint64_t>* list = lifted_list(data, lifted)) {
@@ -387,6 +395,27 @@ RoomFile read(const json& doc, const TileLists& lifted)
     return room;
 }
 
+/// The text of a gzip stream, as the installer writes the rooms; nothing when the stream is broken.
+std::optional<std::string> gunzip(std::string_view packed)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) return std::nullopt;
+    std::string out(packed.size() * 6, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        if (z.total_out == out.size()) out.resize(out.size() * 2);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + z.total_out);
+        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+        result = inflate(&z, Z_NO_FLUSH);
+    }
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    if (result != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
 } // namespace
 
 RoomFile load_room_file(const std::filesystem::path& path)
@@ -396,8 +425,16 @@ RoomFile load_room_file(const std::filesystem::path& path)
     std::ostringstream whole;
     whole << in.rdbuf();
     if (in.bad()) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    // An installed room is kept gzipped; one in the build folder is plain text.
+    std::string_view text = whole.view();
+    std::optional<std::string> unpacked;
+    if (text.starts_with("\x1f\x8b")) {
+        unpacked = gunzip(text);
+        if (!unpacked) throw std::runtime_error(fmt::format("{}: broken gzip", path.string()));
+        text = *unpacked;
+    }
     TileLists lifted;
-    json doc = json::parse(lift_tile_lists(whole.view(), lifted), nullptr, false);
+    json doc = json::parse(lift_tile_lists(text, lifted), nullptr, false);
     if (doc.is_discarded()) throw std::runtime_error(fmt::format("{}: broken JSON", path.string()));
     try {
         RoomFile room = read(doc, lifted);

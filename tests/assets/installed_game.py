@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Installs the game from a build folder into a scratch folder and checks what it holds: every room the game plays,
-no room it does not (the tests' and the developers' rooms stay behind), and the whole within its budget.
+gzipped, no room it does not (the tests' and the developers' rooms stay behind), and the whole within its budget.
 
     installed_game.py BUILD_DIR
 """
+import gzip
 import os
 import shutil
 import subprocess
@@ -46,6 +47,13 @@ def main(build):
         faults.append(f'{room}: installed, and the game never goes there')
     for room in sorted(installed & tests):
         faults.append(f'{room}: a test room, installed')
+    for room in sorted(installed):  # gzipped, and the room the build baked
+        with open(os.path.join(rooms_dir, f'{room}.json'), 'rb') as f:
+            packed = f.read()
+        with open(os.path.join(build, 'data', 'rooms', f'{room}.json'), 'rb') as f:
+            baked = f.read()
+        if packed[:2] != b'\x1f\x8b' or gzip.decompress(packed) != baked:
+            faults.append(f'{room}: installed as other than the gzipped room the build baked')
     size = disk_use(prefix)
     print(f'installed: {size / 2**20:.1f} MiB, {len(installed)} rooms')
     if size > BUDGET_MIB * 2**20:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -225,6 +226,32 @@ TEST_F(RoomFileTest, PackedTileDataReadsAsTheListAndItsDamageIsNamed)
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("layer \"Terrain\": " + c.words), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST_F(RoomFileTest, AGzippedRoomReadsAsItsTextAndABrokenOneIsNamed)
+{
+    // As the installer keeps the rooms.
+    z_stream z{};
+    ASSERT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string text = small_map, packed(deflateBound(&z, text.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(text.data());
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = static_cast<uInt>(packed.size());
+    ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    const rt::RoomFile room = rt::load_room_file(write("room_small.json", packed));
+    EXPECT_EQ(room.name, "room_small");
+    EXPECT_EQ(room.layers[1].tiles.cells, (std::vector<int>{-1, -1, 4, 0, 1, 2}));
+    EXPECT_EQ(room.layers[3].instances[0].fields.at("my_price"), 100);
+    const fs::path cut = write("room_cut.json", packed.substr(0, packed.size() / 2));
+    try {
+        rt::load_room_file(cut);
+        ADD_FAILURE() << "no error for a cut gzip stream";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), cut.string() + ": broken gzip");
     }
 }
 
