@@ -191,8 +191,8 @@ const std::vector<std::uint64_t>* lifted_list(const json& data, const TileLists&
     return k < lifted.lists.size() ? &lifted.lists[k] : nullptr;
 }
 
-/// The bytes that base64 text stands for, or nothing when it is not base64.
-std::optional<std::string> from_base64(std::string_view text)
+/// The bytes that base64 text stands for, into `out`; false when it is not base64.
+bool from_base64(std::string_view text, std::string& out)
 {
     auto value = [](char c) -> int {
         if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -203,14 +203,14 @@ std::optional<std::string> from_base64(std::string_view text)
         return -1;
     };
     while (!text.empty() && text.back() == '=') text.remove_suffix(1);
-    if (text.size() % 4 == 1) return std::nullopt;
-    std::string out;
+    if (text.size() % 4 == 1) return false;
+    out.clear();
     out.reserve(text.size() * 3 / 4);
     std::uint32_t bits = 0;
     int held = 0;
     for (char c : text) {
         const int v = value(c);
-        if (v < 0) return std::nullopt;
+        if (v < 0) return false;
         bits = (bits << 6) | std::uint32_t(v);
         held += 6;
         if (held >= 8) {
@@ -218,30 +218,31 @@ std::optional<std::string> from_base64(std::string_view text)
             out.push_back(static_cast<char>((bits >> held) & 0xff));
         }
     }
-    return out;
+    return true;
 }
 
 /// The bytes of a layer's cells written as the baker writes them (and Tiled can): 32-bit little-endian numbers,
 /// row by row, in base64, deflated with zlib or not at all.
-std::string packed_cells(const json& node, const json& data, std::size_t cells, const std::string& where)
+const std::string& packed_cells(const json& node, const json& data, std::size_t cells, const std::string& where)
 {
+    // A room's layers are all of one size: the bytes of one are kept for the next, and the next room's.
+    static thread_local std::string text, inflated;
     if (node.value("encoding", "") != "base64") damaged(where + ": tile data is encoded as neither a list nor base64");
     if (!data.is_string()) damaged(where + ": base64 tile data is not text");
-    std::optional<std::string> text = from_base64(data.get_ref<const std::string&>());
-    if (!text) damaged(where + ": tile data is broken base64");
+    if (!from_base64(data.get_ref<const std::string&>(), text)) damaged(where + ": tile data is broken base64");
     const std::string wrong_count = fmt::format("{}: \"data\" must list {} cells", where, cells);
     const std::size_t size = cells * 4;
     const std::string compression = node.value("compression", "");
     if (compression.empty()) {
-        if (text->size() != size) damaged(wrong_count);
-        return std::move(*text);
+        if (text.size() != size) damaged(wrong_count);
+        return text;
     }
     if (compression != "zlib")
         damaged(fmt::format("{}: tile data compressed by \"{}\", which the game does not read", where, compression));
-    std::string inflated(size, '\0');
+    inflated.resize(size);
     uLongf length = static_cast<uLongf>(size);
     const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
-                                  reinterpret_cast<const Bytef*>(text->data()), static_cast<uLong>(text->size()));
+                                  reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
     if (result == Z_BUF_ERROR && length == size) damaged(wrong_count); // more cells than fit
     if (result != Z_OK) damaged(where + ": tile data does not inflate");
     if (length != size) damaged(wrong_count);
@@ -275,7 +276,7 @@ void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>&
     };
     if (node.contains("encoding")) {
         // A large room holds half a million cells, most of them empty: the usual ones take the short way.
-        const std::string bytes = packed_cells(node, data, cells, where);
+        const std::string& bytes = packed_cells(node, data, cells, where);
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         t.cells.resize(cells);
         for (std::size_t i = 0; i < cells; ++i, b += 4) {
