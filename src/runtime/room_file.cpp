@@ -42,25 +42,27 @@ double number_or(const json& node, const char* key, double fallback, const std::
     return it->get<double>();
 }
 
-/// Tiled's custom properties as name -> value; a value written as JSON text comes back as JSON.
-std::map<std::string, json> properties(const json& node, const std::string& where)
+/// Tiled's custom properties as name -> value; a value written as JSON text comes back as JSON. The values are
+/// moved out of the document, which is read once.
+std::map<std::string, json> properties(json& node, const std::string& where)
 {
     std::map<std::string, json> out;
     auto it = node.find("properties");
     if (it == node.end()) return out;
     if (!it->is_array()) damaged(where + ": \"properties\" is not a list");
-    for (const json& p : *it) {
-        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
+    for (json& p : *it) {
+        auto name = p.is_object() ? p.find("name") : p.end();
+        auto given = p.is_object() ? p.find("value") : p.end();
+        if (name == p.end() || !name->is_string() || given == p.end())
             damaged(where + ": a property without a name or a value");
-        json value = p["value"];
-        if (p.value("propertytype", "") == "json") {
-            if (!value.is_string())
-                damaged(fmt::format("{}: property {} is not JSON text", where, p["name"].get<std::string>()));
-            value = json::parse(value.get<std::string>(), nullptr, false);
-            if (value.is_discarded())
-                damaged(fmt::format("{}: property {} holds broken JSON", where, p["name"].get<std::string>()));
+        json value = std::move(*given);
+        if (auto type = p.find("propertytype"); type != p.end() && *type == "json") {
+            const std::string& key = name->get_ref<const std::string&>();
+            if (!value.is_string()) damaged(fmt::format("{}: property {} is not JSON text", where, key));
+            value = json::parse(value.get_ref<const std::string&>(), nullptr, false);
+            if (value.is_discarded()) damaged(fmt::format("{}: property {} holds broken JSON", where, key));
         }
-        out[p["name"].get<std::string>()] = std::move(value);
+        out[std::move(name->get_ref<std::string&>())] = std::move(value);
     }
     return out;
 }
@@ -320,12 +322,13 @@ void read_backdrop(RoomLayer& layer, const json& node, std::map<std::string, jso
     b.tile_y = node.value("repeaty", false);
 }
 
-void read_objects(RoomLayer& layer, const json& node, const std::string& where)
+void read_objects(RoomLayer& layer, json& node, const std::string& where)
 {
     if (node.value("type", "") != "objectgroup") damaged(where + ": instances and pictures must be in an object layer");
-    const json& objects = member(node, "objects", where);
+    member(node, "objects", where);
+    json& objects = node["objects"];
     if (!objects.is_array()) damaged(where + ": \"objects\" is not a list");
-    for (const json& o : objects) {
+    for (json& o : objects) {
         std::string at = fmt::format("{}, object {}", where, o.value("id", 0));
         auto props = properties(o, at);
         double x = number_or(o, "x", 0, at), y = number_or(o, "y", 0, at);
@@ -355,7 +358,7 @@ void read_objects(RoomLayer& layer, const json& node, const std::string& where)
     }
 }
 
-RoomFile read(const json& doc, const TileLists& lifted)
+RoomFile read(json& doc, const TileLists& lifted)
 {
     if (!doc.is_object() || doc.value("type", "") != "map") damaged("not a Tiled map");
     if (doc.value("orientation", "") != "orthogonal") damaged("not an orthogonal map");
@@ -374,9 +377,10 @@ RoomFile read(const json& doc, const TileLists& lifted)
     room.view_r = take<int>(props, "view_r", room.width, top);
     room.view_bot = take<int>(props, "view_bot", room.height, top);
     const auto first_tile = first_tiles(doc);
-    const json& layers = member(doc, "layers", top);
+    member(doc, "layers", top);
+    json& layers = doc["layers"];
     if (!layers.is_array()) damaged("\"layers\" is not a list");
-    for (const json& node : layers) {
+    for (json& node : layers) {
         if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) damaged("a layer without a name");
         RoomLayer layer;
         layer.name = node["name"].get<std::string>();
