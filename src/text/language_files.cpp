@@ -143,7 +143,7 @@ void check_language(const TextFile& file, std::string_view file_name)
     auto rows = [&](std::string_view table, int first, int last) {
         for (int r = first; r <= last; ++r) need(table, std::to_string(r));
     };
-    rows("tutorial_text", 1, 28);
+    rows("tutorial_text", 1, 29);
     rows("message_text", 1, 50);
     rows("shop_text", 1, 12);
     rows("menu_text", 1, 72);

@@ -17,7 +17,7 @@ TEST(TextTables, EveryLanguageHoldsEveryRowWithItsSpareRowsEmpty)
         std::size_t rows, first, last;
     };
     const Shape shapes[] = {
-        {"tutorial_text", &g::tutorial_text, 30, 1, 28}, {"message_text", &g::message_text, 51, 1, 50},
+        {"tutorial_text", &g::tutorial_text, 30, 1, 29}, {"message_text", &g::message_text, 51, 1, 50},
         {"shop_text", &g::shop_text, 14, 1, 12},         {"menu_text", &g::menu_text, 74, 1, 72},
         {"item_name", &g::item_name, 71, 0, 68},         {"item_property", &g::item_property, 62, 0, 60}};
     for (const Shape& s : shapes) {

@@ -14,6 +14,7 @@
 #include "runtime/files/files.hpp"
 #include "runtime/gfx/text.hpp"
 
+#include <climits>
 #include <fstream>
 
 using namespace texts_test;
@@ -305,6 +306,48 @@ TEST_F(Windows, EveryWindowReadsInsideItsBandInEveryLanguage)
         look(open<text_delete_save>(10), "clear the slot");
         look(open<text_retreat>(), "retreat");
     }
+}
+
+// The secret shop's greeting keeps its window's 52 px and grows it only where the greeting would run into the
+// button's plate, in every language; it never does run into it.
+TEST_F(Windows, TheSecretShopsGreetingGrowsItsWindowOnlyWhereItWouldReachTheButton)
+{
+    int at_52 = 0;
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        auto* w = open<text_secret_shop>();
+        h.steps(70);
+        text_fit::Watch drawn;
+        h.steps(1);
+        const auto* button = static_cast<const button_base*>(w->button.get());
+        ASSERT_NE(button, nullptr) << txt::language_codes[l];
+        const rt::SpriteData* plate = rt::sprite_data(spr_menu_button_bg3);
+        ASSERT_NE(plate, nullptr);
+        const double plate_top = button->y - plate->origin_y;
+        // The greeting's lines, whatever breaks and spaces its layout put in them.
+        const auto unbroken = [](std::string t) {
+            std::erase(t, '\n');
+            std::erase(t, ' ');
+            return t;
+        };
+        const std::string greeting = unbroken(w->body_text);
+        int lowest = INT_MIN;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (!line.text.empty() && greeting.find(unbroken(line.text)) != std::string::npos)
+                for (auto [px, py] : line.pixels) lowest = std::max(lowest, py);
+        ASSERT_GT(lowest, INT_MIN) << txt::language_codes[l] << ": the greeting is drawn";
+        // Grown by d, the window lowers the greeting by d and the button's plate by d the other way.
+        const double clearance = plate_top - lowest - 1, at_52_px = clearance - 2 * (w->window_height - 52);
+        EXPECT_GE(clearance, 1) << txt::language_codes[l] << ": the greeting stands clear of the button";
+        if (w->window_height > 52)
+            EXPECT_LT(at_52_px, 1) << txt::language_codes[l] << ": grown to " << w->window_height
+                                   << " px, but fits in 52";
+        else
+            ++at_52;
+        w->destroy();
+        h.steps(1);
+    }
+    EXPECT_GT(at_52, 0);
 }
 
 TEST_F(Windows, PicturesInFiveLanguages)

@@ -162,11 +162,12 @@ double enter(rt::Room room)
 }
 
 /// What the game makes at its launch and keeps for the whole run (the particle systems, the tables), as the first
-/// room makes it.
+/// room makes it, and the language a player picks at the first start: without one every window is a blank plate.
 void start_up(drive::Harness& h)
 {
     h.room("room_start");
     h.steps(2);
+    h.run_line("language 0");
 }
 
 // ---- Waking a scene, as a run comes to it
