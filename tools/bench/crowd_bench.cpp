@@ -8,6 +8,7 @@
 #include "combat/player_playable.hpp"
 #include "drive/harness.hpp"
 #include "missions/level_data.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "runtime/world.hpp"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,7 @@ void mansion3_crowd_step(benchmark::State& state)
     const double hp = rt::first<player_playable>() ? rt::first<player_playable>()->hp : 0;
     for (auto _ : state) {
         rt::world().step();
+        (void)rt::last_picture(); // drawn, as the window would show it
         if (player_playable* hero = rt::first<player_playable>()) hero->hp = std::max(hero->hp, hp);
     }
     state.counters["monsters"] = rt::count<monster>();
