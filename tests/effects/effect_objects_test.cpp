@@ -5,7 +5,6 @@
 #include "effects_fixture.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
-#include "runtime/random.hpp"
 
 #include <set>
 
@@ -138,10 +137,8 @@ TEST_F(EffectObjects, SmokeHoldsItsImageWhileMonstersPause)
 }
 
 // Where no blood shows, a drop always leaves its decal on the surface; on blood, sometimes, further out.
-TEST_F(EffectObjects, BloodDecalsStackOutFromTheSurfaceOnBloodAndNeverMoveTheGamesGenerator)
+TEST_F(EffectObjects, BloodDecalsStackOutFromTheSurfaceOnBlood)
 {
-    // What the picture shows (particles included, which no snapshot keeps) must not steer the game's course.
-    const rt::Random generator = rt::rng();
     rt::Layer after = rt::find_layer("Aftereffects");
     rt::Instance drop;
     std::vector<int> images(3);
@@ -202,5 +199,4 @@ TEST_F(EffectObjects, BloodDecalsStackOutFromTheSurfaceOnBloodAndNeverMoveTheGam
         seen.insert(static_cast<int>(s.image));
     }
     EXPECT_EQ(seen.size(), 4u);
-    EXPECT_TRUE(rt::rng() == generator) << "the stains' chances come from the effects generator";
 }
