@@ -334,6 +334,26 @@ class Areas(unittest.TestCase):
                                   '0,0 to 384,216', r.stderr)
                 self.assertNotIn('areas_door1_2', r.stderr)
 
+    def test_an_area_called_start_is_the_start_bounds_once_or_stops_the_bake(self):
+        with open(os.path.join(FAULTS, 'room_fault_areas.py')) as f:
+            text = f.read()
+        source = os.path.join(self.out, 'room_fault_areas.py')
+        for bounds, baked in (('room.bounds(start)', True), ('room.bounds(west)', False)):
+            with self.subTest(bounds):
+                with open(source, 'w') as f:
+                    f.write(text.replace('room.bounds(west)', "start = room.area('start', 0, 0, 384, 216)\n" + bounds))
+                r = run(BAKE, source, os.path.join(self.out, 'baked'), '--header', self.header)
+                if not baked:
+                    self.assertEqual(r.returncode, 1)
+                    self.assertIn("room_fault_areas.py:8: error: the area 'start' is not the room's start bounds", r.stderr)
+                    continue
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(self.header) as f:
+                    header = f.read()
+                # Declared twice, or as an alias of itself, the header would not compile.
+                self.assertEqual(header.count('constexpr world::Bounds start'), 1, header)
+                self.assertIn('inline constexpr world::Bounds start{.top = 0, .bot = 216, .l = 0, .r = 384};', header)
+
     def test_an_area_named_twice_or_outside_the_room_stops_the_bake(self):
         for line, words in (("room.area('west', 0, 0, 384, 216)", "the area 'west' is named twice"),
                             ("room.area('far', 0, 0, 800, 216)", 'the area far 0,0 to 800,216 are not inside')):
