@@ -334,6 +334,23 @@ class Areas(unittest.TestCase):
                                   '0,0 to 384,216', r.stderr)
                 self.assertNotIn('areas_door1_2', r.stderr)
 
+    def test_a_mission_table_reads_a_baked_room_s_start_bounds(self):
+        src = os.path.join(self.out, 'src')
+        os.makedirs(src)
+        for row, faulty in (('{"room_fault_areas", level, {0, 216, 0, 384}, "msc_x", 1, 1, 0}', True),
+                            ('{.room = "room_fault_areas",\n .kind = level,\n .start = {0, 216, 0, 384}}', True),
+                            ('{"room_fault_areas", level, rooms::room_fault_areas::start, "msc_x", 1, 1, 0}', False),
+                            ('{"room_unbaked", level, {0, 216, 0, 384}, "msc_x", 1, 1, 0}', False)):
+            with self.subTest(row):
+                with open(os.path.join(src, 'mission.cpp'), 'w') as f:
+                    f.write(f'const MissionTable table{{{{\n    .rooms = {{\n{row},\n}}}}}};\n')
+                r = run(CHECK, os.path.join(self.out, 'room_fault_areas.json'),
+                        '--classes', os.path.join(FAULTS, 'classes.txt'), '--src', src)
+                self.assertEqual(r.returncode, 1 if faulty else 0, r.stderr)
+                if faulty:
+                    self.assertIn('mission.cpp:3: room_fault_areas: the mission table types the start bounds in '
+                                  'numbers', r.stderr)
+
     def test_an_area_called_start_is_the_start_bounds_once_or_stops_the_bake(self):
         with open(os.path.join(FAULTS, 'room_fault_areas.py')) as f:
             text = f.read()
