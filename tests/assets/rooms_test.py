@@ -332,9 +332,9 @@ class Areas(unittest.TestCase):
         for west_row, faulty in (('area::west', True), ('area::east', False)):
             with self.subTest(west_row):
                 # The first end leads to the second door, in the east; the second back to the west.
-                r = self.check_with_source(
-                    'rows.cpp', f'const DoorTable doors{{door_pair("areas_door1", {{.open = true, .bounds = {west_row}}},\n'
-                                '                                     {.bounds = area::west, .music = "msc_x"})};\n')
+                rows = (f'const DoorTable doors{{door_pair("areas_door1", {{.open = true, .bounds = {west_row}}},\n'
+                        '                                     {.bounds = area::west, .music = "msc_x"})};\n')
+                r = self.check_with_source('rows.cpp', rows)
                 self.assertEqual(r.returncode, 1 if faulty else 0, r.stderr)
                 if faulty:
                     self.assertIn('the door areas_door1_1 puts the hero at 648,176, outside its view bounds '
@@ -365,7 +365,8 @@ class Areas(unittest.TestCase):
                 r = run(BAKE, source, os.path.join(self.out, 'baked'), '--header', self.header)
                 if not baked:
                     self.assertEqual(r.returncode, 1)
-                    self.assertIn("room_fault_areas.py:8: error: the area 'start' is not the room's start bounds", r.stderr)
+                    self.assertIn("room_fault_areas.py:8: error: the area 'start' is not the room's start bounds",
+                                  r.stderr)
                     continue
                 self.assertEqual(r.returncode, 0, r.stderr)
                 with open(self.header) as f:
