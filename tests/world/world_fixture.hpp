@@ -7,6 +7,7 @@
 #include "effects/particles/builders.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "step_until.hpp"
 #include "test_hero.hpp"
 #include "world/level_camera.hpp"
 
@@ -68,9 +69,7 @@ public:
     /// Steps until `done` holds, at most `limit` steps; the steps taken (`limit` when it never held).
     template <class F> int until(F done, int limit)
     {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
+        return fixture::step_until([&] { h.steps(1); }, done, limit);
     }
 
     drive::Harness h;
