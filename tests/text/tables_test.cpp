@@ -130,6 +130,14 @@ TEST_F(FaultyFiles, StopWithTheFileAndTheRow)
     EXPECT_EQ(fault(), "de.txt: message_text row 42 is missing");
 }
 
+TEST_F(FaultyFiles, EveryMissingFileIsNamedAtOnce)
+{
+    std::filesystem::remove(dir / "fr.txt");
+    std::filesystem::remove(dir / "credits.txt");
+    std::filesystem::remove(dir / "zh-TW.txt");
+    EXPECT_EQ(fault(), "text/fr.txt, text/zh-TW.txt, text/credits.txt: missing");
+}
+
 TEST_F(FaultyFiles, LostPlaceholder)
 {
     rewrite("ko.txt", "_lvl_name_", "_lvl_nam_");
