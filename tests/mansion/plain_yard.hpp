@@ -4,6 +4,6 @@
 
 namespace mansion {
 
-using PlainYard = fixture::FlatYard;
+class PlainYard : public fixture::FlatYard {};
 
 } // namespace mansion

@@ -12,7 +12,7 @@
 
 namespace toxic {
 
-using ToxicYard = fixture::FlatYard;
+class ToxicYard : public fixture::FlatYard {};
 
 /// Counts the instances of a class that ever existed while it watched, step by step.
 template <class T> struct Tally {
