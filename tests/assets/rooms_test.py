@@ -319,22 +319,63 @@ class Areas(unittest.TestCase):
         run(BAKE, os.path.join(FAULTS, 'room_fault_areas.py'), self.out, '--header', self.header)
         self.assertEqual(os.stat(self.header).st_mtime_ns, before - 10**9, 'an unchanged header was rewritten')
 
-    def test_a_door_is_checked_against_the_area_its_row_names(self):
+    def check_with_source(self, name, text):
+        """The check of the baked room against a game source of one file, `name` holding `text`."""
         src = os.path.join(self.out, 'src')
-        os.makedirs(src)
+        os.makedirs(src, exist_ok=True)
+        for old in os.listdir(src):
+            os.remove(os.path.join(src, old))
+        with open(os.path.join(src, name), 'w') as f:
+            f.write(text)
+        return run(CHECK, os.path.join(self.out, 'room_fault_areas.json'),
+                   '--classes', os.path.join(FAULTS, 'classes.txt'), '--src', src)
+
+    def test_a_door_is_checked_against_the_area_its_row_names(self):
         for west_row, faulty in (('area::west', True), ('area::east', False)):
             with self.subTest(west_row):
                 # The first end leads to the second door, in the east; the second back to the west.
-                with open(os.path.join(src, 'rows.cpp'), 'w') as f:
-                    f.write(f'const DoorTable doors{{door_pair("areas_door1", {{.open = true, .bounds = {west_row}}},\n'
-                            '                                     {.bounds = area::west, .music = "msc_x"})};\n')
-                r = run(CHECK, os.path.join(self.out, 'room_fault_areas.json'),
-                        '--classes', os.path.join(FAULTS, 'classes.txt'), '--src', src)
+                rows = (f'const DoorTable doors{{door_pair("areas_door1", {{.open = true, .bounds = {west_row}}},\n'
+                        '                                     {.bounds = area::west, .music = "msc_x"})};\n')
+                r = self.check_with_source('rows.cpp', rows)
                 self.assertEqual(r.returncode, 1 if faulty else 0, r.stderr)
                 if faulty:
                     self.assertIn('the door areas_door1_1 puts the hero at 648,176, outside its view bounds '
                                   '0,0 to 384,216', r.stderr)
                 self.assertNotIn('areas_door1_2', r.stderr)
+
+    def test_a_mission_table_reads_a_baked_room_s_start_bounds(self):
+        for row, faulty in (('{"room_fault_areas", level, {0, 216, 0, 384}, "msc_x", 1, 1, 0}', True),
+                            ('{.room = "room_fault_areas",\n .kind = level,\n .start = {0, 216, 0, 384}}', True),
+                            ('{"room_fault_areas", level, rooms::room_fault_areas::start, "msc_x", 1, 1, 0}', False),
+                            ('{"room_unbaked", level, {0, 216, 0, 384}, "msc_x", 1, 1, 0}', False)):
+            with self.subTest(row):
+                r = self.check_with_source('mission.cpp',
+                                           f'const MissionTable table{{{{\n    .rooms = {{\n{row},\n}}}}}};\n')
+                self.assertEqual(r.returncode, 1 if faulty else 0, r.stderr)
+                if faulty:
+                    self.assertIn('mission.cpp:3: room_fault_areas: the mission table types the start bounds in '
+                                  'numbers', r.stderr)
+
+    def test_an_area_called_start_is_the_start_bounds_once_or_stops_the_bake(self):
+        with open(os.path.join(FAULTS, 'room_fault_areas.py')) as f:
+            text = f.read()
+        source = os.path.join(self.out, 'room_fault_areas.py')
+        for bounds, baked in (('room.bounds(start)', True), ('room.bounds(west)', False)):
+            with self.subTest(bounds):
+                with open(source, 'w') as f:
+                    f.write(text.replace('room.bounds(west)', "start = room.area('start', 0, 0, 384, 216)\n" + bounds))
+                r = run(BAKE, source, os.path.join(self.out, 'baked'), '--header', self.header)
+                if not baked:
+                    self.assertEqual(r.returncode, 1)
+                    self.assertIn("room_fault_areas.py:8: error: the area 'start' is not the room's start bounds",
+                                  r.stderr)
+                    continue
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(self.header) as f:
+                    header = f.read()
+                # Declared twice, or as an alias of itself, the header would not compile.
+                self.assertEqual(header.count('constexpr world::Bounds start'), 1, header)
+                self.assertIn('inline constexpr world::Bounds start{.top = 0, .bot = 216, .l = 0, .r = 384};', header)
 
     def test_an_area_named_twice_or_outside_the_room_stops_the_bake(self):
         for line, words in (("room.area('west', 0, 0, 384, 216)", "the area 'west' is named twice"),

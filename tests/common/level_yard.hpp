@@ -8,6 +8,7 @@
 #include "core/progress_tables.hpp"
 #include "drive/harness.hpp"
 #include "runtime/world.hpp"
+#include "step_until.hpp"
 #include "test_hero.hpp"
 #include "world/exit_door.hpp"
 
@@ -53,9 +54,7 @@ public:
     /// Steps until the test holds or the limit runs out; the steps taken.
     template <class F> int until(F done, int limit)
     {
-        int n = 0;
-        while (!done() && n < limit) step(), ++n;
-        return n;
+        return fixture::step_until([&] { step(); }, done, limit);
     }
     template <class T> static std::vector<T*> all()
     {

@@ -4,6 +4,7 @@
 #include "combat/score_ui.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
+#include "missions/mission.hpp"
 #include "missions/mission_tables.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
@@ -80,6 +81,15 @@ public:
             rt::each<bonus_chest_item_inactive>([&](bonus_chest_item_inactive& c) { chest(c.spot_number); });
         }
         return s;
+    }
+    /// Counts every room of the mission's table, aside of the way or not, in the table's order.
+    Spots count(int mission)
+    {
+        std::vector<std::string> rooms;
+        if (const missions::Mission* m = missions::mission(mission))
+            for (const missions::MissionRoom& r : m->rooms) rooms.emplace_back(r.room);
+        EXPECT_FALSE(rooms.empty()) << "mission " << mission << " has its table";
+        return count(mission, rooms);
     }
 };
 

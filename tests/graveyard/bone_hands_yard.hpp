@@ -45,12 +45,6 @@ public:
         put(x, pit - 16);
         h.steps(90);
     }
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
-    }
     /// A hand up and ready to be hit, its palm as asked.
     bonehand_stationary& raised(int k, bool open)
     {

@@ -3,6 +3,7 @@
 // a monster wait beside it on his floor, to strike before he has his bearings.
 #include "combat/monster.hpp"
 #include "core/controller_start.hpp"
+#include "missions/mission.hpp"
 #include "world/checkpoints.hpp"
 #include "world/world_fixture.hpp"
 
@@ -15,9 +16,12 @@ using GraveCheckpoints = fixture::Yard;
 
 TEST_F(GraveCheckpoints, EveryBrazierBurnsBehindTheHero)
 {
-    for (const std::string room : {"room_graveyard1", "room_graveyard2", "room_graveyard3", "room_graveyard4",
-                                   "room_graveyard5", "room_graveyard6", "room_bone_hands", "room_bone_dragon_intro",
-                                   "room_baphometh_intro", "room_warlock_unlock"}) {
+    // Every room of the mission but its boss arenas has a checkpoint.
+    const missions::Mission* burial = missions::mission(3);
+    ASSERT_NE(burial, nullptr);
+    for (const missions::MissionRoom& row : burial->rooms) {
+        if (row.kind == missions::RoomKind::boss_arena) continue;
+        const std::string room = row.room;
         SCOPED_TRACE(room);
         enter(room, 2);
         const auto* cp = rt::first<checkpoint_inactive1>();

@@ -59,12 +59,6 @@ public:
     }
     /// The T whose box holds a point of the room's layout.
     template <class T> static T* at(double x, double y) { return rt::collision_point<T>(x, y); }
-    int until(const std::function<bool()>& test, int limit)
-    {
-        int n = 0;
-        while (!test() && n < limit) h.steps(1), ++n;
-        return n;
-    }
     /// Takes every monster and marker out of the room.
     static void sweep()
     {

@@ -60,12 +60,6 @@ public:
         });
         return top;
     }
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
-    }
     void keep_hero_alive() { hero().hp = hero().hp_check = hero().hp_max = 1000; }
 };
 

@@ -10,6 +10,7 @@
 #include "effects/particles/builders.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "step_until.hpp"
 #include "test_hero.hpp"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,7 @@ public:
     /// Steps until the test holds or the limit runs out; the steps taken.
     template <class F> int until(F done, int limit)
     {
-        int n = 0;
-        while (!done() && n < limit) step(), ++n;
-        return n;
+        return fixture::step_until([&] { step(); }, done, limit);
     }
     /// Runs the arrival through: the scientist is placed and the hero free.
     scientist& arrived()

@@ -10,9 +10,7 @@ class MansionLoot : public fixture::LootCensus {};
 
 TEST_F(MansionLoot, TheFourteenSilverSpotsHoldExactly540SilverAndTheNineChestsLieInTheLevels)
 {
-    const fixture::Spots spots =
-        count(1, {"room_mansion1", "room_mansion2", "room_frank_intro", "room_frank", "room_frank_elite",
-                  "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"});
+    const fixture::Spots spots = count(1);
     EXPECT_EQ(spots.doubled, 0) << "a spot number is used twice";
     EXPECT_EQ(spots.silver.size(), 14u);
     EXPECT_EQ(spots.silver.begin()->first, 1);

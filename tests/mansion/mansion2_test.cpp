@@ -52,12 +52,6 @@ public:
         put(x, feet - 16);
         h.steps(settle);
     }
-    template <class F> int until(F done, int limit)
-    {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
-    }
     /// The floors within `area` that a hero climbs to from the one under (`x`, `feet`): rises of 48 px at most
     /// and gaps of 64 px at most, the reach every room is built for. Floors are the tops of ledges, rungs and
     /// walls with open air above them.

@@ -2,6 +2,7 @@
 // hit points between steps, so that the steps in which he was hurt can be counted.
 #pragma once
 #include "hero_yard.hpp"
+#include "step_until.hpp"
 
 namespace casters {
 
@@ -34,9 +35,12 @@ public:
     /// Steps until the test holds or the limit runs out; the steps taken.
     template <class F> int until(F done, int limit)
     {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), refill(), ++n;
-        return n;
+        return fixture::step_until(
+            [&] {
+                h.steps(1);
+                refill();
+            },
+            done, limit);
     }
     /// Steps, counting the steps in which the hero lost hit points.
     int hurts_over(int steps)

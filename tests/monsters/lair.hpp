@@ -2,6 +2,7 @@
 // his health filled up after every step, and the hits he took counted.
 #pragma once
 #include "hero_yard.hpp"
+#include "step_until.hpp"
 
 class Lair : public HeroYard {
 public:
@@ -29,9 +30,7 @@ public:
     /// Steps until the test holds or the limit runs out; the steps taken.
     template <class F> int until(F done, int limit)
     {
-        int n = 0;
-        while (!done() && n < limit) step(), ++n;
-        return n;
+        return fixture::step_until([&] { step(); }, done, limit);
     }
     template <class T> T& make(double x, double y, const char* layer = "Monsters")
     {

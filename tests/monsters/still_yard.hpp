@@ -9,6 +9,7 @@
 #include "core/particle_systems.hpp"
 #include "drive/harness.hpp"
 #include "runtime/world.hpp"
+#include "step_until.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,7 @@ public:
     /// Steps until the test holds or the limit runs out; the steps taken.
     template <class F> int until(F done, int limit)
     {
-        int n = 0;
-        while (!done() && n < limit) h.steps(1), ++n;
-        return n;
+        return fixture::step_until([&] { h.steps(1); }, done, limit);
     }
     /// A film strip of the next steps into the monster shots folder, seen from the view as it stands.
     void film(const std::string& name, int frames, int every)

@@ -251,7 +251,7 @@ TEST_P(BurialStart, ARunFromTheStartPointGoesOnInTheMissionsOrder)
     p->shot(fmt::format("start{}", s.point));
     mission::Routes routes = burial_routes(false);
     routes[s.room] = s.from_start();
-    const std::vector<std::string>& order = mission::burial_rooms;
+    const std::vector<std::string> order = mission::burial_rooms();
     auto from = std::find(order.begin(), order.end(), s.room);
     const auto unrouted = std::find_if(from, order.end(), [&](const std::string& r) { return !routes.contains(r); });
     const std::string last = unrouted == order.end() ? "room_victory" : *unrouted;

@@ -32,7 +32,7 @@ protected:
     /// that room: the warlock's prison lies on the way only while he is still to be won.
     static std::vector<std::string> way_to(int hero_index, const std::string& last)
     {
-        std::vector<std::string> order = mission::burial_rooms;
+        std::vector<std::string> order = mission::burial_rooms();
         if (hero_index == hub::warlock) std::erase(order, std::string("room_warlock_unlock"));
         order.erase(std::find(order.begin(), order.end(), last), order.end());
         order.push_back(last);

@@ -1,10 +1,13 @@
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
+#include "missions/mission.hpp"
 #include "runtime/world.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mission {
 
@@ -16,10 +19,26 @@ Routes ways_through(std::initializer_list<std::pair<const char*, route::Route>> 
     return out;
 }
 
+std::vector<std::string> walked_rooms(int number)
+{
+    std::vector<std::string> out;
+    if (const missions::Mission* m = missions::mission(number))
+        for (const missions::MissionRoom& r : m->rooms)
+            if (!r.aside) out.emplace_back(r.room);
+    return out;
+}
+
+std::vector<std::string> burial_rooms()
+{
+    std::vector<std::string> out = walked_rooms(3);
+    out.insert(std::find(out.begin(), out.end(), "room_graveyard3"), "room_warlock_unlock");
+    return out;
+}
+
 std::vector<std::string> missing_rooms()
 {
     std::vector<std::string> out;
-    for (const std::string& r : rooms)
+    for (const std::string& r : walked_rooms(1))
         if (!rt::Room::find(r)) out.push_back(r);
     return out;
 }

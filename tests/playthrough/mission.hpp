@@ -13,18 +13,11 @@
 
 namespace mission {
 
-/// The mission's rooms in the order a run meets them.
-inline const std::vector<std::string> rooms{"room_mansion1", "room_mansion2", "room_frank_intro",     "room_frank",
-                                            "room_mansion3", "room_mansion4", "room_scientist_intro", "room_scientist"};
-/// The Contamination Area's rooms in the order a run meets them.
-inline const std::vector<std::string> toxic_rooms{"room_toxic1", "room_toxic2",     "room_slime_xl", "room_toxic3",
-                                                  "room_toxic4", "room_meta_intro", "room_meta"};
-
-/// The Burial Grounds' rooms along the way a run takes while the warlock is still locked (his prison lies aside).
-inline const std::vector<std::string> burial_rooms{"room_graveyard1", "room_graveyard2",        "room_baphometh_intro",
-                                                   "room_baphometh",  "room_warlock_unlock",    "room_graveyard3",
-                                                   "room_graveyard4", "room_bone_hands",        "room_graveyard5",
-                                                   "room_graveyard6", "room_bone_dragon_intro", "room_bone_dragon"};
+/// Mission `number`'s rooms in the order a run meets them: its table's, less the rooms aside of the way.
+std::vector<std::string> walked_rooms(int number);
+/// The Burial Grounds' rooms along the way a run takes while the warlock is still locked: his prison, aside of
+/// the way in the table, lies on the way into the sepulcher.
+std::vector<std::string> burial_rooms();
 
 using Routes = std::map<std::string, route::Route>;
 /// The rows that have a way through; a room whose route is still empty is left out, so that a run that reaches it

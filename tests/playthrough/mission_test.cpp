@@ -72,8 +72,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start(hero_index));
         std::vector<std::string> visited;
         ASSERT_TRUE(mission::play(*p, mission::mansion(false), last, &visited)) << p->failure();
-        const auto end = std::find(mission::rooms.begin(), mission::rooms.end(), last);
-        std::vector<std::string> order(mission::rooms.begin(), end);
+        const std::vector<std::string> rooms = mission::walked_rooms(1);
+        std::vector<std::string> order(rooms.begin(), std::find(rooms.begin(), rooms.end(), last));
         order.push_back(last);
         EXPECT_EQ(visited, order);
         p->shot("into_" + last);

@@ -58,7 +58,7 @@ protected:
             return true;
         };
         ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited, fresh)) << p->failure();
-        std::vector<std::string> order = mission::toxic_rooms;
+        std::vector<std::string> order = mission::walked_rooms(2);
         order.push_back("room_victory");
         EXPECT_EQ(visited, order);
         ASSERT_NO_FATAL_FAILURE(home());

@@ -33,13 +33,6 @@ public:
     }
     std::array<double, 4> saved{};
     template <class T> T& the() { return *rt::first<T>(); }
-    /// Steps until the test holds, at most `limit` steps; the steps taken.
-    int until(const std::function<bool()>& test, int limit)
-    {
-        int n = 0;
-        while (!test() && n < limit) h.steps(1), ++n;
-        return n;
-    }
     /// Takes every monster and marker out of the room, so that an arena's waits are met at once.
     static void sweep()
     {

@@ -7,12 +7,15 @@
 #include "effects/particles/builders.hpp"
 #include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
+#include "step_until.hpp"
 #include "test_hero.hpp"
 #include "world/level_camera.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fixture {
 
@@ -63,8 +66,49 @@ public:
         h.release(key);
     }
     void put(double x, double y) { place_hero(hero(), x, y); }
+    /// Steps until `done` holds, at most `limit` steps; the steps taken (`limit` when it never held).
+    template <class F> int until(F done, int limit)
+    {
+        return fixture::step_until([&] { h.steps(1); }, done, limit);
+    }
 
     drive::Harness h;
+};
+
+/// A flat yard for a mission's pieces: a floor across a room built in code, 600 high, a level controller and the
+/// plain test hero, with no mission or level data behind it.
+class FlatYard : public Yard {
+public:
+    static constexpr double ground = 400;
+    /// Holes in the floor, left edge and width, for the next `lay`.
+    std::vector<std::pair<double, double>> gaps;
+    bool end_walls = false; // walls up from the floor at both ends of the room
+    double view_r = 0;      // the view may not go right of it (the room's width when 0)
+
+    /// Builds and enters a room `width` px wide, its floor at `ground`, the hero at `hero_x`; `more` adds to it.
+    template <class F> void lay(const std::string& room, int width, double hero_x, F&& more)
+    {
+        g::level_type = 0; // a plain yard, whatever a mission test left behind
+        g::current_mission = 0;
+        g::view_top = 0, g::view_bot = 600, g::view_l = 0, g::view_r = view_r ? view_r : width;
+        Plan p(room, width, 600);
+        double from = 0;
+        for (const auto& [left, w] : gaps) {
+            p.wall(from, ground, left - from, 200);
+            from = left + w;
+        }
+        p.wall(from, ground, width - from, 200);
+        if (end_walls) p.wall(0, 0, 16, ground).wall(width - 16, 0, 16, ground);
+        p.put("game_controller", 32, 16).hero(hero_x, ground - 16);
+        more(p);
+        p.define();
+        enter(room, 30);
+    }
+    void lay(const std::string& room, int width, double hero_x = 200)
+    {
+        lay(room, width, hero_x, [](Plan&) {});
+    }
+    rt::Layer monsters() { return rt::layer_or_create("Monsters", 60); }
 };
 
 } // namespace fixture

@@ -35,6 +35,10 @@ def bake(source):
         raise RoomError(f'the room is called {room.name!r} but its file is {stem}.py', room.line)
     if not room.dressed:
         room.dress()
+    if 'start' in room.areas and room.start_area != 'start':
+        # The header names the start bounds `start`, so an area of that name can only be them.
+        raise RoomError("the area 'start' is not the room's start bounds: give it another name, or start the "
+                        'view in it with room.bounds()', room.areas['start'].line)
     rel = os.path.relpath(source, bakery.ROOT)
     return room, room_map(room, rel, os.path.basename(os.path.dirname(source)))
 
@@ -45,11 +49,13 @@ def areas_header(room, source):
         left, top, right, bottom = box
         return f'{{.top = {top}, .bot = {bottom}, .l = {left}, .r = {right}}}'
     start = room.start_area or 'world::Bounds' + bounds(room.view or (0, 0, room.width, room.height))
+    # An area called `start` is the start bounds already (bake() sees to that): it needs no alias.
+    alias = [] if start == 'start' else [f'inline constexpr world::Bounds start = {start};']
     return '\n'.join([
         f'// Made by the room baker from {source}: the areas the room names, and its view bounds at the start.',
         '#pragma once', '#include "world/passage.hpp"', '', f'namespace rooms::{room.name} {{',
         *(f'inline constexpr world::Bounds {a.name}{bounds(a)};' for a in room.areas.values()),
-        f'inline constexpr world::Bounds start = {start};', f'}} // namespace rooms::{room.name}', '']).encode()
+        *alias, f'}} // namespace rooms::{room.name}', '']).encode()
 
 
 def main():

@@ -9,6 +9,8 @@
 - no two doors stand so close that the hero could stand in both: Up there takes whichever the game meets first
 - a walker stands on a floor, by the height of its kind's own sprite (mkroom.feet, as the room sources place it)
 - the loot numbers of an area are neither repeated nor missing
+- a mission table's row takes its room's start bounds from the room (`rooms::<room>::start`) rather than typing
+  them in numbers, where the room is baked
 Prints file:line: reason for each fault and fails when there is one."""
 import argparse
 import glob
@@ -66,6 +68,27 @@ def door_areas(src_dir):
                 if found:
                     areas[door] = found.group(1)
     return areas
+
+
+# A mission table's row, `{"room", kind, start, ...}` or `{.room = "room", .kind = ..., .start = start, ...}`:
+# the room and how its start bounds are written.
+MISSION_ROW = re.compile(r'\{\s*(?:\.room\s*=\s*)?"(room_[a-z0-9_]+)"\s*,\s*(?:\.kind\s*=\s*)?[A-Za-z_:]+\s*,'
+                         r'\s*(?:\.start\s*=\s*)?(\{[^}]*\}|[A-Za-z_][A-Za-z0-9_:]*)')
+
+
+def typed_start_bounds(src_dir, baked):
+    """[(file, line, room)] for each mission table row that types in numbers the start bounds of a room in
+    `baked`: the room's source gives them, and the row reads them from its header."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(src_dir, '**', '*.cpp'), recursive=True)):
+        with open(path, encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        if 'MissionTable' not in text:
+            continue
+        for m in MISSION_ROW.finditer(text):
+            if m.group(1) in baked and m.group(2).startswith('{'):
+                found.append((path, text.count('\n', 0, m.start()) + 1, m.group(1)))
+    return found
 
 
 def registered_classes(src_dir, extra=None):
@@ -249,6 +272,9 @@ def main():
         rooms.append(room)
         checker.check_room(room)
     checker.check_loot(rooms)
+    for path, line, room in typed_start_bounds(args.src, {r.name for r in rooms}):
+        checker.faults.append(f'{path}:{line}: {room}: the mission table types the start bounds in numbers; its room '
+                              f'bakes them: rooms::{room}::start')
     for f in checker.faults:
         print(f, file=sys.stderr)
     print(f'check: {len(rooms)} room{"s" if len(rooms) != 1 else ""}, {len(checker.faults)} fault'
