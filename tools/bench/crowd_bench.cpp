@@ -32,14 +32,19 @@ void crowd(int total)
     }
 }
 
+/// room_mansion3 entered as a run enters it; false, with the benchmark skipped, where it cannot be.
+bool enter_mansion3(drive::Harness& h, benchmark::State& state)
+{
+    const bench::Scene scene{.room = "room_mansion3", .mission = missions::mission_of("room_mansion3")};
+    if (bench::enter_scene_room(h, scene)) return true;
+    state.SkipWithError("room_mansion3 is not baked or would not be entered");
+    return false;
+}
+
 void mansion3_crowd_step(benchmark::State& state)
 {
     drive::Harness h;
-    const bench::Scene scene{.room = "room_mansion3", .mission = missions::mission_of("room_mansion3")};
-    if (!bench::enter_scene_room(h, scene)) {
-        state.SkipWithError("room_mansion3 is not baked or would not be entered");
-        return;
-    }
+    if (!enter_mansion3(h, state)) return;
     crowd(static_cast<int>(state.range(0)));
     h.steps(60); // they land and find their feet
     // The hero is hit and knocked about as usual, but keeps his health so that the run is not cut short.
@@ -59,11 +64,7 @@ BENCHMARK(mansion3_crowd_step)->Arg(0)->Arg(400)->Arg(800)->Arg(1000)->Iteration
 void mansion3_crowd_out_of_bounds(benchmark::State& state)
 {
     drive::Harness h;
-    const bench::Scene scene{.room = "room_mansion3", .mission = missions::mission_of("room_mansion3")};
-    if (!bench::enter_scene_room(h, scene)) {
-        state.SkipWithError("room_mansion3 is not baked or would not be entered");
-        return;
-    }
+    if (!enter_mansion3(h, state)) return;
     crowd(1120);
     if (state.range(0) == 1)
         for (rt::Instance* m : rt::Class::of<monster>().list()) m->x += rt::world().room_width() + 2000;
@@ -78,11 +79,7 @@ BENCHMARK(mansion3_crowd_out_of_bounds)->Arg(0)->Arg(1)->Iterations(300)->Unit(b
 void mansion3_inactive_band(benchmark::State& state)
 {
     drive::Harness h;
-    const bench::Scene scene{.room = "room_mansion3", .mission = missions::mission_of("room_mansion3")};
-    if (!bench::enter_scene_room(h, scene)) {
-        state.SkipWithError("room_mansion3 is not baked or would not be entered");
-        return;
-    }
+    if (!enter_mansion3(h, state)) return;
     const rt::Class cultist = rt::Class::find("cultist1");
     const rt::Layer layer = rt::layer_or_create("Monsters", 100);
     const int n = static_cast<int>(state.range(0));
