@@ -1,5 +1,6 @@
 #include "combat/boss_bar.hpp"
 
+#include "combat/monster.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -85,6 +86,7 @@ void boss_hp_bar::follow(const boss_bar_setup& setup)
     boss_text = setup.name;
     boss_timer = setup.banner_wait;
     shift = setup.shift;
+    lowest = setup.lowest;
     double full = -shift;
     if (const breakable* b = boss.get()) full += b->hp_max;
     for (const auto& part : parts)
@@ -100,7 +102,9 @@ void boss_hp_bar::follow_health()
             destroyed = true;
             return;
         }
-        if (b->hp < b->hp_max) hp_now = std::max(0.0, b->hp - shift);
+        const auto* m = lowest ? dynamic_cast<const monster*>(b) : nullptr;
+        const double health = m ? m->hp_min : b->hp;
+        if (health < b->hp_max) hp_now = std::max(0.0, health - shift);
         return;
     }
     double left = 0;

@@ -21,6 +21,7 @@ struct boss_bar_setup {
     std::string name;                      // on the slain banner
     int banner_wait = 75;                  // steps from the bar's break-up to the banner
     double shift = 0;                      // range and value lowered by this: the bar empties this far above 0
+    bool lowest = false; // shows the lowest health the boss has fallen to, which a reserve it draws on never refills
 };
 
 /// The opening: the emblem forms and the grey bar grows up and down from its middle.
@@ -53,6 +54,7 @@ struct boss_hp_bar : rt::Instance {
     rt::Ref<breakable> boss;
     std::vector<rt::Ref<breakable>> parts;
     double shift = 0;
+    bool lowest = false;
 
     boss_hp_bar();
     void on_step() override;

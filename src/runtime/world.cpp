@@ -3,6 +3,7 @@
 #include "runtime/dormant_contacts.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
+#include "runtime/particles/kept_emitters.hpp"
 #include "runtime/render_hooks.hpp"
 
 #include <algorithm>
@@ -290,6 +291,7 @@ struct World::Grid {
 
 struct SnapshotData {
     std::vector<std::unique_ptr<Instance>> instances;
+    std::shared_ptr<const KeptEmitters> emitters;
     std::vector<LayerData> layers;
     std::vector<std::shared_ptr<void>> globals;
     View view;
@@ -805,6 +807,8 @@ void World::step()
     for (Service s : services(Phase::after_draw)) s();
 
     phase_ = "room change";
+    for (const auto& d : pending_snapshots_) take_snapshot(*d);
+    pending_snapshots_.clear();
     if (pending_restore_ || room_change_) {
         if (pending_restore_) {
             auto pending = std::move(pending_restore_);
@@ -1224,10 +1228,22 @@ Snapshot World::snapshot() const
 {
     Snapshot s;
     auto data = std::make_shared<SnapshotData>();
-    SnapshotData& d = *data;
+    // Asked for during a step, it is taken as the step ends: a world half through a step, some instances past
+    // their hooks and some not, would run those hooks twice after a restore.
+    if (stepping_)
+        pending_snapshots_.push_back(data);
+    else
+        take_snapshot(*data);
+    s.data_ = std::move(data);
+    return s;
+}
+
+void World::take_snapshot(SnapshotData& d) const
+{
     d.instances.reserve(order_.size());
     for (Instance* p : order_)
         if (p->exists()) d.instances.emplace_back(p->info_->clone(*p));
+    d.emitters = keep_particle_emitters();
     d.layers = layers_;
     for (const GlobalSlot& g : global_slots()) d.globals.push_back(g.save(g.address));
     d.view = view;
@@ -1237,8 +1253,6 @@ Snapshot World::snapshot() const
     d.room_width = room_width_;
     d.room_height = room_height_;
     d.room_background = room_background_;
-    s.data_ = std::move(data);
-    return s;
 }
 
 void World::restore(const Snapshot& s)
@@ -1263,6 +1277,8 @@ void World::do_restore_data(const SnapshotData& d)
         graveyard_.push_back(p);
     }
     remove_dead();
+    // After the clean-ups, which free the emitters of the instances that go: the ones coming back own them again.
+    if (d.emitters) put_back_particle_emitters(*d.emitters);
     layers_ = d.layers;
     const auto& slots = global_slots();
     for (std::size_t i = 0; i < slots.size() && i < d.globals.size(); ++i)

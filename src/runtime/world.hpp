@@ -122,8 +122,9 @@ template <class T, void (*Run)(T&)> struct Preset : PresetBase {
 /// (`room_mansion1 has room code in src/a.cpp:12 and in src/b.cpp:40`). The start refuses to go on past one.
 const std::vector<std::string>& registry_conflicts();
 
-/// A copy of the world: instances, globals, layers with their stills, the view, the room and the generator.
-/// Particles, emitters and voices stay outside, so their handles simply go stale.
+/// A copy of the world: instances, globals, layers with their stills, the view, the room, the generator and the
+/// particle emitters, so that an instance put back owns its emitter as it was. Particles and voices stay outside:
+/// the handle of a voice simply goes stale.
 struct SnapshotData;
 class Snapshot {
 public:
@@ -221,6 +222,8 @@ public:
     const char* phase() const { return phase_; }
 
     // ---- Snapshots.
+    /// The world as it stands; asked for during a step, as that step ends (after its draw, before a room change
+    /// or restore), so that the step after a restore is the one that followed it.
     Snapshot snapshot() const;
     /// Puts the world back as it was at the snapshot, at the end of this step (at once when no step runs).
     /// The same snapshot can be restored any number of times.
@@ -246,6 +249,7 @@ private:
     /// all_touching into a list the caller keeps.
     void touching(const Instance& self, Class c, std::vector<Instance*>& out);
     void do_restore_data(const struct SnapshotData& d);
+    void take_snapshot(SnapshotData& d) const;
     void draw();
     void rebuild_grid(bool fresh = false);
     void index_contacts();
@@ -282,6 +286,7 @@ private:
     Room pending_room_;
     bool room_change_ = false;
     std::shared_ptr<const SnapshotData> pending_restore_;
+    mutable std::vector<std::shared_ptr<SnapshotData>> pending_snapshots_; // asked for in this step
     std::size_t collision_position_ = 0;
     int room_width_ = 384, room_height_ = 216;
     Colour room_background_ = c_black;

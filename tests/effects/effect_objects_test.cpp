@@ -5,6 +5,7 @@
 #include "effects_fixture.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/random.hpp"
 
 #include <set>
 
@@ -137,8 +138,10 @@ TEST_F(EffectObjects, SmokeHoldsItsImageWhileMonstersPause)
 }
 
 // Where no blood shows, a drop always leaves its decal on the surface; on blood, sometimes, further out.
-TEST_F(EffectObjects, BloodDecalsStackOutFromTheSurfaceOnBlood)
+TEST_F(EffectObjects, BloodDecalsStackOutFromTheSurfaceOnBloodAndNeverMoveTheGamesGenerator)
 {
+    // What the picture shows (particles included, which no snapshot keeps) must not steer the game's course.
+    const rt::Random generator = rt::rng();
     rt::Layer after = rt::find_layer("Aftereffects");
     rt::Instance drop;
     std::vector<int> images(3);
@@ -199,4 +202,5 @@ TEST_F(EffectObjects, BloodDecalsStackOutFromTheSurfaceOnBlood)
         seen.insert(static_cast<int>(s.image));
     }
     EXPECT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(rt::rng() == generator) << "the stains' chances come from the effects generator";
 }

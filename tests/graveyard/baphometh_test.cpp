@@ -180,16 +180,25 @@ TEST_F(Overseer, AMissileBurstsOnTopOfAOneWayPlatform)
     EXPECT_EQ(e->y, 319);
 }
 
-TEST_F(Overseer, ItsBarRunsFromNinetyFive)
+TEST_F(Overseer, ItsBarRunsFromNinetyFiveFallsWithItsLowestHealthAndTheFinaleNeverRefillsIt)
 {
     baphometh& b = boss();
     until([] { return rt::exists<boss_hp_bar>(); }, 200);
     auto* bar = rt::first<boss_hp_bar>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->hp_max, 95);
-    b.hp = 50;
+    b.deliver(40, breakable::plain); // a hit is one more than it carries
     h.steps(1);
-    EXPECT_EQ(bar->hp_now, 45);
+    EXPECT_EQ(bar->hp_now, 54);
+    b.deliver(61, breakable::plain);
+    h.steps(1);
+    ASSERT_TRUE(b.in_finale()) << "the hit down to 1 starts the finale in the same step";
+    EXPECT_EQ(bar->hp_now, 0) << "the hit that starts the finale empties the bar";
+    b.deliver(150, breakable::plain); // deep into the finale's reserve, below its full health
+    ASSERT_LT(b.hp, b.hp_max);
+    h.steps(2);
+    EXPECT_EQ(bar->hp_now, 0);
+    EXPECT_EQ(bar->hp_bar, 0) << "nothing of the bar comes back in the finale";
 }
 
 // ---- the chapel's script

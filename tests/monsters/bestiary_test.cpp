@@ -247,6 +247,9 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     int n = 0;
     bool reloading = false;
     for (; n < c.row.kill_limit && (m = static_cast<monster*>(kind.first())); ++n) {
+        // A lunge or a knock that carries him into the yard's pit, which has no floor, stands him back where the
+        // fight began: the fight is what is tried here, not the yard.
+        if (hero->y > c.row.hero_feet + 80) bestiary_run{h, *m, *hero, n}.put_hero(c.row.hero_x, c.row.hero_feet);
         corpse = m->corpse;
         plain = m->status == breakable::plain;
         summoned = m->summoned;

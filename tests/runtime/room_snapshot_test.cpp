@@ -1,4 +1,5 @@
 #include "fixture.hpp"
+#include "runtime/particles/particles.hpp"
 
 #include <string>
 #include <vector>
@@ -207,4 +208,68 @@ TEST_F(Rooms, RestoreAskedInAHookWaitsForTheEndOfTheStep)
     fixture::World::steps(1);
     EXPECT_FALSE(rt::Ref<rewinder>::from_id(rid)); // made after the snapshot
     EXPECT_EQ(rt::Ref<keeper>::from_id(kid)->x, 0);
+}
+
+/// Asks for a snapshot from inside its step, once, between two keepers: one has stepped, the other not yet.
+struct saver : rt::Instance {
+    rt::Snapshot* into = nullptr;
+    void on_step() override
+    {
+        if (!into) return;
+        *into = rt::world().snapshot();
+        into = nullptr;
+    }
+};
+MK_CLASS(saver, rt::Instance)
+
+TEST_F(Rooms, ASnapshotAskedInAHookIsTakenAsTheStepEndsSoTheStepAfterARestoreIsTheOneThatFollowed)
+{
+    auto* first = rt::create<keeper>(0, 0);
+    rt::Snapshot shot;
+    rt::create<saver>(0, 0)->into = &shot;
+    auto* second = rt::create<keeper>(0, 0);
+    const rt::Id first_id = first->id(), second_id = second->id();
+    fixture::World::steps(1);
+    fixture::World::steps(1);
+    const std::int64_t next = rt::world().step_index();
+    const auto first_then = first->history, second_then = second->history;
+    fixture::World::steps(4);
+    rt::world().restore(shot);
+    fixture::World::steps(1);
+    EXPECT_EQ(rt::world().step_index(), next);
+    EXPECT_EQ(rt::Ref<keeper>::from_id(first_id)->history, first_then);
+    EXPECT_EQ(rt::Ref<keeper>::from_id(second_id)->history, second_then) << "no hook runs twice, none is left out";
+}
+
+/// Owns a particle emitter from its creation to its clean-up, as monsters do.
+struct smoker : rt::Instance {
+    inline static rt::PartSystem system;
+    rt::PartEmitter se;
+    void on_create() override { se = rt::particle_emitter_create(system); }
+    void on_clean_up() override { rt::particle_emitter_destroy(se); }
+};
+MK_CLASS(smoker, rt::Instance)
+
+TEST_F(Rooms, AnInstancePutBackByARestoreOwnsItsEmitterAsItWasAndOneMadeSinceIsGone)
+{
+    rt::particles_reset();
+    smoker::system = rt::particle_system_create();
+    auto* kept = rt::create<smoker>(0, 0);
+    const rt::Id kept_id = kept->id();
+    const rt::PartEmitter before = kept->se;
+    rt::Snapshot shot = rt::world().snapshot();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const rt::PartEmitter since = rt::create<smoker>(0, 0)->se;
+        fixture::World::steps(3);
+        rt::world().restore(shot);
+        const smoker* back = rt::Ref<smoker>::from_id(kept_id).get();
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(rt::particle_emitter_exists(back->se)) << "the emitter its owner's clean-up freed is back";
+        EXPECT_TRUE(back->se == before);
+        EXPECT_FALSE(rt::particle_emitter_exists(since));
+        EXPECT_EQ(rt::particle_emitter_count(), 1);
+    }
+    const rt::PartEmitter fresh = rt::create<smoker>(0, 0)->se;
+    EXPECT_FALSE(fresh == before) << "no handle is given out twice";
+    rt::particles_reset();
 }

@@ -1,6 +1,7 @@
 // The sorting floors through the driver: where the doors lead and which stand open, the start on the roof, the
 // host's waking before the gallery arena, the lever zone, the lights-out ambush and the pipe's drop codes.
 #include "combat/breakable.hpp"
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/toxic/factory_machines.hpp"
@@ -47,6 +48,15 @@ public:
         put_hero(arena->x + 300, arena->floor());
         steps(2);
         return arena;
+    }
+    /// The room entered, the view on the dark annex and the hero beside its lever.
+    toxic3_lever3* beside_the_annex_lever()
+    {
+        enter();
+        g::view_l = 4288, g::view_r = 5600, g::view_top = 896, g::view_bot = 1136;
+        auto* lever = rt::first<toxic3_lever3>();
+        if (lever) put_hero(lever->x + 40, 1120);
+        return lever;
     }
 };
 
@@ -202,11 +212,8 @@ TEST_F(Toxic3, TheLeverZoneDoesNothingUntilItsLeverIsShot)
 
 TEST_F(Toxic3, ShootingTheAnnexLeverStopsItsBeltDarkensItsLampsShieldsTheHeroShutsTheDoorAndWakesOnlyItsMarkers)
 {
-    enter();
-    g::view_l = 4288, g::view_r = 5600, g::view_top = 896, g::view_bot = 1136;
-    auto* lever = rt::first<toxic3_lever3>();
+    toxic3_lever3* lever = beside_the_annex_lever();
     ASSERT_NE(lever, nullptr);
-    put_hero(lever->x + 40, 1120);
     // A marker outside the view is left asleep.
     rt::Instance* far = rt::Class::find("cultist1_appear0").create(3000, 1000, rt::layer_or_create("Monsters", 200));
     ASSERT_NE(far, nullptr);
@@ -247,6 +254,35 @@ TEST_F(Toxic3, ShootingTheAnnexLeverStopsItsBeltDarkensItsLampsShieldsTheHeroShu
     EXPECT_FALSE(far->timers[0].running());
     steps(15);
     EXPECT_FALSE(rt::first<toxic3_lights_out>()->player_invul);
+}
+
+TEST_F(Toxic3, TheAnnexOpensOnceItsHallIsEmptyWhateverStandsOnTheTanksFloorInsideItsView)
+{
+    toxic3_lever3* lever = beside_the_annex_lever();
+    ASSERT_NE(lever, nullptr);
+    steps(2);
+    const double east_wall = 5088; // the annex hall's; the settling tanks' floor lies beyond it
+    auto beyond_the_wall = [&] {
+        int n = 0;
+        rt::each<monster>(
+            [&](monster& m) { n += m.x > east_wall && m.x <= g::view_r && m.y >= g::view_top && m.y <= g::view_bot; });
+        return n;
+    };
+    ASSERT_GT(beyond_the_wall(), 0) << "the tanks' floor holds a monster inside the annex's view";
+    lever->destroy();
+    steps(400); // the door shut, the markers woken
+    ASSERT_FALSE(door("toxic3_door12_2").active);
+    bool fought = false;
+    for (int t = 0; t < 1500 && !door("toxic3_door12_2").active; ++t) {
+        rt::each<monster>([&](monster& m) {
+            if (m.x >= g::view_l && m.x < east_wall && m.y >= g::view_top && m.y <= g::view_bot)
+                fought = true, m.destroy();
+        });
+        steps(1);
+    }
+    EXPECT_TRUE(fought) << "the ambush came";
+    EXPECT_TRUE(door("toxic3_door12_2").active) << "the door opens once the hall is empty";
+    EXPECT_GT(beyond_the_wall(), 0);
 }
 
 TEST_F(Toxic3, TheRamHallsRamsComeFromTheFarSideFirstAndItsMutantsFromTheHerosSideThenTheOther)

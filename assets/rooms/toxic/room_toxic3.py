@@ -16,7 +16,8 @@ Bounds the code relies on (room pixels):
   closing on 2640), its floor line 304 with ledges 32 and 64 px up, solid up to the shutter: the shaft beside it
   opens east of the shutter, so that nobody drops out of the shut arena;
 - the ram arena's trigger over 3552-3776 (x_mid 3664), its top row 1680 with rows 1712 and 1744 below;
-- the lights-out lever in the dark annex, its belt beside it, and its sleeping markers inside the annex's view;
+- the lights-out lever in the dark annex, its belt beside it, and its sleeping markers inside the annex's view and
+  its hall (`annex_hall`, the hall the door shuts, up to its east wall at 5088);
 - the pipe arena's trigger over 4800-5152 (points at 4802, 4958, 4978, 5134), items made 160 px above its top,
   its shutter the nearest sliding wall, west of it at 4768;
 - the upper line's lever at 5576, 576, with the bulkheads at 5552 and 5536;
@@ -42,6 +43,9 @@ basement = room.area('basement', 5520, 1504, 6464, 1760)
 tanks = room.area('tanks', 4784, 896, 6096, 1408)
 annex = room.area('annex', 4288, 896, 5600, 1136)
 gallery = room.area('gallery', 3920, 896, 4304, 1408)
+# Not a view: the hall the annex's door shuts, whose fight ends when it is empty. The annex's view reaches on over
+# the settling tanks' floor beyond the hall's east wall, and what stands there cannot be reached from inside.
+annex_hall = room.area('annex_hall', 4304, 896, 5088, 1136)
 room.bounds(intake)
 
 # ---- what the windows look out on: the sky over the roof, the fumes past the intake, the far tank farm and the

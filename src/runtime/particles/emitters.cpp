@@ -1,4 +1,5 @@
 // Emitters: a region of a system that bursts and streams particles.
+#include "runtime/particles/kept_emitters.hpp"
 #include "runtime/particles/store.hpp"
 
 #include <algorithm>
@@ -157,6 +158,45 @@ void particle_emitters_destroy_all(PartSystem s)
         st.free_emitters.push_back(slot);
     }
     sys->emitters.clear();
+}
+
+struct KeptEmitters {
+    std::vector<Emitter> emitters;
+    std::vector<std::uint32_t> free;
+    std::vector<std::vector<std::uint32_t>> of_system; // each system's emitters, by its slot
+};
+
+std::shared_ptr<const KeptEmitters> keep_particle_emitters()
+{
+    const Store& st = store();
+    auto kept = std::make_shared<KeptEmitters>();
+    kept->emitters = st.emitters;
+    kept->free = st.free_emitters;
+    for (const auto& sys : st.systems) kept->of_system.push_back(sys->emitters);
+    return kept;
+}
+
+void put_back_particle_emitters(const KeptEmitters& kept)
+{
+    Store& st = store();
+    const std::size_t now = st.emitters.size(), then = kept.emitters.size();
+    if (now < then) st.emitters.resize(then);
+    std::copy(kept.emitters.begin(), kept.emitters.end(), st.emitters.begin());
+    st.free_emitters = kept.free;
+    // Slots made since stay in the table, free, with their generations: their handles stay stale.
+    for (std::size_t slot = then; slot < now; ++slot) {
+        st.emitters[slot].alive = false;
+        st.free_emitters.push_back(static_cast<std::uint32_t>(slot));
+    }
+    for (std::size_t i = 0; i < st.systems.size(); ++i)
+        st.systems[i]->emitters = i < kept.of_system.size() ? kept.of_system[i] : std::vector<std::uint32_t>{};
+    // The emitters of a system gone since go with it.
+    for (std::size_t slot = 0; slot < then; ++slot) {
+        Emitter& e = st.emitters[slot];
+        if (!e.alive || (e.system < st.systems.size() && st.systems[e.system]->alive)) continue;
+        e.alive = false;
+        st.free_emitters.push_back(static_cast<std::uint32_t>(slot));
+    }
 }
 
 } // namespace rt

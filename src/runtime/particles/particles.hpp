@@ -2,7 +2,8 @@
 // per step after built-in motion and draws each system at its depth through `particles_draw`.
 //
 // Handles of systems and emitters are never reused: once destroyed, a handle is stale and every call with it
-// does nothing (queries answer empty). Particles, emitters and systems are not part of a snapshot.
+// does nothing (queries answer empty). A snapshot keeps the emitters (runtime/particles/kept_emitters.hpp),
+// not the particles nor the systems.
 #pragma once
 #include "runtime/particles/particle_type.hpp"
 

@@ -86,7 +86,8 @@ void baphometh::on_create()
     channeling_floor = elite_type > 0 ? -3 : -5;
     attack_cd_max = 300;
     attack_cd = 150;
-    combat::open_boss_bar({.boss = this, .name = txt::boss_banner_name(3, elite_type > 0 ? 3 : 0), .shift = bar_shift});
+    combat::open_boss_bar(
+        {.boss = this, .name = txt::boss_banner_name(3, elite_type > 0 ? 3 : 0), .shift = bar_shift, .lowest = true});
 }
 
 void baphometh::on_step()

@@ -5,6 +5,7 @@
 #include "combat/spawning.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
+#include "rooms/room_toxic3.hpp"
 #include "runtime/random.hpp"
 #include "world/exit_door.hpp"
 #include "world/trigger_box.hpp"
@@ -24,6 +25,8 @@ toxic3_lights_out::toxic3_lights_out()
     sprite = world::spr_trigger_box; // its box, for the room; never shown
     visible = false;
 }
+
+const world::Bounds& toxic3_lights_out::hall() { return rooms::room_toxic3::annex_hall; }
 
 void toxic3_lights_out::on_user(int n)
 {
@@ -67,10 +70,13 @@ void toxic3_lights_out::on_wave(int n)
         break;
     }
     case harm_again: player_invul = false; break;
-    case cleared:
-        if (!wait_until(objects_in_area<monster>(g::view_l, g::view_top, g::view_r, g::view_bot) == 0)) return;
+    case cleared: {
+        // Only what is shut in with him counts: a monster left standing beyond the wall would keep the door shut.
+        const world::Bounds& h = hall();
+        if (!wait_until(objects_in_area<monster>(h.l, h.top, h.r, h.bot) == 0)) return;
         then(reopen, 60);
         break;
+    }
     case reopen:
         if (exit_door* d = annex_door()) d->open();
         core::music_stop(0, 1);
