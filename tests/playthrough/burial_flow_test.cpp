@@ -100,8 +100,10 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
         if (here != f.room || asked++ < f.goal) return false;
         return f.goal > 0 || flow::danger_in_sight() || g::lvl_map_type == core::boss_arena;
     };
+    flow::SceneLog scenes(*p);
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
         if (!flow::die(pilot)) return false;
+        scenes.death();
         pilot.step(30); // the death menu fades in
         pilot.shot("death_" + here);
         ++deaths;
@@ -115,6 +117,8 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(room(), f.next);
     EXPECT_EQ(restarts(), 1);
+    for (const std::string& scene : scenes.replayed(f.room)) ADD_FAILURE() << "the restart replays " << scene;
+    for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
     std::string way;
     for (const std::string& r : visited) way += " " + r;
     RecordProperty("rooms", way);

@@ -87,7 +87,10 @@ TEST_F(WorksFlow, ADeathInTheYardRestartsAtTheCheckpoint)
     ASSERT_TRUE(flow::restart(*p)) << p->failure();
     EXPECT_EQ(room(), "room_toxic1");
     ASSERT_NE(the_hero(), nullptr);
-    EXPECT_NEAR(the_hero()->x, 3184, 24) << "back at the checkpoint at the foot of the tunnel roof";
+    EXPECT_NEAR(the_hero()->x, 3552, 24) << "back at the checkpoint at the slime arena's door";
+    // The way back to the yard is open from there: the pump pool stays dry, and the silver up by the pipe bridge,
+    // which the route to the arena passes by, is still his to take.
+    ASSERT_TRUE(route::play(*p, {route::silver(1)})) << p->failure();
 }
 
 } // namespace

@@ -302,8 +302,15 @@ def crowd(feet, x0, x1, kinds, facing=-1):
         room.stand(kind, x, ground, **turn)
 
 
-crowd(GROUND, 240, 940, ['cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper', 'zombie',
-                         'arisen_arise', 'cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper'])
+# The plots teach the hill's dead one kind at a time, nearest first: the slow dead, then the vipers on the raised
+# tomb, the cult's watchers under the ledge, one of the arisen out of its grave, and only then, at the trench's
+# lip, the first crowd of them all together.
+crowd(GROUND, 272, 432, ['zombie'] * 3)
+for vx in (568, 648):
+    room.stand('viper', vx, 320, facing=-1)
+crowd(GROUND, 672, 768, ['cultist1'] * 2)
+crowd(GROUND, 776, 824, ['arisen_arise'])
+crowd(GROUND, 840, 1000, ['cultist1', 'viper', 'arisen_arise', 'viper', 'cultist1', 'arisen_arise'])
 crowd(CATA, 320, 1340, ['arisen_arise', 'zombie', 'cultist2', 'imp'] * 4)
 crowd(CATA, 2100, 2780, ['cultist1', 'cultist4', 'viper', 'zombie'] * 3)
 crowd(CATA, 2900, 3580, ['arisen_arise', 'zombie', 'imp', 'cultist2', 'vampire'] * 2)

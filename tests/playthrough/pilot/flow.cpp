@@ -2,6 +2,7 @@
 
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "core/hold.hpp"
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "ui/pause.hpp"
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace flow {
@@ -185,6 +187,49 @@ bool quit_and_continue(pilot::Pilot& p)
     for (int i = 0; i < 600 && (p.room() != left_in || !the_hero()); ++i) p.step();
     p.step(60);
     return p.room() == left_in && the_hero() != nullptr;
+}
+
+SceneLog::SceneLog(pilot::Pilot& p) : pilot_(p)
+{
+    pilot_.options().watch = [this] { look(); };
+}
+
+SceneLog::~SceneLog() { pilot_.options().watch = {}; }
+
+void SceneLog::look()
+{
+    const std::string room = rt::world().room().name();
+    const player* hero = pilot_.hero();
+    const rt::View& view = rt::view();
+    const bool hurtable = hero && hero->hp > 0 && !core::hero_held_still();
+    const rt::Box b = hero ? hero->box() : rt::Box{};
+    const double mid_x = (b.left + b.right) / 2.0, mid_y = (b.top + b.bottom) / 2.0;
+    const bool in_view = mid_x >= view.x && mid_x < view.right() && mid_y >= view.y && mid_y < view.bottom();
+    rt::each<player_pause_marker>([&](player_pause_marker& m) {
+        rt::Instance* holder = m.holder.get();
+        if (!holder) return;
+        if (hurtable && !in_view && !m.still) lost_sight_.insert(room + ": " + holder->cls().name());
+        if (!known_.insert(m.id()).second) return;
+        (dead_ ? after_ : before_).push_back({room, holder->cls().name(), rt::Ref<>(holder)});
+    });
+}
+
+void SceneLog::death()
+{
+    dead_ = true;
+    for (const Scene& s : before_)
+        if (s.holder.get()) dying_in_.insert(s.what);
+}
+
+std::vector<std::string> SceneLog::replayed(const std::string& room) const
+{
+    std::vector<std::string> again;
+    for (const Scene& s : after_)
+        if (s.room == room && !dying_in_.contains(s.what) &&
+            std::any_of(before_.begin(), before_.end(),
+                        [&](const Scene& b) { return b.room == room && b.what == s.what; }))
+            again.push_back(s.what);
+    return again;
 }
 
 } // namespace flow
