@@ -79,7 +79,9 @@ TEST_F(CemeteryOpening, TeachesOneKindAtATimeBeforeItsFirstCrowd)
     p->options().watch = {};
     std::string met;
     for (const std::string& kind : order) met += fmt::format(" {} at {:.1f} s", kind, first_seen[kind] / 60.0);
-    SCOPED_TRACE("met:" + met + fmt::format("; the first crowd at {:.1f} s", crowd_at / 60.0));
+    met += crowd_at < 0 ? "; no crowd on the plots" : fmt::format("; the first crowd at {:.1f} s", crowd_at / 60.0);
+    RecordProperty("met", met);
+    SCOPED_TRACE("met:" + met);
     ASSERT_GE(order.size(), 4u);
     for (std::size_t i = 1; i < 4; ++i)
         EXPECT_GE(first_seen[order[i]] - first_seen[order[i - 1]], apart)

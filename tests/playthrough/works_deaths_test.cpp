@@ -53,7 +53,7 @@ TEST_P(WorksDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
         if (here != f.room) return false;
         if (f.fight) {
             const auto* event = static_cast<const level_event*>(rt::Class::find(f.fight).first());
-            return event && event->active && flow::danger_in_sight();
+            return event && event->active;
         }
         return f.into_acid || flow::danger_in_sight() || g::lvl_map_type == core::boss_arena ||
                rt::Class::find("slime_xl").first();

@@ -53,7 +53,9 @@ TEST_P(WorksRoom, IsCrossedByItsRouteIntoTheNext)
     const bool to_the_lift =
         std::string_view(crossing.room) == "room_slime_xl" && !world::next_room(rt::world().room());
     if (to_the_lift) r.pop_back();
+    flow::SceneLog scenes(*p);
     ASSERT_TRUE(route::play(*p, r)) << p->failure();
+    for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
     if (to_the_lift) {
         const player_elevator* lift = rt::first<player_elevator>();
         EXPECT_TRUE(lift && lift->active) << "the lift up is awake";

@@ -208,7 +208,10 @@ void SceneLog::look()
     rt::each<player_pause_marker>([&](player_pause_marker& m) {
         rt::Instance* holder = m.holder.get();
         if (!holder) return;
-        if (hurtable && !in_view && !m.still) lost_sight_.insert(room + ": " + holder->cls().name());
+        if (hurtable && !in_view && !m.still && lost_scenes_.insert(room + holder->cls().name()).second)
+            lost_sight_.push_back(
+                fmt::format("{}: {} (the hero at {:.0f}, {:.0f}; the view {:.0f}-{:.0f} x {:.0f}-{:.0f})", room,
+                            holder->cls().name(), mid_x, mid_y, view.x, view.right(), view.y, view.bottom()));
         if (!known_.insert(m.id()).second) return;
         (dead_ ? after_ : before_).push_back({room, holder->cls().name(), rt::Ref<>(holder)});
     });

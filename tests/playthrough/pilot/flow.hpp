@@ -45,8 +45,8 @@ public:
     /// The scenes of `room` that the run sat through before the death and again after it.
     std::vector<std::string> replayed(const std::string& room) const;
     /// The scenes that left the hero his controls, so that he could be hurt, while the view was away from him:
-    /// each once, as "room: holder's class".
-    const std::set<std::string>& lost_sight() const { return lost_sight_; }
+    /// each once, as "room: holder's class", with where the hero and the view stood when it first happened.
+    const std::vector<std::string>& lost_sight() const { return lost_sight_; }
 
 private:
     struct Scene {
@@ -57,7 +57,8 @@ private:
     pilot::Pilot& pilot_;
     std::set<rt::Id> known_; // the holds met so far, by their markers
     std::vector<Scene> before_, after_;
-    std::set<std::string> dying_in_, lost_sight_;
+    std::set<std::string> dying_in_, lost_scenes_;
+    std::vector<std::string> lost_sight_;
     bool dead_ = false;
 };
 
