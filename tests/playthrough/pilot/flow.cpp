@@ -203,18 +203,25 @@ void SceneLog::look()
     const rt::View& view = rt::view();
     const bool hurtable = hero && hero->hp > 0 && !core::hero_held_still();
     const rt::Box b = hero ? hero->box() : rt::Box{};
-    const double mid_x = (b.left + b.right) / 2.0, mid_y = (b.top + b.bottom) / 2.0;
-    const bool in_view = mid_x >= view.x && mid_x < view.right() && mid_y >= view.y && mid_y < view.bottom();
+    const bool in_view = b.right > view.x && b.left < view.right() && b.bottom > view.y && b.top < view.bottom();
+    // The hero's own poses and his walks through doors are his, not the room's scenes.
+    static const rt::Class poses = rt::Class::find("hero_pose_object"), doors = rt::Class::find("player_switch");
+    // Out of sight for half a second on end: longer than a fall or a drop ahead of the view takes.
+    constexpr int patience = 30;
+    bool lost = false;
     rt::each<player_pause_marker>([&](player_pause_marker& m) {
         rt::Instance* holder = m.holder.get();
-        if (!holder) return;
-        if (hurtable && !in_view && !m.still && lost_scenes_.insert(room + holder->cls().name()).second)
-            lost_sight_.push_back(
-                fmt::format("{}: {} (the hero at {:.0f}, {:.0f}; the view {:.0f}-{:.0f} x {:.0f}-{:.0f})", room,
-                            holder->cls().name(), mid_x, mid_y, view.x, view.right(), view.y, view.bottom()));
+        if (!holder || holder->is(poses) || holder->is(doors)) return;
+        const bool away = hurtable && !in_view && !m.still;
+        lost = lost || away;
+        if (away && unseen_ >= patience && lost_scenes_.insert(room + holder->cls().name()).second)
+            lost_sight_.push_back(fmt::format("{}: {} (the hero at {}-{} x {}-{}; the view {:.0f}-{:.0f} x {:.0f}-{:.0f})",
+                                              room, holder->cls().name(), b.left, b.right, b.top, b.bottom, view.x,
+                                              view.right(), view.y, view.bottom()));
         if (!known_.insert(m.id()).second) return;
         (dead_ ? after_ : before_).push_back({room, holder->cls().name(), rt::Ref<>(holder)});
     });
+    unseen_ = lost ? unseen_ + 1 : 0;
 }
 
 void SceneLog::death()

@@ -44,7 +44,8 @@ public:
     void death();
     /// The scenes of `room` that the run sat through before the death and again after it.
     std::vector<std::string> replayed(const std::string& room) const;
-    /// The scenes that left the hero his controls, so that he could be hurt, while the view was away from him:
+    /// The scenes that left the hero his controls, so that he could be hurt, while no part of him was in view
+    /// for more than a moment:
     /// each once, as "room: holder's class", with where the hero and the view stood when it first happened.
     const std::vector<std::string>& lost_sight() const { return lost_sight_; }
 
@@ -59,6 +60,7 @@ private:
     std::vector<Scene> before_, after_;
     std::set<std::string> dying_in_, lost_scenes_;
     std::vector<std::string> lost_sight_;
+    int unseen_ = 0; // steps on end that such a scene has kept him out of view
     bool dead_ = false;
 };
 
