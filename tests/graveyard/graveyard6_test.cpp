@@ -186,8 +186,8 @@ TEST_F(Graveyard6, WaveBSpiritsKeepAwayFromTheNearerEdge)
     }
 }
 
-// The pan holds the view's floor still for its first forty steps, then sinks it to the room's bottom while the
-// run stands still; the arena starts 45 steps after and takes the hold away.
+// The pan holds the view's floor still for its first forty steps, with the hero in view, then sinks it to the
+// room's bottom while the run stands still; the arena starts 45 steps after and takes the hold away.
 TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
 {
     g::view_top = 0, g::view_bot = 2480, g::view_l = 0, g::view_r = 800;
@@ -202,7 +202,11 @@ TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
     ASSERT_TRUE(rt::exists<grave5_camera_change1>()) << "his arrival in the zone starts the pan";
     EXPECT_EQ(g::view_l, 96);
     EXPECT_EQ(g::view_r, 480);
-    const int still = until([] { return g::view_bot != 2416; }, 200);
+    // Its floor holds over the tiers, low enough that he, who may be struck, is still in view.
+    const double floor = g::view_bot;
+    EXPECT_GE(floor, 2416);
+    EXPECT_GE(floor, hero().box().top + grave5_camera_change1::hero_in_view);
+    const int still = until([&] { return g::view_bot != floor; }, 200);
     EXPECT_GE(still, 36);
     EXPECT_LE(still, 44);
     EXPECT_TRUE(core::run_held());

@@ -72,6 +72,7 @@ struct grave5_lever2_2 : grave5_lever2 {
 /// The arena's opening pan: the view's floor sinks to the room's bottom, slowly at first, while the run stands
 /// still; then the arena takes over.
 struct grave5_camera_change1 : rt::Instance {
+    static constexpr int hero_in_view = 24; // px of the hero the view's floor shows at the least
     double camera_speed = 0.1;
     rt::Ref<struct grave5_event1> arena;
     Hold hold;
