@@ -59,6 +59,15 @@ public:
     }
 };
 
+/// What stops the game: said in the log (and so on the terminal), and to a player who started it from the desktop
+/// in a message box over its window, which holds the game until it is closed.
+void tell_stop(platform::Window& window, const std::string& line)
+{
+    rt::log_line("{}", line);
+    if (platform::show_error("Mirkhold cannot go on", line, window.sdl_window()))
+        rt::log_line("the player was told in a message box");
+}
+
 } // namespace
 
 int main()
@@ -68,13 +77,21 @@ int main()
         rt::log_line("no per-user folder can be used: settings and progress will not be kept, and nothing is written");
     rt::open_log_file("mk_debug.log");
 
-    // The game's data is read while the window and its drawing open: each takes a good part of the start.
-    std::exception_ptr data_failure;
+    // The game's data is read, and its rooms checked, while the window and its drawing open: each takes a good
+    // part of the start. What the rooms lack is told after what the rest of the check finds: a lost sheet is
+    // better named by its file than by the first room that uses one of its pictures.
+    std::exception_ptr data_failure, room_failure;
     std::thread data([&] {
         try {
             rt::start_runtime({});
         } catch (...) {
             data_failure = std::current_exception();
+            return;
+        }
+        try {
+            start::check_rooms();
+        } catch (...) {
+            room_failure = std::current_exception();
         }
     });
     std::string error;
@@ -88,11 +105,12 @@ int main()
     try {
         if (data_failure) std::rethrow_exception(data_failure);
         start::check_game_data(first_room);
+        if (room_failure) std::rethrow_exception(room_failure);
     } catch (const rt::DataError& e) {
-        rt::log_line("cannot start: the game's data is not usable: {}", e.what());
+        tell_stop(desk->window(), fmt::format("cannot start: the game's data is not usable: {}", e.what()));
         return 1;
     } catch (const rt::StartError& e) {
-        rt::log_line("cannot start: {}", e.what());
+        tell_stop(desk->window(), fmt::format("cannot start: {}", e.what()));
         return 1;
     }
     platform::start_audio_output();
@@ -124,7 +142,7 @@ int main()
             });
     } catch (const rt::DataError& e) {
         // A room is read when it is first entered: its file can still turn out damaged in the middle of play.
-        rt::log_line("stopped: the game's data is not usable: {}", e.what());
+        tell_stop(window, fmt::format("stopped: the game's data is not usable: {}", e.what()));
         status = 1;
     }
 

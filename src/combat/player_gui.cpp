@@ -11,6 +11,7 @@
 #include "text/draw_text.hpp"
 #include "text/fonts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,7 @@ MK_CLASS(player_gui, rt::Instance)
 namespace {
 inline const rt::Sprite spr_killcounter{"spr_killcounter"};
 inline const rt::Sprite spr_timer_icon{"spr_timer_icon"};
+inline const rt::Sound snd_last_heart{"snd_last_heart"};
 
 rt::Colour colour(rt::Ink i) { return rt::palette_colours[i]; }
 } // namespace
@@ -70,6 +72,10 @@ void draw_bottom_rows(rt::Sprite s, double image, double part, double x, double 
     if (rows > 0) rt::draw_sprite_part(s, image, 0, d->height - rows, d->width, rows, x, y + d->height - rows);
 }
 
+int hearts_shown(double hp) { return hp < 0 ? 0 : std::max(1, static_cast<int>(std::ceil(hp))); }
+
+bool on_last_heart(const player& p) { return p.hp >= 0 && p.hp < 1; }
+
 bool wrath_ready(const player& p) { return p.stand_timer >= 60; }
 
 } // namespace hud
@@ -118,6 +124,22 @@ void player_gui::draw_timer(double ox, double oy)
     rt::draw_sprite(spr_timer_icon, 0, ox + 218, oy);
 }
 
+void player_gui::watch_last_heart(const player& p)
+{
+    if (!hud::on_last_heart(p)) {
+        last_heart_steps = 0;
+        return;
+    }
+    if (last_heart_steps++ == 0) rt::play_sound(snd_last_heart, {.priority = 30});
+}
+
+// Two quick flashes every 40 steps, a heartbeat in time with the sound that began it.
+bool player_gui::last_heart_flash() const
+{
+    const int beat = (last_heart_steps - 1) % 40;
+    return last_heart_steps > 0 && (beat < 6 || (beat >= 10 && beat < 16));
+}
+
 void player_gui::on_draw()
 {
     const rt::View& v = rt::view();
@@ -128,6 +150,7 @@ void player_gui::on_draw()
     rt::Instance* i = g::character ? g::character.first() : nullptr;
     if (!i || !i->is<player>()) return;
     const player& p = *static_cast<player*>(i);
+    watch_last_heart(p);
     const std::string_view panel = p.hud_panel();
     if (panel == "hunter" || panel == "cowgirl")
         draw_gunner(p, panel == "cowgirl", ox, oy);

@@ -25,6 +25,7 @@ inline const rt::Sprite spr_cow_gui_hp{"spr_cow_gui_hp"};
 inline const rt::Sprite spr_sorc_gui_bg{"spr_sorc_gui_bg"};
 inline const rt::Sprite spr_war_gui_bg{"spr_war_gui_bg"};
 inline const rt::Sprite spr_sorc_gui_shield1{"spr_sorc_gui_shield1"};
+inline const rt::Sprite spr_sorc_gui_shield_last{"spr_sorc_gui_shield_last"};
 inline const rt::Sprite spr_sorc_gui_mana_bg{"spr_sorc_gui_mana_bg"};
 inline const rt::Sprite spr_sorc_gui_mana1{"spr_sorc_gui_mana1"};
 inline const rt::Sprite spr_sorc_gui_sp{"spr_sorc_gui_sp"};
@@ -93,17 +94,24 @@ void player_gui::draw_gunner(const player& p, bool cowgirl, double ox, double oy
         hud::draw_columns(cowgirl ? spr_cow_gui_ult_charge_bar : spr_hunter_gui_ult_charge_bar, 0, w.part,
                           ox + 3 + 13 * w.full, oy + 22);
     }
-    const int hp = static_cast<int>(p.hp);
+    const int hearts = hud::hearts_shown(p.hp);
     gui_x = static_cast<int>(ox + 48);
-    gui_x_hp_shift = 10 - 2 * (hp / 5);
-    for (int i = 0; i < hp; ++i) rt::draw_sprite(spr_cow_gui_hp, 0, gui_x + gui_x_hp_shift * i, oy + 2);
+    gui_x_hp_shift = 10 - 2 * (hearts / 5);
+    for (int i = 0; i < hearts; ++i) {
+        const bool flash = i == 0 && hud::on_last_heart(p) && last_heart_flash();
+        rt::draw_sprite(spr_cow_gui_hp, flash ? 1 : 0, gui_x + gui_x_hp_shift * i, oy + 2);
+    }
 }
 
 void player_gui::draw_mage(const player& p, bool sorceress, double ox, double oy)
 {
     const hero_gauges gg = p.gauges();
     rt::draw_sprite(sorceress ? spr_sorc_gui_bg : spr_war_gui_bg, 0, ox, oy);
-    if (p.hp > 0) rt::draw_sprite(spr_sorc_gui_shield1, p.hp - 1, ox + 4, oy + 4);
+    // Below one hit point the shield is broken: red, cracked and flashing, never a frame wrapped round to whole.
+    if (hud::on_last_heart(p))
+        rt::draw_sprite(spr_sorc_gui_shield_last, last_heart_flash() ? 1 : 0, ox + 4, oy + 4);
+    else if (p.hp >= 1)
+        rt::draw_sprite(spr_sorc_gui_shield1, p.hp - 1, ox + 4, oy + 4);
 
     const double mx = ox + 26, my = oy + 1;
     const int k = std::max(2, static_cast<int>(gg.mana_max / 200));
@@ -158,9 +166,12 @@ void player_gui::draw_beast(const player& p, bool reptile, double ox, double oy)
     const hero_gauges gg = p.gauges();
     oy += 2;
     rt::draw_sprite(reptile ? spr_reptile_gui_bg : spr_ww_gui_bg, 0, ox, oy);
-    const int hp_max = static_cast<int>(gg.hp_max), hp = static_cast<int>(std::max(0.0, p.hp));
+    const int hp_max = static_cast<int>(gg.hp_max), hearts = hud::hearts_shown(p.hp);
     for (int i = 0; i < hp_max; ++i) rt::draw_sprite(spr_reptile_gui_heart_small, 0, ox + 26 + 14 * i, oy - 1);
-    for (int i = 0; i < hp; ++i) rt::draw_sprite(spr_reptile_gui_heart_small, 1, ox + 26 + 14 * i, oy - 1);
+    for (int i = 0; i < hearts; ++i) {
+        const bool flash = i == 0 && hud::on_last_heart(p) && last_heart_flash();
+        rt::draw_sprite(spr_reptile_gui_heart_small, flash ? 2 : 1, ox + 26 + 14 * i, oy - 1);
+    }
 
     const rt::Sprite gauge = reptile ? spr_reptile_gui_fire1 : spr_ww_gui_wrath;
     const double gx = reptile ? ox + 23 : ox + 20, gy = reptile ? oy + 8 : oy + 10;

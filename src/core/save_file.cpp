@@ -56,8 +56,10 @@ bool list_key(std::string_view key)
 
 /// A file of ours holds each of its tables as a list and its version as a number. Anything else there means the
 /// file was damaged or written by something else: reading it would reset the tables it holds to their defaults.
+/// Every file the game writes says its version, so one without it is no old save to be cleared without a word.
 bool well_formed(const Json& object)
 {
+    if (!object.contains("version")) return false;
     for (const auto& [key, value] : object.items()) {
         if (key == "version" ? !usable(value) : list_key(key) && !value.is_array()) return false;
     }

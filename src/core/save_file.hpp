@@ -10,8 +10,9 @@ namespace core {
 
 constexpr int slot_count = 3;
 
-/// What a slot's file holds, as far as the save-slot screen needs to know before loading it. A file of a newer
-/// version than the game's is read by nothing and written over by nothing.
+/// What a slot's file holds, as far as the save-slot screen needs to know before loading it. A file that does not
+/// decode or says no version is damaged; it and a file of a newer version than the game's are read by nothing and
+/// written over by nothing.
 enum class SlotState { empty, readable, damaged, newer };
 
 /// "mk_save1.sav" to "mk_save3.sav".
@@ -25,10 +26,10 @@ bool load_text(std::string_view json);
 /// Writes the slot in use; a failed write keeps the old file, is logged and tells the player. A damaged slot or
 /// one of a newer version is kept as it is. False when nothing was written.
 bool save();
-/// Reads the slot in use over freshly reset tables. A file that does not decode, holds a list of the wrong type
-/// or comes from a newer version changes nothing and is left alone; false then.
+/// Reads the slot in use over freshly reset tables. A file that does not decode, says no version, holds a list
+/// of the wrong type or comes from a newer version changes nothing and is left alone; false then.
 bool load();
-/// The version of a slot's file; none when it is missing or does not decode.
+/// The version of a slot's file; none when it is missing, does not decode or says no version.
 std::optional<double> load_save_version(int slot);
 SlotState slot_state(int slot);
 /// The completion figure of a slot (entry 117 as a whole 0 to 100, plus 1000 once mission 5 is won); none when

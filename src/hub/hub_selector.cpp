@@ -116,6 +116,7 @@ void hub_player_selector::on_timer(int n)
     switch (n) {
     case wake:
         active = true;
+        keys_fresh = false;
         timers[show_card] = 240;
         break;
     case show_card:
@@ -180,6 +181,12 @@ void hub_player_selector::on_step()
         return;
     }
     if (!card_shown) return;
+    // A key still held from the screen before (the slot that was confirmed, a card skipped to) is not a choice:
+    // the selector listens once every key that chooses has been let go.
+    if (!keys_fresh) {
+        keys_fresh = !choosing_key_down(); // and the step that lets go of it is not a press either
+        return;
+    }
     const bool right = core::menu_right(), left = core::menu_left();
     if (left || right) {
         flash_figure(false);
@@ -191,6 +198,12 @@ void hub_player_selector::on_step()
     } else if (core::menu_confirm()) {
         choose();
     }
+}
+
+bool hub_player_selector::choosing_key_down()
+{
+    return core::menu_confirm_constant() || core::menu_left_constant() || core::menu_right_constant() ||
+           core::key_down(core::key_enter);
 }
 
 void hub_player_selector::choose()
@@ -233,6 +246,7 @@ void hub_player_selector::reselect()
     slide = 0;
     pan_divisor_x = 10;
     flash_figure(true);
+    keys_fresh = false;
     timers[wake].cancel();
     timers[show_card].cancel();
     timers[caption_flash] = 30;

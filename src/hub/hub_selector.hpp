@@ -48,6 +48,7 @@ struct hub_player_selector : rt::Instance {
     double slide = 0;
     double pan_divisor_x = 200, pan_divisor_y = 10;
     int input_cd = 30;
+    bool keys_fresh = false; // every key that chooses has been up since the selector woke
     int echo_count = echoes;
     double echo_volume = 1;
 
@@ -60,6 +61,8 @@ struct hub_player_selector : rt::Instance {
 
     void reselect();
     void choose();
+    /// Whether a key that moves or confirms the selection is down.
+    static bool choosing_key_down();
     void focus(int card);
     /// Where the view comes to rest for the focused figure, kept inside the room.
     void view_target(double& vx, double& vy) const;

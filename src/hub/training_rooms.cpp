@@ -16,8 +16,9 @@ namespace {
 
 enum MessageRow : int { home_sweet_home = 12 };
 constexpr double hub_view_right = 1808;
+const rt::Music msc_hub{"msc_hub"};
 
-void level_values(double right, const std::string& name, const char* music)
+void level_values(double right, const std::string& name, rt::Music music)
 {
     g::view_top = 0;
     g::view_bot = 216;
@@ -25,7 +26,7 @@ void level_values(double right, const std::string& name, const char* music)
     g::view_r = right;
     g::lvl_map_name = name;
     g::lvl_map_type = 0;
-    g::lvl_map_music = rt::Music(music);
+    g::lvl_map_music = music;
 }
 
 /// The prize flag of a hero's group: gunners 12, beasts 13, mages 14.
@@ -94,7 +95,7 @@ void plain_section_door(exit_door& door, int section)
 
 MK_ROOM_CODE(room_hub)
 {
-    level_values(hub_view_right, txt::text(g::message_text, home_sweet_home), "msc_hub");
+    level_values(hub_view_right, txt::text(g::message_text, home_sweet_home), msc_hub);
     g::view_bot = rt::world().room_height();
 }
 

@@ -16,6 +16,7 @@ MK_CLASS(tutorial_text_gun_jump, tutorial_text)
 MK_CLASS(tutorial_text_gun_roll, tutorial_text)
 MK_CLASS(tutorial_text_gun_wrath, tutorial_text)
 MK_CLASS(tutorial_text_gun_retribution, tutorial_text)
+MK_CLASS(tutorial_text_beast_jump, tutorial_text)
 MK_CLASS(tutorial_text_beast_attack, tutorial_text)
 MK_CLASS(tutorial_text_beast_charge, tutorial_text)
 MK_CLASS(tutorial_text_beast_dash, tutorial_text)
@@ -30,6 +31,7 @@ MK_CLASS(tutorial_text_prize, tutorial_text)
 namespace {
 enum Slot : int { up = 2, down = 3, jump = 4, attack = 5, evade = 6, utility = 7, retribution = 8, wrath = 9 };
 constexpr double line_sep = 12;
+constexpr double ladder_wrap = 210; // the ladder's line ends short of the ladder beside it
 bool simplified_chinese() { return g::translation == txt::chinese_simplified; }
 
 /// A panel stands on whatever the room shows behind it, the moon or a lit window as well as the night: a black
@@ -137,6 +139,7 @@ void tutorial_text_gun_jump::draw_lines()
 {
     glyph_line(jump, 17);
     combo_line(jump, down, 19);
+    glyph_line(jump, 29, 8, ladder_wrap);
 }
 
 void tutorial_text_gun_roll::draw_lines() { glyph_line(evade, 14); }
@@ -165,6 +168,13 @@ void tutorial_text_gun_retribution::draw_lines()
 }
 
 // ---- Beasts
+
+void tutorial_text_beast_jump::draw_lines()
+{
+    glyph_line(jump, 17);
+    combo_line(jump, down, 19);
+    glyph_line(jump, 29, 8, ladder_wrap);
+}
 
 void tutorial_text_beast_attack::draw_lines()
 {
@@ -210,6 +220,7 @@ void tutorial_text_sorc_jump::draw_lines()
     glyph_line(jump, 17);
     glyph_line(jump, 18);
     combo_line(jump, down, 19);
+    glyph_line(jump, 29, 8, ladder_wrap);
 }
 
 void tutorial_text_sorc_tp::draw_lines()

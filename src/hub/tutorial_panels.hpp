@@ -43,6 +43,9 @@ struct tutorial_text_gun_wrath : tutorial_text {
 struct tutorial_text_gun_retribution : tutorial_text {
     void draw_lines() override;
 };
+struct tutorial_text_beast_jump : tutorial_text {
+    void draw_lines() override;
+};
 struct tutorial_text_beast_attack : tutorial_text {
     void draw_lines() override;
 };

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 7> training_rooms{
     "room_tutorial_hunter",    "room_tutorial_cowgirl", "room_tutorial_reptile", "room_tutorial_werewolf",
     "room_tutorial_sorceress", "room_tutorial_warlock", "room_tutorial_prize"};
 constexpr int hub_name = 12, training_name = 56, shooting_range_name = 62; // message row, menu rows
+const rt::Music msc_tutorial{"msc_tutorial"};
 
 bool training(std::string_view room)
 {
@@ -42,7 +43,7 @@ void lvl_map_data()
     if (training(room.name())) {
         g::view_top = 0, g::view_bot = 216, g::view_l = 0, g::view_r = 384;
         g::lvl_map_type = 0;
-        g::lvl_map_music = rt::Music::find("msc_tutorial");
+        g::lvl_map_music = msc_tutorial;
         return;
     }
     const MissionRoom* r = mission_room(room.name());

@@ -172,10 +172,12 @@ void mission_map_selector::on_step()
 void mission_map_selector::on_draw()
 {
     // Every face stands on one line, clear of the paper's burnt edge: lifted, the Korean and Japanese titles ran
-    // into it.
+    // into it. The broad-nib letters carry a grey outline on the light paper; the one-pixel strokes of the Chinese,
+    // Japanese and Korean faces need a black one to stand out from it.
     txt::draw_set_font(txt::font(g::font_boss_slain));
     txt::draw_set_halign(rt::HAlign::left);
-    txt::draw_text_outline4(x + 120, y, missions::dark_grey, rt::c_white, txt::text(g::message_text, 42));
+    const rt::Colour outline = txt::east_asian() ? rt::c_black : missions::dark_grey;
+    txt::draw_text_outline4(x + 120, y, outline, rt::c_white, txt::text(g::message_text, 42));
 }
 
 MK_CLASS(mission_map_selector, rt::Instance)

@@ -5,6 +5,7 @@
 #include "core/input.hpp"
 #include "core/music.hpp"
 #include "core/neighbours.hpp"
+#include "core/prompts.hpp"
 #include "core/transition_fade.hpp"
 #include "missions/mission.hpp"
 #include "missions/mission_tables.hpp"
@@ -171,6 +172,28 @@ void mission_start::begin()
         r = rt::Room::find("room_hub");
     }
     if (r) rt::world().goto_room(r);
+}
+
+void mission_start::on_draw()
+{
+    // A page that stands waiting says which key turns it: the confirm key's cap and the word for going on, in
+    // the page's lower right corner. The start card has its own button, and moving pages show nothing.
+    if (!active || scroll_direction != 0) return;
+    const bool last = screen >= screens - 1;
+    if (last && button_name) return;
+    const std::string& word = txt::text(g::menu_text, last ? start_row : continue_row);
+    const rt::Font face = txt::font(g::font4);
+    const core::KeyCap cap = core::key_cap(core::act_jump, 0, 0, false);
+    const rt::View& v = rt::view();
+    const double right = v.x + 384 - prompt_margin, top = v.y + 216 - prompt_margin - prompt_height;
+    const double pen = right - rt::text_width(face, word);
+    core::control_button_draw(core::act_jump, pen - prompt_gap - std::max(cap.width, 14), top);
+    txt::draw_set_font(face);
+    txt::draw_set_halign(rt::HAlign::left);
+    txt::draw_set_colour(missions::light_red);
+    txt::draw_text(pen, top + 1, word);
+    txt::draw_set_colour(rt::c_black);
+    txt::draw_text(pen, top, word);
 }
 
 MK_CLASS(mission_start, rt::Instance)

@@ -1,6 +1,7 @@
 // The mission-start screen: a column of up to three pages the player walks down with confirm: the briefing, the
 // mission's details (treasure found so far and the four challenges), and the start-point card with the start
 // button. Confirm on the last page starts the mission; back climbs the column and, from the top, returns to the map.
+// A page that waits shows the key that turns it.
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
@@ -15,6 +16,9 @@ struct mission_start : rt::Instance, txt::MenuOwner {
     int screens = 3;
     int screen = 0;
     static constexpr int screen_height = 216, scroll_speed = 4;
+    /// The prompt of the key that turns a page: the menu rows of its words, and where it stands.
+    static constexpr int continue_row = 8, start_row = 61;
+    static constexpr int prompt_margin = 12, prompt_height = 12, prompt_gap = 4;
     bool active = false;
     int scroll_direction = 0; // +1 down, -1 up, 0 still
     rt::Ref<> card;
@@ -24,6 +28,7 @@ struct mission_start : rt::Instance, txt::MenuOwner {
     void on_room_end() override;
     void on_step() override;
     void on_timer(int n) override;
+    void on_draw() override;
 
     void begin();
 };

@@ -70,6 +70,15 @@ bool open_link(std::string_view link)
     return true;
 }
 
+bool show_error(const std::string& title, const std::string& message, SDL_Window* window)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) return false;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window) == 0) return true;
+    rt::log_line("the message box could not be shown: {}", SDL_GetError());
+    return false;
+}
+
 std::string user_folder_path()
 {
     char* path = SDL_GetPrefPath("", "Mirkhold");

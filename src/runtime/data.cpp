@@ -11,10 +11,13 @@ std::filesystem::path find_data_dir()
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) exe = std::filesystem::current_path();
-    for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "data" / "sprites", error)) return dir / "data";
-        if (dir == dir.root_path()) break;
-    }
+    // The sprite folder marks the game's data among other folders of that name; failing that, a data folder that
+    // holds the game's rooms is taken all the same, so that the loading names the folder that is missing.
+    for (const char* marker : {"sprites", "rooms"})
+        for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "data" / marker, error)) return dir / "data";
+            if (dir == dir.root_path()) break;
+        }
     throw DataError("The game's data was not found beside " + exe.string() + ": build it again.");
 }
 

@@ -33,16 +33,16 @@ struct RoomEntry {
 };
 
 /// Where an entry was registered, as the project names the file.
-std::string place_of(const std::source_location& where)
+std::string place_of(const CodePlace& where)
 {
-    std::string_view file = where.file_name();
+    std::string_view file = where.file;
     std::size_t cut = std::string_view::npos;
     for (std::string_view top : {"/src/", "/tests/", "/tools/"})
         if (std::size_t at = file.rfind(top);
             at != std::string_view::npos && (cut == std::string_view::npos || at > cut))
             cut = at;
     if (cut != std::string_view::npos) file.remove_prefix(cut + 1);
-    return std::string(file) + ":" + std::to_string(where.line());
+    return std::string(file) + ":" + std::to_string(where.line);
 }
 
 std::vector<std::string>& conflicts()
@@ -151,7 +151,7 @@ Room define_room(RoomPlan plan)
 void set_room_loader(RoomLoader loader) { rooms().loader = std::move(loader); }
 void declare_room(std::string_view name) { room_index(name, true); }
 
-RoomCode::RoomCode(const char* room, void (*code)(), std::source_location where)
+RoomCode::RoomCode(const char* room, void (*code)(), CodePlace where)
 {
     room_index(room, true);
     auto [it, fresh] = rooms().code.try_emplace(room, RoomCodeEntry{code, place_of(where)});
@@ -160,8 +160,7 @@ RoomCode::RoomCode(const char* room, void (*code)(), std::source_location where)
                               place_of(where));
 }
 
-PresetBase::PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&),
-                       std::source_location where)
+PresetBase::PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&), CodePlace where)
 {
     auto [it, fresh] = presets().try_emplace(instance_name, PresetEntry{cls, run, place_of(where)});
     if (!fresh)

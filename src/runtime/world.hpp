@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,19 +90,29 @@ void set_room_loader(RoomLoader loader);
 /// Names every room the loader knows, so that Room::find works before a room is entered.
 void declare_room(std::string_view name);
 
+/// Where a registration was written: its source file and line, taken at the call by the compilers' built-ins,
+/// which both of the project's compilers have (the fuzzers' clang lacks the standard library's own type for it).
+struct CodePlace {
+    const char* file = "";
+    int line = 0;
+    static constexpr CodePlace here(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+};
+
 /// Code that runs when a room loads, after the creation hooks of its placed instances. A room has one entry:
 /// a second one is kept out and named in `registry_conflicts`, beside the first.
 struct RoomCode {
-    RoomCode(const char* room, void (*code)(), std::source_location where = std::source_location::current());
+    RoomCode(const char* room, void (*code)(), CodePlace where = CodePlace::here());
 };
 /// Code tied to one placed instance by its name, run after its creation hook: see MK_PRESET. One entry a name,
 /// as for room code.
 struct PresetBase {
-    PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&),
-               std::source_location where);
+    PresetBase(const char* instance_name, const ClassInfo& (*cls)(), void (*run)(Instance&), CodePlace where);
 };
 template <class T, void (*Run)(T&)> struct Preset : PresetBase {
-    explicit Preset(const char* instance_name, std::source_location where = std::source_location::current())
+    explicit Preset(const char* instance_name, CodePlace where = CodePlace::here())
         : PresetBase(
               instance_name, &class_info<T>, [](Instance& i) { Run(static_cast<T&>(i)); }, where)
     {

@@ -36,8 +36,6 @@ rt::TextLayout layout(double separation = -1, double width = -1)
 
 bool splits_chinese() { return g::translation == chinese_simplified || g::translation == chinese_traditional; }
 
-bool east_asian() { return splits_chinese() || g::translation == japanese || g::translation == korean; }
-
 /// The separation a wrapped text keeps: the one asked for, or, in Chinese, Japanese and Korean, whose characters
 /// fill the face from top to bottom, enough that the lowest stroke and its shadow stay a pixel clear of the next
 /// line's highest.
@@ -71,6 +69,8 @@ std::u32string space_line(std::u32string line, int n, double width)
 }
 
 } // namespace
+
+bool east_asian() { return splits_chinese() || g::translation == japanese || g::translation == korean; }
 
 void draw_text(double x, double y, std::string_view text)
 {

@@ -28,6 +28,9 @@ void draw_text(double x, double y, std::string_view text);
 /// fill colour, which stays the drawing colour.
 void draw_text_outline4(double x, double y, rt::Colour outline, rt::Colour fill, std::string_view text);
 
+/// Whether the language in play is Chinese, Japanese or Korean, whose faces draw strokes a pixel thin.
+bool east_asian();
+
 /// Text wrapped at a width with line_sep pixels from one line's top to the next (in Chinese, Japanese and Korean
 /// as many more as keep the full-height characters and their shadow off the next line); Chinese gets break spaces
 /// first.

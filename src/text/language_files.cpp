@@ -3,6 +3,7 @@
 #include "runtime/data.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <fstream>
 #include <optional>
@@ -143,7 +144,7 @@ void check_language(const TextFile& file, std::string_view file_name)
     auto rows = [&](std::string_view table, int first, int last) {
         for (int r = first; r <= last; ++r) need(table, std::to_string(r));
     };
-    rows("tutorial_text", 1, 28);
+    rows("tutorial_text", 1, 29);
     rows("message_text", 1, 50);
     rows("shop_text", 1, 12);
     rows("menu_text", 1, 72);
@@ -172,6 +173,15 @@ void check_language(const TextFile& file, std::string_view file_name)
 
 void load_text_files(const std::filesystem::path& folder)
 {
+    // Every file that is not there is named at once: a language the player cannot pick would otherwise go
+    // unnoticed behind the first one missing.
+    std::vector<std::string> missing;
+    std::error_code error;
+    for (int slot = 0; slot <= language_count; ++slot) {
+        const std::string name = slot < language_count ? fmt::format("{}.txt", language_codes[slot]) : "credits.txt";
+        if (!std::filesystem::is_regular_file(folder / name, error)) missing.push_back("text/" + name);
+    }
+    if (!missing.empty()) throw rt::DataError(fmt::format("{}: missing", fmt::join(missing, ", ")));
     TextFiles files;
     for (int slot = 0; slot < language_count; ++slot) {
         std::string name = fmt::format("{}.txt", language_codes[slot]);

@@ -27,6 +27,8 @@ struct text_question : text_info {
 
 struct text_continue_run : text_question {
     enum Timers { continue_run = 1, forget_run = 2 };
+    /// The window's usual half height, and the rows of its texts from the top of its body.
+    static constexpr int usual_height = 64, question_row = 8, note_row = 34, counts_row = 51, counts_height = 12;
     std::string question;
     bool found_anything = false;
     std::string silver_text, chest_text;
@@ -38,6 +40,12 @@ struct text_continue_run : text_question {
     void answer(bool yes) override;
     void on_back() override { closed_by_back = true; }
     void draw_content() override;
+    /// The note's row under the question, lower where the question's lines stand taller.
+    int note_top() const;
+    /// The note, by what the run found.
+    const std::string& note() const;
+    /// Below the body's top, where the last text ends.
+    int texts_bottom() const;
 };
 
 struct text_delete_save : text_question {

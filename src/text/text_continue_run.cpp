@@ -14,6 +14,9 @@
 #include "text/got_it_windows.hpp"
 
 namespace {
+// The Yes button's plate, whose top the window's texts keep above.
+inline const rt::Sprite spr_menu_button_bg4{"spr_menu_button_bg4"};
+
 // The run in progress, as the progress table keeps it.
 enum RunEntry { run_mission = 30, run_hero = 33, run_silver = 41, run_chests = 71 };
 
@@ -47,7 +50,6 @@ std::string continue_run_question(const std::string& mission, const std::string&
 void text_continue_run::on_create()
 {
     text_info::on_create();
-    window_height = 64;
     message_number = -1;
     const int mission = static_cast<int>(txt::stat(run_mission));
     const int hero = static_cast<int>(txt::stat(run_hero));
@@ -60,6 +62,29 @@ void text_continue_run::on_create()
     found_anything = silver + chests != 0;
     silver_text = fmt::format("{}", silver);
     chest_text = fmt::format("{}", chests);
+    // The texts stand from the top of the window down and the Yes button from its middle: the window keeps its
+    // usual height and grows only where the texts would reach the button's plate.
+    const rt::SpriteData* plate = rt::sprite_data(spr_menu_button_bg4);
+    const int plate_top = yes_offset() - (plate ? static_cast<int>(plate->origin_y) : 8);
+    window_height = std::max(usual_height, texts_bottom() + 1 - plate_top);
+}
+
+const std::string& text_continue_run::note() const
+{
+    return txt::text(g::message_text, found_anything ? txt::msg_found_items : txt::msg_found_nothing);
+}
+
+int text_continue_run::note_top() const
+{
+    txt::draw_set_font(txt::font(g::font4));
+    return std::max(note_row, question_row + txt::text_split_height(question, 12, 300));
+}
+
+int text_continue_run::texts_bottom() const
+{
+    txt::draw_set_font(txt::font(g::font4));
+    const int note_bottom = note_top() + txt::text_split_height(note(), 12, 300);
+    return found_anything ? std::max(note_bottom, counts_row + counts_height) : note_bottom;
 }
 
 void text_continue_run::answer(bool yes)
@@ -90,19 +115,17 @@ void text_continue_run::draw_content()
 {
     txt::draw_set_font(txt::font(g::font4));
     txt::draw_set_halign(rt::HAlign::centre);
-    txt::window_text_split(x, body_top() + 8, question, 300);
-    // The note follows the question's two lines, lower where the face's lines stand taller.
-    const double note_y = body_top() + std::max(34, 8 + txt::text_split_height(question, 12, 300));
-    txt::window_text_split(
-        x, note_y, txt::text(g::message_text, found_anything ? txt::msg_found_items : txt::msg_found_nothing), 300);
+    txt::window_text_split(x, body_top() + question_row, question, 300);
+    txt::window_text_split(x, body_top() + note_top(), note(), 300);
     if (found_anything) {
         txt::draw_set_font(g::font_score);
         txt::draw_set_halign(rt::HAlign::right);
         const rt::Colour grey = rt::make_colour(85, 85, 85);
-        rt::draw_sprite(spr_icon_silver, 0, x - 20, body_top() + 51);
-        txt::draw_text_outline4(x - 24, body_top() + 54, grey, rt::c_white, silver_text);
-        rt::draw_sprite(spr_icon_chest, 0, x + 20, body_top() + 51);
-        txt::draw_text_outline4(x + 16, body_top() + 54, grey, rt::c_white, chest_text);
+        const double counts = body_top() + counts_row;
+        rt::draw_sprite(spr_icon_silver, 0, x - 20, counts);
+        txt::draw_text_outline4(x - 24, counts + 3, grey, rt::c_white, silver_text);
+        rt::draw_sprite(spr_icon_chest, 0, x + 20, counts);
+        txt::draw_text_outline4(x + 16, counts + 3, grey, rt::c_white, chest_text);
     }
     txt::draw_set_halign(rt::HAlign::left);
 }

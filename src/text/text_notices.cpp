@@ -65,10 +65,11 @@ void text_sigil::draw_picture()
 void text_secret_shop::on_create()
 {
     text_info::on_create();
-    // Tall enough for the greeting over the button: 12 px above it, the button and 12 px under it.
+    // The greeting starts 12 px into the body and the button's plate 24 px above the body's foot: the window
+    // keeps its 52 px and grows only where the greeting would run into the plate.
     txt::draw_set_font(txt::font(g::font4));
     const int h = txt::text_split_height(txt::text(g::message_text, txt::msg_secret_shop), 12, 232);
-    window_height = std::max(52, (h + 48 + 1) / 2);
+    window_height = std::max(52, (h + 12 + 24 + 1) / 2);
     message_number = 29;
     body_text = txt::text(g::message_text, txt::msg_secret_shop);
 }

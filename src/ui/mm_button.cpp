@@ -60,6 +60,20 @@ void mm_button_base::on_draw()
     }
     txt::draw_set_halign(rt::HAlign::left);
     if (icon) rt::draw_sprite(icon, highlight ? 1 : 0, x, y);
+    if (selected() && !label.empty()) draw_pointers();
+}
+
+void mm_button_base::draw_pointers() const
+{
+    // The blink alone leaves the selection unseen for half its beat: two steady points aim at the label.
+    const double half = rt::text_width(font, label) / 2.0 + pointer_gap;
+    const double mid = y + rt::text_height(font, "M") / 2.0;
+    for (double side : {-1.0, 1.0}) {
+        const double tip = x + side * half, back = tip + side * pointer_length;
+        rt::draw_triangle(back, mid - 4, back, mid + 4, tip + side, mid, rt::c_black);
+        rt::draw_triangle(back - side, mid - 3, back - side, mid + 3, tip + side * 2, mid, light_red);
+        rt::draw_line(back - side, mid, tip + side * 3, mid, rt::c_white);
+    }
 }
 
 MK_CLASS(mm_button_base, rt::Instance);

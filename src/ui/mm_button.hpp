@@ -1,6 +1,6 @@
-// The main menu's own buttons: no plate, a label in two reds that blinks white while selected, or a link icon
-// that blinks between its two frames. They read only their menu's selection, and take their label afresh every
-// step, so a change of language shows at once.
+// The main menu's own buttons: no plate, a label in two reds that blinks white while selected, with two steady
+// points beside it, or a link icon that blinks between its two frames. They read only their menu's selection, and
+// take their label afresh every step, so a change of language shows at once.
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
@@ -14,7 +14,8 @@ inline const rt::Sprite spr_mm_quillfen_logo{"spr_mm_quillfen_logo"};
 struct mm_button_base : rt::Instance, txt::MenuButtonLink {
     enum Timers { blink = 0 };
     static constexpr int blink_time = 15;
-    int button_text_n = 0; // menu text row of the label; 0 for none
+    static constexpr int pointer_gap = 6, pointer_length = 7; // the pointers beside a selected label
+    int button_text_n = 0;                                    // menu text row of the label; 0 for none
     std::string label;
     rt::Font font;
     bool highlight = false;
@@ -27,6 +28,8 @@ struct mm_button_base : rt::Instance, txt::MenuButtonLink {
     void on_timer(int n) override;
     void on_draw() override;
     bool selected() const;
+    /// Two points either side of the selected label, lit through the whole blink.
+    void draw_pointers() const;
 };
 
 #define MK_MM_BUTTON(name_, row_, icon_)                                                                               \

@@ -25,6 +25,10 @@ struct pause : menu_screen {
     static constexpr int action_delay = 15, fade_speed = 4;
     /// The hub's hero selector's user operation that shows the current hero's card again.
     static constexpr int hub_selector_reselect = 0;
+    /// The menu rows of the two restarts' labels, which the death menu's caption repeats.
+    static constexpr int checkpoint_restart_row = 46, quick_restart_row = 47;
+    /// How far above the highest button that caption's top stands.
+    static constexpr int back_caption_rise = 24;
 
     rt::Room checkpoint_room; // none without a level controller
     bool restart = false;
@@ -65,6 +69,10 @@ struct pause : menu_screen {
     void make_score_texts();
     void choose_panel();
     void screen_fade();
+    /// The menu row of what back does after a death.
+    int back_row() const;
+    /// After a death: the back key's prompt and what it does.
+    void draw_back_caption();
 };
 
 struct pause_quit : rt::Instance, txt::MenuOwner {

@@ -1,6 +1,8 @@
 // The pause menu's panel: the room's picture, its name on a framed band and, in missions, the score row.
 #include "ui/pause.hpp"
 
+#include "core/input.hpp"
+#include "core/prompts.hpp"
 #include "core/run_timer.hpp"
 #include "text/draw_text.hpp"
 #include "text/fonts.hpp"
@@ -126,6 +128,8 @@ void pause::on_draw()
         rt::draw_sprite(spr_timer_icon, 0, x + 226, row);
     }
 
+    if (restart && !gamepad_dc) draw_back_caption();
+
     if (gamepad_dc) {
         const std::string& lost = txt::text(g::menu_text, pad_lost_row);
         txt::draw_set_font(txt::font(g::font1));
@@ -138,4 +142,30 @@ void pause::on_draw()
         txt::draw_text(map_draw_x, y + top - 1, lost);
     }
     txt::draw_set_halign(rt::HAlign::left);
+}
+
+int pause::back_row() const
+{
+    // Back after a death restarts: from the quick save where there is one, else from the checkpoint.
+    return made("button_pause_q_restart") ? quick_restart_row : checkpoint_restart_row;
+}
+
+void pause::draw_back_caption()
+{
+    // A player who keeps striking after his death meets the menu's back key: the caption says what it does, in
+    // the words of the button it stands for, between the score row and the highest button.
+    const std::string& what = txt::text(g::menu_text, back_row());
+    const rt::Font face = txt::font(g::font4);
+    const core::KeyCap cap = core::key_cap(core::act_attack, 0, 0, false);
+    const int gap = 4, width = std::max(cap.width, 12) + gap + rt::text_width(face, what);
+    const double highest = 192 - 20.0 * (buttons - 1);
+    const double left = x + 192 - width / 2.0, top = y + highest - back_caption_rise;
+    const core::PromptSize size = core::control_button_draw(core::act_attack, left, top);
+    txt::draw_set_font(face);
+    txt::draw_set_halign(rt::HAlign::left);
+    const double pen = left + std::max(size.button_width, 12) + gap;
+    txt::draw_set_colour(dark_grey);
+    txt::draw_text(pen, top + 1, what);
+    txt::draw_set_colour(black);
+    txt::draw_text(pen, top, what);
 }

@@ -52,7 +52,9 @@ void select_saveslot::read_slots()
         save_state[i] = core::slot_state(n);
         save_percentage[i] = ui::no_figure;
         if (save_state[i] != core::SlotState::readable) continue;
-        if (core::load_save_version(n).value_or(0) < ui::oldest_version) {
+        // A readable slot has its version: one without it is damaged, and kept for the player to clear.
+        if (const std::optional<double> version = core::load_save_version(n);
+            version && *version < ui::oldest_version) {
             core::delete_slot(n);
             save_state[i] = core::SlotState::empty;
         } else {

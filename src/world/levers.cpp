@@ -49,15 +49,20 @@ void lever_active::on_timer(int n)
     }
 }
 
-// Any hit the hero lands in sight of the lever pulls it; one struck from behind a wall is refused.
+// Any hit the hero lands in sight of the lever pulls it; one struck from behind a wall, or while it is shut, is
+// refused, and rings off it, so that the player sees the hit land and knows it did not take.
 void lever_active::take_damage()
 {
-    if (invul) return;
     const player* hero = the_hero();
     if (!hero) return;
+    if (invul) {
+        glance();
+        return;
+    }
     const bool in_sight =
         !combat::wall_on_line(x, y, hero->x, hero->y) || !combat::wall_on_line(x, box().top, hero->x, hero->box().top);
     if (!in_sight) {
+        glance();
         guard(refused_guard);
         return;
     }

@@ -14,7 +14,7 @@ constexpr Bounds yard{0, 264, 0, whole}, hall{264, whole, 0, whole};
 const RoomChain test_chain{"room_world_test", "room_world_test2"};
 
 const DoorTable doors{
-    door_pair("world_test_door1", {.open = true, .bounds = hall, .music = "msc_test"},
+    door_pair("world_test_door1", {.open = true, .bounds = hall, .music = "msc_explore_open4"},
               {.open = true, .bounds = yard, .quick_save = true}),
     door_pair("world_test_door2", {.bounds = hall}, {.open = true, .bounds = yard}),
     room_exit("world_test_exit", {.open = true}),

@@ -2,6 +2,7 @@
 #include "drive/harness.hpp"
 
 #include "start/data_check.hpp"
+#include "world/door_table.hpp"
 
 #include "runtime/asset.hpp"
 #include "runtime/data.hpp"
@@ -41,4 +42,20 @@ TEST(Assets, TheStartUpCheckNamesWhatIsMissing)
     static const rt::Sprite gone{"spr_gone_from_every_sheet"};
     EXPECT_NE(message("room_start").find("sprites: spr_gone_from_every_sheet"), std::string::npos)
         << message("room_start");
+}
+
+// A track that a table names as text is asked for only when its door is used: the start-up check finds it
+// missing all the same, with the door that names it. (Last here: the door's class stays registered.)
+TEST(Assets, TheStartUpCheckNamesATrackADoorAsksFor)
+{
+    drive::Harness h;
+    static const world::DoorTable doors{
+        world::door_pair("lost_track_door", {.music = "msc_never_baked"}, {.music = "msc_transition_open1"})};
+    try {
+        start::check_game_data("room_start");
+        ADD_FAILURE() << "a door's missing track passed the check";
+    } catch (const rt::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("msc_never_baked (lost_track_door_1)"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("msc_transition_open1"), std::string::npos) << e.what();
+    }
 }

@@ -183,6 +183,37 @@ class Themes(unittest.TestCase):
                             self.assertGreater(len(sprite['frames']), 1)
                             self.assertGreater(sprite['rate'], 0)
 
+    def test_a_works_hall_is_built_in_bays_and_the_growth_keeps_its_walls(self):
+        """A works hall's back wall has a pier at least every bay, lamps throwing their light in some bays and a
+        glow over its acid; where the growth paints the wall it stays the growth's own (its red is blood to the
+        splatter, so its tiles must not move)."""
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom import bakery  # noqa: F401  (the import paths)
+        from mkroom.room import Room, forget_rooms
+        forget_rooms()
+        room = Room('room_works_bays', 1024, 224, theme='toxic_works')
+        from toxic.base import BAY   # the works' themes are importable once one is loaded
+        room.fill(0, 0, 1024, 224)
+        room.carve(16, 16, 992, 176)
+        room.wall_behind(16, 16, 992, 176)
+        room.carve(96, 192, 64, 16)
+        room.place('toxic_acid', 96, 192, layer='Aftereffects', scale=(4, 1))
+        room.region(768, 0, 256, 224, 'toxic_flesh')
+        keys = room.theme.keys
+        back = room.theme.autotile(room)['Backwall']
+        kind = lambda r, c: keys[back[r, c]][0] if back[r, c] >= 0 else None
+        forget_rooms()
+
+        for r in range(1, 12):
+            row = [kind(r, c) for c in range(1, 48)]
+            piers = [c for c, k in enumerate(row, 1) if k == 'pier']
+            self.assertTrue(piers, r)
+            self.assertLessEqual(max(b - a for a, b in zip([0] + piers, piers + [48])), BAY, (r, piers))
+        kinds = {kind(r, c) for r in range(1, 12) for c in range(1, 48)}
+        self.assertLessEqual({'pier', 'pool', 'back', 'alt'}, kinds)
+        self.assertEqual({kind(11, c) for c in range(6, 10) if c % BAY}, {'glow'})   # just over the acid
+        self.assertEqual({kind(r, c) for r in range(1, 12) for c in range(48, 63)}, {'back'})
+
     def test_the_works_backdrops_stay_dark(self):
         """The chemical works' far walls, sky and skyline lie behind every figure of the mission: almost no pixel
         of them may be lighter than dark grey (stars aside), or the figures' own colours start to vanish."""

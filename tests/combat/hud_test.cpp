@@ -5,6 +5,7 @@
 #include "combat/quicksave_text.hpp"
 #include "combat/score_ui.hpp"
 #include "player_fixture.hpp"
+#include "runtime/audio/audio.hpp"
 #include "runtime/gfx/picture.hpp"
 #include "text/fonts.hpp"
 
@@ -145,6 +146,55 @@ TEST_F(Hud, EachFamilyDrawsItsPanel)
         EXPECT_GT(70 * 40 - count_ink(rt::ega::black, 0, 0, 70, 40), 400) << r.panel;
         EXPECT_GT(count_ink(rt::ega::white, 330, 4, 384, 16), 10) << r.panel;
     }
+}
+
+// A hero lives at 0 hp until a hit takes him below it: the heart he lives on is drawn, and drawn as the last.
+TEST_F(Hud, TheLastHeartShowsInEveryPanel)
+{
+    struct row {
+        const char* panel;
+        int x0, y0, x1, y1; // where the first heart, or the shield, stands
+    } rows[] = {{"hunter", 54, 7, 62, 14},   {"cowgirl", 54, 7, 62, 14},   {"reptile", 36, 6, 44, 17},
+                {"werewolf", 36, 6, 44, 17}, {"sorceress", 10, 9, 27, 26}, {"warlock", 10, 9, 27, 26}};
+    for (const row& r : rows) {
+        for (double hp : {0.0, 0.5}) {
+            hud_hero& hh = swap_in(r.panel);
+            hh.shown = {.mana = 700, .mana_max = 1000, .hp_max = 4, .beast_blood_max = 100, .tooth = 1};
+            hh.hp = hp;
+            h.steps(8); // past the flash that greets the last heart
+            h.screenshot(shot(std::string("last_heart_") + r.panel), 3);
+            const std::string what = std::string(r.panel) + " at " + std::to_string(hp) + " hp";
+            EXPECT_GT(count_ink(rt::ega::red, r.x0, r.y0, r.x1, r.y1), 8) << what << " shows a red heart";
+            EXPECT_EQ(count_ink(rt::ega::light_cyan, r.x0, r.y0, r.x1, r.y1), 0) << what << " shows no whole shield";
+
+            // It flashes twice every 40 steps; a hero with a hit to spare shows his hearts steady.
+            int flashing = 0;
+            for (int t = 0; t < 40; ++t, h.steps(1)) flashing += count_ink(rt::ega::white, r.x0, r.y0, r.x1, r.y1) > 12;
+            EXPECT_EQ(flashing, 12) << what;
+            hh.hp = 1;
+            h.steps(1);
+            flashing = 0;
+            for (int t = 0; t < 40; ++t, h.steps(1)) flashing += count_ink(rt::ega::white, r.x0, r.y0, r.x1, r.y1) > 12;
+            EXPECT_EQ(flashing, 0) << r.panel << " at 1 hp";
+        }
+    }
+}
+
+TEST_F(Hud, TheHeartbeatSoundsOnceAsTheLastHeartComes)
+{
+    const rt::Sound beat = rt::Sound::find("snd_last_heart");
+    ASSERT_TRUE(beat);
+    hud_hero& hh = swap_in("sorceress");
+    hh.hp = 1;
+    h.steps(30);
+    EXPECT_FALSE(rt::is_playing(beat)) << "a hit to spare";
+    hh.hp = 0;
+    h.steps(1);
+    EXPECT_TRUE(rt::is_playing(beat));
+    h.steps(120);
+    EXPECT_FALSE(rt::is_playing(beat)) << "one heartbeat, not a loop";
+    hh.hp = 2, h.steps(2), hh.hp = 0, h.steps(1);
+    EXPECT_TRUE(rt::is_playing(beat)) << "healed and hit down again, it sounds again";
 }
 
 TEST_F(Hud, BossBarFromOpeningToBanner)

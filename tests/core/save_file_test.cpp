@@ -117,7 +117,7 @@ TEST_F(SaveFiles, ShortMissingSurplusAndWrongTypedListsFillOnlyWhatTheyHold)
 
 TEST_F(SaveFiles, ValuesUsedAsIndicesOrNamesFallBackWhenOutOfRange)
 {
-    rt::Json doc = {{"global", rt::Json::array()}, {"veteran", {70, -1, 3.5, 12}}};
+    rt::Json doc = {{"global", rt::Json::array()}, {"veteran", {70, -1, 3.5, 12}}, {"version", 53}};
     for (int i = 0; i < 120; ++i) doc["global"].push_back(0);
     doc["global"][30] = 9; // no such mission
     doc["global"][31] = "room_that_is_not";
@@ -153,8 +153,9 @@ TEST_F(SaveFiles, ADamagedSlotIsNeitherLoadedNorOverwrittenNorDeleted)
     EXPECT_EQ(core::slot_state(2), core::SlotState::readable);
 }
 
-// A file whose lists are of the wrong type, or that a newer game wrote, is read by nothing and written over by
-// nothing: loading it would put every entry of the table at its default, and the next save would make that so.
+// A file whose lists are of the wrong type, that says no version or that a newer game wrote, is read by nothing
+// and written over by nothing: loading it would put every entry of the table at its default, and the next save
+// would make that so.
 TEST_F(SaveFiles, AWrongTypedTableOrANewerVersionKeepsTheSlotAsItIs)
 {
     struct Case {
@@ -169,12 +170,18 @@ TEST_F(SaveFiles, AWrongTypedTableOrANewerVersionKeepsTheSlotAsItIs)
         doc[key] = std::move(value);
         return doc;
     };
+    auto without = [&](const char* key) {
+        rt::Json doc = ours;
+        doc.erase(key);
+        return doc;
+    };
     const Case cases[] = {
         {"progress table as an object", with("global", {{"20", 777}}), core::SlotState::damaged},
         {"progress table as text", with("global", "777"), core::SlotState::damaged},
         {"a mission record as a number", with("mission1", 3), core::SlotState::damaged},
         {"an inventory as an object", with("warlock", rt::Json::object()), core::SlotState::damaged},
         {"version as text", with("version", "53"), core::SlotState::damaged},
+        {"no version", without("version"), core::SlotState::damaged},
         {"a newer version", with("version", 54), core::SlotState::newer},
     };
     for (const Case& c : cases) {

@@ -53,6 +53,22 @@ TEST_F(Choice, TheOpeningTakesNoInputForItsFirst270Steps)
     EXPECT_EQ(g::character, rt::Class::find("hunter"));
 }
 
+TEST_F(Choice, AKeyHeldFromTheScreenBeforeChoosesNothing)
+{
+    // Held through the opening, as from the slot screen's confirm, and let go once the card shows.
+    for (const char* key : {"enter", "right"}) {
+        enter(0, {}, 0);
+        h->hold(key);
+        h->steps(280);
+        h->release(key);
+        h->steps(40);
+        EXPECT_FALSE(g::character) << key;
+        EXPECT_EQ(card_hero(), hub::hunter) << key;
+    }
+    tap("enter", 5);
+    EXPECT_EQ(g::character, rt::Class::find("hunter")) << "a fresh press chooses";
+}
+
 TEST_F(Choice, ChoosingPutsTheHeroWhereHisFigureStoodAndOffersTrainingOnce)
 {
     g::inventory[hub::hunter][0] = 4;

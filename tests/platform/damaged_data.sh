@@ -3,10 +3,12 @@
 # driver. Each damaged file must end the game with status 1 and a message that names the file (on the terminal
 # and in the log), never with a crash, a black window or silence; and without a per-user folder the game must say
 # so and write nothing into the folder it was started from. Where the machine lets it mount, a read-only per-user
-# folder too: the game plays on and says nothing about files that are not there.
+# folder too: the game plays on and says nothing about files that are not there. Where there is a virtual X
+# server, a room damaged in the middle of play: the game says so in a message box on the desktop as well.
 #   damaged_data.sh <game>
 set -uo pipefail
 game=$1
+here=$(cd "$(dirname "$0")" && pwd)
 # The data folder is found as the game finds it: beside the program or beside a folder above it.
 data=$(cd "$(dirname "$game")" && pwd)
 while [ ! -d "$data/data/sprites" ] && [ "$data" != / ]; do data=$(dirname "$data"); done
@@ -15,8 +17,10 @@ data=$data/data
 
 work=$(mktemp -d)
 game_pid=
+xvfb_pid=
 finish() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   mountpoint -q "$work/readonly" 2>/dev/null && umount "$work/readonly"
   rm -rf "$work"
 }
@@ -60,7 +64,31 @@ expect_clean_end() {
 fresh_data
 own_copy rooms/room_main_menu.json
 head -c 2000 "$data/rooms/room_main_menu.json" >"$work/data/rooms/room_main_menu.json"
-expect_clean_end "a truncated main-menu room, read after the logos" "room_main_menu.json" 30
+expect_clean_end "a truncated main-menu room" "room_main_menu.json" 30
+
+# The start-up check reads every room: one that places a class the game does not have names the room and the class.
+fresh_data
+own_copy rooms/room_mansion2.json
+python3 - "$work/data/rooms/room_mansion2.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+room = json.load(open(path))
+placed = next(o for layer in room["layers"] if layer.get("type") == "objectgroup" for o in layer.get("objects", [])
+              if o.get("type") or o.get("class"))
+placed["type"] = placed["class"] = "no_such_monster"
+json.dump(room, open(path, "w"))
+PY
+expect_clean_end "a room placing a class the game does not have" \
+  "rooms/room_mansion2.json places the class no_such_monster" 20
+
+# A track the game asks for by a name in its code, not by a constant of it: the hub's.
+fresh_data
+rm "$work/data/music/msc_hub".*
+expect_clean_end "a missing track the hub asks for by name" "msc_hub" 20
+
+fresh_data
+rm -r "$work/data/sprites"
+expect_clean_end "a missing sprite folder" "data/sprites: the sprite folder is missing" 20
 
 fresh_data
 rm "$work/data/text/en.txt"
@@ -79,12 +107,18 @@ rm "$work/data/fonts/fnt_body.json"
 expect_clean_end "a missing font index" "fnt_body" 20
 
 fresh_data
-sheet=$(grep -l '"spr_save_slot0"' "$data"/sprites/*.json | head -1)
-sheet=sprites/$(basename "$sheet")
-rm "$work/data/$sheet"
-expect_clean_end "a missing sprite index" "spr_save_slot0" 20
+# A sheet of four sprites, one of which the code names in seven places: the index is named, each sprite once.
+index=$(grep -l '"spr_lighten_palette"' "$data"/sprites/*.json | head -1)
+index=sprites/$(basename "$index")
+rm "$work/data/$index"
+expect_clean_end "a missing sprite index" "$index: missing, and with it the sprites" 20
+listed=$(grep -m1 -F "$index: missing" "$work/out.log" | grep -oE 'spr_[a-z0-9_]+')
+[ "$(echo "$listed" | wc -l)" -eq 4 ] && [ -z "$(echo "$listed" | sort | uniq -d)" ] ||
+  fail "a missing sprite index: its four sprites are not listed once each: $(echo $listed)"
 
 fresh_data
+sheet=$(grep -l '"spr_save_slot0"' "$data"/sprites/*.json | head -1)
+sheet=sprites/$(basename "$sheet")
 own_copy "$sheet"
 python3 - "$work/data/$sheet" <<'PY'
 import json, sys
@@ -94,6 +128,51 @@ sheet["sprites"][0]["width"] = sheet["sprites"][0]["height"] = 46341
 json.dump(sheet, open(path, "w"))
 PY
 expect_clean_end "a sprite of two billion pixels" "$(basename "$sheet")" 20
+
+# A room damaged in the middle of play (once the start-up check has passed, before the logos lead to it): on a
+# desktop the game says so in a message box, which holds it until it is closed. Where there is a virtual X server.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  if [ -s "$work/display" ]; then
+    fresh_data
+    rm -rf "$work/home" && mkdir -p "$work/home"
+    DISPLAY=:$(head -1 "$work/display") SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null XDG_DATA_HOME="$work/home" \
+      "$work/mirkhold" >"$work/out.log" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 200); do grep -q "first picture" "$work/out.log" && break; sleep 0.1; done
+    grep -q "first picture" "$work/out.log" || fail "a room damaged in play: the game showed no picture"
+    own_copy rooms/room_main_menu.json
+    head -c 2000 "$data/rooms/room_main_menu.json" >"$work/data/rooms/room_main_menu.json"
+    # The logos lead to the main menu after about four seconds; the box is found by its title and closed.
+    closed=
+    for _ in $(seq 200); do
+      kill -0 "$game_pid" 2>/dev/null || break
+      if DISPLAY=:$(head -1 "$work/display") python3 "$here/close_window.py" --title "Mirkhold cannot go on"; then
+        closed=yes
+        break
+      fi
+      sleep 0.1
+    done
+    [ -n "$closed" ] || fail "a room damaged in play: no message box on the desktop"
+    grep -q "stopped: the game's data is not usable: .*room_main_menu.json" "$work/out.log" ||
+      fail "a room damaged in play: the log does not name the room"
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$game_pid"
+    status=$?
+    game_pid=
+    [ "$status" -eq 1 ] || fail "a room damaged in play: the exit status after the box was $status, not 1"
+    grep -q "the player was told in a message box" "$work/out.log" || fail "the box was not closed as told"
+    echo "ok: a room damaged in play: a message box on the desktop, then status 1"
+  else
+    echo "the virtual X server did not start: the message box is not tried"
+  fi
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+else
+  echo "no virtual X server: the message box is not tried"
+fi
 
 # No per-user folder (its place is taken by a file): the game says so and leaves the working folder alone.
 fresh_data

@@ -43,8 +43,9 @@ status=$?
 grep -q "cannot start: no display" "$work/game.log" || fail "without a display the cause was not named"
 
 # The server picks a free display number and writes it out once it listens, so parallel runs do not meet.
-# The screen is three times the game's picture, so that full screen draws it at zoom 3 from the corner.
-Xvfb -displayfd 3 -screen 0 1152x648x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The screen is three times the game's picture, so that full screen draws it at zoom 3 from the corner. By
+# default the server resets when its last client leaves: the game's second start could land in that reset.
+Xvfb -displayfd 3 -screen 0 1152x648x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "the virtual X server did not start: skipped"; exit 77; }

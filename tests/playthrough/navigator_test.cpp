@@ -200,4 +200,28 @@ TEST_F(Course, APilotThatGetsNowhereSaysWhereWhyAndShowsIt)
     EXPECT_LE(p.steps_taken(), 260);
 }
 
+TEST_F(Course, WhatThePilotTriedGoesWithTheGroundItWasTriedOn)
+{
+    // The ways tried from a place are kept while the room's ground stands, the hero's own place among them. A
+    // gate that shuts right before him, moves aside, shuts again and opens changes them each time, though he
+    // never stirs.
+    ASSERT_NO_FATAL_FAILURE(enter("hunter", false));
+    pilot::Pilot p(h, options("gate_test"));
+    const int open = p.cost_to(course::end, false);
+    ASSERT_GT(open, 0);
+    rt::Instance* gate = h.spawn("wall_stable", 64, 0, "Walls");
+    ASSERT_NE(gate, nullptr);
+    gate->yscale = 25; // from the top of the room to the floor
+    const rt::Ref<> handle(gate);
+    EXPECT_LT(p.cost_to(course::end, false), 0) << "shut";
+    gate->x = 0; // into the wall at the room's end, out of his way
+    EXPECT_EQ(p.cost_to(course::end, false), open) << "moved aside";
+    gate->x = 64;
+    EXPECT_LT(p.cost_to(course::end, false), 0) << "shut again";
+    gate->destroy();
+    EXPECT_EQ(p.cost_to(course::end, false), open) << "open";
+    EXPECT_FALSE(handle.get());
+    EXPECT_EQ(p.steps_taken(), 0) << "he never stirred";
+}
+
 } // namespace

@@ -38,10 +38,8 @@ void no_preset(rt::Instance&) {}
 [[noreturn]] void preset_twice()
 {
     using door = rt::Instance;
-    static const rt::PresetBase mine{"door_set_twice", &rt::class_info<door>, &no_preset,
-                                     std::source_location::current()};
-    static const rt::PresetBase theirs{"door_set_twice", &rt::class_info<door>, &no_preset,
-                                       std::source_location::current()};
+    static const rt::PresetBase mine{"door_set_twice", &rt::class_info<door>, &no_preset, rt::CodePlace::here()};
+    static const rt::PresetBase theirs{"door_set_twice", &rt::class_info<door>, &no_preset, rt::CodePlace::here()};
     start_as_the_game();
 }
 

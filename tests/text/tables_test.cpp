@@ -17,7 +17,7 @@ TEST(TextTables, EveryLanguageHoldsEveryRowWithItsSpareRowsEmpty)
         std::size_t rows, first, last;
     };
     const Shape shapes[] = {
-        {"tutorial_text", &g::tutorial_text, 30, 1, 28}, {"message_text", &g::message_text, 51, 1, 50},
+        {"tutorial_text", &g::tutorial_text, 30, 1, 29}, {"message_text", &g::message_text, 51, 1, 50},
         {"shop_text", &g::shop_text, 14, 1, 12},         {"menu_text", &g::menu_text, 74, 1, 72},
         {"item_name", &g::item_name, 71, 0, 68},         {"item_property", &g::item_property, 62, 0, 60}};
     for (const Shape& s : shapes) {
@@ -128,6 +128,14 @@ TEST_F(FaultyFiles, StopWithTheFileAndTheRow)
     EXPECT_EQ(fault(), "no fault");
     rewrite("de.txt", "\n42 = ", "\n# 42 = ");
     EXPECT_EQ(fault(), "de.txt: message_text row 42 is missing");
+}
+
+TEST_F(FaultyFiles, EveryMissingFileIsNamedAtOnce)
+{
+    std::filesystem::remove(dir / "fr.txt");
+    std::filesystem::remove(dir / "credits.txt");
+    std::filesystem::remove(dir / "zh-TW.txt");
+    EXPECT_EQ(fault(), "text/fr.txt, text/zh-TW.txt, text/credits.txt: missing");
 }
 
 TEST_F(FaultyFiles, LostPlaceholder)

@@ -14,6 +14,7 @@
 #include "runtime/files/files.hpp"
 #include "runtime/gfx/text.hpp"
 
+#include <climits>
 #include <fstream>
 
 using namespace texts_test;
@@ -305,6 +306,98 @@ TEST_F(Windows, EveryWindowReadsInsideItsBandInEveryLanguage)
         look(open<text_delete_save>(10), "clear the slot");
         look(open<text_retreat>(), "retreat");
     }
+}
+
+// The secret shop's greeting keeps its window's 52 px and grows it only where the greeting would run into the
+// button's plate, in every language; it never does run into it.
+TEST_F(Windows, TheSecretShopsGreetingGrowsItsWindowOnlyWhereItWouldReachTheButton)
+{
+    int at_52 = 0;
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        auto* w = open<text_secret_shop>();
+        h.steps(70);
+        text_fit::Watch drawn;
+        h.steps(1);
+        const auto* button = static_cast<const button_base*>(w->button.get());
+        ASSERT_NE(button, nullptr) << txt::language_codes[l];
+        const rt::SpriteData* plate = rt::sprite_data(spr_menu_button_bg3);
+        ASSERT_NE(plate, nullptr);
+        const double plate_top = button->y - plate->origin_y;
+        // The greeting's lines, whatever breaks and spaces its layout put in them.
+        const auto unbroken = [](std::string t) {
+            std::erase(t, '\n');
+            std::erase(t, ' ');
+            return t;
+        };
+        const std::string greeting = unbroken(w->body_text);
+        int lowest = INT_MIN;
+        for (const rt::DrawnLine& line : drawn.lines())
+            if (!line.text.empty() && greeting.find(unbroken(line.text)) != std::string::npos)
+                for (auto [px, py] : line.pixels) lowest = std::max(lowest, py);
+        ASSERT_GT(lowest, INT_MIN) << txt::language_codes[l] << ": the greeting is drawn";
+        // Grown by d, the window lowers the greeting by d and the button's plate by d the other way.
+        const double clearance = plate_top - lowest - 1, at_52_px = clearance - 2 * (w->window_height - 52);
+        EXPECT_GE(clearance, 1) << txt::language_codes[l] << ": the greeting stands clear of the button";
+        if (w->window_height > 52)
+            EXPECT_LT(at_52_px, 1) << txt::language_codes[l] << ": grown to " << w->window_height
+                                   << " px, but fits in 52";
+        else
+            ++at_52;
+        w->destroy();
+        h.steps(1);
+    }
+    EXPECT_GT(at_52, 0);
+}
+
+// The run's question, its note and what it found stand clear of the Yes button's plate in every language, for
+// every mission, room and hero the question can name, and the window keeps its 64 px unless they would not.
+TEST_F(Windows, TheContinueQuestionKeepsItsTextsAboveTheButtonsAndGrowsOnlyWhereTheyWouldReachThem)
+{
+    txt::neighbours().run_room = [] { return std::string("room_test"); };
+    const rt::SpriteData* plate = rt::sprite_data(rt::Sprite{"spr_menu_button_bg4"});
+    ASSERT_NE(plate, nullptr);
+    int usual = 0;
+    for (int l = 0; l < txt::language_count; ++l) {
+        g::translation = l;
+        for (double found : {0.0, 420.0})
+            for (int mission = 1; mission <= 7; ++mission)
+                for (int hero = 0; hero < 6; ++hero) {
+                    Game::stats[30] = mission, Game::stats[33] = hero, Game::stats[41] = found;
+                    auto* w = open<text_continue_run>(10);
+                    h.steps(70);
+                    const auto* yes = w->button1.get();
+                    ASSERT_NE(yes, nullptr);
+                    const double plate_top = yes->y - plate->origin_y;
+                    text_fit::Watch drawn;
+                    h.steps(1);
+                    int lowest = INT_MIN, highest = INT_MAX;
+                    const std::string texts[] = {w->question, w->note(), w->silver_text, w->chest_text};
+                    for (const rt::DrawnLine& line : drawn.lines())
+                        if (std::find(std::begin(texts), std::end(texts), line.text) != std::end(texts))
+                            for (auto [px, py] : line.pixels)
+                                lowest = std::max(lowest, py), highest = std::min(highest, py);
+                    const std::string where = std::string(txt::language_codes[l]) + ", mission " +
+                                              std::to_string(mission) + ", hero " + std::to_string(hero) +
+                                              (found > 0 ? ", found" : "");
+                    ASSERT_GT(lowest, INT_MIN) << where << ": the texts are drawn";
+                    // Grown by d, the window raises its texts by d; the buttons keep their place.
+                    const double clearance = plate_top - lowest - 1,
+                                 at_usual = clearance - (w->window_height - text_continue_run::usual_height);
+                    EXPECT_GE(clearance, 0) << where << ": the texts reach the Yes button";
+                    EXPECT_GE(highest, w->body_top() - rt::view().y)
+                        << where << ": the question rises out of the window";
+                    if (w->window_height > text_continue_run::usual_height)
+                        EXPECT_LT(at_usual, 0) << where << ": grown to " << w->window_height << " px, but fits";
+                    else
+                        ++usual;
+                    w->destroy();
+                    h.steps(1);
+                }
+    }
+    EXPECT_GT(usual, 0);
+    Game::stats.clear();
+    txt::neighbours().run_room = nullptr;
 }
 
 TEST_F(Windows, PicturesInFiveLanguages)

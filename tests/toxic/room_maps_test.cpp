@@ -1,4 +1,4 @@
-// Whole-room pictures of the works' rooms, for looking at a room in one piece: the camera is let go of the hero
+// Whole-room pictures of the works' seven rooms, for looking at a room in one piece: the camera is let go of the hero
 // and moved over the room a screen at a time, and the screens are laid side by side into toxic_shots/.
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
@@ -29,7 +29,7 @@ TEST_P(WorksRoomMaps, AreLaidOutInOnePicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Works, WorksRoomMaps,
-                         ::testing::Values("room_toxic1", "room_toxic2", "room_slime_xl", "room_meta_intro",
-                                           "room_meta"));
+                         ::testing::Values("room_toxic1", "room_toxic2", "room_slime_xl", "room_toxic3", "room_toxic4",
+                                           "room_meta_intro", "room_meta"));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "combat/breakable.hpp"
 #include "combat/elite_markers.hpp"
 #include "combat/monster_activator.hpp"
+#include "combat/player.hpp"
 #include "content/toxic/factory_machines.hpp"
 #include "content/toxic/levels/toxic1_acid_ambush.hpp"
 #include "content/toxic/levels/toxic1_crane_pan.hpp"
@@ -209,6 +210,29 @@ TEST_F(Toxic1, ARestartAtTheArenasDoorReplaysNeitherScene)
     });
     h.steps(240);
     EXPECT_FALSE(core::run_held()) << "nothing holds him";
+}
+
+// The lever stands on its perch on the tunnel roof, low enough for the sorceress's plain bolt, which flies at her
+// waist: a plain attack made from the perch reaches it, whoever makes it.
+TEST_F(Toxic1, EachHerosPlainAttackFromThePerchPullsTheCraneLever)
+{
+    for (const char* name : {"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"}) {
+        g::character = rt::Class::find(name);
+        ASSERT_TRUE(g::character) << name;
+        enter_level("room_toxic1", 40);
+        const rt::Ref<> lever = rt::first<toxic1_lever_crane>();
+        ASSERT_TRUE(lever);
+        auto* hero = static_cast<player*>(g::character.first());
+        ASSERT_NE(hero, nullptr) << name;
+        sweep();
+        place_hero(*hero, lever->x - 28, 192 - 16); // feet on the perch's left end, facing the lever
+        h.steps(150);                               // the view comes over
+        hold_for("right", 2);
+        h.steps(10);
+        h.press("x");
+        h.steps(40);
+        EXPECT_FALSE(lever) << name << "'s plain attack from the perch";
+    }
 }
 
 TEST_F(Toxic1, TheSlimeArenaStartsOnlyWhenCrossedFromTheLeft)

@@ -28,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -319,6 +321,61 @@ TEST_F(Menus, ADamagedSlotIsOnlyClearedAndTheSlotAskedAboutIsTheOneDeleted)
     EXPECT_TRUE(rt::file_exists("mk_save1.sav"));
     EXPECT_EQ(screen->save_state[2], core::SlotState::empty);
     EXPECT_FALSE(screen->save_delete);
+}
+
+// A file that reads but says no version is no old save: the screen keeps it, starts nothing from it and offers only
+// to clear it, while a file older than the oldest version the game reads is still deleted as the screen opens.
+TEST_F(Menus, ASlotWithoutAVersionIsKeptAsDamagedWhileAnOldOneIsDeleted)
+{
+    g::translation = txt::english;
+    auto write = [](const char* file, std::optional<double> version) {
+        core::fresh_save();
+        g::global_stats[core::silver] = 777;
+        rt::Json doc = rt::Json::parse(core::save_text());
+        if (version)
+            doc["version"] = *version;
+        else
+            doc.erase("version");
+        std::string bytes = rt::base64_encode(rt::json_text(doc));
+        bytes.push_back('\0');
+        EXPECT_TRUE(rt::write_text(file, bytes));
+        return bytes;
+    };
+    const std::string unversioned = write("mk_save1.sav", std::nullopt);
+    write("mk_save2.sav", 27);
+    const std::string oldest_kept = write("mk_save3.sav", 28);
+    core::fresh_save();
+    g::current_save = 0;
+
+    h->room("room_main_menu");
+    auto* screen = static_cast<select_saveslot*>(rt::create<select_saveslot>(0, 0));
+    h->steps(11);
+    EXPECT_EQ(screen->save_state,
+              (std::array{core::SlotState::damaged, core::SlotState::empty, core::SlotState::readable}));
+    EXPECT_EQ(rt::read_text("mk_save1.sav"), unversioned);
+    EXPECT_FALSE(rt::file_exists("mk_save2.sav"));
+    EXPECT_EQ(rt::read_text("mk_save3.sav"), oldest_kept);
+    EXPECT_EQ(rt::first<save_slot>()->sprite.name(), "spr_save_slot_damaged");
+
+    tap("enter"); // refused: nothing is loaded and no new game starts over it
+    h->steps(30);
+    EXPECT_FALSE(screen->button_pressed);
+    EXPECT_EQ(g::current_save, 0);
+    EXPECT_EQ(g::global_stats[core::silver], 0);
+    EXPECT_EQ(rt::read_text("mk_save1.sav"), unversioned);
+
+    tap("down"); // delete mode, and the question "Clear saved data?", answered yes
+    tap("enter");
+    for (int i = 0; i < 60 && !rt::exists<text_delete_save>(); ++i) h->steps(1);
+    auto* question = rt::first<text_delete_save>();
+    ASSERT_NE(question, nullptr);
+    for (int i = 0; i < 90 && !question->active; ++i) h->steps(1);
+    tap("up");
+    tap("enter");
+    for (int i = 0; i < 60 && rt::file_exists("mk_save1.sav"); ++i) h->steps(1);
+    EXPECT_FALSE(rt::file_exists("mk_save1.sav"));
+    EXPECT_EQ(screen->save_state[0], core::SlotState::empty);
+    EXPECT_EQ(rt::read_text("mk_save3.sav"), oldest_kept);
 }
 
 // What the file says and what the screen marks are kept apart: a readable slot with a strange figure still

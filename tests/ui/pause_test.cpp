@@ -278,6 +278,61 @@ TEST_F(Pause, TheDeathMenuHasNoContinueAndBackRestarts)
     EXPECT_EQ(hero()->x, 40); // back at the quick-save
 }
 
+/// After a death the back key restarts, and a player who keeps striking presses it first: the menu says above
+/// its buttons what it will do, in that button's own words, clear of them and of the score row.
+TEST_F(Pause, TheDeathMenuSaysWhatBackDoes)
+{
+    struct Case {
+        bool quick_save;
+        const char* does;
+    };
+    for (const Case& k : {Case{true, "button_pause_q_restart"}, Case{false, "button_pause_cp_restart"}}) {
+        game_controller* c = start_run();
+        c->qs = k.quick_save;
+        h->steps(2);
+        die();
+        g::translation = txt::english; // the start-up's first language pick has run by now
+        ui::relabel_all_buttons();
+        h->steps(30);
+        ASSERT_TRUE(open());
+        const auto& names = menu()->option_button_name;
+        const auto at = std::find(names.begin(), names.end(), k.does) - names.begin();
+        ASSERT_LT(at, static_cast<long>(names.size())) << k.does;
+        const auto* button = static_cast<const button_base*>(menu()->option_button[static_cast<std::size_t>(at)].get());
+        const rt::Instance* highest = menu()->option_button.back().get();
+        ASSERT_TRUE(button && highest);
+        const std::string words = txt::text(g::menu_text, button->menu_row);
+        ASSERT_FALSE(words.empty());
+        struct Box {
+            int top = 1000, bottom = -1, left = 1000, right = -1;
+        };
+        std::vector<Box> copies;
+        // In the panel's own rows: it stands where the view was when it opened.
+        const int shift = static_cast<int>(rt::view().y - menu()->y);
+        rt::watch_text([&](const rt::DrawnLine& line) {
+            if (line.text != words) return;
+            Box b;
+            for (const auto& [px, py] : line.pixels)
+                b.top = std::min(b.top, py + shift), b.bottom = std::max(b.bottom, py + shift + 1),
+                b.left = std::min(b.left, px), b.right = std::max(b.right, px + 1);
+            copies.push_back(b);
+        });
+        h->steps(1);
+        rt::watch_text({});
+        // The button's own label is one copy; the caption's stands over the highest button's plate and under the
+        // score row.
+        const int over = static_cast<int>(highest->y - menu()->y) - 8;
+        const int under = static_cast<int>(menu()->text_bg_y2) + 4 + 12;
+        const bool captioned = std::any_of(copies.begin(), copies.end(), [&](const Box& b) {
+            return b.bottom <= over && b.top >= under && b.left >= 0 && b.right <= 384 && b.bottom - shift <= 216;
+        });
+        EXPECT_TRUE(captioned) << k.does << ": no caption between the score row and the buttons, " << copies.size()
+                               << " copies of \"" << words << '"';
+        menu()->destroy();
+        h->steps(2);
+    }
+}
+
 TEST_F(Pause, WithThePadLostOnlyContinueStands)
 {
     start_run();
@@ -459,6 +514,13 @@ TEST_F(Pause, PicturesOfThePanel)
         ASSERT_FALSE(open());
         h->steps(31);
     }
+    g::translation = txt::english;
+    ui::relabel_all_buttons();
+    die();
+    h->screenshot(std::string(MK_UI_SHOTS) + "/pause_death.png", 2);
+    menu()->destroy();
+    h->steps(2);
+    ui::relabel_all_buttons();
     rt::first<gamepad_controller>()->gamepad_dc = true;
     die();
     h->screenshot(std::string(MK_UI_SHOTS) + "/pause_death_pad_lost.png", 2);

@@ -71,7 +71,7 @@ TEST_F(Doors, APairLeadsToJustInsideItsPartnerWithThePartnersAreaAsTheView)
     // The arrival asked for its one quick-save.
     EXPECT_FALSE(door("world_test_door1_2").quick_save);
     h.steps(150); // the door's track comes in 150 steps after the departure
-    EXPECT_TRUE(g::music_index == rt::Music::find("msc_test"));
+    EXPECT_TRUE(g::music_index == rt::Music::find("msc_explore_open4"));
 }
 
 TEST_F(Doors, ThePromptGoesFiveStepsAfterTheHeroLeaves)

@@ -1,4 +1,5 @@
 #include "combat/hitboxes.hpp"
+#include "runtime/audio/audio.hpp"
 #include "world/gates.hpp"
 #include "world/guarded_gates.hpp"
 #include "world/levers.hpp"
@@ -96,10 +97,14 @@ TEST_F(Yard, ALeverTakesAnyHitAsOneButNoneThroughAWall)
     lever.deliver(50, 0);
     EXPECT_EQ(lever.hp, 1);
     EXPECT_TRUE(lever.invul);
+    EXPECT_EQ(lever.glanced_at, rt::world().step_index()) << "a refused hit rings off the lever";
+    EXPECT_TRUE(rt::is_playing(snd_hit_glance));
     screen->destroy();
+    h.steps(10);
     lever.deliver(50, 0);
     EXPECT_EQ(lever.hp, 1) << "still deaf";
-    h.steps(16);
+    EXPECT_EQ(lever.glanced_at, rt::world().step_index()) << "and rings while it is";
+    h.steps(6);
     lever.deliver(50, 0);
     EXPECT_EQ(lever.hp, 0);
     h.steps(5);
@@ -125,6 +130,7 @@ TEST_F(Yard, ALeverAgainstAWallNeverBreaks)
     h.steps(60);
     lever->deliver(1, 0);
     EXPECT_EQ(lever->hp, 1);
+    EXPECT_EQ(lever->glanced_at, rt::world().step_index()) << "the hit is seen to land";
 }
 
 TEST_F(Yard, AGateLockGivesOnlyFromItsSideAndOpensItsGate)

@@ -69,6 +69,15 @@ double thread_cpu_ms()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+/// The processor time `run` takes on this thread: what a quick-save or a quick-load costs the game itself, which
+/// the clock overstates by whatever else the machine runs meanwhile.
+double cpu_ms_of(const std::function<void()>& run)
+{
+    const double start = thread_cpu_ms();
+    run();
+    return thread_cpu_ms() - start;
+}
+
 struct Times {
     std::vector<double> ms;
     double average() const { return ms.empty() ? 0 : std::accumulate(ms.begin(), ms.end(), 0.0) / ms.size(); }
@@ -157,11 +166,12 @@ double enter(rt::Room room)
 }
 
 /// What the game makes at its launch and keeps for the whole run (the particle systems, the tables), as the first
-/// room makes it.
+/// room makes it, and the language a player picks at the first start: without one every window is a blank plate.
 void start_up(drive::Harness& h)
 {
     h.room("room_start");
     h.steps(2);
+    h.run_line("language 0");
 }
 
 // ---- Waking a scene, as a run comes to it
@@ -494,8 +504,8 @@ void measure_snapshots(Result& r)
     if (!c || c->cls() != rt::Class::of<game_controller>()) return;
     Times saves, restores;
     for (int i = 0; i < snapshot_rounds; ++i) {
-        saves.ms.push_back(ms_of([&] { c->quick_save_now(); }));
-        restores.ms.push_back(ms_of([&] {
+        saves.ms.push_back(cpu_ms_of([&] { c->quick_save_now(); }));
+        restores.ms.push_back(cpu_ms_of([&] {
             c->quick_load_now(); // outside a step the world is put back at once
             if ((c = core::level_controller())) {
                 c->timers[game_controller::repair_after_snapshot].cancel(); // repaired here, not by the timer
@@ -577,11 +587,12 @@ std::string verdict(double value, double budget) { return value <= budget ? "" :
 
 void print_header()
 {
-    fmt::print("{:<34} {:>6} {:>6} | {:>6} {:>6} {:>6} {:>6} | {:>6} {:>6} {:>6} | {:>6} {:>6} | {:>6} {:>6} | {}\n",
+    fmt::print("{:<34} {:>6} {:>6} | {:>6} {:>6} {:>6} {:>6} | {:>6} {:>6} {:>6} | {:>6} {:>6} | {:>6} {:>6} {:>6} "
+               "{:>6} | {}\n",
                "scene", "inst", "parts", "avg", "p99", "worst", "wall", "curt", "c.p99", "wall", "load1", "load",
-               "save", "qload", "");
-    fmt::print("{:<34} {:>6} {:>6} | {:>27} | {:>20} | {:>13} | {:>13} |\n", "", "most", "most", "frame ms",
-               "curtain ms", "room ms", "snapshot ms");
+               "save", "worst", "qload", "worst", "");
+    fmt::print("{:<34} {:>6} {:>6} | {:>27} | {:>20} | {:>13} | {:>27} |\n", "", "most", "most", "frame ms",
+               "curtain ms", "room ms", "snapshot ms, avg and worst");
 }
 
 void print(const Result& r)
@@ -602,12 +613,13 @@ void print(const Result& r)
         return;
     }
     auto cell = [](double v, double budget) { return fmt::format("{:>5.2f}{:1}", v, verdict(v, budget)); };
-    fmt::print("{:<34} {:>6} {:>6} | {} {} {} {} | {} {} {} | {} {} | {} {} | {}\n", r.scene, r.instances_most,
+    fmt::print("{:<34} {:>6} {:>6} | {} {} {} {} | {} {} {} | {} {} | {} {} {} {} | {}\n", r.scene, r.instances_most,
                r.particles_most, cell(r.frames.cpu.average(), frame_average_budget),
                cell(r.frames.cpu.percentile(0.99), frame_p99_budget), cell(r.frames.cpu.worst(), 1e9),
                cell(r.frames.wall.average(), 1e9), cell(r.curtain.cpu.average(), frame_average_budget),
                cell(r.curtain.cpu.percentile(0.99), frame_p99_budget), cell(r.curtain.wall.average(), 1e9),
-               cell(r.first_load, load_budget), cell(r.load, load_budget), cell(r.save_worst, snapshot_budget),
+               cell(r.first_load, load_budget), cell(r.load, load_budget), cell(r.save_average, snapshot_budget),
+               cell(r.save_worst, snapshot_budget), cell(r.restore_average, snapshot_budget),
                cell(r.restore_worst, snapshot_budget), r.note);
     std::fflush(stdout);
 }
@@ -699,9 +711,11 @@ int run_scenes(const std::vector<Scene>& scenes, const Options& options)
         fmt::print("Each scene woken and left there: what it names (an event, a boss fight) must come to life\n\n");
     } else {
         fmt::print("{} frames a scene after the wake, then the death curtain, each frame in processor time (wall: by "
-                   "the clock); ! marks a figure over budget (frame average {} ms, 99th percentile {} ms, room load {} "
-                   "ms, quick-save or quick-load {} ms); a scene that did not wake is not measured\n\n",
-                   measured_frames, frame_average_budget, frame_p99_budget, load_budget, snapshot_budget);
+                   "the clock), then {} quick-saves and quick-loads, also in processor time; ! marks a figure over "
+                   "budget (frame average {} ms, 99th percentile {} ms, room load {} ms, quick-save or quick-load {} "
+                   "ms); a scene that did not wake is not measured\n\n",
+                   measured_frames, snapshot_rounds, frame_average_budget, frame_p99_budget, load_budget,
+                   snapshot_budget);
         print_header();
     }
     int asleep = 0;

@@ -63,7 +63,7 @@ FONTS = {
     'fnt_zh_hant_heading': ('wqy16', 'plain', 'han', 0),
     'fnt_zh_hant_boss':   ('wqy16', 'bold', 'han', 0),
     'fnt_ko_body':        ('b12', 'plain', 'hangul', 0),
-    'fnt_ko_heading':     ('b12', 'bold', 'hangul', 0),
+    'fnt_ko_heading':     ('b12', 'plain', 'hangul', 0),  # a 12-px syllable made bolder closes up into a blot
     'fnt_ko_caption':     ('b16', 'plain', 'hangul', 0),
     'fnt_ko_boss':        ('b16', 'bold', 'hangul', 0),
     'fnt_ja_body':        ('b12', 'plain', 'kana', 0),

@@ -163,6 +163,22 @@ def shield(hp):
     return p.outline()
 
 
+def shield_last(lit):
+    """The shield broken on the mage's last heart: red glass split by a crack, and its flash (lit)."""
+    p = Picture(17, 17)
+    ramp = 'RWW' if lit else 'rRR'
+    body = (np.abs(p.x - 8.5) < 7 - np.clip(p.y - 9, 0, 9) * .8) & (p.y > 1) & (p.y < 16)
+    p.fill(body, ramp[0])
+    p.fill(body & (np.abs(p.x - 8.5) < 5 - np.clip(p.y - 9, 0, 9) * .7) & (p.y > 3) & (p.y < 14), ramp[1])
+    p.fill(body & (p.x < 7) & (p.y < 8) & (p.y > 3) & (p.x > 4), ramp[2])
+    crack = [(9, 2), (8, 3), (8, 4), (9, 5), (10, 6), (9, 7), (8, 8), (7, 9), (8, 10), (9, 11), (9, 12), (8, 13)]
+    for x, y in crack:
+        p.dot(x + .5, y + .5, 'k')
+    p.dot(10.5, 5.5, 'k')
+    p.dot(6.5, 9.5, 'k')
+    return p.outline()
+
+
 def mana_bg(part):
     p = Picture(12, 15)
     p.box(-1, -1, 13, 16, 'd')
@@ -333,11 +349,13 @@ def sprites():
     yield Sprite('spr_hunter_gui_mgun_bullet', [bullet(1, 5, 'Y', 'n')], bleed=True, rate=1)
     yield Sprite('spr_cow_gui_colt_bullet', [bullet(2, 5, 'W', 'Y')], bleed=True, rate=1)
     yield Sprite('spr_cow_gui_charged_shot', [charged_shot(i, 9) for i in range(9)], bleed=True, rate=1)
-    yield Sprite('spr_cow_gui_hp', [heart()], bleed=True, rate=1)
+    # A heart, and the flash of the last one
+    yield Sprite('spr_cow_gui_hp', [heart(), heart(ramp='WYW')], bleed=True, rate=1)
 
     for war, stem in ((False, 'sorc'), (True, 'war')):
         yield Sprite(f'spr_{stem}_gui_bg', [mage_bg(war)], bleed=True, rate=1)
     yield Sprite('spr_sorc_gui_shield1', [shield(h) for h in range(3)], bleed=True, rate=1)
+    yield Sprite('spr_sorc_gui_shield_last', [shield_last(False), shield_last(True)], bleed=True, rate=1)
     yield Sprite('spr_sorc_gui_mana_bg', [mana_bg(k) for k in range(3)], bleed=True, rate=1)
     yield Sprite('spr_sorc_gui_mana1', [mana_fill(k) for k in range(3)], bleed=True, rate=1)
     yield Sprite('spr_sorc_gui_sp', [gem(f, 'BC') for f in range(3)], bleed=True, rate=1)
@@ -345,7 +363,9 @@ def sprites():
 
     yield Sprite('spr_reptile_gui_bg', [beast_bg(False)], bleed=True, rate=1)
     yield Sprite('spr_ww_gui_bg', [beast_bg(True)], bleed=True, rate=1)
-    yield Sprite('spr_reptile_gui_heart_small', [heart(12, 11, 'dds'), heart(12, 11, 'rRW')], bleed=True, rate=1)
+    # An empty socket, a heart, and the flash of the last one
+    yield Sprite('spr_reptile_gui_heart_small', [heart(12, 11, 'dds'), heart(12, 11, 'rRW'), heart(12, 11, 'WYW')],
+                 bleed=True, rate=1)
     yield Sprite('spr_reptile_gui_heart_big', [heart_big(False), heart_big(True)], bleed=True, rate=1)
     yield Sprite('spr_reptile_gui_fire1', [gauge(i, 'rRY') for i in range(37)] + [gauge(36, 'rRY', True)],
                  bleed=True, rate=1)

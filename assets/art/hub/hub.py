@@ -352,7 +352,9 @@ def panel():
     p.box(3, 3, 1, 210, 'Y')
     p.box(124, 3, 1, 210, 'Y')
     p.box(6, 24, 116, 70, 'd', density=.35)
-    p.stamp('.sss. sWsWs sssss .s.s.', 61, 200)
+    # The crest clasps the frame's head, over the name: at the foot it stood on the description's last row,
+    # where it read as a full stop.
+    p.stamp('.sss. sWsWs sssss .s.s.', 61, 0)
     return p
 
 

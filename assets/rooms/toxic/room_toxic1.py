@@ -57,6 +57,7 @@ room.ledge(1056, 352, 96)                 # the pump gallery's walkway
 room.ledge(1392, 336, 80)
 # The pump pool: 80 deep, a step on its near side and a ladder out on its far side.
 room.carve(1536, FLOOR, 384, 80)
+room.wall_behind(1536, FLOOR, 384, 80)    # its lining, bared once it drains
 room.fill(1536, 464, 32, 32)
 room.ladder(1888, FLOOR, 496)
 room.ledge(1984, 352, 96)
@@ -77,6 +78,7 @@ room.ledge(3184, 224, 32)
 room.ledge(3440, 192, 64)                 # the lever's perch on the roof
 room.place('toxic1_tunnel_plug', 3200, 288, layer='Walls', scale=(1, 8))
 room.carve(3216, 288, 304, 128)
+room.wall_behind(3216, 288, 304, 128)     # the tunnel's walls: no night shows under its roof
 
 # ---- The slime arena (3520-4288) ----------------------------------------------------------------------------
 room.carve(3520, 208, 768, FLOOR - 208)
@@ -103,6 +105,7 @@ room.carve(5600, FLOOR, 64, LOW - FLOOR)
 room.ledge(5600, 432, 32)
 room.ledge(5632, 480, 32)
 room.ledge(5600, 528, 32)
+room.wall_behind(5600, FLOOR, 64, LOW - FLOOR)     # the stairwell's shaft
 
 # ---- The lower galleries (5600-6880) ------------------------------------------------------------------------
 room.carve(5664, 352, 1216, LOW - 352)
@@ -248,7 +251,7 @@ room.place('toxic1_monitor', 1216, 288, layer='Triggers')
 room.place('toxic_bg_floating_barrel1', 1680, 412, layer='Triggers')
 room.place('toxic_bg_floating_barrel1', 1808, 412, layer='Triggers')
 
-room.place('toxic1_lever_crane', 3472, 160)
+room.place('toxic1_lever_crane', 3472, 176)  # on its perch, at the height of a shot fired from it
 room.box('toxic1_crane_pan', 3528, 112, 16, 16)
 room.place('toxic_crane_arm', 3148, 288, layer='Triggers')
 

@@ -3,7 +3,7 @@ dash through a wall of lightning, a tougher dummy, and Retribution, which must b
 from mkroom.course import course
 
 course('room_tutorial_reptile', 'reptile_course', [
-    (None, None, None, 'open'),
+    ('tutorial_text_beast_jump', None, None, 'open'),
     ('tutorial_text_beast_attack', 'tutorial_event3', 'tutorial_dummy', 'clear'),
     ('tutorial_text_beast_charge', 'tutorial_event3', 'tutorial_dummy_armored', 'clear'),
     ('tutorial_text_beast_dash', None, None, 'field'),

@@ -13,6 +13,18 @@ def player_hit():
     return reverb(mix(slap, (0.004, 0.7 * crack), (0.01, 0.25 * ring)), 0.3, mix=0.15)[: int(d * 44100)]
 
 
+@sound('snd_last_heart', peak=-3.0)
+def last_heart():
+    # Down to the last heart: two deep heartbeats, the second softer, under a thin warning tone.
+    d = 0.9
+    def beat(length, f):
+        body = osc(curve([(0, f), (length, f * 0.55)], length, 'exp'), length, 'sine')
+        thud = lowpass(noise(length, 'brown'), 220)
+        return (body + 0.5 * thud) * decay(length, 0.07, attack=0.004)
+    tone = osc(880, d, 'sine') * curve([(0, 0), (0.05, 0.12), (0.5, 0.08), (d, 0)], d)
+    return reverb(mix(beat(0.28, 95), (0.26, 0.7 * beat(0.28, 85)), (0.02, tone)), 0.5, mix=0.15)
+
+
 @sound('snd_empower', peak=-5.0)
 def empower():
     # A bright upward shimmer: two detuned tones sweeping an octave, a sparkle of noise on top.

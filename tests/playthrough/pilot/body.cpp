@@ -3,7 +3,9 @@
 #include "combat/player.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace pilot {
 namespace {
@@ -40,6 +42,15 @@ Body Body::of(const player& hero)
     b.jump_buffer = hero.jump_buffer, b.grounded_buffer = hero.grounded_buffer;
     b.air_jump = hero.air_jump, b.grounded = hero.grounded;
     return b;
+}
+
+bool Body::same_as(const Body& o) const
+{
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return x == o.x && y == o.y && bits(real_x) == bits(o.real_x) && bits(real_y) == bits(o.real_y) &&
+           bits(move_speed) == bits(o.move_speed) && bits(v_move) == bits(o.v_move) && jump_extend == o.jump_extend &&
+           jump_length == o.jump_length && jump_buffer == o.jump_buffer && grounded_buffer == o.grounded_buffer &&
+           air_jump == o.air_jump && grounded == o.grounded && jump_start == o.jump_start && jump_held == o.jump_held;
 }
 
 bool Body::wall_at(const TerrainMap& map, const Moves& m, int px, int py) const

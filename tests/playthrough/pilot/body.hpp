@@ -14,6 +14,7 @@ struct Moves {
     int left = -7, top = -14, right = 7, bottom = 16; // the box around the origin
 
     static Moves of(const player& hero);
+    bool operator==(const Moves&) const = default;
 };
 
 /// What the pilot holds during one step.
@@ -34,6 +35,8 @@ struct Body {
     bool jump_start = false, jump_held = false;
 
     static Body of(const player& hero);
+    /// Every field the same, to the bit (a speed of -0 is not taken for one of 0): what a step does next.
+    bool same_as(const Body& o) const;
     /// One step of the shared routines with these keys.
     void step(const TerrainMap& map, const Moves& m, Keys k);
     /// At rest on a floor: the moment a plan may start from.

@@ -55,12 +55,37 @@ private:
         bool expanded = false;
         std::vector<Edge> edges;
     };
+    /// One way out of a place tried, and the ground it asked about: it holds until something there changes.
     struct Trial {
-        bool ok = false;
+        bool ok = false, stale = true;
         Leg::Kind kind = Leg::walk;
         Body end;
         std::vector<Keys> keys;
         std::vector<Point> path;
+        rt::Box reach;
+    };
+    /// A step tried from one place: the body after it. The ways out of a place mostly begin alike (the run-up
+    /// of four jumps, the first steps of a jump held long or short, the walk to an edge), so the steps tried
+    /// from a place form a tree by their keys, and a step taken once is read back for every way that takes it.
+    struct Tried {
+        Body body;
+        bool alive = true;         // clear of what kills, and not out of the room
+        signed char standing = -1; // at rest on a floor; -1 until asked
+        std::uint8_t keys = 0;
+        int first = -1, next = -1; // the steps tried after this one, by their first and their siblings
+        rt::Box reach;             // the ground the step and its standing asked about
+    };
+    /// Every way out of a place, one a kind of move, kept across the plans and the maps read in between: a
+    /// change of the ground leaves stale only the ways that asked about it, and only those are tried again.
+    struct Ways {
+        rt::Box reach; // all the ways'
+        std::vector<Trial> trials;
+    };
+    /// The ways out of the place the hero stands on, tried from his exact state: several plans in a row are
+    /// made from it (a foe's place tried by a few goals, a wait between two plans).
+    struct StartWays {
+        Body from;
+        std::vector<Edge> edges;
     };
     struct Spec {
         enum Kind { walk, walk_off, jump, drop } kind = walk;
@@ -70,15 +95,29 @@ private:
 
     int node_at(const Body& b);
     void expand(int index, const Body* exact = nullptr);
+    static const std::vector<Spec>& specs();
     std::vector<Edge> edges_from(const Body& start);
-    Trial attempt(const Spec& s, Body b) const;
+    /// Tries again the stale ways of `ways`, all of them for new ones.
+    void try_ways(Ways& ways, const Body& start);
+    std::vector<Edge> edges_of(const std::vector<Trial>& trials);
+    const std::vector<Edge>& ways_out_of(const Body& from);
+    Trial attempt(const Spec& s, int from);
+    int tried_root(const Body& b);
+    int tried_after(int at, Keys k);
+    bool tried_standing(int at);
     bool meets(const Goal& g, int x, int y) const;
     static long long key(int x, int y) { return (static_cast<long long>(y) << 32) ^ static_cast<unsigned>(x >> 2); }
+    static long long key_exact(int x, int y) { return (static_cast<long long>(y) << 32) ^ static_cast<unsigned>(x); }
 
     const TerrainMap* map_ = nullptr;
     Moves moves_;
     std::vector<Node> nodes_;
     std::unordered_map<long long, int> index_;
+    std::vector<Tried> tried_;                             // the steps tried from the place being expanded
+    std::vector<StartWays> starts_;                        // the latest places plans were made from
+    std::vector<Ways> kept_;                               // from rest at each place
+    std::unordered_map<long long, std::uint32_t> kept_at_; // by the place
+    std::uint64_t read_ = 0;                               // the map's read that `kept_` holds for
 };
 
 } // namespace pilot

@@ -93,6 +93,18 @@ void Pilot::let_go()
     for (int k = 0; k < key_count; ++k) hold(key_names[k], false);
 }
 
+void Pilot::log_keys() const
+{
+    // One file for the whole program, its runs one after another.
+    static std::FILE* const out = std::fopen(options_.key_log, "w");
+    if (!out) return;
+    int held = 0;
+    for (int k = 0; k < key_count; ++k) held |= key_sent_[k] << k;
+    rt::Random next = rt::rng();
+    const player* p = hero();
+    fmt::print(out, "{} {} {:03x} {} {} {:016x}\n", steps_, room(), held, p ? p->x : 0.0, p ? p->y : 0.0, next.next());
+}
+
 void Pilot::step(int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -115,6 +127,7 @@ void Pilot::step(int n)
         h_.steps(1);
         ++steps_;
         if (options_.watch) options_.watch();
+        if (options_.key_log) log_keys();
         if (attack_wait_ > 0 && --attack_wait_ == attack_every - 1) hold("x", false);
     }
 }

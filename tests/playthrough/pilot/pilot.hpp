@@ -36,6 +36,9 @@ struct Options {
     std::filesystem::path shots;                        // where screenshots go
     std::string tag = "pilot";                          // the first word of their names
     bool trace = std::getenv("PILOT_TRACE") != nullptr; // each plan and each stop on the way, to stderr
+    // Each step's keys, room, hero's place and the generator's next draw, one line a step into the file PILOT_KEYS
+    // names: two builds that play alike write the same file.
+    const char* key_log = std::getenv("PILOT_KEYS");
     // A boss: fought even though he is drawn behind the room's things, never given up on because he shrugs
     // off blows, and struck up high wherever he floats.
     rt::Class foe;
@@ -93,6 +96,7 @@ private:
     void keys(Keys k);
     void hold(const char* key, bool down);
     void send_keys();
+    void log_keys() const;
     bool at_rest() const;
     void settle();
     /// Faces and strikes a monster within the hero's reach; false when none is.

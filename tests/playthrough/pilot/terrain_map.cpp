@@ -16,7 +16,6 @@ void BoxField::clear(int width, int height)
     rows_ = std::max(1, (height + cell - 1) / cell + 2);
     boxes_.clear();
     cells_.assign(static_cast<std::size_t>(columns_ * rows_), {});
-    seen_.clear();
 }
 
 void BoxField::add(const rt::Box& b)
@@ -24,7 +23,6 @@ void BoxField::add(const rt::Box& b)
     if (b.empty()) return;
     const auto index = static_cast<std::uint32_t>(boxes_.size());
     boxes_.push_back(b);
-    seen_.push_back(0);
     // Boxes outside the room are filed in the border cells, so that they still meet what reaches out there.
     auto column = [&](int x) { return std::clamp(x / cell + 1, 0, columns_ - 1); };
     auto row = [&](int y) { return std::clamp(y / cell + 1, 0, rows_ - 1); };
@@ -37,29 +35,33 @@ const rt::Box* BoxField::meets(int x1, int y1, int x2, int y2) const
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0), stamp_ = 1;
+    if (reach_) {
+        rt::Box& r = *reach_;
+        r = r.empty() ? rt::Box{x1, y1, x2 + 1, y2 + 1}
+                      : rt::Box{std::min(r.left, x1), std::min(r.top, y1), std::max(r.right, x2 + 1),
+                                std::max(r.bottom, y2 + 1)};
+    }
     auto column = [&](int x) { return std::clamp(x / cell + 1, 0, columns_ - 1); };
     auto row = [&](int y) { return std::clamp(y / cell + 1, 0, rows_ - 1); };
-    const rt::Box* first = nullptr;
-    std::uint32_t first_index = 0;
+    // Each cell lists its boxes in the order they were filed, so a cell's first box that meets is its earliest,
+    // and none after the earliest found so far can be the first. A box met again in another cell changes nothing.
+    std::uint32_t first = nobody;
     for (int r = row(y1); r <= row(y2); ++r)
         for (int c = column(x1); c <= column(x2); ++c)
             for (std::uint32_t i : cells_[static_cast<std::size_t>(r * columns_ + c)]) {
-                if (seen_[i] == stamp_) continue;
-                seen_[i] = stamp_;
+                if (i >= first) break;
                 const rt::Box& b = boxes_[i];
-                if (b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom && (!first || i < first_index))
-                    first = &b, first_index = i;
+                if (b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom) {
+                    first = i;
+                    break;
+                }
             }
-    return first;
+    return first == nobody ? nullptr : &boxes_[first];
 }
 
 namespace {
 
-template <class T> void file(BoxField& field)
-{
-    rt::each<T>([&](T& t) { field.add(t.box()); });
-}
+constexpr std::size_t changes_kept = 256; // more boxes changed than this, and everything counts as changed
 
 std::uint64_t mix(std::uint64_t h, std::int64_t v)
 {
@@ -79,19 +81,46 @@ rt::Box deadly_reach(const toxic_acid& a, int room_height)
 
 void TerrainMap::read_world()
 {
+    const std::string room(rt::world().room().name());
+    const bool same_room = room == room_ && width == rt::world().room_width() && height == rt::world().room_height();
     width = rt::world().room_width();
     height = rt::world().room_height();
+    room_ = room;
     walls.clear(width, height);
     platforms.clear(width, height);
     deadly.clear(width, height);
-    file<wall>(walls);
-    file<platform>(platforms);
-    file<deadly_hazard>(deadly);
-    file<water_hazard>(deadly);
+    std::vector<Filed> filed;
+    auto file = [&](BoxField& field, int number, rt::Instance& owner, const rt::Box& b) {
+        field.add(b);
+        filed.push_back({number, owner.id(), b});
+    };
+    rt::each<wall>([&](wall& w) { file(walls, 0, w, w.box()); });
+    rt::each<platform>([&](platform& p) { file(platforms, 1, p, p.box()); });
+    rt::each<deadly_hazard>([&](deadly_hazard& d) { file(deadly, 2, d, d.box()); });
+    rt::each<water_hazard>([&](water_hazard& w) { file(deadly, 2, w, w.box()); });
     rt::each<toxic_acid>([&](toxic_acid& a) {
-        if (a.deadly_hazard) deadly.add(deadly_reach(a, height));
+        if (a.deadly_hazard) file(deadly, 2, a, deadly_reach(a, height));
     });
     signature = world_signature();
+
+    // What changed: a box whose owner filed it in that field last time, in the same place, did not.
+    std::sort(filed.begin(), filed.end());
+    changed.clear();
+    all_changed = !same_room;
+    for (auto a = filed_.begin(), b = filed.begin(); !all_changed && (a != filed_.end() || b != filed.end());) {
+        if (b == filed.end() || (a != filed_.end() && *a < *b))
+            changed.push_back((a++)->box);
+        else if (a == filed_.end() || *b < *a)
+            changed.push_back((b++)->box);
+        else
+            ++a, ++b;
+        all_changed = changed.size() > changes_kept;
+    }
+    if (all_changed) changed.clear();
+    filed_ = std::move(filed);
+    static std::uint64_t reads = 0;
+    read_before = read;
+    read = ++reads;
 }
 
 std::uint64_t TerrainMap::world_signature()

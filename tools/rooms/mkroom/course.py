@@ -25,6 +25,7 @@ def course(name, stem, sections):
     room.place('player_position', 240, FLOOR - 16, facing=-1)
     room.bounds(0, 0, SECTION, HEIGHT)
     room.ledge(272, 144, 64)  # the first section's ledge, to jump onto and drop through
+    room.ladder(352, 96, FLOOR)  # and a ladder beside it, climbed by jumping from rung to rung
     for k, (panel, lesson, target, opener) in enumerate(sections):
         left = SECTION * k
         room.wall_behind(left + 16, 96, SECTION - 32, 96)

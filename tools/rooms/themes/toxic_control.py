@@ -18,6 +18,7 @@ class Control(ToxicTheme):
     PROPS = ToxicTheme.PROPS + ('console', 'screens', 'gauge_panel', 'strip_light', 'cabinet',
                                 'beacon', 'chair', 'cable_trunk')
     FLAMES = ToxicTheme.FLAMES + ('console', 'screens', 'gauge_panel', 'strip_light', 'cabinet', 'beacon')
+    LIGHT, LIGHT_CORE = 'n', 'Y'   # warm lamps over the cold tiles
     NIGHT = True
 
     def top(self, p, v, m):

@@ -17,6 +17,7 @@ class Flesh(Sludge):
     name = 'toxic_flesh'
     PROPS = Sludge.PROPS + ('flesh_mass', 'flesh_pod', 'sinews', 'rib_arch', 'tumour_cluster')
     FLAMES = Sludge.FLAMES
+    BAYS = False    # the growth has swallowed the bays of its walls: no piers and no lamps show through it
 
     def top(self, p, v, m):
         """The floor's top: a skin of flesh over the sludge, lumpy, with a green vein now and then."""

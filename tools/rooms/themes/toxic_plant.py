@@ -13,6 +13,7 @@ class Plant(ToxicTheme):
     name = 'toxic_plant'
     PROPS = ToxicTheme.PROPS + ('vat', 'piston', 'pump', 'pipe_bank', 'stanchion', 'drip_pipe')
     FLAMES = ToxicTheme.FLAMES + ('vat', 'piston', 'pump', 'drip_pipe')
+    LIGHT, LIGHT_CORE = 'c', 'C'
 
     def back(self, p, m, v):
         """Riveted plate painted a dull blue, its seams running down; a green tide line where the acid once

@@ -6,7 +6,7 @@ import math
 import numpy as np
 
 from mkart import noise, Picture
-from toxic.base import FLAME_FRAMES, ToxicTheme, cage_lamp, concrete, hazard, pipe_h, rust
+from toxic.base import FLAME_FRAMES, ToxicTheme, cage_lamp, concrete, hazard, pipe_h, rust, tile_face
 from mkroom.themes import N, S
 
 
@@ -15,6 +15,7 @@ class Sludge(ToxicTheme):
     PROPS = ToxicTheme.PROPS + ('rusted_tank', 'outfall', 'sludge_heap', 'column', 'bulkhead_lamp', 'drip',
                                 'sunk_drums')
     FLAMES = ToxicTheme.FLAMES + ('outfall', 'bulkhead_lamp', 'drip')
+    LIGHT, LIGHT_CORE = 'g', 'G'
 
     def body(self, p, density, v):
         concrete(p, density, v, face='d')
@@ -49,6 +50,16 @@ class Sludge(ToxicTheme):
         p.box((12 if v % 2 else 4) - .01, 7.99, 1.02, 7.02, 'k')
         if v == 1:
             p.box(-.01, 10, 16.02, 1, 'g', .12)
+        self.back_trim(p, m, v)
+
+    def back_alt(self, p, m, v):
+        """The bays of the old wash rooms: small glazed tiles gone dark, stained by the flood to its tide line."""
+        tile_face(p, .12 if v % 2 else .25, v, face='c', lit='b', stain='g')
+        p.box(-.01, 10, 16.02, 1, 'g', .25)
+        self.back_trim(p, m, v)
+
+    def back_trim(self, p, m, v):
+        """A basement wall's top drips from the roof; green-black slime lies along its foot."""
         if m & N:
             p.box(-.01, -.01, 16.02, 4.02, 'k')
             p.box(-.01, 2, 16.02, 1, 'd', .5)
@@ -59,20 +70,31 @@ class Sludge(ToxicTheme):
             p.box(-.01, 9, 16.02, 1, 'g', .5)
 
     def backdrop_wall(self):
-        """The far end of the basement: a row of dim arches on squat columns, sludge lying in the bays, a run
-        of pipe over them."""
+        """The far end of the basement: a row of arches on squat columns lit at their edges, sludge glowing
+        in the bays where it lies, a bulkhead lamp over each bay throwing its pool down the far wall and a
+        run of pipe over them."""
         p = Picture(256, 216)
         p.box(0, 0, 256, 216, 'k')
-        p.fill((p.x % 24 < 23) & (p.y % 12 < 11), 'd', .06)
+        p.fill((p.x % 24 < 23) & (p.y % 12 < 11), 'b', .12)          # the cast blocks of the far wall
         for x in range(0, 256, 64):
-            bay = (np.abs(p.x - x - 32) < 24) & (p.y > 60) & (p.y < 196)
-            bay |= (np.hypot(p.x - x - 32, p.y - 60) < 24) & (p.y <= 60)
+            cx = x + 32
+            bay = (np.abs(p.x - cx) < 24) & (p.y > 60) & (p.y < 196)
+            bay |= (np.hypot(p.x - cx, p.y - 60) < 24) & (p.y <= 60)
+            ring = (np.hypot(p.x - cx, p.y - 60) < 27) & (p.y <= 60) & ~bay
             p.fill(bay, 'k')
-            p.fill(bay & (p.y > 172), 'g', .12)
-            p.fill(bay & (np.abs(p.y - 172) < 1), 'g', .25)
-        p.fill(np.abs(p.y - 26) < 4, 'd', .12)
+            p.fill(ring, 'd', .25)
+            p.fill((np.abs(np.abs(p.x - cx) - 25.5) < 1.5) & (p.y > 60) & (p.y < 196), 'd', .25)
+            pool = bay & (np.hypot((p.x - cx) / 18, (p.y - 84) / 44) < 1)
+            p.fill(pool, 'g', .06)                                     # the lamp's light down the bay
+            p.box(cx - 3, 62, 6, 4, 'd')
+            p.box(cx - 2, 63, 4, 2, 'G')
+            p.fill(bay & (p.y > 172), 'g', .25)
+            p.fill(bay & (np.abs(p.y - 172) < 1), 'g', .5)
+        p.fill(np.abs(p.y - 26) < 4, 'b', .25)
+        p.fill(np.abs(p.y - 23) < 1, 'd', .5)
         p.box(0, 196, 256, 20, 'k')
-        p.box(0, 196, 256, 1, 'g', .12)
+        p.box(0, 196, 256, 1, 'g', .25)
+        p.box(0, 197, 256, 19, 'b', .12)
         return p
 
     # Props -------------------------------------------------------------------------------------------------

@@ -5,8 +5,8 @@ import math
 
 import numpy as np
 
-from mkart import grow, Picture
-from toxic.base import FLAME_FRAMES, ToxicTheme, hazard, rivets, rust
+from mkart import Picture
+from toxic.base import FLAME_FRAMES, ToxicTheme, far_hall, hazard, rivets, rust, steel_plate
 from mkroom.themes import E, W
 
 
@@ -44,31 +44,20 @@ class Works(ToxicTheme):
             p.box(6, -.01, 1, 16.02, 'd', .5)
         self.back_trim(p, m, v)
 
+    def back_alt(self, p, m, v):
+        """The bays lined with riveted plate instead of sheet: lit along their top rows, a seam down the middle."""
+        steel_plate(p, v, face='d', lit='s', seam=8, density=.25)
+        self.back_trim(p, m, v)
+
     def backdrop_wall(self):
-        """The far end of the production floor: the black frames of gantries and a travelling crane against
-        dim corrugated sheet, a belt running across under them, a few lamps far off."""
-        p = Picture(256, 216)
-        p.box(0, 0, 256, 216, 'k')
-        p.fill(p.x % 4 < 1, 'd', .12)
-        p.fill((p.y > 40) & (p.y < 46), 'k')
-        p.fill((p.y > 40) & (p.y < 41), 'd', .25)                     # the crane's girder
-        p.box(150, 46, 20, 8, 'd', .12)
-        p.fill((np.abs(p.x - 160) < .6) & (p.y > 54) & (p.y < 110), 'd', .5)
-        for x in (30, 224):                                           # the gantries' legs and their bracing
-            legs = ((np.abs(p.x - x + 10) < 2) | (np.abs(p.x - x - 10) < 2)) & (p.y > 40)
-            p.fill(grow(legs), 'k')
-            p.fill(legs, 'd', .25)
-            for y in range(48, 196, 24):
-                p.line((x - 9, y), (x + 9, y + 24), 'b')
-                p.line((x + 9, y), (x - 9, y + 24), 'b')
+        """The far end of the production floor: a flue and tanks before a wall of lit windows, the gantry and
+        its lamps, a travelling crane's hook hung over a belt that runs across the floor."""
+        p = far_hall(256, 216, f'{self.name} wall', self.LIGHT, 'g', tanks=1, stacks=3)
+        p.fill((np.abs(p.x - 196) < .6) & (p.y > 44) & (p.y < 118), 'd', .5)     # the crane's hook on its cable
+        p.box(191, 118, 10, 5, 'n', .5)
         p.fill((p.y > 168) & (p.y < 176), 'k')                        # a belt on its legs
-        p.fill((p.y > 168) & (p.y < 169), 'd', .25)
-        p.fill((p.y >= 176) & (p.x % 32 < 2), 'd', .12)
-        for x in (90, 200):
-            p.stamp('n', x, 60)
-            p.fill(np.hypot(p.x - x, p.y - 60) < 5, 'n', .06)
-        p.box(0, 196, 256, 20, 'k')
-        p.box(0, 196, 256, 1, 'd', .25)
+        p.fill((p.y > 168) & (p.y < 169), 'd', .5)
+        p.fill((p.y >= 176) & (p.y < 192) & (p.x % 32 < 2), 'd', .25)
         return p
 
     # Props -------------------------------------------------------------------------------------------------

@@ -588,12 +588,14 @@ def fog_band():
 
 
 def sky_strip():
-    """A strip of the poisoned sky over the works, 16 wide, to be laid across the view."""
+    """A strip of the poisoned sky over the works, 16 wide, to be laid across the view: a deep blue from the
+    top, never a flat black, paling to the green of the fumes low down."""
     p = Picture(16, 96, (0, 0))
+    p.box(-1, -1, 18, 98, 'k')
     for y in range(96):
-        ink = 'k' if y < 40 else 'b' if y < 70 else 'g'
-        dens = .5 if y < 40 else (y - 40) / 56
-        p.box(-1, y - 1, 18, 2, ink, dens if ink != 'k' else 1)
+        ink = 'b' if y < 70 else 'g'
+        dens = .1 + y / 400 if y < 40 else (y - 40) / 56
+        p.box(-1, y - 1, 18, 2, ink, dens)
     return p
 
 

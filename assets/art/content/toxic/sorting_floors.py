@@ -27,10 +27,11 @@ def lamp(lit):
 
 
 def sky_strip():
-    """A strip of the sky over the roof, 16 wide, laid across the view: black above, the works' green glow low."""
+    """A strip of the sky over the roof, 16 wide, laid across the view: a deep blue above, never a flat black,
+    the works' green glow low."""
     p = Picture(16, 240, (0, 0))
     p.box(-1, -1, 18, 242, 'k')
-    p.fill(p.y > 40, 'b', np.clip((p.y - 40) / 160, 0, .45))
+    p.fill(p.y > -1, 'b', np.clip(.08 + p.y / 360, 0, .45))
     p.fill(p.y > 150, 'g', np.clip((p.y - 150) / 200, 0, .35))
     rng = random.Random(31)
     for _ in range(3):

@@ -1,7 +1,7 @@
 """The works' first level: the night over its yard and the pump house's own machines.
 
-The sky is a strip fixed to the view, black at the top, a faint blue lower down and a sick green haze over the
-horizon where the works leak into the air. Three silhouettes of the plant drift across it: a stack of
+The sky is a strip fixed to the view, deep blue at the top, paler lower down, with banks of smoke lit green from
+below and a sick green haze over the horizon where the works leak into the air. Three silhouettes of the plant drift across it: a stack of
 chimneys with a warning lamp, a tank farm under a gantry, and cooling towers with a flare. Three lines of
 pylons stand nearer, their cables sagging from arm to arm. All of it stays dark and low in contrast.
 
@@ -15,16 +15,49 @@ import numpy as np
 from mkart import Picture, Sprite
 
 SKY_H = 416
+SKY_W = 384
 
 
 def sky():
-    pic = Picture(16, SKY_H)
+    """A strip of the night SKY_W wide, laid side by side across the view: deep blue from the very top,
+    paler toward the horizon, never a flat black; stars; a few banks of smoke whose bellies the works light
+    green; the sick green haze low down."""
+    pic = Picture(SKY_W, SKY_H)
     pic.fill(pic.y > -1, 'k')
-    pic.fill(pic.y > 60, 'b', np.clip((pic.y - 60) / 500, 0, .4))
+    pic.fill(pic.y > -1, 'b', np.clip(.08 + pic.y / 500, 0, .45))
     pic.fill(pic.y > 250, 'g', np.clip((pic.y - 250) / 400, 0, .45))
     rng = random.Random(3)
-    for _ in range(4):
-        pic.dot(rng.randrange(16), rng.randrange(180), rng.choice('dsb'))
+    for _ in range(SKY_W // 12):
+        pic.dot(rng.randrange(SKY_W), rng.randrange(200), rng.choice('dsbdB'))
+    for cx, cy, size in ((30, 64, 8), (140, 118, 11), (70, 186, 14), (176, 40, 6), (260, 92, 9), (330, 160, 12)):
+        cloud(pic, rng, cx, cy, size)
+    return pic
+
+
+def cloud(pic, rng, cx, cy, size):
+    """A bank of smoke: puffs heaped over a flat belly at cy, their tops caught by the haze, the belly lit
+    green by the works below. The strip repeats, so a bank runs on across its seam."""
+    bank = np.zeros(pic.px.shape, bool)
+    x = cx - size * 3
+    while x < cx + size * 3:
+        r = size * rng.uniform(.6, 1.2)
+        for wrap in (-SKY_W, 0, SKY_W):
+            bank |= np.hypot(pic.x - x - wrap, pic.y - cy + r * .5) < r
+        x += r * rng.uniform(.7, 1.1)
+    bank &= pic.y < cy + size * .4
+    pic.fill(bank, 'k')
+    pic.fill(bank, 'b', .25)
+    pic.fill(bank & ~np.roll(bank, 2, 0), 'd', .5)
+    pic.fill(bank & ~np.roll(bank, -3, 0), 'g', .25)
+
+
+def weather(pic, rim='d', face='b'):
+    """The night on a silhouette: its black faces dithered dark navy, its tops and right-hand sides caught by
+    the haze, so that no building is a flat black cut-out."""
+    shape = pic.px == 0
+    pic.fill(shape, face, .25)
+    pic.fill(shape & ~np.roll(shape, 1, 0), rim, .5)
+    pic.fill(shape & ~np.roll(shape, -1, 1), rim, .5)
     return pic
 
 
@@ -53,7 +86,7 @@ def plant1():
     pic.box(81, 34, 2, 1, 'R')
     windows(pic, rng, 10, 310, 240, 300, 18)
     pic.fill(pic.y > 300, 'g', .3)
-    return pic
+    return weather(pic)
 
 
 def plant2():
@@ -72,7 +105,7 @@ def plant2():
     pic.ball((301, 56), 3, 5, 'rRY', edge=False)
     windows(pic, rng, 10, 310, 270, 310, 10, 'GGd')
     pic.fill(pic.y > 300, 'g', .3)
-    return pic
+    return weather(pic)
 
 
 def plant3():
@@ -92,7 +125,7 @@ def plant3():
     pic.line((300, 121), (240, 131), 'k')
     windows(pic, rng, 10, 310, 284, 312, 8, 'Yd')
     pic.fill(pic.y > 300, 'g', .3)
-    return pic
+    return weather(pic)
 
 
 def pylon(height, span, sag, seed):
@@ -144,7 +177,7 @@ def piston(frame):
 
 
 def sprites():
-    yield Sprite('spr_toxic_bg_lvl1_sky', [sky()], box=(0, 0, 16, SKY_H), bleed=True)
+    yield Sprite('spr_toxic_bg_lvl1_sky', [sky()], box=(0, 0, SKY_W, SKY_H), bleed=True)
     for k, paint in enumerate((plant1, plant2, plant3), 1):
         yield Sprite(f'spr_toxic_bg_lvl1_plant{k}', [paint()], box=(0, 0, 320, 320), bleed=True)
     for k, (height, span, sag, seed) in enumerate(((180, 200, 26, 1), (200, 240, 30, 2), (150, 160, 18, 3)), 1):

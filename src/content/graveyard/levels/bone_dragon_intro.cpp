@@ -68,7 +68,7 @@ struct graved_event1 : event_chain {
             }
             const rt::Layer monsters = rt::layer_or_create("Monsters", 200);
             for (auto [cx, side] : {std::pair{368.0, 1.0}, {560.0, -1.0}}) {
-                auto* c = rt::create<cultist1>(cx, 463, monsters, [&](cultist1& k) { k.xscale = side; });
+                auto* c = rt::create<cultist1>(cx, 463, monsters, [facing = side](cultist1& k) { k.xscale = facing; });
                 if (!c) continue;
                 c->summoned = true;
                 c->armor = 100;

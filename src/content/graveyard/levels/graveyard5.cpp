@@ -38,9 +38,8 @@ constexpr Bounds first_hall{0, 624, 16, 1280}, landing{0, 672, 1472, 2544}, east
     well{1024, 1632, 1504, 2496}, necro_crypt{1696, 2128, 1616, 2432}, shaft{704, 1632, 1488, 2496},
     west_vault{1232, 1584, 512, 896}, ossuary{1232, 1456, 64, 752}, cultist_hall{1696, 2128, 1856, 3232},
     lever_cell{1120, 1392, 2480, 2960}, torch_gallery{928, 1168, 592, 976}, coffin_nave{944, 1328, 3520, 4336},
-    bell_loft{944, 1328, 4400, 4896}, coffin_floor{1472, 1696, 2496, 4688}, chapel{816, 1056, 96, 480},
-    cistern{1232, 1456, 656, 1408}, deep_east{1504, 1824, 4208, 4864}, danger_cell{928, 1168, 1040, 1424},
-    lever_stair{928, 1392, 2480, 2960};
+    coffin_floor{1472, 1696, 2496, 4688}, chapel{816, 1056, 96, 480}, cistern{1232, 1456, 656, 1408},
+    deep_east{1504, 1824, 4208, 4864}, danger_cell{928, 1168, 1040, 1424}, lever_stair{928, 1392, 2480, 2960};
 constexpr const char *explore = "msc_explore_open3", *transition = "msc_transition_open3";
 
 const DoorTable doors{

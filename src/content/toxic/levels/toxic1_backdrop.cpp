@@ -2,6 +2,7 @@
 
 #include "runtime/colour.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 
 MK_CLASS(toxic1_sky_bg, rt::Instance)
@@ -42,7 +43,9 @@ void toxic1_sky_bg::on_create() { set_depth(sky_depth); }
 void toxic1_sky_bg::on_draw()
 {
     const rt::View& v = rt::view();
-    for (double px = v.x; px < v.x + 384; px += 16) rt::draw_sprite(sprite, 0, px, y);
+    const rt::SpriteData* strip = rt::sprite_data(sprite);
+    const int strip_w = strip && strip->width > 0 ? strip->width : 16;
+    for (double px = v.x; px < v.x + 384; px += strip_w) rt::draw_sprite(sprite, 0, px, y);
     const double drift = rt::div(v.x, plant_drift);
     for (int k = 0; k < 3; ++k)
         rt::draw_sprite(spr_toxic_bg_lvl1_plant[k], 0, v.x + plant_spacing * k - drift, y + plant_drop);
