@@ -267,6 +267,8 @@ void deep_crypt(Route& r)
                               return p.hero() != nullptr;
                           }};
     r.push_back(lever_back);
+    // The wall is down by then: what came west under it is hunted with no wall to sink on him.
+    r.push_back(sweep("the deep crypt west of the alcove's wall"));
     const Goal from_under_the_wall = stand("east from under the alcove's wall", {2564, 1630, 2600, 1664});
     r.push_back(by_the_alcove(
         "the deep crypt's east end",
