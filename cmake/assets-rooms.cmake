@@ -67,3 +67,7 @@ add_test(NAME rooms_draw_test_room
                  -o ${CMAKE_BINARY_DIR}/rooms/room_test.png)
 set_tests_properties(rooms_check rooms_faults rooms_draw_test_room PROPERTIES LABELS assets)
 set_tests_properties(rooms_faults PROPERTIES ENVIRONMENT MK_SPRITES=${MK_DATA_DIR}/sprites)
+# What `cmake --install` makes: the rooms the game plays and no others, within the game's budget on disk.
+add_test(NAME installed_game
+         COMMAND ${MK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/assets/installed_game.py ${CMAKE_BINARY_DIR})
+set_tests_properties(installed_game PROPERTIES LABELS assets)

@@ -12,6 +12,7 @@
 #include "runtime/runtime.hpp"
 #include "runtime/world.hpp"
 #include "start/data_check.hpp"
+#include "start/played_rooms.hpp"
 #include "ui/desktop.hpp"
 
 #include <fmt/format.h>
@@ -22,8 +23,6 @@
 #include <thread>
 
 namespace {
-
-constexpr const char* first_room = "room_start";
 
 /// The game's display, as the window shows it.
 class WindowDisplay final : public core::Display {
@@ -104,7 +103,7 @@ int main()
     }
     try {
         if (data_failure) std::rethrow_exception(data_failure);
-        start::check_game_data(first_room);
+        start::check_game_data(start::first_room);
         if (room_failure) std::rethrow_exception(room_failure);
     } catch (const rt::DataError& e) {
         tell_stop(desk->window(), fmt::format("cannot start: the game's data is not usable: {}", e.what()));
@@ -128,7 +127,7 @@ int main()
     bool shown = false;
     int status = 0;
     try {
-        world.goto_room(rt::Room::find(first_room));
+        world.goto_room(rt::Room::find(start::first_room));
         desk->run_frames(
             [&] {
                 world.step();

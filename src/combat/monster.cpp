@@ -8,6 +8,7 @@
 #include "combat/monster_activator.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
+#include "runtime/dormant_contacts.hpp"
 #include "runtime/numbers.hpp"
 
 #include <cmath>
@@ -19,7 +20,19 @@ constexpr rt::Falloff monster_falloff{120, 450, 1};
 constexpr rt::Falloff restored_falloff{120, 240, 1}; // a quick-load brings the emitter back nearer
 } // namespace
 
-void monster::setup(rt::ClassSetup& c) { c.collides<&monster::touch_activator>(); }
+void monster::setup(rt::ClassSetup& c)
+{
+    c.collides<&monster::touch_activator>();
+    // A monster out of play and out of sight does not sort itself among the breakables it overlaps: nothing
+    // shows the order, the others still sort themselves by it, and it sorts again in the step that brings it
+    // into view, before that step is drawn. A crowd waiting beyond the view costs nothing but its place.
+    rt::skip_contacts_while(rt::Class::of<monster>(), rt::Class::of<breakable>(), [](const rt::Instance& i) {
+        if (static_cast<const monster&>(i).active) return false;
+        const rt::Box b = i.box();
+        const rt::View& v = rt::view();
+        return b.right <= v.x || b.left >= v.right() || b.bottom <= v.y || b.top >= v.bottom();
+    });
+}
 
 void monster::on_create()
 {

@@ -101,7 +101,7 @@ void hub_door_vault::on_create()
     hub_door::on_create();
     arrow_text = vault_label;
     hub_entry = 2;
-    lead_to(hub::door_room("room_vault"));
+    lead_to(hub::door_room(hub::vault_room));
     reveal();
 }
 
@@ -112,7 +112,7 @@ void hub_door_trading::on_create()
     hub_door::on_create();
     arrow_text = trading_label;
     hub_entry = 3;
-    lead_to(hub::door_room("room_shop"));
+    lead_to(hub::door_room(hub::shop_room));
     reveal();
     core::GlobalStats& s = g::global_stats;
     if (s[core::shop_rows_left] == 0) s[core::trading_post_open] = 0;
@@ -153,7 +153,7 @@ void hub_door_range::on_create()
     arrow_text = range_label;
     level_type = 1;
     hub_entry = 5;
-    lead_to(hub::door_room("room_shooting_range"));
+    lead_to(hub::door_room(hub::range_room));
     if (g::global_stats[core::shooting_range_open] != 0)
         reveal();
     else
@@ -172,7 +172,7 @@ void hub_door_secret_shop::on_create()
     image_speed = 1;
     arrow_text = curator_label;
     hub_entry = 6;
-    lead_to(hub::door_room("room_secret_shop"));
+    lead_to(hub::door_room(hub::secret_shop_room));
     const core::GlobalStats& s = g::global_stats;
     visible = false;
     if (s[core::souls] > 0 || (s[core::secret_rows_left] > 0 && s[hub::secret_shop_visited] > 0)) {

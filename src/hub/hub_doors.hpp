@@ -92,6 +92,10 @@ struct hub_door_vault_closed : rt::Instance {
 };
 
 namespace hub {
+/// The rooms the hub's doors lead to, but for the training door's, which depend on the hero (training_room).
+inline constexpr const char *vault_room = "room_vault", *shop_room = "room_shop", *range_room = "room_shooting_range",
+                            *secret_shop_room = "room_secret_shop";
+inline constexpr const char* door_rooms[] = {vault_room, shop_room, range_room, secret_shop_room};
 /// The room a hub door name leads to; none when that room is not part of the game yet.
 rt::Room door_room(const char* name);
 } // namespace hub

@@ -12,11 +12,7 @@ namespace missions {
 
 namespace {
 
-// The rooms that belong to no mission: the training grounds open on one screen, keep the totals they found and
-// play the training music; the hub and the shooting range are named from the message and menu texts.
-constexpr std::array<std::string_view, 7> training_rooms{
-    "room_tutorial_hunter",    "room_tutorial_cowgirl", "room_tutorial_reptile", "room_tutorial_werewolf",
-    "room_tutorial_sorceress", "room_tutorial_warlock", "room_tutorial_prize"};
+// The hub and the shooting range are named from the message and menu texts.
 constexpr int hub_name = 12, training_name = 56, shooting_range_name = 62; // message row, menu rows
 const rt::Music msc_tutorial{"msc_tutorial"};
 

@@ -4,9 +4,17 @@
 #pragma once
 #include "runtime/world.hpp"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace missions {
+
+/// The rooms that belong to no mission: the training grounds open on one screen, keep the totals they found and
+/// play the training music (the shooting range, named from the menu texts, does too).
+inline constexpr std::array<std::string_view, 7> training_rooms{
+    "room_tutorial_hunter",    "room_tutorial_cowgirl", "room_tutorial_reptile", "room_tutorial_werewolf",
+    "room_tutorial_sorceress", "room_tutorial_warlock", "room_tutorial_prize"};
 
 /// Writes the current room's row into the globals; a room without a row changes nothing.
 void lvl_map_data();

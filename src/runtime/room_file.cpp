@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace rt {
 namespace {
@@ -41,25 +42,27 @@ double number_or(const json& node, const char* key, double fallback, const std::
     return it->get<double>();
 }
 
-/// Tiled's custom properties as name -> value; a value written as JSON text comes back as JSON.
-std::map<std::string, json> properties(const json& node, const std::string& where)
+/// Tiled's custom properties as name -> value; a value written as JSON text comes back as JSON. The values are
+/// moved out of the document, which is read once.
+std::map<std::string, json> properties(json& node, const std::string& where)
 {
     std::map<std::string, json> out;
     auto it = node.find("properties");
     if (it == node.end()) return out;
     if (!it->is_array()) damaged(where + ": \"properties\" is not a list");
-    for (const json& p : *it) {
-        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
+    for (json& p : *it) {
+        auto name = p.is_object() ? p.find("name") : p.end();
+        auto given = p.is_object() ? p.find("value") : p.end();
+        if (name == p.end() || !name->is_string() || given == p.end())
             damaged(where + ": a property without a name or a value");
-        json value = p["value"];
-        if (p.value("propertytype", "") == "json") {
-            if (!value.is_string())
-                damaged(fmt::format("{}: property {} is not JSON text", where, p["name"].get<std::string>()));
-            value = json::parse(value.get<std::string>(), nullptr, false);
-            if (value.is_discarded())
-                damaged(fmt::format("{}: property {} holds broken JSON", where, p["name"].get<std::string>()));
+        json value = std::move(*given);
+        if (auto type = p.find("propertytype"); type != p.end() && *type == "json") {
+            const std::string& key = name->get_ref<const std::string&>();
+            if (!value.is_string()) damaged(fmt::format("{}: property {} is not JSON text", where, key));
+            value = json::parse(value.get_ref<const std::string&>(), nullptr, false);
+            if (value.is_discarded()) damaged(fmt::format("{}: property {} holds broken JSON", where, key));
         }
-        out[p["name"].get<std::string>()] = std::move(value);
+        out[std::move(name->get_ref<std::string&>())] = std::move(value);
     }
     return out;
 }
@@ -103,10 +106,10 @@ std::map<std::string, int> first_tiles(const json& doc)
     return out;
 }
 
-// A tile layer is a long list of small whole numbers: a large room holds a quarter of a million of them, and the
-// general parser spends most of a room's first load on them. Such lists are read here by a loop of their own and
-// stand in the document as a short marker string, which read_tiles looks up; a list this loop is unsure of (a
-// sign, a fraction, a leading zero, anything but plain digits) is left in place for the parser to judge.
+// A tile layer written as a list is a long one of small whole numbers: a large room holds a quarter of a million
+// of them, and the general parser would spend most of a room's first load on them. Such lists are read here by a loop
+// of their own and stand in the document as a short marker string, which read_tiles looks up; a list this loop is
+// unsure of (a sign, a fraction, a leading zero, anything but plain digits) is left in place for the parser to judge.
 constexpr std::string_view list_marker = "\x01tile list ";
 
 struct TileLists {
@@ -190,6 +193,64 @@ const std::vector<std::uint64_t>* lifted_list(const json& data, const TileLists&
     return k < lifted.lists.size() ? &lifted.lists[k] : nullptr;
 }
 
+/// The bytes that base64 text stands for, into `out`; false when it is not base64.
+bool from_base64(std::string_view text, std::string& out)
+{
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+    if (text.size() % 4 == 1) return false;
+    out.clear();
+    out.reserve(text.size() * 3 / 4);
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (char c : text) {
+        const int v = value(c);
+        if (v < 0) return false;
+        bits = (bits << 6) | std::uint32_t(v);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            out.push_back(static_cast<char>((bits >> held) & 0xff));
+        }
+    }
+    return true;
+}
+
+/// The bytes of a layer's cells written as the baker writes them (and Tiled can): 32-bit little-endian numbers,
+/// row by row, in base64, deflated with zlib or not at all.
+const std::string& packed_cells(const json& node, const json& data, std::size_t cells, const std::string& where)
+{
+    // A room's layers are all of one size: the bytes of one are kept for the next, and the next room's.
+    static thread_local std::string text, inflated;
+    if (node.value("encoding", "") != "base64") damaged(where + ": tile data is encoded as neither a list nor base64");
+    if (!data.is_string()) damaged(where + ": base64 tile data is not text");
+    if (!from_base64(data.get_ref<const std::string&>(), text)) damaged(where + ": tile data is broken base64");
+    const std::string wrong_count = fmt::format("{}: \"data\" must list {} cells", where, cells);
+    const std::size_t size = cells * 4;
+    const std::string compression = node.value("compression", "");
+    if (compression.empty()) {
+        if (text.size() != size) damaged(wrong_count);
+        return text;
+    }
+    if (compression != "zlib")
+        damaged(fmt::format("{}: tile data compressed by \"{}\", which the game does not read", where, compression));
+    inflated.resize(size);
+    uLongf length = static_cast<uLongf>(size);
+    const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                                  reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
+    if (result == Z_BUF_ERROR && length == size) damaged(wrong_count); // more cells than fit
+    if (result != Z_OK) damaged(where + ": tile data does not inflate");
+    if (length != size) damaged(wrong_count);
+    return inflated;
+}
+
 void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>& props, const RoomFile& room,
                 const std::map<std::string, int>& first_tile, int tile_w, int tile_h, const TileLists& lifted,
                 const std::string& where)
@@ -215,6 +276,25 @@ void read_tiles(RoomLayer& layer, const json& node, std::map<std::string, json>&
             damaged(fmt::format("{}: tile {} lies before the first tile {} of {}", where, number, first, t.tileset));
         t.cells.push_back(number == 0 ? -1 : number - first);
     };
+    if (node.contains("encoding")) {
+        // A large room holds half a million cells, most of them empty: the usual ones take the short way.
+        const std::string& bytes = packed_cells(node, data, cells, where);
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        t.cells.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i, b += 4) {
+            const std::uint32_t v =
+                std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+            if (v == 0) {
+                t.cells[i] = -1;
+            } else if (v <= 0x0fffffffu && static_cast<int>(v) >= first) {
+                t.cells[i] = static_cast<int>(v) - first;
+            } else {
+                t.cells.resize(i);
+                take_cell(v); // names the fault
+            }
+        }
+        return;
+    }
     if (const std::vector<std::uint64_t>* list = lifted_list(data, lifted)) {
         if (list->size() != cells) damaged(fmt::format("{}: \"data\" must list {} cells", where, cells));
         t.cells.reserve(cells);
@@ -242,12 +322,13 @@ void read_backdrop(RoomLayer& layer, const json& node, std::map<std::string, jso
     b.tile_y = node.value("repeaty", false);
 }
 
-void read_objects(RoomLayer& layer, const json& node, const std::string& where)
+void read_objects(RoomLayer& layer, json& node, const std::string& where)
 {
     if (node.value("type", "") != "objectgroup") damaged(where + ": instances and pictures must be in an object layer");
-    const json& objects = member(node, "objects", where);
+    member(node, "objects", where);
+    json& objects = node["objects"];
     if (!objects.is_array()) damaged(where + ": \"objects\" is not a list");
-    for (const json& o : objects) {
+    for (json& o : objects) {
         std::string at = fmt::format("{}, object {}", where, o.value("id", 0));
         auto props = properties(o, at);
         double x = number_or(o, "x", 0, at), y = number_or(o, "y", 0, at);
@@ -277,7 +358,7 @@ void read_objects(RoomLayer& layer, const json& node, const std::string& where)
     }
 }
 
-RoomFile read(const json& doc, const TileLists& lifted)
+RoomFile read(json& doc, const TileLists& lifted)
 {
     if (!doc.is_object() || doc.value("type", "") != "map") damaged("not a Tiled map");
     if (doc.value("orientation", "") != "orthogonal") damaged("not an orthogonal map");
@@ -296,9 +377,10 @@ RoomFile read(const json& doc, const TileLists& lifted)
     room.view_r = take<int>(props, "view_r", room.width, top);
     room.view_bot = take<int>(props, "view_bot", room.height, top);
     const auto first_tile = first_tiles(doc);
-    const json& layers = member(doc, "layers", top);
+    member(doc, "layers", top);
+    json& layers = doc["layers"];
     if (!layers.is_array()) damaged("\"layers\" is not a list");
-    for (const json& node : layers) {
+    for (json& node : layers) {
         if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) damaged("a layer without a name");
         RoomLayer layer;
         layer.name = node["name"].get<std::string>();
@@ -318,6 +400,27 @@ RoomFile read(const json& doc, const TileLists& lifted)
     return room;
 }
 
+/// The text of a gzip stream, as the installer writes the rooms; nothing when the stream is broken.
+std::optional<std::string> gunzip(std::string_view packed)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) return std::nullopt;
+    std::string out(packed.size() * 6, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        if (z.total_out == out.size()) out.resize(out.size() * 2);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + z.total_out);
+        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+        result = inflate(&z, Z_NO_FLUSH);
+    }
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    if (result != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
 } // namespace
 
 RoomFile load_room_file(const std::filesystem::path& path)
@@ -327,8 +430,16 @@ RoomFile load_room_file(const std::filesystem::path& path)
     std::ostringstream whole;
     whole << in.rdbuf();
     if (in.bad()) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    // An installed room is kept gzipped; one in the build folder is plain text.
+    std::string_view text = whole.view();
+    std::optional<std::string> unpacked;
+    if (text.starts_with("\x1f\x8b")) {
+        unpacked = gunzip(text);
+        if (!unpacked) throw std::runtime_error(fmt::format("{}: broken gzip", path.string()));
+        text = *unpacked;
+    }
     TileLists lifted;
-    json doc = json::parse(lift_tile_lists(whole.view(), lifted), nullptr, false);
+    json doc = json::parse(lift_tile_lists(text, lifted), nullptr, false);
     if (doc.is_discarded()) throw std::runtime_error(fmt::format("{}: broken JSON", path.string()));
     try {
         RoomFile room = read(doc, lifted);

@@ -36,6 +36,7 @@ struct PictureParticles final : ParticleCanvas {
     void put_pixel(int x, int y, Ink ink) override
     {
         // draw_point's work for a whole, opaque pixel: a room's sparks and drops ask for thousands a frame.
+        if (raster::deferring()) return raster::defer([=, this] { put_pixel(x, y, ink); });
         const raster::Target t = raster::target();
         if (!t.image) return;
         Image& image = *t.image;

@@ -1,5 +1,6 @@
 #include "runtime/world.hpp"
 
+#include "runtime/dormant_contacts.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/render_hooks.hpp"
@@ -113,13 +114,41 @@ bool terrain_refile = true;
 constexpr std::size_t contacts_worth_it = 24;
 // A box spanning more cells than this waits in the index's overflow list.
 constexpr int contacts_most_cells = 256;
+// How far beyond the room's margin the collision pass's index may reach to file what stands out there, and the
+// most cells it may then have; what lies farther is filed along its edge.
+constexpr int contacts_reach = 256 * cell_size;
+constexpr long contacts_most_grid = 1 << 18;
 // What the collision pass's index knows of a class: some class collides with it or an ancestor, and it or a
 // descendant is terrain (which stays on the terrain index).
 constexpr char partner = 1, holds_terrain = 2;
 
 const Placement* current_placement = nullptr;
 
+struct DormantContacts {
+    const ClassInfo* self;
+    const ClassInfo* with;
+    bool (*dormant)(const Instance&);
+};
+
+std::vector<DormantContacts>& dormant_contacts()
+{
+    static std::vector<DormantContacts> list;
+    return list;
+}
+
+std::uint64_t candidates_weighed = 0;
+
 } // namespace
+
+void skip_contacts_while(Class self, Class with, bool (*dormant)(const Instance&))
+{
+    if (!self || !with || !dormant) return;
+    for (const DormantContacts& d : dormant_contacts())
+        if (d.self == self.info() && d.with == with.info()) return; // the classes' set-up ran again
+    dormant_contacts().push_back({self.info(), with.info(), dormant});
+}
+
+std::uint64_t contact_candidates() { return candidates_weighed; }
 
 const Placement* placement() { return current_placement; }
 
@@ -174,67 +203,82 @@ void add_service(Phase phase, Service service) { services(phase).push_back(servi
 void add_depth_items(DepthItemSource source) { depth_sources().push_back(source); }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The terrain index: a grid over the room, rebuilt every step; instances outside it wait in an overflow list.
+// The indexes: grids of 64-px cells over the room and a margin round it. A box beyond the grid is filed in the
+// cells along its edge, and a query beyond it looks there: clamping keeps every pair of boxes that meet in a
+// shared cell. Only a box too large to file cell by cell waits in the overflow list, which every query reads.
 
 struct World::Grid {
     int left = 0, top = 0, columns = 0, rows = 0;
     std::vector<std::vector<Instance*>> cells;
+    std::vector<std::uint32_t> used; // the cells that hold something: a reset empties only those
     std::vector<Instance*> overflow;
     std::vector<Instance*> mobile;
 
-    void reset(int room_width, int room_height)
+    /// The room and a margin of four cells round it.
+    static Box room_area(int room_width, int room_height)
     {
-        left = -4 * cell_size;
-        top = -4 * cell_size;
-        columns = (room_width + 8 * cell_size) / cell_size + 1;
-        rows = (room_height + 8 * cell_size) / cell_size + 1;
-        cells.resize(static_cast<std::size_t>(columns * rows));
-        for (auto& c : cells) c.clear();
+        return {-4 * cell_size, -4 * cell_size, room_width + 4 * cell_size, room_height + 4 * cell_size};
+    }
+
+    void reset(int room_width, int room_height) { reset_to(room_area(room_width, room_height)); }
+
+    /// Empty, and covering `area` from its top-left corner in whole cells.
+    void reset_to(const Box& area)
+    {
+        for (std::uint32_t k : used) cells[k].clear();
+        used.clear();
+        left = area.left;
+        top = area.top;
+        columns = (area.right - area.left) / cell_size + 1;
+        rows = (area.bottom - area.top) / cell_size + 1;
+        if (cells.size() < static_cast<std::size_t>(columns * rows))
+            cells.resize(static_cast<std::size_t>(columns * rows));
         overflow.clear();
         mobile.clear();
     }
 
-    template <class F> void cells_of(const Box& b, F&& f, bool& outside)
+    /// Calls f(cell index) for the cells a box covers, those along the grid's edge standing for all beyond it.
+    template <class F> void cells_of(const Box& b, F&& f) const
     {
-        int c0 = (b.left - left) / cell_size, c1 = (b.right - 1 - left) / cell_size;
-        int r0 = (b.top - top) / cell_size, r1 = (b.bottom - 1 - top) / cell_size;
-        if (b.left < left || b.top < top || c1 >= columns || r1 >= rows) outside = true;
-        c0 = std::max(c0, 0), r0 = std::max(r0, 0);
-        c1 = std::min(c1, columns - 1), r1 = std::min(r1, rows - 1);
+        auto column = [&](long x) { return static_cast<int>(std::clamp((x - left) / cell_size, 0L, columns - 1L)); };
+        auto row = [&](long y) { return static_cast<int>(std::clamp((y - top) / cell_size, 0L, rows - 1L)); };
+        const int c0 = column(b.left), c1 = column(static_cast<long>(b.right) - 1);
+        const int r0 = row(b.top), r1 = row(static_cast<long>(b.bottom) - 1);
         for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) f(cells[static_cast<std::size_t>(r * columns + c)]);
+            for (int c = c0; c <= c1; ++c) f(static_cast<std::uint32_t>(r * columns + c));
     }
 
     /// Calls f for whatever may meet the region: the cells it covers, the overflow list and `extra`. An instance
     /// can come more than once.
     template <class F> void visit(const Box& region, const std::vector<Instance*>& extra, F&& f)
     {
-        bool outside = false;
-        cells_of(
-            region,
-            [&](std::vector<Instance*>& cell) {
-                for (Instance* p : cell) f(p);
-            },
-            outside);
+        cells_of(region, [&](std::uint32_t k) {
+            for (Instance* p : cells[k]) f(p);
+        });
         for (Instance* p : overflow) f(p);
         for (Instance* p : extra) f(p);
     }
 
     void insert(Instance* p, const Box& b)
     {
-        bool outside = false;
-        cells_of(
-            b, [&](std::vector<Instance*>& cell) { cell.push_back(p); }, outside);
-        if (outside) overflow.push_back(p);
+        cells_of(b, [&](std::uint32_t k) {
+            if (cells[k].empty()) used.push_back(k);
+            cells[k].push_back(p);
+        });
     }
 
-    /// As insert, but a box that spans more than `most` cells (a zone over half the room) waits in the overflow
-    /// list instead of filling every cell.
-    void insert_bounded(Instance* p, const Box& b, int most)
+    /// Whether a box spans more than `most` cells (a zone over half the room), which wait in the overflow list
+    /// instead of filling every cell.
+    static bool too_large(const Box& b, int most)
     {
         const long columns_spanned = (static_cast<long>(b.right) - b.left) / cell_size + 2;
         const long rows_spanned = (static_cast<long>(b.bottom) - b.top) / cell_size + 2;
-        if (columns_spanned * rows_spanned > most)
+        return columns_spanned * rows_spanned > most;
+    }
+
+    void insert_bounded(Instance* p, const Box& b, int most)
+    {
+        if (too_large(b, most))
             overflow.push_back(p);
         else
             insert(p, b);
@@ -555,6 +599,7 @@ void World::touching(const Instance& self, Class c, std::vector<Instance*>& out)
     else if (contacts_live_ && members.size() > contacts_worth_it && crowd_class(*c.info()))
         index = contacts_.get(), direct = &contacts_late_;
     if (!index) {
+        candidates_weighed += members.size();
         for (Instance* p : members)
             if (p->active() && p != &self && meets(p)) out.push_back(p);
         return;
@@ -564,6 +609,7 @@ void World::touching(const Instance& self, Class c, std::vector<Instance*>& out)
     const ClassInfo* last_kind = nullptr;
     bool last_is = false;
     index->visit(region, *direct, [&](Instance* p) {
+        ++candidates_weighed;
         if (p->query_mark_ == query_stamp_) return;
         p->query_mark_ = query_stamp_;
         if (!p->active() || p == &self) return;
@@ -851,6 +897,10 @@ void World::touch_partners(Instance& self, std::size_t born_from, std::size_t bo
     std::vector<Instance*>& partners = touch_partners_;
     for (const ClassInfo::Collision& c : self.info_->collisions) {
         if (!self.active()) return;
+        auto asleep = [&](const DormantContacts& d) {
+            return d.with == c.with && self.info_->is_a(d.self) && d.dormant(self);
+        };
+        if (std::any_of(dormant_contacts().begin(), dormant_contacts().end(), asleep)) continue;
         touching(self, Class(c.with), partners);
         for (Instance* q : partners) {
             if (!self.active()) return;
@@ -891,16 +941,35 @@ void World::index_contacts()
                 if (c->indexed) partner_class_[static_cast<std::size_t>(a->index)] |= holds_terrain;
             }
     }
-    contacts_->reset(room_width_, room_height_);
     contacts_late_.clear();
+    static std::vector<Instance*> filed; // kept from step to step for its storage
+    filed.clear();
+    // The grid reaches as far as what it files, within bounds: monsters parked or thrown out of the room keep
+    // cells of their own rather than one crowded edge.
+    const Box room = Grid::room_area(room_width_, room_height_);
+    Box area = room;
     for (Instance* p : order_) {
         p->in_contacts_ = p->contact_late_ = false;
         if (!p->active() || p->info_->indexed || !is_partner_class(*p->info_)) continue;
         p->contact_box_ = p->box();
-        if (p->contact_box_.empty()) continue;
+        const Box& b = p->contact_box_;
+        if (b.empty()) continue;
         p->in_contacts_ = true;
-        contacts_->insert_bounded(p, p->contact_box_, contacts_most_cells);
+        filed.push_back(p);
+        if (Grid::too_large(b, contacts_most_cells)) continue;
+        area = {std::min(area.left, b.left), std::min(area.top, b.top), std::max(area.right, b.right),
+                std::max(area.bottom, b.bottom)};
     }
+    auto within = [&](int reach) {
+        return Box{std::max(area.left, room.left - reach), std::max(area.top, room.top - reach),
+                   std::min(area.right, room.right + reach), std::min(area.bottom, room.bottom + reach)};
+    };
+    area = within(contacts_reach);
+    const long cells = (static_cast<long>(area.right - area.left) / cell_size + 1) *
+                       (static_cast<long>(area.bottom - area.top) / cell_size + 1);
+    if (cells > contacts_most_grid) area = within(16 * cell_size); // strays at both ends: the room comes first
+    contacts_->reset_to(area);
+    for (Instance* p : filed) contacts_->insert_bounded(p, p->contact_box_, contacts_most_cells);
 }
 
 void World::note_contact_change(Instance& p)

@@ -1,4 +1,5 @@
 #include "start/data_check.hpp"
+#include "start/played_rooms.hpp"
 
 #include "core/progress_tables.hpp"
 #include "missions/mission.hpp"
@@ -35,11 +36,6 @@ std::string some_of(const std::vector<std::string>& listed)
     if (names.size() > shown) out += fmt::format(" and {} more", names.size() - shown);
     return out;
 }
-
-/// The rooms the menus lead through, which the code goes to by name: without one, the game would stand still in
-/// the room before it with nothing said.
-constexpr const char* menu_rooms[] = {"room_main_menu",     "room_hub",     "room_mission_map",
-                                      "room_mission_start", "room_retreat", "room_victory"};
 
 std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder, std::string_view extension)
 {
@@ -154,6 +150,7 @@ void check_game_data(std::string_view first_room)
 {
     if (!rt::Room::find(first_room))
         throw rt::DataError(fmt::format("rooms/{}.json: missing, and the game starts in that room", first_room));
+    // Without a room the menus lead through, the game would stand still in the room before it with nothing said.
     std::vector<std::string> rooms;
     for (const char* room : menu_rooms)
         if (!rt::Room::find(room)) rooms.push_back(fmt::format("rooms/{}.json", room));

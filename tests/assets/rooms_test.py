@@ -13,6 +13,8 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 FAULTS = os.path.join(HERE, 'rooms', 'faults')
 BAKE = os.path.join(ROOT, 'tools', 'rooms', 'bake.py')
 CHECK = os.path.join(ROOT, 'tools', 'rooms', 'check.py')
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+from mkroom.tiled import decode_cells  # noqa: E402
 
 
 # The build's baked sprite sheets, by which walkers stand; the build names its own folder.
@@ -98,7 +100,7 @@ class Bake(unittest.TestCase):
             if r.returncode:
                 return r, None
             with open(os.path.join(self.out, 'room_opening.json')) as f:
-                data = next(lay['data'] for lay in json.load(f)['layers'] if lay['name'] == 'Backwall')
+                data = next(decode_cells(lay) for lay in json.load(f)['layers'] if lay['name'] == 'Backwall')
             return r, [data[i * 24:(i + 1) * 24] for i in range(14)]
 
         _, whole = bake('(0, 0, 16, 16)')  # an opening outside the wall changes nothing in it
@@ -129,14 +131,14 @@ class Bake(unittest.TestCase):
         r = run(BAKE, os.path.join(self.out, 'plain', 'room_fault_regions.py'), os.path.join(self.out, 'plain'))
         self.assertEqual(r.returncode, 0, r.stderr)
         with open(os.path.join(self.out, 'plain', 'room_fault_regions.json')) as f:
-            whole = {lay['name']: lay['data'] for lay in json.load(f)['layers'] if 'data' in lay}
+            whole = {lay['name']: decode_cells(lay) for lay in json.load(f)['layers'] if 'data' in lay}
 
         first = {t['name']: t['firstgid'] for t in doc['tilesets']}
         self.assertEqual(first, {'tls_mansion_hall': 1, 'tls_mansion_kitchen': 1 + doc['tilesets'][0]['tilecount']})
         layers = {lay['name']: lay for lay in doc['layers']}
         depth = lambda lay: next(p['value'] for p in lay['properties'] if p['name'] == 'depth')
         for base in ('Terrain', 'Backwall'):
-            hall, kitchen = layers[base]['data'], layers[f'{base} mansion_kitchen']['data']
+            hall, kitchen = decode_cells(layers[base]), decode_cells(layers[f'{base} mansion_kitchen'])
             self.assertEqual(depth(layers[base]), depth(layers[f'{base} mansion_kitchen']))
             for i, (a, b) in enumerate(zip(hall, kitchen)):
                 column = i % 24

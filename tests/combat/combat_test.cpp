@@ -4,6 +4,8 @@
 #include "combat/kill_score.hpp"
 #include "fixture.hpp"
 
+#include "runtime/dormant_contacts.hpp"
+
 #include <filesystem>
 
 using namespace arena;
@@ -379,4 +381,32 @@ TEST_F(Arena, ThirteenElitesSideBySide)
         if (fresh) rows.push_back(r), ++distinct;
     });
     EXPECT_EQ(distinct, 14) << "every elite kind and the hit flash each has its own look";
+}
+
+TEST_F(Arena, AMonsterOutOfPlaySortsItselfAmongTheOthersOnlyInSight)
+{
+    floor(0, 1024);
+    rt::first<monster_activator>()->follow = false;
+    rt::first<monster_activator>()->x = -5000; // every monster out of play
+    // Pairs standing a little apart: the one whose feet are higher goes behind the other, in sight.
+    test_walker* seen = walker(100, 220);
+    test_walker* seen_lower = walker(104);
+    test_walker* unseen = walker(700, 220);
+    test_walker* unseen_lower = walker(704);
+    const double layer_depth = unseen->depth();
+    h.steps(2);
+    EXPECT_EQ(seen->depth(), seen_lower->depth() + 1);
+    EXPECT_EQ(unseen->depth(), layer_depth);
+    // A crowd waiting beyond the view costs the collision pass nothing.
+    for (int i = 0; i < 200; ++i) walker(600 + i * 2);
+    h.steps(1);
+    std::uint64_t before = rt::contact_candidates();
+    h.steps(1);
+    const std::uint64_t waiting = rt::contact_candidates() - before;
+    // The view comes to them: they sort again in the step that shows them.
+    rt::view().x = 600;
+    before = rt::contact_candidates();
+    h.steps(1);
+    EXPECT_GT(rt::contact_candidates() - before, 20 * waiting);
+    EXPECT_EQ(unseen->depth(), unseen_lower->depth() + 1);
 }

@@ -2,6 +2,7 @@
 #include "runtime/gfx/draw.hpp"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <string>
@@ -453,6 +454,79 @@ TEST(Surfaces, CopyThePictureMidFrameAndSurviveLoss)
     EXPECT_EQ(last_picture().at(5, 5), ega::green);
     set_view(0, 0);
     surface_free(fresh);
+}
+
+// The picture is drawn only when it is read. Whenever that is, it must show what drawing each call at once would
+// have: the calls in order, each under the view or GUI drawing it was made in, with the surfaces as they stood then.
+TEST(Surfaces, ThePictureReadLateShowsEachCallAsItWasMade)
+{
+    Surface stamp = surface_create(12, 10), mask = surface_create(40, 30);
+    set_target(mask);
+    draw_circle(20, 15, 12, ega::white);
+    reset_target();
+    const std::vector<int> cells{0, 1, -1, 1, 1, 0, 0, -1};
+    const std::vector<float> xs{5, 60, 61, 370, -2}, ys{150, 150, 151, 210, 3};
+    InkMap dim = blend_map(make_colour(128, 128, 255));
+    // One frame's calls, world drawing moved by the view (vx, vy); `gui` goes into the picture unmoved.
+    auto frame = [&](double vx, double vy, const std::function<void()>& mid, const std::function<void(bool)>& gui) {
+        draw_sprite(figure(), 0, 20 + vx, 30 + vy, {.xscale = 3, .yscale = 2, .angle = 30});
+        draw_rectangle(10 + vx, 10 + vy, 60 + vx, 40 + vy, ega::green, false, 0.5);
+        draw_circle(100 + vx, 80 + vy, 25, ega::light_red, true);
+        draw_line(vx, 200 + vy, 380 + vx, 5 + vy, ega::white, 3);
+        draw_triangle(200 + vx, 10 + vy, 260 + vx, 60 + vy, 190 + vx, 90 + vy, ega::magenta);
+        draw_point(3 + vx, 3 + vy, ega::yellow);
+        // The stamp is drawn, then changed: the picture keeps what it was when drawn.
+        set_target(stamp);
+        clear_target(ega::yellow);
+        draw_rectangle(0, 0, 5, 5, ega::red);
+        reset_target();
+        draw_surface(stamp, 150 + vx, 20 + vy, {.xscale = 2, .yscale = 2});
+        set_target(stamp);
+        clear_target(ega::black);
+        reset_target();
+        mid();
+        recolour(dim, 30 + vx, 30 + vy, 200 + vx, 120 + vy);
+        draw_tiles(figure(), cells, 4, 200 + vx, 100 + vy);
+        draw_sprites_plain(figure(), 1, xs.data(), ys.data(), xs.size(), vx, vy, clear, 1);
+        draw_background(figure(), 1, 7 + vx, 9 + vy, true, false, {.alpha = 0.25});
+        recolour(dim, mask, 250 + vx, 50 + vy);
+        gui(true);
+        draw_rectangle(300, 150, 340, 200, ega::cyan);
+        gui(false);
+        draw_sprite(figure(), 1, 330 + vx, 160 + vy);
+    };
+
+    // At once, into a surface the picture's size.
+    Surface at_once = surface_create(view_width, view_height), at_once_mid = surface_create(view_width, view_height);
+    set_target(at_once);
+    clear_target(ega::blue);
+    frame(
+        0, 0,
+        [&] {
+            set_target(at_once_mid);
+            draw_surface(at_once, 0, 0);
+            reset_target();
+        },
+        [](bool) {});
+    reset_target();
+
+    // Into the picture under a view, read in the middle and after the frame, once the stamp has changed again.
+    Surface late_mid = surface_create(view_width, view_height);
+    set_view(-37, 512);
+    begin_frame(ega::blue);
+    frame(
+        -37, 512, [&] { surface_copy_picture(late_mid); }, [](bool on) { set_gui_drawing(on); });
+    end_frame();
+    set_view(0, 0);
+    set_target(stamp);
+    clear_target(ega::white);
+    reset_target();
+    EXPECT_EQ(surface_image(late_mid)->pixels, surface_image(at_once_mid)->pixels) << "the picture copied mid-frame";
+    EXPECT_EQ(last_picture().pixels, surface_image(at_once)->pixels) << "the finished picture";
+    std::size_t drawn = 0;
+    for (Ink ink : last_picture().pixels) drawn += ink != ega::blue;
+    EXPECT_GT(drawn, 5000u); // the frame drew, and not just its background
+    for (Surface s : {stamp, mask, at_once, at_once_mid, late_mid}) surface_free(s);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "runtime/room_file.hpp"
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -188,6 +190,71 @@ TEST_F(RoomFileTest, DamageNamesTheFileAndTheFault)
     EXPECT_THROW(rt::load_room_file(dir / "room_missing.json"), std::runtime_error);
 }
 
+TEST_F(RoomFileTest, PackedTileDataReadsAsTheListAndItsDamageIsNamed)
+{
+    const std::string plain = "\"data\": [0, 0, 5, 1, 2, 3]";
+    auto packed = [&](const std::string& data) {
+        std::string text = small_map;
+        return text.replace(text.find(plain), plain.size(), data);
+    };
+    for (const std::string data :
+         {R"("encoding": "base64", "compression": "zlib", "data": "eNpjYIAAViBmBGImIGYGYgAAkAAM")",
+          R"("encoding": "base64", "data": "AAAAAAAAAAAFAAAAAQAAAAIAAAADAAAA")"}) {
+        const rt::RoomTiles t = rt::load_room_file(write("room_packed.json", packed(data))).layers[1].tiles;
+        EXPECT_EQ(t.cells, (std::vector<int>{-1, -1, 4, 0, 1, 2})) << data;
+    }
+    struct Case {
+        std::string data, words;
+    };
+    const Case cases[] = {
+        {R"("encoding": "base64", "compression": "zlib", "data": "eNpjYIAAViBmBGImIGYGYhYgBgAA0AAQ")",
+         "\"data\" must list 6 cells"},
+        {R"("encoding": "base64", "compression": "zlib", "data": "eNpjYIAAViBmBGImIAYAAGAACQ==")",
+         "\"data\" must list 6 cells"},
+        {R"("encoding": "base64", "compression": "zlib", "data": "eNpjYIAAViBmBGImIGYG")",
+         "tile data does not inflate"},
+        {R"("encoding": "base64", "compression": "zlib", "data": "eNpj*IAAViBmBGImIGYGYgAAkAAM")",
+         "tile data is broken base64"},
+        {R"("encoding": "base64", "compression": "zstd", "data": "AAAA")", "tile data compressed by \"zstd\""},
+        {R"("encoding": "base64", "data": "AAAAAAAA")", "\"data\" must list 6 cells"},
+        {R"("encoding": "csv", "data": "0,0,5,1,2,3")", "tile data is encoded as neither a list nor base64"},
+    };
+    for (const Case& c : cases) {
+        try {
+            rt::load_room_file(write("room_packed.json", packed(c.data)));
+            ADD_FAILURE() << "no error for " << c.data;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("layer \"Terrain\": " + c.words), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(RoomFileTest, AGzippedRoomReadsAsItsTextAndABrokenOneIsNamed)
+{
+    // As the installer keeps the rooms.
+    z_stream z{};
+    ASSERT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string text = small_map, packed(deflateBound(&z, text.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(text.data());
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = static_cast<uInt>(packed.size());
+    ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    const rt::RoomFile room = rt::load_room_file(write("room_small.json", packed));
+    EXPECT_EQ(room.name, "room_small");
+    EXPECT_EQ(room.layers[1].tiles.cells, (std::vector<int>{-1, -1, 4, 0, 1, 2}));
+    EXPECT_EQ(room.layers[3].instances[0].fields.at("my_price"), 100);
+    const fs::path cut = write("room_cut.json", packed.substr(0, packed.size() / 2));
+    try {
+        rt::load_room_file(cut);
+        ADD_FAILURE() << "no error for a cut gzip stream";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), cut.string() + ": broken gzip");
+    }
+}
+
 TEST_F(RoomFileTest, TileListsReadTheSameHoweverTheyAreSpaced)
 {
     std::string map = small_map;
@@ -225,39 +292,35 @@ TEST(BakedRoom, TestRoomLoads)
     EXPECT_TRUE(terrain);
 }
 
-// Every baked room's tile layers hold what the general parser reads in them: cell for cell, each tile set's
-// numbers moved down by one constant, the empty cells empty.
-TEST(BakedRoom, EveryTileLayerHoldsWhatTheFileLists)
+// Every baked room's tile layers read as tiles of their own tile set, and the level rooms' terrain is there.
+TEST(BakedRoom, EveryTileLayerHoldsTilesOfItsOwnSet)
 {
     const fs::path rooms = fs::canonical("/proc/self/exe").parent_path().parent_path() / "data" / "rooms";
     if (!fs::exists(rooms)) GTEST_SKIP() << "no baked rooms at " << rooms;
-    int layers = 0;
+    int layers = 0, with_terrain = 0;
     for (const auto& entry : fs::directory_iterator(rooms)) {
         if (entry.path().extension() != ".json") continue;
         const rt::RoomFile room = rt::load_room_file(entry.path());
         std::ifstream in(entry.path());
+        std::map<std::string, int> tile_count;
         const nlohmann::json doc = nlohmann::json::parse(in);
-        std::size_t k = 0;
-        for (const nlohmann::json& node : doc["layers"]) {
-            ASSERT_LT(k, room.layers.size()) << entry.path();
-            const rt::RoomLayer& layer = room.layers[k++];
+        for (const nlohmann::json& set : doc["tilesets"])
+            tile_count[set["name"].get<std::string>()] = set["tilecount"].get<int>();
+        int terrain = 0;
+        for (const rt::RoomLayer& layer : room.layers) {
             if (layer.kind != rt::RoomLayerKind::tiles) continue;
-            const nlohmann::json& data = node["data"];
-            ASSERT_EQ(data.size(), layer.tiles.cells.size()) << entry.path() << " " << layer.name;
-            std::optional<long long> shift;
-            for (std::size_t i = 0; i < data.size(); ++i) {
-                const long long listed = data[i].get<long long>(), cell = layer.tiles.cells[i];
-                if (listed == 0) {
-                    ASSERT_EQ(cell, -1) << entry.path() << " " << layer.name << " cell " << i;
-                    continue;
-                }
-                if (!shift) shift = listed - cell;
-                ASSERT_EQ(listed - cell, *shift) << entry.path() << " " << layer.name << " cell " << i;
+            ASSERT_TRUE(tile_count.contains(layer.tiles.tileset)) << entry.path() << " " << layer.tiles.tileset;
+            const int count = tile_count[layer.tiles.tileset];
+            for (int cell : layer.tiles.cells) {
+                ASSERT_TRUE(cell >= -1 && cell < count) << entry.path() << " " << layer.name << ": " << cell;
+                terrain += layer.name == "Terrain" && cell >= 0;
             }
             ++layers;
         }
+        with_terrain += terrain > 0;
     }
     EXPECT_GT(layers, 10);
+    EXPECT_GT(with_terrain, 30);
 }
 
 } // namespace

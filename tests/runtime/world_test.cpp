@@ -1,5 +1,6 @@
 #include "fixture.hpp"
 
+#include "runtime/dormant_contacts.hpp"
 #include "runtime/numbers.hpp"
 
 #include <algorithm>
@@ -388,7 +389,8 @@ MK_CLASS(jostler, rt::Instance)
 
 TEST_F(World, ACrowdMeetsEveryPairThatOverlapsInCreationOrder)
 {
-    // Clumps and loners, some off the room's edges, some boxes wide enough to span the room.
+    // Clumps and loners, some off the room's edges, some far beyond them (parked, thrown, lost), some boxes wide
+    // enough to span the room.
     std::vector<jostler*> crowd;
     for (int i = 0; i < 300; ++i) {
         auto* j = rt::create<jostler>(rt::irandom_range(-80, 1100), rt::irandom_range(-60, 560));
@@ -396,6 +398,9 @@ TEST_F(World, ACrowdMeetsEveryPairThatOverlapsInCreationOrder)
         if (i % 90 == 11) j->yscale = -3;
         crowd.push_back(j);
     }
+    for (const auto& [x, y] : {std::pair{-1000, -1000}, {-3000, 200}, {4000, 4000}, {900, 90000}, {-200000, -50}})
+        for (int i = 0; i < 12; ++i)
+            crowd.push_back(rt::create<jostler>(x + rt::irandom_range(0, 40), y + rt::irandom_range(0, 40)));
     std::vector<std::pair<rt::Id, rt::Id>> expected;
     for (jostler* a : crowd)
         for (jostler* b : crowd) {
@@ -407,6 +412,49 @@ TEST_F(World, ACrowdMeetsEveryPairThatOverlapsInCreationOrder)
     jostler::contacts.clear();
     steps(1);
     EXPECT_EQ(jostler::contacts, expected);
+}
+
+/// One of a crowd that can be told to sleep: while asleep it looks for no partners, though they find it.
+struct sleeper : rt::Instance {
+    static inline std::vector<std::pair<rt::Id, rt::Id>> contacts;
+    bool asleep = false;
+    void on_create() override { sprite = fixture::square(); }
+    void touch(sleeper& other) { contacts.emplace_back(id(), other.id()); }
+    static void setup(rt::ClassSetup& c)
+    {
+        c.collides<&sleeper::touch>();
+        rt::skip_contacts_while(rt::Class::of<sleeper>(), rt::Class::of<sleeper>(),
+                                [](const rt::Instance& i) { return static_cast<const sleeper&>(i).asleep; });
+    }
+};
+MK_CLASS(sleeper, rt::Instance)
+
+TEST_F(World, ACrowdCostsTheSameInsideTheRoomAndFarOutOfIt)
+{
+    // The candidates one collision pass weighs for a crowd on a floor: as it stands, moved far beyond the room's
+    // edge, and asleep.
+    std::vector<sleeper*> crowd;
+    for (int i = 0; i < 400; ++i) crowd.push_back(rt::create<sleeper>(40 + i * 2.5, 300 + (i % 4) * 8));
+    auto weighed = [] {
+        const std::uint64_t before = rt::contact_candidates();
+        sleeper::contacts.clear();
+        rt::world().step();
+        return rt::contact_candidates() - before;
+    };
+    const std::uint64_t inside = weighed();
+    const std::size_t pairs = sleeper::contacts.size();
+    ASSERT_GT(pairs, 1000u);
+    for (sleeper* s : crowd) s->x -= 6000;
+    EXPECT_LE(weighed(), inside * 3 / 2) << "out of the room";
+    EXPECT_EQ(sleeper::contacts.size(), pairs);
+    for (sleeper* s : crowd) s->asleep = true;
+    EXPECT_EQ(weighed(), 0u) << "asleep";
+    EXPECT_TRUE(sleeper::contacts.empty());
+    // One awake among the sleepers still meets those it overlaps; they do not meet it.
+    crowd[200]->asleep = false;
+    weighed();
+    EXPECT_FALSE(sleeper::contacts.empty());
+    for (const auto& [self, other] : sleeper::contacts) EXPECT_EQ(self, crowd[200]->id());
 }
 
 TEST_F(World, ACrowdMeetsWhatAHookMovedOrMadeAtOnce)

@@ -8,6 +8,7 @@
 #include "combat/player_playable.hpp"
 #include "drive/harness.hpp"
 #include "missions/level_data.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "runtime/world.hpp"
 
 #include <benchmark/benchmark.h>
@@ -45,11 +46,54 @@ void mansion3_crowd_step(benchmark::State& state)
     const double hp = rt::first<player_playable>() ? rt::first<player_playable>()->hp : 0;
     for (auto _ : state) {
         rt::world().step();
+        (void)rt::last_picture(); // drawn, as the window would show it
         if (player_playable* hero = rt::first<player_playable>()) hero->hp = std::max(hero->hp, hp);
     }
     state.counters["monsters"] = rt::count<monster>();
     state.counters["instances"] = static_cast<double>(rt::world().instance_total());
 }
 BENCHMARK(mansion3_crowd_step)->Arg(0)->Arg(400)->Arg(800)->Arg(1000)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// Monsters out of play cost nothing but their place: the crowd of 1,120 inside the room (0) and moved, whole,
+/// beyond the room's right edge (1).
+void mansion3_crowd_out_of_bounds(benchmark::State& state)
+{
+    drive::Harness h;
+    const bench::Scene scene{.room = "room_mansion3", .mission = missions::mission_of("room_mansion3")};
+    if (!bench::enter_scene_room(h, scene)) {
+        state.SkipWithError("room_mansion3 is not baked or would not be entered");
+        return;
+    }
+    crowd(1120);
+    if (state.range(0) == 1)
+        for (rt::Instance* m : rt::Class::of<monster>().list()) m->x += rt::world().room_width() + 2000;
+    h.steps(60);
+    for (auto _ : state) rt::world().step();
+    state.counters["monsters"] = rt::count<monster>();
+}
+BENCHMARK(mansion3_crowd_out_of_bounds)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// Cultists laid in a 1,400-px band of the landing's floor beyond its gate, far from the hero and so inactive,
+/// beside the room's own monsters.
+void mansion3_inactive_band(benchmark::State& state)
+{
+    drive::Harness h;
+    const bench::Scene scene{.room = "room_mansion3", .mission = missions::mission_of("room_mansion3")};
+    if (!bench::enter_scene_room(h, scene)) {
+        state.SkipWithError("room_mansion3 is not baked or would not be entered");
+        return;
+    }
+    const rt::Class cultist = rt::Class::find("cultist1");
+    const rt::Layer layer = rt::layer_or_create("Monsters", 100);
+    const int n = static_cast<int>(state.range(0));
+    for (int k = 0; k < n; ++k) cultist.create(1300 + 1400.0 * k / n, 1152, layer);
+    h.steps(60);
+    for (auto _ : state) rt::world().step();
+    int active = 0;
+    for (rt::Instance* m : rt::Class::of<monster>().list()) active += static_cast<monster*>(m)->active;
+    state.counters["monsters"] = rt::count<monster>();
+    state.counters["active"] = active;
+}
+BENCHMARK(mansion3_inactive_band)->Arg(1000)->Arg(2000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "effects/particles/damage_types.hpp"
 
 #include "drive/harness.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "runtime/world.hpp"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,7 @@ void curtain_world_step(benchmark::State& state)
     long long total = 0, steps = 0;
     for (auto _ : state) {
         rt::world().step();
+        (void)rt::last_picture(); // drawn, as the window would show it
         total += c.live();
         ++steps;
         if (c.live() > high) {

@@ -14,6 +14,7 @@
 #include "missions/level_data.hpp"
 #include "missions/mission.hpp"
 #include "runtime/data.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/particles/particles.hpp"
 #include "runtime/world.hpp"
@@ -124,7 +125,11 @@ struct Frames {
     void step()
     {
         const double start = thread_cpu_ms();
-        wall.ms.push_back(ms_of([] { rt::world().step(); }));
+        // A frame as the window shows it: the picture is drawn only when it is read.
+        wall.ms.push_back(ms_of([] {
+            rt::world().step();
+            (void)rt::last_picture();
+        }));
         cpu.ms.push_back(thread_cpu_ms() - start);
     }
 };

@@ -1,4 +1,5 @@
 // The runtime under load: a room of 3,000 instances, 100 of them moving and colliding.
+#include "runtime/gfx/picture.hpp"
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/particles/particles.hpp"
 #include "runtime/world.hpp"
@@ -85,7 +86,10 @@ void build_room()
 void room_step(benchmark::State& state)
 {
     build_room();
-    for (auto _ : state) rt::world().step();
+    for (auto _ : state) {
+        rt::world().step();
+        (void)rt::last_picture(); // drawn, as the window would show it
+    }
     state.counters["instances"] = static_cast<double>(rt::world().instance_total());
 }
 BENCHMARK(room_step)->Unit(benchmark::kMillisecond);

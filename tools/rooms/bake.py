@@ -71,7 +71,7 @@ def main():
         reason = exc.reason if isinstance(exc, RoomError) else f'{type(exc).__name__}: {exc}'
         bakery.report(args.source, line_of_exception(exc, args.source), reason)
         return 1
-    write_atomic(out, (json.dumps(doc, indent=1) + '\n').encode())
+    write_atomic(out, (json.dumps(doc, separators=(',', ':')) + '\n').encode())
     if args.header:
         header = areas_header(room, os.path.relpath(os.path.abspath(args.source), bakery.ROOT))
         if not os.path.exists(args.header) or open(args.header, 'rb').read() != header:

@@ -204,7 +204,7 @@ namespace {
 /// of a room's figures are off screen, and need no colour map made for them.
 bool surely_outside(const SpriteData& data, double x, double y, double xscale, double yscale)
 {
-    const raster::Target t = raster::target();
+    const raster::Target t = raster::where();
     if (!t.image) return false; // said by the blit
     const double reach_x = std::max(std::abs(double(data.origin_x)), std::abs(double(data.width - data.origin_x)));
     const double reach_y = std::max(std::abs(double(data.origin_y)), std::abs(double(data.height - data.origin_y)));
@@ -220,7 +220,12 @@ void draw_sprite(Sprite sprite, double image, double x, double y, const Look& lo
     const SpriteData* data = sprite_data(sprite);
     Map map;
     int level = 0;
-    if (!data || surely_outside(*data, x, y, look.xscale, look.yscale) || !prepare(look, map, level)) return;
+    if (!data || surely_outside(*data, x, y, look.xscale, look.yscale)) return;
+    if (raster::deferring()) {
+        if (raster::dither_level(look.alpha) > 0) raster::defer([=] { draw_sprite(sprite, image, x, y, look); });
+        return;
+    }
+    if (!prepare(look, map, level)) return;
     Source src = frame_source(*data, image);
     src.origin_x = data->origin_x, src.origin_y = data->origin_y;
     blit(src, x, y, look.xscale, look.yscale, look.angle, map, level);
@@ -231,6 +236,7 @@ void draw_sprite_plain(Sprite sprite, int image, double x, double y, Ink flat, d
     const SpriteData* data = sprite_data(sprite);
     const int level = raster::dither_level(alpha);
     if (!data || level == 0) return;
+    if (raster::deferring()) return raster::defer([=] { draw_sprite_plain(sprite, image, x, y, flat, alpha); });
     const raster::Target t = raster::target();
     Source src = frame_source(*data, image);
     if (!t.image || !src.pixels || src.width <= 0 || src.height <= 0 || !std::isfinite(x) || !std::isfinite(y)) return;
@@ -249,6 +255,11 @@ void draw_sprites_plain(Sprite sprite, int image, const float* xs, const float* 
     const SpriteData* data = sprite_data(sprite);
     const int level = raster::dither_level(alpha);
     if (!data || level == 0 || n == 0) return;
+    if (raster::deferring()) {
+        raster::OwedDrawing& owed = raster::owed();
+        const float *kept_xs = owed.keep(xs, n), *kept_ys = owed.keep(ys, n);
+        return raster::defer([=] { draw_sprites_plain(sprite, image, kept_xs, kept_ys, n, ox, oy, flat, alpha); });
+    }
     const raster::Target t = raster::target();
     const Source src = frame_source(*data, image);
     if (!t.image || !src.pixels || src.width <= 0 || src.height <= 0) return;
@@ -297,6 +308,8 @@ void draw_sprite_part(Sprite sprite, double image, int left, int top, int width,
     Map map;
     int level = 0;
     if (!data || !prepare(look, map, level)) return;
+    if (raster::deferring())
+        return raster::defer([=] { draw_sprite_part(sprite, image, left, top, width, height, x, y, look); });
     // A part reaching past the frame draws what lies inside, where it would have been.
     int l = std::clamp(left, 0, data->width), t = std::clamp(top, 0, data->height);
     int r = std::clamp(left + std::max(width, 0), 0, data->width);
@@ -316,6 +329,8 @@ void draw_sprite_stretched(Sprite sprite, double image, double x, double y, doub
     Map map;
     int level = 0;
     if (!data || !prepare(look, map, level)) return;
+    if (raster::deferring())
+        return raster::defer([=] { draw_sprite_stretched(sprite, image, x, y, width, height, look); });
     blit(frame_source(*data, image), x, y, width / data->width, height / data->height, 0, map, level);
 }
 
@@ -325,13 +340,14 @@ void draw_tile(Sprite tileset, int tile, double x, double y, const Look& look)
     Map map;
     int level = 0;
     if (!data || !prepare(look, map, level)) return;
+    if (raster::deferring()) return raster::defer([=] { draw_tile(tileset, tile, x, y, look); });
     blit(frame_source(*data, tile), x, y, look.xscale, look.yscale, look.angle, map, level);
 }
 
 void draw_tiles(Sprite tileset, std::span<const int> cells, int columns, double x, double y)
 {
     const SpriteData* data = sprite_data(tileset);
-    raster::Target t = raster::target();
+    raster::Target t = raster::where();
     if (!data || !t.image || columns <= 0 || !std::isfinite(x) || !std::isfinite(y)) return;
     const Map map = to_map(identity_map());
     const int tw = data->width, th = data->height;
@@ -342,6 +358,22 @@ void draw_tiles(Sprite tileset, std::span<const int> cells, int columns, double 
         c1 = std::min(raster::to_pixel((t.image->width - left) / tw) + 1, columns);
     int r0 = std::max(raster::to_pixel(-top / th) - 1, 0),
         r1 = std::min(raster::to_pixel((t.image->height - top) / th) + 1, rows);
+    if (raster::deferring()) {
+        // The cells in sight as they are now: the layer may change before the picture is drawn.
+        if (c0 >= c1 || r0 >= r1) return;
+        static std::vector<int> seen;
+        seen.clear();
+        for (int r = r0; r < r1; ++r)
+            for (int c = c0; c < c1; ++c) {
+                const std::size_t i = static_cast<std::size_t>(r) * columns + c;
+                seen.push_back(i < cells.size() ? cells[i] : -1);
+            }
+        const int* kept = raster::owed().keep(seen.data(), seen.size());
+        return raster::defer([=, n = seen.size(), columns = c1 - c0] {
+            draw_tiles(tileset, std::span<const int>(kept, n), columns, x + c0 * tw, y + r0 * th);
+        });
+    }
+    t = raster::target();
     for (int r = r0; r < r1; ++r)
         for (int c = c0; c < c1; ++c) {
             std::size_t i = static_cast<std::size_t>(r) * columns + c;
@@ -353,10 +385,12 @@ void draw_tiles(Sprite tileset, std::span<const int> cells, int columns, double 
 void draw_background(Sprite sprite, double image, double x, double y, bool repeat_x, bool repeat_y, const Look& look)
 {
     const SpriteData* data = sprite_data(sprite);
-    raster::Target t = raster::target();
+    raster::Target t = raster::where();
     Map map;
     int level = 0;
     if (!data || !t.image || !prepare(look, map, level) || !std::isfinite(x) || !std::isfinite(y)) return;
+    if (raster::deferring())
+        return raster::defer([=] { draw_background(sprite, image, x, y, repeat_x, repeat_y, look); });
     double step_x = data->width * std::abs(look.xscale), step_y = data->height * std::abs(look.yscale);
     if (!(step_x >= 1) || !(step_y >= 1)) return;
     // Start one step before the target's top-left corner and repeat past its far edge.
@@ -379,21 +413,48 @@ void draw_background(Sprite sprite, double image, double x, double y, bool repea
                  map, level);
 }
 
-void draw_surface(Surface surface, double x, double y, const Look& look)
+namespace {
+
+void draw_image(const Image& image, double x, double y, const Look& look)
 {
-    const Image* image = surface_image(surface);
     Map map;
     int level = 0;
-    if (!image || !prepare(look, map, level)) return;
-    blit({image->pixels.data(), image->width, image->height, image->width, 0, 0}, x, y, look.xscale, look.yscale,
+    if (!prepare(look, map, level)) return;
+    blit({image.pixels.data(), image.width, image.height, image.width, 0, 0}, x, y, look.xscale, look.yscale,
          look.angle, map, level);
 }
 
-void recolour(const InkMap& map) { recolour_rows(map, 0, 0, 1 << 30, 1 << 30, nullptr, 0, 0); }
+void recolour_under(const InkMap& map, const Image& mask, double x, double y)
+{
+    raster::Target t = raster::target();
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    // The same top-left pixel as drawing the surface there: the first pixel whose centre it covers.
+    recolour_rows(map, 0, 0, 1 << 30, 1 << 30, &mask, -raster::to_pixel(0.5 - (x - t.dx)),
+                  -raster::to_pixel(0.5 - (y - t.dy)));
+}
+
+} // namespace
+
+void draw_surface(Surface surface, double x, double y, const Look& look)
+{
+    if (raster::deferring()) {
+        if (auto image = raster::shared_surface(surface))
+            raster::defer([=, image = std::move(image)] { draw_image(*image, x, y, look); });
+        return;
+    }
+    if (const Image* image = surface_image(surface)) draw_image(*image, x, y, look);
+}
+
+void recolour(const InkMap& map)
+{
+    if (raster::deferring()) return raster::defer([=] { recolour(map); });
+    recolour_rows(map, 0, 0, 1 << 30, 1 << 30, nullptr, 0, 0);
+}
 void recolour(PaletteRow row) { recolour(palette_map(row)); }
 
 void recolour(const InkMap& map, double x1, double y1, double x2, double y2)
 {
+    if (raster::deferring()) return raster::defer([=] { recolour(map, x1, y1, x2, y2); });
     raster::Target t = raster::target();
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
     int l = raster::to_pixel(std::min(x1, x2) - t.dx), r = raster::to_pixel(std::max(x1, x2) - t.dx) + 1;
@@ -403,12 +464,12 @@ void recolour(const InkMap& map, double x1, double y1, double x2, double y2)
 
 void recolour(const InkMap& map, Surface mask, double x, double y)
 {
-    const Image* image = surface_image(mask);
-    raster::Target t = raster::target();
-    if (!image || !std::isfinite(x) || !std::isfinite(y)) return;
-    // The same top-left pixel as drawing the surface there: the first pixel whose centre it covers.
-    recolour_rows(map, 0, 0, 1 << 30, 1 << 30, image, -raster::to_pixel(0.5 - (x - t.dx)),
-                  -raster::to_pixel(0.5 - (y - t.dy)));
+    if (raster::deferring()) {
+        if (auto image = raster::shared_surface(mask))
+            raster::defer([=, image = std::move(image)] { recolour_under(map, *image, x, y); });
+        return;
+    }
+    if (const Image* image = surface_image(mask)) recolour_under(map, *image, x, y);
 }
 
 } // namespace rt

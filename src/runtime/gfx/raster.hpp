@@ -1,10 +1,12 @@
 // Inside the renderer: the current target and the row kernels that every drawing call ends in.
 #pragma once
+#include "runtime/gfx/owed.hpp"
 #include "runtime/gfx/picture.hpp"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace rt::raster {
 
@@ -16,7 +18,25 @@ struct Target {
     Image* image = nullptr; // nullptr: drawing goes nowhere
     double dx = 0, dy = 0;  // subtracted from drawing coordinates
 };
+/// The image to draw into now. For the picture, the drawing it owes is done first.
 Target target();
+/// Where drawing lands, for its size and offset only: the picture may still owe drawing.
+Target where();
+
+/// Whether a drawing call made now goes into the picture, to be kept as owed drawing rather than done.
+bool deferring();
+/// Whether owed drawing is being done (a call made now is drawn, and is not a new one of the game's).
+bool paying();
+/// The picture's owed drawing.
+OwedDrawing& owed();
+/// Keeps a drawing call for the picture, under the offset in force now; it runs with `target()` the picture.
+template <class F> void defer(F&& call)
+{
+    const Target t = where();
+    owed().add(std::forward<F>(call), t.dx, t.dy);
+}
+/// A surface's pixels, shared: they stay as they are now whatever is later drawn into the surface.
+std::shared_ptr<const Image> shared_surface(Surface s);
 
 /// Alpha as a count of the 16 cells of the ordered 4 x 4 dither that are drawn.
 inline int dither_level(double alpha)

@@ -77,6 +77,7 @@ void thin_line(Image& image, double x1, double y1, double x2, double y2, Ink ink
 
 void draw_point(double x, double y, Paint paint, double alpha)
 {
+    if (raster::deferring()) return raster::defer([=] { draw_point(x, y, paint, alpha); });
     raster::Target t = raster::target();
     if (!t.image || !finite({x, y})) return;
     plot(*t.image, raster::to_pixel(x - t.dx), raster::to_pixel(y - t.dy), paint.ink, raster::dither_level(alpha));
@@ -84,6 +85,7 @@ void draw_point(double x, double y, Paint paint, double alpha)
 
 void draw_line(double x1, double y1, double x2, double y2, Paint paint, double width, double alpha)
 {
+    if (raster::deferring()) return raster::defer([=] { draw_line(x1, y1, x2, y2, paint, width, alpha); });
     raster::Target t = raster::target();
     int level = raster::dither_level(alpha);
     if (!t.image || level == 0 || !finite({x1, y1, x2, y2, width})) return;
@@ -103,6 +105,7 @@ void draw_line(double x1, double y1, double x2, double y2, Paint paint, double w
 
 void draw_rectangle(double x1, double y1, double x2, double y2, Paint paint, bool outline, double alpha)
 {
+    if (raster::deferring()) return raster::defer([=] { draw_rectangle(x1, y1, x2, y2, paint, outline, alpha); });
     raster::Target t = raster::target();
     int level = raster::dither_level(alpha);
     if (!t.image || level == 0 || !finite({x1, y1, x2, y2})) return;
@@ -124,6 +127,7 @@ void draw_rectangle(double x1, double y1, double x2, double y2, Paint paint, boo
 
 void draw_circle(double x, double y, double radius, Paint paint, bool outline, double alpha)
 {
+    if (raster::deferring()) return raster::defer([=] { draw_circle(x, y, radius, paint, outline, alpha); });
     raster::Target t = raster::target();
     int level = raster::dither_level(alpha);
     if (!t.image || level == 0 || !finite({x, y, radius}) || radius <= 0) return;
@@ -155,6 +159,7 @@ void draw_triangle(double x1, double y1, double x2, double y2, double x3, double
         draw_line(x3, y3, x1, y1, paint, 1, alpha);
         return;
     }
+    if (raster::deferring()) return raster::defer([=] { draw_triangle(x1, y1, x2, y2, x3, y3, paint, false, alpha); });
     raster::Target t = raster::target();
     int level = raster::dither_level(alpha);
     if (!t.image || level == 0 || !finite({x1, y1, x2, y2, x3, y3})) return;

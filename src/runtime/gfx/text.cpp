@@ -290,6 +290,14 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
     const FontData* data = font_data(font);
     int level = raster::dither_level(alpha);
     if (!data || level == 0 || !std::isfinite(x) || !std::isfinite(y)) return;
+    const Image& image = picture_of(*data); // read on first use: a missing picture is told where the text is drawn
+    // Into the picture, the glyphs are drawn when it is read; a watcher still hears of each line now.
+    const bool deferred = raster::deferring();
+    if (deferred) {
+        const char* kept = raster::owed().keep(text.data(), text.size());
+        raster::defer([=, n = text.size()] { draw_text(font, x, y, std::string_view(kept, n), paint, layout, alpha); });
+        if (!text_watcher()) return;
+    }
     raster::Map map;
     map.fill(raster::skip);
     map[15] = paint.ink;
@@ -298,9 +306,8 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
     double top = layout.valign == VAlign::top      ? y
                  : layout.valign == VAlign::middle ? y - std::floor(height / 2)
                                                    : y - height;
-    const Image& image = picture_of(*data);
-    const raster::Target target = raster::target();
-    const bool watched = text_watcher() && level == 16 && target.image;
+    const raster::Target target = deferred ? raster::where() : raster::target();
+    const bool watched = text_watcher() && level == 16 && target.image && !raster::paying();
     int line_number = 0;
     for (const auto& line : lines) {
         DrawnLine drawn;
@@ -316,7 +323,7 @@ void draw_text(Font font, double x, double y, std::string_view text, Paint paint
             if (!g) continue;
             if (g->width > 0 && g->height > 0) {
                 raster::Source src{image.row(g->y) + g->x, g->width, g->height, image.width, 0, 0};
-                raster::blit(src, pen + g->xoffset, top + g->yoffset, 1, 1, 0, map, level);
+                if (!deferred) raster::blit(src, pen + g->xoffset, top + g->yoffset, 1, 1, 0, map, level);
                 if (watched)
                     add_glyph_pixels(drawn, image, *g, pen + g->xoffset - target.dx, top + g->yoffset - target.dy);
             }

@@ -6,6 +6,8 @@ import os
 import numpy as np
 from PIL import Image
 
+from .tiled import decode_cells
+
 TILE = 16
 
 
@@ -65,7 +67,7 @@ class RoomMap:
 
     def frames(self, lay):
         """The frames of a tile layer's cells in its own tile set, -1 for none."""
-        data = np.array(lay['doc']['data'], np.int32).reshape(self.rows, self.cols)
+        data = np.array(decode_cells(lay['doc']), np.int32).reshape(self.rows, self.cols)
         first = self.firstgid.get(lay['props'].get('tileset'), 1)
         return np.where(data > 0, data - first, -1)
 

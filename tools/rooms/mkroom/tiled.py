@@ -2,12 +2,16 @@
 
 Every layer carries the custom properties "depth" and "kind" (tiles, instances, sprites, backdrop).
 Tile layers name their tile-set sprite in "tileset"; a cell holds the tile set's firstgid + frame, 0 for none.
+Their cells are written as Tiled writes a compressed layer: little-endian 32-bit numbers, row by row, deflated
+(zlib) and in base64. Most cells of a region's layer are empty, so a large room's tiles take a few kilobytes.
 The room's theme paints "Backwall" and "Terrain" and its tile set comes first (firstgid 1); each theme of a
 region paints layers of its own, "Terrain <theme>", with the next firstgid.
 Object layers hold placed instances: "type" (and "class") is the class, "name" the instance name, x and y the
 origin, and the custom properties scale_x, scale_y, source_line and the instance's fields.
 Image layers are backdrops: "sprite" names the picture; offset, parallax and repeat are Tiled's own keys."""
+import base64
 import json
+import zlib
 
 import numpy as np
 
@@ -25,6 +29,25 @@ def prop(name, value):
     if isinstance(value, str):
         return {'name': name, 'type': 'string', 'value': value}
     return {'name': name, 'type': 'string', 'propertytype': 'json', 'value': json.dumps(value, separators=(',', ':'))}
+
+
+def encode_cells(cells):
+    """A tile layer's "data", "encoding" and "compression" for its cells (row by row)."""
+    raw = np.asarray(cells, dtype='<u4').tobytes()
+    return {'encoding': 'base64', 'compression': 'zlib', 'data': base64.b64encode(zlib.compress(raw, 9)).decode()}
+
+
+def decode_cells(layer):
+    """The cells of a tile layer as a flat list, whichever way its "data" is written."""
+    data = layer['data']
+    if layer.get('encoding') != 'base64':
+        return list(data)
+    raw = base64.b64decode(data)
+    if layer.get('compression') == 'zlib':
+        raw = zlib.decompress(raw)
+    elif layer.get('compression'):
+        raise ValueError(f'tile data compressed by {layer["compression"]}')
+    return np.frombuffer(raw, dtype='<u4').astype(np.int64).tolist()
 
 
 def number(v):
@@ -71,7 +94,7 @@ class Writer:
                     continue
                 data = np.where(mine, cells + firstgid[n], 0)
                 self.layer({'type': 'tilelayer', 'width': room.cols, 'height': room.rows, '_depth': LAYERS[base][0],
-                            'data': [int(v) for v in data.ravel()], 'properties': [prop('tileset', painter.tileset)]},
+                            **encode_cells(data.ravel()), 'properties': [prop('tileset', painter.tileset)]},
                            region_layer(base, painter.name) if n else base, 'tiles')
         by_layer = {}
         for s in room.sprites:
