@@ -249,6 +249,12 @@ namespace core {
 
 game_controller* level_controller() { return rt::first<game_controller>(); }
 
+bool restarting_at_checkpoint()
+{
+    const game_controller* run = level_controller();
+    return run && run->restart && !mid_start_here() && cls::checkpoint_inactive1.exists();
+}
+
 bool ends_run(rt::Room room)
 {
     static const char* const names[] = {"room_main_menu", "room_mission_map", "room_retreat", "room_victory",

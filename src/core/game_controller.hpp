@@ -61,6 +61,11 @@ namespace core {
 /// The level controller, or null outside a run.
 game_controller* level_controller();
 
+/// While a level room loads: whether a restart (after a death, or a continued run) is bringing the hero back to
+/// this room's checkpoint rather than to a chosen start point. Room code asks it to open again what the hero had
+/// already opened on the way to the checkpoint, so that no restart replays a scene or shuts him off a spot.
+bool restarting_at_checkpoint();
+
 /// Rooms in which the run is over: the controller, the run timer and the HUD go.
 bool ends_run(rt::Room room);
 

@@ -186,8 +186,8 @@ TEST_F(Graveyard6, WaveBSpiritsKeepAwayFromTheNearerEdge)
     }
 }
 
-// The pan holds the view's floor still for its first forty steps, then sinks it to the room's bottom while the
-// run stands still; the arena starts 45 steps after and takes the hold away.
+// The pan holds the view's floor still for its first forty steps, with the hero in view, then sinks it to the
+// room's bottom while the run stands still; the arena starts 45 steps after and takes the hold away.
 TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
 {
     g::view_top = 0, g::view_bot = 2480, g::view_l = 0, g::view_r = 800;
@@ -202,7 +202,11 @@ TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
     ASSERT_TRUE(rt::exists<grave5_camera_change1>()) << "his arrival in the zone starts the pan";
     EXPECT_EQ(g::view_l, 96);
     EXPECT_EQ(g::view_r, 480);
-    const int still = until([] { return g::view_bot != 2416; }, 200);
+    // Its floor holds over the tiers, low enough that he, who may be struck, is still in view.
+    const double floor = g::view_bot;
+    EXPECT_GE(floor, 2416);
+    EXPECT_GE(floor, hero().box().top + grave5_camera_change1::hero_in_view);
+    const int still = until([&] { return g::view_bot != floor; }, 200);
     EXPECT_GE(still, 36);
     EXPECT_LE(still, 44);
     EXPECT_TRUE(core::run_held());
@@ -310,6 +314,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         EXPECT_EQ(g::view_top, grave6::fire_top);
         EXPECT_EQ(g::view_bot, grave6::fire_bot);
         EXPECT_TRUE(core::run_held());
+        EXPECT_TRUE(core::hero_held_still() && g::monster_pause) << "nothing can strike him while the view is away";
         ASSERT_TRUE(rt::exists<retract_plane>());
         auto* next = rt::first<grave5_lever2_2>();
         ASSERT_NE(next, nullptr) << "the other lever takes its place";
@@ -333,6 +338,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
             EXPECT_EQ(order[3], fires[0]);
             h.steps(12);
             EXPECT_FALSE(core::run_held()) << "the run goes on once all are lit";
+            EXPECT_FALSE(g::monster_pause);
             EXPECT_EQ(g::view_l, 16);
             EXPECT_EQ(g::view_top, 4);
         }
@@ -343,6 +349,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         EXPECT_FALSE(rt::exists<retract_plane>());
         EXPECT_EQ(g::view_bot, grave6::upper_bot);
         EXPECT_FALSE(core::run_held());
+        EXPECT_FALSE(g::monster_pause);
         EXPECT_EQ(g::view_l, 16);
         EXPECT_EQ(g::view_top, 4);
         h.steps(60);

@@ -6,6 +6,7 @@
 #include "content/mansion/levels/mansion1_court.hpp"
 #include "content/mansion/levels/mansion1_lab_glimpse.hpp"
 #include "content/mansion/levels/mansion1_second_nest.hpp"
+#include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/music.hpp"
 #include "core/progress_tables.hpp"
@@ -173,6 +174,21 @@ TEST_F(Garden, TheLaboratoryScenePansToTheWorshippersAndLetsTheHeroGo)
     EXPECT_FALSE(rt::exists<mansion1_lab>()) << "the cultist ran off";
     EXPECT_FALSE(rt::exists<player_pause_marker>());
     EXPECT_TRUE(the<level_camera>().follow_player);
+}
+
+TEST_F(Garden, ARestartAtTheCheckpointPastTheGlimpseDoesNotShowItAgain)
+{
+    game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    run->restart = true; // as a death brings him back, to the brazier by the court
+    h.room("room_mansion1");
+    h.steps(2);
+    ASSERT_GT(hero().x, the<mansion1_lab_glimpse>().x) << "the restart lies past the glimpse";
+    put(614, 576); // walked back west over it
+    h.steps(2);
+    EXPECT_FALSE(rt::exists<mansion1_lab_glimpse>());
+    EXPECT_FALSE(rt::exists<mansion1_lab>());
+    EXPECT_FALSE(rt::exists<player_pause_marker>()) << "nothing holds him";
 }
 
 TEST_F(Garden, AWorshipperBeyondTheViewCannotHoldTheHeroInTheSceneForGood)

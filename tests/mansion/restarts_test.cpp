@@ -1,8 +1,10 @@
-// Every place a run starts again in the mansion and the works, a checkpoint's restart (after a death or when a
-// saved run is continued, which both put the hero at the checkpoint) and the mansion's later start point: a hero
-// who stands still there for the first seconds is not hurt, whichever hero it is.
+// Every place a run starts again in the mansion, the works and the graveyards, a checkpoint's restart (after a
+// death or when a saved run is continued, which both put the hero at the checkpoint) and the mansion's later start
+// point: a hero who stands still there for the first seconds is not hurt, whichever hero it is, nor held by a
+// scene, which every restart would replay.
 #include "combat/player_playable.hpp"
 #include "core/game_controller.hpp"
+#include "core/hold.hpp"
 #include "hub/hub_fixture.hpp"
 
 #include <string>
@@ -34,7 +36,15 @@ protected:
         player_playable* p = playing();
         if (!p) return "no hero";
         const double hp = p->hp, x = p->x, y = p->y;
-        h->steps(quiet_steps);
+        std::string held;
+        for (int n = 0; n < quiet_steps; ++n) {
+            h->steps(1);
+            if (held.empty() && core::run_held())
+                rt::each<player_pause_marker>([&](player_pause_marker& m) {
+                    if (const rt::Instance* by = m.holder.get()) held = std::string("held by ") + by->cls().name();
+                });
+        }
+        if (!held.empty()) return held;
         if (p->hp >= hp) return "";
         std::string near;
         for (rt::Instance* m : rt::Class::find("monster").list())
@@ -47,13 +57,16 @@ protected:
 
 const char* const heroes[] = {"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
 
-TEST_F(Restarts, NoCheckpointPutsTheHeroWithinAMonstersReach)
+TEST_F(Restarts, NoCheckpointPutsTheHeroWithinAMonstersReachOrInAScene)
 {
-    // The mansion's and the works' rooms that hold a checkpoint.
+    // The mansion's, the works' and the graveyards' rooms that hold a checkpoint.
     const std::pair<int, const char*> rooms[] = {
-        {1, "room_mansion1"}, {1, "room_mansion2"},        {1, "room_frank_intro"}, {1, "room_mansion3"},
-        {1, "room_mansion4"}, {1, "room_scientist_intro"}, {2, "room_toxic1"},      {2, "room_toxic2"},
-        {2, "room_slime_xl"}, {2, "room_toxic3"},          {2, "room_toxic4"},      {2, "room_meta_intro"}};
+        {1, "room_mansion1"},         {1, "room_mansion2"},        {1, "room_frank_intro"},     {1, "room_mansion3"},
+        {1, "room_mansion4"},         {1, "room_scientist_intro"}, {2, "room_toxic1"},          {2, "room_toxic2"},
+        {2, "room_slime_xl"},         {2, "room_toxic3"},          {2, "room_toxic4"},          {2, "room_meta_intro"},
+        {3, "room_graveyard1"},       {3, "room_graveyard2"},      {3, "room_baphometh_intro"}, {3, "room_graveyard3"},
+        {3, "room_graveyard4"},       {3, "room_bone_hands"},      {3, "room_graveyard5"},      {3, "room_graveyard6"},
+        {3, "room_bone_dragon_intro"}};
     for (const auto& [mission, room] : rooms)
         for (const char* name : heroes) {
             g::current_mission = mission;

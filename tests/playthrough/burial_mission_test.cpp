@@ -4,6 +4,7 @@
 // with the fourth mission open in the saved file; and a run that takes every silver spot, chest and find.
 #include "burial.hpp"
 #include "mission.hpp"
+#include "pilot/flow.hpp"
 
 #include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
@@ -50,7 +51,9 @@ protected:
             fresh_luck(here);
             return true;
         };
+        flow::SceneLog scenes(*p);
         ASSERT_TRUE(mission::play(*p, mission::burial(false), last, &visited, fresh)) << p->failure();
+        for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
         EXPECT_EQ(visited, way_to(hero_index, last));
         EXPECT_EQ(g::global_stats[core::hero_unlocked + int(hub::warlock)], 1) << "the warlock was won on the way";
         RecordProperty("steps", p->steps_taken());

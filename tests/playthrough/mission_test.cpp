@@ -212,7 +212,8 @@ TEST_F(Mission, ARunFromTheSecondStartPointEndsInVictory)
 }
 
 // A death in each room where something can kill the hero, and a restart from the death menu: the run goes on
-// from the checkpoint, in an earlier room when this one's was not reached yet, and still wins.
+// from the checkpoint, in an earlier room when this one's was not reached yet, and still wins, sitting through
+// no scene again that it had sat through before the death.
 TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
 {
     SKIP_WITHOUT_THE_MISSION();
@@ -225,8 +226,10 @@ TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
     death.ready = [](pilot::Pilot&, const std::string&) {
         return flow::danger_in_sight() || g::lvl_map_type == core::boss_arena;
     };
+    flow::SceneLog scenes(*p);
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
         if (!flow::die(pilot)) return false;
+        scenes.death();
         pilot.step(30); // the death menu fades in
         pilot.shot("death_" + here);
         deaths.push_back(here);
@@ -240,6 +243,9 @@ TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
     RecordProperty("deaths", died);
     EXPECT_EQ(deaths, (std::vector<std::string>{"room_mansion1", "room_mansion2", "room_frank", "room_mansion3",
                                                 "room_mansion4", "room_scientist"}));
+    for (const std::string& r : deaths)
+        for (const std::string& scene : scenes.replayed(r))
+            ADD_FAILURE() << "the restart in " << r << " replays " << scene;
     ASSERT_NO_FATAL_FAILURE(home());
 }
 

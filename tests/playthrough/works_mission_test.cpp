@@ -57,7 +57,9 @@ protected:
             fresh_luck(here);
             return true;
         };
+        flow::SceneLog scenes(*p);
         ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited, fresh)) << p->failure();
+        for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
         std::vector<std::string> order = mission::walked_rooms(2);
         order.push_back("room_victory");
         EXPECT_EQ(visited, order);

@@ -53,7 +53,9 @@ TEST_P(WorksRoom, IsCrossedByItsRouteIntoTheNext)
     const bool to_the_lift =
         std::string_view(crossing.room) == "room_slime_xl" && !world::next_room(rt::world().room());
     if (to_the_lift) r.pop_back();
+    flow::SceneLog scenes(*p);
     ASSERT_TRUE(route::play(*p, r)) << p->failure();
+    for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
     if (to_the_lift) {
         const player_elevator* lift = rt::first<player_elevator>();
         EXPECT_TRUE(lift && lift->active) << "the lift up is awake";
@@ -87,7 +89,10 @@ TEST_F(WorksFlow, ADeathInTheYardRestartsAtTheCheckpoint)
     ASSERT_TRUE(flow::restart(*p)) << p->failure();
     EXPECT_EQ(room(), "room_toxic1");
     ASSERT_NE(the_hero(), nullptr);
-    EXPECT_NEAR(the_hero()->x, 3184, 24) << "back at the checkpoint at the foot of the tunnel roof";
+    EXPECT_NEAR(the_hero()->x, 3552, 24) << "back at the checkpoint at the slime arena's door";
+    // The way back to the yard is open from there: the pump pool stays dry, and the silver up by the pipe bridge,
+    // which the route to the arena passes by, is still his to take.
+    ASSERT_TRUE(route::play(*p, {route::silver(1)})) << p->failure();
 }
 
 } // namespace

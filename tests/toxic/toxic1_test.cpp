@@ -12,18 +12,22 @@
 #include "content/toxic/levels/toxic1_slime_arena.hpp"
 #include "content/toxic/monsters/slime.hpp"
 #include "content/toxic/toxic_acid.hpp"
+#include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/hold.hpp"
 #include "core/music.hpp"
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/viper/viper.hpp"
 #include "works_level.hpp"
+#include "world/checkpoints.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
+#include "world/levers.hpp"
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -150,15 +154,28 @@ TEST_F(Toxic1, TheCraneLeverPullsTheViewToTheCraneWhichKnocksThePlugOut)
 {
     auto& pan = the<toxic1_crane_pan>();
     g::view_r = 9000, g::view_top = 0;
+    const auto& lever = the<toxic1_lever_crane>();
+    put(lever.x, 192); // on the perch, from which a mage or a beast strikes it
+    h.steps(60);
     the<toxic1_lever_crane>().destroy();
     h.steps(6);
     EXPECT_EQ(g::view_r, pan.x);
     EXPECT_EQ(g::view_top, pan.y);
+    // The view settles over the crane with the hero still in it: missiles already in flight go on flying.
+    h.steps(100);
+    const rt::Box plug_box = rt::Class::find("wall_unstable").first()->box();
+    for (const auto& [what, px, py] : {std::tuple{"the hero", hero().x, hero().y - 8},
+                                       std::tuple{"the plug", double(plug_box.left), double(plug_box.top)}}) {
+        EXPECT_GT(px, rt::view().x) << what;
+        EXPECT_LT(px, rt::view().right()) << what;
+        EXPECT_GT(py, rt::view().y) << what;
+        EXPECT_LT(py, rt::view().bottom()) << what;
+    }
     EXPECT_FALSE(the<monster_activator>().follow) << "the monsters stand still while the view is away";
     EXPECT_TRUE(core::run_held());
     const rt::Ref<> plug = rt::Class::find("wall_unstable").first(); // its memory goes with it: ask the handle
     ASSERT_TRUE(plug);
-    h.steps(125);
+    h.steps(25);
     EXPECT_TRUE(rt::exists<wall_unstable>()) << "the arm has only begun its swing";
     h.steps(20);
     EXPECT_FALSE(plug) << "the swing knocks the plug away";
@@ -169,6 +186,30 @@ TEST_F(Toxic1, TheCraneLeverPullsTheViewToTheCraneWhichKnocksThePlugOut)
     EXPECT_TRUE(the<monster_activator>().follow);
     EXPECT_FALSE(rt::exists<toxic1_crane_pan>());
     EXPECT_FALSE(core::run_held());
+}
+
+TEST_F(Toxic1, ARestartAtTheArenasDoorReplaysNeitherScene)
+{
+    const double plug_x = the<toxic1_tunnel_plug>().x, pool_x = the<toxic1_pump_drain>().x;
+    game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    run->restart = true; // as a death or a continued run brings him back
+    h.room("room_toxic1");
+    h.steps(1);
+    const auto* cp = rt::first<checkpoint_inactive1>();
+    ASSERT_NE(cp, nullptr);
+    EXPECT_NEAR(hero().x, cp->x, 1);
+    EXPECT_GT(hero().x, plug_x) << "past the crane's plug";
+    EXPECT_LT(hero().x, the<toxic1_slime_arena>().x) << "short of the slime arena";
+    EXPECT_FALSE(rt::exists<toxic1_tunnel_plug>()) << "the plug stays knocked out";
+    EXPECT_FALSE(rt::exists<toxic1_lever_crane>() || rt::exists<toxic1_crane_pan>()) << "no lever to pull again";
+    EXPECT_FALSE(rt::exists<toxic1_lever_pump>() || rt::exists<toxic1_pump_drain>()) << "no drain to sit through";
+    EXPECT_EQ(rt::count<lever_inactive>(), 2) << "both levers stand spent";
+    rt::each<toxic_acid>([&](toxic_acid& acid) {
+        EXPECT_FALSE(acid.box().left <= pool_x && pool_x < acid.box().right) << "the pump pool is dry";
+    });
+    h.steps(240);
+    EXPECT_FALSE(core::run_held()) << "nothing holds him";
 }
 
 // The lever stands on its perch on the tunnel roof, low enough for the sorceress's plain bolt, which flies at her

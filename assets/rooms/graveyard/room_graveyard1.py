@@ -77,8 +77,6 @@ room.box('grave1_event1', 1088, GROUND, 32, 48, name='grave1_event1')
 room.place('wall_moving', 1056, GROUND, layer='Walls', name='grave1_pen_slab', scale=(2, 1))
 room.place('wall_moving', 1008, 304, layer='Walls', name='grave1_pen_way_back', scale=(2, 3))
 room.place('grave1_lever1', 1080, 320, layer='Breakables', scale=(-1, 1), name='grave1_lever1')
-room.stand('viper', 600, 320, facing=-1)
-room.stand('viper', 760, 272, facing=-1)
 room.place('bonus_silver_2', 744, 248, layer='Bonuses', name='grave1_silver1')
 
 # ---- The catacombs -----------------------------------------------------------------------------------------
@@ -302,9 +300,18 @@ def crowd(feet, x0, x1, kinds, facing=-1):
         room.stand(kind, x, ground, **turn)
 
 
-crowd(GROUND, 240, 940, ['cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper', 'zombie',
-                         'arisen_arise', 'cultist1', 'viper', 'zombie', 'arisen_arise', 'cultist1', 'viper'])
-crowd(CATA, 320, 1340, ['arisen_arise', 'zombie', 'cultist2', 'imp'] * 4)
+# The plots teach the hill's dead one kind at a time, the slowest nearest: two of the slow dead, the vipers on
+# the raised tomb, one of the cult's watchers, who comes looking for the hero, one of the arisen out of its grave,
+# and at the trench's lip the slow kinds together. The rest of the plots' share waits in the west catacombs, where
+# the cult's walkers would otherwise come all at once down the plots at a hero still learning them.
+for kind, x in (('zombie', 288), ('zombie', 400), ('viper', 528), ('viper', 600), ('cultist1', 824),
+                ('arisen_arise', 888)):
+    crowd(GROUND, x, x, [kind])
+crowd(GROUND, 920, 1000, ['zombie', 'viper', 'arisen_arise'])
+west = ['arisen_arise', 'zombie', 'cultist2', 'imp'] * 4
+for i, kind in enumerate(['viper', 'cultist1', 'viper', 'cultist1', 'arisen_arise', 'cultist1', 'viper']):
+    west.insert(2 * i, kind)
+crowd(CATA, 320, 1340, west)
 crowd(CATA, 2100, 2780, ['cultist1', 'cultist4', 'viper', 'zombie'] * 3)
 crowd(CATA, 2900, 3580, ['arisen_arise', 'zombie', 'imp', 'cultist2', 'vampire'] * 2)
 crowd(CATA, 4000, 4560, ['arisen_arise', 'zombie', 'imp', 'cultist2', 'vampire'] * 2)

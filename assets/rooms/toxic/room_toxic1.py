@@ -12,8 +12,9 @@ Bounds that the level's objects read: the main floor's view from 0 to 7264 (its 
 x 5184, its top 320 once the hero is down in the galleries past zone 3 at 5664, 448); the lowest gallery reaches
 7408 below zone 4's top 568. The slime arena's trigger at x 3648 on the floor 416: its gates at 3584 and 4048,
 its bounds 3584 to 4064, its middle 3824 with its three catwalks 48, 80 and 112 above the floor over 3696-3952 and
-its plinth 16 and 32 high over 3800-3848. The crane pan's point (3424, 240). The pump pool from 1536 to 1920 on
-the floor 416, 80 deep, with the ambush on its bed. The cultist loft's trigger at x 7696 on its floor 320: its
+its plinth 16 and 32 high over 3800-3848. The crane pan's corner (3528, 112), where the view holds the crane's
+swing and the hero on the lever's perch or the tunnel roof both, a leap included. The pump pool from 1536 to 1920
+on the floor 416, 80 deep, with the ambush on its bed. The cultist loft's trigger at x 7696 on its floor 320: its
 middle 7720, its floor 7528-7912, its shelf 32 above it over 7592-7848, the hanger 160 px to its left.
 """
 from mkroom import Room
@@ -176,9 +177,10 @@ for x, top, floor in ((1040, 352, FLOOR), (1376, 336, FLOOR), (1968, 352, FLOOR)
 room.place('game_controller', 48, 16)
 room.box('event_retreat', 16, 352, 80, 64, name='toxic1_gate_retreat')
 room.place('player_position', 64, FLOOR - 16, facing=1)
-# The checkpoint stands at the foot of the tunnel roof's ladder, where a restart has the crane yard's hands behind
-# him and nothing yet ahead: between the pump house's spitter and the cultist by its far door no spot is quiet.
-room.place('checkpoint_inactive1', 3184, FLOOR - 32, name='toxic1_checkpoint')
+# The checkpoint stands at the slime arena's door, by its health, past the pump house and the crane: a restart
+# finds the plug out and the pool dry (the room's code sees to it), so that a death in the arena replays neither
+# scene, and the way back to the yard stays open for what he left there.
+room.place('checkpoint_inactive1', 3552, FLOOR - 32, name='toxic1_checkpoint')
 
 yard = room.area('yard', 0, 0, 7264, 496)
 galleries = room.area('galleries', 0, 320, 7264, 624)
@@ -250,7 +252,7 @@ room.place('toxic_bg_floating_barrel1', 1680, 412, layer='Triggers')
 room.place('toxic_bg_floating_barrel1', 1808, 412, layer='Triggers')
 
 room.place('toxic1_lever_crane', 3472, 176)  # on its perch, at the height of a shot fired from it
-room.box('toxic1_crane_pan', 3424, 240, 16, 16)
+room.box('toxic1_crane_pan', 3528, 112, 16, 16)
 room.place('toxic_crane_arm', 3148, 288, layer='Triggers')
 
 room.box('toxic1_slime_arena', 3648, 304, 32, 112)

@@ -2,6 +2,7 @@
 
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "core/hold.hpp"
 #include "runtime/world.hpp"
 #include "text/question_windows.hpp"
 #include "ui/pause.hpp"
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace flow {
@@ -185,6 +187,59 @@ bool quit_and_continue(pilot::Pilot& p)
     for (int i = 0; i < 600 && (p.room() != left_in || !the_hero()); ++i) p.step();
     p.step(60);
     return p.room() == left_in && the_hero() != nullptr;
+}
+
+SceneLog::SceneLog(pilot::Pilot& p) : pilot_(p)
+{
+    pilot_.options().watch = [this] { look(); };
+}
+
+SceneLog::~SceneLog() { pilot_.options().watch = {}; }
+
+void SceneLog::look()
+{
+    const std::string room = rt::world().room().name();
+    const player* hero = pilot_.hero();
+    const rt::View& view = rt::view();
+    const bool hurtable = hero && hero->hp > 0 && !core::hero_held_still();
+    const rt::Box b = hero ? hero->box() : rt::Box{};
+    const bool in_view = b.right > view.x && b.left < view.right() && b.bottom > view.y && b.top < view.bottom();
+    // The hero's own poses and his walks through doors are his, not the room's scenes.
+    static const rt::Class poses = rt::Class::find("hero_pose_object"), doors = rt::Class::find("player_switch");
+    // Out of sight for half a second on end: longer than a fall or a drop ahead of the view takes.
+    constexpr int patience = 30;
+    bool lost = false;
+    rt::each<player_pause_marker>([&](player_pause_marker& m) {
+        rt::Instance* holder = m.holder.get();
+        if (!holder || holder->is(poses) || holder->is(doors)) return;
+        const bool away = hurtable && !in_view && !m.still;
+        lost = lost || away;
+        if (away && unseen_ >= patience && lost_scenes_.insert(room + holder->cls().name()).second)
+            lost_sight_.push_back(fmt::format("{}: {} (the hero at {}-{} x {}-{}; the view {:.0f}-{:.0f} x {:.0f}-{:.0f})",
+                                              room, holder->cls().name(), b.left, b.right, b.top, b.bottom, view.x,
+                                              view.right(), view.y, view.bottom()));
+        if (!known_.insert(m.id()).second) return;
+        (dead_ ? after_ : before_).push_back({room, holder->cls().name(), rt::Ref<>(holder)});
+    });
+    unseen_ = lost ? unseen_ + 1 : 0;
+}
+
+void SceneLog::death()
+{
+    dead_ = true;
+    for (const Scene& s : before_)
+        if (s.holder.get()) dying_in_.insert(s.what);
+}
+
+std::vector<std::string> SceneLog::replayed(const std::string& room) const
+{
+    std::vector<std::string> again;
+    for (const Scene& s : after_)
+        if (s.room == room && !dying_in_.contains(s.what) &&
+            std::any_of(before_.begin(), before_.end(),
+                        [&](const Scene& b) { return b.room == room && b.what == s.what; }))
+            again.push_back(s.what);
+    return again;
 }
 
 } // namespace flow

@@ -126,6 +126,7 @@ void Pilot::step(int n)
         send_keys();
         h_.steps(1);
         ++steps_;
+        if (options_.watch) options_.watch();
         if (options_.key_log) log_keys();
         if (attack_wait_ > 0 && --attack_wait_ == attack_every - 1) hold("x", false);
     }

@@ -47,6 +47,8 @@ struct Options {
     std::function<bool(const breakable&)> mark;
     // What runs along the floor at him and is cleared by a leap straight up (a boss's shock wave).
     std::vector<rt::Class> leap_over;
+    // Looks at the game after every step the pilot takes (a log of what the run goes through).
+    std::function<void()> watch;
 };
 
 class Pilot {

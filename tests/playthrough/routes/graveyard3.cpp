@@ -235,9 +235,10 @@ void deep_crypt(Route& r)
     // with the chest, and goes east under it on the lever's next lift, to the dead that came at him meanwhile.
     // A monster he hunts may draw him east under the lifted wall before it sinks: the lever cannot be struck from
     // there, and from there the east end needs it no more.
+    // Clear of the wall's east face (2544) by his own half-width: a gunner stopped to shoot at its edge is under it.
     const auto east_of_the_wall = [](pilot::Pilot& p) {
         const player* hero = p.hero();
-        return hero && hero->x >= 2544 && hero->y > 1600;
+        return hero && hero->x >= 2560 && hero->y > 1600;
     };
     const auto by_the_alcove = [east_of_the_wall](std::string name, std::vector<Goal> then, bool east = false) -> Goal {
         return {name, [lever = strike("grave3_lever4_1"), then, east, east_of_the_wall](pilot::Pilot& p) {
@@ -256,8 +257,22 @@ void deep_crypt(Route& r)
         [east_of_the_wall, west = stand("back from under the alcove's wall", {2440, 1630, 2490, 1664})](
             pilot::Pilot& p) { return east_of_the_wall(p) || west.reach(p); }};
     r.push_back(by_the_alcove("chest 5", {chest(5), step_back}));
-    r.push_back(by_the_alcove("the deep crypt's east end",
-                              {hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664})}, true));
+    // What flits at the wall's east face (a bat, a vampire) holds a gunner under the wall while she shoots it, and
+    // the tail of the chest's lift is too short for that: she waits west of the wall, filling her rifle, for the
+    // lever to be back, and goes east on a whole lift of her own.
+    const Goal lever_back{"the alcove's lever back", [east_of_the_wall](pilot::Pilot& p) {
+                              for (int i = 0;
+                                   i < 120 && p.hero() && !east_of_the_wall(p) && !rt::exists<grave3_lever4_1>(); ++i)
+                                  p.tap("v", 10);
+                              return p.hero() != nullptr;
+                          }};
+    r.push_back(lever_back);
+    // The wall is down by then: what came west under it is hunted with no wall to sink on him.
+    r.push_back(sweep("the deep crypt west of the alcove's wall"));
+    const Goal from_under_the_wall = stand("east from under the alcove's wall", {2564, 1630, 2600, 1664});
+    r.push_back(by_the_alcove(
+        "the deep crypt's east end",
+        {from_under_the_wall, hunting_ground("the deep crypt's east end", {2560, 1630, 2740, 1664})}, true));
     // The tunnel wall's lever stands on the tunnel's roof: struck from the steps' top beside it, over the wall.
     r.push_back(stand("up the steps by the tunnel wall", {2752, 1580, 2768, 1600}));
     r.push_back(strike("grave3_lever8"));

@@ -97,6 +97,12 @@ Goal before_the_pool(Goal then)
     constexpr double pool_far_side = 1920;
     return short_of(pool_far_side, std::move(then));
 }
+/// A goal of the crane yard's, which the way on no longer needs once the plug is out of the tunnel (a restart
+/// at the slime arena's door finds it out).
+Goal while_plugged(Goal then)
+{
+    return {then.name, [then](pilot::Pilot& p) { return !rt::exists<toxic1_tunnel_plug>() || then.reach(p); }};
+}
 } // namespace
 
 Route toxic1(bool everything)
@@ -118,7 +124,7 @@ Route toxic1(bool everything)
         r.push_back(hunting_ground("the crane yard", {2450, 392, 2520, 416}));
         r.push_back(hunting_ground("the crane yard's east end", {3020, 392, 3080, 416}));
     }
-    r.push_back(stand("the tunnel roof", {3300, 200, 3420, 224}));
+    r.push_back(while_plugged(stand("the tunnel roof", {3300, 200, 3420, 224})));
     if (everything) r.push_back(silver(2));
     r.push_back(strike("toxic1_lever_crane"));
     r.push_back(until("the crane knocks the plug out", [] { return !rt::exists<toxic1_crane_pan>(); }));

@@ -1,6 +1,7 @@
 // The great arena at the foot of the descent. The view sinks slowly onto it, then three waves come while the cult
 // streams in from the tiers on both sides, the vampire lord last; once the arena is empty the door back up and
 // the level's exit open.
+#include "combat/hero_link.hpp"
 #include "combat/monster.hpp"
 #include "combat/monster_activator.hpp"
 #include "combat/player.hpp"
@@ -27,6 +28,7 @@
 #include "runtime/random.hpp"
 #include "world/exit_door.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 MK_CLASS(grave5_camera_change1, rt::Instance)
@@ -54,7 +56,11 @@ void grave5_camera_change1::on_create()
     visible = false;
     g::view_l = 96;
     g::view_r = 480;
+    // The floor of the view starts over the tiers, but never so high that the hero, who keeps his controls
+    // and may be struck, drops out of it.
     g::view_bot = 2416;
+    if (const rt::Instance* h = combat::hero())
+        g::view_bot = std::max(g::view_bot, double(h->box().top + hero_in_view));
 }
 
 // The floor of the view holds for a moment, then sinks a pixel a step; the arena starts soon after it is down.

@@ -186,7 +186,10 @@ void grave5_event5::fire_on()
     g::view_l = grave6::fire_l;
     g::view_top = grave6::fire_top;
     level_event::glide_full();
-    hold.take(Hold::timer_only, *this);
+    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still,
+    // and so does everything that could strike him.
+    hold.take(Hold::still, *this);
+    g::monster_pause = true;
     if (retract_plane* old = death_plane.get()) old->destroy();
     auto* plane = rt::create<retract_plane>(x, y + 16, layer());
     plane->xscale = 31;
@@ -227,6 +230,7 @@ void grave5_event5::on_wave(int)
 
 void grave5_event5::lit()
 {
+    g::monster_pause = false;
     hold.end();
     g::view_l = view_l_temp;
     g::view_top = view_top_temp;

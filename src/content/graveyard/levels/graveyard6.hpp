@@ -72,6 +72,7 @@ struct grave5_lever2_2 : grave5_lever2 {
 /// The arena's opening pan: the view's floor sinks to the room's bottom, slowly at first, while the run stands
 /// still; then the arena takes over.
 struct grave5_camera_change1 : rt::Instance {
+    static constexpr int hero_in_view = 24; // px of the hero the view's floor shows at the least
     double camera_speed = 0.1;
     rt::Ref<struct grave5_event1> arena;
     Hold hold;
@@ -136,8 +137,8 @@ struct grave5_event_knight : rt::Instance {
     void touch_knight(death_knight& k);
 };
 
-/// The green-fire gallery: lit from the west one column at a time while the run waits, with a pit plane that
-/// carries a fallen hero back and the sluice walls down; put out again by the other lever.
+/// The green-fire gallery: lit from the west one column at a time while the run and its monsters wait, with a pit
+/// plane that carries a fallen hero back and the sluice walls down; put out again by the other lever.
 struct grave5_event5 : event_chain {
     enum Operations { fire_on_op = 0, fire_off_op = 1 };
     enum Wave { light_next = 0 };
@@ -148,7 +149,11 @@ struct grave5_event5 : event_chain {
     bool walls_found = false;
     double wall1_y = 0, wall2_y = 0; // where the sluice walls rest while the gallery is out
 
-    grave5_event5() { sprite = world::spr_trigger_box; }
+    grave5_event5()
+    {
+        sprite = world::spr_trigger_box;
+        runs_while_paused = true; // the lighting goes on while it holds the monsters still
+    }
     void on_create() override { visible = false; }
     void on_user(int n) override;
     void on_wave(int n) override;

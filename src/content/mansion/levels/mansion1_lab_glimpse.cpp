@@ -3,6 +3,7 @@
 #include "combat/combat_particles.hpp"
 #include "combat/hero_poses.hpp"
 #include "content/mansion/mansion_story.hpp"
+#include "core/game_controller.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/burst.hpp"
@@ -29,7 +30,9 @@ void mansion1_lab_glimpse::on_create()
 {
     level_event::on_create();
     view_border = 880;
-    if (mansion::story_told()) {
+    // Once the story is told, or on a restart at the garden's checkpoint, which lies past the glimpse: no death
+    // shows it twice.
+    if (mansion::story_told() || core::restarting_at_checkpoint()) {
         if (auto* lab = rt::first<mansion1_lab>()) lab->destroy();
         skip_event = true;
     }

@@ -1,9 +1,11 @@
 // The works' first level: its camera zones and doors, one row each, and the room's presets.
 #include "content/toxic/bg_hanger.hpp"
+#include "content/toxic/levels/toxic1_crane_pan.hpp"
 #include "content/toxic/levels/toxic1_pump_house.hpp"
 #include "content/toxic/monsters/slime.hpp"
 #include "content/toxic/toxic_acid.hpp"
 #include "content/toxic/waste_props.hpp"
+#include "core/game_controller.hpp"
 #include "effects/ceiling_drop.hpp"
 #include "effects/particles/level_types.hpp"
 #include "monsters/acid/acid_spitter.hpp"
@@ -99,9 +101,15 @@ MK_PRESET(bg_hanger, toxic1_loft_hanger) { self.attack_cd_max = 150; }
 // The yard's brazier is lit in its second look.
 MK_PRESET(checkpoint_inactive1, toxic1_checkpoint) { self.image = 1; }
 
-// The slimes met on the way never merge; the pipes and vaults drip green.
+// The slimes met on the way never merge; the pipes and vaults drip green. A restart comes back to the slime
+// arena's door with the crane's plug already out and the pump pool already dry, so that no death replays either
+// scene and the yard behind him, silver and all, is his to walk back to.
 MK_ROOM_CODE(room_toxic1)
 {
+    if (core::restarting_at_checkpoint()) {
+        toxic1_crane_pan::as_done();
+        toxic1_pump_drain::as_done();
+    }
     rt::each<slime_appear>([](slime_appear& m) {
         if (!m.is<slime_l_appear>()) m.merging = false;
     });

@@ -33,6 +33,14 @@ void toxic1_lever_crane::on_destroy()
     if (auto* pan = rt::first<toxic1_crane_pan>()) pan->timers[toxic1_crane_pan::pull] = 5;
 }
 
+void toxic1_crane_pan::as_done()
+{
+    toxic::remove_all<toxic1_crane_pan>(); // before the lever, whose going would start it
+    toxic::remove_all<toxic1_lever_crane>();
+    toxic::remove_all<toxic1_tunnel_plug>();
+    rt::each<toxic_crane_arm>([](toxic_crane_arm& arm) { arm.image = arm.frame_count() - 1; });
+}
+
 void toxic1_crane_pan::on_timer(int n)
 {
     switch (n) {

@@ -77,19 +77,35 @@ void toxic1_lever_pump::on_destroy()
 
 void toxic1_pump_drain::on_create() { visible = false; }
 
+void toxic1_pump_drain::start_pumps()
+{
+    rt::each<toxic1_pump>([](toxic1_pump& p) { p.active = true; });
+    toxic::remove_all<drowning_barrel>();
+    toxic::remove_all<toxic_bg_floating_barrel1>();
+}
+
+void toxic1_pump_drain::as_done()
+{
+    auto* drain = rt::first<toxic1_pump_drain>();
+    if (!drain) return;
+    start_pumps();
+    if (auto* pool = drain->place<toxic_acid>(drain->x, drain->y)) pool->destroy();
+    toxic::remove_all<toxic1_monitor>();
+    drain->destroy(); // before the lever, whose going would start it
+    toxic::remove_all<toxic1_lever_pump>();
+}
+
 void toxic1_pump_drain::on_timer(int n)
 {
     switch (n) {
     case start:
         hold.take(Hold::timer_only, *this);
-        rt::each<toxic1_pump>([](toxic1_pump& p) { p.active = true; });
+        start_pumps();
         if (auto* pool = place<toxic_acid>(x, y)) {
             acid = pool;
             // Down past the bottom of the room, at the pool's own pace, once the pumps have run a while.
             pool->move_to(rt::world().room_height() + 16, sink_after);
         }
-        toxic::remove_all<drowning_barrel>();
-        toxic::remove_all<toxic_bg_floating_barrel1>();
         rt::play_sound(snd_power_on_1, {.priority = 30});
         timers[monitor] = monitor_after;
         break;

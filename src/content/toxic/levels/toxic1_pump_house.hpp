@@ -52,7 +52,14 @@ struct toxic1_pump_drain : timed_trigger {
     Hold hold;
 
     toxic1_pump_drain();
+    /// The pump house as the drain leaves it, at once and without a scene: pumping, the pool and its drums gone,
+    /// the screen dark and the lever spent. The slimes on the pool's bed rise as they would once it is dry.
+    static void as_done();
     void on_create() override;
     void on_timer(int n) override;
     void on_draw() override {}
+
+private:
+    /// The pistons set working and the drums that floated on the pool gone.
+    static void start_pumps();
 };
