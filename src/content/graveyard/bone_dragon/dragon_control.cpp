@@ -28,7 +28,7 @@ constexpr int busy_retry = 5, start_retry = 10, return_retry = 10;
 constexpr double centre_zone = 40;
 
 // The head's orders: a digit of speed, a digit of how many more sweeps follow the first, then each sweep's first
-// and last angle in three digits (270 is straight down, 315 down on the hero's right as the dragon looks).
+// and last angle in three digits (270 is straight down, 315 down and to the right).
 constexpr const char *sweep_from_right = "40315260", *sweep_from_left = "40225280";
 constexpr const char *slow_sweep_from_right = "80310265", *slow_sweep_from_left = "80230275";
 constexpr const char *slowest_sweep_leftward = "90285255", *slowest_sweep_rightward = "90255285";
@@ -46,7 +46,7 @@ constexpr const char *volley_left_first = "387124365", *volley_right_first = "31
 constexpr const char *lasers_far_right = "112", *lasers_far_left = "178";
 constexpr const char *lasers_middle_right_first = "14536", *lasers_middle_left_first = "15463";
 constexpr const char *lasers_right_half = "12314", *lasers_right_half_inner_first = "13241";
-constexpr const char *lasers_left_half = "16758", *lasers_left_half_inner_first = "17685";
+constexpr const char *lasers_left_half_inner_first = "16758", *lasers_left_half = "17685";
 constexpr const char *lasers_right_inner = "134", *lasers_left_inner = "156";
 constexpr char hunting_speed = '4', at_hero = '9';
 
@@ -250,7 +250,7 @@ void bonedragon_control::run_pattern(int n)
         else
             rib_sequence(centre  ? (rt::one_in(2) ? lasers_middle_right_first : lasers_middle_left_first)
                          : right ? (rt::one_in(2) ? lasers_right_half : lasers_right_half_inner_first)
-                                 : (rt::one_in(2) ? lasers_left_half : lasers_left_half_inner_first));
+                                 : (rt::one_in(2) ? lasers_left_half_inner_first : lasers_left_half));
         timers[n] = 130;
         if (++step > last) {
             step = 0;
