@@ -32,8 +32,8 @@ void elite_firewall::on_create()
         const rt::Box b = box();
         if (!rt::collision_point<wall>(b.left, b.top - 1) || !rt::collision_point<wall>(b.right - 1, b.top - 1)) break;
         rt::Instance* w = rt::collision_point<wall>(x, b.top - 1);
-        if (!w || w->y >= y) break;
-        y = w->y;
+        if (!w || w->box().top >= y) break;
+        y = w->box().top;
     }
     rt::play_sound_at(snd_fiend_explosion, x, y, {120, 400, 1}, {.priority = 50});
     se1 = rt::particle_emitter_create(g::se_system1);

@@ -13,7 +13,8 @@ water1* water_over(double x, double y)
     rt::each<water1>([&](water1& w) {
         const rt::Box b = w.box();
         const double deepest = std::max(double(b.bottom), w.draw_extra ? w.draw_depth : double(b.bottom));
-        if (!found && x >= b.left && x < b.right && y >= b.top && y <= deepest) found = &w;
+        const double surface = std::min(double(b.top), w.y);
+        if (!found && x >= b.left && x < b.right && y >= surface && y <= deepest) found = &w;
     });
     return found;
 }
