@@ -1,10 +1,13 @@
 // The drowned town's yard: its rats of each kind woken from their markers, a fire vent that keeps raising fire
-// walls, and the bank of the flood where stepping up calls the serpent out of the water.
+// walls, the bank of the flood where stepping up calls the serpent out of the water, and the subway car's doors.
 #include "combat/hero_link.hpp"
 #include "content/town/elite_firewall.hpp"
 #include "content/town/monsters/rat.hpp"
 #include "content/town/serpent/serpent.hpp"
+#include "rooms/room_town_yard.hpp"
 #include "runtime/world.hpp"
+#include "world/door_table.hpp"
+#include "world/trigger_box.hpp"
 
 /// Raises a fire wall on its floor line every few seconds while the hero is near.
 struct town_yard_fire_vent : rt::Instance {
@@ -23,7 +26,11 @@ MK_CLASS(town_yard_fire_vent, rt::Instance)
 /// On the hero's first touch, the serpent rises at the middle of the pool below it.
 struct town_yard_serpent_call : rt::Instance {
     double rise_x = 0, rise_y = 0, border_left = -1, border_right = -1;
-    town_yard_serpent_call() { visible = false; }
+    town_yard_serpent_call()
+    {
+        sprite = world::spr_trigger_box;
+        visible = false;
+    }
     void on_step() override
     {
         rt::Instance* h = combat::hero();
@@ -38,6 +45,14 @@ struct town_yard_serpent_call : rt::Instance {
 MK_CLASS(town_yard_serpent_call, rt::Instance)
 
 namespace {
+namespace area = rooms::room_town_yard;
+
+// The platform's door leads into the car; the car's far door out onto the other platform.
+const world::DoorTable doors{
+    world::door_pair("town_yard_car1", {.open = true, .bounds = area::car}, {.open = true, .bounds = area::yard}),
+    world::door_pair("town_yard_car2", {.bounds = area::far_platform}, {.open = true, .bounds = area::car}),
+};
+
 void wake_rat(rat_appear0& m, int kind, int delay)
 {
     m.rat_type = kind;

@@ -12,6 +12,7 @@
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
+#include "world/trigger_box.hpp"
 #include "world/water.hpp"
 
 #include <algorithm>
@@ -194,6 +195,12 @@ void tentacle::end_hit_flash()
     });
     corpse = {};
     monster::end_hit_flash();
+}
+
+tentacle_appear::tentacle_appear()
+{
+    sprite = world::spr_trigger_box;
+    visible = false;
 }
 
 void tentacle_appear::on_step()

@@ -53,7 +53,7 @@ private:
 
 /// Placed in a room: makes a tentacle standing on its own floor when the hero touches it.
 struct tentacle_appear : rt::Instance {
-    tentacle_appear() { visible = false; }
+    tentacle_appear();
     void on_step() override;
 };
 
