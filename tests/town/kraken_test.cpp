@@ -255,3 +255,41 @@ TEST_F(KrakenFight, ABeamHurtsThroughItsBoxAndAGuidedOneStopsShort)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of the fight's phases for looking at: the heads up and attacking, a side head and a tentacle, the big
+// head sucking in the final phase.
+TEST_F(KrakenFight, PicturesOfThePhases)
+{
+    open();
+    steps(260);
+    shot("kraken_front_heads.png");
+    k()->head(2)->timers[kraken_head_f::beam_order] = 1;
+    k()->head(0)->timers[kraken_head_f::fan_order] = 1;
+    k()->head(4)->timers[kraken_head_f::eye_order] = 1;
+    steps(75);
+    shot("kraken_attacks.png");
+    reinforce();
+    rt::create<kraken_head_side>(328, 180, rt::layer_or_create("Kraken_Head_Side", 180),
+                                 [](kraken_head_side& s) { s.xscale = -1; });
+    steps(120);
+    shot("kraken_side_head.png");
+    for (int h = 0; h < 5; ++h)
+        if (kraken_eye* e = eye(h)) e->destroy();
+    until([&] { return rt::count<kraken_eye_big>() == 2; }, 1400);
+    steps(30);
+    shot("kraken_big_head.png");
+    for (kraken_eye_big* e : all<kraken_eye_big>()) e->destroy();
+    until(
+        [&] {
+            auto* b = rt::first<kraken_head_big>();
+            return b && b->state == kraken_head_big::suck;
+        },
+        400);
+    steps(40);
+    shot("kraken_suck.png");
+    EXPECT_TRUE(rt::exists<kraken_head_big>());
+}
+
+} // namespace

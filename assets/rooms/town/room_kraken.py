@@ -20,16 +20,16 @@ FAR = 120         # the far water's surface
 room = Room('room_kraken', W, H, theme='grave_flooded_crypt')
 room.fill(0, 0, 16, H)
 room.fill(W - 16, 0, 16, H)
-room.backdrop('spr_kraken_backdrop', 1000, parallax=(0, 0), repeat=(False, False))
+room.backdrop('spr_kraken_backdrop', 990, parallax=(0, 0), repeat=(False, False))
 
 whole = room.area("waterway", 0, 0, W, 216)
 room.bounds(whole)
 
-room.place('water2', 0, NEAR, layer='Aftereffects', scale=(W // 16, 1))
+room.place('water2', 0, NEAR, layer='Near_Water', scale=(W // 16, 1), name='kraken_near_water')
 room.place('water2', 0, FAR, layer='Eyes', scale=(W // 16, 1), name='kraken_far_water')
 for k in range(11):
     room.place('kraken_platform1', 16 + 32 * k, RAFTS, layer='Walls')
-room.box('retract_plane', 16, NEAR + 8, W - 32, 16, retract_x=192, retract_y=RAFTS - 32)
+room.box('retract_plane', 16, NEAR + 8, W - 32, 16, name='kraken_rescue')
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 192, RAFTS - 16, facing=1)

@@ -37,7 +37,8 @@ LAYERS = {
     'Kraken_Head_Side': (180, 'instances'),  # its side heads, which bite along the platforms
     'Kraken_Eye_Side': (175, 'instances'),
     'Players': (100, 'instances'),
-    'Foreground': (50, 'sprites'),  # still pictures in front of the figures
+    'Foreground': (50, 'sprites'),
+    'Near_Water': (40, 'instances'),  # dark water in front of what rises out of it, behind the boss's bar  # still pictures in front of the figures
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Aftereffects': (20, 'instances'),
 }
