@@ -77,6 +77,8 @@ TEST_F(Car, TheClosedChestHoldsTheCarUntilAnyBlowWakesTheMimic)
     mimic_chest_closed* chest = rt::first<mimic_chest_closed>();
     ASSERT_TRUE(chest);
     board(car_left + 160); // well clear of both doorways
+    Hold others;           // a hold of someone else's, which the mimic's rise must leave standing
+    others.take(Hold::timer_only, *car);
     h.steps(300);
     EXPECT_FALSE(car->active) << "the car waits while the chest stands in it";
     chest->deliver(0, 0); // even a blow that does no harm
@@ -91,7 +93,10 @@ TEST_F(Car, TheClosedChestHoldsTheCarUntilAnyBlowWakesTheMimic)
     ASSERT_TRUE(rt::exists<mimic>());
     EXPECT_FALSE(rt::exists<mimic_appear>());
     h.steps(1);
-    EXPECT_FALSE(core::run_held()) << "and runs again once the mimic stands";
+    EXPECT_TRUE(others.held()) << "only the mimic's own hold ends as it stands";
+    others.end();
+    h.steps(1);
+    EXPECT_FALSE(core::run_held()) << "and the run goes on once the mimic stands";
 }
 
 TEST_F(Car, EachHitOnTheMimicTakesOneMoreHitPointAndItsCorpseUnlocksMimic)

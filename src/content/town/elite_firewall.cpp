@@ -1,6 +1,7 @@
 #include "content/town/elite_firewall.hpp"
 
 #include "combat/hazards.hpp"
+#include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -17,11 +18,6 @@ namespace {
 const rt::Sound snd_fiend_explosion{"snd_fiend_explosion"};
 const rt::Sound snd_medium_impact_3{"snd_medium_impact_3"};
 
-int frames_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? std::max(1, d->frame_count) : 1;
-}
 } // namespace
 
 void elite_firewall::on_create()

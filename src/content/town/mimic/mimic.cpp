@@ -2,7 +2,9 @@
 
 #include "combat/gore.hpp"
 #include "combat/hero_link.hpp"
+#include "combat/player.hpp"
 #include "combat/terrain.hpp"
+#include "content/town/lobbed_shot.hpp"
 #include "content/town/subway_car.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
@@ -47,12 +49,6 @@ const rt::Sound snd_imp_fireball{"snd_imp_fireball"};
 const rt::Sound snd_monster_scream_1{"snd_monster_scream_1"};
 const rt::Music msc_action_general5{"msc_action_general5"};
 constexpr int mimic_achievement = 35;
-
-int frames_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? std::max(1, d->frame_count) : 1;
-}
 
 subway_train* car_under(const rt::Instance& self)
 {
@@ -379,8 +375,7 @@ void mimic_blob::on_step()
     if (g::monster_pause) return;
     fx::burst(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::bg_hanger_trail, 1);
     if (v_move < 4) v_move += v_gravity;
-    if (v_move > 0 && destination <= float_y + v_move &&
-        rt::world().place(*this, rt::Class::of<platform>(), float_x, float_y + v_move)) {
+    if (town::lands_on_platform(*this, float_x, float_y, v_move, destination)) {
         float_y += v_move;
         y = rt::round(float_y);
         return burst();

@@ -24,7 +24,6 @@ const rt::Sprite spr_rat_run{"spr_rat_run"}, spr_rat_run_w{"spr_rat_run_w"};
 const rt::Sprite spr_rat_up{"spr_rat_up"}, spr_rat_up_w{"spr_rat_up_w"};
 const rt::Sprite spr_rat_down{"spr_rat_down"}, spr_rat_down_w{"spr_rat_down_w"};
 const rt::Sprite spr_rat_attack{"spr_rat_attack"}, spr_rat_attack_w{"spr_rat_attack_w"};
-const rt::Sprite spr_rat_corpse{"spr_rat_corpse"};
 const rt::Sound snd_imp_jump{"snd_imp_jump"};
 const rt::Sound snd_enemy_sweep{"snd_enemy_sweep"};
 

@@ -2,6 +2,7 @@
 
 #include "combat/gore.hpp"
 #include "combat/hero_link.hpp"
+#include "combat/player.hpp"
 #include "combat/stink_operations.hpp"
 #include "combat/terrain.hpp"
 #include "combat/terrain_classes.hpp"
@@ -51,11 +52,6 @@ rt::Sprite puff_look(int i)
     return i < 2 ? spr_poop_stink1 : i < 4 ? spr_poop_stink2 : i < 6 ? spr_poop_stink3 : spr_poop_stink4;
 }
 
-int frames_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? std::max(1, d->frame_count) : 1;
-}
 } // namespace
 
 // ---- The puff

@@ -2,8 +2,10 @@
 
 #include "combat/grab_dummy.hpp"
 #include "combat/hero_link.hpp"
+#include "combat/player.hpp"
 #include "combat/terrain.hpp"
 #include "content/town/floodwater.hpp"
+#include "content/town/lobbed_shot.hpp"
 #include "content/town/monsters/tentacle.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -42,11 +44,6 @@ const rt::Sound snd_caco_attack_2{"snd_caco_attack_2"};
 const rt::Sound snd_master_explosion{"snd_master_explosion"};
 
 const rt::SpriteData* data(rt::Sprite s) { return rt::sprite_data(s); }
-int frames_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = data(s);
-    return d ? std::max(1, d->frame_count) : 1;
-}
 double height_of(rt::Sprite s)
 {
     const rt::SpriteData* d = data(s);
@@ -352,14 +349,12 @@ void serpent_fireball::on_step()
     if (explode) return burst();
     fx::burst(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::serpent_fireball_particle, 1);
     if (v_move < 5) v_move += 0.125;
-    if (v_move > 0) {
+    if (v_move > 0)
         h_move = h_move > 0 ? std::max(0.0, h_move - h_move_decrease) : std::min(0.0, h_move + h_move_decrease);
-        if (destination <= float_y + v_move &&
-            rt::world().place(*this, rt::Class::of<platform>(), float_x, float_y + v_move)) {
-            float_y += v_move;
-            y = rt::round(float_y);
-            return burst();
-        }
+    if (town::lands_on_platform(*this, float_x, float_y, v_move, destination)) {
+        float_y += v_move;
+        y = rt::round(float_y);
+        return burst();
     }
     float_x += h_move, float_y += v_move;
     x = rt::round(float_x), y = rt::round(float_y);
