@@ -96,6 +96,11 @@ void boss_hp_bar::follow(const boss_bar_setup& setup)
     if (full > 0) hp_max = hp_previous = hp_now = full;
 }
 
+bool boss_hp_bar::following() const
+{
+    return boss.get() || std::any_of(parts.begin(), parts.end(), [](const auto& p) { return p.get(); });
+}
+
 void boss_hp_bar::follow_health()
 {
     if (parts.empty()) {

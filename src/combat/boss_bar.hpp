@@ -63,6 +63,8 @@ struct boss_hp_bar : rt::Instance {
     void pin();
     /// Takes on what to follow: full health from the boss, or from the parts that are left.
     void follow(const boss_bar_setup& setup);
+    /// Whether what it shows is still there: the boss, one of the parts, or a pool's keeper.
+    virtual bool following() const;
 
 protected:
     /// Copies the boss's health while it is hurt (the parts' sum while any is), and notices when all are gone.

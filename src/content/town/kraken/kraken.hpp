@@ -126,6 +126,7 @@ private:
 /// The pool's bar: the director's pool while it is below full, broken once the director is gone.
 struct kraken_hp_bar : boss_hp_bar {
     bool primed = false;
+    bool following() const override;
     void follow_health() override;
 };
 

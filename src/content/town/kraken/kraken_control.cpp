@@ -684,6 +684,8 @@ void kraken_control::on_timer(int n)
 
 // ---- The bar
 
+bool kraken_hp_bar::following() const { return rt::exists<kraken_control>(); }
+
 void kraken_hp_bar::follow_health()
 {
     const kraken_control* k = rt::first<kraken_control>();
