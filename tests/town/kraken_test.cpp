@@ -254,6 +254,43 @@ TEST_F(KrakenFight, ABeamHurtsThroughItsBoxAndAGuidedOneStopsShort)
     EXPECT_LT(steps_alive, 10) << "a stopped beam plays only its last images";
 }
 
+TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtItsEye)
+{
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel(); // no pattern's tentacles under the hero
+    auto side_head = [&](double x) {
+        auto* s = rt::create<kraken_head_side>(x, 180, rt::layer_or_create("Kraken_Head_Side", 180),
+                                               [](kraken_head_side& fresh) { fresh.xscale = -1; });
+        until([&] { return s->state == kraken_head_side::watching; }, 200);
+        return s;
+    };
+    put_hero(260, rafts);
+    kraken_head_side* biter = side_head(330);
+    until([&] { return biter->state == kraken_head_side::bite; }, 100);
+    EXPECT_EQ(biter->state, kraken_head_side::bite) << "a grounded hero 70 px in front is bitten";
+    const double from = biter->x;
+    until([&] { return biter->state != kraken_head_side::bite; }, 300);
+    EXPECT_LT(biter->x, from - 60) << "the lunge carries it forward";
+    biter->destroy();
+
+    put_hero(40, rafts);
+    kraken_head_side* beamer = side_head(300);
+    until([&] { return rt::exists<kraken_lazer_h>(); }, 400);
+    EXPECT_TRUE(rt::exists<kraken_lazer_h>()) << "a hero out of reach gets the beam";
+    until([&] { return beamer->state == kraken_head_side::waiting; }, 400);
+
+    put_hero(350, rafts); // behind it, clear of its snout: the eye opens on the back of its head
+    until([&] { return rt::exists<kraken_eye_side>(); }, 200);
+    auto* e = rt::first<kraken_eye_side>();
+    ASSERT_NE(e, nullptr);
+    const double pool = k()->hp;
+    const int down = beamer->down_cd;
+    e->deliver(2, 0);
+    EXPECT_EQ(beamer->state, kraken_head_side::pain);
+    EXPECT_EQ(beamer->down_cd, down - 20);
+    EXPECT_EQ(k()->hp, pool - 4) << "each point on it costs the pool two";
+}
+
 } // namespace
 
 namespace {
