@@ -9,8 +9,8 @@ import math
 
 from mkart import Picture, Sprite, blast, fire, mix, wound
 
-SKIN = 'kdmM'
-DARK = 'kdm'
+SKIN = 'kmmM'
+DARK = 'kbm'
 ALL = 'kbgcrmnsdBGCRMYW'
 
 
