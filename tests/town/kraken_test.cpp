@@ -11,10 +11,12 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
 constexpr double rafts = 160;
+using Tally = std::set<rt::Id>;
 
 class KrakenFight : public fixture::BossYard {
 public:
@@ -238,7 +240,7 @@ TEST_F(KrakenFight, ATentacleStrikesTheHerosColumnAndSinksTheRaftForAWhile)
     EXPECT_EQ(raft->y, raft->ystart) << "and is back 680 + 320 steps later";
 }
 
-TEST_F(KrakenFight, ABeamHurtsThroughItsBoxAndAGuidedOneStopsShort)
+TEST_F(KrakenFight, ABeamLaysItsBoxDownAfterThreeStepsAndAStoppedOneEndsAtOnce)
 {
     auto* l = rt::create<kraken_lazer_v>(100, 60, rt::layer_or_create("Lazers", 78));
     EXPECT_EQ(l->frame_count(), 34);
@@ -252,6 +254,36 @@ TEST_F(KrakenFight, ABeamHurtsThroughItsBoxAndAGuidedOneStopsShort)
     int steps_alive = 0;
     while (g->exists() && steps_alive < 100) step(), ++steps_alive;
     EXPECT_LT(steps_alive, 10) << "a stopped beam plays only its last images";
+}
+
+TEST_F(KrakenFight, AFrontHeadHoldsItsMouthWhileItsBeamRunsThenIdlesAndItsFansSweepBothWays)
+{
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    auto* head = static_cast<kraken_head_f*>(k()->head(2));
+    head->timers[kraken_head_f::beam_order] = 1;
+    until([&] { return rt::exists<kraken_lazer_v>(); }, 200);
+    ASSERT_TRUE(rt::exists<kraken_lazer_v>());
+    until([&] { return !rt::exists<kraken_lazer_v>(); }, 200);
+    EXPECT_EQ(head->state, kraken_head_f::beam) << "the mouth stays wide until the beam has ended";
+    until([&] { return head->state == kraken_head_f::idle; }, 200);
+    EXPECT_EQ(head->state, kraken_head_f::idle);
+    // Two fans: the first sweeps -2 .. 2 along its facing, the next 2 .. -2.
+    std::vector<double> sweeps;
+    Tally seen;
+    for (int fan = 0; fan < 2; ++fan) {
+        head->timers[kraken_head_f::fan_order] = 1;
+        step();
+        until(
+            [&] {
+                rt::each<kraken_fireball>([&](kraken_fireball& f) {
+                    if (seen.insert(f.id()).second) sweeps.push_back(f.x_speed * f.xscale);
+                });
+                return head->state == kraken_head_f::idle && head->frame > 2;
+            },
+            400);
+    }
+    EXPECT_EQ(sweeps, (std::vector<double>{-2, -1, 0, 1, 2, 2, 1, 0, -1, -2}));
 }
 
 TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtItsEye)
