@@ -268,6 +268,8 @@ class Check(unittest.TestCase):
             self.assertIn(f'{src}:{line}: room_fault_places: {words}', r.stderr)
         self.assertIn('silver spot 3 of faults is used twice', r.stderr)
         self.assertIn('silver spots of faults miss the number 2', r.stderr)
+        self.assertIn('room_fault_loot.py:8: room_fault_loot: bonus_chest_inactive_1 (bonus_chest_inactive) holds '
+                      'spot 1, which its kind never counts', r.stderr)
         self.assertNotIn('item chest', r.stderr)
         self.assertNotIn('the door fault_door1_2', r.stderr)
         self.assertNotIn('cultist1_appear0', r.stderr)

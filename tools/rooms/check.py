@@ -8,7 +8,7 @@
   bounds, or the area its door row names
 - no two doors stand so close that the hero could stand in both: Up there takes whichever the game meets first
 - a walker stands on a floor, by the height of its kind's own sprite (mkroom.feet, as the room sources place it)
-- the loot numbers of an area are neither repeated nor missing
+- the loot numbers of an area are neither repeated nor missing, and only silver and item chests hold them
 - a mission table's row takes its room's start bounds from the room (`rooms::<room>::start`) rather than typing
   them in numbers, where the room is baked
 - a door, lift or zone row names its room's area (`area::hall`, `area_view(area::hall)`) rather than typing its
@@ -275,7 +275,10 @@ class Checker:
             for o in room.instances():
                 n = o.fields.get('spot_number')
                 if isinstance(n, (int, float)) and not isinstance(n, bool) and n > 0:
-                    kind = 'silver' if 'silver' in o.cls or 'loot' in o.cls else 'item chest' if 'item' in o.cls else o.cls
+                    kind = 'silver' if 'silver' in o.cls or 'loot' in o.cls else 'item chest' if 'item' in o.cls else None
+                    if kind is None:  # a gold chest, say: its find counts for no spot, and the number is lost
+                        self.fault(room, o.line, f'{o.name} ({o.cls}) holds spot {int(n)}, which its kind never counts')
+                        continue
                     spots.setdefault((room.area, kind), []).append((int(n), room, o))
         for (area, kind), found in sorted(spots.items(), key=lambda kv: kv[0]):
             seen = {}
