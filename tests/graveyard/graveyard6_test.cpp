@@ -316,7 +316,8 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         EXPECT_EQ(g::view_top, grave6::fire_top);
         EXPECT_EQ(g::view_bot, grave6::fire_bot);
         EXPECT_TRUE(core::run_held());
-        EXPECT_TRUE(core::hero_held_still() && g::monster_pause) << "nothing can strike him while the view is away";
+        EXPECT_TRUE(core::hero_held_still() && core::hero_sheltered())
+            << "nothing can strike him while the view is away";
         ASSERT_TRUE(rt::exists<retract_plane>());
         auto* next = rt::first<grave5_lever2_2>();
         ASSERT_NE(next, nullptr) << "the other lever takes its place";
@@ -340,7 +341,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
             EXPECT_EQ(order[3], fires[0]);
             h.steps(12);
             EXPECT_FALSE(core::run_held()) << "the run goes on once all are lit";
-            EXPECT_FALSE(g::monster_pause);
+            EXPECT_FALSE(core::hero_sheltered());
             EXPECT_EQ(g::view_l, 16);
             EXPECT_EQ(g::view_top, 4);
         }
@@ -351,7 +352,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         EXPECT_FALSE(rt::exists<retract_plane>());
         EXPECT_EQ(g::view_bot, area::upper.bot);
         EXPECT_FALSE(core::run_held());
-        EXPECT_FALSE(g::monster_pause);
+        EXPECT_FALSE(core::hero_sheltered());
         EXPECT_EQ(g::view_l, 16);
         EXPECT_EQ(g::view_top, 4);
         h.steps(60);

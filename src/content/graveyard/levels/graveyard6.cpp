@@ -185,10 +185,9 @@ void grave5_event5::fire_on()
     g::view_l = grave6::fire_l;
     g::view_top = grave6::fire_top;
     level_event::glide_full();
-    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still,
-    // and so does everything that could strike him.
-    hold.take(Hold::still, *this);
-    g::monster_pause = true;
+    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still
+    // and nothing can hurt him, while the sluice walls sink and the room's monsters go on.
+    hold.take(Hold::sheltered, *this);
     if (retract_plane* old = death_plane.get()) old->destroy();
     auto* plane = rt::create<retract_plane>(x, y + 16, layer());
     plane->xscale = 31;
@@ -229,7 +228,6 @@ void grave5_event5::on_wave(int)
 
 void grave5_event5::lit()
 {
-    g::monster_pause = false;
     hold.end();
     g::view_l = view_l_temp;
     g::view_top = view_top_temp;

@@ -135,8 +135,8 @@ struct grave5_event_knight : rt::Instance {
     void touch_knight(death_knight& k);
 };
 
-/// The green-fire gallery: lit from the west one column at a time while the run and its monsters wait, with a pit
-/// plane that carries a fallen hero back and the sluice walls down; put out again by the other lever.
+/// The green-fire gallery: lit from the west one column at a time while the run waits and the hero is sheltered,
+/// with a pit plane that carries a fallen hero back and the sluice walls down; put out again by the other lever.
 struct grave5_event5 : event_chain {
     enum Operations { fire_on_op = 0, fire_off_op = 1 };
     enum Wave { light_next = 0 };
@@ -147,11 +147,7 @@ struct grave5_event5 : event_chain {
     bool walls_found = false;
     double wall1_y = 0, wall2_y = 0; // where the sluice walls rest while the gallery is out
 
-    grave5_event5()
-    {
-        sprite = world::spr_trigger_box;
-        runs_while_paused = true; // the lighting goes on while it holds the monsters still
-    }
+    grave5_event5() { sprite = world::spr_trigger_box; }
     void on_create() override { visible = false; }
     void on_user(int n) override;
     void on_wave(int n) override;
