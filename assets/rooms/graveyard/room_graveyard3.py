@@ -91,7 +91,7 @@ room.place('checkpoint_inactive1', 192, GRAVES - 32, name='grave3_checkpoint', l
 room.place('event_mission_midpoint1', 224, GRAVES - 32, point=0)
 room.box('grave3_camera_change13', 960, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change13')
 room.box('grave3_camera_change5', 1936, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change5')
-room.box('grave3_event_ghost1', 720, 160, 32, GRAVES - 160, name='grave3_event_ghost1')
+room.box('grave3_ghost_pair', 720, 160, 32, GRAVES - 160, name='grave3_ghost_pair')
 room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10')   # in a jump from the tomb
 for px, what in ((40, 'dead_tree'), (150, 'headstone'), (230, 'cross'), (368, 'tomb'), (450, 'angel'),
                  (560, 'headstone'), (690, 'railing'), (900, 'lantern'), (1040, 'cross'), (1220, 'tomb'),
@@ -110,7 +110,7 @@ room.ledge(1248, HALL - 96, 48)
 room.ledge(1584, HALL - 96, 48)
 vault(1248, 368, 384, HALL - 368, openings=[(1296, 384, 48, 64), (1536, 384, 48, 64)])
 room.box('grave3_camera_change1', 1440, 344, 48, 24, name='grave3_camera_change1')
-room.box('grave3_event2', 1440, 352, 48, 16, name='grave3_event2')
+room.box('grave3_two_floor_hall', 1440, 352, 48, 16, name='grave3_two_floor_hall')
 room.carve(1248, HALL, 64, 16)
 room.place('wall_moving', 1248, HALL, layer='Walls', name='grave3_hall_slab', scale=(4, 1))
 for px, what in ((1280, 'pew'), (1400, 'altar'), (1480, 'candelabrum'), (1600, 'pew')):
@@ -146,7 +146,7 @@ room.ledge(1872, 720, 48)                                    # the step up to th
 vault(1728, 576, 368, UPPER - 576, openings=[(1808, 592, 48, 64)])
 vault(2096, 608, 1600, UPPER - 608, openings=[(2480, 624, 64, 80), (3040, 624, 64, 80)])
 room.box('grave3_camera_change12', 2096, 608, 16, UPPER - 608, name='grave3_camera_change12')
-room.box('grave3_event4', 1792, 676, 48, 16, name='grave3_nest_east')
+room.box('grave3_spider_nest', 1792, 676, 48, 16, name='grave3_nest_east')
 d4a = room.door('grave3_door4_1', 1744, UPPER - 48, name='grave3_door4_1', open=False)
 room.stand('vampire_appear0', 1960, UPPER, name='grave3_crypt_vampire')
 room.place('grave3_lever5_1', 2880, 720, layer='Breakables', name='grave3_lever5_1')
@@ -168,7 +168,7 @@ room.ladder(3344, EAST_CRYPT, UPPER)
 vault(3328, 496, 352, EAST_CRYPT - 496, openings=[(3456, 512, 48, 80)])
 room.fill(3584, 608, 96, EAST_CRYPT - 608)                   # the step the east crypt's door stands on
 room.ledge(3536, 640, 48)                                    # and the stair up to it
-room.box('grave3_event4', 3584, 596, 48, 16, name='grave3_nest_west')
+room.box('grave3_spider_nest', 3584, 596, 48, 16, name='grave3_nest_west')
 d7a = room.door('grave3_door7_1', 3616, 608 - 48, name='grave3_door7_1', open=False)
 room.stand('vampire_appear0', 3440, EAST_CRYPT, name='grave3_east_vampire')
 for px, what in ((3400, 'skull_niche'), (3520, 'cobweb'), (3660, 'niches')):
@@ -190,7 +190,7 @@ room.carve(2640, UPPER, 48, 864 - UPPER)                     # the hole down fro
 room.ledge(2560, 960, 48)
 room.ledge(2832, 960, 48)
 vault(2528, 864, 384, CORRIDOR - 864, openings=[(2592, 880, 64, 64), (2784, 880, 64, 64)])
-room.box('grave3_event1', 2656, CORRIDOR - 16, 32, 16, name='grave3_event1')
+room.box('grave3_ossuary', 2656, CORRIDOR - 16, 32, 16, name='grave3_ossuary')
 room.carve(2512, CORRIDOR - 48, 16, 48)
 room.place('wall_moving', 2512, CORRIDOR - 64, layer='Walls', name='grave3_ossuary_gate', scale=(1, 4))
 room.carve(2784, CORRIDOR, 64, 16)
@@ -205,7 +205,7 @@ room.carve(2720, 1056, 384, NEST - 1056)
 room.ledge(2736, 1152, 48)
 vault(2720, 1056, 384, NEST - 1056, openings=[(2960, 1072, 64, 80)])
 room.box('grave3_camera_change8', 2784, 1048, 64, 16, name='grave3_camera_change8')
-room.box('grave3_event4', 2800, 1064, 64, 16, name='grave3_nest_hall')  # its spiders come down inside the hall
+room.box('grave3_spider_nest', 2800, 1064, 64, 16, name='grave3_nest_hall')  # its spiders come down inside the hall
 d1a = room.door('grave3_door1_1', 3056, NEST - 48, name='grave3_door1_1', open=False)
 room.stand('vampire_appear0', 2880, NEST, name='grave3_nest_vampire')
 for px, what in ((2750, 'cobweb'), (2900, 'sarcophagus'), (3080, 'skull_niche')):
@@ -233,7 +233,7 @@ for px, what in ((60, 'torch'), (300, 'sarcophagus'), (480, 'niches'), (760, 'co
 room.carve(1808, 1104, 352, CELL - 1104)
 vault(1808, 1104, 352, CELL - 1104, openings=[(1952, 1120, 64, 80)])
 d3b = room.door('grave3_door3_2', 1824, CELL - 48, name='grave3_door3_2', open=False)
-room.box('grave3_event5_2', 1880, CELL - 64, 16, 64, name='grave3_event5_2')
+room.box('grave3_necromancer_cell', 1880, CELL - 64, 16, 64, name='grave3_necromancer_cell')
 room.place('bonus_chest_item_inactive', 2032, CELL, layer='Bonuses', name='grave3_chest3')
 for px, what in ((1900, 'brazier'), (2120, 'chained_bones')):
     room.prop(what, px, CELL, theme='grave_depths')
@@ -250,7 +250,7 @@ room.ledge(448, 832, 96)
 vault(224, 368, 560, SHAFT - 368, openings=[(288, 400, 64, 96), (640, 720, 48, 96), (320, 960, 64, 96)])
 d5b = room.door('grave3_door5_2', 736, SHAFT - 48, name='grave3_door5_2')
 room.place('grave3_lever6_1', 500, 1100, layer='Breakables', name='grave3_lever6_1')
-room.box('grave3_event5_3', 400, 464, 16, 64, name='grave3_event5_3')
+room.box('grave3_ram_cell', 400, 464, 16, 64, name='grave3_ram_cell')
 room.place('bonus_chest_item_inactive', 400, 528, layer='Bonuses', name='grave3_chest4')
 d6a = room.door('grave3_door6_1', 240, 480, name='grave3_door6_1', open=False)
 d6b = room.door('grave3_door6_2', 688, SHAFT - 48, name='grave3_door6_2', open=False)
@@ -286,7 +286,7 @@ room.place('grave3_lever8', 2792, 1584, layer='Breakables', name='grave3_lever8'
 # Steps up to the tunnel wall's top, beside its lever, which stands on the tunnel's roof out of a jump's reach.
 room.ledge(2720, 1632, 32)
 room.ledge(2752, 1600, 16)
-room.box('grave3_event5_1', 2096, DEEP - 48, 16, 48, name='grave3_event5_1')
+room.box('grave3_mutant_cell', 2096, DEEP - 48, 16, 48, name='grave3_mutant_cell')
 room.place('wall_moving', 2112, DEEP - 104, layer='Walls', name='grave3_elite_pillar', scale=(1, 4))
 room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2')
 room.place('grave3_lever7_1', 2400, 1408, layer='Breakables', name='grave3_lever7_1')
@@ -344,7 +344,7 @@ room.ledge(2672, 256, 32)
 room.wall_behind(2336, 224, 416, HILL - 224, openings=[(2448, 240, 32, 48), (2528, 240, 32, 48), (2608, 240, 32, 48)])
 room.place('wall_moving', 2208, HILL - 48, layer='Walls', name='grave3_arena_wall_west', scale=(1, 3))
 room.place('wall_moving', 2864, HILL - 48, layer='Walls', name='grave3_arena_wall_east', scale=(1, 3))
-room.box('grave3_event6', 2544, HILL - 48, 16, 48, name='grave3_event6')
+room.box('grave3_hilltop_arena', 2544, HILL - 48, 16, 48, name='grave3_hilltop_arena')
 for dx, sy in ((-64, 144), (64, 144), (-192, 128), (192, 128)):
     room.place('wyvern_appear1', 2544 + dx, HILL - sy, name=f'grave3_statue_{"w" if dx < 0 else "e"}{abs(dx)}')
 d8b = room.door('grave3_door8_2', 2432, HILL - 48, name='grave3_door8_2')

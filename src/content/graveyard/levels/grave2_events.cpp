@@ -5,6 +5,12 @@
 #include "combat/player.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave2_drop_ambush.hpp"
+#include "content/graveyard/levels/grave2_knight_duel.hpp"
+#include "content/graveyard/levels/grave2_loft_spitters.hpp"
+#include "content/graveyard/levels/grave2_phantom_room.hpp"
+#include "content/graveyard/levels/grave2_stair_fiend.hpp"
+#include "content/graveyard/levels/grave2_stair_ram.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -21,16 +27,16 @@
 #include "world/gates.hpp"
 #include "world/level_events.hpp"
 
-MK_CLASS(grave2_event2, level_event)
-MK_CLASS(grave2_event3, level_event)
-MK_CLASS(grave2_event4, level_event)
-MK_CLASS(grave2_event5, level_event)
-MK_CLASS(grave2_event6, level_event)
-MK_CLASS(grave2_event7, level_event)
+MK_CLASS(grave2_drop_ambush, level_event)
+MK_CLASS(grave2_phantom_room, level_event)
+MK_CLASS(grave2_loft_spitters, level_event)
+MK_CLASS(grave2_stair_ram, level_event)
+MK_CLASS(grave2_stair_fiend, level_event)
+MK_CLASS(grave2_knight_duel, level_event)
 
 // ---- The drop ambush: they stand on the ledge 160 px below and left of the zone.
 
-void grave2_event2::on_wave(int)
+void grave2_drop_ambush::on_wave(int)
 {
     const player* hero = the_hero();
     if (!hero || hero->y <= y) return; // still above: a later touch arms it again
@@ -44,13 +50,13 @@ void grave2_event2::on_wave(int)
 
 // ---- The phantom room
 
-void grave2_event3::phantom(rt::Class marker, double px, int delay)
+void grave2_phantom_room::phantom(rt::Class marker, double px, int delay)
 {
     if (rt::Instance* m = summon_on(marker, px, floor(), delay))
         rt::create<trigger_elite_phantom>(m->x, m->y, m->layer());
 }
 
-void grave2_event3::on_wave(int n)
+void grave2_phantom_room::on_wave(int n)
 {
     const player* hero = the_hero();
     switch (Wave(n)) {
@@ -96,14 +102,14 @@ void grave2_event3::on_wave(int n)
 
 // ---- The loft's spitters
 
-void grave2_event4::on_touch(player& hero)
+void grave2_loft_spitters::on_touch(player& hero)
 {
     then(spitters, 5);
     g::view_bot = hero.y < y ? 288 : rt::world().room_height();
     glide_full();
 }
 
-void grave2_event4::on_wave(int)
+void grave2_loft_spitters::on_wave(int)
 {
     const player* hero = the_hero();
     if (!hero || hero->y >= y || spawned) return;
@@ -115,7 +121,7 @@ void grave2_event4::on_wave(int)
 
 // ---- The crypt stair
 
-void grave2_event6::on_trigger(player&)
+void grave2_stair_fiend::on_trigger(player&)
 {
     // It lands on the stair's floor, the zone's foot: a fiend never falls, so it walks where it comes out.
     const int f = xscale < 0 ? -1 : 1;
@@ -123,15 +129,15 @@ void grave2_event6::on_trigger(player&)
     finish();
 }
 
-void grave2_event5::setup(rt::ClassSetup& c) { c.collides<&grave2_event5::touch_marker>(); }
+void grave2_stair_ram::setup(rt::ClassSetup& c) { c.collides<&grave2_stair_ram::touch_marker>(); }
 
 // The stair's own fiend drops in by the flaming marker, so that kind arms the ram as the plain one does.
-void grave2_event5::touch_marker(monster_appear& m)
+void grave2_stair_ram::touch_marker(monster_appear& m)
 {
     if (dynamic_cast<fiend_appear0*>(&m) || dynamic_cast<fiend_appear1*>(&m)) then(ram, 60);
 }
 
-void grave2_event5::on_wave(int n)
+void grave2_stair_ram::on_wave(int n)
 {
     const player* hero = the_hero();
     switch (Wave(n)) {
@@ -157,13 +163,13 @@ void grave2_event5::on_wave(int n)
 
 // ---- The closing duel
 
-void grave2_event7::on_trigger(player&)
+void grave2_knight_duel::on_trigger(player&)
 {
     hold.take(Hold::timer_only, *this);
     then(shut, 5);
 }
 
-void grave2_event7::on_wave(int n)
+void grave2_knight_duel::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut:

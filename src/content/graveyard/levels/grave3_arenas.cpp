@@ -5,6 +5,8 @@
 #include "combat/monster.hpp"
 #include "combat/monster_activator.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave3_hilltop_arena.hpp"
+#include "content/graveyard/levels/grave3_two_floor_hall.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -30,8 +32,8 @@
 #include <numbers>
 #include <vector>
 
-MK_CLASS(grave3_event2, level_event)
-MK_CLASS(grave3_event6, level_event)
+MK_CLASS(grave3_two_floor_hall, level_event)
+MK_CLASS(grave3_hilltop_arena, level_event)
 
 namespace {
 const rt::Music msc_action_general7{"msc_action_general7"};
@@ -55,7 +57,7 @@ int in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g
 
 // ---- The two-floor hall
 
-void grave3_event2::on_create()
+void grave3_two_floor_hall::on_create()
 {
     level_event::on_create();
     x_center = x;
@@ -65,12 +67,12 @@ void grave3_event2::on_create()
 
 // The hall starts five steps after the hero's last touch above its line. Once it has, a touch arms nothing
 // more: a second opening would bring a third fiend and the count of those left would never come to its end.
-void grave3_event2::on_touch(player& hero)
+void grave3_two_floor_hall::on_touch(player& hero)
 {
     if (!opened && hero.y < y) then(opening, 5);
 }
 
-void grave3_event2::on_wave(int n)
+void grave3_two_floor_hall::on_wave(int n)
 {
     const rt::Class c1 = rt::Class::of<cultist1_appear0>(), c2 = rt::Class::of<cultist2_appear0>(),
                     mutant = rt::Class::of<mutant_appear0>();
@@ -150,31 +152,31 @@ void grave3_event2::on_wave(int n)
 
 // ---- The hilltop arena
 
-void grave3_event6::on_create()
+void grave3_hilltop_arena::on_create()
 {
     level_event::on_create();
     x_left = x - 304;
     x_right = x + 304;
 }
 
-bool grave3_event6::ready() const
+bool grave3_hilltop_arena::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->x > x;
 }
 
-void grave3_event6::on_touch(player& hero)
+void grave3_hilltop_arena::on_touch(player& hero)
 {
     if (!begun && hero.x > x) then(shut, 5);
 }
 
-int grave3_event6::a() const
+int grave3_hilltop_arena::a() const
 {
     const player* hero = the_hero();
     return hero && hero->x > x ? -1 : 1;
 }
 
-int grave3_event6::standing_breakables()
+int grave3_hilltop_arena::standing_breakables()
 {
     int n = 0;
     rt::each<breakable>([&](breakable& b) {
@@ -183,7 +185,7 @@ int grave3_event6::standing_breakables()
     return n;
 }
 
-void grave3_event6::on_wave(int n)
+void grave3_hilltop_arena::on_wave(int n)
 {
     const player* hero = the_hero();
     const double bottom = floor(), hx = hero ? hero->x : x, hy = hero ? hero->y : y;
