@@ -7,7 +7,7 @@
 #include "content/graveyard/levels/grave5_great_arena.hpp"
 #include "content/graveyard/levels/grave5_hidden_vault.hpp"
 #include "content/graveyard/levels/grave5_knights_pit.hpp"
-#include "content/graveyard/levels/grave5_vault_door.hpp"
+#include "content/graveyard/levels/grave5_vault_unlock.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
@@ -414,7 +414,7 @@ TEST_F(Graveyard6, VaultDoorAndHiddenVault)
 {
     lay("room_grave6_vault", 1200, 200, [](fixture::Plan& p) {
         p.put("grave5_door2_1", 900, 352).put("grave5_door2_2", 1000, 352);
-        p.put("grave5_vault_door", 400, 336, 2, 4);
+        p.put("grave5_vault_unlock", 400, 336, 2, 4);
         p.put("grave5_hidden_vault", 600, 336, 2, 4);
         p.put("grave1_dkgray_cover1", 700, 200, 4, 4).put("grave5_fake_floor", 700, 300, 4, 1);
     });
@@ -423,7 +423,7 @@ TEST_F(Graveyard6, VaultDoorAndHiddenVault)
     hero_at(410);
     h.steps(3);
     EXPECT_TRUE(door_open("grave5_door2_1"));
-    EXPECT_FALSE(rt::exists<grave5_vault_door>());
+    EXPECT_FALSE(rt::exists<grave5_vault_unlock>());
     EXPECT_TRUE(rt::exists<grave5_fake_floor>());
     hero_at(610);
     h.steps(2);

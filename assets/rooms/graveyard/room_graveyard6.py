@@ -176,7 +176,7 @@ WEST = CRYPT - 16                    # the vault door's floor, level with the li
 room.fill(80, WEST, 96, 16)
 room.ledge(112, 1952, 48)            # where the rising lift goes up to
 room.place('bonus_silver_3', 128, 1952 - 24, layer='Bonuses', name='grave5_silver22')
-room.box('grave5_vault_door', 96, WEST - 64, 32, 64)
+room.box('grave5_vault_unlock', 96, WEST - 64, 32, 64)
 d21 = room.door('grave5_door2_1', 128, WEST - 48, name='grave5_door2_1', open=False)
 room.wall_behind(80, 1856, 320, CRYPT - 1856, openings=[(208, 1888, 64, 96)])
 room.prop('rune_stone', 152, WEST, theme='grave_depths')

@@ -142,7 +142,7 @@ Route graveyard6(bool everything)
         r.push_back(ride("the rising lift", "grave_platform_movable1", {80, 2080}, {80, 1952}, {120, 2050, 134, 2080},
                          {112, 1922, 160, 1952}));
         r.push_back(silver(22));
-        r.push_back(trigger("grave5_vault_door"));
+        r.push_back(trigger("grave5_vault_unlock"));
         // The vault's door and back are no leaving of the crypt: a hunt before them would take him down the
         // gallery's one way into the east shaft.
         r.push_back(within(door("grave5_door2_1")));

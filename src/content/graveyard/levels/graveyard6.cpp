@@ -6,7 +6,7 @@
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/grave5_hidden_vault.hpp"
 #include "content/graveyard/levels/grave5_knights_pit.hpp"
-#include "content/graveyard/levels/grave5_vault_door.hpp"
+#include "content/graveyard/levels/grave5_vault_unlock.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
@@ -31,7 +31,7 @@ MK_CLASS(grave5_lever2_2, grave5_lever2)
 MK_CLASS(grave5_knights_pit, level_event)
 MK_CLASS(grave5_event_knight, rt::Instance)
 MK_CLASS(grave5_event5, scene)
-MK_CLASS(grave5_vault_door, level_event)
+MK_CLASS(grave5_vault_unlock, level_event)
 MK_CLASS(grave5_hidden_vault, level_event)
 
 namespace {
@@ -257,7 +257,7 @@ void grave5_event5::fire_off()
 
 // ---- The vault
 
-void grave5_vault_door::on_trigger(player&)
+void grave5_vault_unlock::on_trigger(player&)
 {
     for (auto& r : all(rt::Class::find("grave5_door2_1")))
         if (rt::Instance* d = r.get()) d->timers[0] = 1;

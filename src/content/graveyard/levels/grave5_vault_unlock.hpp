@@ -3,6 +3,6 @@
 #pragma once
 #include "world/arena.hpp"
 
-struct grave5_vault_door : level_event {
+struct grave5_vault_unlock : level_event {
     void on_trigger(player& hero) override;
 };
