@@ -31,5 +31,4 @@ struct toxic1_cultist_arena : level_event {
 
 private:
     double jitter() const;
-    static void open_door(const char* name);
 };

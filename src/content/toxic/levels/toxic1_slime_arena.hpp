@@ -32,7 +32,6 @@ struct toxic1_slime_arena : level_event {
     toxic1_slime_arena();
     void on_create() override;
     bool ready() const override;
-    void on_trigger(player& hero) override;
     void on_wave(int n) override;
 
     /// The line of a row: the floor, raised by the row's height.
@@ -44,5 +43,4 @@ private:
     void batch();
     double jitter() const;
     rt::Instance* slime(rt::Class marker, double at, int row, int delay, bool merging, bool merging_parts = true);
-    void camera_from_door(bool left);
 };
