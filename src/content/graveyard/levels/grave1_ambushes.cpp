@@ -28,7 +28,6 @@ MK_CLASS(grave1_drop_trap, level_event)
 MK_CLASS(grave1_coffin_room, level_event)
 
 using grave1::door;
-using grave1::open_door;
 
 // ---- The viper pen. The zone lies under the pen's floor, across the shaft he climbs; its line is that floor.
 
@@ -142,10 +141,6 @@ void grave1_coffin_room::on_wave(int n)
         if (!wait_until(!rt::exists<zombie_coffin_spawner>())) return;
         then(doors, 45);
         break;
-    case doors:
-        open_door("grave1_door7_1");
-        open_door("grave1_door7_2");
-        finish();
-        break;
+    case doors: end(); break;
     }
 }

@@ -21,6 +21,7 @@ struct grave1_first_arena : level_event {
     double necro_x = 0;
     rt::Layer wildlife_layer;
 
+    grave1_first_arena();
     void on_create() override;
     void on_trigger(player& hero) override;
     void on_wave(int n) override;

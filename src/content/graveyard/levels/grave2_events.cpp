@@ -173,12 +173,12 @@ void grave2_knight_duel::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut:
+        // The view's west bound closes to the gate as it shuts behind the hero.
         if (auto* gt = found<gate>(-48)) {
-            shut_gate = gt;
             gt->wall_x_scale = 1;
-            gt->close();
-            view_l_temp = g::view_l;
-            g::view_l = gt->x;
+            barrier_l = Barrier::gate(gt);
+            barrier_l.close();
+            lock_view(gt->x, world::keep, Glide::none);
         }
         glide_full();
         if (auto* k = found<death_knight_inactive>(144)) k->timers[bone_appear::waking] = 120;
@@ -193,11 +193,9 @@ void grave2_knight_duel::on_wave(int n)
         then(open_up, 90);
         break;
     case open_up:
-        if (gate* gt = shut_gate.get()) gt->open();
-        if (view_l_temp >= 0) g::view_l = view_l_temp;
         for (auto& d : instances<grave_door_exit2>())
             if (auto* door = d.get()) door->open();
-        finish();
+        end();
         break;
     }
 }

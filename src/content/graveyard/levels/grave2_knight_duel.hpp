@@ -4,12 +4,11 @@
 #pragma once
 #include "world/arena.hpp"
 
-struct gate;
-
 struct grave2_knight_duel : level_event {
     enum Wave { shut = 0, release = 1, knight_down = 2, open_up = 3 };
-    rt::Ref<gate> shut_gate;
 
+    // The gate it shut opens and the view's west bound comes back, with no glide.
+    grave2_knight_duel() { ending = {.view = ViewTo::restore, .glide = Glide::none}; }
     void on_trigger(player& hero) override;
     void on_wave(int n) override;
 };

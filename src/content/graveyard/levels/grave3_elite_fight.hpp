@@ -10,5 +10,6 @@ struct grave3_elite_fight : level_event {
     virtual void start() {}
     virtual void spawn_elite() {}
     virtual bool done() const;
+    /// What the cell does once its elite is down, before its declared ending.
     virtual void finish_fight() {}
 };

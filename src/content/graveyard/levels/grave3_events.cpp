@@ -249,7 +249,7 @@ void grave3_elite_fight::on_wave(int n)
         break;
     case open_up:
         finish_fight();
-        finish();
+        end();
         break;
     }
 }
@@ -306,26 +306,11 @@ void grave3_necromancer_cell::spawn_elite()
 
 bool grave3_necromancer_cell::done() const { return none_on_screen<monster>() && !rt::exists<fiend_tp>(); }
 
-void grave3_necromancer_cell::finish_fight()
-{
-    open_doors(rt::Class::find("grave3_door3_2"));
-    wake_chest(*this, 144);
-}
-
-void grave3_ram_cell::start()
-{
-    g::view_l = 384, g::view_r = 768;
-    glide();
-}
+void grave3_necromancer_cell::finish_fight() { wake_chest(*this, 144); }
 
 void grave3_ram_cell::spawn_elite()
 {
     elite_fire(*this, summon(rt::Class::of<ram_appear0>(), x + 224, floor() - 14, 20, left));
 }
 
-void grave3_ram_cell::finish_fight()
-{
-    open_doors(rt::Class::find("grave3_door6_1"));
-    open_doors(rt::Class::find("grave3_door6_2"));
-    wake_chest(*this, 0);
-}
+void grave3_ram_cell::finish_fight() { wake_chest(*this, 0); }

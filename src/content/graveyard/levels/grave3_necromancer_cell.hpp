@@ -5,6 +5,7 @@
 #include "content/graveyard/levels/grave3_elite_fight.hpp"
 
 struct grave3_necromancer_cell : grave3_elite_fight {
+    grave3_necromancer_cell() { ending = {.open_l = BarrierAt::door("grave3_door3_2")}; }
     bool ready() const override;
     void spawn_elite() override;
     bool done() const override;

@@ -5,7 +5,11 @@
 #include "content/graveyard/levels/grave3_elite_fight.hpp"
 
 struct grave3_ram_cell : grave3_elite_fight {
-    void start() override;
+    grave3_ram_cell()
+    {
+        opening = {.bound_l = 384, .bound_r = 768};
+        ending = {.open_l = BarrierAt::door("grave3_door6_1"), .open_r = BarrierAt::door("grave3_door6_2")};
+    }
     void spawn_elite() override;
     void finish_fight() override;
 };

@@ -9,9 +9,9 @@ struct grave4_rising_coffins : level_event {
     double zombie_left = 0, zombie_right = 0, monster_y = 0;
     int zombie_delay = 60, zombie_wave_delay = 160;
     bool banshee = true; // the next banshee comes on the left
+    grave4_rising_coffins();
     void on_create() override;
     bool ready() const override;
-    void on_trigger(player& hero) override;
     void on_wave(int n) override;
 
 private:

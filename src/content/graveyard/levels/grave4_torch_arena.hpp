@@ -19,6 +19,7 @@ struct grave4_torch_arena : level_event {
     double monster_y1 = 0, monster_y2 = 0, x_center = 0;
     int eye_waves = 3, eyes = 4, eye_delay = 60, ghost_waves = 3, ghosts = 2, ghost_delay = 90, banshee_waves = 3;
     static void setup(rt::ClassSetup& c);
+    grave4_torch_arena();
     void on_create() override;
     bool ready() const override { return false; } // the flame starts it, never the hero
     void on_wave(int n) override;

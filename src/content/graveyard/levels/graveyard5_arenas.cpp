@@ -54,11 +54,6 @@ void slow_glide()
     if (auto* c = rt::first<level_camera>()) c->camera_speed_x = c->camera_speed_x_max;
 }
 
-void door_op(const char* name, int op)
-{
-    rt::world().each(kind(name), [op](rt::Instance& d) { d.on_user(op); });
-}
-
 /// The moving wall that `self`'s own box would overlap standing at (x, y), sent `dx`, `dy` away.
 void slide_wall(rt::Instance& self, double x, double y, double dx, double dy, double speed)
 {
@@ -227,10 +222,11 @@ void grave4_rising_coffins::on_create()
 
 bool grave4_rising_coffins::ready() const { return hero_x(x) > x; }
 
-void grave4_rising_coffins::on_trigger(player&)
+// The view's west bound closes at once; the door east shuts a moment later, as the music turns.
+grave4_rising_coffins::grave4_rising_coffins()
 {
-    g::view_l = 4416;
-    then(shut, 30);
+    opening = {.bound_l = 4416, .glide = Glide::none, .first_wave = shut, .first_delay = 30};
+    ending = {.music = {msc_explore_open3, 0.25, 30, 1}};
 }
 
 void grave4_rising_coffins::coffin_pair(int delay_left, int delay_right, bool phantoms)
@@ -249,10 +245,10 @@ void grave4_rising_coffins::on_wave(int n)
 {
     switch (n) {
     case shut:
-        door_op("grave4_door11_2", exit_door::close_op);
+        barrier_r = find(BarrierAt::door("grave4_door11_2"));
+        barrier_r.close();
         then(coffins, 60);
-        core::music_stop(0, 0.25);
-        core::music_play(30, 1, msc_action_general1);
+        change_music(msc_action_general1, 0.25, 30, 1);
         break;
     case coffins: {
         const player* hero = the_hero();
@@ -295,12 +291,7 @@ void grave4_rising_coffins::on_wave(int n)
         if (!wait_until(grave5::monsters_in_bounds() == 0)) return;
         then(open_up, 120);
         break;
-    case open_up:
-        door_op("grave4_door11_2", exit_door::open_op);
-        core::music_stop(0, 0.25);
-        core::music_play(30, 1, msc_explore_open3);
-        finish();
-        break;
+    case open_up: end(); break;
     default: break;
     }
 }
@@ -312,6 +303,8 @@ void grave4_torch_arena::setup(rt::ClassSetup& c)
     level_event::setup(c);
     c.collides<&grave4_torch_arena::touch_flame>();
 }
+
+grave4_torch_arena::grave4_torch_arena() { ending = {.open_r = BarrierAt::door("grave4_door10_2")}; }
 
 void grave4_torch_arena::on_create()
 {
@@ -402,10 +395,7 @@ void grave4_torch_arena::on_wave(int n)
         then(open_up, 120);
         then(hold_torch, 10);
         break;
-    case open_up:
-        door_op("grave4_door10_2", exit_door::open_op);
-        finish();
-        break;
+    case open_up: end(); break;
     }
 }
 
