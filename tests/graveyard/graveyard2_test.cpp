@@ -164,7 +164,7 @@ TEST_F(Graveyard2, PhantomRoomEndLiftsTheWallAndWakesEveryChest)
     auto* ev = rt::first<grave2_phantom_room>();
     auto* w = rt::first<grave_wall_movable1>();
     const double wall_y = w->y;
-    ev->temp_view_r = 1500;
+    ev->view_r_temp = 1500;
     ev->on_timer(grave2_phantom_room::open_up);
     h.steps(300);
     EXPECT_FALSE(rt::exists<grave2_phantom_room>());

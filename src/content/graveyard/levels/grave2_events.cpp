@@ -63,9 +63,8 @@ void grave2_phantom_room::on_wave(int n)
     case shut:
         if (!hero || hero->x >= x) return; // not inside yet
         started = true;
-        temp_view_r = g::view_r;
-        g::view_r = 1360;
-        glide_full();
+        lock_view(world::keep, 1360, Glide::full);
+        // The wall drops fast behind him, easing in as it lands.
         if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y + 48, 0, 4, 0, 0.5);
         summon<putrid_coffin_appear>(x + 112, floor(), 35);
         summon<putrid_coffin_appear>(x - 240, floor(), 65, 1);
@@ -90,12 +89,11 @@ void grave2_phantom_room::on_wave(int n)
         then(open_up, 90);
         break;
     case open_up:
-        g::view_r = temp_view_r;
-        glide_full();
-        if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y - 48, 0, 0.25);
         for (auto& c : instances<bonus_chest_inactive>())
             if (auto* chest = c.get()) chest->activate();
-        finish();
+        // The wall rises slowly, wherever the lever or the fight has left it.
+        barrier_r = Barrier::shutter(rt::first<grave_wall_movable1>(), 48, 4, 0.25);
+        end();
         break;
     }
 }

@@ -7,8 +7,9 @@
 struct grave2_phantom_room : level_event {
     enum Wave { shut = 0, first_pair = 1, first_clear = 2, second_pair = 3, second_clear = 4, open_up = 5 };
     bool started = false;
-    double temp_view_r = 0;
 
+    // The wall behind him rises again and the view's east bound comes back.
+    grave2_phantom_room() { ending = {.view = ViewTo::restore, .glide = Glide::full}; }
     void on_touch(player&) override
     {
         if (!started) then(shut, 5);
