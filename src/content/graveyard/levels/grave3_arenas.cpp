@@ -152,6 +152,16 @@ void grave3_two_floor_hall::on_wave(int n)
 
 // ---- The hilltop arena
 
+// At the end the hill's walls either side rise and the view opens over the whole room, with no glide.
+grave3_hilltop_arena::grave3_hilltop_arena()
+{
+    ending = {.view = ViewTo::whole_room,
+              .glide = Glide::none,
+              .open_l = BarrierAt::shutter(-336, 0, 48, 0.5, 0.25),
+              .open_r = BarrierAt::shutter(320, 0, 48, 0.5, 0.25),
+              .music = {msc_explore_open3, 1, 120, 2}};
+}
+
 void grave3_hilltop_arena::on_create()
 {
     level_event::on_create();
@@ -201,8 +211,7 @@ void grave3_hilltop_arena::on_wave(int n)
             act->follow = false;
             act->x = x;
         }
-        core::music_stop(0, 0.25);
-        core::music_play(30, 1, msc_action_general7);
+        change_music(msc_action_general7, 0.25, 30, 1);
         then(coffins, 20);
         break;
     case coffins: {
@@ -305,18 +314,14 @@ void grave3_hilltop_arena::on_wave(int n)
     case open_up: {
         const double width = rt::world().room_width();
         if (auto* act = rt::first<monster_activator>()) act->follow = true;
-        slide(*this, -336, 0, 0, -48, 0.25);
-        slide(*this, 320, 0, 0, -48, 0.25);
         for (const char* d : {"grave3_door8_2", "grave3_door9_1", "grave3_door9_2"}) door_op(d, exit_door::open_op);
-        g::view_l = 0, g::view_r = width;
+        // The doors that lead back here widen their views with the room's.
         if (exit_door* d = door("grave3_door8_1")) d->camera_view_l = 0, d->camera_view_r = width;
         for (const char* d : {"grave3_door2_1", "grave3_door4_1", "grave3_door7_1"})
             if (exit_door* e = door(d)) e->music_change = rt::Music{};
         if (exit_door* d = door("grave3_door10_2")) d->camera_view_r = width;
         if (auto* z = static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first())) z->view_r = width;
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_explore_open3);
-        finish();
+        end();
         break;
     }
     }

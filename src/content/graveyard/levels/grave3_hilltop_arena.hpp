@@ -20,6 +20,7 @@ struct grave3_hilltop_arena : level_event {
     double x_left = 0, x_right = 0;
     bool begun = false; // the arena has shut
 
+    grave3_hilltop_arena();
     void on_create() override;
     bool ready() const override;
     void on_touch(player& hero) override;
