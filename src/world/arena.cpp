@@ -158,7 +158,7 @@ Barrier level_event::find(const BarrierAt& at) const
     switch (at.kind) {
     case BarrierAt::Kind::none: break;
     case BarrierAt::Kind::gate: return Barrier::gate(found<gate>(at.dx, at.dy));
-    case BarrierAt::Kind::door: return Barrier::door(door_named(at.name));
+    case BarrierAt::Kind::door: return Barrier::door(at.name ? door_named(at.name) : found<exit_door>(at.dx, at.dy));
     case BarrierAt::Kind::shutter:
         return Barrier::shutter(found<wall_moving>(at.dx, at.dy), at.drop, at.shut_speed, at.open_speed);
     }

@@ -72,8 +72,8 @@ struct level_event : event_chain {
     /// How the camera goes into bounds the event sets: at once, or gliding at half or all of its turn speed.
     enum class Glide { none, half, full };
     /// Where one of the arena's barriers stands, as the child declares it; the event finds the piece when it
-    /// first acts on it. A gate or a shutter is found by an offset from the trigger's origin (see `found`), an
-    /// exit door by its placed name.
+    /// first acts on it. A gate, a shutter or an exit door is found by an offset from the trigger's origin (see
+    /// `found`), an exit door also by its placed name.
     struct BarrierAt {
         enum class Kind { none, gate, door, shutter } kind = Kind::none;
         double dx = 0, dy = 0;
@@ -81,6 +81,7 @@ struct level_event : event_chain {
         double drop = 0, shut_speed = 0.5, open_speed = 0.5; // a shutter's
         static constexpr BarrierAt gate(double dx, double dy = 0) { return {.kind = Kind::gate, .dx = dx, .dy = dy}; }
         static constexpr BarrierAt door(const char* name) { return {.kind = Kind::door, .name = name}; }
+        static constexpr BarrierAt door_at(double dx, double dy) { return {.kind = Kind::door, .dx = dx, .dy = dy}; }
         static constexpr BarrierAt shutter(double dx, double dy, double drop, double shut_speed = 0.5,
                                            double open_speed = 0.5)
         {

@@ -166,9 +166,7 @@ public:
     }
     void step() override
     {
-        h.steps(1);
-        ++clock;
-        hero = static_cast<player_playable*>(g::character.first());
+        advance();
         if (hero) {
             if (hero->hp < health) ++hits;
             hero->hp = hero->hp_check = hero->hp_max = health;
@@ -188,6 +186,15 @@ public:
     {
         std::filesystem::create_directories(shots);
         h.screenshot(shots / name, 3);
+    }
+
+protected:
+    /// One step of the game and of the clock, the hero found again.
+    void advance()
+    {
+        h.steps(1);
+        ++clock;
+        hero = static_cast<player_playable*>(g::character.first());
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "content/graveyard/baphometh/baph_missiles.hpp"
 #include "content/graveyard/baphometh/baphometh.hpp"
 #include "content/graveyard/levels/baphometh_arena.hpp"
+#include "core/hold.hpp"
 #include "grave_yard.hpp"
 #include "world/collectibles.hpp"
 
@@ -182,6 +183,7 @@ TEST_F(Overseer, AMissileBurstsOnTopOfAOneWayPlatform)
 
 TEST_F(Overseer, ItsBarRunsFromNinetyFiveFallsWithItsLowestHealthAndTheFinaleNeverRefillsIt)
 {
+    make<baphometh_fight>(192, float_y); // the fight opens the bar as the boss arrives
     baphometh& b = boss();
     until([] { return rt::exists<boss_hp_bar>(); }, 200);
     auto* bar = rt::first<boss_hp_bar>();
@@ -246,6 +248,27 @@ TEST_F(Chapel, TheHeroIsWalkedInTheStarSummonsTheBossAndItsDeathOpensTheWay)
     EXPECT_GE(opened, 180);
     EXPECT_LE(opened, 180 + 60 + 5);
     EXPECT_FALSE(rt::exists<bonus_soul>());
+}
+
+TEST_F(Chapel, TheWalkInsHoldPassesToTheFightWhichLetsTheHeroGoAsTheRingClosesAndOpensTheBarOnTheBoss)
+{
+    open(false);
+    until([] { return rt::exists<baph_spawner>(); }, 300);
+    baphometh_fight* fight = rt::first<baphometh_fight>();
+    ASSERT_TRUE(fight);
+    EXPECT_TRUE(fight->hold.held()) << "the walk-in's hold, handed on";
+    EXPECT_EQ(rt::count<player_pause_marker>(), 1) << "handed, not taken again";
+    until([] { return !rt::exists<baph_spawner>(); }, 600);
+    EXPECT_FALSE(fight->hold.held()) << "let go in the step the ring closes";
+    EXPECT_FALSE(fight->started) << "no bar before the boss";
+    baphometh* b = summoned(120);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(fight->started);
+    auto* bar = rt::first<boss_hp_bar_appear>();
+    ASSERT_TRUE(bar) << "opened in the step the boss arrives";
+    EXPECT_EQ(bar->bar.boss.get(), b);
+    EXPECT_TRUE(bar->bar.lowest);
+    EXPECT_EQ(bar->bar.shift, 5);
 }
 
 TEST_F(Chapel, TheEnhancedChapelOpensWithSixStrikesAndGivesItsSoulBeforeTheWay)

@@ -60,7 +60,7 @@ TEST_F(BoneHand, ItChoosesItsAttackByTheHerosDistance)
     };
     bonehand_stationary& hand = *hands()[1];
     for (const Case& c : cases) {
-        put(hand.x - c.dx, pit - 16);
+        put_hero(hand.x - c.dx, pit);
         h.steps(1);
         rt::view().x = hand.x - 200;
         hand.phase = c.phase, hand.bang_loaded = c.loaded;
@@ -70,7 +70,7 @@ TEST_F(BoneHand, ItChoosesItsAttackByTheHerosDistance)
     }
     // Off the screen, far off, it throws instead of snapping.
     rt::view().x = hand.x + 10;
-    put(hand.x - 150, pit - 16);
+    put_hero(hand.x - 150, pit);
     hand.phase = 1;
     hand.choose_attack();
     EXPECT_EQ(hand.state, bonehand_stationary::toss);
@@ -101,10 +101,10 @@ TEST_F(BoneHand, ItsUppercutHurtsAndThrowsBackAStillHeroStandingOverIt)
 {
     bonehand_stationary& hand = *hands()[2];
     in_pit(hand.x + 4);
-    const double hp = hero().hp;
+    const double hp = hero->hp;
     hand.active = true;
-    until([&] { return hero().hp < hp || !hand.active; }, 200);
-    EXPECT_LT(hero().hp, hp);
+    until([&] { return hero->hp < hp || !hand.active; }, 200);
+    EXPECT_LT(hero->hp, hp);
     EXPECT_EQ(hand.state, bonehand_stationary::punch);
     EXPECT_TRUE(rt::exists<player_push>()) << "knocked away from the fist";
 }
@@ -131,7 +131,7 @@ TEST_F(BoneHand, WhileMonstersArePausedTheHandAndItsSkullsStandStill)
 TEST_F(BoneHand, ASkullBreaksAtOnceOnAWallAndOtherwiseOnItsThirdBounce)
 {
     bonehand_stationary& hand = *hands()[0];
-    put(1700, pit - 16);
+    put_hero(1700, pit);
     // Toward the pit's west wall, close by: gone within a few steps.
     auto* walled = rt::create<bonehand_skull>(1440, pit - 20, hand.layer());
     walled->h_move = -4;

@@ -18,7 +18,7 @@ public:
     {
         mausoleum_gate()->open();
         h.steps(60);
-        put(1470, path - 16);
+        put_hero(1470, path);
         h.steps(1);
     }
 };
@@ -56,10 +56,10 @@ TEST_F(BoneHandsArena, TheOpeningShutsTheGateBurstsTheBridgeAndShieldsTheHeroUnt
         EXPECT_EQ(hand->state, bonehand_stationary::punch);
     }
     bool hurt = false;
-    const double hp = hero().hp;
+    const double hp = hero->hp;
     const int n = until(
         [&] {
-            hurt |= hero().hp < hp;
+            hurt |= hero->hp < hp;
             return arena->bonehand && arena->bonehand->state == bonehand_stationary::taunt;
         },
         900);
@@ -68,8 +68,8 @@ TEST_F(BoneHandsArena, TheOpeningShutsTheGateBurstsTheBridgeAndShieldsTheHeroUnt
     EXPECT_TRUE(arena->pushed);
     EXPECT_EQ(g::view_bot, 424);
     EXPECT_FALSE(rt::collision_point<graveh_bridge>(1470, path + 4)) << "the stone under the trigger went";
-    EXPECT_GT(hero().y, path + 100) << "he fell into the pit";
-    EXPECT_NEAR(hero().x, 1640, 10) << "walked up to the wall";
+    EXPECT_GT(hero->y, path + 100) << "he fell into the pit";
+    EXPECT_NEAR(hero->x, 1640, 10) << "walked up to the wall";
     EXPECT_FALSE(arena->player_invul);
     EXPECT_EQ(arena->bonehand.get(), rt::collision_point<bonehand_stationary>(graveh::taunt_x, graveh::taunt_y));
     EXPECT_FALSE(rt::collision_point<wall_unstable>(graveh::divider_x, graveh::divider_y)) << "the divider is gone";
@@ -80,7 +80,7 @@ TEST_F(BoneHandsArena, TheOpeningShutsTheGateBurstsTheBridgeAndShieldsTheHeroUnt
     EXPECT_FALSE(core::run_held());
     EXPECT_TRUE(arena->wall1 && arena->wall2);
     // Its trigger touched again (a hero carried up to it) starts nothing over.
-    put(1470, path - 16);
+    put_hero(1470, path);
     h.steps(2);
     EXPECT_FALSE(core::run_held());
     EXPECT_FALSE(arena->player_invul);

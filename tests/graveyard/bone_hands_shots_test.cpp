@@ -12,12 +12,6 @@ namespace {
 #ifdef MK_GRAVEYARD_SHOTS
 class BoneHandsShots : public grave::BoneHandsRoom {
 public:
-    void film(const std::string& name, int frames, int every)
-    {
-        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
-        std::filesystem::create_directories(out);
-        h.film(out / name, frames, every, 2);
-    }
     void shot(const std::string& name)
     {
         const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
@@ -39,12 +33,12 @@ TEST_F(BoneHandsShots, TheApproachAndTheOpening)
 {
     h.steps(30);
     shot("bone_hands_graveyard.png");
-    put(1150, path - 16);
+    put_hero(1150, path);
     h.steps(90);
     shot("bone_hands_doorway.png");
     rt::collision_point<gate>(graveh::gate_x, graveh::gate_probe_y)->open();
     h.steps(60);
-    put(1470, path - 16);
+    put_hero(1470, path);
     film("bone_hands_opening.png", 12, 8);
     until(
         [] {

@@ -9,7 +9,7 @@ struct player;
 struct wall;
 
 struct bg_hanger : monster {
-    enum State { idle = 0, turning_state = 2, throwing = 5, biting = 6 };
+    enum State { idle = 0, turning_state = turning, throwing = attacking, biting = second_attack };
     enum Side { right = 0, left = 2 };
     int side = right;
     int idle_cd = 30;

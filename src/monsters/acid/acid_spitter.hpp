@@ -14,7 +14,7 @@ struct acid_spitter : monster {
         walking = moving_state,
         turning = monster::turning,
         spitting_sideways = attacking,
-        spitting_vertically = 6
+        spitting_vertically = second_attack
     };
     // attack_direction: 0 none, 1 to 3 a diagonal spit (its fraction sets the arc), 3 straight up, 4 straight down.
     static constexpr double none = 0, straight_up = 3, straight_down = 4;

@@ -5,7 +5,7 @@
 #include "monsters/cultist/cultist.hpp"
 
 struct cultist3 : cultist {
-    enum State { leaping = 6 };
+    enum State { leaping = second_attack };
     enum LeapDir { leap_up = 1, leap_level = 2, leap_down = 3 };
 
     int attack_dir = leap_level;

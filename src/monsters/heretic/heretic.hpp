@@ -10,7 +10,7 @@
 inline const rt::Sound snd_zap_attack_1{"snd_zap_attack_1"};
 
 struct heretic : monster {
-    enum State { hovering = 0, bomb_casting = attacking, snare_casting = 6 };
+    enum State { hovering = 0, bomb_casting = attacking, snare_casting = second_attack };
     /// Its four looks of each state: front and three-quarter, each whole and wounded.
     enum Look { front = 0, front_wounded, three_quarter, three_quarter_wounded };
 

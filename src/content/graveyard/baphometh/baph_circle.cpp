@@ -19,6 +19,7 @@
 
 MK_CLASS(baphometh_appear0, monster_appear)
 MK_CLASS(baph_spawner, rt::Instance)
+MK_CLASS(baphometh_fight, boss_fight_base)
 MK_CLASS(elite_spike_control_baph, elite_spike_control)
 
 namespace {
@@ -28,6 +29,24 @@ const rt::Music msc_action_boss5{"msc_action_boss5"};
 constexpr rt::Colour light_cyan = rt::palette_colours[rt::ega::light_cyan];
 constexpr rt::Colour light_red = rt::palette_colours[rt::ega::light_red];
 constexpr double stroke_depth = 20, flash_depth = 21;
+
+// The walk-in and the circle open the fight, so its moments are all on cue; the enhanced chapel has its own track.
+boss_fight_settings overseer_fight(rt::Music music)
+{
+    return {.music = music,
+            .music_at = boss_fight_settings::on_cue,
+            .music_delay = 90,
+            .mission = 3,
+            .banner = 0,       // the Overseer
+            .elite_banner = 3, // the enhanced one
+            .bar_at = boss_fight_settings::on_cue,
+            .release = boss_fight_settings::on_cue,
+            .banner_wait = 75,
+            .hold = Hold::timer_only};
+}
+const boss_fight_settings plain_fight = overseer_fight(msc_action_boss1);
+const boss_fight_settings enhanced_fight = overseer_fight(msc_action_boss5);
+constexpr double bar_shift = 5; // the bar runs empty at 5 hp
 } // namespace
 
 void baphometh_appear0::on_create()
@@ -44,7 +63,6 @@ void baph_spawner::on_create()
 {
     p = {{{x, y}, {x + 41, y - 57}, {x - 63, y + 18}, {x + 63, y + 18}, {x - 41, y - 57}, {x, y + 66}}};
     const bool elite = elite_room();
-    boss_music = elite ? msc_action_boss5 : msc_action_boss1;
     line_color = elite ? light_red : light_cyan;
     pt::baph_spawn->set_sprite(elite ? fx::spr_red_particle : fx::spr_cyan_particle, false, false, false);
     emitter = rt::particle_emitter_create(g::se_system1);
@@ -115,9 +133,7 @@ void baph_spawner::close_ring()
     radius = 1;
     if (auto* m = rt::create<baphometh_appear0>(x, y, layer())) m->timers[monster_appear::wake] = 2;
     create_screenflash_color(5, line_color, flash_depth);
-    hold.end();
     if (rt::Instance* b = behold.get()) b->timers[player_behold::rewind] = 1;
-    core::music_play(90, 0, boss_music);
     destroy();
 }
 
@@ -131,6 +147,31 @@ void baph_spawner::on_draw()
         const point a = p[static_cast<std::size_t>(k)], b = p[static_cast<std::size_t>(k == 5 ? 1 : k + 1)];
         rt::draw_line(a.x, a.y, b.x, b.y, ink, 2);
     }
+}
+
+// ---- the fight
+
+const boss_fight_settings& baphometh_fight::settings() const
+{
+    return baph_spawner::elite_room() ? enhanced_fight : plain_fight;
+}
+
+void baphometh_fight::on_end_step()
+{
+    if (!ring_closed && !circle) {
+        ring_closed = true;
+        let_hero_go();
+        start_music();
+    }
+    if (!started && boss()) begin();
+}
+
+boss_bar_setup baphometh_fight::bar_setup() const
+{
+    boss_bar_setup bar = boss_fight::bar_setup();
+    bar.shift = bar_shift;
+    bar.lowest = true;
+    return bar;
 }
 
 // ---- the enhanced boss's ring

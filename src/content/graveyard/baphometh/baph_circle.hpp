@@ -1,7 +1,9 @@
-// The Overseer's coming and its ring. The summoning circle draws a five-pointed star stroke by stroke while the
-// hero stands and beholds it, flashes, closes its ring and leaves the boss's marker at its heart. The enhanced
-// boss wears a ring of five spikes, and one more at its heart, that folds away whenever it steps through a rift.
+// The Overseer's coming, its fight and its ring. The summoning circle draws a five-pointed star stroke by stroke
+// while the hero stands and beholds it, flashes, closes its ring and leaves the boss's marker at its heart. The
+// enhanced boss wears a ring of five spikes, and one more at its heart, that folds away whenever it steps through a
+// rift.
 #pragma once
+#include "combat/boss_fight.hpp"
 #include "combat/elite_effects.hpp"
 #include "combat/spawning.hpp"
 #include "core/hold.hpp"
@@ -29,11 +31,9 @@ struct baph_spawner : rt::Instance {
     int frame = 0;
     bool circle = false;
     int particle_number = 60;
-    rt::Music boss_music;
     rt::Colour line_color = rt::c_white;
     rt::Ref<> behold;
     rt::PartEmitter emitter;
-    Hold hold; // the walk-in's, handed on by the fight's script and ended as the boss arrives
 
     void on_create() override;
     void on_step() override;
@@ -45,6 +45,22 @@ private:
     void stroke(int k);
     void sparkle_line(int k, int life);
     void close_ring();
+};
+
+struct baphometh;
+
+/// The fight. Its opening is the chapel's walk-in and the circle, whose moments it keeps: the walk-in hands its
+/// hold on as it makes the fight, the hero is let go and the music begins as the ring closes, and the bar opens as
+/// the boss arrives. The bar runs empty a few points above 0, where the finale has long begun, and never refills.
+struct baphometh_fight : boss_fight<baphometh> {
+    rt::Ref<baph_spawner> circle;
+    bool ring_closed = false;
+
+    const boss_fight_settings& settings() const override;
+    void on_end_step() override;
+
+protected:
+    boss_bar_setup bar_setup() const override;
 };
 
 /// The enhanced Overseer's ring: radius 160 whatever the hero's distance, turning slowly.

@@ -1,7 +1,6 @@
 #include "content/graveyard/baphometh/baphometh.hpp"
 
 #include "combat/artifacts.hpp"
-#include "combat/boss_bar.hpp"
 #include "combat/elite_effects.hpp"
 #include "combat/hero_link.hpp"
 #include "combat/kill_score.hpp"
@@ -15,7 +14,6 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
-#include "text/tables/mission_text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +28,6 @@ const rt::Sound snd_imp_fireball{"snd_imp_fireball"};
 const rt::Sound snd_monster_voice_2{"snd_monster_voice_2"};
 constexpr rt::Colour light_green = rt::palette_colours[rt::ega::light_green];
 constexpr int finale_wait = 120;
-constexpr int bar_shift = 5; // the bar runs empty at 5 hp, where the finale has long begun
 
 rt::Instance* hero() { return combat::hero(); }
 
@@ -86,8 +83,6 @@ void baphometh::on_create()
     channeling_floor = elite_type > 0 ? -3 : -5;
     attack_cd_max = 300;
     attack_cd = 150;
-    combat::open_boss_bar(
-        {.boss = this, .name = txt::boss_banner_name(3, elite_type > 0 ? 3 : 0), .shift = bar_shift, .lowest = true});
 }
 
 void baphometh::on_step()

@@ -26,7 +26,15 @@ inline const rt::Sound snd_laugh_1{"snd_laugh_1"};
 struct elite_spike_control_baph;
 
 struct baphometh : monster {
-    enum State { drift = 0, finale = 4, left_hand = 5, right_hand = 6, storm = 7, big_missile = 8, teleport = 9 };
+    enum State {
+        drift = 0,
+        finale = 4,
+        left_hand = attacking,
+        right_hand = second_attack,
+        storm = first_own_state,
+        big_missile = first_own_state + 1,
+        teleport = first_own_state + 2
+    };
 
     static constexpr int chain_full = 7;
     static constexpr double full_speed_cd = 80;

@@ -136,7 +136,7 @@ struct bonedragon_jaw : rt::Instance {
 /// The head: it aims at the hero, sweeps fire and bites as ordered, withdraws and returns, and dies.
 struct bonedragon_head : breakable_bone {
     enum State { idle = 0, flame_charge = 2, bite_windup = 3, flame_sweep = 5, bite_lunge = 6, roar = 7, throes = 8 };
-    enum Operations { collapse_op = breakable::first_child_op + 1 };
+    enum Operations { collapse_op = breakable::first_child_op };
     static constexpr int rest_frame = 8; // straight down
 
     int state = roar;
@@ -436,7 +436,7 @@ struct bone_skull_spine1 : rt::Instance {
 /// A flying skull on a spine tethered where it rose: it drifts about the hero within its leash, dashes to a
 /// free spot now and then, and breathes the dragon's fire at him.
 struct bone_skull : monster {
-    enum State { drift = 0, flame = 5, dash = 9 };
+    enum State { drift = 0, flame = attacking, dash = first_own_state + 2 };
     double chase_cd_max = 120, chase_cd = 120;
     double chase_distance_x = 120, chase_distance_y = 50;
     double tp_cd_max = 300, tp_cd = 0;

@@ -27,6 +27,29 @@ const boss_fight_settings dragon_fight{.music = msc_action_boss2,
 constexpr int busy_retry = 5, start_retry = 10, return_retry = 10;
 constexpr double centre_zone = 40;
 
+// The head's orders: a digit of speed, a digit of how many more sweeps follow the first, then each sweep's first
+// and last angle in three digits (270 is straight down, 315 down and to the right).
+constexpr const char *sweep_from_right = "40315260", *sweep_from_left = "40225280";
+constexpr const char *slow_sweep_from_right = "80310265", *slow_sweep_from_left = "80230275";
+constexpr const char *slowest_sweep_leftward = "90285255", *slowest_sweep_rightward = "90255285";
+constexpr const char *three_sweeps_right_first = "42315305225235265275",
+                     *three_sweeps_left_first = "42225235315305275265";
+constexpr const char *two_sweeps_right_first = "41300285240255", *two_sweeps_left_first = "41240255300285";
+constexpr const char *wide_sweep_from_right = "40305240", *wide_sweep_from_left = "40235300";
+constexpr const char *quick_sweep_below_leftward = "10280260", *quick_sweep_below_rightward = "10260280";
+constexpr const char *quick_sweep_out_right = "20290310", *quick_sweep_out_left = "20250230";
+constexpr const char *cross_sweeps_right_first = "21315295225245", *cross_sweeps_left_first = "21225245315295";
+
+// The rib cage's orders: a digit of speed, then the skulls that fire in turn. Skulls 1 to 4 strike the floor's
+// right half from its edge inwards, 5 to 8 the left half from the middle outwards; 9 is the one nearest the hero.
+constexpr const char *volley_left_first = "387124365", *volley_right_first = "312875634";
+constexpr const char *lasers_far_right = "112", *lasers_far_left = "178";
+constexpr const char *lasers_middle_right_first = "14536", *lasers_middle_left_first = "15463";
+constexpr const char *lasers_right_half = "12314", *lasers_right_half_inner_first = "13241";
+constexpr const char *lasers_left_half_inner_first = "16758", *lasers_left_half = "17685";
+constexpr const char *lasers_right_inner = "134", *lasers_left_inner = "156";
+constexpr char hunting_speed = '4', at_hero = '9';
+
 char rib_digit() { return static_cast<char>('0' + rt::irandom_range(1, 8)); }
 } // namespace
 
@@ -113,127 +136,150 @@ void bonedragon_control::run_pattern(int n)
 {
     const bool right = bone_dragon::hero_right();
     switch (n) {
-    case opening:
+    case opening: {
+        // Its beats as `step` counts them; the first sweep comes from the hero's side, the second from the other.
+        constexpr int first_sweep = 0, two_bites = 1, second_sweep = 2, volley = 3;
+        constexpr int hero_right_first = 2, hero_left_first = 1; // what `seed` keeps of the first sweep
         switch (step) {
-        case 0:
-            seed = right ? 2 : 1;
-            head_command(right ? "40315260" : "40225280");
+        case first_sweep:
+            seed = right ? hero_right_first : hero_left_first;
+            head_command(right ? sweep_from_right : sweep_from_left);
             timers[n] = 280;
             break;
-        case 1:
+        case two_bites:
             if (bonedragon_head* h = boss()) h->bites = 2;
             timers[n] = 2 * bite_time;
             break;
-        case 2:
-            head_command(seed == 1 ? "40315260" : "40225280");
+        case second_sweep:
+            head_command(seed == hero_left_first ? sweep_from_right : sweep_from_left);
             timers[n] = 300;
             break;
-        default:
-            rib_sequence(seed == 1 ? "387124365" : "312875634");
+        default: // the volley, and any beat after it
+            rib_sequence(seed == hero_left_first ? volley_left_first : volley_right_first);
             timers[n] = 420;
             break;
         }
         ++step;
-        pattern_switch(3, thrust_and_lasers, triple_sweeps, n);
+        pattern_switch(volley, thrust_and_lasers, triple_sweeps, n);
         return;
-    case after_interlude:
-        if (step == 0) {
-            seed = right ? 2 : 1;
-            head_command(right ? "80310265" : "80230275");
+    }
+    case after_interlude: {
+        constexpr int first_sweep = 0, second_sweep = 1, bites = 2;
+        constexpr int hero_right_first = 2, hero_left_first = 1;
+        if (step == first_sweep) {
+            seed = right ? hero_right_first : hero_left_first;
+            head_command(right ? slow_sweep_from_right : slow_sweep_from_left);
             timers[n] = 240;
-        } else if (step == 1) {
-            head_command(seed == 1 ? "80310265" : "80230275");
+        } else if (step == second_sweep) {
+            head_command(seed == hero_left_first ? slow_sweep_from_right : slow_sweep_from_left);
             timers[n] = 290;
         } else {
-            const int bites = rt::irandom_range(2, 4);
-            if (bonedragon_head* h = boss()) h->bites = bites;
-            timers[n] = bites * bite_time;
+            const int count = rt::irandom_range(2, 4);
+            if (bonedragon_head* h = boss()) h->bites = count;
+            timers[n] = count * bite_time;
         }
         ++step;
-        pattern_switch(2, lasers_and_bites, thrust_and_lasers, n);
+        pattern_switch(bites, lasers_and_bites, thrust_and_lasers, n);
         return;
-    case lasers_and_bites:
-        if (step < 3) {
-            std::string s = "4";
-            s += '9', s += rib_digit(), s += '9', s += rib_digit();
+    }
+    case lasers_and_bites: {
+        constexpr int bites = 3; // the beats before it hunt the hero with lasers, one or two beats at a time
+        if (step < bites) {
+            std::string s{hunting_speed};
+            s += at_hero, s += rib_digit(), s += at_hero, s += rib_digit();
             rib_sequence(s);
             timers[n] = 2 * 2 * 4 * lazer_time;
         } else {
-            const int bites = rt::irandom_range(2, 3);
-            if (bonedragon_head* h = boss()) h->bites = bites;
-            timers[n] = bites * bite_time;
+            const int count = rt::irandom_range(2, 3);
+            if (bonedragon_head* h = boss()) h->bites = count;
+            timers[n] = count * bite_time;
         }
         step += rt::irandom_range(1, 2);
-        pattern_switch(3, thrust_and_lasers, triple_sweeps, n);
+        pattern_switch(bites, thrust_and_lasers, triple_sweeps, n);
         return;
-    case thrust_and_lasers:
-        if (step == 0) {
-            head_command(right ? "90285255" : "90255285");
+    }
+    case thrust_and_lasers: {
+        constexpr int thrust = 0, last_lasers = 3; // lasers on every beat after the thrust
+        if (step == thrust) {
+            head_command(right ? slowest_sweep_leftward : slowest_sweep_rightward);
             timers[n] = 90;
         } else {
-            rib_sequence(right ? "112" : "178");
+            rib_sequence(right ? lasers_far_right : lasers_far_left);
             timers[n] = 3 * lazer_time + 40;
         }
         ++step;
-        pattern_switch(3, lasers_and_bites, triple_sweeps, n);
+        pattern_switch(last_lasers, lasers_and_bites, triple_sweeps, n);
         return;
-    case triple_sweeps:
-        if (step % 2 == 0) {
-            head_command(right ? "42315305225235265275" : "42225235315305275265");
+    }
+    case triple_sweeps: {
+        const bool three = step % 2 == 0; // three sweeps and two by turns, for one or two beats
+        if (three) {
+            head_command(right ? three_sweeps_right_first : three_sweeps_left_first);
             timers[n] = 315;
         } else {
-            head_command(right ? "41300285240255" : "41240255300285");
+            head_command(right ? two_sweeps_right_first : two_sweeps_left_first);
             timers[n] = 300;
         }
         ++step;
         pattern_switch(rt::irandom_range(1, 2), lasers_and_bites, thrust_and_lasers, n);
         return;
-    case second_opening:
-        head_command(right ? "40305240" : "40235300");
+    }
+    case second_opening: {
+        constexpr int last_sweep = 1; // two wide sweeps
+        head_command(right ? wide_sweep_from_right : wide_sweep_from_left);
         timers[n] = 240;
-        if (++step > 1) {
+        if (++step > last_sweep) {
             step = 0;
             timers[n].cancel();
             timers[rt::one_in(2) ? crossfire : zoned] = 360;
         }
         return;
+    }
     case zoned: {
-        if (step == 0) seed = rt::irandom_range(1, 3);
+        // Five beats of lasers on the hero's zone, one of them (picked by `seed`, the second to the fourth)
+        // a quick sweep instead.
+        constexpr int first = 0, last = 4;
+        if (step == first) seed = rt::irandom_range(first + 1, last - 1);
         rt::Instance* hero = combat::hero();
         const double mid = rt::world().room_width() / 2.0;
         const bool centre = hero && std::abs(hero->x - mid) <= centre_zone;
         if (step == seed)
-            head_command(centre ? (rt::one_in(2) ? "10280260" : "10260280") : right ? "20290310" : "20250230");
+            head_command(centre  ? (rt::one_in(2) ? quick_sweep_below_leftward : quick_sweep_below_rightward)
+                         : right ? quick_sweep_out_right
+                                 : quick_sweep_out_left);
         else
-            rib_sequence(centre  ? (rt::one_in(2) ? "14536" : "15463")
-                         : right ? (rt::one_in(2) ? "12314" : "13241")
-                                 : (rt::one_in(2) ? "16758" : "17685"));
+            rib_sequence(centre  ? (rt::one_in(2) ? lasers_middle_right_first : lasers_middle_left_first)
+                         : right ? (rt::one_in(2) ? lasers_right_half : lasers_right_half_inner_first)
+                                 : (rt::one_in(2) ? lasers_left_half_inner_first : lasers_left_half));
         timers[n] = 130;
-        if (++step > 4) {
+        if (++step > last) {
             step = 0;
             timers[n].cancel();
             timers[crossfire] = 140;
         }
         return;
     }
-    case crossfire:
-        if (step == 0) {
-            head_command(right ? "21315295225245" : "21225245315295");
+    case crossfire: {
+        constexpr int sweeps = 0, near_lasers = 1, far_lasers = 2;
+        constexpr int hero_right = 1, hero_left = 2; // what `seed` keeps of the near side
+        if (step == sweeps) {
+            head_command(right ? cross_sweeps_right_first : cross_sweeps_left_first);
             timers[n] = 130;
-        } else if (step == 1) {
-            seed = right ? 1 : 2;
-            rib_sequence(right ? "134" : "156");
+        } else if (step == near_lasers) {
+            seed = right ? hero_right : hero_left;
+            rib_sequence(right ? lasers_right_inner : lasers_left_inner);
             timers[n] = 2 * lazer_time + 20;
         } else {
-            rib_sequence(seed == 1 ? "156" : "134");
+            rib_sequence(seed == hero_right ? lasers_left_inner : lasers_right_inner);
             timers[n] = 2 * lazer_time;
         }
-        if (++step > 2) {
+        if (++step > far_lasers) {
             timers[zoned] = static_cast<int>(timers[n]) + 10;
             timers[n].cancel();
             step = 0;
         }
         return;
+    }
     default: return;
     }
 }

@@ -3,6 +3,7 @@
 // control pools their health on one bar, raises them in turn, moves them between its slots and quickens them as
 // they die. A hand takes hits only while it is up, and four times as hard while its palm is open.
 #pragma once
+#include "combat/boss_fight.hpp"
 #include "combat/breakable.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/particles/particles.hpp"
@@ -112,8 +113,10 @@ struct bonehand_corpse : rt::Instance {
     void on_clean_up() override;
 };
 
-/// The fight: raises the hands by turns, shuffles them between the slots and pools their health on the bar.
-struct bonehand_control : rt::Instance {
+/// The fight: raises the hands by turns, shuffles them between the slots and pools their health on the bar. Its
+/// opening is the arena's walk-in and taunt, which hands its hold on as it makes the fight: the bar and the music
+/// begin and the hero is let go at once.
+struct bonehand_control : boss_fight_base {
     static constexpr int codes = 4;
     static constexpr std::array<int, codes> order{1234, 3142, 4321, 2413};
 
@@ -131,15 +134,18 @@ struct bonehand_control : rt::Instance {
     int order_cd_max = 200, order_cd = 200;
     int cd_decrease = 50;
 
+    const boss_fight_settings& settings() const override;
     void on_create() override;
     void on_step() override;
-    void on_draw() override {}
 
     /// A new cycle: hands to the slots of a code picked at random, raised 1 to 4, with gaps that shrink with
     /// the health lost.
     void reshuffle(int code);
     /// Moves hand k (from 0) to the slot named by its digit of `code`, give or take the spread.
     void place_hand(int k, int code);
+
+protected:
+    boss_bar_setup bar_setup() const override;
 
 private:
     void take_next_hand();

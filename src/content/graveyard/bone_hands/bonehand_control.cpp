@@ -1,17 +1,25 @@
 // The fight's clock. No hand is the boss: the control raises them one after another, shuffles them between four
 // slots whenever all are down, pools their health on one bar, and quickens the fight as health goes and hands die.
-#include "combat/boss_bar.hpp"
 #include "content/graveyard/bone_hands/bone_hand.hpp"
 #include "core/globals.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
-#include "text/tables/mission_text.hpp"
 
-MK_CLASS(bonehand_control, rt::Instance)
+MK_CLASS(bonehand_control, boss_fight_base)
 
 namespace {
-constexpr int mission = 3, banner = 1; // Death Grips
-constexpr int banner_wait = 105;
+const rt::Music msc_action_boss4{"msc_action_boss4"};
+
+// The arena's walk-in is the opening: the fight's moments all come as it is made.
+const boss_fight_settings death_grips_fight{.music = msc_action_boss4,
+                                            .music_at = boss_fight_settings::on_cue,
+                                            .music_delay = 20,
+                                            .mission = 3,
+                                            .banner = 1, // the Death Grips
+                                            .bar_at = boss_fight_settings::on_cue,
+                                            .release = boss_fight_settings::on_cue,
+                                            .banner_wait = 105,
+                                            .hold = Hold::timer_only};
 constexpr int later_cycles = 432; // after hand 1: hands 2, 3 and 4
 
 /// Digit k (from 0) of a code, counted from its right.
@@ -22,22 +30,33 @@ int digit(int code, int k)
 }
 } // namespace
 
+const boss_fight_settings& bonehand_control::settings() const { return death_grips_fight; }
+
 void bonehand_control::on_create()
 {
-    boss_bar_setup bar{.name = txt::boss_banner_name(mission, banner), .banner_wait = banner_wait};
+    boss_fight_base::on_create();
     for (bonehand_stationary* h : grave::bone_hands()) {
         bonehand.emplace_back(h);
         bonehand_position.push_back(h->x);
-        bar.parts.emplace_back(h);
         hp_max += h->hp_max;
     }
     bonehand_number = bonehand_current_number = static_cast<int>(bonehand.size());
     hp = hp_max;
-    combat::open_boss_bar(bar);
+    begin();
+    let_hero_go();
+    start_music();
+}
+
+boss_bar_setup bonehand_control::bar_setup() const
+{
+    boss_bar_setup bar = boss_fight_base::bar_setup();
+    bar.parts = {bonehand.begin(), bonehand.end()};
+    return bar;
 }
 
 void bonehand_control::on_step()
 {
+    boss_fight_base::on_step();
     if (g::monster_pause) return;
     active_hands = false;
     bonehand_current_number = rt::count<bonehand_stationary>();

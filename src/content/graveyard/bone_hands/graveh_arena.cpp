@@ -17,7 +17,6 @@
 MK_CLASS(graveh_event1, level_event)
 
 namespace {
-const rt::Music msc_action_boss4{"msc_action_boss4"};
 const rt::Music msc_transition_open3{"msc_transition_open3"};
 constexpr double walk_to = 1648;
 constexpr double side_wall_y = 144, side_wall_tiles = 6;
@@ -109,9 +108,8 @@ void graveh_event1::on_wave(int n)
     case fight_begins:
         wall1 = world::lay<wall_stable>(graveh::gate_x, side_wall_y, 1, side_wall_tiles, layer());
         wall2 = world::lay<wall_stable>(graveh::exit_gate_x, side_wall_y, 1, side_wall_tiles, layer());
-        hold.end();
-        rt::create<bonehand_control>(x, y, layer());
-        core::music_play(20, 0, msc_action_boss4);
+        // The fight takes the walk-in's hold over and lets the hero go as it begins.
+        rt::create<bonehand_control>(x, y, layer(), [&](bonehand_control& c) { hold.pass_to(c.hold, c); });
         then(fight_watch, 600);
         break;
     case fight_watch:

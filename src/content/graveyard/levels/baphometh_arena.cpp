@@ -9,6 +9,7 @@
 #include "core/music.hpp"
 #include "core/progress_tables.hpp"
 #include "core/storefront/achievements.hpp"
+#include "missions/mission_tables.hpp"
 #include "runtime/numbers.hpp"
 #include "world/collectibles.hpp"
 
@@ -39,9 +40,8 @@ void graveb_event1::on_step()
 
 bool graveb_event1::soul_owned()
 {
-    constexpr std::size_t mission = 3, kind = 18;
-    return g::mission_stats.size() > mission && g::mission_stats[mission].size() > kind &&
-           g::mission_stats[mission][kind] > 0;
+    constexpr int burial_grounds = 3;
+    return missions::stat(burial_grounds, missions::collectible_got + soul_item - 1) > 0;
 }
 
 void graveb_event1::open_exit()
@@ -64,11 +64,17 @@ void graveb_event1::on_wave(int n)
         core::music_stop(0, 3);
         break;
     case stop_walking: player_move = false; break;
-    case summon:
-        if (auto* s = rt::create<baph_spawner>(x, y - 8, layer())) hold.pass_to(s->hold, *s);
+    case summon: {
+        // The circle is the fight's opening: the fight takes the walk-in's hold over and keeps the circle's time.
+        baph_spawner* circle = rt::create<baph_spawner>(x, y - 8, layer());
+        rt::create<baphometh_fight>(x, y - 8, layer(), [&](baphometh_fight& f) {
+            f.circle = circle;
+            hold.pass_to(f.hold, f);
+        });
         then(watch_boss, 300);
         if (lightnings > 0) then(volley, 60);
         break;
+    }
     case volley: {
         if (!rt::exists<baphometh>()) return again(10);
         const double side = lightnings % 2 == 1 ? 1 : -1;

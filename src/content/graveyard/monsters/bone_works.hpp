@@ -30,7 +30,7 @@ struct bone_spawner : rt::Instance {
 };
 
 struct bone_wall : breakable {
-    enum Operations { share_hp_op = breakable::first_child_op + 1 };
+    enum Operations { share_hp_op = breakable::first_child_op };
     rt::Ref<> wall;
 
     bone_wall();

@@ -1,5 +1,6 @@
 #include "content/graveyard/monsters/skull_ward.hpp"
 
+#include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/skull_ward_fireball.hpp"
 
 #include "combat/hero_link.hpp"
@@ -28,7 +29,6 @@ MK_CLASS(skull_ward_m, skull_ward_h)
 
 namespace {
 const rt::Sound snd_caco_attack{"snd_caco_attack"};
-constexpr int share_hp_op = 2; // the bone wall's: passes pooled hit points on to what overlaps it
 } // namespace
 
 // ---- what both kinds share
@@ -66,7 +66,7 @@ void skull_ward_base::on_room_start()
     ult_charge = 1;
     wall_part->hp = hp;
     wall_part->hp_max = hp_max;
-    wall_part->on_user(share_hp_op);
+    wall_part->on_user(bone_wall::share_hp_op);
 }
 
 void skull_ward_base::on_destroy()

@@ -12,7 +12,7 @@ inline const rt::Sprite spr_dark_ward_palette{"spr_dark_ward_palette"};
 
 /// What both kinds share: a cone, the dark look, joining a bone wall, the hurt flash and the small kill score.
 struct skull_ward_base : breakable {
-    enum Operations { cone_op = 1 };
+    enum Operations { cone_op = breakable::first_child_op };
     double attack_dir_min = 0, attack_dir_max = 60;
     bool dark_mode = false;
 

@@ -21,7 +21,7 @@ inline const rt::Sprite spr_zombie_coffin2_dead{"spr_zombie_coffin2_dead"};
 struct zombie : monster {
     enum State { idle = 0, running = moving_state, starting = 3, stopping = 4, biting = attacking };
     enum Timers { growl = 0 };
-    enum Operations { become_summoned_op = 10 };
+    enum Operations { become_summoned_op = first_child_op };
     static constexpr int bite_speed = 5, bite_hit = 40, bite_warm_up = 15;
 
     double turning_cd = 0, turning_cd_max = 120;

@@ -1,7 +1,8 @@
 // The slime arena in the works' hall: crossing its trigger from the left shuts the gate behind the hero and
 // holds the view on the 480 px between the gates. Small slimes rise from the floor, the scaffold's catwalks
 // and the plinth in batches of four, broken by four waves (medium slimes, two spitters, three spitters, five
-// medium slimes); once all is dead both gates open, the back one first. Once toxic1_event1.
+// medium slimes); once all is dead both gates open, the back one first.
+// Once toxic1_event1.
 #pragma once
 #include "world/arena.hpp"
 

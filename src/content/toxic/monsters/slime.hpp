@@ -28,7 +28,14 @@ inline const rt::Sound snd_slime_slide{"snd_slime_slide"}; // the slurp as a med
 
 /// What the three sizes share: the drips, the acid touch, the rise out of the ground and the split.
 struct slime : monster {
-    enum State { idle = 0, drifting = 1, turning = 2, rising = 3, leaping = 5, sliding = 6 };
+    enum State {
+        idle = 0,
+        drifting = moving_state,
+        turning = monster::turning,
+        rising = 3,
+        leaping = attacking,
+        sliding = second_attack
+    };
     enum Timers { turn_toxic = 0 };
     static constexpr int winding_up = 0, spiking = 5; // the large one's own states
 

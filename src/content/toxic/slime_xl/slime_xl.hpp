@@ -54,7 +54,7 @@ struct slime_xl : breakable {
         re_form = 15,
         dying = 16,
     };
-    enum Operations { become_stand_in_op = 10 };
+    enum Operations { become_stand_in_op = breakable::first_child_op };
 
     bool active = true;
     int frame = 0; // steps in the state: the state's clock

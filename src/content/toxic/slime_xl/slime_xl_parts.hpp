@@ -60,9 +60,9 @@ struct slime_xl_eye : slime_xl_hitbox {
 
 /// A mouth of the column: hidden a while, it opens, spits two globs of acid at the hero and closes.
 struct slime_xl_mouth : monster {
-    enum State { hidden = 0, opening = 3, closing = 4, spitting = 5 };
+    enum State { hidden = 0, opening = 3, closing = 4, spitting = attacking };
     enum Timers { burst = 0 };
-    enum Operations { become_stand_in_op = 10 };
+    enum Operations { become_stand_in_op = first_child_op };
     int my_speed = 5, attack_speed = 6, attack_frame = 5, attack_pause = 15;
     bool true_hit = false;
     int pause_time = 90;
