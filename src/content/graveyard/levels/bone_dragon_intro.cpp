@@ -43,7 +43,7 @@ template <class F> void each_door(F&& f, const char* name = "graved_door1_1")
 } // namespace
 
 /// The pit: standing on the floor over it, the hero brings it down, and two cultists walk in to their places.
-struct graved_event1 : event_chain {
+struct graved_event1 : scene {
     enum Wave { break_floor = 0, lower_view = 1, music = 2, sacrificed = 3 };
     static constexpr double view_top = 272, view_bot = 496; // the pit's view, once the floor is down
     static constexpr double cultist_y = 463;                // where the two walk in, on the pit's floor
@@ -55,6 +55,7 @@ struct graved_event1 : event_chain {
     {
         sprite = spr_trigger_box;
         visible = false;
+        runs_while_paused = false; // its clock stands still with the monsters
     }
     static void setup(rt::ClassSetup& c) { c.collides<&graved_event1::touch_hero>(); }
     /// The pit as the sacrifice leaves it, with none of the scene: the floor gone, the two cultists dead at their
@@ -113,14 +114,13 @@ struct graved_event1 : event_chain {
         case sacrificed: {
             const cultist1_ritual* first = rt::first<cultist1_ritual>();
             if (!wait_until(first && first->dead)) return;
-            hold.end();
-            destroy();
+            end();
             break;
         }
         }
     }
 };
-MK_CLASS(graved_event1, event_chain)
+MK_CLASS(graved_event1, scene)
 
 /// A cultist's place at the altar: there it gives itself up.
 struct graved_event2 : rt::Instance {
@@ -188,13 +188,14 @@ struct graved_event3 : rt::Instance {
 MK_CLASS(graved_event3, rt::Instance)
 
 /// The release: the souls leave the sacrificed, the way back is shut, and the skull their ritual called rises.
-struct graved_event4 : event_chain {
+struct graved_event4 : scene {
     enum Wave { release = 0, skull_dead = 1, open_door = 2 };
     bool active = false;
     graved_event4()
     {
         sprite = spr_trigger_box;
         visible = false;
+        runs_while_paused = false; // its clock stands still with the monsters
     }
     static void setup(rt::ClassSetup& c) { c.collides<&graved_event4::touch_hero>(); }
     void touch_hero(player&)
@@ -237,7 +238,7 @@ struct graved_event4 : event_chain {
         }
     }
 };
-MK_CLASS(graved_event4, event_chain)
+MK_CLASS(graved_event4, scene)
 
 // ---- What the room gives its pieces
 
