@@ -6,7 +6,6 @@
 #include "core/globals.hpp"
 #include "monsters/acid/acid_spitter.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/level_camera.hpp"
 
