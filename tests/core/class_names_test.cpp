@@ -42,9 +42,7 @@ std::map<std::string, std::string> looked_up_names()
 }
 
 /// Classes that a later mission brings, looked up so that shared code uses them once they are there.
-const std::set<std::string> still_to_come{
-    "poop_stink", // the stink elite's trail
-};
+const std::set<std::string> still_to_come{};
 
 } // namespace
 

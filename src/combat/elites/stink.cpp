@@ -2,6 +2,7 @@
 #include "combat/combat_particles.hpp"
 #include "combat/elite_kinds.hpp"
 #include "combat/monster.hpp"
+#include "combat/stink_operations.hpp"
 
 #include <cmath>
 
@@ -13,7 +14,9 @@ void step(monster& m)
     if ((m.state == monster::moving_state || m.state == monster::attacking) &&
         (m.x != m.xprevious || m.y != m.yprevious) && stink_class &&
         !rt::world().collision_point(stink_class, m.x, m.y))
-        stink_class.create(2 * std::floor(m.xprevious / 2), 2 * std::floor(m.yprevious / 2), m.monster_effects_layer);
+        if (rt::Instance* puff = stink_class.create(2 * std::floor(m.xprevious / 2), 2 * std::floor(m.yprevious / 2),
+                                                    m.monster_effects_layer))
+            puff->on_user(combat::trail_puff_op);
 }
 
 } // namespace
