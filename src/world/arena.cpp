@@ -135,7 +135,11 @@ void level_event::change_music(const MusicChange& m)
     if (m.track.id() >= 0) change_music(m.track, m.fade_out, m.delay, m.fade_in);
 }
 
-exit_door* level_event::door_named(const char* name) { return static_cast<exit_door*>(rt::Class::find(name).first()); }
+exit_door* level_event::door_named(const char* name)
+{
+    rt::Instance* d = rt::Class::find(name).first();
+    return d && d->is<exit_door>() ? static_cast<exit_door*>(d) : nullptr;
+}
 
 exit_door* level_event::door_here() const
 {

@@ -35,43 +35,31 @@ Barrier Barrier::fence(lightning_field* field, wall_unstable* wall)
     return b;
 }
 
-void Barrier::open() const
+void Barrier::open() const { set(true); }
+
+void Barrier::close() const { set(false); }
+
+void Barrier::set(bool open) const
 {
     rt::Instance* p = piece_.get();
     switch (kind_) {
     case Kind::none: break;
     case Kind::gate:
-        if (p) static_cast<gate_piece*>(p)->open();
+        if (auto* g = static_cast<gate_piece*>(p)) open ? g->open() : g->close();
         break;
     case Kind::door:
-        if (p) static_cast<exit_door*>(p)->open();
+        if (auto* d = static_cast<exit_door*>(p)) open ? d->open() : d->close();
         break;
     case Kind::shutter:
-        if (p) wall_moving_set(p, p->x, p->y - drop_, 0, open_speed_);
+        if (p) wall_moving_set(p, p->x, p->y + (open ? -drop_ : drop_), 0, open ? open_speed_ : shut_speed_);
         break;
     case Kind::fence:
-        // A field already told to go keeps its own time: telling it again would start its flicker over.
+        // Raised is shut. A field already told to go keeps its own time: telling it again would start its
+        // flicker over.
+        if (!open) break;
         if (p && !p->timers[lightning_field::shut_down].running() && !p->timers[lightning_field::gone].running())
             p->timers[lightning_field::shut_down] = 1;
         wall_.destroy();
-        break;
-    }
-}
-
-void Barrier::close() const
-{
-    rt::Instance* p = piece_.get();
-    switch (kind_) {
-    case Kind::none:
-    case Kind::fence: break;
-    case Kind::gate:
-        if (p) static_cast<gate_piece*>(p)->close();
-        break;
-    case Kind::door:
-        if (p) static_cast<exit_door*>(p)->close();
-        break;
-    case Kind::shutter:
-        if (p) wall_moving_set(p, p->x, p->y + drop_, 0, shut_speed_);
         break;
     }
 }

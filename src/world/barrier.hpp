@@ -27,6 +27,8 @@ public:
     explicit operator bool() const { return piece_.get() != nullptr; }
 
 private:
+    void set(bool open) const;
+
     enum class Kind { none, gate, door, shutter, fence };
     Kind kind_ = Kind::none;
     rt::Ref<> piece_, wall_;

@@ -12,7 +12,6 @@
 #include "monsters/cultist/cultist4.hpp"
 #include "monsters/viper/viper.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 
 MK_CLASS(toxic1_cultist_arena, level_event)
 

@@ -6,7 +6,6 @@
 #include "core/globals.hpp"
 #include "monsters/acid/acid_spitter.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/level_camera.hpp"
 
@@ -23,6 +22,7 @@ toxic1_slime_arena::toxic1_slime_arena()
     ending = {.view = ViewTo::door_view,
               .view_door = "toxic1_door1_2",
               .glide = Glide::full,
+              .open_l = BarrierAt::gate(back_gate_dx),
               .open_r = BarrierAt::gate(front_gate_dx),
               .music = {msc_explore_open2, 0.25, 60, 2},
               .halves = {.wave = front_gate, .delay = 45}};

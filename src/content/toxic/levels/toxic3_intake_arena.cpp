@@ -2,7 +2,6 @@
 
 #include "combat/breakable.hpp"
 #include "combat/player.hpp"
-#include "content/toxic/levels/works_pieces.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "core/music.hpp"
@@ -10,9 +9,7 @@
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist_host.hpp"
-#include "world/exit_door.hpp"
 #include "world/level_events.hpp"
-#include "world/moving_pieces.hpp"
 
 MK_CLASS(toxic3_intake_arena, level_event)
 

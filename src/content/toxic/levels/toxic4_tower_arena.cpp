@@ -14,7 +14,6 @@
 #include "monsters/cultist/cultist_host.hpp"
 #include "monsters/viper/viper.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 
 MK_CLASS(toxic4_tower_arena, level_event)
 
