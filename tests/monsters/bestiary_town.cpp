@@ -1,8 +1,13 @@
 // The bestiary's rows of the drowned town's own monsters.
 #include "bestiary.hpp"
 
+#include "content/town/serpent/serpent.hpp"
+#include "runtime/world.hpp"
+
+#include <algorithm>
+
 namespace {
-constexpr double ground = 320;
+constexpr double ground = 320, shelf = 256;
 }
 
 MK_BESTIARY_ROWS(
@@ -21,4 +26,35 @@ MK_BESTIARY_ROWS(
     // The sewer wall rises at a hero close ahead of its mouth and blows its stink over him.
     {.kind = "poop_wall", .x = 300, .y = ground - 9, .hero_x = 340, .states = {3, 0, 5}, .limit = 1200},
     // The mimic stands, then dashes through a hero ahead of it in chains.
-    {.kind = "mimic", .x = 260, .y = ground - 18, .hero_x = 380, .states = {3, 5}, .limit = 3000, .kill_limit = 6000});
+    {.kind = "mimic", .x = 260, .y = ground - 18, .hero_x = 380, .states = {3, 5}, .limit = 3000, .kill_limit = 6000},
+    // The mine hovers at its height and strains at its leash toward a hero level with it, whose shell hurts
+    // him on a lasting touch. Killed, it blinks and blasts: it leaves nothing behind.
+    {.kind = "mine", .x = 200, .y = ground - 20, .hero_x = 240, .states = {0, 5}},
+    // Away from water the tentacle waits inside the shelf and comes up through its top under a hero on it; he
+    // steps aside while it lashes, so that it sinks clear of him.
+    {.kind = "tentacle",
+     .x = 448,
+     .y = shelf + 76,
+     .hero_x = 460,
+     .hero_feet = shelf,
+     .states = {0, 3, 5, 4},
+     .script =
+         [](bestiary_run& r) {
+             if (r.kind.state == 5 && r.kind.state_counter > 20) r.put_hero(508, shelf);
+             if (r.kind.state == 0) r.put_hero(460, shelf);
+         },
+     .kill_limit = 3000},
+    // Out of water the serpent throws its volleys on its own cool-down; the hero steps under a falling fireball.
+    {.kind = "serpent",
+     .x = 200,
+     .y = ground - 112,
+     .hero_x = 240,
+     .states = {0, 5},
+     .script =
+         [](bestiary_run& r) {
+             if (r.kind.state != 5) return;
+             rt::each<serpent_fireball>([&](serpent_fireball& f) {
+                 if (f.v_move > 0) r.put_hero(std::clamp(f.x, 40.0, 300.0), ground);
+             });
+         },
+     .kill_limit = 6000});

@@ -37,6 +37,9 @@ room.place('hive', 980, 200)
 room.place('town_yard_fire_vent', 1048, GROUND)
 
 room.place('water2', POOL_L, GROUND + 4, layer='Aftereffects', scale=((POOL_R - POOL_L) // 16, 1))
+# The flood mirrors the bridge and whoever crosses it, darkly, down to the pool's bed.
+room.place('water_reflection_dark', POOL_L, GROUND + 4, layer='Aftereffects',
+           scale=((POOL_R - POOL_L) / 16, (64 - 4) / 16))
 room.place('mine', 1600, 228, facing=-1)
 room.place('tentacle', 1200, 330)
 room.box('town_yard_serpent_call', 1344, BRIDGE - 64, 16, 64, name='town_yard_serpent')

@@ -102,6 +102,8 @@ void acid_puddle::on_create()
 {
     frame = 0;
     life_time = 120;
+    part1 = pt::acid_puddle_particle;
+    part2 = pt::acid_se;
     image_speed = 0;
     for (rt::PartEmitter* e : {&emitter1, &emitter2}) {
         *e = rt::particle_emitter_create(g::se_system1);
@@ -115,8 +117,8 @@ void acid_puddle::on_step()
     frame += 1;
     // The picture dries up over the puddle's own life, however long a level makes it.
     image = life_time > 0 ? frame_count() * frame / life_time : 0;
-    rt::particle_emitter_burst(emitter1, pt::acid_puddle_particle, 1);
-    rt::particle_emitter_burst(emitter2, pt::acid_se, -15);
+    rt::particle_emitter_burst(emitter1, part1, 1);
+    rt::particle_emitter_burst(emitter2, part2, -15);
     if (rt::Instance* h = combat::hero(); h && overlaps(*h)) combat::hurt_hero(*h);
     if (frame >= life_time) destroy();
 }

@@ -61,6 +61,7 @@ private:
 struct acid_puddle : rt::Instance {
     int frame = 0;
     int life_time = 120;
+    rt::PartType part1, part2; // what bubbles out of it, and what spits now and then; set by the creation
     rt::PartEmitter emitter1, emitter2;
 
     acid_puddle();

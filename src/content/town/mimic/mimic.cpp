@@ -12,6 +12,7 @@
 #include "core/storefront/achievements.hpp"
 #include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
+#include "effects/particles/elite_types.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "effects/particles/player_types.hpp"
 #include "runtime/gfx/draw.hpp"
@@ -406,6 +407,8 @@ void mimic_puddle::on_create()
     sprite = spr_mimic_puddle;
     life_time = 210;
     xscale = rt::choose({-1, 1});
+    part1 = pt::elite_blood;
+    part2 = pt::elite_blood_explosion;
 }
 
 // ---- The corpse

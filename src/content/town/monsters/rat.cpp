@@ -225,10 +225,10 @@ void rat_appear0::on_destroy()
 
 void rat_appear1::on_draw()
 {
-    // The shape takes the rat's fur once it has formed enough to read as one.
+    // The shape takes the rat's fur from a frame of its rise on, once it reads as a rat.
     const rt::SpriteData* d = rt::sprite_data(figure);
     const double t = std::clamp(double(frame) / spawn_speed, 0.0, 1.0);
-    if (!visible || !d || d->height <= 0 || elite_type > 0 || rat_type <= 0 || t < fur_from)
+    if (!visible || !d || d->height <= 0 || elite_type > 0 || rat_type <= 0 || rise_frame() < fur_frame)
         return monster_appear::on_draw();
     const int shown = static_cast<int>(std::ceil(d->height * t)), top = d->height - shown;
     const double left_x = x - d->origin_x * xscale, top_y = y - d->origin_y * yscale;

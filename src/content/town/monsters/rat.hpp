@@ -5,6 +5,8 @@
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 
+#include <algorithm>
+
 inline const rt::Sprite spr_rat_palette{"spr_rat_palette"};
 
 struct rat : monster {
@@ -50,11 +52,15 @@ struct rat_appear0 : monster_appear {
     void on_destroy() override;
 };
 struct rat_appear1 : rat_appear0 {
-    double fur_from = 0.3; // how far formed it shows the rat's fur
+    /// The rise plays as an animation of this many frames over the marker's `spawn_speed`.
+    static constexpr int rise_frames = 7;
+    int fur_frame = 2; // the first frame of the rise in the rat's fur
+    /// The frame of the rise shown now.
+    int rise_frame() const { return (rise_frames - 1) * frame / std::max(1, spawn_speed); }
     void on_draw() override;
 };
 struct rat_appear2 : rat_appear1 {
     double spawn_movement = 32;
-    rat_appear2() { fur_from = 0.6; }
+    rat_appear2() { fur_frame = 4; } // it crawls out of its hole before its fur shows
     void on_step() override;
 };
