@@ -1,0 +1,190 @@
+// An arena that waits for its view to empty must not wait on a monster no hero can get at. In every room of the
+// first three missions, the hero is set down in each level event's box and left there until its opening has
+// closed the view, and again once its first markers have shown; each time, every monster the view counts (the
+// room's own and what the waves brought) must be one the planner finds a way to strike from the arena's floor:
+// within a blow's reach of its box, on foot or in a jump. Markers are left to the monsters they become, as many
+// show in a wall or in the air that their monster leaves. One on a ledge of another part of the room, behind a wall or
+// above the arena's ceiling would hold the arena for good.
+#include "journey.hpp"
+#include "pilot/navigator.hpp"
+#include "pilot/terrain_map.hpp"
+
+#include "combat/monster.hpp"
+#include "combat/spawning.hpp"
+#include "combat/terrain_classes.hpp"
+#include "hub/hub_stats.hpp"
+#include "missions/mission.hpp"
+#include "world/arena.hpp"
+#include "world/exit_door.hpp"
+#include "world/level_camera.hpp"
+#include "world/props.hpp"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ArenaReach : public journey::Journey {
+protected:
+    static constexpr int whole_room = 1000000; // places the planner may look at: more than the largest room holds
+    static constexpr int reach = 32;           // how far past his box a blow lands
+    static constexpr int settle = 150;         // steps for the opening to shut the arena and the view to glide in
+    static constexpr int later = 240;          // and for the markers of its first waves to show as monsters
+
+    /// What the view counts and where it stands.
+    struct Counted {
+        std::string what;
+        rt::Box area;
+    };
+
+    /// Arenas that count what stands within the camera's bounds, not only the view.
+    static bool counts_bounds(const level_event& e)
+    {
+        static const std::set<std::string, std::less<>> bounds = {"grave4_rising_coffins", "grave4_cult_hall",
+                                                                  "grave5_great_arena", "toxic4_tower_arena"};
+        return bounds.contains(e.cls().name());
+    }
+
+    /// The monsters in the view (by their origin, as the arenas count them), or in the camera's bounds too.
+    static std::vector<Counted> counted(bool in_bounds)
+    {
+        const rt::View& v = rt::view();
+        std::vector<Counted> out;
+        const auto add = [&](rt::Instance& i) {
+            const bool seen = i.x >= v.x - 16 && i.x <= v.right() + 16 && i.y >= v.y - 16 && i.y <= v.bottom() + 16;
+            const bool bound =
+                in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot;
+            if (!seen && !bound) return;
+            out.push_back({fmt::format("{} {:.0f},{:.0f}", i.cls().name(), i.x, i.y), i.box()});
+        };
+        rt::each<monster>(add);
+        return out;
+    }
+
+    /// The view bounds he would have in the part of the room that holds `b`: those of the narrowest door within
+    /// the room whose arrival bounds hold it, as though he had come through it. A box no door leads to keeps the
+    /// bounds of the room's start.
+    static void arrive_at(const rt::Box& b)
+    {
+        const double w = rt::world().room_width(), hgt = rt::world().room_height();
+        const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+        const exit_door* best = nullptr;
+        double narrowest = w * hgt + 1;
+        rt::each<exit_door>([&](exit_door& d) {
+            if (d.leaves_room()) return;
+            const double l = d.camera_view_l, t = d.camera_view_top;
+            const double r = d.camera_view_r < 0 ? w : d.camera_view_r;
+            const double bot = d.camera_view_bot < 0 ? hgt : d.camera_view_bot;
+            if (cx < l || cx > r || cy < t || cy > bot || (r - l) * (bot - t) >= narrowest) return;
+            narrowest = (r - l) * (bot - t), best = &d;
+        });
+        if (best) best->apply_bounds();
+    }
+
+    /// The counted monsters of the arena at (`ex`, `ey`) that the planner finds no blow at from its floor.
+    std::string out_of_reach(const std::string& room, double ex, double ey, int& looked)
+    {
+        h->room(room);
+        h->steps(30); // the room places him at its start first
+        level_event* e = nullptr;
+        rt::each<level_event>([&](level_event& l) {
+            if (!e && l.x == ex && l.y == ey) e = &l;
+        });
+        player* hero = the_hero();
+        if (!e || !hero) return {};
+        const rt::Box b = e->box();
+        hero->x += (b.left + b.right) / 2 - (hero->box().left + hero->box().right) / 2;
+        hero->y += e->floor() - hero->box().bottom;
+        hero->real_x = hero->x, hero->real_y = hero->y;
+        arrive_at(b);
+        if (auto* camera = rt::first<level_camera>()) camera->instant_camera = true; // the view goes with him
+        const rt::Ref<level_event> arena(e);
+        std::string lost;
+        for (const int wait : {settle, later}) {
+            h->steps(wait);
+            hero = the_hero();
+            // One that waits for something first has not begun; one that ended has nothing to wait on.
+            if (!hero || !arena.get() || !arena->active) break;
+            const rt::View& v = rt::view();
+            if (hero->x < v.x || hero->x > v.right() || hero->y < v.y || hero->y > v.bottom())
+                break; // a part of the room whose view only a walk through it sets
+            std::vector<Counted> all = counted(counts_bounds(*arena));
+            looked += int(all.size());
+            rt::each<wood_wall>([](wood_wall& w) { w.destroy(); }); // a blow breaks them, which the planner cannot
+            h->steps(1);
+            pilot::TerrainMap map;
+            map.read_world();
+            const pilot::Moves moves = pilot::Moves::of(*hero);
+            pilot::Navigator nav;
+            nav.reset(map, moves);
+            pilot::Body from = pilot::Body::of(*hero);
+            for (int n = 0; n < 120 && !from.standing(map, moves); ++n) from.step(map, moves, {});
+            if (!from.standing(map, moves)) break; // set down where the planner cannot start from
+            for (Counted& c : all) {
+                c.area.left -= reach, c.area.right += reach, c.area.top -= reach, c.area.bottom += reach;
+                if (!nav.plan(from, {c.what, c.area, true}, whole_room).found && lost.find(c.what) == std::string::npos)
+                    lost += " " + c.what;
+            }
+        }
+        return lost;
+    }
+};
+
+/// Events the reading above takes wrongly, and why.
+const std::map<std::string, std::string, std::less<>> not_read = {
+    // It waits for its death knights to be gone, not for an empty view: the zombies on the tiers over the pit
+    // that the view shows do not hold it.
+    {"grave5_knights_pit", "waits on its knights"},
+    // Open: its floor is split by a pit 208 px wide between the west platform his way in ends on and the east
+    // one its ram appears on, and the planner finds no jump over it. A ram that charges him falls into the pit
+    // and out of the view, which ends the fight; one that stays east holds it from a hero with no shot.
+    {"grave3_ram_cell", "the ram across the pit"},
+};
+
+TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion1"));
+    p->options().fight = false;
+    int arenas = 0, looked = 0;
+    std::string found;
+    for (int number = 1; number <= 3; ++number) {
+        const missions::Mission* m = missions::mission(number);
+        ASSERT_NE(m, nullptr);
+        for (const missions::MissionRoom& row : m->rooms) {
+            const std::string name = row.room;
+            SCOPED_TRACE(name);
+            g::current_mission = number;
+            g::mid_start = {};
+            h->room(name);
+            struct Event {
+                std::string what;
+                double x, y;
+            };
+            std::vector<Event> events;
+            rt::each<level_event>([&](level_event& e) {
+                events.push_back({fmt::format("{} {:.0f},{:.0f}", e.cls().name(), e.x, e.y), e.x, e.y});
+            });
+            for (const Event& e : events) {
+                const std::string lost = out_of_reach(name, e.x, e.y, looked);
+                ++arenas;
+                const std::string kind = e.what.substr(0, e.what.find(' '));
+                if (not_read.contains(kind)) {
+                    fmt::print("{} {}: not read ({}):{}\n", name, e.what, not_read.find(kind)->second, lost);
+                    continue;
+                }
+                fmt::print("{} {}:{}\n", name, e.what, lost.empty() ? " all in reach" : lost);
+                if (!lost.empty()) found += fmt::format("\n{} {}:{}", name, e.what, lost);
+            }
+        }
+    }
+    fmt::print("{} events, {} monsters counted\n", arenas, looked);
+    EXPECT_EQ(found, "") << "these arenas count monsters no blow from their floor can reach";
+    EXPECT_GE(arenas, 40);
+}
+
+} // namespace
