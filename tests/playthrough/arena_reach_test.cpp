@@ -3,8 +3,9 @@
 // closed the view, and again once its first markers have shown; each time, every monster the view counts (the
 // room's own and what the waves brought) must be one the planner finds a way to strike from the arena's floor:
 // within a blow's reach of its box, on foot or in a jump. Markers are left to the monsters they become, as many
-// show in a wall or in the air that their monster leaves. One on a ledge of another part of the room, behind a wall or
-// above the arena's ceiling would hold the arena for good.
+// show in a wall or in the air that their monster leaves. One on a ledge of another part of the room, behind a
+// wall or above the arena's ceiling would hold the arena for good. An event that waits for something before his
+// touch counts, or whose part of the room only a walk through it gives its view, is passed by.
 #include "journey.hpp"
 #include "pilot/navigator.hpp"
 #include "pilot/terrain_map.hpp"
@@ -34,6 +35,7 @@ protected:
     static constexpr int whole_room = 1000000; // places the planner may look at: more than the largest room holds
     static constexpr int reach = 32;           // how far past his box a blow lands
     static constexpr int settle = 150;         // steps for the opening to shut the arena and the view to glide in
+    int read = 0;                              // events whose view was read at least once
     static constexpr int later = 240;          // and for the markers of its first waves to show as monsters
 
     /// What the view counts and where it stands.
@@ -115,6 +117,7 @@ protected:
                 break; // a part of the room whose view only a walk through it sets
             std::vector<Counted> all = counted(counts_bounds(*arena));
             looked += int(all.size());
+            read += wait == settle;
             rt::each<wood_wall>([](wood_wall& w) { w.destroy(); }); // a blow breaks them, which the planner cannot
             h->steps(1);
             pilot::TerrainMap map;
@@ -170,6 +173,7 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
                 events.push_back({fmt::format("{} {:.0f},{:.0f}", e.cls().name(), e.x, e.y), e.x, e.y});
             });
             for (const Event& e : events) {
+                const int before = read;
                 const std::string lost = out_of_reach(name, e.x, e.y, looked);
                 ++arenas;
                 const std::string kind = e.what.substr(0, e.what.find(' '));
@@ -177,14 +181,17 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
                     fmt::print("{} {}: not read ({}):{}\n", name, e.what, not_read.find(kind)->second, lost);
                     continue;
                 }
-                fmt::print("{} {}:{}\n", name, e.what, lost.empty() ? " all in reach" : lost);
+                fmt::print("{} {}:{}\n", name, e.what,
+                           read == before ? " passed by"
+                           : lost.empty() ? " all in reach"
+                                          : lost);
                 if (!lost.empty()) found += fmt::format("\n{} {}:{}", name, e.what, lost);
             }
         }
     }
-    fmt::print("{} events, {} monsters counted\n", arenas, looked);
+    fmt::print("{} events, {} read, {} monsters counted\n", arenas, read, looked);
     EXPECT_EQ(found, "") << "these arenas count monsters no blow from their floor can reach";
-    EXPECT_GE(arenas, 40);
+    EXPECT_GE(read, 35); // of 80 events, 40 are read today
 }
 
 } // namespace
