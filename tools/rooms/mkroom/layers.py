@@ -31,6 +31,8 @@ LAYERS = {
     'Meta_Face': (195, 'instances'),  # a boss's face, in front of the parts it covers
     'Spikes': (190, 'instances'),     # claws that come up through the floor
     'Players': (100, 'instances'),
+    'Leaves': (95, 'instances'),    # heaps of fallen leaves over the figures' feet, which burst as a pile runs by
+    'Fog_Doors': (40, 'instances'),  # fog banks over the ways out, in front of everything that fights
     'Foreground': (50, 'sprites'),  # still pictures in front of the figures
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Aftereffects': (20, 'instances'),
