@@ -216,3 +216,32 @@ TEST_F(Park, TheEnhancedCreatureBombsOnItsOwnClockAndLeavesTheSoulBeforeTheWayOp
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Park, FilmStripsOfTheFight)
+{
+    enter("room_creature");
+    film("creature_opening.png", 12, 40);
+    creature& c = fight();
+    put_hero(60, 224);
+    stage(c, 250, creature::combo_low);
+    c.xscale = -1;
+    film("creature_combo.png", 14, 16);
+    stage(*boss(), 300, creature::dash);
+    boss()->xscale = -1;
+    boss()->dest_x = boss()->dest_array[0];
+    film("creature_dash.png", 12, 8);
+    stage(*boss(), 192, creature::turn_slash);
+    film("creature_turn.png", 10, 6);
+    stage(*boss(), 192, creature::leap_out);
+    boss()->short_leap = true;
+    film("creature_leaves.png", 14, 24);
+    boss()->hp = 50; // wounded
+    film("creature_wounded.png", 8, 10);
+    stage(*boss(), 192, creature::idle);
+    boss()->deliver(boss()->hp + 10, 0);
+    film("creature_death.png", 14, 26);
+}
+
+} // namespace
