@@ -56,7 +56,9 @@ void boss_hp_bar_appear::on_step()
     image = shown;
     if (shown % 2 == 1) bar_height = shown;
     if (frame >= frame_rate * frame_count()) {
-        if (auto* b = rt::create<boss_hp_bar>(x, y, layer())) b->follow(bar);
+        const rt::Class kind = bar.bar_class ? bar.bar_class : rt::Class::of<boss_hp_bar>();
+        if (rt::Instance* made = kind.create(x, y, layer()); made && made->is<boss_hp_bar>())
+            static_cast<boss_hp_bar*>(made)->follow(bar);
         destroy();
     }
 }
@@ -92,6 +94,11 @@ void boss_hp_bar::follow(const boss_bar_setup& setup)
     for (const auto& part : parts)
         if (const breakable* p = part.get()) full += p->hp_max;
     if (full > 0) hp_max = hp_previous = hp_now = full;
+}
+
+bool boss_hp_bar::following() const
+{
+    return boss.get() || std::any_of(parts.begin(), parts.end(), [](const auto& p) { return p.get(); });
 }
 
 void boss_hp_bar::follow_health()

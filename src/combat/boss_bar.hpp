@@ -22,6 +22,7 @@ struct boss_bar_setup {
     int banner_wait = 75;                  // steps from the bar's break-up to the banner
     double shift = 0;                      // range and value lowered by this: the bar empties this far above 0
     bool lowest = false; // shows the lowest health the boss has fallen to, which a reserve it draws on never refills
+    rt::Class bar_class; // a bar of its own that reads a health no breakable holds (a pool); the plain bar when empty
 };
 
 /// The opening: the emblem forms and the grey bar grows up and down from its middle.
@@ -62,10 +63,12 @@ struct boss_hp_bar : rt::Instance {
     void pin();
     /// Takes on what to follow: full health from the boss, or from the parts that are left.
     void follow(const boss_bar_setup& setup);
+    /// Whether what it shows is still there: the boss, one of the parts, or a pool's keeper.
+    virtual bool following() const;
 
-private:
+protected:
     /// Copies the boss's health while it is hurt (the parts' sum while any is), and notices when all are gone.
-    void follow_health();
+    virtual void follow_health();
 };
 
 /// The slain banner: the boss's name, then "SLAIN" beneath it, each blinking through four colour phases.

@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "monsters/beast/bat.hpp"
 #include "monsters/necromancer/necromancer.hpp"
+#include "rooms/room_graveyard4.hpp"
 #include "world/camera_zone.hpp"
 #include "world/level_totals.hpp"
 #include "world/world_fixture.hpp"
@@ -22,6 +23,7 @@
 
 namespace {
 using namespace grave35;
+namespace area = rooms::room_graveyard4;
 
 class Graveyard4 : public fixture::Yard {
 public:
@@ -93,7 +95,7 @@ TEST_F(Graveyard4, LeverPairOpensTheVaultOnlyWhenBothFallInTime)
         EXPECT_EQ(wall_top(vault_wall_x, foot_walls_y), c.opens ? foot_walls_y - 48 : foot_walls_y) << c.gap;
         auto* zone = static_cast<camera_change*>(rt::Class::find("grave35_camera_change1").first());
         ASSERT_NE(zone, nullptr);
-        EXPECT_EQ(zone->view_l, c.opens ? 0 : well_l) << c.gap;
+        EXPECT_EQ(zone->view_l, c.opens ? 0 : area::well.l) << c.gap;
         if (c.opens) {
             h.steps(lever_pair_window);
             EXPECT_FALSE(rt::exists<grave35_lever1_1>()) << "a spent lever with no partner left stays spent";
@@ -130,7 +132,7 @@ TEST_F(Graveyard4Vault, RunsFromItsLeverToTheOpenWayOn)
     auto* lever = rt::first<grave35_lever2>();
     ASSERT_NE(lever, nullptr);
     lever->destroy();
-    EXPECT_EQ(g::view_r, vault_r);
+    EXPECT_EQ(g::view_r, area::vault.r);
     EXPECT_EQ(g::view_top, 896);
     ev->start_arena(); // a second start changes nothing
     std::set<rt::Id> necros, coffins, vampires;
@@ -162,11 +164,11 @@ TEST_F(Graveyard4Vault, RunsFromItsLeverToTheOpenWayOn)
     EXPECT_EQ(wall_top(vault_wall_x, foot_walls_y), foot_walls_y);
     EXPECT_EQ(wall_top(foot_wall_l, foot_walls_y), foot_walls_y - 48);
     EXPECT_EQ(wall_top(foot_wall_r, foot_walls_y), foot_walls_y - 48);
-    EXPECT_EQ(g::view_r, well_r);
+    EXPECT_EQ(g::view_r, area::well.r);
     EXPECT_EQ(g::view_top, 80);
     auto* zone = static_cast<camera_change*>(rt::Class::find("grave35_camera_change2").first());
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->view_r, gallery_r);
+    EXPECT_EQ(zone->view_r, area::gallery.r);
 }
 
 // With two necromancers on screen the next waits; the first coffin comes by the hero's height, the second from
@@ -325,7 +327,7 @@ TEST_F(CryptVault, TheCoffinsZombiesWalkOffAlongTheirFloors)
     ASSERT_NO_FATAL_FAILURE(raise_both_coffins());
     ASSERT_EQ(rt::count<zombie_coffin_spawner>(), 2);
     put(200, 1072); // in the vault, with the view on it, where its dead wake
-    g::view_l = 0, g::view_r = vault_r, g::view_top = 896;
+    g::view_l = 0, g::view_r = area::vault.r, g::view_top = 896;
     h.steps(60);
     rt::each<zombie>([](zombie& z) {
         if (z.summoned) z.destroy(); // any let out while he came

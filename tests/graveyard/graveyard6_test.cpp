@@ -13,6 +13,7 @@
 #include "grave_yard.hpp"
 #include "monsters/ghost/spirit.hpp"
 #include "monsters/imp/imp.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "world/exit_door.hpp"
 #include "world/pit_plane.hpp"
 #include "world/shuttles.hpp"
@@ -22,6 +23,7 @@
 #include <vector>
 
 namespace {
+namespace area = rooms::room_graveyard6;
 
 class Graveyard6 : public grave::GraveYard {
 public:
@@ -217,8 +219,8 @@ TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
     EXPECT_TRUE(core::run_held());
     h.steps(46);
     EXPECT_FALSE(core::run_held());
-    EXPECT_EQ(g::view_l, grave6::arena_l);
-    EXPECT_EQ(g::view_r, grave6::arena_r);
+    EXPECT_EQ(g::view_l, area::arena.l);
+    EXPECT_EQ(g::view_r, area::arena.r);
 }
 
 // A hero who strikes down everything as it comes sees the whole arena: three waves, four streams, the vampire
@@ -269,7 +271,7 @@ TEST_F(Graveyard6, KnightsPitOpensItsWallsOnceNoKnightStands)
     ASSERT_LT(until([] { return rt::count<death_knight>() == 1; }, 500), 500);
     rt::first<death_knight>()->destroy();
     ASSERT_LT(until([] { return !rt::exists<grave5_event4>(); }, 400), 400);
-    EXPECT_EQ(g::view_bot, grave6::upper_bot);
+    EXPECT_EQ(g::view_bot, area::upper.bot);
     h.steps(200);
     std::vector<double> moved;
     rt::each<wall_moving>([&](wall_moving& w) { moved.push_back(w.x); });
@@ -347,7 +349,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         rt::first<grave5_lever2_2>()->destroy();
         EXPECT_TRUE(rt::exists<grave5_lever2_1>());
         EXPECT_FALSE(rt::exists<retract_plane>());
-        EXPECT_EQ(g::view_bot, grave6::upper_bot);
+        EXPECT_EQ(g::view_bot, area::upper.bot);
         EXPECT_FALSE(core::run_held());
         EXPECT_FALSE(g::monster_pause);
         EXPECT_EQ(g::view_l, 16);
@@ -493,7 +495,7 @@ TEST_F(Graveyard6Room, KnightsPitOpensTheWayDown)
     ASSERT_LT(steps, 3000) << "downed " << downed << " pit " << rt::exists<grave5_event4>() << " hero " << hero().x
                            << "," << hero().y << " slabs " << slabs;
     EXPECT_EQ(downed, 2);
-    EXPECT_EQ(g::view_bot, grave6::upper_bot);
+    EXPECT_EQ(g::view_bot, area::upper.bot);
     h.steps(200);
     put(centre, 528);
     h.steps(60);

@@ -1,9 +1,10 @@
-// A quick-load in every boss fight of the first three missions replays it exactly: saved a while into the fight,
-// the same keys played straight on and played again after each load give the same game, instance by instance,
-// however much sound, smoke and blood the tries before each load left going.
+// A quick-load in every boss fight of the first three missions, and in the kraken's, replays it exactly: saved a while
+// into the fight, the same keys played straight on and played again after each load give the same game, instance by
+// instance, however much sound, smoke and blood the tries before each load left going.
 #include "journey.hpp"
 #include "mission.hpp"
 
+#include "content/town/kraken/kraken.hpp"
 #include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
 #include "runtime/random.hpp"
@@ -35,6 +36,18 @@ route::Route into_death_grips()
     return r;
 }
 
+/// The kraken's three heads up and its first pattern going: beams, fans and the first open eye.
+route::Goal kraken_opened()
+{
+    return route::until(
+        "the kraken's first pattern",
+        [] {
+            const kraken_control* k = rt::first<kraken_control>();
+            return k && k->started && k->attack >= 1;
+        },
+        1500);
+}
+
 const Fight fights[] = {
     {"room_frank", 1, hub::cowgirl, [] { return just(mission::routes::first_dynamo()); }},
     {"room_frank_elite", 1, hub::hunter, [] { return just(mission::routes::first_dynamo()); }},
@@ -45,6 +58,7 @@ const Fight fights[] = {
     {"room_baphometh_elite", 3, hub::werewolf, [] { return just(mission::routes::overseer_hurt()); }},
     {"room_bone_hands", 3, hub::hunter, into_death_grips},
     {"room_bone_dragon", 3, hub::sorceress, [] { return just(mission::routes::bone_dragon_hurt()); }},
+    {"room_kraken", 4, hub::hunter, [] { return just(kraken_opened()); }},
 };
 
 /// What decides the game from here on: every instance by class, place and frame, in order, and the generator.

@@ -12,14 +12,22 @@ namespace {
 
 class TownShots : public fixture::Yard {
 public:
+    /// The pictures show a real hero, whom the level's camera follows as it follows a player.
+    void SetUp() override
+    {
+        Yard::SetUp();
+        h.run_line("hero hunter");
+    }
+    player* hunter() { return static_cast<player*>(g::character.first()); }
+    void put(double x, double feet) { h.run_line("at " + std::to_string(int(x)) + " " + std::to_string(int(feet))); }
     /// Plays `steps` with the hero's health kept full, then keeps a picture.
     void shoot(const std::string& name, int steps)
     {
         for (int i = 0; i < steps; ++i) {
-            if (auto* p = rt::first<test_hero>()) p->hp = std::max(p->hp, 3.0);
+            if (player* p = hunter()) p->hp = std::max(p->hp, 3.0);
             h.steps(1);
         }
-        ASSERT_TRUE(rt::exists<test_hero>()) << name << ": the hero is still in play";
+        ASSERT_TRUE(hunter()) << name << ": the hero is still in play";
         const auto out = std::filesystem::path(MK_TOWN_SHOTS);
         std::filesystem::create_directories(out);
         h.screenshot(out / (name + ".png"));
@@ -30,7 +38,7 @@ public:
 TEST_F(TownShots, EachPieceAtPlayInTheYard)
 {
     enter("room_town_yard", 10);
-    constexpr double ground = 272 - 16, bridge = 256 - 16;
+    constexpr double ground = 272, bridge = 256;
     put(560, ground);
     shoot("yard_rats", 150);
     put(700, ground);

@@ -191,15 +191,17 @@ bool woken(const rt::Ref<level_event>& watched)
     return !e || e->active || e->wave >= 0;
 }
 
-/// Whether a boss fight is under way: its bar is up, with the boss (or one of the parts) that it follows there.
+/// Whether a boss fight is under way: its bar is up, with the boss (or one of the parts, or the keeper of the pool)
+/// that it follows there.
 bool fight_on()
 {
     auto follows = [](const rt::Ref<breakable>& boss, const std::vector<rt::Ref<breakable>>& parts) {
         return boss.get() || std::any_of(parts.begin(), parts.end(), [](const auto& p) { return p.get(); });
     };
     bool on = false;
-    rt::each<boss_hp_bar_appear>([&](boss_hp_bar_appear& b) { on = on || follows(b.bar.boss, b.bar.parts); });
-    rt::each<boss_hp_bar>([&](boss_hp_bar& b) { on = on || follows(b.boss, b.parts); });
+    rt::each<boss_hp_bar_appear>(
+        [&](boss_hp_bar_appear& b) { on = on || follows(b.bar.boss, b.bar.parts) || b.bar.bar_class; });
+    rt::each<boss_hp_bar>([&](boss_hp_bar& b) { on = on || b.following(); });
     return on;
 }
 

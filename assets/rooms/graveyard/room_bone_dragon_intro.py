@@ -40,7 +40,7 @@ room.box('graved_event3', 832, 272, 16, HALL - 272, name='graved_shut')
 room.place('checkpoint_inactive1', 128, PASSAGE - 32, name='graved_checkpoint', layer='Triggers')
 room.place('justice', 928, HALL, name='graved_justice')
 room.door('graved_exit', 1120, HALL - 48, name='graved_exit')
-room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23')
+room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23', spot_number=23)
 for k, x in enumerate((1080, 1100), start=1):
     room.place('breakable_bone', x, HALL - 16, name=f'graved_bones{k}', layer='Breakables')
 # The cultists' offerings, left on the ledge of the passage above the pit.

@@ -77,7 +77,7 @@ room.box('grave1_event1', 1088, GROUND, 32, 48, name='grave1_event1')
 room.place('wall_moving', 1056, GROUND, layer='Walls', name='grave1_pen_slab', scale=(2, 1))
 room.place('wall_moving', 1008, 304, layer='Walls', name='grave1_pen_way_back', scale=(2, 3))
 room.place('grave1_lever1', 1080, 320, layer='Breakables', scale=(-1, 1), name='grave1_lever1')
-room.place('bonus_silver_2', 744, 248, layer='Bonuses', name='grave1_silver1')
+room.place('bonus_silver_2', 744, 248, layer='Bonuses', name='grave1_silver1', spot_number=1)
 
 # ---- The catacombs -----------------------------------------------------------------------------------------
 room.carve(16, CATA_TOP, W - 32, CATA - CATA_TOP)
@@ -105,7 +105,7 @@ room.place('gate', 1520, CATA - 16, layer='Doors', scale=(-1, 1), name='grave1_a
 room.place('gate', 1888, CATA - 16, layer='Doors', name='grave1_arena_gate_east')
 room.place('skull_ward_h_spawner0', 760, 820, facing=1, name='grave1_ward1')
 room.place('skull_ward_h_spawner0', 4560, 820, facing=-1, name='grave1_ward2')
-room.place('bonus_silver_2', 1792, 824, layer='Bonuses', name='grave1_silver2')
+room.place('bonus_silver_2', 1792, 824, layer='Bonuses', name='grave1_silver2', spot_number=2)
 room.place('bonus_score_01', 1772, 824, layer='Bonuses')
 
 # ---- The chest room ----------------------------------------------------------------------------------------
@@ -114,7 +114,7 @@ room.ledge(1504, 320, 96)
 room.ledge(1632, 288, 64)
 room.wall_behind(1472, 176, 304, CHEST - 176)
 chest_room = room.area('chest_room', 1384, 160, 1784, 400)
-room.place('bonus_chest_item_closed', 1696, CHEST, layer='Bonuses', name='grave1_chest1')
+room.place('bonus_chest_item_closed', 1696, CHEST, layer='Bonuses', name='grave1_chest1', spot_number=1)
 room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')
 
 # ---- The crypt and its gallery -----------------------------------------------------------------------------
@@ -138,7 +138,7 @@ room.box('grave1_event5', 2096, 256, 16, GALLERY - 256, name='grave1_event5')
 room.place('wall_moving', 2544, 256, layer='Walls', name='grave1_gallery_slab', scale=(4, 1))
 room.box('grave1_event_wall_reset1', 2256, 256, 16, GALLERY - 256, name='grave1_event_wall_reset1')
 room.box('grave1_event6', 2400, 192, 16, 32, name='grave1_event6')
-room.place('bonus_silver_2', 2432, 152, layer='Bonuses', name='grave1_silver3')
+room.place('bonus_silver_2', 2432, 152, layer='Bonuses', name='grave1_silver3', spot_number=3)
 # The gallery's east end lies over the catacombs on rotten boards; the grey hides what is under them.
 room.carve(2656, GALLERY, 48, CATA_TOP - GALLERY)
 room.place('grave1_fake_floor', 2656, GALLERY, layer='Walls', name='grave1_fake_floor', scale=(3, 1))
@@ -154,7 +154,7 @@ room.box('grave1_event8', 3240, 816, 16, 112, name='grave1_event8')
 room.box('grave1_event13', 3616, 848, 32, 80, name='grave1_event13')
 for cx in (3712, 3800, 3888):
     room.stand('zombie_coffin2_appear', cx, CATA)
-room.place('bonus_silver_2', 4016, 840, layer='Bonuses', name='grave1_silver5')
+room.place('bonus_silver_2', 4016, 840, layer='Bonuses', name='grave1_silver5', spot_number=5)
 room.place('bonus_score_01', 3996, 840, layer='Bonuses')
 
 # ---- The totem's terrace -----------------------------------------------------------------------------------
@@ -195,7 +195,7 @@ room.place('gate', 3600, NICHE, layer='Doors', scale=(-1, 1), name='grave1_stair
 room.place('grave1_lever4', 3608, NICHE - 24, layer='Breakables', name='grave1_lever4')
 for i in range(3):                               # the walk's planks, which slide in under the open gate
     room.place('platform_moving', 3608, NICHE + 16 * i, layer='Walls', scale=(2, 1))
-room.place('bonus_silver_2', 3808, 152, layer='Bonuses', name='grave1_silver6')   # at the stair's head
+room.place('bonus_silver_2', 3808, 152, layer='Bonuses', name='grave1_silver6', spot_number=6)   # at the stair's head
 room.place('bonus_chest_inactive', 3760, 176, layer='Bonuses', name='grave1_hidden_chest')
 room.box('grave1_event12_chest', 3752, 160, 16, 16, name='grave1_event12_chest')
 
@@ -206,7 +206,7 @@ room.ledge(4784, 192, 64)
 room.ledge(4912, 160, 96)
 hilltop = room.area('hilltop', 4672, 32, 5120, 288)
 room.wall_behind(4672, 48, 448, HILL - 48, openings=[(4720, 64, 352, 112)])
-room.place('bonus_silver_2', 4944, 136, layer='Bonuses', name='grave1_silver4')
+room.place('bonus_silver_2', 4944, 136, layer='Bonuses', name='grave1_silver4', spot_number=4)
 room.door('grave1_door_exit', 5040, HILL - 48, name='grave1_door_exit')
 
 # ---- Doors, each pair with its partner ---------------------------------------------------------------------

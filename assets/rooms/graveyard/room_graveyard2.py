@@ -67,7 +67,7 @@ room.stand('death_knight_inactive', 904, NAVE, name='grave2_knight_west')
 room.stand('death_knight_inactive', 1192, NAVE, name='grave2_knight_east')
 room.box('grave2_event4', 1560, 200, 152, 24, name='grave2_event4')
 room.box('grave2_camera_change2', 1840, 16, 16, CRYPT - 16, name='grave2_camera_change2')
-room.place('bonus_silver_2', 1976, NAVE - 24, layer='Bonuses', name='grave2_silver7')
+room.place('bonus_silver_2', 1976, NAVE - 24, layer='Bonuses', name='grave2_silver7', spot_number=7)
 room.place('bonus_score_01', 1956, NAVE - 24, layer='Bonuses')
 for px, what in ((560, 'font'), (700, 'pew'), (1048, 'altar'), (860, 'candelabrum'), (1240, 'candelabrum'),
                  (1420, 'pillar'), (1560, 'pew'), (1800, 'pillar'), (1960, 'candelabrum')):
@@ -136,7 +136,7 @@ room.stand('death_knight_inactive', 2944, HALL, name='grave2_duel_knight')
 room.door('grave_door_exit2', 2864, HALL - 48, name='grave_door_exit2')
 room.place('grave2_lever1', 2992, 424, layer='Breakables', name='grave2_lever1')
 room.place('gate', 3040, HALL - 16, layer='Doors', name='grave2_shut_gate3')
-room.place('bonus_silver_2', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8')
+room.place('bonus_silver_2', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8', spot_number=8)
 room.place('bonus_score_01', 3160, HALL - 24, layer='Bonuses')
 room.vault(2640, 272, 560, HALL - 272, openings=[(3072, 304, 64, 80)])  # the prisoner's chains hang west of it
 for px, what in ((2680, 'stalagmite'), (2780, 'brazier'), (2920, 'rune_stone'), (3010, 'brazier'),

@@ -83,7 +83,19 @@ room.ledge(784, 208, 80)
 room.ledge(1104, 256, 64)
 room.fill(1600, 304, 64, 16)
 room.ledge(1696, 240, 80)
+# The areas the doors show, each where its door leads.
 graves = room.area('graves', 0, 0, 2224, 352)
+hill = room.area('hill', 0, 0, W, 320)
+hilltop = room.area('hilltop', 2208, 0, 2880, 320)
+west_shaft = room.area('west_shaft', 208, 352, 800, 1152)
+middle_band = room.area('middle_band', 880, 304, W, 1088)
+upper_crypt = room.area('upper_crypt', 1712, 512, 2096, 800)
+east_crypt = room.area('east_crypt', 3312, 480, 3696, 688)
+nest_hall = room.area('nest_hall', 2704, 1008, 3120, 1232)
+elite_cell = room.area('elite_cell', 1792, 1088, 2176, 1312)
+west_low = room.area('west_low', 16, 1120, 1776, 1664)
+east_low = room.area('east_low', 3168, 1072, W, 1632)
+deep_crypt = room.area('deep_crypt', 1840, 1296, 3104, H)
 room.bounds(0, 0, 976, 352)
 room.place('game_controller', 32, 16)
 room.place('player_position', 80, GRAVES - 32, facing=1)
@@ -92,7 +104,8 @@ room.place('event_mission_midpoint1', 224, GRAVES - 32, point=0)
 room.box('grave3_camera_change13', 960, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change13')
 room.box('grave3_camera_change5', 1936, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change5')
 room.box('grave3_event_ghost1', 720, 160, 32, GRAVES - 160, name='grave3_event_ghost1')
-room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10')   # in a jump from the tomb
+# In a jump from the tomb:
+room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10', spot_number=10)
 for px, what in ((40, 'dead_tree'), (150, 'headstone'), (230, 'cross'), (368, 'tomb'), (450, 'angel'),
                  (560, 'headstone'), (690, 'railing'), (900, 'lantern'), (1040, 'cross'), (1220, 'tomb'),
                  (1330, 'headstone'), (1520, 'railing'), (1760, 'angel'), (1880, 'headstone'), (2040, 'dead_tree'),
@@ -151,7 +164,7 @@ d4a = room.door('grave3_door4_1', 1744, UPPER - 48, name='grave3_door4_1', open=
 room.stand('vampire_appear0', 1960, UPPER, name='grave3_crypt_vampire')
 room.place('grave3_lever5_1', 2880, 720, layer='Breakables', name='grave3_lever5_1')
 d9a = room.door('grave3_door9_1', 2384, UPPER - 48, name='grave3_door9_1', open=False)
-room.place('bonus_silver_2', 3200, UPPER - 96, layer='Bonuses', name='grave3_silver12')
+room.place('bonus_silver_2', 3200, UPPER - 96, layer='Bonuses', name='grave3_silver12', spot_number=12)
 room.ledge(3184, UPPER - 64, 48)
 for px, what in ((1900, 'bone_column'), (2040, 'skull_pile'), (2260, 'torch'), (2600, 'niches'),
                  (3400, 'torch'), (3560, 'sarcophagus')):
@@ -224,7 +237,7 @@ vault(32, 1136, 1728, WEST_LOW - 1136,
 d1b = room.door('grave3_door1_2', 96, WEST_LOW - 48, name='grave3_door1_2')
 d2a = room.door('grave3_door2_1', 1696, WEST_LOW - 48, name='grave3_door2_1')
 d3a = room.door('grave3_door3_1', 880, WEST_LOW - 48, name='grave3_door3_1')
-room.place('bonus_silver_2', 424, 1480, layer='Bonuses', name='grave3_silver11')
+room.place('bonus_silver_2', 424, 1480, layer='Bonuses', name='grave3_silver11', spot_number=11)
 for px, what in ((60, 'torch'), (300, 'sarcophagus'), (480, 'niches'), (760, 'cobweb'), (1000, 'skull_niche'),
                  (1320, 'sarcophagus'), (1560, 'torch')):
     room.prop(what, px, room.floor_below(px, WEST_LOW - 40), theme='grave_catacombs')
@@ -234,7 +247,7 @@ room.carve(1808, 1104, 352, CELL - 1104)
 vault(1808, 1104, 352, CELL - 1104, openings=[(1952, 1120, 64, 80)])
 d3b = room.door('grave3_door3_2', 1824, CELL - 48, name='grave3_door3_2', open=False)
 room.box('grave3_event5_2', 1880, CELL - 64, 16, 64, name='grave3_event5_2')
-room.place('bonus_chest_item_inactive', 2032, CELL, layer='Bonuses', name='grave3_chest3')
+room.place('bonus_chest_item_inactive', 2032, CELL, layer='Bonuses', name='grave3_chest3', spot_number=3)
 for px, what in ((1900, 'brazier'), (2120, 'chained_bones')):
     room.prop(what, px, CELL, theme='grave_depths')
 
@@ -251,7 +264,7 @@ vault(224, 368, 560, SHAFT - 368, openings=[(288, 400, 64, 96), (640, 720, 48, 9
 d5b = room.door('grave3_door5_2', 736, SHAFT - 48, name='grave3_door5_2')
 room.place('grave3_lever6_1', 500, 1100, layer='Breakables', name='grave3_lever6_1')
 room.box('grave3_event5_3', 400, 464, 16, 64, name='grave3_event5_3')
-room.place('bonus_chest_item_inactive', 400, 528, layer='Bonuses', name='grave3_chest4')
+room.place('bonus_chest_item_inactive', 400, 528, layer='Bonuses', name='grave3_chest4', spot_number=4)
 d6a = room.door('grave3_door6_1', 240, 480, name='grave3_door6_1', open=False)
 d6b = room.door('grave3_door6_2', 688, SHAFT - 48, name='grave3_door6_2', open=False)
 # The bone lifts up the shaft's west side: each sinks 80 px and rises again, twins a half beat apart.
@@ -288,13 +301,13 @@ room.ledge(2720, 1632, 32)
 room.ledge(2752, 1600, 16)
 room.box('grave3_event5_1', 2096, DEEP - 48, 16, 48, name='grave3_event5_1')
 room.place('wall_moving', 2112, DEEP - 104, layer='Walls', name='grave3_elite_pillar', scale=(1, 4))
-room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2')
+room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2', spot_number=2)
 room.place('grave3_lever7_1', 2400, 1408, layer='Breakables', name='grave3_lever7_1')
 # The start point's retreat, by the door and clear of the steps he jumps up from the start: inside it he cannot jump.
 room.box('event_retreat', 2136, DEEP - 64, 48, 64, name='grave3_start_retreat')
 room.place('grave3_lever4_1', 2500, 1392, layer='Breakables', name='grave3_lever4_1')
 room.place('wall_moving', 2512, DEEP - 112, layer='Walls', name='grave3_alcove_wall', scale=(2, 7))
-room.place('bonus_chest_item_closed', 2544 - 16, DEEP, layer='Bonuses', name='grave3_chest5')
+room.place('bonus_chest_item_closed', 2544 - 16, DEEP, layer='Bonuses', name='grave3_chest5', spot_number=5)
 room.carve(2528, DEEP - 64, 48, 64)
 for px, what in ((1880, 'stalagmite'), (2240, 'brazier'), (2380, 'chained_bones'), (2460, 'rune_stone'),
                  (2700, 'brazier'), (2980, 'vent')):

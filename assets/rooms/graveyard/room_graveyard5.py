@@ -298,12 +298,12 @@ room.place('ghost_torch', 1296, 1096, name='grave4_torch')
 for i, (x, y) in enumerate(((352, 1424), (3024, NAVE), (1232, 1136))):
     room.place('breakable_bone', x, y, layer='Breakables', scale=(2, 2))
     room.box(f'grave4_event{11 + i}', x - 8, y - 16, 16, 16)
-room.place('bonus_chest_silver_closed', 704, 1136, layer='Bonuses', name='grave4_silver16')
-room.place('bonus_chest_silver_closed', 2192, 1072, layer='Bonuses', name='grave4_silver17')
-room.place('bonus_chest_silver_closed', 4640, 560, layer='Bonuses', name='grave4_silver18')
-room.place('bonus_chest_silver_closed', 2928, 1360, layer='Bonuses', name='grave4_silver19')
-room.place('bonus_chest_silver_closed', 432, 1024, layer='Bonuses', name='grave4_silver20')
-room.place('bonus_chest_item_closed', 3136, 2096, layer='Bonuses', name='grave4_chest7')
+room.place('bonus_chest_silver_closed', 704, 1136, layer='Bonuses', name='grave4_silver16', spot_number=16)
+room.place('bonus_chest_silver_closed', 2192, 1072, layer='Bonuses', name='grave4_silver17', spot_number=17)
+room.place('bonus_chest_silver_closed', 4640, 560, layer='Bonuses', name='grave4_silver18', spot_number=18)
+room.place('bonus_chest_silver_closed', 2928, 1360, layer='Bonuses', name='grave4_silver19', spot_number=19)
+room.place('bonus_chest_silver_closed', 432, 1024, layer='Bonuses', name='grave4_silver20', spot_number=20)
+room.place('bonus_chest_item_closed', 3136, 2096, layer='Bonuses', name='grave4_chest7', spot_number=7)
 
 # ---- The sealed orb, and the hell area under the crypt
 

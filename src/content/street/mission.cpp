@@ -2,6 +2,7 @@
 #include "missions/mission.hpp"
 #include "rooms/room_creature.hpp"
 #include "rooms/room_creature_elite.hpp"
+#include "rooms/room_kraken.hpp"
 
 namespace {
 using namespace missions;
@@ -30,7 +31,7 @@ const MissionTable street{{
             {"room_street5", level, {80, 1008, 2704, 3712}, "msc_explore_dungeon4", 5580, 378, 6},
             {"room_street6", level, {0, 272, 0, 1568}, "msc_explore_dungeon4", 1420, 106, 7},
             {"room_kraken_intro", boss_approach, {0, 240, 0, 992}, "msc_transition_open4", 2370, 6, 8},
-            {"room_kraken", boss_arena, {0, 216, 0, 384}, "", 2370, 6, 8},
+            {"room_kraken", boss_arena, rooms::room_kraken::start, "", 2370, 6, 8},
         },
     .start_points = {{"room_street1", rt::Sprite{"spr_map_street1"}},
                      {"room_street3", rt::Sprite{"spr_map_street2"}, "street_mid_starter1"},

@@ -253,12 +253,15 @@ Route graveyard5(bool everything)
                 return none_standing({1488, 272, 2528, 640});
             },
             3600));
-        // Down the shaft: its ledges' dead and their vampires, whose bats come on as long as one lives.
-        r.push_back(hunting_ground("the shaft's upper ledges", {2140, 834, 2350, 864}));
+        // Down the shaft: its ledges' dead and their vampires, whose bats come on as long as one lives. The
+        // upper ledges, over the shaft's open middle, come last: a dead one falling off a ledge drops past them,
+        // and a hunt there that goes after it takes him down to the shaft's foot, into its crowd, with the silver
+        // still above him.
         r.push_back(hunting_ground("the shaft's first west ledge", {1600, 738, 1760, 768}));
         r.push_back(hunting_ground("the shaft's second west ledge", {1620, 930, 1780, 960}));
         r.push_back(silver(17));
         r.push_back(hunting_ground("the shaft's east ledges", {2220, 1042, 2420, 1072}));
+        r.push_back(hunting_ground("the shaft's upper ledges", {2140, 834, 2350, 864}));
         // The second lever's alcove is the way into the lever stair and its cell.
         r.push_back(stand("under the second lever", {2360, 1042, 2420, 1072}));
         // Shot at from the floor, the lever is behind the alcove's stones under it: a gunner or a mage gets up

@@ -5,6 +5,7 @@
 // hall and down to the fire crypt, whose lifts take him to its coin and to the hidden vault's chest.
 #include "playthrough/mission.hpp"
 
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
@@ -12,6 +13,8 @@
 #include "content/graveyard/monsters/vampire.hpp"
 #include "runtime/world.hpp"
 #include "world/moving_pieces.hpp"
+
+#include <cmath>
 
 namespace mission::routes {
 
@@ -164,7 +167,29 @@ Route graveyard6(bool everything)
     const rt::Box arena{0, 2160, 576, 2480};
     const Goal arena_fight = fight_through("the great arena", won, arena, 30000, everything ? storey : 16);
     if (everything)
-        r.push_back(arena_fight);
+        // What is left last may stand where his shots from across the arena do not meet it (an armoured cultist
+        // by the ladder between two tiers): he walks up to it, letting be what he passes, and fights it there.
+        r.push_back({arena_fight.name, [arena_fight, won, arena](pilot::Pilot& p) {
+                         if (arena_fight.reach(p)) return true;
+                         for (int tries = 0; tries < 3 && !won() && p.hero(); ++tries) {
+                             const player* h = p.hero();
+                             const monster* last = nullptr;
+                             double nearest = 1e18;
+                             rt::each<monster>([&](const monster& m) {
+                                 const double d = std::hypot(m.x - h->x, m.y - h->y);
+                                 if (m.hp > 0 && m.x >= arena.left && m.x < arena.right && m.y >= arena.top &&
+                                     m.y < arena.bottom && d < nearest)
+                                     last = &m, nearest = d;
+                             });
+                             if (!last) break;
+                             const rt::Box b = last->box();
+                             p.options().fight = false;
+                             p.stand("up to what is left of the arena", {b.left - 16, b.top, b.right + 16, b.bottom});
+                             p.options().fight = true;
+                             if (fight_through(arena_fight.name, won, arena, 6000, storey).reach(p)) return true;
+                         }
+                         return won();
+                     }});
     else
         // The last of a cultist stream may stay up on the top tiers, out of her magic's reach from below and
         // beyond where her plans from the floor find a way: the sorceress climbs the middle ladder to the top

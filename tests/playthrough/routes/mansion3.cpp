@@ -8,8 +8,12 @@
 #include "content/mansion/levels/mansion3_mage_wakes.hpp"
 #include "content/mansion/levels/mansion3_pit_arena.hpp"
 #include "content/mansion/monsters/cerberus.hpp"
+#include "heroes/beast/beast_hero.hpp"
 #include "monsters/cultist/cultist_mage.hpp"
 #include "runtime/world.hpp"
+
+#include <cmath>
+#include <string>
 
 namespace mission::routes {
 
@@ -34,6 +38,49 @@ bool on_the_attic() { return the_hero() && the_hero()->y < 512; }
 Goal while_on_the_attic(Goal then)
 {
     return {then.name, [then](pilot::Pilot& p) { return !on_the_attic() || then.reach(p); }};
+}
+
+/// A mage of the gallery's fight hanging in the air right over the hero, too close for an upward aim.
+const cultist_mage* mage_over(const player& h)
+{
+    const cultist_mage* over = nullptr;
+    rt::each<cultist_mage>([&](const cultist_mage& m) {
+        if (m.hp > 0 && std::abs(m.x - h.x) < 24 && m.y < h.y - 24 && m.y > h.y - 80) over = &m;
+    });
+    return over;
+}
+
+/// The gallery's fight, to the phantom's fall. Its mages come down onto the tables and the air between them; a
+/// hero who shoots or casts up at one right over him goes round it to aim from its far side, and turns back each
+/// time he passes under it. So whenever one hangs over him he steps out to the spot on his side of it from which
+/// his aim meets it, and fights on from there. A beast leaps at it where it is.
+Goal gallery_fight()
+{
+    const std::string name = "the gallery's phantom";
+    return {name, [name](pilot::Pilot& p) {
+                const auto over = [&p] {
+                    const player* h = p.hero();
+                    return h && !h->is<beast_hero>() ? mage_over(*h) : nullptr;
+                };
+                const int end = p.steps_taken() + 14400;
+                while (true) {
+                    const int round = p.steps_taken();
+                    const auto done_or_over = [&] {
+                        return gone("mansion3_gallery") || (p.steps_taken() - round > 30 && over());
+                    };
+                    if (!p.wait_until(name, done_or_over, end - p.steps_taken())) return false;
+                    if (gone("mansion3_gallery")) return true;
+                    const cultist_mage* m = over();
+                    const player* h = p.hero();
+                    if (!m || !h) continue;
+                    // The aim leaves him a little ahead and above and climbs one px a px to the mage's middle.
+                    const double beside = h->y - m->y - 8;
+                    const double spot = m->x + (h->x < m->x ? -beside : beside);
+                    const rt::Box feet = h->box();
+                    p.stand("beside the mage",
+                            {static_cast<int>(spot) - 6, feet.top, static_cast<int>(spot) + 6, feet.bottom});
+                }
+            }};
 }
 
 } // namespace
@@ -74,8 +121,7 @@ Route mansion3(bool everything)
         r.push_back(door("mansion3_door8_1"));
         r.push_back(silver(11));
         r.push_back(trigger("mansion3_gallery"));
-        r.push_back(until(
-            "the gallery's phantom", [] { return gone("mansion3_gallery"); }, 14400));
+        r.push_back(gallery_fight());
         r.push_back(door("mansion3_door8_2"));
     }
     r.push_back(door("mansion3_door4_1")); // to the west wing

@@ -17,6 +17,9 @@ LAYERS = {
     'Terrain': (500, 'tiles'),
     'Burning_Kitchen_Tiles': (495, 'instances'),  # a room's fire and its soot, shown by its events
     'Burned_Kitchen_Tiles': (494, 'instances'),
+    'Kraken_Head_BG1': (470, 'instances'),  # the kraken's far heads, risen out of the far water
+    'Kraken_Head_BG2': (460, 'instances'),  # its nearer row of heads, in front of the far one
+    'Eyes': (455, 'instances'),             # the eyes those heads open
     'Walls': (400, 'instances'),    # the merged wall and platform boxes and the ladder rungs
     'Doors': (300, 'instances'),
     'Triggers': (250, 'instances'),
@@ -30,10 +33,14 @@ LAYERS = {
     'Boss_Head': (120, 'instances'),  # its head, behind the hero it bites
     'Meta_Face': (195, 'instances'),  # a boss's face, in front of the parts it covers
     'Spikes': (190, 'instances'),     # claws that come up through the floor
+    'Tentacles': (190, 'instances'),         # the kraken's tentacles, rising in front of the figures
+    'Kraken_Head_Side': (180, 'instances'),  # its side heads, which bite along the platforms
+    'Kraken_Eye_Side': (175, 'instances'),
     'Players': (100, 'instances'),
     'Leaves': (95, 'instances'),    # heaps of fallen leaves over the figures' feet, which burst as a pile runs by
-    'Fog_Doors': (40, 'instances'),  # fog banks over the ways out, in front of everything that fights
-    'Foreground': (50, 'sprites'),  # still pictures in front of the figures
+    'Foreground': (50, 'sprites'),
+    'Near_Water': (40, 'instances'),  # dark water in front of what rises out of it, behind the boss's bar  # still pictures in front of the figures
+    'Fog_Doors': (38, 'instances'),  # fog banks over the ways out, in front of everything that fights
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Aftereffects': (20, 'instances'),
 }

@@ -210,4 +210,3 @@ MK_PRESET(ceiling_drop, graved_drip4) { self.particle_drop = pt::drop_dk_red; }
 MK_PRESET(ceiling_drop, graved_drip5) { self.particle_drop = pt::drop_dk_red; }
 MK_PRESET(breakable_bone, graved_bones1) { self.hp = self.hp_max = 1; }
 MK_PRESET(breakable_bone, graved_bones2) { self.hp = self.hp_max = 1; }
-MK_PRESET(bonus_silver_2, graved_silver23) { self.spot_number = 23; }

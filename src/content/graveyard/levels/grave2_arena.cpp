@@ -118,15 +118,15 @@ void grave2_event1::on_wave(int n)
     }
     case floaters:
         if (!wait_until(in_bounds(any_monster) == 0, 60)) return;
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid, floor() - 88, 10, 1);
-        summon(rt::Class::of<cheshire_appear0>(), x_mid + 128, floor() - 64, 150);
-        summon(rt::Class::of<cheshire_appear0>(), x_mid - 128, floor() - 64, 210);
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid, above(5.5), 10, 1);
+        summon(rt::Class::of<cheshire_appear0>(), x_mid + 128, above(4), 150);
+        summon(rt::Class::of<cheshire_appear0>(), x_mid - 128, above(4), 210);
         then(more_floaters, 360);
         break;
     case more_floaters:
         if (!wait_until(!rt::exists<cacodemon>() && !rt::exists<cheshire>(), 60)) return;
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid - 120, floor() - 72, 5, 1);
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid + 120, floor() - 72, 45, 1);
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid - 120, above(4.5), 5, 1);
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid + 120, above(4.5), 45, 1);
         then(first_knight, 300);
         break;
     case first_knight:

@@ -10,6 +10,7 @@
 #include "monsters/bone/bone_appear.hpp"
 #include "monsters/necromancer/necro_summon.hpp"
 #include "monsters/necromancer/necromancer.hpp"
+#include "rooms/room_graveyard4.hpp"
 #include "runtime/random.hpp"
 #include "world/camera_zone.hpp"
 #include "world/level_events.hpp"
@@ -19,6 +20,7 @@ MK_CLASS(grave35_event2, level_event)
 
 namespace {
 using namespace grave35;
+namespace area = rooms::room_graveyard4; // the areas the room source names
 const rt::Music msc_action_general4{"msc_action_general4"}, msc_action_general2{"msc_action_general2"};
 const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"}, msc_transition_open3{"msc_transition_open3"};
 } // namespace
@@ -34,7 +36,7 @@ void grave35_event1::start_arena()
 {
     if (active) return;
     active = true;
-    g::view_r = vault_r;
+    g::view_r = area::vault.r;
     g::view_top = 896;
     glide_full();
     then(shut, 5);
@@ -122,10 +124,10 @@ void grave35_event1::on_wave(int n)
         shift_wall(wall_found_at(*this, foot_wall_l, foot_walls_y), -48, 0.5);
         shift_wall(wall_found_at(*this, foot_wall_r, foot_walls_y), -48, 0.5);
         change_music(msc_explore_dungeon3, 0.25, 30, 0.5);
-        g::view_r = well_r;
+        g::view_r = area::well.r;
         g::view_top = 80;
         rt::world().each(rt::Class::find("grave35_camera_change2"),
-                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = gallery_r; });
+                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = area::gallery.r; });
         glide_full();
         finish();
         break;
@@ -178,7 +180,7 @@ void grave35_event2::on_wave(int n)
         then(hand_over, 30);
         break;
     case hand_over:
-        g::view_l = well_l;
+        g::view_l = area::well.l;
         g::view_r = rt::world().room_width();
         g::view_bot = rt::world().room_height();
         // The zone's own width six times over, across the gallery's head.

@@ -119,8 +119,8 @@ void grave3_event1::on_wave(int n)
         if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() + rt::count<ghost>() == 0))
             return;
         // On the hall's tiers: a spitter never falls, so it comes out on the floor under its spot.
-        summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, bottom - 67), 15);
-        summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, bottom - 67), 45);
+        summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, above(4)), 15);
+        summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, above(4)), 45);
         summon(lich, x_center + 160, bottom - 99, 120);
         summon(lich, x_center - 160, bottom - 99, 150);
         then(specimens, 250);
@@ -128,8 +128,8 @@ void grave3_event1::on_wave(int n)
         break;
     case specimens:
         if (!wait_until(objects_on_screen<monster>() < 3 && no_lich_between())) return;
-        summon(rt::Class::of<specimen_appear0>(), x_center + 160, bottom - 14, 5, left);
-        summon(rt::Class::of<specimen_appear0>(), x_center - 160, bottom - 14, 65, right);
+        summon<specimen_appear0>(x_center + 160, floor(), 5, left);
+        summon<specimen_appear0>(x_center - 160, floor(), 65, right);
         break;
     case second_ghosts:
         if (!wait_until(none_on_screen<monster>() && no_lich_between())) return;
@@ -140,10 +140,10 @@ void grave3_event1::on_wave(int n)
     case necromancers: {
         if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() == 0)) return;
         const rt::Class necro = rt::Class::of<necromancer_appear0>();
-        summon(necro, x_center - 92 + rnd(64), bottom - 136 + rnd(32), 15);
-        summon(necro, x_center + 92 + rnd(64), bottom - 136 + rnd(32), 45);
-        summon(lich, x_center - 140, bottom - 18, 150);
-        summon(lich, x_center + 120, bottom - 66, 210);
+        summon(necro, x_center - 92 + rnd(64), above(8.5) + rnd(32), 15);
+        summon(necro, x_center + 92 + rnd(64), above(8.5) + rnd(32), 45);
+        summon_on(lich, x_center - 140, floor(), 150);
+        summon_on(lich, x_center + 120, above(3), 210);
         then(specimens, 420);
         then(open_up, 600);
         break;
@@ -273,10 +273,7 @@ void grave3_event5_1::start()
     glide();
 }
 
-void grave3_event5_1::spawn_elite()
-{
-    elite_fire(*this, summon(rt::Class::of<mutant_appear0>(), x - 160, floor() - 18, 5, right));
-}
+void grave3_event5_1::spawn_elite() { elite_fire(*this, summon<mutant_appear0>(x - 160, floor(), 5, right)); }
 
 void grave3_event5_1::finish_fight()
 {
@@ -294,7 +291,7 @@ bool grave3_event5_2::ready() const
 
 void grave3_event5_2::spawn_elite()
 {
-    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, floor() - 64, 20, left));
+    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, above(4), 20, left));
 }
 
 bool grave3_event5_2::done() const { return none_on_screen<monster>() && !rt::exists<fiend_tp>(); }
@@ -311,10 +308,7 @@ void grave3_event5_3::start()
     glide();
 }
 
-void grave3_event5_3::spawn_elite()
-{
-    elite_fire(*this, summon(rt::Class::of<ram_appear0>(), x + 224, floor() - 14, 20, left));
-}
+void grave3_event5_3::spawn_elite() { elite_fire(*this, summon<ram_appear0>(x + 224, floor(), 20, left)); }
 
 void grave3_event5_3::finish_fight()
 {

@@ -25,6 +25,7 @@
 #include "monsters/lich/lich.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "monsters/necromancer/necromancer.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "runtime/random.hpp"
 #include "world/exit_door.hpp"
 
@@ -236,8 +237,8 @@ void grave5_event1::on_wave(int n)
     case begin:
         hold.end();
         core::music_play(0, 0, msc_action_general3);
-        g::view_l = grave6::arena_l;
-        g::view_r = grave6::arena_r;
+        g::view_l = rooms::room_graveyard6::arena.l;
+        g::view_r = rooms::room_graveyard6::arena.r;
         g::view_bot = rt::world().room_height();
         then(next_gate, 10);
         break;

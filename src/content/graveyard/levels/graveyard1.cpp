@@ -57,14 +57,6 @@ const DoorTable doors{
 const rt::Sound snd_crumble_2{"snd_crumble_2"};
 } // namespace
 
-// The finds, in the room's order.
-MK_PRESET(bonus_chest_item_closed, grave1_chest1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_2, grave1_silver1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_2, grave1_silver2) { self.spot_number = 2; }
-MK_PRESET(bonus_silver_2, grave1_silver3) { self.spot_number = 3; }
-MK_PRESET(bonus_silver_2, grave1_silver5) { self.spot_number = 5; }
-MK_PRESET(bonus_silver_2, grave1_silver6) { self.spot_number = 6; }
-MK_PRESET(bonus_silver_2, grave1_silver4) { self.spot_number = 4; }
 // The ritual's totem reaches only the arena floor around it.
 MK_PRESET(buff_totem_inactive, grave1_totem) { self.buff_distance = 160; }
 // The stair's gate is down until its lever is shot.

@@ -2,6 +2,7 @@
 // the phantom room behind its moving wall, the spitters in the loft, the fiend and the ram at the crypt stair, and
 // the death knight's duel that opens the way out.
 #pragma once
+#include "rooms/room_graveyard2.hpp"
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/levers.hpp"
@@ -12,8 +13,9 @@ struct monster_appear;
 struct gate;
 
 namespace grave2 {
-/// Where the camera zones' bounds meet: the nave's right end, the crypt stair's, and the chapel's west wall.
-inline constexpr double nave_r = 1856, stair_r = 2640, chapel_l = 480;
+/// Where the camera zones' bounds meet: the nave's right end, the crypt stair's, and the chapel's west wall (the
+/// nave's own left side).
+inline constexpr double nave_r = 1856, stair_r = 2640, chapel_l = rooms::room_graveyard2::nave.l;
 /// The top of the loft's beams high over the nave, where its acid spitters nest.
 inline constexpr double loft_beams = 112;
 } // namespace grave2

@@ -7,9 +7,6 @@
 #include "world/moving_pieces.hpp"
 
 namespace grave35 {
-/// Where the level's camera zones and scripts meet: the well's sides, the gallery's right side, and the width of
-/// the vault, the room's left end.
-inline constexpr double well_l = 368, well_r = 752, gallery_l = 768, gallery_r = 1152, vault_r = 384;
 /// The vault's wall, on the well's left side, and the two that part the well's foot from the gallery's.
 inline constexpr double vault_wall_x = 368, foot_walls_y = 1040, foot_wall_l = 736, foot_wall_r = 768;
 /// The walls at the head of the well and of the gallery that the boneguards' end lowers.

@@ -133,7 +133,7 @@ void grave4_event2::spirit()
     const double bottom = box().bottom;
     const bool lives = objects_on_screen<necromancer>() > 0;
     if (ghosts == 6 || ghosts == 3) {
-        forced(summon(rt::Class::of<banshee_appear>(), x_mid + (ghosts == 6 ? 96 : -96), bottom - 72, 0, right));
+        forced(summon(rt::Class::of<banshee_appear>(), x_mid + (ghosts == 6 ? 96 : -96), above(4.5), 0, right));
         ghosts -= 1;
         then(spirits, lives ? 200 : 150);
         return;
@@ -166,9 +166,8 @@ void grave4_event2::on_wave(int n)
 {
     switch (Wave(n)) {
     case necromancer_rises: {
-        const double bottom = box().bottom;
-        summon(kind("necromancer_appear0"), x_mid, bottom - 104, 5, right);
-        kind("trigger_elite_spike").create(x_mid, bottom - 104, monster_layer);
+        summon(kind("necromancer_appear0"), x_mid, above(6.5), 5, right);
+        kind("trigger_elite_spike").create(x_mid, above(6.5), monster_layer);
         break;
     }
     case spirits:

@@ -1,5 +1,5 @@
 // The descent into the depths: its two door pairs and camera zones, one row each, its levers, the knights' pit,
-// the green-fire gallery, the vault and its door, and the room's presets (its finds and its floor fires' beats).
+// the green-fire gallery, the vault and its door, and the room's presets (its floor fires' beats).
 #include "content/graveyard/levels/graveyard6.hpp"
 
 #include "combat/player.hpp"
@@ -8,6 +8,7 @@
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -33,19 +34,17 @@ MK_CLASS(grave5_event3, level_event)
 
 namespace {
 using namespace world;
+namespace area = rooms::room_graveyard6; // the areas the room source names
 
 const rt::Music msc_action_general4{"msc_action_general4"};
 const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"};
 const rt::Sound snd_small_impact_1{"snd_small_impact_1"};
 
 // Each door's bounds show the area its partner stands in: the arena at the foot, the upper levels above it.
-constexpr Bounds arena{2160, whole, grave6::arena_l, grave6::arena_r}, upper{0, grave6::upper_bot, 64, 784},
-    vault_side{0, grave6::upper_bot, 64, 640}, vault{0, grave6::upper_bot, 48, 656};
-
 const DoorTable doors{
-    door_pair("grave5_door1", {.open = true, .bounds = arena},
-              {.bounds = upper, .music = "msc_explore_dungeon3", .quick_save = true}),
-    door_pair("grave5_door2", {.bounds = vault_side}, {.open = true, .bounds = vault}),
+    door_pair("grave5_door1", {.open = true, .bounds = area::arena},
+              {.bounds = area::upper, .music = "msc_explore_dungeon3", .quick_save = true}),
+    door_pair("grave5_door2", {.bounds = area::vault_side}, {.open = true, .bounds = area::vault}),
 };
 
 // A zone test reads "when the hero is ..., these bounds; otherwise those".
@@ -153,7 +152,7 @@ void grave5_event4::on_wave(int n)
             wall_moving_set(w, w->x + 64, w->y, 0.5, 0);
         core::music_stop(0, 1);
         core::music_play(120, 2, msc_explore_dungeon3);
-        g::view_bot = grave6::upper_bot;
+        g::view_bot = area::upper.bot;
         finish();
         break;
     }
@@ -246,7 +245,7 @@ void grave5_event5::fire_off()
     }
     rt::each<grave_green_fire>([](grave_green_fire& f) { f.active = false; });
     if (retract_plane* p = death_plane.get()) p->destroy();
-    g::view_bot = grave6::upper_bot;
+    g::view_bot = area::upper.bot;
     if (wall_moving* w = wall1.get()) wall_moving_set(w, w->x, wall1_y, 0, 1);
     if (wall_moving* w = wall2.get()) wall_moving_set(w, w->x, wall2_y, 0, 1);
     if (grave5_camera_change11* c = camera_change.get()) c->destroy();
@@ -269,10 +268,6 @@ void grave5_event3::on_trigger(player&)
 }
 
 // ---- Presets
-
-MK_PRESET(bonus_silver_3, grave5_silver21) { self.spot_number = 21; }
-MK_PRESET(bonus_silver_3, grave5_silver22) { self.spot_number = 22; }
-MK_PRESET(bonus_chest_item_closed, grave5_chest8) { self.spot_number = 8; }
 
 namespace {
 // The floor fires' beats: where in its cycle each starts, and how long it idles and burns.

@@ -15,8 +15,6 @@ struct death_knight;
 struct retract_plane;
 
 namespace grave6 {
-/// The arena's view while it is fought, the upper levels' floor line, and the bound the green fire keeps.
-inline constexpr double arena_l = 0, arena_r = 576, upper_bot = 2112;
 /// Where the fire gallery's two sluice walls stand at rest, and where its camera marker goes.
 inline constexpr double sluice1_x = 480, sluice2_x = 624, sluice_y = 1568;
 /// The gallery's view while its fires are being lit.

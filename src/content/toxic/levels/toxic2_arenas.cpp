@@ -173,7 +173,7 @@ void toxic2_flooded_arena::on_wave(int n)
     case wyvern: {
         if (wyverns == 3) wyvern_side = hx < x_mid + 0.5 ? 1 : -1;
         const double at = x_mid + wyvern_side * rt::irandom_range(64, 128);
-        summon<wyvern_appear0>(at, b.bottom - 76, 5, -wyvern_side);
+        summon<wyvern_appear0>(at, above(4.75), 5, -wyvern_side);
         wyvern_side = -wyvern_side;
         if (--wyverns > 0) return again(90);
         resume_waves(320);
