@@ -161,3 +161,31 @@ TEST_F(Pieces, TheBalloonDriftsAndPopsForItsAchievement)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pieces, TheGlimpsePeersAsTheHeroNearsThenDucksAwayAndLiftsTheFogBelow)
+{
+    auto* fog = rt::create<street_fog_door>(352, floor_line, layer("Fog_Doors"));
+    auto* p = rt::create<creature_peek>(352, floor_line - 48, layer("Monsters"));
+    struct Case {
+        double hero_x;
+        int image;
+    };
+    for (const Case k : {Case{120, 0}, Case{200, 1}, Case{240, 2}}) {
+        put(k.hero_x, floor_line - 16);
+        h.steps(3);
+        EXPECT_EQ(static_cast<int>(p->image), k.image) << "hero at " << k.hero_x;
+    }
+    put(270, floor_line - 16);
+    h.steps(8);
+    EXPECT_FALSE(p->retreat) << "it must see him that near for nine steps in a row";
+    h.steps(1);
+    EXPECT_TRUE(p->retreat);
+    for (int i = 0; i < 100 && rt::exists<creature_peek>(); ++i) h.steps(1);
+    EXPECT_FALSE(rt::exists<creature_peek>());
+    EXPECT_TRUE(fog->active) << "the fog below it dissolves";
+    EXPECT_EQ(rt::world().count(rt::Class::of<park_leaves1>()), 5) << "and it leaves a heap of leaves";
+}
+
+} // namespace

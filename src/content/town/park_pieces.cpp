@@ -135,13 +135,17 @@ void park_leaves1::on_create()
     image_speed = 0;
 }
 
+void park_leaves1::rustle()
+{
+    if (!active) return;
+    active = false;
+    image = 0;
+    image_speed = 1;
+}
+
 void park_leaves1::touch_shuffler(leaf_shuffler&)
 {
-    if (active) {
-        active = false;
-        image = 0;
-        image_speed = 1;
-    }
+    rustle();
     timers[ready] = 2; // ready again two steps after the pile has left it
 }
 

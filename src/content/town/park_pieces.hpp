@@ -65,4 +65,6 @@ struct park_leaves1 : rt::Instance {
     void on_timer(int n) override;
     void on_animation_end() override;
     void touch_shuffler(leaf_shuffler& pile);
+    /// Its leaves fly up once, as a passing pile would make them.
+    void rustle();
 };

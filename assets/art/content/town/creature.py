@@ -296,6 +296,13 @@ def fog(i, n, gone=0.0):
     return pic
 
 
+def peek(i, n=9):
+    """Nine pictures: hidden in its leaves (0), the skull rising to peer over them (1-4), and ducking back down
+    into them (5-8)."""
+    depth = [1, .8, .65, .5, .38, .5, .7, .9, 1][i]
+    return figure(replace(IDLE, crouch=.7, front=30, back=20, head=2, sink=depth, leaves=1.2), seed=i % 3)
+
+
 def looks(name, poses, rate, box=BOX):
     yield Sprite(name, [figure(p, seed=k % 3) for k, p in enumerate(poses)], box=box, rate=rate)
     yield Sprite(name + '_w', [figure(replace(p, wounded=True), seed=k % 3) for k, p in enumerate(poses)],
@@ -311,6 +318,7 @@ def sprites():
     yield from looks('spr_creature_out', [leap_out(i) for i in range(13)], rate=10)
     yield from looks('spr_creature_in', [drop_in(i) for i in range(8)], rate=10)
     yield Sprite('spr_creature_appear', [figure(appear(i)) for i in range(10)], box=BOX, rate=10)
+    yield Sprite('spr_creature_peek', [peek(i) for i in range(9)], box=BOX, rate=10)
     yield Sprite('spr_creature_corpse', [corpse(i) for i in range(47)], box=(-12, 0, 12, FLOOR), rate=8)
     yield Sprite('spr_creature_slash_h', [slash_h(i) for i in range(8)], box=(0, -10, 360, 10), rate=15)
     yield Sprite('spr_creature_slash_explosion', [ground_slash(i) for i in range(9)], box=(-4, -48, 12, 0), rate=20)

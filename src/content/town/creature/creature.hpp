@@ -27,6 +27,7 @@ inline const rt::Sprite spr_creature_slash_h{"spr_creature_slash_h"};
 inline const rt::Sprite spr_creature_slash_explosion{"spr_creature_slash_explosion"};
 inline const rt::Sprite spr_creature_bg{"spr_creature_bg"};
 inline const rt::Sprite spr_creature_slash_bg{"spr_creature_slash_bg"};
+inline const rt::Sprite spr_creature_peek{"spr_creature_peek"};
 
 struct creature_bg;
 
@@ -207,6 +208,20 @@ struct creature_appear : rt::Instance {
     void on_step() override;
     void on_draw() override;
     void on_clean_up() override;
+};
+
+/// A glimpse of the creature in the park: it peers out of the leaves as the hero comes near from the left, and
+/// once he has stood that near a moment it ducks away, bursting a heap of leaves and lifting the fog below it.
+struct creature_peek : rt::Instance {
+    double x_distance = 24, x_dist_min = 64;
+    int frame = 0;
+    int retreat_image = 4, retreat_frame = 8;
+    bool retreat = false;
+    int frame_speed = 5;
+
+    creature_peek() { sprite = spr_creature_peek; }
+    void on_create() override { image_speed = 0; }
+    void on_step() override;
 };
 
 /// The fight in the park: the hero is walked in, the leaf pile dances across the arena three times and the

@@ -19,11 +19,13 @@
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
 #include "world/collectibles.hpp"
+#include "world/level_events.hpp"
 
 #include <cmath>
 
 MK_CLASS(creature_control, boss_fight_base)
 MK_CLASS(creature_appear, rt::Instance)
+MK_CLASS(creature_peek, rt::Instance)
 
 namespace {
 const rt::Sound snd_stone_impact{"snd_stone_impact"};
@@ -237,3 +239,37 @@ void creature_appear::on_draw()
 }
 
 void creature_appear::on_clean_up() { rt::particle_emitter_destroy(se); }
+
+// ---- The glimpse
+
+void creature_peek::on_step()
+{
+    if (!on_screen_check_other(*this, 0, 0)) {
+        image = 0;
+        return;
+    }
+    const int last = frame_count() - 1;
+    if (!retreat) {
+        rt::Instance* h = hero();
+        const double hx = h ? h->x : x - 1000;
+        const int peer = std::max(0, 4 - static_cast<int>(rt::div(x - x_dist_min - hx, x_distance)));
+        image = std::min(peer, retreat_image); // nearer than that it shows the same full peer
+        if (peer < retreat_image) {
+            frame = 0;
+        } else if (++frame > retreat_frame) {
+            retreat = true;
+            frame = 0;
+        }
+        return;
+    }
+    frame += 1;
+    image = std::min(last, retreat_image + frame / frame_speed);
+    if (frame < (frame_count() - retreat_image) * frame_speed) return;
+    if (auto* heap = rt::create<park_leaves1>(x, y, rt::layer_or_create("Leaves", 95))) heap->rustle();
+    const rt::Box b = box();
+    rt::each<street_fog_door>([&](street_fog_door& f) {
+        const rt::Box fb = f.box();
+        if (fb.left < b.right && fb.right > b.left && fb.top < b.bottom + 32 && fb.bottom > b.top + 32) f.open();
+    });
+    destroy();
+}
