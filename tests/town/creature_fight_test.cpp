@@ -5,6 +5,7 @@
 #include "combat/boss_bar.hpp"
 #include "combat/elite_effects.hpp"
 #include "content/town/creature/creature.hpp"
+#include "core/game_controller.hpp"
 #include "core/hold.hpp"
 #include "core/storefront/offline.hpp"
 #include "core/storefront/services.hpp"
@@ -242,6 +243,30 @@ TEST_F(Park, FilmStripsOfTheFight)
     stage(*boss(), 192, creature::idle);
     boss()->deliver(boss()->hp + 10, 0);
     film("creature_death.png", 14, 26);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Park, AQuickLoadInTheFightTakesItBackToItsStartAndItIsStillWon)
+{
+    creature& c = fight();
+    stage(c, 192, creature::leap_out);
+    c.short_leap = true;
+    for (int i = 0; i < 200 && boss()->x > 0; ++i) step();
+    ASSERT_TRUE(rt::exists<creature_bg>()) << "quick-loaded with the creature out in the leaves";
+    core::level_controller()->on_user(game_controller::quick_load_op);
+    step();
+    EXPECT_FALSE(boss()) << "back before the creature came";
+    EXPECT_FALSE(rt::exists<creature_bg>());
+    EXPECT_TRUE(core::run_held()) << "the opening holds the run again";
+    for (int i = 0; i < 1500 && !(boss() && rt::exists<boss_hp_bar>()); ++i) step();
+    ASSERT_TRUE(boss()) << "the creature drops in again";
+    stage(*boss(), 80, creature::idle);
+    boss()->deliver(boss()->hp + 10, 0);
+    for (int i = 0; i < 1200 && rt::world().count(rt::Class::of<street_fog_door>()) == 2; ++i) step();
+    EXPECT_EQ(rt::world().count(rt::Class::of<street_fog_door>()), 1) << "won, the way out opens";
 }
 
 } // namespace
