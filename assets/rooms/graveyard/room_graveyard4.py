@@ -83,7 +83,7 @@ room.ledge(144, 1056, 32)                  # stepping stones up to the side ledg
 room.ledge(208, 1056, 32)
 vault = room.area('vault', 0, 896, 384, 1136)
 room.box('grave35_camera_change1', 352, 912, 16, FOOT - 912, name='grave35_camera_change1')
-room.box('grave35_event1', 208, 978, 16, FOOT + 16 - 978, name='grave35_event1')
+room.box('grave35_vault', 208, 978, 16, FOOT + 16 - 978, name='grave35_vault')
 room.place('grave35_lever2', 40, FOOT - 8, layer='Monsters')
 room.place('bonus_chest_item_closed', 112, 1024, layer='Bonuses', name='grave35_chest6', spot_number=6)
 room.vault(16, 912, 352, FOOT - 912, openings=[(176, 992, 48, 64)])
@@ -111,7 +111,7 @@ room.fill(784, HEAD, 144, 16)
 room.fill(992, HEAD, 144, 16)
 room.ladder(944, HEAD, 320)
 room.place('wall_moving', 928, 320, layer='Walls', scale=(4, 7))    # the plug under the hole
-room.box('grave35_event2', 912, 176, 96, 32, name='grave35_event2')
+room.box('grave35_boneguards', 912, 176, 96, 32, name='grave35_boneguards')
 room.fill(784, 160, 48, 48)                  # steps up to the two head passages
 room.fill(1088, 160, 48, 48)
 for bx, kind in ((848, 'boneguard_h_appear'), (880, 'boneguard_ml_appear'), (1024, 'boneguard_mh_appear'),

@@ -284,12 +284,12 @@ room.place('grave4_lever6', 4112, 656, layer='Monsters')
 
 # ---- The fights
 
-room.box('grave4_event1', 3264, 656, 320, 144)                        # under the nave's gallery
-room.box('grave4_event2', 2560, 1856, 16, 2096 - 1856)
-room.box('grave4_event5', 4560, 960, 48, 1296 - 960)
+room.box('grave4_wall_cultists', 3264, 656, 320, 144)                        # under the nave's gallery
+room.box('grave4_necromancer_spirits', 2560, 1856, 16, 2096 - 1856)
+room.box('grave4_rising_coffins', 4560, 960, 48, 1296 - 960)
 room.place('ghost_torch', 784, 1096, name='grave4_arena_torch')
-room.box('grave4_event6', 784, 1072, 16, 64)
-room.box('grave4_event10', 4208, 1584, 480, 80)         # its top row at the shelf, its lowest on the slab
+room.box('grave4_torch_arena', 784, 1072, 16, 64)
+room.box('grave4_cult_hall', 4208, 1584, 480, 80)         # its top row at the shelf, its lowest on the slab
 room.place('gate', 4688, 1648, layer='Doors', name='grave4_gate')
 room.place('ghost_torch', 1296, 1096, name='grave4_torch')
 

@@ -1,6 +1,8 @@
 // The festering crypt's two fights: the vault that its lever wakes, and the boneguards at the gallery's head.
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave35_boneguards.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
 #include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
@@ -15,8 +17,8 @@
 #include "world/camera_zone.hpp"
 #include "world/level_events.hpp"
 
-MK_CLASS(grave35_event1, level_event)
-MK_CLASS(grave35_event2, level_event)
+MK_CLASS(grave35_vault, level_event)
+MK_CLASS(grave35_boneguards, level_event)
 
 namespace {
 using namespace grave35;
@@ -27,12 +29,12 @@ const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"}, msc_transition_ope
 
 // ---- The vault
 
-void grave35_event1::on_user(int n)
+void grave35_vault::on_user(int n)
 {
     if (n == start_arena_op) start_arena();
 }
 
-void grave35_event1::start_arena()
+void grave35_vault::start_arena()
 {
     if (active) return;
     active = true;
@@ -42,7 +44,7 @@ void grave35_event1::start_arena()
     then(shut, 5);
 }
 
-void grave35_event1::send_necromancer()
+void grave35_vault::send_necromancer()
 {
     const double px = x + rt::irandom_range(-120, 120);
     summon(rt::Class::of<necromancer_appear0>(), px, y - 16, 15);
@@ -51,7 +53,7 @@ void grave35_event1::send_necromancer()
 
 // The first coffin rises on the side of the hero's height, high on the right or low on the left; the second on the
 // other.
-void grave35_event1::send_coffin()
+void grave35_vault::send_coffin()
 {
     if (seed == undecided) {
         const player* hero = the_hero();
@@ -65,12 +67,12 @@ void grave35_event1::send_coffin()
     --coffins_left;
 }
 
-void grave35_event1::send_vampire(double px, double h, int delay, int facing)
+void grave35_vault::send_vampire(double px, double h, int delay, int facing)
 {
     summon(rt::Class::of<vampire_appear0>(), px, floor() - h, delay, facing);
 }
 
-void grave35_event1::on_wave(int n)
+void grave35_vault::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut:
@@ -136,13 +138,13 @@ void grave35_event1::on_wave(int n)
 
 // ---- The boneguards at the gallery's head
 
-bool grave35_event2::ready() const
+bool grave35_boneguards::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->box().bottom <= box().bottom;
 }
 
-void grave35_event2::on_trigger(player&)
+void grave35_boneguards::on_trigger(player&)
 {
     hold.take(Hold::timer_only, *this);
     g::view_bot = 224;
@@ -151,7 +153,7 @@ void grave35_event2::on_trigger(player&)
     then(release, 60);
 }
 
-void grave35_event2::on_wave(int n)
+void grave35_boneguards::on_wave(int n)
 {
     switch (Wave(n)) {
     case release:

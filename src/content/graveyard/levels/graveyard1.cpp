@@ -3,6 +3,7 @@
 #include "content/graveyard/levels/graveyard1.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave1_viper_pen.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -83,7 +84,7 @@ void grave1_lever1::on_destroy()
 {
     lever_active::on_destroy();
     if (auto* w = place<wall_moving>(x + 64 * xscale, y)) wall_moving_set(w, w->x, w->y - 48, 0, 0.5);
-    if (!rt::exists<grave1_event1>()) grave1::open_pen_view();
+    if (!rt::exists<grave1_viper_pen>()) grave1::open_pen_view();
 }
 
 void grave1_lever2::on_destroy()

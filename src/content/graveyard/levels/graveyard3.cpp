@@ -3,6 +3,7 @@
 #include "content/graveyard/levels/graveyard3.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave3_spider_nest.hpp"
 #include "core/globals.hpp"
 #include "rooms/room_graveyard3.hpp"
 #include "world/chests.hpp"
@@ -354,12 +355,12 @@ MK_PRESET(camera_change, grave3_camera_change13) { self.view_r = 2224; }
 
 // The two nests that the room presets: one spins its web to the west and opens the east crypt's door, one to
 // the east and opens the upper crypt's. The third keeps its own and opens the nest hall's.
-MK_PRESET(grave3_event4, grave3_nest_west)
+MK_PRESET(grave3_spider_nest, grave3_nest_west)
 {
     self.spawn_left = self.x - 256;
     self.door_open = rt::Class::find("grave3_door7_1");
 }
-MK_PRESET(grave3_event4, grave3_nest_east)
+MK_PRESET(grave3_spider_nest, grave3_nest_east)
 {
     self.spawn_left = self.x + 48;
     self.door_open = rt::Class::find("grave3_door4_1");

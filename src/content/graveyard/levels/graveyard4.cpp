@@ -3,6 +3,7 @@
 
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
 #include "core/globals.hpp"
 #include "rooms/room_graveyard4.hpp"
 #include "world/chests.hpp"
@@ -85,7 +86,7 @@ void grave35_lever1_2::on_timer(int n)
 void grave35_lever2::on_destroy()
 {
     lever_active::on_destroy();
-    if (auto* ev = rt::first<grave35_event1>()) ev->start_arena();
+    if (auto* ev = rt::first<grave35_vault>()) ev->start_arena();
 }
 
 // ---- Presets

@@ -4,6 +4,9 @@
 
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave5_hidden_vault.hpp"
+#include "content/graveyard/levels/grave5_knights_pit.hpp"
+#include "content/graveyard/levels/grave5_vault_unlock.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
@@ -26,11 +29,11 @@ MK_CLASS(grave5_lever1, lever_active)
 MK_CLASS(grave5_lever2, lever_active)
 MK_CLASS(grave5_lever2_1, grave5_lever2)
 MK_CLASS(grave5_lever2_2, grave5_lever2)
-MK_CLASS(grave5_event4, level_event)
+MK_CLASS(grave5_knights_pit, level_event)
 MK_CLASS(grave5_event_knight, rt::Instance)
-MK_CLASS(grave5_event5, event_chain)
-MK_CLASS(grave5_event2, level_event)
-MK_CLASS(grave5_event3, level_event)
+MK_CLASS(grave5_event5, scene)
+MK_CLASS(grave5_vault_unlock, level_event)
+MK_CLASS(grave5_hidden_vault, level_event)
 
 namespace {
 using namespace world;
@@ -121,14 +124,14 @@ void grave5_lever2::on_destroy()
 
 // ---- The knights' pit
 
-void grave5_event4::on_create()
+void grave5_knights_pit::on_create()
 {
     level_event::on_create();
     const rt::Box b = box();
     x_center = std::round((b.left + b.right) / 2.0);
 }
 
-void grave5_event4::on_trigger(player&)
+void grave5_knights_pit::on_trigger(player&)
 {
     core::music_stop(0, 0.5);
     core::music_play(60, 0.5, msc_action_general4);
@@ -138,7 +141,7 @@ void grave5_event4::on_trigger(player&)
     then(knights, 600);
 }
 
-void grave5_event4::on_wave(int n)
+void grave5_knights_pit::on_wave(int n)
 {
     switch (Wave(n)) {
     case knights:
@@ -185,10 +188,9 @@ void grave5_event5::fire_on()
     g::view_l = grave6::fire_l;
     g::view_top = grave6::fire_top;
     level_event::glide_full();
-    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still,
-    // and so does everything that could strike him.
-    hold.take(Hold::still, *this);
-    g::monster_pause = true;
+    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still
+    // and nothing can hurt him, while the sluice walls sink and the room's monsters go on.
+    hold.take(Hold::sheltered, *this);
     if (retract_plane* old = death_plane.get()) old->destroy();
     auto* plane = rt::create<retract_plane>(x, y + 16, layer());
     plane->xscale = 31;
@@ -229,7 +231,6 @@ void grave5_event5::on_wave(int)
 
 void grave5_event5::lit()
 {
-    g::monster_pause = false;
     hold.end();
     g::view_l = view_l_temp;
     g::view_top = view_top_temp;
@@ -253,14 +254,14 @@ void grave5_event5::fire_off()
 
 // ---- The vault
 
-void grave5_event2::on_trigger(player&)
+void grave5_vault_unlock::on_trigger(player&)
 {
     for (auto& r : all(rt::Class::find("grave5_door2_1")))
         if (rt::Instance* d = r.get()) d->timers[0] = 1;
     finish();
 }
 
-void grave5_event3::on_trigger(player&)
+void grave5_hidden_vault::on_trigger(player&)
 {
     remove_every(rt::Class::of<grave1_dkgray_cover1>());
     remove_every(rt::Class::of<grave5_fake_floor>());
