@@ -13,6 +13,7 @@
 #include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -267,6 +268,25 @@ TEST_F(Park, AQuickLoadInTheFightTakesItBackToItsStartAndItIsStillWon)
     boss()->deliver(boss()->hp + 10, 0);
     for (int i = 0; i < 1200 && rt::world().count(rt::Class::of<street_fog_door>()) == 2; ++i) step();
     EXPECT_EQ(rt::world().count(rt::Class::of<street_fog_door>()), 1) << "won, the way out opens";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Park, TheGroundSlashRunsFourColumns72PxApartAlongTheFloor)
+{
+    fight();
+    boss()->x = -1000; // out of the way
+    rt::create<creature_slash_explosion>(100, 224, rt::layer_or_create("Monster_Effects", 80),
+                                         [](creature_slash_explosion& e) { e.xscale = 1; });
+    std::set<double> columns;
+    for (int i = 0; i < 80; ++i) {
+        step();
+        rt::each<creature_slash_explosion>([&](creature_slash_explosion& e) { columns.insert(e.x); });
+    }
+    EXPECT_EQ(columns, (std::set<double>{100, 172, 244, 316}));
+    EXPECT_FALSE(rt::exists<fiend_explosion>()) << "and no plain fire columns after them";
 }
 
 } // namespace
