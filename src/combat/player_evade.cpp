@@ -4,6 +4,7 @@
 
 #include "combat/player_input.hpp"
 #include "combat/terrain_classes.hpp"
+#include "core/hold.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
 
@@ -78,4 +79,7 @@ void player::player_hit_stagger()
     }
 }
 
-void player::player_invul_check() { invul = evade || hit_cd < hit_cd_max || ult_start || hp < 0; }
+void player::player_invul_check()
+{
+    invul = evade || hit_cd < hit_cd_max || ult_start || hp < 0 || core::hero_sheltered();
+}

@@ -35,6 +35,7 @@ void Hold::take(Kind kind, const rt::Instance& holder)
         m->still = false;
         g::player_pause = was_paused;
     }
+    m->sheltered = kind == sheltered;
     marker = m;
 }
 
@@ -62,6 +63,14 @@ bool hero_held_still()
     bool held = false;
     rt::each<player_pause_marker>([&](player_pause_marker& m) { held = held || (m.still && !m.removed); });
     return held;
+}
+
+bool hero_sheltered()
+{
+    bool sheltered = false;
+    rt::each<player_pause_marker>(
+        [&](player_pause_marker& m) { sheltered = sheltered || (m.sheltered && !m.removed); });
+    return sheltered;
 }
 
 void end_loose_holds()

@@ -8,16 +8,19 @@
 //     hold.take(Hold::still, *this);      // the hero stands still until the scene is done
 //     hold.end();
 //
-// A hold is one of two kinds. `still` also freezes the hero (`player_pause`); `timer_only` leaves him his controls,
-// for the scenes that walk him or wait for him to walk somewhere. Level events and scenes have one already
+// A hold is one of three kinds. `still` also freezes the hero (`player_pause`); `timer_only` leaves him his controls,
+// for the scenes that walk him or wait for him to walk somewhere; `sheltered` freezes him and lets nothing hurt him
+// while it stands, for a view that goes away from him while the room and its monsters go on. Level events and scenes
+// have one already
 // (`event_chain::hold`), taken with `hold_hero()`.
 #pragma once
 #include "runtime/instance.hpp"
 
 /// The marker of a hold. A marker made on its own (by a room or a test) is still and has no holder.
 struct player_pause_marker : rt::Instance {
-    bool still = true; // the hero is frozen while it stands
-    rt::Ref<> holder;  // who ends it; none when it was made on its own
+    bool still = true;      // the hero is frozen while it stands
+    bool sheltered = false; // and nothing hurts him
+    rt::Ref<> holder;       // who ends it; none when it was made on its own
     bool removed = false;
     void on_create() override;
     void on_begin_step() override;
@@ -26,7 +29,7 @@ struct player_pause_marker : rt::Instance {
 };
 
 struct Hold {
-    enum Kind { timer_only, still };
+    enum Kind { timer_only, still, sheltered };
 
     rt::Ref<player_pause_marker> marker;
 
@@ -45,6 +48,8 @@ namespace core {
 bool run_held();
 /// Whether a still hold stands, which keeps the hero frozen whatever else lets him go.
 bool hero_held_still();
+/// Whether a sheltered hold stands, under which the hero cannot be hurt.
+bool hero_sheltered();
 /// Ends the holds that no one owns: markers made on their own, and those whose holder went without ending them.
 void end_loose_holds();
 } // namespace core

@@ -10,6 +10,7 @@
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/level_camera.hpp"
+#include "world/moving_pieces.hpp"
 #include "world/trigger_box.hpp"
 
 #include <cmath>
@@ -34,12 +35,14 @@ void level_event::touch_hero(player& hero)
         if (!ready()) return;
         active = true;
         const Opening& o = opening;
+        if (o.shut_l.kind != BarrierAt::Kind::none) barrier_l = find(o.shut_l), barrier_l.close();
+        if (o.shut_r.kind != BarrierAt::Kind::none) barrier_r = find(o.shut_r), barrier_r.close();
         // A side is a bound of the room, an offset from the centre, or left as it is.
         auto side = [&](double bound, double offset) {
             return bound != world::keep ? bound : offset != world::keep ? x_mid + offset : world::keep;
         };
         const double l = side(o.bound_l, o.view_l), r = side(o.bound_r, o.view_r);
-        if (l != world::keep || r != world::keep) lock_view(l, r);
+        if (l != world::keep || r != world::keep) lock_view(l, r, o.glide);
         change_music(o.music);
         if (o.hold) hold_hero();
         if (o.first_wave >= 0) then(o.first_wave, o.first_delay);
@@ -51,6 +54,7 @@ void level_event::touch_hero(player& hero)
 
 void level_event::on_timer(int n)
 {
+    if (n == ending.halves.wave) return end_half(-ending.halves.first_side, true);
     const player* hero = the_hero();
     x_dir = hero && hero->x < x_mid ? -1 : 1;
     event_chain::on_timer(n);
@@ -90,11 +94,11 @@ rt::Instance* level_event::place(rt::Class kind, double x, double y, int facing)
     return kind.create(x, y, monster_layer, [&](rt::Instance& m) { m.xscale = side; });
 }
 
-void level_event::lock_view(double l, double r)
+void level_event::lock_view(double l, double r, Glide how)
 {
     if (l != world::keep) view_l_temp = g::view_l, g::view_l = l;
     if (r != world::keep) view_r_temp = g::view_r, g::view_r = r;
-    glide();
+    glide(how);
 }
 
 void level_event::restore_view()
@@ -114,9 +118,15 @@ void level_event::glide_full()
     if (level_camera* cam = rt::first<level_camera>()) cam->camera_speed_x = cam->camera_speed_x_max;
 }
 
+void level_event::glide(Glide how)
+{
+    if (how == Glide::half) glide();
+    if (how == Glide::full) glide_full();
+}
+
 void level_event::change_music(rt::Music track, double fade_out, int delay, double fade_in)
 {
-    core::music_stop(0, fade_out);
+    if (fade_out != MusicChange::playing_on) core::music_stop(0, fade_out);
     core::music_play(delay, fade_in, track);
 }
 
@@ -125,7 +135,13 @@ void level_event::change_music(const MusicChange& m)
     if (m.track.id() >= 0) change_music(m.track, m.fade_out, m.delay, m.fade_in);
 }
 
-void level_event::open_door_here()
+exit_door* level_event::door_named(const char* name)
+{
+    rt::Instance* d = rt::Class::find(name).first();
+    return d && d->is<exit_door>() ? static_cast<exit_door*>(d) : nullptr;
+}
+
+exit_door* level_event::door_here() const
 {
     exit_door* door = nullptr;
     const rt::Box b = box();
@@ -133,16 +149,75 @@ void level_event::open_door_here()
         const rt::Box o = d.box();
         if (!door && o.left < b.right && b.left < o.right && o.top < b.bottom && b.top < o.bottom) door = &d;
     });
-    if (door) door->open();
+    return door;
+}
+
+void level_event::open_door_here()
+{
+    if (exit_door* d = door_here()) d->open();
+}
+
+Barrier level_event::find(const BarrierAt& at) const
+{
+    switch (at.kind) {
+    case BarrierAt::Kind::none: break;
+    case BarrierAt::Kind::gate: return Barrier::gate(found<gate>(at.dx, at.dy));
+    case BarrierAt::Kind::door: return Barrier::door(at.name ? door_named(at.name) : found<exit_door>(at.dx, at.dy));
+    case BarrierAt::Kind::shutter:
+        return Barrier::shutter(found<wall_moving>(at.dx, at.dy), at.drop, at.shut_speed, at.open_speed);
+    }
+    return {};
 }
 
 void level_event::end()
 {
+    if (ending.halves.wave >= 0) {
+        end_half(ending.halves.first_side, false);
+        then(ending.halves.wave, ending.halves.delay);
+    } else {
+        end_half(0, true);
+    }
+}
+
+void level_event::view_side(int side)
+{
     const Ending& e = ending;
-    if (e.restore_view) restore_view();
+    double l = world::keep, r = world::keep;
+    switch (e.view) {
+    case ViewTo::keep: return;
+    case ViewTo::restore:
+        l = view_l_temp >= 0 ? view_l_temp : world::keep;
+        r = view_r_temp >= 0 ? view_r_temp : world::keep;
+        break;
+    case ViewTo::door_view:
+        if (const exit_door* d = e.view_door ? door_named(e.view_door) : door_here())
+            l = d->camera_view_l, r = d->camera_view_r;
+        break;
+    case ViewTo::whole_room: l = 0, r = rt::world().room_width(); break;
+    }
+    if (side != right && l != world::keep) g::view_l = l;
+    if (side != left && r != world::keep) g::view_r = r;
+}
+
+void level_event::end_half(int side, bool last)
+{
+    const Ending& e = ending;
+    view_side(side);
+    if (last && e.view != ViewTo::keep) glide(e.glide);
+    for (int s : {left, right}) {
+        if (side == -s) continue;
+        const BarrierAt& declared = s == left ? e.open_l : e.open_r;
+        const Barrier b = declared.kind != BarrierAt::Kind::none ? find(declared) : s == left ? barrier_l : barrier_r;
+        b.open();
+    }
+    if (!last) {
+        if (e.fade_first && e.music.fade_out != MusicChange::playing_on) core::music_stop(0, e.music.fade_out);
+        return;
+    }
     if (e.open_door) open_door_here();
-    if (e.open_gate)
-        if (gate* g = found<gate>(e.gate_dx, e.gate_dy)) g->open();
-    change_music(e.music);
+    if (!e.fade_first)
+        change_music(e.music);
+    else if (e.music.track.id() >= 0)
+        core::music_play(e.music.delay, e.music.fade_in, e.music.track);
     if (e.finish) finish();
 }

@@ -27,6 +27,9 @@ struct ZoneBounds {
     double top = keep, bot = keep, l = keep, r = keep;
 };
 
+/// A side that shows a whole area of the room, as its source names it: `area_view(area::hall)`.
+constexpr ZoneBounds area_view(const Bounds& area) { return {area.top, area.bot, area.l, area.r}; }
+
 /// Which coordinates a zone compares: the hero's origin with one of its own edges, perhaps moved by a few pixels
 /// (`zone_x + 8`).
 struct HeroCoord {

@@ -126,6 +126,7 @@ bonus_chest_score_inactive::bonus_chest_score_inactive() { sprite = spr_bonus_ch
 
 void bonus_chest_inactive::on_create()
 {
+    spot_number = placed_spot(spot_number);
     score_to_add = kind_score(my_array_pointer);
     image_speed = 0;
     if (my_array_pointer != gold) timers[taken_test] = 1;
@@ -170,6 +171,7 @@ bonus_chest_score_closed::bonus_chest_score_closed() = default;
 void bonus_chest_closed::on_create()
 {
     breakable::on_create();
+    spot_number = placed_spot(spot_number);
     hp = hp_max = 1;
     summoned = true;
     in_background = true;

@@ -105,8 +105,9 @@ void bonus_silver_4::on_create()
 {
     silver_plus = g::silver_array[static_cast<std::size_t>(digits_of(cls().name())) % g::silver_array.size()];
     gold_replace = rt::Class::of<bonus_score_09>();
+    spot_number = placed_spot(spot_number);
     image_speed = 0.1;
-    timers[taken_test] = 1; // after the room's presets have set the spot
+    timers[taken_test] = 1; // after the room's presets have had their say
     timers[sparkle] = 1 + rt::irandom(19);
 }
 

@@ -54,6 +54,13 @@ template <class Receiver> void describe(Receiver& r, std::string& name_field, in
 
 } // namespace
 
+int placed_spot(int otherwise)
+{
+    const rt::Placement* p = rt::placement();
+    const rt::PlacedField* f = p ? p->field("spot_number") : nullptr;
+    return f ? static_cast<int>(f->number) : otherwise;
+}
+
 void add_silver(double amount, int spot, double x, double y)
 {
     game_controller* lc = core::level_controller();

@@ -18,6 +18,9 @@ struct artifact_facts {
 };
 inline artifact_facts artifact_link;
 
+/// The spot a find's room source gives it (its placed field `spot_number`), or `otherwise` for a find that code
+/// made or that the room numbers not. Asked in the find's creation, while the room places it.
+int placed_spot(int otherwise);
 /// Silver taken from spot `spot` (from 1), shown at the caller's place (x, y) or over the hero.
 void add_silver(double amount, int spot, double x, double y);
 /// An artifact found in chest `spot`: from 1 in a mission, 0-2 for the hub's prize chests.

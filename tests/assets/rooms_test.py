@@ -268,6 +268,8 @@ class Check(unittest.TestCase):
             self.assertIn(f'{src}:{line}: room_fault_places: {words}', r.stderr)
         self.assertIn('silver spot 3 of faults is used twice', r.stderr)
         self.assertIn('silver spots of faults miss the number 2', r.stderr)
+        self.assertIn('room_fault_loot.py:8: room_fault_loot: bonus_chest_inactive_1 (bonus_chest_inactive) holds '
+                      'spot 1, which its kind never counts', r.stderr)
         self.assertNotIn('item chest', r.stderr)
         self.assertNotIn('the door fault_door1_2', r.stderr)
         self.assertNotIn('cultist1_appear0', r.stderr)
@@ -355,6 +357,25 @@ class Areas(unittest.TestCase):
                 if faulty:
                     self.assertIn('mission.cpp:3: room_fault_areas: the mission table types the start bounds in '
                                   'numbers', r.stderr)
+
+    def test_a_row_names_the_area_it_would_type_in_numbers(self):
+        for row, fault in (
+                ('door_pair("areas_door1", {.bounds = {0, 216, 384, 768}}, {.bounds = area::west})',
+                 'the row areas_door1 types in numbers the bounds of the area east that its room names: area::east'),
+                ('door_pair("areas_door1", {.bounds = area::east}, {.bounds = {.top = 0, .bot = 216, .l = 0, .r = 384}})',
+                 'the row areas_door1 types in numbers the bounds of the area west that its room names: area::west'),
+                ('camera_zone("areas_zone", hero_x > zone_x, {.top = 0, .bot = 216, .l = 384, .r = whole}, {})',
+                 'the row areas_zone types in numbers the bounds of the area east that its room names: '
+                 'area_view(area::east)'),
+                # Named, partly typed, or not an area of the room: nothing to name.
+                ('camera_zone("areas_zone", hero_x > zone_x, area_view(area::east), {.l = 0, .r = 384})', None),
+                ('door_pair("areas_door1", {.bounds = area::east}, {.bounds = {0, 216, 0, 380}})', None),
+                ('door_pair("elsewhere_door1", {.bounds = {0, 216, 384, 768}}, {})', None)):
+            with self.subTest(row):
+                r = self.check_with_source('rows.cpp', f'const DoorTable rows{{{row}}};\n')
+                self.assertEqual(r.returncode, 1 if fault else 0, r.stderr)
+                if fault:
+                    self.assertIn(f'rows.cpp:1: room_fault_areas: {fault}\n', r.stderr)
 
     def test_an_area_called_start_is_the_start_bounds_once_or_stops_the_bake(self):
         with open(os.path.join(FAULTS, 'room_fault_areas.py')) as f:

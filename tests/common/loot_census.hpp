@@ -6,10 +6,13 @@
 #include "core/globals.hpp"
 #include "missions/mission.hpp"
 #include "missions/mission_tables.hpp"
+#include "runtime/data.hpp"
+#include "runtime/room_file.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
 #include "world/world_fixture.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +51,34 @@ struct Spots {
         return total;
     }
 };
+
+/// The spots a room's source numbers, as its baked map holds them: its silver (coins and silver chests) and its
+/// item chests, each in rising order.
+struct PlacedSpots {
+    std::vector<int> silver, chests;
+};
+inline PlacedSpots placed_spots(const std::string& room)
+{
+    const auto any_of = [](rt::Class c, std::initializer_list<rt::Class> kinds) {
+        return std::any_of(kinds.begin(), kinds.end(), [&](rt::Class k) { return c.is_a(k); });
+    };
+    PlacedSpots s;
+    for (const rt::RoomLayer& layer : rt::load_room_file(rt::find_data_dir() / "rooms" / (room + ".json")).layers)
+        for (const rt::RoomInstance& i : layer.instances) {
+            const auto field = i.fields.find("spot_number");
+            if (field == i.fields.end()) continue;
+            const rt::Class c = rt::Class::find(i.class_name);
+            if (any_of(c, {rt::Class::of<bonus_silver_4>(), rt::Class::of<bonus_chest_silver_inactive>(),
+                           rt::Class::of<bonus_chest_silver_closed>(), rt::Class::of<bonus_chest_silver_open>()}))
+                s.silver.push_back(field->second.get<int>());
+            else if (any_of(c, {rt::Class::of<bonus_chest_item_inactive>(), rt::Class::of<bonus_chest_item_closed>(),
+                                rt::Class::of<bonus_chest_item_open>()}))
+                s.chests.push_back(field->second.get<int>());
+        }
+    std::sort(s.silver.begin(), s.silver.end());
+    std::sort(s.chests.begin(), s.chests.end());
+    return s;
+}
 
 class LootCensus : public Yard {
 public:

@@ -1,12 +1,17 @@
-// The way down to the dragon: the rotten floor, the cultists' sacrifice, the skull their ritual raises, and the
-// door that its death opens and that shuts again behind the hero.
+// The way down to the dragon: the rotten floor, the cultists' sacrifice, the skull their ritual raises, the door
+// that its death opens and that shuts again behind the hero, and a restart on the pit's floor past the sacrifice.
 #include "combat/score_ui.hpp"
+#include "core/game_controller.hpp"
 #include "core/hold.hpp"
 #include "dragon_yard.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/ritual.hpp"
+#include "world/checkpoints.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_totals.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,11 @@ public:
         ASSERT_LT(until([] { return rt::count<cultist1_ritual>() == 2; }, 600), 600) << "both reach their places";
         ASSERT_LT(until([] { return !core::run_held(); }, 600), 600) << "the run goes on once the first has died";
 
+        release_skull();
+    }
+    /// Into the release at the pit's far end, and back, until the skull has risen.
+    void release_skull()
+    {
         put_hero(572, pit);
         step();
         EXPECT_EQ(g::view_l, 208);
@@ -76,6 +86,58 @@ TEST_F(BoneDragonIntro, TheSacrificeRaisesTheSkullAndItsDeathOpensTheWayOn)
     h.release("up");
     steps(120);
     EXPECT_GT(hero->x, 768) << "still in the far hall";
+}
+
+// A death past the sacrifice brings the hero back to the pit's floor with the sacrifice made as he saw it made:
+// the floor gone, both cultists lying dead where they gave themselves up, the view on the pit. Nothing holds him,
+// and the release and the skull's fight come as they did.
+TEST_F(BoneDragonIntro, ARestartInThePitDoesNotReplayTheSacrifice)
+{
+    put_hero(238, passage);
+    const auto both_dead = [] {
+        int dead = 0;
+        rt::each<cultist1_ritual>([&](cultist1_ritual& r) { dead += r.dead; });
+        return dead == 2;
+    };
+    ASSERT_LT(until(both_dead, 1800), 1800);
+    struct Body {
+        double x, y, xscale, image;
+        bool operator<(const Body& o) const { return x < o.x; }
+    };
+    const auto bodies = [] {
+        std::vector<Body> all;
+        rt::each<cultist1_ritual>([&](cultist1_ritual& r) { all.push_back({r.x, r.y, r.xscale, r.image}); });
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const std::vector<Body> seen = bodies();
+    game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    run->restart = true; // as a death or a continued run brings him back
+    ASSERT_NO_FATAL_FAILURE(enter("room_bone_dragon_intro"));
+    const rt::Instance* cp = rt::first<checkpoint_inactive1>();
+    if (!cp) cp = rt::first<checkpoint_active>();
+    ASSERT_NE(cp, nullptr);
+    EXPECT_NEAR(hero->x, cp->x, 1);
+    EXPECT_GT(hero->y, passage) << "down in the pit";
+    EXPECT_LT(hero->x, rt::Class::find("graved_event4").first()->x) << "short of the release";
+    EXPECT_FALSE(rt::Class::find("graved_event1").first()) << "no sacrifice to sit through again";
+    EXPECT_FALSE(rt::Class::find("grave_platform_destructible1").first()) << "the rotten floor is gone";
+    EXPECT_TRUE(both_dead());
+    const std::vector<Body> lying = bodies();
+    ASSERT_EQ(lying.size(), seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NEAR(lying[i].x, seen[i].x, 2) << i;
+        EXPECT_EQ(lying[i].y, seen[i].y) << i;
+        EXPECT_EQ(lying[i].xscale, seen[i].xscale) << i;
+        EXPECT_EQ(lying[i].image, seen[i].image) << i;
+    }
+    EXPECT_EQ(g::view_top, 272);
+    EXPECT_EQ(g::view_bot, 496);
+    steps(240);
+    EXPECT_FALSE(core::run_held()) << "nothing holds him";
+    EXPECT_EQ(rt::count<cultist1>(), 0) << "no cultist walks in";
+    ASSERT_NO_FATAL_FAILURE(release_skull());
 }
 
 // The way down and the pit together pay what the mission's table says of them: the skull of the ritual, the

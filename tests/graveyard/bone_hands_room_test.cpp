@@ -48,7 +48,7 @@ TEST_F(BoneHandsArena, TheOpeningShutsTheGateBurstsTheBridgeAndShieldsTheHeroUnt
     walk_in();
     graveh_event1* arena = rt::first<graveh_event1>();
     ASSERT_TRUE(arena);
-    ASSERT_TRUE(arena->started);
+    ASSERT_TRUE(arena->active);
     EXPECT_TRUE(mausoleum_gate()->wall) << "dropped behind him";
     EXPECT_TRUE(core::run_held());
     for (bonehand_stationary* hand : hands()) {

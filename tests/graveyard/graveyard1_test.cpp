@@ -4,6 +4,15 @@
 #include "combat/elite_markers.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
+#include "content/graveyard/levels/grave1_acid_spitters.hpp"
+#include "content/graveyard/levels/grave1_chest_trap.hpp"
+#include "content/graveyard/levels/grave1_coffin_room.hpp"
+#include "content/graveyard/levels/grave1_drop_trap.hpp"
+#include "content/graveyard/levels/grave1_first_arena.hpp"
+#include "content/graveyard/levels/grave1_totem_arena.hpp"
+#include "content/graveyard/levels/grave1_totem_guard.hpp"
+#include "content/graveyard/levels/grave1_viper_pen.hpp"
+#include "content/graveyard/levels/grave1_ward_chest.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
 #include "content/graveyard/monsters/arisen.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
@@ -207,7 +216,7 @@ TEST_F(Graveyard1, TheResetZonePutsTheGallerySlabBackButLeavesItsMoveRunning)
 
 TEST_F(Graveyard1, ThePenShutsOnlyOnceTheHeroIsUpAndInThenTwoWavesOfVipersCome)
 {
-    auto* pen = rt::first<grave1_event1>();
+    auto* pen = rt::first<grave1_viper_pen>();
     auto* slab = at<wall_moving>(1072, 352);
     ASSERT_NE(pen, nullptr);
     ASSERT_NE(slab, nullptr);
@@ -220,7 +229,7 @@ TEST_F(Graveyard1, ThePenShutsOnlyOnceTheHeroIsUpAndInThenTwoWavesOfVipersCome)
     };
     const Case cases[] = {{"down in the shaft", pen->x + 8, pen->y + 40, false},
                           {"up but by the shaft", pen->x + 20, pen->y, false},
-                          {"up and in", pen->x + grave1_event1::past + 8, pen->y, true}};
+                          {"up and in", pen->x + grave1_viper_pen::past + 8, pen->y, true}};
     for (const Case& c : cases) {
         pen->on_touch(hero());
         stand_hero(c.x, c.line);
@@ -235,11 +244,11 @@ TEST_F(Graveyard1, ThePenShutsOnlyOnceTheHeroIsUpAndInThenTwoWavesOfVipersCome)
     EXPECT_EQ(rt::count<viper_appear1>(), 3);
     // The second wave waits for the first to leave the view.
     h.steps(420);
-    EXPECT_NE(rt::first<grave1_event1>(), nullptr);
+    EXPECT_NE(rt::first<grave1_viper_pen>(), nullptr);
     sweep();
     h.steps(12);
     EXPECT_EQ(rt::count<viper_appear1>(), 3);
-    EXPECT_EQ(rt::first<grave1_event1>(), nullptr);
+    EXPECT_EQ(rt::first<grave1_viper_pen>(), nullptr);
     EXPECT_EQ(g::view_l, 1040) << "the pen keeps the view while its way back is shut";
     rt::first<grave1_lever1>()->destroy();
     EXPECT_EQ(g::view_l, grave1::cemetery_left) << "the view follows him back out over the plots";
@@ -248,24 +257,24 @@ TEST_F(Graveyard1, ThePenShutsOnlyOnceTheHeroIsUpAndInThenTwoWavesOfVipersCome)
 // A lever struck in the fight leaves the view on the pen until the fight is over; then it opens west.
 TEST_F(Graveyard1, ThePensLeverStruckInTheFightOpensTheViewWestOnlyAsTheFightEnds)
 {
-    auto* pen = rt::first<grave1_event1>();
+    auto* pen = rt::first<grave1_viper_pen>();
     ASSERT_NE(pen, nullptr);
     sweep();
     pen->on_touch(hero());
-    stand_hero(pen->x + grave1_event1::past + 8, pen->y);
+    stand_hero(pen->x + grave1_viper_pen::past + 8, pen->y);
     h.steps(126);
     rt::first<grave1_lever1>()->destroy();
     EXPECT_EQ(g::view_l, 1040);
     h.steps(420);
     sweep();
     h.steps(12);
-    ASSERT_EQ(rt::first<grave1_event1>(), nullptr);
+    ASSERT_EQ(rt::first<grave1_viper_pen>(), nullptr);
     EXPECT_EQ(g::view_l, grave1::cemetery_left);
 }
 
 TEST_F(Graveyard1, TheChestTrapBringsEighteenEyesAndFiveCoffinsThenOpensThreeDoors)
 {
-    auto* trap = rt::first<grave1_event2>();
+    auto* trap = rt::first<grave1_chest_trap>();
     ASSERT_NE(trap, nullptr);
     sweep();
     stand_hero(trap->x - 40, trap->floor());
@@ -297,12 +306,12 @@ TEST_F(Graveyard1, TheChestTrapBringsEighteenEyesAndFiveCoffinsThenOpensThreeDoo
     EXPECT_EQ(coffins, 5);
     h.steps(60);
     for (const char* d : {"grave1_door2_1", "grave1_door5_1", "grave1_door5_2"}) EXPECT_TRUE(door(d)->active) << d;
-    EXPECT_NE(rt::first<grave1_event2>(), nullptr) << "the trap stays";
+    EXPECT_NE(rt::first<grave1_chest_trap>(), nullptr) << "the trap stays";
 }
 
 TEST_F(Graveyard1, AnEyePointInAWallIsMirroredAcrossTheHeroWhateverLiesThere)
 {
-    auto* trap = rt::first<grave1_event2>();
+    auto* trap = rt::first<grave1_chest_trap>();
     // The room's west edge is rock at any height, and the mirrored point is tested no further.
     EXPECT_EQ(trap->clear_of_walls(4, 300, 1600), 3196);
     EXPECT_EQ(trap->clear_of_walls(1600, 300, 1560), 1600) << "open air stays";
@@ -310,8 +319,8 @@ TEST_F(Graveyard1, AnEyePointInAWallIsMirroredAcrossTheHeroWhateverLiesThere)
 
 TEST_F(Graveyard1, TheGuardRisesEvenWhenTheTotemIsBrokenAsleepAndTheArenaThenRunsItsWaves)
 {
-    auto* arena = rt::first<grave1_event9>();
-    auto* guard = rt::first<grave1_event10>();
+    auto* arena = rt::first<grave1_totem_arena>();
+    auto* guard = rt::first<grave1_totem_guard>();
     auto* totem = rt::first<buff_totem_inactive>();
     ASSERT_NE(arena, nullptr);
     ASSERT_NE(guard, nullptr);
@@ -331,7 +340,7 @@ TEST_F(Graveyard1, TheGuardRisesEvenWhenTheTotemIsBrokenAsleepAndTheArenaThenRun
 
 TEST_F(Graveyard1, AnArenaWhoseTotemWokeBeforeTheHeroCameStartsAtHisTouch)
 {
-    auto* arena = rt::first<grave1_event9>();
+    auto* arena = rt::first<grave1_totem_arena>();
     sweep();
     rt::first<buff_totem_inactive>()->destroy();
     stand_hero(arena->x + 40, arena->floor());
@@ -356,8 +365,8 @@ TEST_F(Graveyard1, OnlyAnEliteGuardIsStrengthenedAndTheWeakeningArtifactTakesThr
     };
     const Case cases[] = {{0, 0, 0, false}, {1, 0, 10, true}, {1, 1, 7, true}};
     for (const Case& c : cases) {
-        auto* zone = rt::first<grave1_event10>();
-        if (!zone) zone = static_cast<grave1_event10*>(rt::Class::of<grave1_event10>().create(3040, 400, {}));
+        auto* zone = rt::first<grave1_totem_guard>();
+        if (!zone) zone = static_cast<grave1_totem_guard*>(rt::Class::of<grave1_totem_guard>().create(3040, 400, {}));
         auto* n = static_cast<necromancer*>(rt::Class::of<necromancer>().create(zone->x, zone->y, {}));
         n->elite_type = c.elite;
         g::item_active[combat::elite_weakener] = c.artifact;
@@ -366,7 +375,7 @@ TEST_F(Graveyard1, OnlyAnEliteGuardIsStrengthenedAndTheWeakeningArtifactTakesThr
         EXPECT_EQ(n->hp, hp + c.hp_gain) << c.elite << c.artifact;
         EXPECT_EQ(n->attack_cd_max, c.elite ? 120 : cd);
         h.steps(1);
-        EXPECT_EQ(rt::first<grave1_event10>() == nullptr, c.zone_goes);
+        EXPECT_EQ(rt::first<grave1_totem_guard>() == nullptr, c.zone_goes);
         n->destroy();
     }
     g::item_active[combat::elite_weakener] = 0;
@@ -383,7 +392,7 @@ TEST_F(Graveyard1, TheHiddenChestWakesWithTheMonstersFrozenAndTheirPauseEnds)
             stand_hero(3800, 176);
             h.steps(90);
         }
-        auto* reveal = rt::first<grave1_event12_chest>();
+        auto* reveal = rt::first<grave1_ward_chest>();
         ASSERT_NE(reveal, nullptr);
         const rt::View& v = rt::view();
         ASSERT_EQ(reveal->x >= v.x && reveal->x <= v.x + 384 && reveal->y >= v.y && reveal->y <= v.y + 216, near);
@@ -409,7 +418,7 @@ TEST_F(Graveyard1, TheHiddenChestWakesWithTheMonstersFrozenAndTheirPauseEnds)
         EXPECT_EQ(faded, !near);
         EXPECT_FALSE(g::player_pause) << "the hero was never held";
         EXPECT_EQ(rt::first<bonus_chest_inactive>(), nullptr) << "the chest woke";
-        EXPECT_EQ(rt::first<grave1_event12_chest>(), nullptr);
+        EXPECT_EQ(rt::first<grave1_ward_chest>(), nullptr);
         EXPECT_FALSE(core::run_held());
         EXPECT_EQ((std::array<double, 4>{g::view_l, g::view_r, g::view_top, g::view_bot}), bounds)
             << "the bounds are his again";
@@ -418,7 +427,7 @@ TEST_F(Graveyard1, TheHiddenChestWakesWithTheMonstersFrozenAndTheirPauseEnds)
 
 TEST_F(Graveyard1, TheFirstArenaRaisesItsWholeCountAndOpensBothGatesWhenTheScreenIsClear)
 {
-    auto* arena = rt::first<grave1_event3>();
+    auto* arena = rt::first<grave1_first_arena>();
     auto* west = at<gate>(1516, 900);
     auto* east = at<gate>(1892, 900);
     ASSERT_NE(arena, nullptr);
@@ -445,7 +454,7 @@ TEST_F(Graveyard1, TheFirstArenaRaisesItsWholeCountAndOpensBothGatesWhenTheScree
             rt::each<zombie_coffin1_appear>(on_floor);
             rt::each<acid_coffin_appear>(on_floor);
             sweep();
-            return rt::first<grave1_event3>() == nullptr;
+            return rt::first<grave1_first_arena>() == nullptr;
         },
         30000);
     EXPECT_LT(steps, 30000);
@@ -463,7 +472,7 @@ TEST_F(Graveyard1, TheFirstArenaRaisesItsWholeCountAndOpensBothGatesWhenTheScree
 
 TEST_F(Graveyard1, TheDropTrapTakesTheRottenFloorAndTheGrey)
 {
-    auto* trap = rt::first<grave1_event11>();
+    auto* trap = rt::first<grave1_drop_trap>();
     ASSERT_NE(trap, nullptr);
     ASSERT_NE(rt::first<grave1_fake_floor>(), nullptr);
     stand_hero(trap->x + 16, trap->floor());
@@ -472,14 +481,14 @@ TEST_F(Graveyard1, TheDropTrapTakesTheRottenFloorAndTheGrey)
     h.steps(8);
     EXPECT_EQ(rt::first<grave1_fake_floor>(), nullptr);
     EXPECT_EQ(rt::first<cover_dk_gray_wall>(), nullptr);
-    EXPECT_EQ(rt::first<grave1_event11>(), nullptr);
+    EXPECT_EQ(rt::first<grave1_drop_trap>(), nullptr);
 }
 
 // A spitter never falls, so it walks wherever it comes out: the two below the tower door must come out on the
 // catacombs' floor, not in the air over it.
 TEST_F(Graveyard1, TheCatacombSpittersComeOutStandingOnTheFloor)
 {
-    auto* zone = rt::first<grave1_event8>();
+    auto* zone = rt::first<grave1_acid_spitters>();
     ASSERT_NE(zone, nullptr);
     const double floor = zone->floor(); // the zone is gone once it has sent them
     sweep();
@@ -495,7 +504,7 @@ TEST_F(Graveyard1, TheCatacombSpittersComeOutStandingOnTheFloor)
 
 TEST_F(Graveyard1, TheCoffinRoomOpensTheHilltopDoorsOnceEveryStandingCoffinIsSmashed)
 {
-    auto* room = rt::first<grave1_event13>();
+    auto* room = rt::first<grave1_coffin_room>();
     ASSERT_NE(room, nullptr);
     const int placed = rt::count<zombie_coffin2_appear>();
     ASSERT_GT(placed, 0);

@@ -5,6 +5,13 @@
 #include "combat/spawning.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave2_drop_ambush.hpp"
+#include "content/graveyard/levels/grave2_knight_duel.hpp"
+#include "content/graveyard/levels/grave2_loft_spitters.hpp"
+#include "content/graveyard/levels/grave2_nave_arena.hpp"
+#include "content/graveyard/levels/grave2_phantom_room.hpp"
+#include "content/graveyard/levels/grave2_stair_fiend.hpp"
+#include "content/graveyard/levels/grave2_stair_ram.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
@@ -47,13 +54,13 @@ TEST_F(Graveyard2, DropAmbushComesFiveStepsAfterTheLastTouchAndOnlyBelowTheLine)
     };
     for (const Case c : {Case{360, 40, true}, Case{398, 2, false}}) {
         lay("room_grave2_drop", 1200, 420,
-            [&](fixture::Plan& p) { p.put("grave2_event2", 400, c.zone_y, 64 / 16.0, c.zone_h / 16.0); });
+            [&](fixture::Plan& p) { p.put("grave2_drop_ambush", 400, c.zone_y, 64 / 16.0, c.zone_h / 16.0); });
         h.steps(30); // he stands in the zone all along
         EXPECT_EQ(monsters_made(), 0) << "no drop while he is still in the zone";
         hero_at(700);
         h.steps(10);
         EXPECT_EQ(monsters_made(), c.drops ? 4 : 0) << c.zone_y;
-        EXPECT_EQ(rt::exists<grave2_event2>(), !c.drops) << c.zone_y;
+        EXPECT_EQ(rt::exists<grave2_drop_ambush>(), !c.drops) << c.zone_y;
     }
 }
 
@@ -65,10 +72,11 @@ TEST_F(Graveyard2, SecondWaveLaysOutByTheHerosPlace)
         int side; // where the markers are: +1 right of him, -1 left, 0 both
     };
     for (const Case c : {Case{560, 1}, Case{1160, -1}, Case{900, 0}}) {
-        lay("room_grave2_arena", 1600, c.hero_x, [](fixture::Plan& p) { p.put("grave2_event1", 800, 300, 2, 6.25); });
-        auto* ev = rt::first<grave2_event1>();
+        lay("room_grave2_arena", 1600, c.hero_x,
+            [](fixture::Plan& p) { p.put("grave2_nave_arena", 800, 300, 2, 6.25); });
+        auto* ev = rt::first<grave2_nave_arena>();
         ASSERT_NE(ev, nullptr);
-        ev->on_timer(grave2_event1::second_wave);
+        ev->on_timer(grave2_nave_arena::second_wave);
         int right = 0, left = 0;
         rt::each<monster_appear>([&](monster_appear& m) {
             const int at = m.x > c.hero_x ? 1 : -1;
@@ -87,7 +95,7 @@ TEST_F(Graveyard2, SecondWaveLaysOutByTheHerosPlace)
 TEST_F(Graveyard2, ArenaRunsItsNineStagesToTheEnd)
 {
     lay("room_grave2_arena", 1600, 1100, [](fixture::Plan& p) {
-        p.put("grave2_event1", 976, 240, 4.5, 10);
+        p.put("grave2_nave_arena", 976, 240, 4.5, 10);
         p.put("gate", 736, 400).put("gate", 1360, 400);
         p.put("death_knight_inactive", 904, 400).put("death_knight_inactive", 1192, 400);
     });
@@ -104,11 +112,11 @@ TEST_F(Graveyard2, ArenaRunsItsNineStagesToTheEnd)
             });
             knights = std::max(knights, 2 - rt::count<death_knight_inactive>());
             for (auto& d : down) d.destroy();
-            return !rt::exists<grave2_event1>();
+            return !rt::exists<grave2_nave_arena>();
         },
         12000);
     kinds = static_cast<int>(seen.size());
-    ASSERT_LT(steps, 12000) << "stuck at stage " << rt::first<grave2_event1>()->wave;
+    ASSERT_LT(steps, 12000) << "stuck at stage " << rt::first<grave2_nave_arena>()->wave;
     EXPECT_EQ(knights, 2);
     EXPECT_GE(kinds, 8) << "cultists, imps, mages, coffins, necromancers, floaters and knights all came";
     EXPECT_EQ(g::view_l, grave2::chapel_l);
@@ -120,25 +128,25 @@ TEST_F(Graveyard2, ArenaRunsItsNineStagesToTheEnd)
 TEST_F(Graveyard2, ArenaEndWaitsOnEveryBreakableInItsBounds)
 {
     lay("room_grave2_arena", 1600, 900, [](fixture::Plan& p) {
-        p.put("grave2_event1", 800, 300, 2, 6.25);
+        p.put("grave2_nave_arena", 800, 300, 2, 6.25);
         p.put("gate", 736, 400).put("gate", 1184, 400);
         p.put("lever_active", 1000, 360);
     });
     g::view_l = 736, g::view_r = 1184, g::view_top = 0, g::view_bot = 600;
-    auto* ev = rt::first<grave2_event1>();
+    auto* ev = rt::first<grave2_nave_arena>();
     std::vector<gate*> gates;
     rt::each<gate>([&](gate& gt) {
         gt.close();
         gates.push_back(&gt);
     });
     h.steps(60);
-    ev->on_timer(grave2_event1::open_up);
+    ev->on_timer(grave2_nave_arena::open_up);
     h.steps(300);
-    ASSERT_TRUE(rt::exists<grave2_event1>()) << "the lever holds the arena";
+    ASSERT_TRUE(rt::exists<grave2_nave_arena>()) << "the lever holds the arena";
     for (gate* gt : gates) EXPECT_TRUE(shut(*gt));
     rt::first<lever_active>()->destroy();
     h.steps(130);
-    EXPECT_FALSE(rt::exists<grave2_event1>());
+    EXPECT_FALSE(rt::exists<grave2_nave_arena>());
     EXPECT_EQ(g::view_l, grave2::chapel_l);
     EXPECT_EQ(g::view_r, grave2::nave_r);
     h.steps(120);
@@ -149,17 +157,17 @@ TEST_F(Graveyard2, ArenaEndWaitsOnEveryBreakableInItsBounds)
 TEST_F(Graveyard2, PhantomRoomEndLiftsTheWallAndWakesEveryChest)
 {
     lay("room_grave2_phantoms", 1600, 300, [](fixture::Plan& p) {
-        p.put("grave2_event3", 800, 300, 2, 6.25);
+        p.put("grave2_phantom_room", 800, 300, 2, 6.25);
         p.put("grave_wall_movable1", 1000, 300, 1, 6);
         p.put("bonus_chest_inactive", 400, 384).put("bonus_chest_inactive", 1400, 384);
     });
-    auto* ev = rt::first<grave2_event3>();
+    auto* ev = rt::first<grave2_phantom_room>();
     auto* w = rt::first<grave_wall_movable1>();
     const double wall_y = w->y;
-    ev->temp_view_r = 1500;
-    ev->on_timer(grave2_event3::open_up);
+    ev->view_r_temp = 1500;
+    ev->on_timer(grave2_phantom_room::open_up);
     h.steps(300);
-    EXPECT_FALSE(rt::exists<grave2_event3>());
+    EXPECT_FALSE(rt::exists<grave2_phantom_room>());
     EXPECT_EQ(rt::count<bonus_chest_inactive>(), 0);
     EXPECT_EQ(rt::count<bonus_chest_closed>(), 2);
     EXPECT_EQ(w->y, wall_y - 48);
@@ -171,8 +179,8 @@ TEST_F(Graveyard2, PhantomRoomEndLiftsTheWallAndWakesEveryChest)
 TEST_F(Graveyard2, FlamingFiendArmsTheRamAndTheRamOpensTheWay)
 {
     lay("room_grave2_stair", 2800, 700, [](fixture::Plan& p) {
-        p.put("grave2_event6", 680, 336, 2, 4);
-        p.put("grave2_event5", 520, 300, 6, 6.25);
+        p.put("grave2_stair_fiend", 680, 336, 2, 4);
+        p.put("grave2_stair_ram", 520, 300, 6, 6.25);
         p.put("gate", 536, 400);
         p.put("ram_appear0", 1000, 380);
         p.put("grave2_camera_change2", 2000, 0, 1, 25);
@@ -184,7 +192,7 @@ TEST_F(Graveyard2, FlamingFiendArmsTheRamAndTheRamOpensTheWay)
     rt::first<fiend>()->destroy();
     ASSERT_LT(until([] { return rt::exists<ram>(); }, 400), 400);
     rt::first<ram>()->destroy();
-    ASSERT_LT(until([] { return !rt::exists<grave2_event5>(); }, 200), 200);
+    ASSERT_LT(until([] { return !rt::exists<grave2_stair_ram>(); }, 200), 200);
     EXPECT_EQ(g::view_r, grave2::stair_r);
     EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first())->view_r, grave2::stair_r);
     h.steps(120);
@@ -196,7 +204,7 @@ TEST_F(Graveyard2, FlamingFiendArmsTheRamAndTheRamOpensTheWay)
 TEST_F(Graveyard2, DuelShutsTheGateWakesTheKnightAndOpensTheExit)
 {
     lay("room_grave2_duel", 1600, 820, [](fixture::Plan& p) {
-        p.put("grave2_event7", 800, 336, 2, 4);
+        p.put("grave2_knight_duel", 800, 336, 2, 4);
         p.put("gate", 752, 400);
         p.put("death_knight_inactive", 944, 400);
         p.put("grave_door_exit2", 1400, 400);
@@ -213,7 +221,7 @@ TEST_F(Graveyard2, DuelShutsTheGateWakesTheKnightAndOpensTheExit)
     EXPECT_TRUE(shut(*duel_gate));
     EXPECT_FALSE(rt::first<grave_door_exit2>()->active);
     rt::first<death_knight>()->destroy();
-    ASSERT_LT(until([] { return !rt::exists<grave2_event7>(); }, 200), 200);
+    ASSERT_LT(until([] { return !rt::exists<grave2_knight_duel>(); }, 200), 200);
     h.steps(120);
     EXPECT_FALSE(shut(*duel_gate));
     EXPECT_TRUE(rt::first<grave_door_exit2>()->active);
@@ -291,7 +299,7 @@ TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
     gate* west = gate_at(736);
     ASSERT_NE(west, nullptr);
     EXPECT_FALSE(Graveyard2::shut(*west));
-    auto* arena = rt::first<grave2_event1>();
+    auto* arena = rt::first<grave2_nave_arena>();
     put(arena->x + 8, arena->box().bottom - 16);
     h.steps(200);
     EXPECT_TRUE(Graveyard2::shut(*west)) << "the arena shuts its west gate behind him";
@@ -300,7 +308,7 @@ TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
     rt::each<monster>([&](monster& m) { wave.emplace_back(&m); });
     rt::each<monster_appear>([&](monster_appear& m) { wave.emplace_back(&m); });
     for (auto& m : wave) m.destroy();
-    arena->on_timer(grave2_event1::first_knight);
+    arena->on_timer(grave2_nave_arena::first_knight);
     h.steps(300);
     EXPECT_EQ(rt::count<death_knight>(), 1) << "the knight on his side digs out of the nave's floor";
     EXPECT_EQ(rt::count<death_knight_inactive>(), 2);
@@ -311,7 +319,7 @@ TEST_F(Graveyard2Room, ThePorchTheShutGatesAndTheArenasOwnPieces)
 // all lie within the view, the ram shut in on the hero's side of that gate, so that the fight can be fought out.
 TEST_F(Graveyard2Room, TheCryptAndItsStairAreFoughtInView)
 {
-    const auto* loft = rt::first<grave2_event4>();
+    const auto* loft = rt::first<grave2_loft_spitters>();
     ASSERT_NE(loft, nullptr);
     put(1600, loft->y - 8);
     h.steps(8);
@@ -329,8 +337,8 @@ TEST_F(Graveyard2Room, TheCryptAndItsStairAreFoughtInView)
     h.steps(4);
     const double view_r = g::view_r;
     EXPECT_EQ(view_r, 2032) << "past the nave's zone the crypt shows as far as the nave";
-    const auto* fiend_zone = rt::first<grave2_event6>();
-    const auto* ram_zone = rt::first<grave2_event5>();
+    const auto* fiend_zone = rt::first<grave2_stair_fiend>();
+    const auto* ram_zone = rt::first<grave2_stair_ram>();
     const auto* marker = rt::first<ram_appear0>();
     gate* stair = gate_at(2128);
     ASSERT_TRUE(fiend_zone && ram_zone && marker && stair);
@@ -347,7 +355,7 @@ TEST_F(Graveyard2Room, TheCryptAndItsStairAreFoughtInView)
 // chapel with the fight not begun or out of it with the fight going on.
 TEST_F(Graveyard2Room, ThePhantomRoomsLineAndWallCannotBeLeaptOver)
 {
-    const auto* line = rt::first<grave2_event3>();
+    const auto* line = rt::first<grave2_phantom_room>();
     const auto* wall_piece = rt::first<grave_wall_movable1>();
     ASSERT_TRUE(line && wall_piece);
     const rt::Box b = line->box();
@@ -369,7 +377,7 @@ TEST_F(Graveyard2Room, ItsSpittersAndItsFiendComeOutStandingWhereTheyWalk)
                (m.place_meeting<wall>(m.x, m.y + 1) || m.place_meeting<platform>(m.x, m.y + 1)) &&
                !m.place_meeting<wall>(m.x, m.y) && !m.place_meeting<platform>(m.x, m.y);
     };
-    const auto* loft = rt::first<grave2_event4>();
+    const auto* loft = rt::first<grave2_loft_spitters>();
     ASSERT_NE(loft, nullptr);
     put(loft->x + 20, loft->y - 8);
     h.steps(4);
@@ -378,7 +386,7 @@ TEST_F(Graveyard2Room, ItsSpittersAndItsFiendComeOutStandingWhereTheyWalk)
     ASSERT_EQ(rt::count<acid_spitter>(), 3);
     rt::each<acid_spitter>([&](acid_spitter& s) { EXPECT_TRUE(stands_on(s, grave2::loft_beams)) << s.y; });
 
-    const auto* stair = rt::first<grave2_event6>();
+    const auto* stair = rt::first<grave2_stair_fiend>();
     ASSERT_NE(stair, nullptr);
     const double crypt_floor = stair->box().bottom;
     put(stair->x, crypt_floor - 16);

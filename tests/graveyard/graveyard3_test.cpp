@@ -4,6 +4,9 @@
 #include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
+#include "content/graveyard/levels/grave3_hilltop_arena.hpp"
+#include "content/graveyard/levels/grave3_spider_nest.hpp"
+#include "content/graveyard/levels/grave3_two_floor_hall.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "core/globals.hpp"
@@ -151,8 +154,8 @@ TEST_F(Graveyard3, TheDropsZoneWritesBackOnlyWhatItSaved)
 // have come brings no second opening, which would send a third and leave the hall waiting for ever.
 TEST_F(Graveyard3, TheTwoFloorHallOpensOnce)
 {
-    lay("room_grave3_hall", 1600, 150, [](fixture::Plan& p) { p.put("grave3_event2", 800, 392, 4, 1); });
-    auto* hall = rt::first<grave3_event2>();
+    lay("room_grave3_hall", 1600, 150, [](fixture::Plan& p) { p.put("grave3_two_floor_hall", 800, 392, 4, 1); });
+    auto* hall = rt::first<grave3_two_floor_hall>();
     ASSERT_NE(hall, nullptr);
     const auto visit = [&] {
         hero_at(820);
@@ -174,10 +177,10 @@ TEST_F(Graveyard3, TheTwoFloorHallOpensOnce)
     EXPECT_EQ(hall->cultists, 0);
     hero_at(820);
     h.steps(3);
-    EXPECT_FALSE(hall->timers[grave3_event2::opening].running()) << "a second touch arms nothing";
+    EXPECT_FALSE(hall->timers[grave3_two_floor_hall::opening].running()) << "a second touch arms nothing";
     hero_at(300);
-    for (int i = 0; i < 300 && rt::exists<grave3_event2>(); ++i) fight(10);
-    EXPECT_FALSE(rt::exists<grave3_event2>()) << "the mutants and mages come and the hall ends";
+    for (int i = 0; i < 300 && rt::exists<grave3_two_floor_hall>(); ++i) fight(10);
+    EXPECT_FALSE(rt::exists<grave3_two_floor_hall>()) << "the mutants and mages come and the hall ends";
 }
 
 // The stream's twelve cultists come in their fixed order of kinds, 120 steps apart, 210 while a totem stands.
@@ -189,18 +192,18 @@ TEST_F(Graveyard3, TheCultistStreamKeepsItsOrderAndSlowsForATotem)
                                          "cultist2_appear0", "cultist1_appear0", "cultist2_appear0"};
     for (const bool totem : {false, true}) {
         lay("room_grave3_stream", 1600, 150, [&](fixture::Plan& p) {
-            p.put("grave3_event2", 800, 200);
+            p.put("grave3_two_floor_hall", 800, 200);
             if (totem) p.put("buff_totem_inactive", 1400, 384);
         });
-        auto* hall = rt::first<grave3_event2>();
+        auto* hall = rt::first<grave3_two_floor_hall>();
         std::vector<std::string> seen;
         for (int i = 0; i < 12; ++i) {
             for (auto* m : every<monster_appear>()) m->destroy();
-            hall->on_timer(grave3_event2::cultist_stream);
+            hall->on_timer(grave3_two_floor_hall::cultist_stream);
             ASSERT_NE(rt::first<monster_appear>(), nullptr);
             seen.push_back(rt::first<monster_appear>()->cls().name());
             if (i < 11) {
-                EXPECT_EQ(int(hall->timers[grave3_event2::cultist_stream]), totem ? 210 : 120);
+                EXPECT_EQ(int(hall->timers[grave3_two_floor_hall::cultist_stream]), totem ? 210 : 120);
             }
         }
         EXPECT_EQ(seen, order);
@@ -211,17 +214,17 @@ TEST_F(Graveyard3, TheCultistStreamKeepsItsOrderAndSlowsForATotem)
 // said, as a marker stands of itself. A hero far west of the hall tells the last two apart.
 TEST_F(Graveyard3, TheHallsSummonsFaceTheWayTheyAreWritten)
 {
-    lay("room_grave3_facing", 1600, 150, [](fixture::Plan& p) { p.put("grave3_event2", 800, 200); });
-    auto* hall = rt::first<grave3_event2>();
+    lay("room_grave3_facing", 1600, 150, [](fixture::Plan& p) { p.put("grave3_two_floor_hall", 800, 200); });
+    auto* hall = rt::first<grave3_two_floor_hall>();
     ASSERT_NE(hall, nullptr);
     hero_at(100);
     const struct {
         int wave;
         std::vector<std::pair<double, int>> facing; // each marker's x, and its facing
     } waves[] = {
-        {grave3_event2::opening, {{848, -1}, {752, 1}, {760, -1}, {840, 1}}},
-        {grave3_event2::mutants, {{800, -1}, {860, -1}, {740, 1}}},
-        {grave3_event2::more_mutants, {{720, 1}, {880, -1}, {960, -1}, {640, -1}}},
+        {grave3_two_floor_hall::opening, {{848, -1}, {752, 1}, {760, -1}, {840, 1}}},
+        {grave3_two_floor_hall::mutants, {{800, -1}, {860, -1}, {740, 1}}},
+        {grave3_two_floor_hall::more_mutants, {{720, 1}, {880, -1}, {960, -1}, {640, -1}}},
     };
     for (const auto& w : waves) {
         SCOPED_TRACE(w.wave);
@@ -242,7 +245,7 @@ TEST_F(Graveyard3, TheHallsSummonsFaceTheWayTheyAreWritten)
 TEST_F(Graveyard3, ANestOpensItsDoorOnceItsSpidersAreDown)
 {
     lay("room_grave3_nest", 1200, 150, [](fixture::Plan& p) {
-        p.put("grave3_event4", 300, 392, 2, 1);
+        p.put("grave3_spider_nest", 300, 392, 2, 1);
         p.put("grave3_door1_1", 900, 352).put("grave3_door1_2", 100, 352);
     });
     ASSERT_NE(door("grave3_door1_1"), nullptr);
@@ -251,7 +254,7 @@ TEST_F(Graveyard3, ANestOpensItsDoorOnceItsSpidersAreDown)
     h.steps(5);
     hero_at(700);
     int spiders = 0;
-    for (int i = 0; i < 600 && rt::exists<grave3_event4>(); ++i) {
+    for (int i = 0; i < 600 && rt::exists<grave3_spider_nest>(); ++i) {
         rt::each<spider1_appear0>([&](spider1_appear0& s) {
             if (s.timers[0].running()) return;
             ++spiders;
@@ -260,7 +263,7 @@ TEST_F(Graveyard3, ANestOpensItsDoorOnceItsSpidersAreDown)
         fixture::cut_down();
         h.steps(5);
     }
-    EXPECT_FALSE(rt::exists<grave3_event4>());
+    EXPECT_FALSE(rt::exists<grave3_spider_nest>());
     EXPECT_GE(spiders, 12);
     EXPECT_LE(spiders, 15);
     h.steps(30);
@@ -272,7 +275,7 @@ TEST_F(Graveyard3, ANestOpensItsDoorOnceItsSpidersAreDown)
 TEST_F(Graveyard3, TheHilltopArenaRunsToTheEndAndOpensTheHill)
 {
     lay("room_grave3_hill", 2000, 900, [](fixture::Plan& p) {
-        p.put("grave3_event6", 1000, 240, 1, 10);
+        p.put("grave3_hilltop_arena", 1000, 240, 1, 10);
         for (double dx : {-192.0, -64.0, 64.0, 192.0}) p.put("wyvern_appear1", 1000 + dx, dx * dx > 9000 ? 272 : 256);
         p.put("grave3_door8_1", 200, 352).put("grave3_door8_2", 1500, 352);
         p.put("grave3_door10_2", 100, 352).put("grave3_door10_1", 1800, 352);
@@ -288,10 +291,10 @@ TEST_F(Graveyard3, TheHilltopArenaRunsToTheEndAndOpensTheHill)
             statues = std::max(statues, 4 - static_cast<int>(every<wyvern_appear1>().size()));
             fixture::cut_down();
             rt::each<breakable>([](breakable& b) { b.destroy(); });
-            return !rt::exists<grave3_event6>();
+            return !rt::exists<grave3_hilltop_arena>();
         },
         20000);
-    ASSERT_LT(steps, 20000) << "stuck at stage " << rt::first<grave3_event6>()->wave;
+    ASSERT_LT(steps, 20000) << "stuck at stage " << rt::first<grave3_hilltop_arena>()->wave;
     EXPECT_EQ(statues, 4);
     EXPECT_EQ(g::view_l, 0);
     EXPECT_EQ(g::view_r, 2000);

@@ -2,6 +2,8 @@
 // the vault's fight from its lever to its end, and the boneguards at the gallery's head.
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
+#include "content/graveyard/levels/grave35_boneguards.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
 #include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
@@ -9,6 +11,7 @@
 #include "core/globals.hpp"
 #include "monsters/beast/bat.hpp"
 #include "monsters/necromancer/necromancer.hpp"
+#include "rooms/room_graveyard4.hpp"
 #include "world/camera_zone.hpp"
 #include "world/level_totals.hpp"
 #include "world/world_fixture.hpp"
@@ -22,6 +25,7 @@
 
 namespace {
 using namespace grave35;
+namespace area = rooms::room_graveyard4;
 
 class Graveyard4 : public fixture::Yard {
 public:
@@ -93,7 +97,7 @@ TEST_F(Graveyard4, LeverPairOpensTheVaultOnlyWhenBothFallInTime)
         EXPECT_EQ(wall_top(vault_wall_x, foot_walls_y), c.opens ? foot_walls_y - 48 : foot_walls_y) << c.gap;
         auto* zone = static_cast<camera_change*>(rt::Class::find("grave35_camera_change1").first());
         ASSERT_NE(zone, nullptr);
-        EXPECT_EQ(zone->view_l, c.opens ? 0 : well_l) << c.gap;
+        EXPECT_EQ(zone->view_l, c.opens ? 0 : area::well.l) << c.gap;
         if (c.opens) {
             h.steps(lever_pair_window);
             EXPECT_FALSE(rt::exists<grave35_lever1_1>()) << "a spent lever with no partner left stays spent";
@@ -107,17 +111,17 @@ TEST_F(Graveyard4, LeverPairOpensTheVaultOnlyWhenBothFallInTime)
 
 class Graveyard4Vault : public Graveyard4 {
 public:
-    grave35_event1* ev = nullptr;
+    grave35_vault* ev = nullptr;
     /// The vault with its event 16 wide over the floor, as the room lays it, and the hero inside.
     void lay_vault(double hero_y = floor_y - 16)
     {
         lay(200, [](fixture::Plan& p) {
-            p.put("grave35_event1", 192, floor_y - 128, 1, 8);
+            p.put("grave35_vault", 192, floor_y - 128, 1, 8);
             p.put("grave35_camera_change2", 760, 1040, 1, 3);
             p.put("grave35_lever2", 64, floor_y - 64);
         });
         put(200, hero_y);
-        ev = rt::first<grave35_event1>();
+        ev = rt::first<grave35_vault>();
         ASSERT_NE(ev, nullptr);
     }
 };
@@ -130,7 +134,7 @@ TEST_F(Graveyard4Vault, RunsFromItsLeverToTheOpenWayOn)
     auto* lever = rt::first<grave35_lever2>();
     ASSERT_NE(lever, nullptr);
     lever->destroy();
-    EXPECT_EQ(g::view_r, vault_r);
+    EXPECT_EQ(g::view_r, area::vault.r);
     EXPECT_EQ(g::view_top, 896);
     ev->start_arena(); // a second start changes nothing
     std::set<rt::Id> necros, coffins, vampires;
@@ -151,10 +155,10 @@ TEST_F(Graveyard4Vault, RunsFromItsLeverToTheOpenWayOn)
                     if (c.hp > 0) c.deliver(1000, breakable::plain);
                 });
             }
-            return !rt::exists<grave35_event1>();
+            return !rt::exists<grave35_vault>();
         },
         20000);
-    ASSERT_LT(steps, 20000) << "stuck at wave " << rt::first<grave35_event1>()->wave;
+    ASSERT_LT(steps, 20000) << "stuck at wave " << rt::first<grave35_vault>()->wave;
     EXPECT_EQ(necros.size(), 3u);
     EXPECT_EQ(coffins.size(), 2u);
     EXPECT_EQ(vampires.size(), 3u);
@@ -162,11 +166,11 @@ TEST_F(Graveyard4Vault, RunsFromItsLeverToTheOpenWayOn)
     EXPECT_EQ(wall_top(vault_wall_x, foot_walls_y), foot_walls_y);
     EXPECT_EQ(wall_top(foot_wall_l, foot_walls_y), foot_walls_y - 48);
     EXPECT_EQ(wall_top(foot_wall_r, foot_walls_y), foot_walls_y - 48);
-    EXPECT_EQ(g::view_r, well_r);
+    EXPECT_EQ(g::view_r, area::well.r);
     EXPECT_EQ(g::view_top, 80);
     auto* zone = static_cast<camera_change*>(rt::Class::find("grave35_camera_change2").first());
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->view_r, gallery_r);
+    EXPECT_EQ(zone->view_r, area::gallery.r);
 }
 
 // With two necromancers on screen the next waits; the first coffin comes by the hero's height, the second from
@@ -176,9 +180,9 @@ TEST_F(Graveyard4Vault, NecromancersWaitAndCoffinsAlternateByTheHerosHeight)
     lay_vault();
     ev->active = true;
     for (int i = 0; i < 2; ++i) rt::Class::of<necromancer>().create(150 + 60 * i, floor_y - 64, ev->monster_layer);
-    ev->on_timer(grave35_event1::necromancers);
+    ev->on_timer(grave35_vault::necromancers);
     EXPECT_EQ(ev->necros, 3);
-    EXPECT_EQ(ev->timers[grave35_event1::necromancers], 150);
+    EXPECT_EQ(ev->timers[grave35_vault::necromancers], 150);
 
     struct Case {
         double hero_y;
@@ -187,13 +191,13 @@ TEST_F(Graveyard4Vault, NecromancersWaitAndCoffinsAlternateByTheHerosHeight)
     for (const Case c : {Case{floor_y - 80, 192 + 160}, Case{floor_y - 16, 192 - 160}}) {
         lay_vault(c.hero_y);
         hero().y = c.hero_y;
-        ev->on_timer(grave35_event1::coffins);
+        ev->on_timer(grave35_vault::coffins);
         auto* first = rt::first<zombie_coffin2_appear>();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->x, c.first_x) << c.hero_y;
         EXPECT_EQ(first->xscale, c.first_x > 192 ? -1 : 1);
         hero().y = c.hero_y == floor_y - 16 ? floor_y - 80 : floor_y - 16; // the second ignores his height
-        ev->on_timer(grave35_event1::coffins);
+        ev->on_timer(grave35_vault::coffins);
         EXPECT_EQ(rt::count<zombie_coffin2_appear>(), 2);
         rt::each<zombie_coffin2_appear>([&](zombie_coffin2_appear& z) {
             if (&z != first) {
@@ -201,7 +205,7 @@ TEST_F(Graveyard4Vault, NecromancersWaitAndCoffinsAlternateByTheHerosHeight)
             }
         });
         EXPECT_EQ(ev->coffins_left, 0);
-        ev->on_timer(grave35_event1::coffins);
+        ev->on_timer(grave35_vault::coffins);
         EXPECT_EQ(rt::count<zombie_coffin2_appear>(), 2) << "no third coffin";
     }
 }
@@ -213,7 +217,7 @@ TEST_F(Graveyard4Vault, ThirdVampireComesOppositeTheSurvivorAndTheEndWaitsForBat
         lay_vault();
         ev->active = true;
         rt::Class::of<vampire>().create(survivor_x, floor_y - 41, ev->monster_layer);
-        ev->on_timer(grave35_event1::third_vampire);
+        ev->on_timer(grave35_vault::third_vampire);
         auto* third = rt::first<vampire_appear0>();
         ASSERT_NE(third, nullptr);
         EXPECT_EQ(third->x<192, survivor_x> 192) << survivor_x;
@@ -224,11 +228,11 @@ TEST_F(Graveyard4Vault, ThirdVampireComesOppositeTheSurvivorAndTheEndWaitsForBat
     g::monster_pause = true; // the bat hangs in its throw
     rt::create<bat_appear>(700, 600, ev->monster_layer);
     put(200, floor_y - 16);
-    ev->on_timer(grave35_event1::open_up);
-    EXPECT_TRUE(rt::exists<grave35_event1>()) << "a bat in flight keeps the vault shut";
+    ev->on_timer(grave35_vault::open_up);
+    EXPECT_TRUE(rt::exists<grave35_vault>()) << "a bat in flight keeps the vault shut";
     rt::each<bat_appear>([](bat_appear& b) { b.destroy(); });
-    ev->on_timer(grave35_event1::open_up);
-    EXPECT_FALSE(rt::exists<grave35_event1>());
+    ev->on_timer(grave35_vault::open_up);
+    EXPECT_FALSE(rt::exists<grave35_vault>());
 }
 
 class Graveyard4Head : public Graveyard4 {
@@ -239,7 +243,7 @@ public:
         lay(900, [&](fixture::Plan& p) {
             p.wall(768, head_y, 192, 16).wall(1024, head_y, 128, 16);
             p.put("wall_moving", 960, 320, 4, 7);
-            p.put("grave35_event2", 944, head_y - 48, 6, 3);
+            p.put("grave35_boneguards", 944, head_y - 48, 6, 3);
             heaps(p);
         });
         put(950, head_y - 16);
@@ -255,7 +259,7 @@ TEST_F(Graveyard4Head, AmbushRunsToItsEndAndQuickensOnlyThoseInView)
         p.put("boneguard_h_appear", 1400, 600); // out of the gallery's view
     });
     h.steps(2);
-    ASSERT_TRUE(rt::exists<grave35_event2>());
+    ASSERT_TRUE(rt::exists<grave35_boneguards>());
     h.steps(200);
     EXPECT_EQ(wall_top(960, 320), 208) << "the plug rose 112 into the hole";
     EXPECT_EQ(g::view_bot, 224);
@@ -268,7 +272,7 @@ TEST_F(Graveyard4Head, AmbushRunsToItsEndAndQuickensOnlyThoseInView)
     h.steps(40);
     rt::each<boneguard_h>([](boneguard_h& b) { EXPECT_EQ(b.frame_pause, b.y > 400 ? 120 : 60) << b.x; });
     rt::each<boneguard_h>([](boneguard_h& b) { b.destroy(); });
-    int steps = until([] { return !rt::exists<grave35_event2>(); }, 1000);
+    int steps = until([] { return !rt::exists<grave35_boneguards>(); }, 1000);
     ASSERT_LT(steps, 1000);
     h.steps(300);
     EXPECT_EQ(wall_top(960, 320), 320) << "the plug went back down";
@@ -290,9 +294,9 @@ TEST_F(Graveyard4Head, ClimbingBelowDoesNotSpringItAndAnEmptyHeadStillEnds)
     put(990, head_y + 40); // in the hole, under the head's floor
     hero().vspeed = 0;
     h.steps(1);
-    EXPECT_EQ(rt::first<grave35_event2>()->active, false);
+    EXPECT_EQ(rt::first<grave35_boneguards>()->active, false);
     put(950, head_y - 16);
-    const int steps = until([] { return !rt::exists<grave35_event2>(); }, 1000);
+    const int steps = until([] { return !rt::exists<grave35_boneguards>(); }, 1000);
     EXPECT_LT(steps, 1000);
 }
 
@@ -309,10 +313,10 @@ protected:
     void raise_both_coffins()
     {
         enter("room_graveyard4", 4);
-        auto* ev = rt::first<grave35_event1>();
+        auto* ev = rt::first<grave35_vault>();
         ASSERT_NE(ev, nullptr);
-        ev->on_timer(grave35_event1::coffins);
-        ev->on_timer(grave35_event1::coffins);
+        ev->on_timer(grave35_vault::coffins);
+        ev->on_timer(grave35_vault::coffins);
         h.steps(200);
         ASSERT_FALSE(rt::exists<zombie_coffin2_appear>()) << "both coffins have risen";
     }
@@ -325,7 +329,7 @@ TEST_F(CryptVault, TheCoffinsZombiesWalkOffAlongTheirFloors)
     ASSERT_NO_FATAL_FAILURE(raise_both_coffins());
     ASSERT_EQ(rt::count<zombie_coffin_spawner>(), 2);
     put(200, 1072); // in the vault, with the view on it, where its dead wake
-    g::view_l = 0, g::view_r = vault_r, g::view_top = 896;
+    g::view_l = 0, g::view_r = area::vault.r, g::view_top = 896;
     h.steps(60);
     rt::each<zombie>([](zombie& z) {
         if (z.summoned) z.destroy(); // any let out while he came

@@ -4,6 +4,11 @@
 #include "combat/monster.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/levels/grave4_cult_hall.hpp"
+#include "content/graveyard/levels/grave4_necromancer_spirits.hpp"
+#include "content/graveyard/levels/grave4_rising_coffins.hpp"
+#include "content/graveyard/levels/grave4_torch_arena.hpp"
+#include "content/graveyard/levels/grave4_wall_cultists.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
 #include "content/graveyard/monsters/bone_works.hpp"
@@ -161,7 +166,7 @@ TEST_F(Graveyard5, TheCryptsKnightsWakeWhereTheHeroIsAndNeverWalkIntoRock)
     hold(crypt);
     walk("the low hall", 1688, 2568, low);
     // The arena's fight, won: its dead are laid as they come, until its walls go up again.
-    for (int i = 0; i < 8000 && rt::exists<grave4_event2>(); ++i) {
+    for (int i = 0; i < 8000 && rt::exists<grave4_necromancer_spirits>(); ++i) {
         std::vector<rt::Ref<>> foes;
         rt::each<monster>([&](monster& m) {
             if (!m.is<death_knight>()) foes.emplace_back(&m);
@@ -171,7 +176,7 @@ TEST_F(Graveyard5, TheCryptsKnightsWakeWhereTheHeroIsAndNeverWalkIntoRock)
         stay("the arena", 2600, low, 1);
     }
     // A knight that has walked in after the hero stands on screen and keeps it from ending.
-    const bool won = !rt::exists<grave4_event2>();
+    const bool won = !rt::exists<grave4_necromancer_spirits>();
     EXPECT_TRUE(won) << "the arena is won";
     if (won) {
         for (int i = 0; i < 600 && rt::collision_point<wall_moving>(2808, 2072); ++i)
@@ -563,7 +568,7 @@ public:
 // from the start, its west one shuts behind the hero, and both stand open once the fight is won.
 TEST_F(CryptClear, TheNecromancersArenaShutsBothWaysUntilItIsWon)
 {
-    auto* arena = rt::first<grave4_event2>();
+    auto* arena = rt::first<grave4_necromancer_spirits>();
     ASSERT_NE(arena, nullptr);
     const double feet = arena->box().bottom - 16, west = arena->x - 144, east = arena->x + 240;
     // Set down at `from` and walked `key`-ward for `n` steps, whatever comes at him struck down.
@@ -577,11 +582,11 @@ TEST_F(CryptClear, TheNecromancersArenaShutsBothWaysUntilItIsWon)
     EXPECT_GE(walk(east + 100, "left", 120).left, east + 16) << "the cultists' hall is no way in";
     walk(arena->x + 8, "right", 1);
     for (int i = 0; i < 60; ++i) fell_step(); // the west wall let down
-    ASSERT_NE(rt::first<grave4_event2>(), nullptr) << "the fight still runs";
+    ASSERT_NE(rt::first<grave4_necromancer_spirits>(), nullptr) << "the fight still runs";
     EXPECT_GE(walk(west + 60, "left", 120).left, west + 16) << "out under the west wall";
     shot("necromancer_arena_shut.png");
     EXPECT_LE(walk(east - 60, "right", 120).right, east) << "out under the east wall";
-    EXPECT_LT(fight(rt::Class::of<grave4_event2>()), 12000);
+    EXPECT_LT(fight(rt::Class::of<grave4_necromancer_spirits>()), 12000);
     for (int i = 0; i < 300; ++i) fell_step(); // both walls drawn up
     EXPECT_LT(walk(west + 60, "left", 120).right, west) << "the crypt's way back";
     EXPECT_GT(walk(east - 60, "right", 120).left, east + 32) << "the way on into the cultists' hall";
@@ -591,12 +596,12 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
 {
     for (int i = 0; i < 40; ++i) fell_step(); // what stands in the rooms
     // The ambush springs as the hero climbs out of its zone.
-    auto* ambush = rt::first<grave4_event1>();
+    auto* ambush = rt::first<grave4_wall_cultists>();
     ASSERT_NE(ambush, nullptr);
     put(ambush->x + 100, ambush->box().bottom - 16);
     h.steps(3);
     put(ambush->x + 100, ambush->y - 40);
-    EXPECT_LT(fight(rt::Class::of<grave4_event1>(), 30), 30);
+    EXPECT_LT(fight(rt::Class::of<grave4_wall_cultists>(), 30), 30);
     for (int i = 0; i < 600; ++i) fell_step();
     auto* east_gate = only<gate>();
     ASSERT_NE(east_gate, nullptr);
@@ -605,8 +610,9 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
         rt::Class event;
         double dx;
     };
-    for (const Fight& f : {Fight{rt::Class::of<grave4_event2>(), 8}, Fight{rt::Class::of<grave4_event5>(), 40},
-                           Fight{rt::Class::of<grave4_event10>(), 240}}) {
+    for (const Fight& f :
+         {Fight{rt::Class::of<grave4_necromancer_spirits>(), 8}, Fight{rt::Class::of<grave4_rising_coffins>(), 40},
+          Fight{rt::Class::of<grave4_cult_hall>(), 240}}) {
         rt::Instance* e = f.event.first();
         ASSERT_NE(e, nullptr);
         put(e->x + f.dx, e->box().bottom - 16);
@@ -623,7 +629,7 @@ TEST_F(CryptClear, ClearingTheCryptYieldsItsScoreAndKillTotals)
     put(torch->x + 8, torch->y + 24);
     h.steps(2);
     hold_for("up", 3);
-    EXPECT_LT(fight(rt::Class::of<grave4_event6>()), 12000);
+    EXPECT_LT(fight(rt::Class::of<grave4_torch_arena>()), 12000);
     // The zombie under the bones.
     rt::each<breakable_bone>([](breakable_bone& b) { b.destroy(); });
     // The low hall's knights, woken as he walks it, the arena's bar up.
@@ -661,7 +667,7 @@ public:
 
 TEST_F(CryptFights, TheAmbushSpringsOnlyWhenTheHeroClimbsOutOfItsZone)
 {
-    auto* ambush = rt::first<grave4_event1>();
+    auto* ambush = rt::first<grave4_wall_cultists>();
     ASSERT_NE(ambush, nullptr);
     const rt::Box b = ambush->box();
     const double inside_y = b.bottom - 16;
@@ -674,13 +680,13 @@ TEST_F(CryptFights, TheAmbushSpringsOnlyWhenTheHeroClimbsOutOfItsZone)
         h.steps(3);
         put(l.x, l.y);
         h.steps(10);
-        EXPECT_TRUE(rt::exists<grave4_event1>()) << "left " << l.way;
+        EXPECT_TRUE(rt::exists<grave4_wall_cultists>()) << "left " << l.way;
     }
     put(b.left + 100, inside_y);
     h.steps(3);
     put(b.left + 100, b.top - 40);
     h.steps(10);
-    EXPECT_FALSE(rt::exists<grave4_event1>());
+    EXPECT_FALSE(rt::exists<grave4_wall_cultists>());
     EXPECT_EQ(rt::Class::find("cultist4_appear0").count(), 2);
     EXPECT_EQ(rt::Class::find("imp_appear0").count(), 2);
     // The cultists come on boards, never on air: a walker has nothing to bring it down to a floor.
@@ -716,7 +722,7 @@ TEST_F(CryptFights, TheHeroWalksFromTheCoffinNaveIntoTheBellLoft)
 
 TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)
 {
-    auto* arena = rt::first<grave4_event5>();
+    auto* arena = rt::first<grave4_rising_coffins>();
     exit_door* d = door("grave4_door11_2");
     ASSERT_TRUE(arena && d && d->active);
     put(arena->x + 24, arena->box().bottom - 16);
@@ -724,13 +730,13 @@ TEST_F(CryptFights, TheCoffinArenasDoorStaysShutFromItsFirstWaveToItsEnd)
     EXPECT_FALSE(d->active);
     EXPECT_EQ(g::view_l, 4416);
     int shut_steps = 0;
-    for (int i = 0; i < 12000 && rt::exists<grave4_event5>(); ++i) {
+    for (int i = 0; i < 12000 && rt::exists<grave4_rising_coffins>(); ++i) {
         hero().invul = true;
         quiet();
         h.steps(1);
-        if (rt::exists<grave4_event5>()) shut_steps += !d->active;
+        if (rt::exists<grave4_rising_coffins>()) shut_steps += !d->active;
     }
-    EXPECT_FALSE(rt::exists<grave4_event5>());
+    EXPECT_FALSE(rt::exists<grave4_rising_coffins>());
     EXPECT_GT(shut_steps, 1000) << "nine waves and two banshee pairs";
     h.steps(60);
     EXPECT_TRUE(d->active) << "its end opens the door again";
@@ -747,7 +753,7 @@ class CryptZones : public CryptFights {};
 TEST_F(CryptZones, TheNecromancersZoneKeepsTheViewToTheArenaUntilItIsWon)
 {
     auto* zone = static_cast<camera_change*>(rt::Class::find("grave4_camera_change1").first());
-    auto* arena = rt::first<grave4_event2>();
+    auto* arena = rt::first<grave4_necromancer_spirits>();
     ASSERT_TRUE(zone && arena);
     const auto east_of_zone = [&] {
         for (int i = 0; i < 3; ++i) put(zone->x + 8, zone->box().bottom - 16), h.steps(1);
@@ -761,8 +767,8 @@ TEST_F(CryptZones, TheNecromancersZoneKeepsTheViewToTheArenaUntilItIsWon)
     put(zone->x - 4, zone->box().bottom - 16); // still on it, his origin west of its own
     h.steps(2);
     EXPECT_EQ(g::view_r, 2432) << "west of it, the low hall's own view";
-    arena->on_timer(grave4_event2::open_up); // the arena's last wave, nothing left on screen
-    ASSERT_FALSE(rt::exists<grave4_event2>());
+    arena->on_timer(grave4_necromancer_spirits::open_up); // the arena's last wave, nothing left on screen
+    ASSERT_FALSE(rt::exists<grave4_necromancer_spirits>());
     EXPECT_EQ(east_of_zone(), (std::array{1840.0, 1888.0, 3232.0}));
 }
 
@@ -772,7 +778,7 @@ class CoffinArena : public CryptFights {};
 // close in at once; the last pair, later still, brings phantom elites.
 TEST_F(CoffinArena, TheFarCoffinOpensLaterAndTheLastPairBringsPhantoms)
 {
-    auto* arena = rt::first<grave4_event5>();
+    auto* arena = rt::first<grave4_rising_coffins>();
     ASSERT_NE(arena, nullptr);
     const double left_side = arena->zombie_left, right_side = arena->zombie_right;
     g::view_top = 944, g::view_bot = 1328, g::view_l = 4400, g::view_r = 4896; // the bell loft's view
@@ -785,7 +791,7 @@ TEST_F(CoffinArena, TheFarCoffinOpensLaterAndTheLastPairBringsPhantoms)
     std::vector<Coffin> coffins;
     std::set<rt::Id> seen;
     const rt::Class coffin = rt::Class::find("zombie_coffin1_appear");
-    for (int i = 0; i < 12000 && rt::exists<grave4_event5>(); ++i) {
+    for (int i = 0; i < 12000 && rt::exists<grave4_rising_coffins>(); ++i) {
         hero().invul = true;
         h.steps(1);
         rt::world().each(coffin, [&](rt::Instance& c) {
@@ -817,7 +823,7 @@ TEST_F(CoffinArena, TheFarCoffinOpensLaterAndTheLastPairBringsPhantoms)
 // A banshee still hovering at a side's spot sends that side's next one to its second spot.
 TEST_F(CoffinArena, AHoveringBansheeSendsTheNextToTheSidesSecondSpot)
 {
-    auto* arena = rt::first<grave4_event5>();
+    auto* arena = rt::first<grave4_rising_coffins>();
     ASSERT_NE(arena, nullptr);
     const double y = arena->monster_y;
     const auto newest = [] {
@@ -826,12 +832,12 @@ TEST_F(CoffinArena, AHoveringBansheeSendsTheNextToTheSidesSecondSpot)
         return last;
     };
     rt::Class::of<banshee>().create(arena->zombie_left + 48, y - 48, rt::layer_or_create("Monsters", 60));
-    arena->on_timer(grave4_event5::banshees); // the left one
+    arena->on_timer(grave4_rising_coffins::banshees); // the left one
     rt::Instance* b = newest();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->x, arena->zombie_left + 96);
     EXPECT_EQ(b->y, y - 40);
-    arena->on_timer(grave4_event5::banshees); // the right one, its spot free
+    arena->on_timer(grave4_rising_coffins::banshees); // the right one, its spot free
     b = newest();
     EXPECT_EQ(b->x, arena->zombie_right - 48);
     EXPECT_EQ(b->y, y - 48);
@@ -843,7 +849,7 @@ class CultistHall : public CryptFights {};
 // seen or not, and comes on again once one of them falls.
 TEST_F(CultistHall, NoSpawnComesWhileMoreThanFiveStandWithinTheBounds)
 {
-    auto* arena = rt::first<grave4_event10>();
+    auto* arena = rt::first<grave4_cult_hall>();
     ASSERT_NE(arena, nullptr);
     g::view_top = 1472, g::view_bot = 1696, g::view_l = 2496, g::view_r = 4688; // the coffin floor's view
     put(arena->x + 240, arena->box().bottom - 16);
@@ -876,7 +882,7 @@ class NecromancerArena : public CryptFights {};
 // a fixed beat, 90 steps after a ghost and 150 after a banshee.
 TEST_F(NecromancerArena, SpiritsWaitOnTheNecromancersBloodUntilHeDiesThenKeepABeat)
 {
-    auto* arena = rt::first<grave4_event2>();
+    auto* arena = rt::first<grave4_necromancer_spirits>();
     ASSERT_NE(arena, nullptr);
     put(arena->x + 8, arena->box().bottom - 16);
     const auto step = [&] {

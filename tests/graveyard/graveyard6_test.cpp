@@ -4,6 +4,10 @@
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave5_great_arena.hpp"
+#include "content/graveyard/levels/grave5_hidden_vault.hpp"
+#include "content/graveyard/levels/grave5_knights_pit.hpp"
+#include "content/graveyard/levels/grave5_vault_unlock.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
@@ -13,6 +17,7 @@
 #include "grave_yard.hpp"
 #include "monsters/ghost/spirit.hpp"
 #include "monsters/imp/imp.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "world/exit_door.hpp"
 #include "world/pit_plane.hpp"
 #include "world/shuttles.hpp"
@@ -22,6 +27,7 @@
 #include <vector>
 
 namespace {
+namespace area = rooms::room_graveyard6;
 
 class Graveyard6 : public grave::GraveYard {
 public:
@@ -31,14 +37,14 @@ public:
         GraveYard::TearDown();
     }
     /// The arena with its centre at x 288 and its floor on the ground; the hero stands at `hero_x`.
-    grave5_event1& arena(double hero_x = 300)
+    grave5_great_arena& arena(double hero_x = 300)
     {
         lay("room_grave6_arena", 800, hero_x, [](fixture::Plan& p) {
-            p.put("grave5_event1", 288, 240, 1, 10);
+            p.put("grave5_great_arena", 288, 240, 1, 10);
             p.put("grave5_door1_2", 520, 352);
             p.put("grave_door_exit2", 64, 352);
         });
-        return *rt::first<grave5_event1>();
+        return *rt::first<grave5_great_arena>();
     }
     static std::vector<rt::Ref<monster_appear>> markers()
     {
@@ -67,8 +73,8 @@ TEST_F(Graveyard6, CultistStreamVisitsTheTiersInItsFixedOrderOnAlternateSides)
     int side = 1;
     for (int i = 0; i < 15; ++i) {
         clear_markers();
-        ev.timers[grave5_event1::cultist_stream].cancel();
-        ev.on_timer(grave5_event1::cultist_stream);
+        ev.timers[grave5_great_arena::cultist_stream].cancel();
+        ev.on_timer(grave5_great_arena::cultist_stream);
         EXPECT_EQ(ev.cultist_spawn_random, expected[i]) << i;
         auto made = markers();
         ASSERT_EQ(made.size(), 1u) << i;
@@ -81,7 +87,7 @@ TEST_F(Graveyard6, CultistStreamVisitsTheTiersInItsFixedOrderOnAlternateSides)
         side = -side;
     }
     EXPECT_EQ(ev.cultist_wave, 0) << "the stream ends after its fifteenth";
-    EXPECT_FALSE(ev.timers[grave5_event1::cultist_stream].running());
+    EXPECT_FALSE(ev.timers[grave5_great_arena::cultist_stream].running());
     ev.next_wave = 2;
     std::set<int> steps;
     for (int i = 0; i < 200; ++i) {
@@ -99,8 +105,8 @@ TEST_F(Graveyard6, StreamedCultistStandsOnHisTiersLine)
 {
     auto& ev = arena(100);
     ev.next_wave = 1;
-    ev.on_timer(grave5_event1::cultist_stream);
-    ev.timers[grave5_event1::cultist_stream].cancel();
+    ev.on_timer(grave5_great_arena::cultist_stream);
+    ev.timers[grave5_great_arena::cultist_stream].cancel();
     auto made = markers();
     ASSERT_EQ(made.size(), 1u);
     const double line = ev.cultist_spawn_y - grave6::cultist_spawn[ev.cultist_spawn_random - 1].dy;
@@ -117,18 +123,19 @@ TEST_F(Graveyard6, StreamedCultistStandsOnHisTiersLine)
 TEST_F(Graveyard6, WaveWalkersStandOnTheirTiersPlanks)
 {
     struct Case {
-        grave5_event1::Wave wave;
+        grave5_great_arena::Wave wave;
         int call;
         std::multiset<double> heights; // of the planks, up from the arena's floor
     };
-    for (const Case& c : {Case{grave5_event1::wave_a, 0, {112}}, Case{grave5_event1::wave_a, 4, {272}},
-                          Case{grave5_event1::wave_a, 8, {240}}, Case{grave5_event1::wave_b, 15, {208, 208, 240, 240}},
-                          Case{grave5_event1::wave_c, 1, {80, 208}}}) {
+    for (const Case& c :
+         {Case{grave5_great_arena::wave_a, 0, {112}}, Case{grave5_great_arena::wave_a, 4, {272}},
+          Case{grave5_great_arena::wave_a, 8, {240}}, Case{grave5_great_arena::wave_b, 15, {208, 208, 240, 240}},
+          Case{grave5_great_arena::wave_c, 1, {80, 208}}}) {
         auto& ev = arena(100);
         ev.monster_wave = c.call;
         ev.on_timer(c.wave);
         ev.timers[c.wave].cancel();
-        ev.timers[grave5_event1::next_gate].cancel();
+        ev.timers[grave5_great_arena::next_gate].cancel();
         auto made = markers();
         ASSERT_FALSE(made.empty()) << c.call;
         until([&] { return std::ranges::none_of(made, [](const auto& m) { return bool(m); }); }, 600);
@@ -153,10 +160,10 @@ TEST_F(Graveyard6, GateStartsTheNextWaveUnderFourMonstersInTheBounds)
         g::view_l = 0, g::view_r = 576, g::view_top = 0, g::view_bot = 600;
         for (int i = 0; i < c.inside; ++i) make<imp>(100 + 100 * i, grave::GraveYard::ground - 20);
         for (int i = 0; i < c.outside; ++i) make<imp>(640 + 60 * i, grave::GraveYard::ground - 20);
-        ev.on_timer(grave5_event1::next_gate);
+        ev.on_timer(grave5_great_arena::next_gate);
         EXPECT_EQ(ev.next_wave, c.starts ? 1 : 0) << c.inside << " " << c.outside;
-        EXPECT_EQ(ev.timers[grave5_event1::wave_a].running(), c.starts);
-        EXPECT_EQ(ev.timers[grave5_event1::next_gate].running(), !c.starts) << "a waiting gate looks again";
+        EXPECT_EQ(ev.timers[grave5_great_arena::wave_a].running(), c.starts);
+        EXPECT_EQ(ev.timers[grave5_great_arena::next_gate].running(), !c.starts) << "a waiting gate looks again";
     }
 }
 
@@ -173,7 +180,7 @@ TEST_F(Graveyard6, WaveBSpiritsKeepAwayFromTheNearerEdge)
         for (int n = 0; n < 15; ++n) {
             std::vector<rt::Ref<>> before;
             ev.monster_wave = n;
-            ev.on_timer(grave5_event1::wave_b);
+            ev.on_timer(grave5_great_arena::wave_b);
             rt::each<spirit_spawn>([&](spirit_spawn& s) {
                 const double dx = (s.x - hero().x) * c.side;
                 EXPECT_GE(dx, 20) << c.hero_x << " call " << n;
@@ -194,7 +201,7 @@ TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
     fixture::Plan p("room_grave6_pan", 800, 2480);
     p.wall(0, 2464, 800, 16).wall(0, 0, 16, 2464).wall(784, 0, 16, 2464);
     p.put("game_controller", 32, 16).hero(700, 2448);
-    p.put("grave5_event1", 288, 2304, 1, 10);
+    p.put("grave5_great_arena", 288, 2304, 1, 10);
     p.define();
     enter("room_grave6_pan", 30);
     put(290, 2448);
@@ -217,8 +224,8 @@ TEST_F(Graveyard6, OpeningPanHoldsThenSinksAndHandsOverToTheArena)
     EXPECT_TRUE(core::run_held());
     h.steps(46);
     EXPECT_FALSE(core::run_held());
-    EXPECT_EQ(g::view_l, grave6::arena_l);
-    EXPECT_EQ(g::view_r, grave6::arena_r);
+    EXPECT_EQ(g::view_l, area::arena.l);
+    EXPECT_EQ(g::view_r, area::arena.r);
 }
 
 // A hero who strikes down everything as it comes sees the whole arena: three waves, four streams, the vampire
@@ -240,11 +247,11 @@ TEST_F(Graveyard6, ArenaRunsToTheVampireLordAndOpensBothDoors)
             return door_open("grave_door_exit2");
         },
         20000);
-    ASSERT_LT(steps, 20000) << "stuck at " << rt::first<grave5_event1>()->wave;
+    ASSERT_LT(steps, 20000) << "stuck at " << rt::first<grave5_great_arena>()->wave;
     EXPECT_TRUE(lord_came);
     EXPECT_TRUE(door_open("grave5_door1_2"));
     EXPECT_EQ(killed, 97) << "15 cultists in each of four streams, 10, 20 and 6 in the waves, and the lord";
-    EXPECT_TRUE(rt::exists<grave5_event1>()) << "it stays, spent";
+    EXPECT_TRUE(rt::exists<grave5_great_arena>()) << "it stays, spent";
 }
 
 // The pit's knights dig out one after another; the walls open once none stands, without waiting for a knight
@@ -252,7 +259,7 @@ TEST_F(Graveyard6, ArenaRunsToTheVampireLordAndOpensBothDoors)
 TEST_F(Graveyard6, KnightsPitOpensItsWallsOnceNoKnightStands)
 {
     lay("room_grave6_pit", 1200, 540, [](fixture::Plan& p) {
-        p.put("grave5_event4", 512, 336, 4, 4); // centre 544
+        p.put("grave5_knights_pit", 512, 336, 4, 4); // centre 544
         p.put("wall_moving", 504, 336, 1, 4).put("wall_moving", 568, 336, 1, 4);
         for (const double kx : {400, 700, 800}) p.put("death_knight_inactive", kx, 400);
     });
@@ -260,7 +267,7 @@ TEST_F(Graveyard6, KnightsPitOpensItsWallsOnceNoKnightStands)
     rt::each<wall_moving>([&](wall_moving& w) { wall_x.push_back(w.x); });
     ASSERT_EQ(wall_x.size(), 2u);
     h.steps(5);
-    const auto* pit = rt::first<grave5_event4>();
+    const auto* pit = rt::first<grave5_knights_pit>();
     ASSERT_NE(pit, nullptr);
     EXPECT_EQ(pit->x_center, 544);
     // The first two wake 90 and 450 steps in; the third's turn (810) comes after the first look at 600.
@@ -268,8 +275,8 @@ TEST_F(Graveyard6, KnightsPitOpensItsWallsOnceNoKnightStands)
     rt::first<death_knight>()->destroy();
     ASSERT_LT(until([] { return rt::count<death_knight>() == 1; }, 500), 500);
     rt::first<death_knight>()->destroy();
-    ASSERT_LT(until([] { return !rt::exists<grave5_event4>(); }, 400), 400);
-    EXPECT_EQ(g::view_bot, grave6::upper_bot);
+    ASSERT_LT(until([] { return !rt::exists<grave5_knights_pit>(); }, 400), 400);
+    EXPECT_EQ(g::view_bot, area::upper.bot);
     h.steps(200);
     std::vector<double> moved;
     rt::each<wall_moving>([&](wall_moving& w) { moved.push_back(w.x); });
@@ -314,7 +321,8 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         EXPECT_EQ(g::view_top, grave6::fire_top);
         EXPECT_EQ(g::view_bot, grave6::fire_bot);
         EXPECT_TRUE(core::run_held());
-        EXPECT_TRUE(core::hero_held_still() && g::monster_pause) << "nothing can strike him while the view is away";
+        EXPECT_TRUE(core::hero_held_still() && core::hero_sheltered())
+            << "nothing can strike him while the view is away";
         ASSERT_TRUE(rt::exists<retract_plane>());
         auto* next = rt::first<grave5_lever2_2>();
         ASSERT_NE(next, nullptr) << "the other lever takes its place";
@@ -338,7 +346,7 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
             EXPECT_EQ(order[3], fires[0]);
             h.steps(12);
             EXPECT_FALSE(core::run_held()) << "the run goes on once all are lit";
-            EXPECT_FALSE(g::monster_pause);
+            EXPECT_FALSE(core::hero_sheltered());
             EXPECT_EQ(g::view_l, 16);
             EXPECT_EQ(g::view_top, 4);
         }
@@ -347,9 +355,9 @@ TEST_F(Graveyard6, GreenFireLightsWestToEastAndGoesOutCleanly)
         rt::first<grave5_lever2_2>()->destroy();
         EXPECT_TRUE(rt::exists<grave5_lever2_1>());
         EXPECT_FALSE(rt::exists<retract_plane>());
-        EXPECT_EQ(g::view_bot, grave6::upper_bot);
+        EXPECT_EQ(g::view_bot, area::upper.bot);
         EXPECT_FALSE(core::run_held());
-        EXPECT_FALSE(g::monster_pause);
+        EXPECT_FALSE(core::hero_sheltered());
         EXPECT_EQ(g::view_l, 16);
         EXPECT_EQ(g::view_top, 4);
         h.steps(60);
@@ -409,8 +417,8 @@ TEST_F(Graveyard6, VaultDoorAndHiddenVault)
 {
     lay("room_grave6_vault", 1200, 200, [](fixture::Plan& p) {
         p.put("grave5_door2_1", 900, 352).put("grave5_door2_2", 1000, 352);
-        p.put("grave5_event2", 400, 336, 2, 4);
-        p.put("grave5_event3", 600, 336, 2, 4);
+        p.put("grave5_vault_unlock", 400, 336, 2, 4);
+        p.put("grave5_hidden_vault", 600, 336, 2, 4);
         p.put("grave1_dkgray_cover1", 700, 200, 4, 4).put("grave5_fake_floor", 700, 300, 4, 1);
     });
     EXPECT_FALSE(door_open("grave5_door2_1"));
@@ -418,13 +426,13 @@ TEST_F(Graveyard6, VaultDoorAndHiddenVault)
     hero_at(410);
     h.steps(3);
     EXPECT_TRUE(door_open("grave5_door2_1"));
-    EXPECT_FALSE(rt::exists<grave5_event2>());
+    EXPECT_FALSE(rt::exists<grave5_vault_unlock>());
     EXPECT_TRUE(rt::exists<grave5_fake_floor>());
     hero_at(610);
     h.steps(2);
     EXPECT_FALSE(rt::exists<grave1_dkgray_cover1>());
     EXPECT_FALSE(rt::exists<grave5_fake_floor>());
-    EXPECT_FALSE(rt::exists<grave5_event3>());
+    EXPECT_FALSE(rt::exists<grave5_hidden_vault>());
 }
 
 // ---- In the room itself
@@ -461,7 +469,7 @@ TEST_F(Graveyard6Room, ArrivalDoorsAndTheArenasTiers)
         ASSERT_NE(door(name), nullptr) << name;
         EXPECT_EQ(door(name)->active, open) << name;
     }
-    const auto* arena = rt::first<grave5_event1>();
+    const auto* arena = rt::first<grave5_great_arena>();
     ASSERT_NE(arena, nullptr);
     for (const auto& p : grave6::cultist_spawn)
         for (const int side : {-1, 1})
@@ -473,7 +481,7 @@ TEST_F(Graveyard6Room, ArrivalDoorsAndTheArenasTiers)
 // under him, the view reaches down the descent, and he drops into the well.
 TEST_F(Graveyard6Room, KnightsPitOpensTheWayDown)
 {
-    const auto* found = rt::first<grave5_event4>();
+    const auto* found = rt::first<grave5_knights_pit>();
     ASSERT_NE(found, nullptr);
     const double centre = found->x_center;
     EXPECT_LE(found->box().bottom, 576) << "inside the start bounds";
@@ -484,16 +492,16 @@ TEST_F(Graveyard6Room, KnightsPitOpensTheWayDown)
         std::vector<rt::Ref<>> k;
         rt::each<death_knight>([&](death_knight& d) { k.emplace_back(&d); });
         for (auto& d : k) d.destroy(), ++downed;
-        if (!rt::exists<grave5_event4>()) break;
+        if (!rt::exists<grave5_knights_pit>()) break;
         hero().hp = hero().hp_check = hero().hp_max = 1000; // the knights strike back
         h.steps(1);
     }
     std::string slabs;
     rt::each<wall_moving>([&](wall_moving& w) { slabs += std::to_string(w.x) + "," + std::to_string(w.y) + " "; });
-    ASSERT_LT(steps, 3000) << "downed " << downed << " pit " << rt::exists<grave5_event4>() << " hero " << hero().x
+    ASSERT_LT(steps, 3000) << "downed " << downed << " pit " << rt::exists<grave5_knights_pit>() << " hero " << hero().x
                            << "," << hero().y << " slabs " << slabs;
     EXPECT_EQ(downed, 2);
-    EXPECT_EQ(g::view_bot, grave6::upper_bot);
+    EXPECT_EQ(g::view_bot, area::upper.bot);
     h.steps(200);
     put(centre, 528);
     h.steps(60);

@@ -5,6 +5,17 @@
 #include "combat/monster.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave35_boneguards.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
+#include "content/graveyard/levels/grave3_hilltop_arena.hpp"
+#include "content/graveyard/levels/grave3_mutant_cell.hpp"
+#include "content/graveyard/levels/grave3_necromancer_cell.hpp"
+#include "content/graveyard/levels/grave3_ossuary.hpp"
+#include "content/graveyard/levels/grave3_ram_cell.hpp"
+#include "content/graveyard/levels/grave3_spider_nest.hpp"
+#include "content/graveyard/levels/grave3_two_floor_hall.hpp"
+#include "content/graveyard/levels/grave4_cult_hall.hpp"
+#include "content/graveyard/levels/grave5_knights_pit.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
@@ -50,18 +61,19 @@ TEST_F(GraveRoomPins, TheSepulchersScriptsFindWhatTheyMove)
     auto& l4 = placed<lever_active>("grave3_lever4_1");
     EXPECT_TRUE(at<wall_moving>(l4, l4.x + 16, l4.y + 160)) << "pair 4's wall";
 
-    auto& hall = placed<grave3_event1>();
+    auto& hall = placed<grave3_ossuary>();
     EXPECT_NE(hall.found<wall_moving>(128, 16), nullptr) << "the ossuary's east wall";
     EXPECT_NE(hall.found<wall_moving>(-144, -32), nullptr) << "the ossuary's raised wall";
-    auto& floors = placed<grave3_event2>();
+    auto& floors = placed<grave3_two_floor_hall>();
     EXPECT_NE(floors.found<wall_moving>(-192, 208), nullptr) << "the two-floor hall's wall";
-    auto& e51 = placed<grave3_event5_1>();
+    auto& e51 = placed<grave3_mutant_cell>();
     EXPECT_NE(e51.found<wall_moving>(16, 0), nullptr) << "the first elite's wall";
     EXPECT_NE(e51.found<bonus_chest_inactive>(-96, 0), nullptr) << "the first elite's chest";
-    EXPECT_NE(placed<grave3_event5_2>().found<bonus_chest_inactive>(144, 0), nullptr) << "the second elite's chest";
-    EXPECT_NE(placed<grave3_event5_3>().found<bonus_chest_inactive>(0, 0), nullptr) << "the third elite's chest";
+    EXPECT_NE(placed<grave3_necromancer_cell>().found<bonus_chest_inactive>(144, 0), nullptr)
+        << "the second elite's chest";
+    EXPECT_NE(placed<grave3_ram_cell>().found<bonus_chest_inactive>(0, 0), nullptr) << "the third elite's chest";
 
-    auto& hill = placed<grave3_event6>();
+    auto& hill = placed<grave3_hilltop_arena>();
     const double up = hill.floor() - hill.y;
     EXPECT_NE(hill.found<wall_moving>(-336, 0), nullptr) << "the hill's west wall";
     EXPECT_NE(hill.found<wall_moving>(320, 0), nullptr) << "the hill's east wall";
@@ -70,7 +82,7 @@ TEST_F(GraveRoomPins, TheSepulchersScriptsFindWhatTheyMove)
 
     // Three nests, each opening a door that starts shut.
     int nests = 0;
-    rt::each<grave3_event4>([&](grave3_event4& n) {
+    rt::each<grave3_spider_nest>([&](grave3_spider_nest& n) {
         ++nests;
         ASSERT_TRUE(n.door_open) << "a nest with no door";
         const auto* d = static_cast<const exit_door*>(n.door_open.first());
@@ -99,8 +111,8 @@ TEST_F(GraveRoomPins, TheSepulchersSpittersComeOutOnTheirTiers)
             EXPECT_FALSE(s.place_meeting<wall>(s.x, s.y)) << "a spitter in the rock at " << s.x << "," << s.y;
         });
     };
-    spitters_of(placed<grave3_event1>(), grave3_event1::spitters, 2, 200);
-    spitters_of(placed<grave3_event6>(), grave3_event6::spitters, 4, 800);
+    spitters_of(placed<grave3_ossuary>(), grave3_ossuary::spitters, 2, 200);
+    spitters_of(placed<grave3_hilltop_arena>(), grave3_hilltop_arena::spitters, 4, 800);
 }
 
 TEST_F(GraveRoomPins, TheFesteringCryptsScriptsFindWhatTheyMove)
@@ -113,10 +125,10 @@ TEST_F(GraveRoomPins, TheFesteringCryptsScriptsFindWhatTheyMove)
     });
     EXPECT_EQ(pair, 2);
     EXPECT_TRUE(rt::exists<grave35_lever2>());
-    auto& vault = placed<grave35_event1>();
+    auto& vault = placed<grave35_vault>();
     for (double wx : {grave35::vault_wall_x, grave35::foot_wall_l, grave35::foot_wall_r})
         EXPECT_TRUE(at<wall_moving>(vault, wx, grave35::foot_walls_y)) << "the wall at " << wx;
-    auto& head = placed<grave35_event2>();
+    auto& head = placed<grave35_boneguards>();
     EXPECT_TRUE(at<wall_moving>(head, head.x, head.y + 160)) << "the way up that shuts";
     for (double wx : {grave35::foot_wall_l, grave35::foot_wall_r, grave35::head_wall_far})
         EXPECT_NE(rt::collision_point<wall_moving>(wx, grave35::head_walls_y), nullptr) << "the head wall at " << wx;
@@ -126,7 +138,7 @@ TEST_F(GraveRoomPins, TheFesteringCryptsScriptsFindWhatTheyMove)
 TEST_F(GraveRoomPins, TheDepthsScriptsFindWhatTheyMove)
 {
     enter("room_graveyard6", 2);
-    auto& pit = placed<grave5_event4>();
+    auto& pit = placed<grave5_knights_pit>();
     EXPECT_NE(rt::collision_point<wall_moving>(pit.x_center - 32, pit.y + 16), nullptr) << "the pit's west wall";
     EXPECT_NE(rt::collision_point<wall_moving>(pit.x_center + 32, pit.y + 16), nullptr) << "the pit's east wall";
     auto& gallery = placed<grave5_event5>();
@@ -146,12 +158,12 @@ TEST_F(GraveRoomPins, TheCultistsHallsSpawnsStandOnTheShelfOrTheSlab)
 {
     enter("room_graveyard5", 2);
     rt::each<monster>([](monster& m) { m.destroy(); });
-    auto& hall = placed<grave4_event10>();
+    auto& hall = placed<grave4_cult_hall>();
     const rt::Box area = hall.box();
     const double floor = hall.floor(); // the fight goes when it is won
     put(area.left + 240, floor - 16);
     int came = 0;
-    for (int i = 0; i < 6000 && rt::exists<grave4_event10>(); ++i) {
+    for (int i = 0; i < 6000 && rt::exists<grave4_cult_hall>(); ++i) {
         h.steps(1);
         rt::each<monster>([&](monster& m) {
             if (m.x < area.left - 32 || m.x > area.right + 32) return;
@@ -164,7 +176,7 @@ TEST_F(GraveRoomPins, TheCultistsHallsSpawnsStandOnTheShelfOrTheSlab)
         });
         put(area.left + 240, floor - 16);
     }
-    EXPECT_FALSE(rt::exists<grave4_event10>()) << "the hall's fight never ended";
+    EXPECT_FALSE(rt::exists<grave4_cult_hall>()) << "the hall's fight never ended";
     EXPECT_EQ(came, 10 + 5 + 2) << "two streams of five, the lich and his four, the two mutants";
 }
 

@@ -1,5 +1,7 @@
 // A hero held still by a scene stays still through whatever ends a freeze of his own: the stagger of a hit taken
-// while he is held runs out, and the scene goes on holding him until it lets him go.
+// while he is held runs out, and the scene goes on holding him until it lets him go. A sheltered hold, for a view
+// that leaves him, also keeps every hit off him until it ends.
+#include "combat/hero_link.hpp"
 #include "core/hold.hpp"
 #include "hero_yard.hpp"
 
@@ -37,6 +39,27 @@ TEST_P(HeldStill, AStaggerRunningOutLeavesTheHoldStanding)
     h.release("left");
     EXPECT_LT(him.facing(), 0) << "let go, he turns and walks";
     EXPECT_LT(him.x, x);
+}
+
+TEST_P(HeldStill, NoHitLandsWhileAShelteredHoldStands)
+{
+    player& him = *hero();
+    rt::Instance* scene = dummy(300);
+    him.hit_cd = him.hit_cd_max;
+    Hold hold;
+    hold.take(Hold::sheltered, *scene);
+    h.steps(1);
+    const double hp = him.hp;
+    for (int n = 0; n < 30; ++n) {
+        combat::hurt_hero(him);
+        h.steps(1);
+    }
+    EXPECT_EQ(him.hp, hp);
+    EXPECT_TRUE(g::player_pause) << "he stands still under it too";
+    hold.end();
+    h.steps(1);
+    combat::hurt_hero(him);
+    EXPECT_LT(him.hp, hp) << "once it ends he can be struck again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeldStill, ::testing::ValuesIn(hero_yard::all_heroes));

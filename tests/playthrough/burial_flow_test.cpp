@@ -63,8 +63,6 @@ struct Fatal {
     int still_locked = -1; // a hero still to be won on the way (the warlock, whose prison follows the chapel)
     bool candles = false;  // the Ritual Candles carried, for the seam down to the enhanced chapel
     int goal = 0;          // the first of the room's goals before which he may die: in a scripted fight, its start
-    // A scene that the restart still replays, known and yet to be mended: the checkpoint stands before it.
-    const char* replay_left = nullptr;
 };
 
 // A hero for each room, so that gunners, beasts and mages all meet a restart somewhere in the graveyards. The
@@ -81,9 +79,7 @@ const Fatal fatals[] = {
     {"room_bone_hands", "room_bone_hands", "room_graveyard5", hub::sorceress, -1, false, 4},
     {"room_graveyard5", "room_graveyard5", "room_graveyard6", hub::werewolf},
     {"room_graveyard6", "room_graveyard6", "room_bone_dragon_intro", hub::reptile},
-    // The pit's sacrifice comes again: the passage's brazier stands before the floor that gives way into it.
-    {"room_bone_dragon_intro", "room_bone_dragon_intro", "room_bone_dragon", hub::hunter, -1, false, 3,
-     "graved_event1"},
+    {"room_bone_dragon_intro", "room_bone_dragon_intro", "room_bone_dragon", hub::hunter, -1, false, 3},
     {"room_bone_dragon", "room_bone_dragon_intro", "room_victory", hub::sorceress},
 };
 
@@ -121,8 +117,7 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(room(), f.next);
     EXPECT_EQ(restarts(), 1);
-    for (const std::string& scene : scenes.replayed(f.room))
-        if (!f.replay_left || scene != f.replay_left) ADD_FAILURE() << "the restart replays " << scene;
+    for (const std::string& scene : scenes.replayed(f.room)) ADD_FAILURE() << "the restart replays " << scene;
     for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
     std::string way;
     for (const std::string& r : visited) way += " " + r;

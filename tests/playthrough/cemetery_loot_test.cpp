@@ -24,7 +24,6 @@ struct RoomLoot {
     const char* room;
     route::Route (*route)(bool everything);
     const char* next;
-    std::vector<int> silver, chests;
     int kills;                   // what this room adds to the mission's kills
     int still_locked = -1;       // the hero the room frees
     bool candles = false;        // he carries the four Ritual Candles
@@ -36,13 +35,13 @@ struct RoomLoot {
 // Overseer), and the warlock's sepulchre is part of the sepulcher's level and has no monster of its own. The
 // sepulcher itself is not here yet: its way that takes everything goes no further than the plain way's.
 const RoomLoot loot[] = {
-    {"room_graveyard1", mission::routes::graveyard1, "room_graveyard2", {1, 2, 3, 4, 5, 6}, {1}, 244},
-    {"room_graveyard2", mission::routes::graveyard2, "room_baphometh_intro", {7, 8}, {}, 62},
-    {"room_baphometh_intro", mission::routes::baphometh_intro, "room_baphometh_elite", {9}, {}, 2, -1, true},
-    {"room_baphometh_elite", mission::routes::baphometh_elite, "room_graveyard3", {}, {}, 1, -1, false, {3}},
-    {"room_warlock_unlock", mission::routes::warlock_unlock, "room_graveyard3", {}, {}, 0, hub::warlock},
-    {"room_graveyard3", mission::routes::graveyard3, "room_graveyard4", {10, 11, 12}, {2, 3, 4, 5}, 188},
-    {"room_graveyard4", mission::routes::graveyard4, "room_bone_hands", {13, 14}, {6}, 28},
+    {"room_graveyard1", mission::routes::graveyard1, "room_graveyard2", 244},
+    {"room_graveyard2", mission::routes::graveyard2, "room_baphometh_intro", 62},
+    {"room_baphometh_intro", mission::routes::baphometh_intro, "room_baphometh_elite", 2, -1, true},
+    {"room_baphometh_elite", mission::routes::baphometh_elite, "room_graveyard3", 1, -1, false, {3}},
+    {"room_warlock_unlock", mission::routes::warlock_unlock, "room_graveyard3", 0, hub::warlock},
+    {"room_graveyard3", mission::routes::graveyard3, "room_graveyard4", 188},
+    {"room_graveyard4", mission::routes::graveyard4, "room_bone_hands", 28},
 };
 #endif
 
@@ -62,13 +61,14 @@ TEST_P(CemeteryLoot, EachRoomYieldsItsSilverSpotsChestsAndDead)
     }
     int spots = 0;
     rt::each<bonus_silver_4>([&](bonus_silver_4& s) { spots += s.spot_number > 0 ? 1 : 0; });
-    EXPECT_EQ(spots, static_cast<int>(where.silver.size())) << "every coin of the room is a numbered spot";
+    EXPECT_EQ(spots, static_cast<int>(fixture::placed_spots(where.room).silver.size()))
+        << "every coin of the room is a numbered spot";
     const double score = g::total_score, kills = g::monster_kill_count;
     // What still stands or sleeps as he goes through the way out, to say where a shortfall lies.
     std::string left;
     route::Route way = route::with_gold(where.route(true));
     way.insert(way.end() - 1, journey::what_is_left(left));
-    ASSERT_NO_FATAL_FAILURE(take_all(way, where.next, where.silver, where.chests));
+    ASSERT_NO_FATAL_FAILURE(take_all(way, where.next));
     // The coffins and the arenas' waves send more while they stand, so a slower hand can count a few more.
     EXPECT_GE(g::monster_kill_count - kills, where.kills) << "every monster the level counts has fallen; left:" << left;
     const game_controller* run = core::level_controller();

@@ -15,7 +15,7 @@ struct RoomLoot {
     const char* room;
     route::Route (*route)(bool everything);
     const char* next;
-    std::vector<int> silver, chests, items;
+    std::vector<int> items;
     double score, kills; // what a full clear of the room yields, pickups taken (no score: a share of another's)
     bool clears = true;  // whether the way through already brings down and gathers all of that
     int hero = hub::hunter;
@@ -31,25 +31,16 @@ route::Route bone_hands_and_out(bool everything)
 }
 
 const RoomLoot loot[] = {
-    {"room_bone_hands", bone_hands_and_out, "room_graveyard5", {15}, {}, {}, 1200, 4},
+    {"room_bone_hands", bone_hands_and_out, "room_graveyard5", {}, 1200, 4},
     // Out by the hell area, its map scroll taken. The crypt yields more than its totals ask (204 kills for 195);
     // the figure is all it holds. The cowgirl takes it: the chapel's and the crypt's elite vampires fly up and
     // blink away from a beast's claws for longer than a hunt lasts, and the hunter falls down the shaft going
     // for its silver.
-    {"room_graveyard5",
-     mission::routes::graveyard5,
-     "room_graveyard6",
-     {16, 17, 18, 19, 20},
-     {7},
-     {2},
-     3100,
-     204,
-     true,
-     hub::cowgirl},
-    {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {21, 22}, {8}, {}, 2010, 113},
+    {"room_graveyard5", mission::routes::graveyard5, "room_graveyard6", {2}, 3100, 204, true, hub::cowgirl},
+    {"room_graveyard6", mission::routes::graveyard6, "room_bone_dragon_intro", {}, 2010, 113},
     // The approach shares its figures with the dragon's pit, whose fight makes the rest: here only the skull the
     // cultists raise falls.
-    {"room_bone_dragon_intro", mission::routes::bone_dragon_intro, "room_bone_dragon", {23}, {}, {}, 0, 1},
+    {"room_bone_dragon_intro", mission::routes::bone_dragon_intro, "room_bone_dragon", {}, 0, 1},
 };
 #endif
 
@@ -60,7 +51,7 @@ TEST_P(DepthsLoot, EachRoomYieldsItsLootAndItsMonsters)
     const RoomLoot& where = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(where.hero, where.room, -1, 3));
     const double score = g::total_score, kills = g::monster_kill_count;
-    ASSERT_NO_FATAL_FAILURE(take_all(route::with_gold(where.route(true)), where.next, where.silver, where.chests));
+    ASSERT_NO_FATAL_FAILURE(take_all(route::with_gold(where.route(true)), where.next));
     const game_controller* run = core::level_controller();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(journey::taken(run->mission_items_container), where.items);

@@ -1,8 +1,11 @@
 // What the descent yields: the knights' pit and the great arena fought through, then every corner of the room
 // walked, reach the level's score and kill totals before the pickups are added.
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave5_great_arena.hpp"
+#include "content/graveyard/levels/grave5_knights_pit.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "grave_totals.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "world/exit_door.hpp"
 
 #include <cstdio>
@@ -21,10 +24,11 @@ public:
 
 TEST_F(DepthsTotals, AFullClearYieldsTheLevelsScoreAndKills)
 {
-    const rt::Box pit = rt::first<grave5_event4>()->box();
-    EXPECT_TRUE(fight(running<grave5_event4>, pit.left + 8, pit.bottom)) << "the knights' pit is fought through";
-    g::view_l = grave6::arena_l, g::view_r = grave6::arena_r, g::view_top = 2160, g::view_bot = 2480;
-    const rt::Box arena = rt::first<grave5_event1>()->box();
+    const rt::Box pit = rt::first<grave5_knights_pit>()->box();
+    EXPECT_TRUE(fight(running<grave5_knights_pit>, pit.left + 8, pit.bottom)) << "the knights' pit is fought through";
+    const world::Bounds& fought = rooms::room_graveyard6::arena;
+    g::view_l = fought.l, g::view_r = fought.r, g::view_top = fought.top, g::view_bot = fought.bot;
+    const rt::Box arena = rt::first<grave5_great_arena>()->box();
     EXPECT_TRUE(fight(arena_running, arena.left + 8, arena.bottom)) << "the great arena ends";
     sweep();
     rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });

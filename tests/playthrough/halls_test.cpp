@@ -29,9 +29,10 @@ TEST_F(Halls, TheRouteForEverythingTakesTheirSilverAndChestsIntoTheRunsLoot)
     auto taken = [](const game_controller::Flags& f, int spot) {
         return spot - 1 < static_cast<int>(f.size()) && f[static_cast<std::size_t>(spot - 1)] > 0;
     };
-    for (int spot : {5, 6}) EXPECT_TRUE(taken(run->mission_silver_container, spot)) << "silver spot " << spot;
-    for (int spot : {2, 3, 4}) EXPECT_TRUE(taken(run->mission_chest_container, spot)) << "chest " << spot;
-    EXPECT_EQ(run->mission_chests_found, 3);
+    const fixture::PlacedSpots spots = fixture::placed_spots("room_mansion2");
+    for (int spot : spots.silver) EXPECT_TRUE(taken(run->mission_silver_container, spot)) << "silver spot " << spot;
+    for (int spot : spots.chests) EXPECT_TRUE(taken(run->mission_chest_container, spot)) << "chest " << spot;
+    EXPECT_EQ(run->mission_chests_found, static_cast<int>(spots.chests.size()));
     p->shot("halls_everything_taken");
 }
 

@@ -11,6 +11,7 @@
 #include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
+#include "loot_census.hpp"
 #include "mission.hpp"
 #include "missions/mission_end.hpp"
 #include "missions/mission_tables.hpp"
@@ -237,11 +238,11 @@ protected:
         g::current_mission = current;
     }
     /// The way through the room that takes everything, played into the room it leads to: the run's record then
-    /// holds exactly these silver spots and chests, and its silver is what the room's spots held.
-    void take_all(const route::Route& way, const std::string& next, const std::vector<int>& silver,
-                  const std::vector<int>& chests)
+    /// holds exactly the silver spots and chests that the room's source numbers, and its silver is what they held.
+    void take_all(const route::Route& way, const std::string& next)
     {
         const std::string here = room();
+        const fixture::PlacedSpots spots = fixture::placed_spots(here);
         double coin = 0; // what the spots hold, read before they are taken
         rt::each<bonus_silver_4>([&](bonus_silver_4& s) { coin += s.spot_number > 0 ? s.silver_plus : 0; });
         rt::each<bonus_chest_silver_closed>(
@@ -251,9 +252,9 @@ protected:
         EXPECT_EQ(room(), next);
         const game_controller* run = core::level_controller();
         ASSERT_NE(run, nullptr);
-        EXPECT_EQ(taken(run->mission_silver_container), silver);
+        EXPECT_EQ(taken(run->mission_silver_container), spots.silver);
         EXPECT_EQ(run->mission_silver, coin);
-        EXPECT_EQ(taken(run->mission_chest_container), chests);
+        EXPECT_EQ(taken(run->mission_chest_container), spots.chests);
     }
 
     /// The mission by `routes` to its victory screen, every room's gold taken on the way; `rooms` tells the

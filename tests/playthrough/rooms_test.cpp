@@ -65,10 +65,12 @@ TEST_F(Loot, TheEstateYieldsItsFourSilverSpotsAndTheBaitChest)
     EXPECT_EQ(room(), "room_mansion2");
     const game_controller* run = core::level_controller();
     ASSERT_NE(run, nullptr);
-    EXPECT_EQ(journey::taken(run->mission_silver_container), (std::vector<int>{1, 2, 3, 4}));
+    const fixture::PlacedSpots spots = fixture::placed_spots("room_mansion1");
+    EXPECT_EQ(spots.silver.size(), 4u);
+    EXPECT_EQ(journey::taken(run->mission_silver_container), spots.silver);
     EXPECT_EQ(run->mission_silver, coin);
-    EXPECT_EQ(journey::taken(run->mission_chest_container), std::vector<int>{1});
-    EXPECT_EQ(run->mission_chests_found, 1);
+    EXPECT_EQ(journey::taken(run->mission_chest_container), spots.chests);
+    EXPECT_EQ(run->mission_chests_found, static_cast<int>(spots.chests.size()));
     RecordProperty("steps", p->steps_taken());
 }
 
@@ -184,8 +186,9 @@ TEST_P(ThirdFloorLoot, GivesUpEverySilverSpotAndChestOnTheWayThroughIt)
     ASSERT_TRUE(route::play(*p, routes.at("room_mansion3"))) << p->failure();
     const game_controller* c = core::level_controller();
     ASSERT_NE(c, nullptr);
-    for (int spot = 8; spot <= 12; ++spot) EXPECT_TRUE(taken(c->mission_silver_container, spot)) << "silver " << spot;
-    for (int spot = 5; spot <= 8; ++spot) EXPECT_TRUE(taken(c->mission_chest_container, spot)) << "chest " << spot;
+    const fixture::PlacedSpots spots = fixture::placed_spots("room_mansion3");
+    for (int spot : spots.silver) EXPECT_TRUE(taken(c->mission_silver_container, spot)) << "silver " << spot;
+    for (int spot : spots.chests) EXPECT_TRUE(taken(c->mission_chest_container, spot)) << "chest " << spot;
     for (int i = 0; i < 1800 && room() == "room_mansion3"; ++i) p->step();
     EXPECT_EQ(room(), "room_mansion4");
 }

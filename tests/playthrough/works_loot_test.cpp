@@ -15,16 +15,11 @@ namespace {
 struct RoomLoot {
     const char* room;
     const char* next;
-    std::vector<int> silver, chests;
 };
 
 const std::vector<RoomLoot> loot = {
-    {"room_toxic1", "room_toxic2", {1, 2, 3, 4, 5}, {1, 2}},
-    {"room_toxic2", "room_slime_xl", {6, 7, 8}, {3}},
-    {"room_slime_xl", "room_toxic3", {9, 10}, {4}},
-    {"room_toxic3", "room_toxic4", {11, 12, 13, 14, 15, 16, 17}, {5, 6}},
-    {"room_toxic4", "room_meta_intro", {18, 19, 20}, {}},
-    {"room_meta_intro", "room_meta", {21}, {}},
+    {"room_toxic1", "room_toxic2"}, {"room_toxic2", "room_slime_xl"},   {"room_slime_xl", "room_toxic3"},
+    {"room_toxic3", "room_toxic4"}, {"room_toxic4", "room_meta_intro"}, {"room_meta_intro", "room_meta"},
 };
 
 class WorksLoot : public journey::Journey, public ::testing::WithParamInterface<std::tuple<RoomLoot, int>> {};
@@ -33,7 +28,7 @@ TEST_P(WorksLoot, EachRoomYieldsItsSilverSpotsAndChests)
 {
     const auto& [where, hero] = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(hero, where.room, hub::cowgirl, 2));
-    ASSERT_NO_FATAL_FAILURE(take_all(mission::toxic(true).at(where.room), where.next, where.silver, where.chests));
+    ASSERT_NO_FATAL_FAILURE(take_all(mission::toxic(true).at(where.room), where.next));
     RecordProperty("steps", p->steps_taken());
 }
 

@@ -5,6 +5,9 @@
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
+#include "world/lightning_field.hpp"
+#include "world/moving_pieces.hpp"
+#include "world/terrain_blocks.hpp"
 
 namespace {
 
@@ -16,14 +19,14 @@ struct arena_piece : rt::Instance {
 /// A two-wave arena: its opening locks the view and holds the hero; the first wave makes two pieces mirrored to
 /// the hero's side and waits; the second counts quiet tests before its ending opens the way.
 struct arena_probe : level_event {
-    enum Wave { first = 0, second = 1 };
+    enum Wave { first = 0, second = 1, open_ahead = 2 };
     int triggers = 0, first_runs = 0, quiet = 0;
     bool ended = false;
 
     arena_probe()
     {
         opening = {.view_r = 208, .hold = true, .first_wave = first};
-        ending = {.restore_view = true, .open_door = true};
+        ending = {.view = ViewTo::restore, .open_door = true};
     }
     void on_trigger(player&) override { ++triggers; }
     void on_wave(int n) override
@@ -44,6 +47,7 @@ struct arena_probe : level_event {
             ended = true;
             end();
             break;
+        case open_ahead: break; // the ending's second half
         }
     }
 };
@@ -170,6 +174,87 @@ TEST_F(Arena, AWaveWaitsForTheScreenToClearThenTheArenaCountsQuietTestsAndOpensT
     EXPECT_EQ(g::view_r, 1600) << "the saved bound is back";
     EXPECT_EQ(d->turning, 1) << "the door on the trigger opens";
     EXPECT_EQ(far->turning, 0) << "and no other";
+}
+
+// The arena closes a shutter behind the hero as he enters and opens in two halves: the left side (the shutter
+// it shut, the view's left bound) first, the right side (a shutter found only now, the right bound) a minute
+// later, and only then does the event go.
+TEST_F(Arena, AnEndingInTwoHalvesOpensTheSideBehindFirstAndTheOtherAfterItsDelay)
+{
+    wall_moving* behind = world::lay<wall_moving>(240, 192, 1, 4);
+    wall_moving* ahead = world::lay<wall_moving>(600, 192, 1, 4);
+    arena_probe& a = make_arena(400);
+    const rt::Ref<arena_probe> ref = &a;
+    a.opening = {.shut_l = level_event::BarrierAt::shutter(-156, -40, 64), .view_l = -200, .view_r = 200};
+    a.ending = {.view = level_event::ViewTo::restore,
+                .glide = level_event::Glide::none,
+                .open_r = level_event::BarrierAt::shutter(204, -40, 48),
+                .halves = {.wave = arena_probe::open_ahead, .delay = 60}};
+    walk_right_until(a);
+    ASSERT_EQ(a.triggers, 1);
+    EXPECT_EQ(behind->dest_y, 192 + 64) << "the shutter behind drops";
+    EXPECT_EQ(ahead->dest_y, 192) << "the one ahead stays where it stands";
+    EXPECT_EQ(g::view_l, 216);
+    EXPECT_EQ(g::view_r, 616);
+    h.steps(200);
+    ASSERT_EQ(behind->y, 192 + 64);
+
+    a.end();
+    EXPECT_EQ(behind->dest_y, 192) << "the first half lifts the shutter the opening dropped";
+    EXPECT_EQ(g::view_l, 0);
+    EXPECT_EQ(g::view_r, 616) << "the other side waits";
+    h.steps(59);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ahead->dest_y, 192);
+    h.steps(1);
+    EXPECT_EQ(ahead->dest_y, 192 - 48) << "the second half lifts the shutter ahead";
+    EXPECT_EQ(g::view_r, 1600);
+    EXPECT_FALSE(ref) << "and the event goes";
+}
+
+// Where the ending sends the view: back to what the opening saved, to the camera bounds of the exit door on the
+// trigger, over the whole room, or nowhere.
+TEST_F(Arena, AnEndingSendsTheViewWhereItSays)
+{
+    auto* door = rt::create<exit_door>(400, 288);
+    door->camera_view_l = 96, door->camera_view_r = 480;
+    struct Case {
+        level_event::ViewTo view;
+        double l, r;
+    };
+    using V = level_event::ViewTo;
+    const Case cases[] = {
+        {V::restore, 500, 1600}, {V::door_view, 96, 480}, {V::whole_room, 0, 1600}, {V::keep, 216, 616}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.view));
+        put(200, 304);
+        g::view_l = 500, g::view_r = 1600;
+        arena_probe& a = make_arena(400);
+        a.opening = {.view_l = -200, .view_r = 200};
+        a.ending = {.view = c.view};
+        walk_right_until(a);
+        ASSERT_EQ(a.triggers, 1);
+        a.end();
+        EXPECT_EQ(g::view_l, c.l);
+        EXPECT_EQ(g::view_r, c.r);
+    }
+}
+
+// A fence opens by taking its wall away; a field already told to go keeps its own time rather than starting its
+// flicker over, and one still standing is sent out.
+TEST_F(Arena, AFenceOpensByTakingItsWallAndLeavesAFieldThatIsGoingToItsOwnTime)
+{
+    auto* shutting = rt::create<lightning_field>(300, 200);
+    auto* standing = rt::create<lightning_field>(500, 200);
+    const rt::Ref<wall_unstable> wall1 = world::lay<wall_unstable>(298, 200, 1, 6);
+    const rt::Ref<wall_unstable> wall2 = world::lay<wall_unstable>(502, 200, 1, 6);
+    shutting->timers[lightning_field::shut_down] = 30;
+    Barrier::fence(shutting, wall1.get()).open();
+    Barrier::fence(standing, wall2.get()).open();
+    EXPECT_FALSE(wall1);
+    EXPECT_FALSE(wall2);
+    EXPECT_EQ(int(shutting->timers[lightning_field::shut_down]), 30);
+    EXPECT_TRUE(standing->timers[lightning_field::shut_down].running());
 }
 
 } // namespace

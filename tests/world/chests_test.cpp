@@ -7,7 +7,9 @@
 #include "text/tables/artifact_text.hpp"
 #include "text/text_tables.hpp"
 #include "world/chests.hpp"
+#include "world/gold_pickups.hpp"
 #include "world/loot_records.hpp"
+#include "world_fixture.hpp"
 #include "yard.hpp"
 
 namespace {
@@ -201,4 +203,46 @@ TEST_F(Yard, TheHubPrizeChestGivesItsArtifactAtOnce)
     EXPECT_EQ(rt::count<bonus_item_up>(), 1);
     g::global_stats[13] = before;
     g::item_access[static_cast<std::size_t>(g::hub_chest[1])] = access;
+}
+
+// A find is numbered by its room: each kind reads the spot its placed field gives, and one the room leaves
+// unnumbered keeps its kind's own (none for silver, -1 for an item chest), as do the finds that code makes.
+class PlacedFinds : public fixture::Yard {};
+
+TEST_F(PlacedFinds, TakeTheSpotTheirRoomGivesThem)
+{
+    struct Case {
+        const char* cls;
+        int field; // 0: the room gives none
+        int spot;
+    };
+    const Case cases[] = {
+        {"bonus_silver_2", 4, 4},           {"bonus_chest_silver_closed", 5, 5}, {"bonus_chest_silver_inactive", 6, 6},
+        {"bonus_chest_item_closed", 2, 2},  {"bonus_chest_item_inactive", 3, 3}, {"bonus_silver_2", 0, 0},
+        {"bonus_chest_item_closed", 0, -1},
+    };
+    fixture::Plan plan("room_placed_finds", 768, 216);
+    plan.wall(0, 192, 768, 24).hero(16, 176);
+    double x = 64;
+    for (const Case& c : cases) {
+        plan.put(c.cls, x += 96, 176);
+        if (c.field)
+            plan.room.layers[1].instances.back().fields.push_back({.name = "spot_number", .number = double(c.field)});
+    }
+    plan.define();
+    enter("room_placed_finds", 0);
+    x = 64;
+    for (const Case& c : cases) {
+        x += 96;
+        int spot = -99;
+        rt::world().each(rt::Class::find(c.cls), [&](rt::Instance& i) {
+            if (i.x != x) return;
+            if (auto* coin = dynamic_cast<bonus_silver_4*>(&i)) spot = coin->spot_number;
+            if (auto* chest = dynamic_cast<chest_fields*>(&i)) spot = chest->spot_number;
+        });
+        EXPECT_EQ(spot, c.spot) << c.cls << " at " << x;
+    }
+    // Made by code while no room places it, a find keeps the spot its maker gives it.
+    auto* coin = rt::create<bonus_silver_2>(600, 176);
+    EXPECT_EQ(coin->spot_number, 0);
 }

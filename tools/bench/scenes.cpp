@@ -322,11 +322,11 @@ const std::vector<LeadIn>& lead_ins()
         // The intake arena starts when the sleeping host sees the hero.
         {"room_toxic3:toxic3_intake_arena", {{Act::door, "toxic3_door4_1"}, {Act::stand_in, "toxic3_host_wakes"}}},
         // The totem's guard rises once the totem is broken.
-        {"room_graveyard1:grave1_event10", {{Act::strike, "buff_totem_inactive"}, {Act::strike, "buff_totem"}}},
+        {"room_graveyard1:grave1_totem_guard", {{Act::strike, "buff_totem_inactive"}, {Act::strike, "buff_totem"}}},
         // The vault: the lever on the ledge, then the one on the floor before the first springs back.
-        {"room_graveyard4:grave35_event1", {{Act::strike, "grave35_lever1_1"}, {Act::strike, "grave35_lever2"}}},
+        {"room_graveyard4:grave35_vault", {{Act::strike, "grave35_lever1_1"}, {Act::strike, "grave35_lever2"}}},
         // The torch gallery's arena is lit by its torch.
-        {"room_graveyard5:grave4_event6", {{Act::press_up, "ghost_torch"}}},
+        {"room_graveyard5:grave4_torch_arena", {{Act::press_up, "ghost_torch"}}},
         // The Death Grips: the bone heap broken, the lever under it struck, and the bridge into the arena.
         {"room_bone_hands:boss",
          {{Act::strike, "breakable_bone"}, {Act::strike, "graveh_lever1"}, {Act::stand_in, "graveh_event1"}}},

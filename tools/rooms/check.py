@@ -8,9 +8,11 @@
   bounds, or the area its door row names
 - no two doors stand so close that the hero could stand in both: Up there takes whichever the game meets first
 - a walker stands on a floor, by the height of its kind's own sprite (mkroom.feet, as the room sources place it)
-- the loot numbers of an area are neither repeated nor missing
+- the loot numbers of an area are neither repeated nor missing, and only silver and item chests hold them
 - a mission table's row takes its room's start bounds from the room (`rooms::<room>::start`) rather than typing
   them in numbers, where the room is baked
+- a door, lift or zone row names its room's area (`area::hall`, `area_view(area::hall)`) rather than typing its
+  bounds in numbers
 Prints file:line: reason for each fault and fails when there is one."""
 import argparse
 import glob
@@ -36,20 +38,18 @@ ROW_PARENT = {'door_pair': 'exit_door', 'one_way_door': 'exit_door', 'room_exit'
 
 
 ROW_BOUNDS = re.compile(r'\.bounds\s*=\s*(?:[a-z_][a-z0-9_]*::)*([a-z_][a-z0-9_]*)\b')  # area::hall, or hall
+TYPED_BOUNDS = re.compile(r'\.bounds\s*=\s*(\{[^{}]*\})')  # .bounds = {0, 216, 0, whole}
+DOOR_ROWS = ('door_pair', 'one_way_door', 'room_exit', 'elevator_pair')
 
 
-def door_areas(src_dir):
-    """{door instance: area name} from the door rows of the level tables, where a row names one of its room's
-    areas: a pair's first end is `<name>_1`, its second `<name>_2`."""
-    areas = {}
-    for path in glob.glob(os.path.join(src_dir, '**', '*.cpp'), recursive=True):
+def table_rows(src_dir):
+    """Each row of the level tables: (file, line, kind, name, [(line, text) of each of its top-level brace groups]),
+    the groups being a door's or lift's ends, or a zone's sides."""
+    for path in sorted(glob.glob(os.path.join(src_dir, '**', '*.cpp'), recursive=True)):
         with open(path, encoding='utf-8', errors='replace') as f:
             text = f.read()
         for m in TABLE_ROW.finditer(text):
-            kind, name = m.group(1), m.group(2)
-            if kind not in ('door_pair', 'one_way_door', 'room_exit'):
-                continue
-            ends, depth, start = [], 0, None
+            groups, depth, start = [], 0, None
             for i in range(m.end(), len(text)):  # the row's own brace groups, up to its closing parenthesis
                 c = text[i]
                 if c == '{':
@@ -59,15 +59,74 @@ def door_areas(src_dir):
                 elif c == '}':
                     depth -= 1
                     if depth == 0:
-                        ends.append(text[start:i])
+                        groups.append((text.count('\n', 0, start) + 1, text[start:i + 1]))
                 elif c == ')' and depth == 0:
                     break
-            made = (name + '_1', name + '_2') if kind == 'door_pair' else (name,)
-            for door, end in zip(made, ends):
+            yield path, text.count('\n', 0, m.start()) + 1, m.group(1), m.group(2), groups
+
+
+def made_by(kind, name):
+    """The instances a row makes: a pair's first end is `<name>_1`, its second `<name>_2`."""
+    return (name + '_1', name + '_2') if kind.endswith('_pair') else (name,)
+
+
+def door_areas(src_dir):
+    """{door instance: area name} from the door rows of the level tables, where a row names one of its room's
+    areas."""
+    areas = {}
+    for _, _, kind, name, ends in table_rows(src_dir):
+        if kind in ('door_pair', 'one_way_door', 'room_exit'):
+            for door, (_, end) in zip(made_by(kind, name), ends):
                 found = ROW_BOUNDS.search(end)
                 if found:
                     areas[door] = found.group(1)
     return areas
+
+
+def typed_bounds(text, width, height):
+    """(left, top, right, bottom) of a bounds literal that gives all four in numbers (`whole` is the room's size),
+    as `{top, bot, l, r}` or `{.top = .., .bot = .., .l = .., .r = ..}`; None for one that names or keeps any."""
+    parts = [p.strip() for p in text.strip()[1:-1].split(',') if p.strip()]
+    if len(parts) != 4:
+        return None
+    values = {}
+    for order, part in zip(('top', 'bot', 'l', 'r'), parts):
+        side, _, value = part.rpartition('=')
+        side = side.strip().lstrip('.') or order
+        value = value.strip()
+        if value == 'whole':
+            values[side] = height if side in ('top', 'bot') else width
+        elif re.fullmatch(r'-?\d+(\.0*)?', value):
+            values[side] = float(value)
+        else:
+            return None
+    if set(values) != {'top', 'bot', 'l', 'r'}:
+        return None
+    return values['l'], values['top'], values['r'], values['bot']
+
+
+def rows_typing_areas(src_dir, rooms):
+    """[(file, line, room, row, area, how to name it)] for each door, lift or zone row that types in numbers the
+    bounds of an area its room names: the room is the one that places the row's instances."""
+    placed = {}
+    for room in rooms:
+        for o in room.instances():
+            placed.setdefault(o.name, room)
+    found = []
+    for path, line, kind, name, groups in table_rows(src_dir):
+        room = next((placed[n] for n in made_by(kind, name) if n in placed), None)
+        if room is None or not room.areas:
+            continue
+        for group_line, group in groups:
+            if kind in DOOR_ROWS:
+                typed = TYPED_BOUNDS.search(group)
+                box, named = (typed_bounds(typed.group(1), room.width, room.height) if typed else None), 'area::{}'
+            else:
+                box, named = typed_bounds(group, room.width, room.height), 'area_view(area::{})'
+            area = next((a for a, b in room.areas.items() if box and tuple(map(float, b)) == box), None)
+            if area:
+                found.append((path, group_line, room.name, name, area, named.format(area)))
+    return found
 
 
 # A mission table's row, `{"room", kind, start, ...}` or `{.room = "room", .kind = ..., .start = start, ...}`:
@@ -210,13 +269,16 @@ class Checker:
                         self.fault(room, o.line, f'the walker {o.name} is off the floor: its feet are at {feet_y}, {where}')
 
     def check_loot(self, rooms):
-        """Per area and kind of loot, the spot numbers run 1..n with none twice."""
+        """Per area and kind of loot, the spot numbers run 1..n with none twice. Returns {(area, kind): spots}."""
         spots = {}
         for room in rooms:
             for o in room.instances():
                 n = o.fields.get('spot_number')
                 if isinstance(n, (int, float)) and not isinstance(n, bool) and n > 0:
-                    kind = 'silver' if 'silver' in o.cls or 'loot' in o.cls else 'item chest' if 'item' in o.cls else o.cls
+                    kind = 'silver' if 'silver' in o.cls or 'loot' in o.cls else 'item chest' if 'item' in o.cls else None
+                    if kind is None:  # a gold chest, say: its find counts for no spot, and the number is lost
+                        self.fault(room, o.line, f'{o.name} ({o.cls}) holds spot {int(n)}, which its kind never counts')
+                        continue
                     spots.setdefault((room.area, kind), []).append((int(n), room, o))
         for (area, kind), found in sorted(spots.items(), key=lambda kv: kv[0]):
             seen = {}
@@ -230,6 +292,7 @@ class Checker:
                 self.fault(room, found[0][2].line,
                            f'{kind} spots of {area} miss the number{"s" if len(missing) > 1 else ""} '
                            f'{", ".join(map(str, missing))}')
+        return {key: len(found) for key, found in spots.items()}
 
 
 def overlap(a, b):
@@ -271,14 +334,21 @@ def main():
             continue
         rooms.append(room)
         checker.check_room(room)
-    checker.check_loot(rooms)
+    loot = checker.check_loot(rooms)
     for path, line, room in typed_start_bounds(args.src, {r.name for r in rooms}):
         checker.faults.append(f'{path}:{line}: {room}: the mission table types the start bounds in numbers; its room '
                               f'bakes them: rooms::{room}::start')
+    for path, line, room, row, area, named in rows_typing_areas(args.src, rooms):
+        checker.faults.append(f'{path}:{line}: {room}: the row {row} types in numbers the bounds of the area {area} '
+                              f'that its room names: {named}')
     for f in checker.faults:
         print(f, file=sys.stderr)
+    areas = sorted({area for area, _ in loot})
+    spots = '; '.join(f'{area} ' + ', '.join(f'{n} {kind}{"s" if n != 1 and kind != "silver" else ""}'
+                                           for (a, kind), n in sorted(loot.items()) if a == area)
+                      for area in areas)
     print(f'check: {len(rooms)} room{"s" if len(rooms) != 1 else ""}, {len(checker.faults)} fault'
-          f'{"s" if len(checker.faults) != 1 else ""}')
+          f'{"s" if len(checker.faults) != 1 else ""}' + (f'; loot spots: {spots}' if spots else ''))
     return 1 if checker.faults else 0
 
 

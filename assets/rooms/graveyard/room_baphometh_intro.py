@@ -83,7 +83,7 @@ room.place('graveb_lever1', 64, LANDING - 24)
 room.box('graveb_camera_change2', HOLE_L, GALLERY + 16, HOLE_W, 16)
 
 # ---- The middle hall: a cache at its blind west end, the seam at its east end.
-room.place('bonus_silver_2', 160, MIDDLE - 16, layer='Bonuses', name='graveb_silver9')
+room.place('bonus_silver_2', 160, MIDDLE - 16, layer='Bonuses', name='graveb_silver9', spot_number=9)
 room.box('graveb_event2', SEAM_X, 480, 16, MIDDLE - 480)
 
 # ---- The lower hall: the chapel's door in the chamber, the enhanced chapel's at the east end.

@@ -6,7 +6,8 @@ under the event at x 224 (its ledge 8 px under the event's top), the view drops 
 cultists walk in at x 368 and 560 on the pit's floor (480) to their places; the release, at the pit's far end
 where it cannot be jumped, closes the view to 208..640 and raises a wall at (240, 384); the skull rises from
 its marker in the middle of the pit; its death opens the door at the pit's end, which leads to the far hall
-(768..1184), where passing the zone beyond the door shuts it again and the exit leads to the dragon.
+(768..1184), where passing the zone beyond the door shuts it again and the exit leads to the dragon. The
+checkpoint stands on the pit's floor at x 272, west of the places and short of the release.
 """
 from mkroom import Room
 
@@ -37,10 +38,12 @@ pit_door = room.door('graved_door1_1', 592, PIT - 48, open=False)
 hall_door = room.door('graved_door1_2', 784, HALL - 48)
 room.doors(pit_door, hall_door)
 room.box('graved_event3', 832, 272, 16, HALL - 272, name='graved_shut')
-room.place('checkpoint_inactive1', 128, PASSAGE - 32, name='graved_checkpoint', layer='Triggers')
+# The checkpoint stands on the pit's floor under the rotten one, short of the release: a restart comes back with
+# the sacrifice made (the room's code sees to it), so that a death in the skull's fight does not sit through it again.
+room.place('checkpoint_inactive1', 272, PIT - 32, name='graved_checkpoint', layer='Triggers')
 room.place('justice', 928, HALL, name='graved_justice')
 room.door('graved_exit', 1120, HALL - 48, name='graved_exit')
-room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23')
+room.place('bonus_silver_2', 1144, HALL - 8, name='graved_silver23', spot_number=23)
 for k, x in enumerate((1080, 1100), start=1):
     room.place('breakable_bone', x, HALL - 16, name=f'graved_bones{k}', layer='Breakables')
 # The cultists' offerings, left on the ledge of the passage above the pit.

@@ -77,7 +77,7 @@ room.box('graveh_camera_change1', 1888, 112, 16, PATH - 112)
 
 # ---- The hillside and the way out
 
-room.place('bonus_chest_silver_closed', 2016, PATH, layer='Bonuses', name='graveh_chest15')
+room.place('bonus_chest_silver_closed', 2016, PATH, layer='Bonuses', name='graveh_chest15', spot_number=15)
 room.door('graveh_door_exit', 2208, PATH - 48, name='graveh_door_exit')
 
 # ---- The night behind it all: the sky, the far hills with a ruined chapel, a wood of dead trees, crosses.

@@ -73,11 +73,11 @@ room.place('player_position', 64, GROUND - 32, facing=1)
 room.place('checkpoint_inactive1', 176, GROUND - 32, name='grave1_checkpoint1', layer='Triggers')
 room.box('event_retreat', 16, GROUND - 64, 80, 64, name='grave1_gate_retreat')
 
-room.box('grave1_event1', 1088, GROUND, 32, 48, name='grave1_event1')
+room.box('grave1_viper_pen', 1088, GROUND, 32, 48, name='grave1_viper_pen')
 room.place('wall_moving', 1056, GROUND, layer='Walls', name='grave1_pen_slab', scale=(2, 1))
 room.place('wall_moving', 1008, 304, layer='Walls', name='grave1_pen_way_back', scale=(2, 3))
 room.place('grave1_lever1', 1080, 320, layer='Breakables', scale=(-1, 1), name='grave1_lever1')
-room.place('bonus_silver_2', 744, 248, layer='Bonuses', name='grave1_silver1')
+room.place('bonus_silver_2', 744, 248, layer='Bonuses', name='grave1_silver1', spot_number=1)
 
 # ---- The catacombs -----------------------------------------------------------------------------------------
 room.carve(16, CATA_TOP, W - 32, CATA - CATA_TOP)
@@ -100,12 +100,12 @@ room.vault(16, CATA_TOP, W - 32, CATA - CATA_TOP,
 
 catacombs = room.area('catacombs', 16, 512, W - 16, H)
 
-room.box('grave1_event3', 1600, 848, 32, 80, name='grave1_event3')
+room.box('grave1_first_arena', 1600, 848, 32, 80, name='grave1_first_arena')
 room.place('gate', 1520, CATA - 16, layer='Doors', scale=(-1, 1), name='grave1_arena_gate_west')
 room.place('gate', 1888, CATA - 16, layer='Doors', name='grave1_arena_gate_east')
 room.place('skull_ward_h_spawner0', 760, 820, facing=1, name='grave1_ward1')
 room.place('skull_ward_h_spawner0', 4560, 820, facing=-1, name='grave1_ward2')
-room.place('bonus_silver_2', 1792, 824, layer='Bonuses', name='grave1_silver2')
+room.place('bonus_silver_2', 1792, 824, layer='Bonuses', name='grave1_silver2', spot_number=2)
 room.place('bonus_score_01', 1772, 824, layer='Bonuses')
 
 # ---- The chest room ----------------------------------------------------------------------------------------
@@ -114,8 +114,8 @@ room.ledge(1504, 320, 96)
 room.ledge(1632, 288, 64)
 room.wall_behind(1472, 176, 304, CHEST - 176)
 chest_room = room.area('chest_room', 1384, 160, 1784, 400)
-room.place('bonus_chest_item_closed', 1696, CHEST, layer='Bonuses', name='grave1_chest1')
-room.box('grave1_event2', 1680, CHEST - 16, 40, 16, name='grave1_event2')
+room.place('bonus_chest_item_closed', 1696, CHEST, layer='Bonuses', name='grave1_chest1', spot_number=1)
+room.box('grave1_chest_trap', 1680, CHEST - 16, 40, 16, name='grave1_chest_trap')
 
 # ---- The crypt and its gallery -----------------------------------------------------------------------------
 room.carve(2064, 48, 576, CRYPT - 48)
@@ -133,28 +133,28 @@ room.vault(2064, 48, 576, CRYPT - 48, openings=[(2160, 80, 64, 96)])
 room.wall_behind(2064, 272, 640, GALLERY - 272)
 crypt = room.area('crypt', 2272, 32, 2656, 256)
 room.box('cover_black_wall', 2064, 48, 208, CRYPT - 48, layer='Aftereffects')
-room.box('grave1_event4', 2272, 160, 16, 64, name='grave1_event4')
-room.box('grave1_event5', 2096, 256, 16, GALLERY - 256, name='grave1_event5')
+room.box('grave1_crypt_bend', 2272, 160, 16, 64, name='grave1_crypt_bend')
+room.box('grave1_gallery_wall', 2096, 256, 16, GALLERY - 256, name='grave1_gallery_wall')
 room.place('wall_moving', 2544, 256, layer='Walls', name='grave1_gallery_slab', scale=(4, 1))
 room.box('grave1_event_wall_reset1', 2256, 256, 16, GALLERY - 256, name='grave1_event_wall_reset1')
-room.box('grave1_event6', 2400, 192, 16, 32, name='grave1_event6')
-room.place('bonus_silver_2', 2432, 152, layer='Bonuses', name='grave1_silver3')
+room.box('grave1_waiting_eyes', 2400, 192, 16, 32, name='grave1_waiting_eyes')
+room.place('bonus_silver_2', 2432, 152, layer='Bonuses', name='grave1_silver3', spot_number=3)
 # The gallery's east end lies over the catacombs on rotten boards; the grey hides what is under them.
 room.carve(2656, GALLERY, 48, CATA_TOP - GALLERY)
 room.place('grave1_fake_floor', 2656, GALLERY, layer='Walls', name='grave1_fake_floor', scale=(3, 1))
-room.box('grave1_event11', 2656, GALLERY - 16, 48, 16, name='grave1_event11')
+room.box('grave1_drop_trap', 2656, GALLERY - 16, 48, 16, name='grave1_drop_trap')
 room.box('cover_dk_gray_wall', 2560, GALLERY + 16, 240, CATA_TOP - GALLERY - 16, layer='Aftereffects')
 room.place('grave1_lever2', 2712, 840, layer='Breakables', name='grave1_lever2')
 room.ledge(2640, 896, 32)                        # the steps up to the lever, level with it
 room.ledge(2704, 864, 48)
 room.place('wall_moving', 2800, 880, layer='Walls', name='grave1_tower_door_wall', scale=(1, 3))
-room.box('grave1_event8', 3240, 816, 16, 112, name='grave1_event8')
+room.box('grave1_acid_spitters', 3240, 816, 16, 112, name='grave1_acid_spitters')
 
 # ---- The coffin room and the way up to the hilltop ---------------------------------------------------------
-room.box('grave1_event13', 3616, 848, 32, 80, name='grave1_event13')
+room.box('grave1_coffin_room', 3616, 848, 32, 80, name='grave1_coffin_room')
 for cx in (3712, 3800, 3888):
     room.stand('zombie_coffin2_appear', cx, CATA)
-room.place('bonus_silver_2', 4016, 840, layer='Bonuses', name='grave1_silver5')
+room.place('bonus_silver_2', 4016, 840, layer='Bonuses', name='grave1_silver5', spot_number=5)
 room.place('bonus_score_01', 3996, 840, layer='Bonuses')
 
 # ---- The totem's terrace -----------------------------------------------------------------------------------
@@ -165,10 +165,10 @@ room.ledge(3088, 352, 32)
 room.ledge(2944, 384, 224)
 room.wall_behind(2864, 272, 384, TERRACE - 272)
 totem_side = room.area('totem_side', 2864, 32, 4288, 720)
-room.box('grave1_event7', 2864, 304, 32, 48, name='grave1_event7')
-room.box('grave1_event9', 2880, TERRACE - 16, 80, 16, name='grave1_event9')
+room.box('grave1_ritual', 2864, 304, 32, 48, name='grave1_ritual')
+room.box('grave1_totem_arena', 2880, TERRACE - 16, 80, 16, name='grave1_totem_arena')
 room.stand('buff_totem_inactive', 3056, TERRACE, name='grave1_totem')
-room.box('grave1_event10', 3040, 400, 32, 48, name='grave1_event10')
+room.box('grave1_totem_guard', 3040, 400, 32, 48, name='grave1_totem_guard')
 # The floor that slides away once the arena is done, over the drop to the tower's foot.
 room.carve(3168, TERRACE, 48, TOWER - TERRACE)
 room.place('wall_moving', 3168, TERRACE, layer='Walls', name='grave1_terrace_slab', scale=(3, 1))
@@ -195,9 +195,9 @@ room.place('gate', 3600, NICHE, layer='Doors', scale=(-1, 1), name='grave1_stair
 room.place('grave1_lever4', 3608, NICHE - 24, layer='Breakables', name='grave1_lever4')
 for i in range(3):                               # the walk's planks, which slide in under the open gate
     room.place('platform_moving', 3608, NICHE + 16 * i, layer='Walls', scale=(2, 1))
-room.place('bonus_silver_2', 3808, 152, layer='Bonuses', name='grave1_silver6')   # at the stair's head
+room.place('bonus_silver_2', 3808, 152, layer='Bonuses', name='grave1_silver6', spot_number=6)   # at the stair's head
 room.place('bonus_chest_inactive', 3760, 176, layer='Bonuses', name='grave1_hidden_chest')
-room.box('grave1_event12_chest', 3752, 160, 16, 16, name='grave1_event12_chest')
+room.box('grave1_ward_chest', 3752, 160, 16, 16, name='grave1_ward_chest')
 
 # ---- The hilltop -------------------------------------------------------------------------------------------
 room.carve(4672, 48, 448, HILL - 48)
@@ -206,7 +206,7 @@ room.ledge(4784, 192, 64)
 room.ledge(4912, 160, 96)
 hilltop = room.area('hilltop', 4672, 32, 5120, 288)
 room.wall_behind(4672, 48, 448, HILL - 48, openings=[(4720, 64, 352, 112)])
-room.place('bonus_silver_2', 4944, 136, layer='Bonuses', name='grave1_silver4')
+room.place('bonus_silver_2', 4944, 136, layer='Bonuses', name='grave1_silver4', spot_number=4)
 room.door('grave1_door_exit', 5040, HILL - 48, name='grave1_door_exit')
 
 # ---- Doors, each pair with its partner ---------------------------------------------------------------------

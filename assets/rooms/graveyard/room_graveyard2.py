@@ -60,14 +60,14 @@ for sx in (1600, 1728, 1856):                   # the loft's beams, where the sp
     room.ledge(sx, 112, 48)
 room.wall_behind(480, 16, 1552, NAVE - 16)
 nave = room.area('nave', 480, 0, 1408, 224)
-room.box('grave2_event1', 976, 48, 72, 160, name='grave2_event1')
+room.box('grave2_nave_arena', 976, 48, 72, 160, name='grave2_nave_arena')
 room.place('gate', 736, NAVE - 16, layer='Doors', scale=(-1, 1), name='grave2_arena_gate_west')
 room.place('gate', 1360, NAVE - 16, layer='Doors', name='grave2_shut_gate1')
 room.stand('death_knight_inactive', 904, NAVE, name='grave2_knight_west')
 room.stand('death_knight_inactive', 1192, NAVE, name='grave2_knight_east')
-room.box('grave2_event4', 1560, 200, 152, 24, name='grave2_event4')
+room.box('grave2_loft_spitters', 1560, 200, 152, 24, name='grave2_loft_spitters')
 room.box('grave2_camera_change2', 1840, 16, 16, CRYPT - 16, name='grave2_camera_change2')
-room.place('bonus_silver_2', 1976, NAVE - 24, layer='Bonuses', name='grave2_silver7')
+room.place('bonus_silver_2', 1976, NAVE - 24, layer='Bonuses', name='grave2_silver7', spot_number=7)
 room.place('bonus_score_01', 1956, NAVE - 24, layer='Bonuses')
 for px, what in ((560, 'font'), (700, 'pew'), (1048, 'altar'), (860, 'candelabrum'), (1240, 'candelabrum'),
                  (1420, 'pillar'), (1560, 'pew'), (1800, 'pillar'), (1960, 'candelabrum')):
@@ -91,7 +91,7 @@ for i, (px, py) in enumerate(((880, 88), (1232, 208), (1560, 96), (1800, 88), (5
 room.carve(1680, NAVE, 32, CRYPT - NAVE)
 room.wall_behind(1680, NAVE, 32, 272 - NAVE)      # the shaft's own masonry, down to the crypt's wall
 room.ledge(1680, 288, 32)
-room.box('grave2_event2', 1680, 224, 32, 32, name='grave2_event2')
+room.box('grave2_drop_ambush', 1680, 224, 32, 32, name='grave2_drop_ambush')
 room.box('grave2_camera_change3', 1680, 232, 32, 64, name='grave2_camera_change3')
 
 # ---- The crypt ---------------------------------------------------------------------------------------------
@@ -113,15 +113,15 @@ room.fill(1328, 272, 16, 64)            # the wall rises into the rock; let down
 room.ledge(1040, 336, 64)
 room.vault(944, 272, 400, CRYPT - 272, openings=[(1176, 288, 48, 64)])  # behind the sliding wall too
 room.place('grave_wall_movable1', 1328, 336, layer='Walls', name='grave_wall_movable1', scale=(1, 3))
-room.box('grave2_event3', 1200, 272, 16, CRYPT - 272, name='grave2_event3')  # floor to roof: no leap clears it
+room.box('grave2_phantom_room', 1200, 272, 16, CRYPT - 272, name='grave2_phantom_room')  # floor to roof: no leap clears it
 room.place('bonus_chest_inactive', 976, CRYPT, layer='Bonuses', name='grave2_hidden_chest')
 for px, what in ((1000, 'skull_pile'), (1140, 'bone_column'), (1260, 'skull_candle')):
     room.prop(what, px, CRYPT)
 room.prop('chandelier', 1100, 272, layer='Decor')
 
 # ---- The crypt stair ---------------------------------------------------------------------------------------
-room.place('grave2_event6', 1968, 336, layer='Triggers', name='grave2_event6', scale=(-1, 3))  # facing west
-room.box('grave2_event5', 2032, 300, 96, 84, name='grave2_event5')
+room.place('grave2_stair_fiend', 1968, 336, layer='Triggers', name='grave2_stair_fiend', scale=(-1, 3))  # facing west
+room.box('grave2_stair_ram', 2032, 300, 96, 84, name='grave2_stair_ram')
 room.place('gate', 2128, CRYPT - 16, layer='Doors', name='grave2_shut_gate2')
 room.stand('ram_appear0', 2104, CRYPT, name='grave2_ram', scale=(-1, 1))
 
@@ -130,13 +130,13 @@ room.carve(2640, 272, 560, HALL - 272)
 room.carve(2624, 272, 16, CRYPT - 272)
 room.ledge(2704, 400, 48)
 room.box('grave2_camera_change1', 2624, 272, 16, CRYPT - 272, name='grave2_camera_change1')
-room.box('grave2_event7', 2800, 384, 16, 64, name='grave2_event7')
+room.box('grave2_knight_duel', 2800, 384, 16, 64, name='grave2_knight_duel')
 room.place('gate', 2752, HALL - 16, layer='Doors', name='grave2_duel_gate')
 room.stand('death_knight_inactive', 2944, HALL, name='grave2_duel_knight')
 room.door('grave_door_exit2', 2864, HALL - 48, name='grave_door_exit2')
 room.place('grave2_lever1', 2992, 424, layer='Breakables', name='grave2_lever1')
 room.place('gate', 3040, HALL - 16, layer='Doors', name='grave2_shut_gate3')
-room.place('bonus_silver_2', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8')
+room.place('bonus_silver_2', 3140, HALL - 24, layer='Bonuses', name='grave2_silver8', spot_number=8)
 room.place('bonus_score_01', 3160, HALL - 24, layer='Bonuses')
 room.vault(2640, 272, 560, HALL - 272, openings=[(3072, 304, 64, 80)])  # the prisoner's chains hang west of it
 for px, what in ((2680, 'stalagmite'), (2780, 'brazier'), (2920, 'rune_stone'), (3010, 'brazier'),

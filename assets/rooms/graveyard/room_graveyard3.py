@@ -83,7 +83,19 @@ room.ledge(784, 208, 80)
 room.ledge(1104, 256, 64)
 room.fill(1600, 304, 64, 16)
 room.ledge(1696, 240, 80)
+# The areas the doors show, each where its door leads.
 graves = room.area('graves', 0, 0, 2224, 352)
+hill = room.area('hill', 0, 0, W, 320)
+hilltop = room.area('hilltop', 2208, 0, 2880, 320)
+west_shaft = room.area('west_shaft', 208, 352, 800, 1152)
+middle_band = room.area('middle_band', 880, 304, W, 1088)
+upper_crypt = room.area('upper_crypt', 1712, 512, 2096, 800)
+east_crypt = room.area('east_crypt', 3312, 480, 3696, 688)
+nest_hall = room.area('nest_hall', 2704, 1008, 3120, 1232)
+elite_cell = room.area('elite_cell', 1792, 1088, 2176, 1312)
+west_low = room.area('west_low', 16, 1120, 1776, 1664)
+east_low = room.area('east_low', 3168, 1072, W, 1632)
+deep_crypt = room.area('deep_crypt', 1840, 1296, 3104, H)
 room.bounds(0, 0, 976, 352)
 room.place('game_controller', 32, 16)
 room.place('player_position', 80, GRAVES - 32, facing=1)
@@ -91,8 +103,9 @@ room.place('checkpoint_inactive1', 192, GRAVES - 32, name='grave3_checkpoint', l
 room.place('event_mission_midpoint1', 224, GRAVES - 32, point=0)
 room.box('grave3_camera_change13', 960, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change13')
 room.box('grave3_camera_change5', 1936, 96, 16, LOW_GRAVES - 96, name='grave3_camera_change5')
-room.box('grave3_event_ghost1', 720, 160, 32, GRAVES - 160, name='grave3_event_ghost1')
-room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10')   # in a jump from the tomb
+room.box('grave3_ghost_pair', 720, 160, 32, GRAVES - 160, name='grave3_ghost_pair')
+# In a jump from the tomb:
+room.place('bonus_silver_2', 816, 184 + 32, layer='Bonuses', name='grave3_silver10', spot_number=10)
 for px, what in ((40, 'dead_tree'), (150, 'headstone'), (230, 'cross'), (368, 'tomb'), (450, 'angel'),
                  (560, 'headstone'), (690, 'railing'), (900, 'lantern'), (1040, 'cross'), (1220, 'tomb'),
                  (1330, 'headstone'), (1520, 'railing'), (1760, 'angel'), (1880, 'headstone'), (2040, 'dead_tree'),
@@ -110,7 +123,7 @@ room.ledge(1248, HALL - 96, 48)
 room.ledge(1584, HALL - 96, 48)
 vault(1248, 368, 384, HALL - 368, openings=[(1296, 384, 48, 64), (1536, 384, 48, 64)])
 room.box('grave3_camera_change1', 1440, 344, 48, 24, name='grave3_camera_change1')
-room.box('grave3_event2', 1440, 352, 48, 16, name='grave3_event2')
+room.box('grave3_two_floor_hall', 1440, 352, 48, 16, name='grave3_two_floor_hall')
 room.carve(1248, HALL, 64, 16)
 room.place('wall_moving', 1248, HALL, layer='Walls', name='grave3_hall_slab', scale=(4, 1))
 for px, what in ((1280, 'pew'), (1400, 'altar'), (1480, 'candelabrum'), (1600, 'pew')):
@@ -146,12 +159,12 @@ room.ledge(1872, 720, 48)                                    # the step up to th
 vault(1728, 576, 368, UPPER - 576, openings=[(1808, 592, 48, 64)])
 vault(2096, 608, 1600, UPPER - 608, openings=[(2480, 624, 64, 80), (3040, 624, 64, 80)])
 room.box('grave3_camera_change12', 2096, 608, 16, UPPER - 608, name='grave3_camera_change12')
-room.box('grave3_event4', 1792, 676, 48, 16, name='grave3_nest_east')
+room.box('grave3_spider_nest', 1792, 676, 48, 16, name='grave3_nest_east')
 d4a = room.door('grave3_door4_1', 1744, UPPER - 48, name='grave3_door4_1', open=False)
 room.stand('vampire_appear0', 1960, UPPER, name='grave3_crypt_vampire')
 room.place('grave3_lever5_1', 2880, 720, layer='Breakables', name='grave3_lever5_1')
 d9a = room.door('grave3_door9_1', 2384, UPPER - 48, name='grave3_door9_1', open=False)
-room.place('bonus_silver_2', 3200, UPPER - 96, layer='Bonuses', name='grave3_silver12')
+room.place('bonus_silver_2', 3200, UPPER - 96, layer='Bonuses', name='grave3_silver12', spot_number=12)
 room.ledge(3184, UPPER - 64, 48)
 for px, what in ((1900, 'bone_column'), (2040, 'skull_pile'), (2260, 'torch'), (2600, 'niches'),
                  (3400, 'torch'), (3560, 'sarcophagus')):
@@ -168,7 +181,7 @@ room.ladder(3344, EAST_CRYPT, UPPER)
 vault(3328, 496, 352, EAST_CRYPT - 496, openings=[(3456, 512, 48, 80)])
 room.fill(3584, 608, 96, EAST_CRYPT - 608)                   # the step the east crypt's door stands on
 room.ledge(3536, 640, 48)                                    # and the stair up to it
-room.box('grave3_event4', 3584, 596, 48, 16, name='grave3_nest_west')
+room.box('grave3_spider_nest', 3584, 596, 48, 16, name='grave3_nest_west')
 d7a = room.door('grave3_door7_1', 3616, 608 - 48, name='grave3_door7_1', open=False)
 room.stand('vampire_appear0', 3440, EAST_CRYPT, name='grave3_east_vampire')
 for px, what in ((3400, 'skull_niche'), (3520, 'cobweb'), (3660, 'niches')):
@@ -190,7 +203,7 @@ room.carve(2640, UPPER, 48, 864 - UPPER)                     # the hole down fro
 room.ledge(2560, 960, 48)
 room.ledge(2832, 960, 48)
 vault(2528, 864, 384, CORRIDOR - 864, openings=[(2592, 880, 64, 64), (2784, 880, 64, 64)])
-room.box('grave3_event1', 2656, CORRIDOR - 16, 32, 16, name='grave3_event1')
+room.box('grave3_ossuary', 2656, CORRIDOR - 16, 32, 16, name='grave3_ossuary')
 room.carve(2512, CORRIDOR - 48, 16, 48)
 room.place('wall_moving', 2512, CORRIDOR - 64, layer='Walls', name='grave3_ossuary_gate', scale=(1, 4))
 room.carve(2784, CORRIDOR, 64, 16)
@@ -205,7 +218,7 @@ room.carve(2720, 1056, 384, NEST - 1056)
 room.ledge(2736, 1152, 48)
 vault(2720, 1056, 384, NEST - 1056, openings=[(2960, 1072, 64, 80)])
 room.box('grave3_camera_change8', 2784, 1048, 64, 16, name='grave3_camera_change8')
-room.box('grave3_event4', 2800, 1064, 64, 16, name='grave3_nest_hall')  # its spiders come down inside the hall
+room.box('grave3_spider_nest', 2800, 1064, 64, 16, name='grave3_nest_hall')  # its spiders come down inside the hall
 d1a = room.door('grave3_door1_1', 3056, NEST - 48, name='grave3_door1_1', open=False)
 room.stand('vampire_appear0', 2880, NEST, name='grave3_nest_vampire')
 for px, what in ((2750, 'cobweb'), (2900, 'sarcophagus'), (3080, 'skull_niche')):
@@ -224,7 +237,7 @@ vault(32, 1136, 1728, WEST_LOW - 1136,
 d1b = room.door('grave3_door1_2', 96, WEST_LOW - 48, name='grave3_door1_2')
 d2a = room.door('grave3_door2_1', 1696, WEST_LOW - 48, name='grave3_door2_1')
 d3a = room.door('grave3_door3_1', 880, WEST_LOW - 48, name='grave3_door3_1')
-room.place('bonus_silver_2', 424, 1480, layer='Bonuses', name='grave3_silver11')
+room.place('bonus_silver_2', 424, 1480, layer='Bonuses', name='grave3_silver11', spot_number=11)
 for px, what in ((60, 'torch'), (300, 'sarcophagus'), (480, 'niches'), (760, 'cobweb'), (1000, 'skull_niche'),
                  (1320, 'sarcophagus'), (1560, 'torch')):
     room.prop(what, px, room.floor_below(px, WEST_LOW - 40), theme='grave_catacombs')
@@ -233,8 +246,8 @@ for px, what in ((60, 'torch'), (300, 'sarcophagus'), (480, 'niches'), (760, 'co
 room.carve(1808, 1104, 352, CELL - 1104)
 vault(1808, 1104, 352, CELL - 1104, openings=[(1952, 1120, 64, 80)])
 d3b = room.door('grave3_door3_2', 1824, CELL - 48, name='grave3_door3_2', open=False)
-room.box('grave3_event5_2', 1880, CELL - 64, 16, 64, name='grave3_event5_2')
-room.place('bonus_chest_item_inactive', 2032, CELL, layer='Bonuses', name='grave3_chest3')
+room.box('grave3_necromancer_cell', 1880, CELL - 64, 16, 64, name='grave3_necromancer_cell')
+room.place('bonus_chest_item_inactive', 2032, CELL, layer='Bonuses', name='grave3_chest3', spot_number=3)
 for px, what in ((1900, 'brazier'), (2120, 'chained_bones')):
     room.prop(what, px, CELL, theme='grave_depths')
 
@@ -250,8 +263,8 @@ room.ledge(448, 832, 96)
 vault(224, 368, 560, SHAFT - 368, openings=[(288, 400, 64, 96), (640, 720, 48, 96), (320, 960, 64, 96)])
 d5b = room.door('grave3_door5_2', 736, SHAFT - 48, name='grave3_door5_2')
 room.place('grave3_lever6_1', 500, 1100, layer='Breakables', name='grave3_lever6_1')
-room.box('grave3_event5_3', 400, 464, 16, 64, name='grave3_event5_3')
-room.place('bonus_chest_item_inactive', 400, 528, layer='Bonuses', name='grave3_chest4')
+room.box('grave3_ram_cell', 400, 464, 16, 64, name='grave3_ram_cell')
+room.place('bonus_chest_item_inactive', 400, 528, layer='Bonuses', name='grave3_chest4', spot_number=4)
 d6a = room.door('grave3_door6_1', 240, 480, name='grave3_door6_1', open=False)
 d6b = room.door('grave3_door6_2', 688, SHAFT - 48, name='grave3_door6_2', open=False)
 # The bone lifts up the shaft's west side: each sinks 80 px and rises again, twins a half beat apart.
@@ -286,15 +299,15 @@ room.place('grave3_lever8', 2792, 1584, layer='Breakables', name='grave3_lever8'
 # Steps up to the tunnel wall's top, beside its lever, which stands on the tunnel's roof out of a jump's reach.
 room.ledge(2720, 1632, 32)
 room.ledge(2752, 1600, 16)
-room.box('grave3_event5_1', 2096, DEEP - 48, 16, 48, name='grave3_event5_1')
+room.box('grave3_mutant_cell', 2096, DEEP - 48, 16, 48, name='grave3_mutant_cell')
 room.place('wall_moving', 2112, DEEP - 104, layer='Walls', name='grave3_elite_pillar', scale=(1, 4))
-room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2')
+room.place('bonus_chest_item_inactive', 2008, DEEP, layer='Bonuses', name='grave3_chest2', spot_number=2)
 room.place('grave3_lever7_1', 2400, 1408, layer='Breakables', name='grave3_lever7_1')
 # The start point's retreat, by the door and clear of the steps he jumps up from the start: inside it he cannot jump.
 room.box('event_retreat', 2136, DEEP - 64, 48, 64, name='grave3_start_retreat')
 room.place('grave3_lever4_1', 2500, 1392, layer='Breakables', name='grave3_lever4_1')
 room.place('wall_moving', 2512, DEEP - 112, layer='Walls', name='grave3_alcove_wall', scale=(2, 7))
-room.place('bonus_chest_item_closed', 2544 - 16, DEEP, layer='Bonuses', name='grave3_chest5')
+room.place('bonus_chest_item_closed', 2544 - 16, DEEP, layer='Bonuses', name='grave3_chest5', spot_number=5)
 room.carve(2528, DEEP - 64, 48, 64)
 for px, what in ((1880, 'stalagmite'), (2240, 'brazier'), (2380, 'chained_bones'), (2460, 'rune_stone'),
                  (2700, 'brazier'), (2980, 'vent')):
@@ -344,7 +357,7 @@ room.ledge(2672, 256, 32)
 room.wall_behind(2336, 224, 416, HILL - 224, openings=[(2448, 240, 32, 48), (2528, 240, 32, 48), (2608, 240, 32, 48)])
 room.place('wall_moving', 2208, HILL - 48, layer='Walls', name='grave3_arena_wall_west', scale=(1, 3))
 room.place('wall_moving', 2864, HILL - 48, layer='Walls', name='grave3_arena_wall_east', scale=(1, 3))
-room.box('grave3_event6', 2544, HILL - 48, 16, 48, name='grave3_event6')
+room.box('grave3_hilltop_arena', 2544, HILL - 48, 16, 48, name='grave3_hilltop_arena')
 for dx, sy in ((-64, 144), (64, 144), (-192, 128), (192, 128)):
     room.place('wyvern_appear1', 2544 + dx, HILL - sy, name=f'grave3_statue_{"w" if dx < 0 else "e"}{abs(dx)}')
 d8b = room.door('grave3_door8_2', 2432, HILL - 48, name='grave3_door8_2')

@@ -57,7 +57,8 @@ room.bounds(well)
 room.place('game_controller', 400, 112)
 room.place('player_position', 432, TOP - 16, facing=1)
 room.place('checkpoint_inactive1', 488, TOP - 32, name='grave35_checkpoint', layer='Triggers')
-room.place('bonus_silver_2', 392, 864, layer='Bonuses', name='grave35_silver13')   # under the west ledge's lip
+# Under the west ledge's lip:
+room.place('bonus_silver_2', 392, 864, layer='Bonuses', name='grave35_silver13', spot_number=13)
 room.place('bonus_score_01', 412, 864, layer='Bonuses')
 
 # The faces in the well's walls spit across it.
@@ -82,9 +83,9 @@ room.ledge(144, 1056, 32)                  # stepping stones up to the side ledg
 room.ledge(208, 1056, 32)
 vault = room.area('vault', 0, 896, 384, 1136)
 room.box('grave35_camera_change1', 352, 912, 16, FOOT - 912, name='grave35_camera_change1')
-room.box('grave35_event1', 208, 978, 16, FOOT + 16 - 978, name='grave35_event1')
+room.box('grave35_vault', 208, 978, 16, FOOT + 16 - 978, name='grave35_vault')
 room.place('grave35_lever2', 40, FOOT - 8, layer='Monsters')
-room.place('bonus_chest_item_closed', 112, 1024, layer='Bonuses', name='grave35_chest6')
+room.place('bonus_chest_item_closed', 112, 1024, layer='Bonuses', name='grave35_chest6', spot_number=6)
 room.vault(16, 912, 352, FOOT - 912, openings=[(176, 992, 48, 64)])
 
 # ---- The well's foot and the gallery ---------------------------------------------------------------------------
@@ -110,7 +111,7 @@ room.fill(784, HEAD, 144, 16)
 room.fill(992, HEAD, 144, 16)
 room.ladder(944, HEAD, 320)
 room.place('wall_moving', 928, 320, layer='Walls', scale=(4, 7))    # the plug under the hole
-room.box('grave35_event2', 912, 176, 96, 32, name='grave35_event2')
+room.box('grave35_boneguards', 912, 176, 96, 32, name='grave35_boneguards')
 room.fill(784, 160, 48, 48)                  # steps up to the two head passages
 room.fill(1088, 160, 48, 48)
 for bx, kind in ((848, 'boneguard_h_appear'), (880, 'boneguard_ml_appear'), (1024, 'boneguard_mh_appear'),
@@ -141,7 +142,7 @@ room.fill(1152, 144, 16, 16)
 room.box('grave35_camera_change3', 1200, 16, 16, HEAD - 16)
 room.fill(1440, 176, 96, 32)
 room.ledge(1600, 144, 64)
-room.place('bonus_silver_2', 1632, 128, layer='Bonuses', name='grave35_silver14')
+room.place('bonus_silver_2', 1632, 128, layer='Bonuses', name='grave35_silver14', spot_number=14)
 room.place('bonus_score_01', 1612, 128, layer='Bonuses')
 room.vault(1168, 16, W - 1184, HEAD - 16, openings=[(1296, 48, 48, 96), (1712, 48, 48, 96)])
 road = room.area('road', 368, 0, W, 224)

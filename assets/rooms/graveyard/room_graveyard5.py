@@ -284,12 +284,12 @@ room.place('grave4_lever6', 4112, 656, layer='Monsters')
 
 # ---- The fights
 
-room.box('grave4_event1', 3264, 656, 320, 144)                        # under the nave's gallery
-room.box('grave4_event2', 2560, 1856, 16, 2096 - 1856)
-room.box('grave4_event5', 4560, 960, 48, 1296 - 960)
+room.box('grave4_wall_cultists', 3264, 656, 320, 144)                        # under the nave's gallery
+room.box('grave4_necromancer_spirits', 2560, 1856, 16, 2096 - 1856)
+room.box('grave4_rising_coffins', 4560, 960, 48, 1296 - 960)
 room.place('ghost_torch', 784, 1096, name='grave4_arena_torch')
-room.box('grave4_event6', 784, 1072, 16, 64)
-room.box('grave4_event10', 4208, 1584, 480, 80)         # its top row at the shelf, its lowest on the slab
+room.box('grave4_torch_arena', 784, 1072, 16, 64)
+room.box('grave4_cult_hall', 4208, 1584, 480, 80)         # its top row at the shelf, its lowest on the slab
 room.place('gate', 4688, 1648, layer='Doors', name='grave4_gate')
 room.place('ghost_torch', 1296, 1096, name='grave4_torch')
 
@@ -298,12 +298,12 @@ room.place('ghost_torch', 1296, 1096, name='grave4_torch')
 for i, (x, y) in enumerate(((352, 1424), (3024, NAVE), (1232, 1136))):
     room.place('breakable_bone', x, y, layer='Breakables', scale=(2, 2))
     room.box(f'grave4_event{11 + i}', x - 8, y - 16, 16, 16)
-room.place('bonus_chest_silver_closed', 704, 1136, layer='Bonuses', name='grave4_silver16')
-room.place('bonus_chest_silver_closed', 2192, 1072, layer='Bonuses', name='grave4_silver17')
-room.place('bonus_chest_silver_closed', 4640, 560, layer='Bonuses', name='grave4_silver18')
-room.place('bonus_chest_silver_closed', 2928, 1360, layer='Bonuses', name='grave4_silver19')
-room.place('bonus_chest_silver_closed', 432, 1024, layer='Bonuses', name='grave4_silver20')
-room.place('bonus_chest_item_closed', 3136, 2096, layer='Bonuses', name='grave4_chest7')
+room.place('bonus_chest_silver_closed', 704, 1136, layer='Bonuses', name='grave4_silver16', spot_number=16)
+room.place('bonus_chest_silver_closed', 2192, 1072, layer='Bonuses', name='grave4_silver17', spot_number=17)
+room.place('bonus_chest_silver_closed', 4640, 560, layer='Bonuses', name='grave4_silver18', spot_number=18)
+room.place('bonus_chest_silver_closed', 2928, 1360, layer='Bonuses', name='grave4_silver19', spot_number=19)
+room.place('bonus_chest_silver_closed', 432, 1024, layer='Bonuses', name='grave4_silver20', spot_number=20)
+room.place('bonus_chest_item_closed', 3136, 2096, layer='Bonuses', name='grave4_chest7', spot_number=7)
 
 # ---- The sealed orb, and the hell area under the crypt
 

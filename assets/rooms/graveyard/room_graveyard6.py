@@ -26,8 +26,12 @@ ARENA_X = 288       # its centre
 room = Room('room_graveyard6', W, H, theme='grave_depths')
 room.fill(0, 0, W, H)
 
+UPPER_BOT = 2112    # where the upper levels' view ends, over the arena
 start = room.area('start', 48, 0, 656, 576)
 arena = room.area('arena', 0, 2160, 576, H)
+upper = room.area('upper', 64, 0, 784, UPPER_BOT)             # the east shaft's foot, coming back up from the arena
+vault_side = room.area('vault_side', 64, 0, 640, UPPER_BOT)   # the fire crypt, coming out of the hidden vault
+vault = room.area('vault', 48, 0, 656, UPPER_BOT)             # the hidden vault under the burial vault's floor
 room.bounds(start)
 room.region(0, 0, W, 592, 'grave_ossuary')
 room.region(0, 592, W, 736, 'grave_catacombs')
@@ -63,7 +67,7 @@ room.prop('chandelier', 512, 272, layer='Decor')
 room.carve(208, 544, 128, 64)
 room.place('wall_moving', 208, 544, layer='Walls', scale=(4, 1), name='grave5_trapdoor_west')
 room.place('wall_moving', 272, 544, layer='Walls', scale=(4, 1), name='grave5_trapdoor_east')
-room.box('grave5_event4', 240, 528, 64, 16)
+room.box('grave5_knights_pit', 240, 528, 64, 16)
 room.box('grave5_event_knight', 320, 496, 16, 48)
 room.stand('death_knight_inactive', 112, 544, name='grave5_knight_west')
 room.stand('death_knight_inactive', 400, 544, name='grave5_knight_east', facing=-1)
@@ -98,8 +102,8 @@ room.ledge(128, 1264, 48)
 room.carve(64, 1216, 64, 16)
 room.box('grave5_fake_floor', 64, 1216, 64, 16, layer='Walls')
 room.box('grave1_dkgray_cover1', 48, 1232, 128, 80)
-room.box('grave5_event3', 48, 1248, 128, 64)
-room.place('bonus_chest_item_closed', 72, 1296, layer='Bonuses', name='grave5_chest8')
+room.box('grave5_hidden_vault', 48, 1248, 128, 64)
+room.place('bonus_chest_item_closed', 72, 1296, layer='Bonuses', name='grave5_chest8', spot_number=8)
 d22 = room.door('grave5_door2_2', 136, 1312 - 48, name='grave5_door2_2')
 room.prop('skull_pile', 112, 1312, theme='grave_ossuary')
 room.carve(384, 1216, 64, 112)       # the drop into the knights' pit
@@ -150,7 +154,7 @@ room.ladder(448, HALL, 1904)         # and back up from its lever's ledge, for t
 room.place('grave5_lever1', 464, 1872, layer='Breakables', name='grave5_lever1')
 for fx in (488, 504, 552, 568):
     room.place('grave_green_fire', fx, 1984, layer='Walls')
-room.place('bonus_silver_3', 520, STONES - 24, layer='Bonuses', name='grave5_silver21')
+room.place('bonus_silver_3', 520, STONES - 24, layer='Bonuses', name='grave5_silver21', spot_number=21)
 room.prop('vent', 616, 2048)
 
 # ---- The east shaft and the door down to the arena -------------------------------------------------------------
@@ -175,8 +179,8 @@ room.carve(176, CRYPT, 128, 32)      # the trench
 WEST = CRYPT - 16                    # the vault door's floor, level with the lifts where they rest
 room.fill(80, WEST, 96, 16)
 room.ledge(112, 1952, 48)            # where the rising lift goes up to
-room.place('bonus_silver_3', 128, 1952 - 24, layer='Bonuses', name='grave5_silver22')
-room.box('grave5_event2', 96, WEST - 64, 32, 64)
+room.place('bonus_silver_3', 128, 1952 - 24, layer='Bonuses', name='grave5_silver22', spot_number=22)
+room.box('grave5_vault_unlock', 96, WEST - 64, 32, 64)
 d21 = room.door('grave5_door2_1', 128, WEST - 48, name='grave5_door2_1', open=False)
 room.wall_behind(80, 1856, 320, CRYPT - 1856, openings=[(208, 1888, 64, 96)])
 room.prop('rune_stone', 152, WEST, theme='grave_depths')
@@ -185,7 +189,7 @@ for px, what in ((320, 'stalagmite'), (384, 'brazier')):
 
 # ---- H: the great arena ---------------------------------------------------------------------------------------
 room.carve(16, 2144, 560, B - 2144)
-room.box('grave5_event1', ARENA_X, B - 160, 16, 160)
+room.box('grave5_great_arena', ARENA_X, B - 160, 16, 160)
 TIERS = ((230, 48), (96, 112), (160, 112), (230, 112), (160, 144), (224, 144), (64, 80), (80, 176), (128, 176),
          (160, 208), (224, 208), (64, 240), (144, 240), (224, 240), (64, 272), (144, 272), (224, 272))
 for dx, dy in TIERS:

@@ -49,10 +49,14 @@ void cultist1_ritual::on_step()
         rt::particle_emitter_burst(e, pt::blood2, 15);
         rt::particle_emitter_destroy(e);
     }
-    if (frame >= frame_speed * frame_count()) {
-        image = frame_count() - 1;
-        dead = true;
-    }
+    if (frame >= frame_speed * frame_count()) lie_dead();
+}
+
+void cultist1_ritual::lie_dead()
+{
+    frame = frame_speed * frame_count();
+    image = frame_count() - 1;
+    dead = true;
 }
 
 cultist1_ritual_soul::cultist1_ritual_soul() { sprite = spr_cultist1_ritual_soul; }

@@ -11,6 +11,8 @@ struct cultist1_ritual : rt::Instance {
     cultist1_ritual();
     void on_create() override;
     void on_step() override;
+    /// Lies as the end of its death leaves it, with no cry and no blood: a sacrifice made before a restart.
+    void lie_dead();
 };
 
 /// The soul that leaves a sacrificed cultist: it waits for its timer, rises once and is gone.

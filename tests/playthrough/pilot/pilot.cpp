@@ -30,6 +30,7 @@ constexpr int attack_every = 8;         // steps between two taps of the attack 
 constexpr int unharmed_limit = 420;     // steps of striking a target that takes no harm
 constexpr int off_screen_wait = 240;    // steps with nothing on show before the pilot hunts beyond the screen
 constexpr int close_in_after_hurt = 90; // steps after a hurt in which he goes for what stands just out of reach
+constexpr int butt_gap = 8;             // px between a gunner and a foe that his butt strike surely meets
 
 rt::Box grown(const rt::Box& b, int dx, int dy) { return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy}; }
 
@@ -912,10 +913,17 @@ bool Pilot::wait_until(const std::string& name, const std::function<bool()>& don
                 } else if (options_.fight && options_.close_in_low && plan.found && plan.legs.empty() &&
                            gunner_kind(kind) && qb.top > me->y - shot_height() && qb.bottom > me->y &&
                            std::max({0, qb.left - mine.right, mine.left - qb.right}) > 14) {
-                    // A foe on his floor lower than his shot's line, which flies over it: he closes in for the
-                    // butt.
-                    keys({static_cast<signed char>(m->x < me->x ? -1 : 1), false, false});
-                    step();
+                    // A foe on his floor lower than his shot's line, which flies over it: he walks in until the
+                    // butt's short reach takes it in. A single step at a time would leave him where he was, the
+                    // rifle's kick undoing it whenever he fires at what hops into the line meanwhile.
+                    const rt::Ref<> low(m);
+                    const signed char toward = m->x < me->x ? -1 : 1;
+                    for (int i = 0; i < 30 && hero() && hero()->grounded != player::in_air && low.get(); ++i) {
+                        const rt::Box near = low.get()->box(), at = hero()->box();
+                        if (std::max({0, near.left - at.right, at.left - near.right}) <= butt_gap) break;
+                        keys({toward, false, false});
+                        step();
+                    }
                     keys({});
                 } else if (plan.found && plan.legs.empty() && gunner_kind(kind) && rifle_dry()) {
                     // An empty rifle: it fills while he stands still, not while he keeps pulling the trigger.

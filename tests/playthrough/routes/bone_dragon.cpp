@@ -22,7 +22,11 @@ bool in_room(const char* name) { return rt::world().room().name() == name; }
 Route bone_dragon_intro(bool everything)
 {
     Route r;
-    r.push_back(stand("the rotten floor over the pit", {226, 200, 254, 240}));
+    // A restart comes back on the pit's floor with the floor above gone and the sacrifice made.
+    const Goal rotten_floor = stand("the rotten floor over the pit", {226, 200, 254, 240});
+    r.push_back({rotten_floor.name, [rotten_floor](pilot::Pilot& p) {
+                     return !rt::Class::find("graved_event1").first() || rotten_floor.reach(p);
+                 }});
     r.push_back(until(
         "the sacrifice", [] { return rt::exists<cultist1_ritual>() && !core::run_held(); }, 3000));
     r.push_back(trigger("graved_event4"));

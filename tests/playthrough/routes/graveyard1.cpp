@@ -8,6 +8,9 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/breakable.hpp"
+#include "content/graveyard/levels/grave1_first_arena.hpp"
+#include "content/graveyard/levels/grave1_totem_arena.hpp"
+#include "content/graveyard/levels/grave1_viper_pen.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
@@ -24,8 +27,8 @@ namespace {
 Goal totem_arena()
 {
     return {"the totem arena", [](pilot::Pilot& p) {
-                const auto over = [] { return !rt::exists<grave1_event9>(); };
-                if (!trigger("grave1_event9").reach(p)) return false;
+                const auto over = [] { return !rt::exists<grave1_totem_arena>(); };
+                if (!trigger("grave1_totem_arena").reach(p)) return false;
                 if (rt::exists<buff_totem_inactive>() && !strike("buff_totem_inactive").reach(p)) return false;
                 constexpr rt::Box terrace{2864, 272, 3248, 448};
                 p.options().mark = [=](const breakable& b) {
@@ -45,7 +48,7 @@ Route graveyard1(bool everything)
     r.push_back(stand("the burial trench", {1024, 380, 1080, 416}));
     r.push_back(stand("up the shaft into the pen", {1136, 320, 1176, 352}));
     r.push_back(fight_through(
-        "the viper pen", [] { return !rt::exists<grave1_event1>(); }, {1040, 0, 1456, 392}, 12000, whole_room));
+        "the viper pen", [] { return !rt::exists<grave1_viper_pen>(); }, {1040, 0, 1456, 392}, 12000, whole_room));
     if (everything) {
         // The pen's lever lets him back out west to the plots: what is left there, then back in. A fight in the
         // pen often breaks it on the way, but not always.
@@ -55,9 +58,10 @@ Route graveyard1(bool everything)
     }
     r.push_back(door("grave1_door1_1"));
     if (everything) r.push_back(hunting_ground("the west catacombs", {300, 880, 1000, 928}));
-    r.push_back(trigger("grave1_event3"));
+    r.push_back(trigger("grave1_first_arena"));
     r.push_back(fight_through(
-        "the first arena", [] { return !rt::exists<grave1_event3>(); }, {1520, 736, 1904, 928}, 30000, whole_room));
+        "the first arena", [] { return !rt::exists<grave1_first_arena>(); }, {1520, 736, 1904, 928}, 30000,
+        whole_room));
     if (everything) {
         r.push_back(silver(2));
         r.push_back(door("grave1_door2_2"));
@@ -88,7 +92,7 @@ Route graveyard1(bool everything)
         r.push_back(hunting_ground("the tower's foot", {3200, 600, 3420, 640}));
         r.push_back(door("grave1_door4_2"));
     }
-    r.push_back(trigger("grave1_event13"));
+    r.push_back(trigger("grave1_coffin_room"));
     r.push_back(until(
         "the coffins up", [] { return !rt::exists<zombie_coffin2_appear>(); }, 600));
     r.push_back(strike("zombie_coffin_spawner"));

@@ -6,6 +6,10 @@
 
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave2_knight_duel.hpp"
+#include "content/graveyard/levels/grave2_nave_arena.hpp"
+#include "content/graveyard/levels/grave2_phantom_room.hpp"
+#include "content/graveyard/levels/grave2_stair_ram.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -62,7 +66,7 @@ Goal coffin_arena(const std::string& name, std::function<bool()> over, const rt:
 Goal great_arena()
 {
     return coffin_arena(
-        "the great arena", [] { return !rt::exists<grave2_event1>(); }, {736, 0, 1360, 224}, 24);
+        "the great arena", [] { return !rt::exists<grave2_nave_arena>(); }, {736, 0, 1360, 224}, 24);
 }
 } // namespace
 
@@ -70,7 +74,7 @@ Route graveyard2(bool everything)
 {
     Route r;
     r.push_back(door("grave2_door1_1"));
-    r.push_back(trigger("grave2_event1"));
+    r.push_back(trigger("grave2_nave_arena"));
     r.push_back(great_arena());
     if (everything) r.push_back(silver(7));
     r.push_back(stand("over the broken floor", {1680, 180, 1712, 208}));
@@ -80,22 +84,22 @@ Route graveyard2(bool everything)
         r.push_back(strike("grave2_lever2"));
         r.push_back(stand("inside the side chapel", {1040, 352, 1176, 384}));
         r.push_back(coffin_arena(
-            "the phantoms' chapel", [] { return !rt::exists<grave2_event3>(); }, {944, 272, 1344, 384}, 12));
+            "the phantoms' chapel", [] { return !rt::exists<grave2_phantom_room>(); }, {944, 272, 1344, 384}, 12));
         // Its end does not wait for the last coffin it raised: that one is broken too, for the level counts it.
         r.push_back(strike("putrid_coffin"));
     }
-    r.push_back(trigger("grave2_event6"));
+    r.push_back(trigger("grave2_stair_fiend"));
     r.push_back(fight_through(
-        "the crypt stair", [] { return !rt::exists<grave2_event5>(); }, {1720, 272, 2128, 384}, 20000));
+        "the crypt stair", [] { return !rt::exists<grave2_stair_ram>(); }, {1720, 272, 2128, 384}, 20000));
     // A vampire that the hunter's fight at the stair can leave flying past its gate is hunted before he goes
     // down: nothing leads back up to the crypt from the hall.
     if (everything && g::character.is_a(rt::Class::of<hunter>()))
         r.push_back(hunting_ground("the crypt's east end", {2140, 354, 2600, 384}));
     r.push_back(stand("at the foot of the stair", {2660, 400, 2740, 448}));
-    r.push_back(trigger("grave2_event7"));
+    r.push_back(trigger("grave2_knight_duel"));
     // The knight of the hall guards its front as the nave's do: he is gone round to, as there.
     r.push_back(coffin_arena(
-        "the duel", [] { return !rt::exists<grave2_event7>(); }, {2752, 272, 3040, 448}, 12));
+        "the duel", [] { return !rt::exists<grave2_knight_duel>(); }, {2752, 272, 3040, 448}, 12));
     if (everything) {
         r.push_back(strike("grave2_lever1"));
         r.push_back(silver(8));

@@ -5,6 +5,13 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave3_hilltop_arena.hpp"
+#include "content/graveyard/levels/grave3_mutant_cell.hpp"
+#include "content/graveyard/levels/grave3_necromancer_cell.hpp"
+#include "content/graveyard/levels/grave3_ossuary.hpp"
+#include "content/graveyard/levels/grave3_ram_cell.hpp"
+#include "content/graveyard/levels/grave3_spider_nest.hpp"
+#include "content/graveyard/levels/grave3_two_floor_hall.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
@@ -65,7 +72,7 @@ void hilltop_arena(Route& r)
     // The coffins stand by the arena's ends and keep sending the dead until they are smashed, one pair and then
     // ten one by one.
     const auto coffin_or_done = [] {
-        const grave3_event6* arena = rt::first<grave3_event6>();
+        const grave3_hilltop_arena* arena = rt::first<grave3_hilltop_arena>();
         return rt::exists<zombie_coffin_spawner>() || !arena || arena->zombies == 0;
     };
     for (int i = 0; i < 12; ++i) {
@@ -74,7 +81,7 @@ void hilltop_arena(Route& r)
     }
     r.push_back(strike("putrid_coffin"));
     r.push_back(fight_through(
-        "the hilltop arena", [] { return !rt::exists<grave3_event6>(); }, {2208, 0, 2880, 320}, 40000));
+        "the hilltop arena", [] { return !rt::exists<grave3_hilltop_arena>(); }, {2208, 0, 2880, 320}, 40000));
 }
 
 /// The great arena, and over the hill out.
@@ -119,7 +126,7 @@ void west_shaft(Route& r)
                      p.note_failure("the shaft's lid did not take him up");
                      return false;
                  }});
-    r.push_back(trigger("grave3_event5_3"));
+    r.push_back(trigger("grave3_ram_cell"));
     // The ram comes out across the shaft and charges at him over its gap: he keeps to his ledge, shooting, for
     // one who went after it would drop to the shaft's foot with no way back up to the chest.
     r.push_back({"the ram's cell", [](pilot::Pilot& p) {
@@ -127,9 +134,9 @@ void west_shaft(Route& r)
                      p.hold_keys({1, false, false});
                      p.step();
                      p.let_go();
-                     for (int i = 0; i < 200 && p.hero() && rt::exists<grave3_event5_3>(); ++i) p.tap("x", 24);
-                     if (rt::exists<grave3_event5_3>()) p.note_failure("the ram's cell did not open");
-                     return !rt::exists<grave3_event5_3>();
+                     for (int i = 0; i < 200 && p.hero() && rt::exists<grave3_ram_cell>(); ++i) p.tap("x", 24);
+                     if (rt::exists<grave3_ram_cell>()) p.note_failure("the ram's cell did not open");
+                     return !rt::exists<grave3_ram_cell>();
                  }});
     r.push_back(chest(4));
     r.push_back(door("grave3_door6_1"));
@@ -141,7 +148,7 @@ void west_shaft(Route& r)
 Goal nest(const char* name, double x, double y, const rt::Box& from, const rt::Box& hall, double reach = storey)
 {
     return {name, [=](pilot::Pilot& p) {
-                const rt::Ref<grave3_event4> handle(rt::nearest<grave3_event4>(x, y));
+                const rt::Ref<grave3_spider_nest> handle(rt::nearest<grave3_spider_nest>(x, y));
                 if (!handle.get() || std::abs(handle->x - x) > 1 || std::abs(handle->y - y) > 1) return true;
                 if (!p.stand(name, from)) return false;
                 return fight_through(
@@ -170,9 +177,9 @@ void upper_catacombs(Route& r)
     // Fought from the crypt itself: its vampire wakes only while the crypt is in view.
     r.push_back(nest("the east crypt's nest", 3584, 596, {3584, 576, 3640, 608}, {3312, 480, 3696, 688}, 48));
     r.push_back(hunting_ground("the upper corridor's east end", {3296, 720, 3680, 752}));
-    r.push_back(trigger("grave3_event1"));
+    r.push_back(trigger("grave3_ossuary"));
     r.push_back(fight_through(
-        "the ossuary", [] { return !rt::exists<grave3_event1>(); }, {2528, 864, 2912, 1040}, 20000));
+        "the ossuary", [] { return !rt::exists<grave3_ossuary>(); }, {2528, 864, 2912, 1040}, 20000));
     // Out by the ossuary's gate into the corridor, up its ladder for what is left up there, and back down the hole.
     r.push_back(stand("out by the ossuary's gate", {2300, 1000, 2480, 1040}));
     r.push_back(stand("up the corridor's ladder again", {2200, 720, 2300, 752}));
@@ -225,9 +232,9 @@ void deep_crypt(Route& r)
     // The elite comes out at the cell's far end while he waits by its pillar: fought from there, not gone after
     // the dead beyond the pillar, whom he cannot reach while it is down.
     r.push_back(until(
-        "the cell's elite", [] { return rt::exists<mutant>() || !rt::exists<grave3_event5_1>(); }, 900));
+        "the cell's elite", [] { return rt::exists<mutant>() || !rt::exists<grave3_mutant_cell>(); }, 900));
     r.push_back(fight_through(
-        "the deep crypt's cell", [] { return !rt::exists<grave3_event5_1>(); }, {1840, 1296, 2112, 1680}, 12000));
+        "the deep crypt's cell", [] { return !rt::exists<grave3_mutant_cell>(); }, {1840, 1296, 2112, 1680}, 12000));
     r.push_back(chest(2));
     // The chest stands in the alcove's wall's foot: the lever lifts the wall off it for a while.
     // Again when the dead keep him from it until the wall is down: the lever is back in a while. The chest lies
@@ -295,14 +302,14 @@ Route graveyard3(bool everything)
     const auto unless_fallen = [everything](Goal g) {
         if (!everything) return g;
         return Goal{g.name, [g](pilot::Pilot& p) {
-                        const grave3_event2* hall = rt::first<grave3_event2>();
+                        const grave3_two_floor_hall* hall = rt::first<grave3_two_floor_hall>();
                         return (hall && hall->opened) || (p.hero() && p.hero()->y > 352) || g.reach(p);
                     }};
     };
     r.push_back(unless_fallen(stand("by the grave shaft", {1376, 300, 1436, 320})));
-    r.push_back(unless_fallen(trigger("grave3_event2")));
+    r.push_back(unless_fallen(trigger("grave3_two_floor_hall")));
     r.push_back(fight_through(
-        "the cult's hall", [] { return !rt::exists<grave3_event2>(); }, {1232, 352, 1648, 576}, 30000));
+        "the cult's hall", [] { return !rt::exists<grave3_two_floor_hall>(); }, {1232, 352, 1648, 576}, 30000));
     r.push_back(stand("down the slab's drop", {1232, 1000, 1340, 1040}));
     if (everything) {
         r.push_back(hunting_ground("the corridor's west end", {960, 1000, 1320, 1040}));
@@ -315,7 +322,8 @@ Route graveyard3(bool everything)
         r.push_back(door("grave3_door3_1"));
         r.push_back(stand("into the elite's cell", {1910, 1264, 1960, 1296}));
         r.push_back(fight_through(
-            "the elite's cell", [] { return !rt::exists<grave3_event5_2>(); }, {1792, 1088, 2176, 1312}, 12000));
+            "the elite's cell", [] { return !rt::exists<grave3_necromancer_cell>(); }, {1792, 1088, 2176, 1312},
+            12000));
         r.push_back(chest(3));
         r.push_back(door("grave3_door3_2"));
     }

@@ -5,6 +5,8 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave35_boneguards.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
 #include "runtime/world.hpp"
@@ -65,7 +67,7 @@ Goal smash_coffins()
 {
     return {"the vault's coffins", [](pilot::Pilot& p) {
                 const auto to_come = [] {
-                    const auto* ev = rt::first<grave35_event1>();
+                    const auto* ev = rt::first<grave35_vault>();
                     return ev && (ev->coffins_left > 0 || rt::exists<zombie_coffin2_appear>());
                 };
                 const auto smashed = [&] { return !to_come() && !rt::exists<zombie_coffin_spawner>(); };
@@ -115,7 +117,7 @@ Route graveyard4(bool everything)
     const rt::Box vault{0, 896, 384, 1136};
     r.push_back(smash_coffins());
     r.push_back(fight_through(
-        "the vault's vampires", [] { return !rt::exists<grave35_event1>(); }, vault, 12000));
+        "the vault's vampires", [] { return !rt::exists<grave35_vault>(); }, vault, 12000));
     if (everything) r.push_back(chest(6));
     r.push_back(stand("the gallery's foot", {800, 1056, 1120, 1088}));
     r.push_back(first_lift());
@@ -129,12 +131,12 @@ Route graveyard4(bool everything)
                      }});
     }
     r.push_back(ride("the second lift", 1, {1072, 610, 1136, 640}, 608, 448, {1088, 418, 1136, 448}));
-    r.push_back(trigger("grave35_event2"));
+    r.push_back(trigger("grave35_boneguards"));
     // On the head until the plug has shut the hole under it: the boneguards are fought up here.
     r.push_back(stand("the gallery's head", {1008, 178, 1088, 208}));
     r.push_back(until(
         "the hole shut", [] { return rt::collision_point<wall_moving>(960, 212) != nullptr; }, 400));
-    r.push_back(fight_through("the boneguards", [] { return !rt::exists<grave35_event2>(); }, {768, 0, 1152, 224}));
+    r.push_back(fight_through("the boneguards", [] { return !rt::exists<grave35_boneguards>(); }, {768, 0, 1152, 224}));
     if (everything) r.push_back(silver(14));
     r.push_back(door("grave35_door_exit"));
     return r;

@@ -18,6 +18,11 @@
 #include "combat/player.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/levels/grave4_cult_hall.hpp"
+#include "content/graveyard/levels/grave4_necromancer_spirits.hpp"
+#include "content/graveyard/levels/grave4_rising_coffins.hpp"
+#include "content/graveyard/levels/grave4_torch_arena.hpp"
+#include "content/graveyard/levels/grave4_wall_cultists.hpp"
 #include "content/graveyard/levels/graveyard5_arenas.hpp"
 #include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
@@ -43,7 +48,7 @@ namespace {
 Goal arena_torch()
 {
     return {"the torch gallery's torch", [](pilot::Pilot& p) {
-                const auto* arena = rt::first<grave4_event6>();
+                const auto* arena = rt::first<grave4_torch_arena>();
                 if (!arena) return true;
                 rt::Ref<ghost_torch> torch{rt::nearest<ghost_torch>(arena->x, arena->y)};
                 if (!torch.get() || !p.stand("at the torch", torch.get()->box())) return false;
@@ -58,12 +63,12 @@ Goal arena_torch()
 Goal arena_sprung()
 {
     const auto begun = [] {
-        const auto* arena = rt::first<grave4_event2>();
+        const auto* arena = rt::first<grave4_necromancer_spirits>();
         return !arena || arena->active;
     };
     return {"the necromancer's arena sprung", [begun](pilot::Pilot& p) {
                 if (begun()) return true;
-                const rt::Box area = rt::first<grave4_event2>()->box();
+                const rt::Box area = rt::first<grave4_necromancer_spirits>()->box();
                 return p.touch("the necromancer's arena", area) || begun();
             }};
 }
@@ -203,7 +208,7 @@ namespace {
 /// on his side of it from which his aim meets it.
 Goal bell_loft_fight()
 {
-    const auto done = [] { return !rt::exists<grave4_event5>(); };
+    const auto done = [] { return !rt::exists<grave4_rising_coffins>(); };
     const rt::Box loft{4400, 1024, 4896, 1328};
     return {"the bell loft's coffins",
             [done, loft, round = fight_through("the bell loft's coffins", done, loft, 300)](pilot::Pilot& p) {
@@ -301,7 +306,7 @@ Route graveyard5(bool everything)
     r.push_back(stand("under the middle gallery", {3300, 780, 3560, 800}));
     r.push_back(ladder_top_clear());
     r.push_back(stand("up on the middle gallery", {3300, 600, 3560, 624}));
-    r.push_back(fight_through("the cultists through the wall", [] { return !rt::exists<grave4_event1>(); },
+    r.push_back(fight_through("the cultists through the wall", [] { return !rt::exists<grave4_wall_cultists>(); },
                               {2688, 0, 4000, 912}));
     if (everything) {
         // The ambush's cultists and imps come a while after the wall has slid; they are waited for and hunted.
@@ -337,7 +342,7 @@ Route graveyard5(bool everything)
     if (everything) r.push_back(silver(16));
     r.push_back(arena_torch());
     r.push_back(fight_through(
-        "the torch gallery's spirits", [] { return !rt::exists<grave4_event6>(); }, {592, 928, 976, 1168}, 20000));
+        "the torch gallery's spirits", [] { return !rt::exists<grave4_torch_arena>(); }, {592, 928, 976, 1168}, 20000));
     r.push_back(door("grave4_door10_2"));
     // The coffin nave's dead are laid before the loft: its vampires would fly in over the fight and lead him off.
     r.push_back(stand("the coffin nave's east end", {3960, 1272, 4160, 1296}));
@@ -360,9 +365,9 @@ Route graveyard5(bool everything)
         r.push_back(hunting_ground("the coffin floor's middle", {3200, 1634, 3640, 1664}));
         r.push_back(hunting_ground("the coffin floor's west end", {2560, 1634, 3040, 1664}));
     }
-    r.push_back(trigger("grave4_event10"));
+    r.push_back(trigger("grave4_cult_hall"));
     r.push_back(with_full_magazine(fight_through(
-        "the cultists' hall", [] { return !rt::exists<grave4_event10>(); }, {4208, 1472, 4864, 1696}, 20000)));
+        "the cultists' hall", [] { return !rt::exists<grave4_cult_hall>(); }, {4208, 1472, 4864, 1696}, 20000)));
     if (!everything) {
         r.push_back(door("grave4_door_exit"));
         return r;
@@ -391,7 +396,8 @@ Route graveyard5(bool everything)
     r.push_back(hunting_ground("the necromancer's crypt", {1660, 2066, 2280, 2096}));
     r.push_back(arena_sprung());
     r.push_back(fight_through(
-        "the necromancer's arena", [] { return !rt::exists<grave4_event2>(); }, {2416, 1856, 2832, 2096}, 20000));
+        "the necromancer's arena", [] { return !rt::exists<grave4_necromancer_spirits>(); }, {2416, 1856, 2832, 2096},
+        20000));
     full_magazine(false);
     // The sealed orb in the hall beyond, six blows; the portal it opens on, and the hell area, whose levers light
     // the fires that give the scroll, and whose own door leads on.

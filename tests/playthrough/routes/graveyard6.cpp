@@ -8,6 +8,7 @@
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave5_knights_pit.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
@@ -66,13 +67,13 @@ Route graveyard6(bool everything)
         r.push_back(hunting_ground("the ossuary stair's landing", {400, 226, 640, 256}));
     }
     r.push_back(stand("the foot of the ossuary stair", {416, 512, 640, 544}));
-    r.push_back(trigger("grave5_event4"));
+    r.push_back(trigger("grave5_knights_pit"));
     // The way that takes everything stops as the last knight falls, while the trapdoor still holds, and goes after
     // nothing beyond the pit meanwhile: the well's dead under it would draw him through the slabs as they open.
     const auto knights_down = [] { return !rt::exists<death_knight>() && !rt::exists<death_knight_inactive>(); };
     r.push_back(fight_through(
         "the knights' pit",
-        everything ? std::function<bool()>(knights_down) : [] { return !rt::exists<grave5_event4>(); },
+        everything ? std::function<bool()>(knights_down) : [] { return !rt::exists<grave5_knights_pit>(); },
         {64, 352, 640, 544}, 12000, everything ? 0 : storey));
     // Off the trapdoor before it opens: from its east edge he drops on to the well's upper floor, not past it.
     if (everything) r.push_back(stand("beside the trapdoor", {352, 498, 400, 528}));
@@ -144,7 +145,7 @@ Route graveyard6(bool everything)
         r.push_back(ride("the rising lift", "grave_platform_movable1", {80, 2080}, {80, 1952}, {120, 2050, 134, 2080},
                          {112, 1922, 160, 1952}));
         r.push_back(silver(22));
-        r.push_back(trigger("grave5_event2"));
+        r.push_back(trigger("grave5_vault_unlock"));
         // The vault's door and back are no leaving of the crypt: a hunt before them would take him down the
         // gallery's one way into the east shaft.
         r.push_back(within(door("grave5_door2_1")));
@@ -159,7 +160,7 @@ Route graveyard6(bool everything)
     }
     r.push_back(stand("the gallery's east landing", {640, 1920, 656, 1952}));
     r.push_back(door("grave5_door1_1"));
-    r.push_back(trigger("grave5_event1"));
+    r.push_back(trigger("grave5_great_arena"));
     // The arena fought from its floor and its tiers through its three waves, the cultists' streams and the vampire
     // lord, until the way out west opens. Its count keeps to its own walls: the plain way leaves the fire crypt's
     // dead above it, whom he would climb out after and never reach.

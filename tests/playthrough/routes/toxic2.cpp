@@ -47,8 +47,9 @@ bool down_in_the_tank_hall()
     return hero && hero->x >= 944 && hero->x <= 1328 && hero->y > 200 && hero->y < 416;
 }
 
-/// From here on a gunner walks up to a slime at his feet rather than fire over it: taking everything, the acid
-/// is close behind him in the shaft and a slime against its wall would otherwise hold him there.
+/// From here on a gunner walks up to a slime at his feet rather than fire over it: the acid is close behind him
+/// in the shaft, and a slime against its wall or at the ladder's foot would otherwise hold his floor until the
+/// gauge runs out.
 Goal close_in_low(const std::string& name, bool on)
 {
     return {name, [on](pilot::Pilot& p) {
@@ -192,13 +193,14 @@ bool in_the_hatch(double slab)
     return there;
 }
 
-/// Whether the gauge of the floor under the slab whose top is `slab` has eight seconds or less left.
+/// Whether the gauge of the floor under the slab whose top is `slab` has twelve seconds or less left: time for
+/// the climb and for a fight on the rungs with what stands over the hole, off his screen, on the floor above.
 bool gauge_running_out(double slab)
 {
     bool late = false;
     rt::each<toxic2_event_contamination>([&](toxic2_event_contamination& d) {
         if (d.y > slab && d.y < slab + 192 && d.show_level &&
-            (d.level_images - 1 - d.level_index) * d.level_speed <= 480)
+            (d.level_images - 1 - d.level_index) * d.level_speed <= 720)
             late = true;
     });
     return late;
@@ -231,8 +233,8 @@ Route toxic2(bool everything)
         r.push_back(break_panel("the annex's loose panel", 1088, 752));
         r.push_back(silver(8)); // behind it
         r.push_back(chest(3));  // down the manhole in the vault
-        r.push_back(close_in_low("up close to the shaft's slimes", true));
     }
+    r.push_back(close_in_low("up close to the shaft's slimes", true));
     r.push_back(stand("into the shaft", {96, 770, 160, 800}));
     r.push_back(clear_floor("clearing the first floor", 608));
     r.push_back(hatch_settled("the first floor's hatch quiet", 608));
@@ -242,7 +244,7 @@ Route toxic2(bool everything)
     r.push_back(stand("the third floor", {96, 386, 144, 416}));
     r.push_back(clear_floor("clearing the third floor", 224));
     r.push_back(hatch_settled("the third floor's hatch quiet", 224));
-    if (everything) r.push_back(close_in_low("out of the shaft", false));
+    r.push_back(close_in_low("out of the shaft", false));
     r.push_back(stand("the head of the shaft", {48, 98, 112, 128}));
     r.push_back(
         fight_through("the flooded floor", [] { return !rt::exists<toxic2_flooded_arena>(); }, {16, 16, 400, 256}));

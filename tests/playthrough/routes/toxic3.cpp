@@ -58,6 +58,25 @@ Goal onto_the_block_by_door13()
             }};
 }
 
+/// The ram hall's arena. Its rams come down onto the tiers either side as well as the floor: a gunner goes up
+/// to what stands over him. Only what is on its screen holds it: what still walks the floors far over the hall
+/// is left be, and a wyvern perched on a tier is gone after. A ram meets him plate first, and one that has
+/// pinned him against an end wall of the hall, where it can neither overshoot him nor turn its back, would keep
+/// him there for good: the fight goes in spells, each after the first begun from the middle of the floor, where
+/// a ram charges past him or turns, and what he left alone as taking no harm is tried again.
+Goal ram_hall()
+{
+    const auto over = [] { return door_open("toxic3_door10_1"); };
+    const Goal spell = fight_through("the ram arena", over, {3488, 1600, 3840, 1744}, 1500);
+    return {spell.name, [over, spell](pilot::Pilot& p) {
+                for (int round = 0; round < 14 && !over() && p.hero(); ++round) {
+                    if (round > 0) p.stand("the middle of the ram hall", {3620, 1714, 3710, 1744});
+                    spell.reach(p);
+                }
+                return over();
+            }};
+}
+
 } // namespace
 
 Route toxic3(bool everything)
@@ -132,10 +151,7 @@ Route toxic3(bool everything)
     }
     r.push_back(stand("on the top landing", {3248, 912, 3440, 944}));
     r.push_back(trigger("toxic3_ram_arena"));
-    // Its rams come down onto the tiers either side as well as the floor: a gunner goes up to what stands over
-    // him.
-    r.push_back(fight_through(
-        "the ram arena", [] { return door_open("toxic3_door10_1"); }, {3488, 1600, 3840, 1744}, 20000, whole_room));
+    r.push_back(ram_hall());
     r.push_back(door("toxic3_door10_1"));
     r.push_back(door("toxic3_door_exit"));
     return r;

@@ -5,6 +5,7 @@
 // goes out onto the balcony beside the shaft and down into the basin's sump.
 #include "playthrough/mission.hpp"
 
+#include "content/toxic/levels/toxic4_flying_arena.hpp"
 #include "runtime/world.hpp"
 
 namespace mission::routes {
@@ -13,6 +14,17 @@ using namespace route;
 
 namespace {
 bool over(const char* event) { return !rt::Class::find(event).first(); }
+
+/// Up into the catwalk hall, unless the basin's hunt has already drawn him on over the flying arena's trigger:
+/// its shutter has dropped behind him then, and the fight is where he stands.
+Goal into_the_catwalk_hall()
+{
+    const Goal up = stand("up in the catwalk hall", {1600, 304, 1700, 336});
+    return {up.name, [up](pilot::Pilot& p) {
+                const toxic4_flying_arena* arena = rt::first<toxic4_flying_arena>();
+                return !arena || arena->door1.get() || up.reach(p);
+            }};
+}
 } // namespace
 
 Route toxic4(bool everything)
@@ -26,7 +38,7 @@ Route toxic4(bool everything)
     // over the flying arena's trigger, whose shutter then cuts him off from the sump.
     if (everything) r.push_back(silver(19));
     if (everything) r.push_back(hunting_ground("the basin", {1568, 704, 1680, 736}));
-    r.push_back(stand("up in the catwalk hall", {1600, 304, 1700, 336}));
+    r.push_back(into_the_catwalk_hall());
     r.push_back(trigger("toxic4_flying_arena"));
     r.push_back(until(
         "the flying arena", [] { return over("toxic4_flying_arena"); }, 20000));

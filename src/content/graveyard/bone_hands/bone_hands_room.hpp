@@ -5,6 +5,7 @@
 #pragma once
 #include "combat/terrain_classes.hpp"
 #include "core/hold.hpp"
+#include "world/arena.hpp"
 #include "world/level_events.hpp"
 #include "world/levers.hpp"
 
@@ -29,27 +30,23 @@ inline constexpr double taunt_x = 1712, taunt_y = 400;     // the hand that laug
 inline constexpr double lever_view_l = 1136;
 } // namespace graveh
 
-/// The arena: a timed trigger, whose timers stand still while the monsters are paused.
-struct graveh_event1 : timed_trigger {
-    enum Timers { taunt_begins = 0, taunt_watch = 1, fight_begins = 2, fight_watch = 3, way_out = 4 };
+/// The arena: its first touch shuts the gate behind the hero and sends every hand up through the bridge; its
+/// waves stand still while the monsters are paused.
+struct graveh_event1 : level_event {
+    enum Wave { taunt_begins = 0, taunt_watch = 1, fight_begins = 2, fight_watch = 3, way_out = 4 };
 
-    bool active = false;
-    bool started = false; // the first touch has come: a later one starts nothing again
+    bool hands_rising = false; // from the first touch until the hand that burst last has gone
     bool player_invul = false;
     int bonehand_number = 0;
     rt::Ref<bonehand_stationary> bonehand;
     double up_limit_start = 0, up_limit_regular = 0;
     bool pushed = false;
     rt::Ref<wall_stable> wall1, wall2;
-    Hold hold;
 
-    graveh_event1();
-    static void setup(rt::ClassSetup& c);
     void on_create() override;
     void on_step() override;
-    void on_timer(int n) override;
-    void on_draw() override {}
-    void touch_hero(player& hero);
+    void on_trigger(player& hero) override;
+    void on_wave(int n) override;
 
 private:
     void walk_hero_in(player& hero);

@@ -14,10 +14,9 @@
 
 #include <functional>
 
-MK_CLASS(graveh_event1, timed_trigger)
+MK_CLASS(graveh_event1, level_event)
 
 namespace {
-const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 const rt::Music msc_transition_open3{"msc_transition_open3"};
 constexpr double walk_to = 1648;
 constexpr double side_wall_y = 144, side_wall_tiles = 6;
@@ -30,21 +29,17 @@ void each_hand(const std::function<void(bonehand_stationary&)>& f)
 }
 } // namespace
 
-graveh_event1::graveh_event1() { sprite = spr_trigger_box; }
-
-void graveh_event1::setup(rt::ClassSetup& c) { c.collides<&graveh_event1::touch_hero>(); }
-
 void graveh_event1::on_create()
 {
+    level_event::on_create();
     bonehand_number = rt::count<bonehand_stationary>();
     up_limit_start = box().bottom + 48;
     up_limit_regular = rt::world().room_height() - 40;
 }
 
-void graveh_event1::touch_hero(player& hero)
+void graveh_event1::on_trigger(player& hero)
 {
-    if (started) return;
-    started = active = true;
+    hands_rising = true;
     if (gate* gt = at<gate>(graveh::gate_x, graveh::gate_probe_y)) gt->start_closed();
     player_invul = true;
     g::view_l = graveh::gate_x;
@@ -69,11 +64,11 @@ void graveh_event1::walk_hero_in(player& hero)
 
 void graveh_event1::on_step()
 {
-    timed_trigger::on_step();
+    level_event::on_step();
     player* hero = the_hero();
-    if (active && hero) {
+    if (hands_rising && hero) {
         walk_hero_in(*hero);
-        if (!pushed && !place<graveh_bridge>(x, y + 16)) {
+        if (!pushed && !rt::Instance::place<graveh_bridge>(x, y + 16)) {
             // The bridge is gone under him: he is thrown up as it bursts, and the view drops into the pit.
             pushed = true;
             if (auto* push = rt::create<player_push>(x, y, layer())) {
@@ -84,16 +79,16 @@ void graveh_event1::on_step()
             core::music_stop(0, 3);
         }
         if (!bonehand || !bonehand->active) {
-            active = false;
-            timers[taunt_begins] = 90;
+            hands_rising = false;
+            then(taunt_begins, 90);
         }
     }
     if (player_invul && hero) hero->hit_cd = hero->hit_cd_max - 2;
 }
 
-void graveh_event1::on_timer(int n)
+void graveh_event1::on_wave(int n)
 {
-    switch (n) {
+    switch (Wave(n)) {
     case taunt_begins:
         if (auto* w = at<wall_unstable>(graveh::divider_x, graveh::divider_y)) w->destroy();
         each_hand([&](bonehand_stationary& h) { h.up_limit = up_limit_regular; });
@@ -103,27 +98,23 @@ void graveh_event1::on_timer(int n)
             h->state_counter = 0;
             h->active = h->visible = true;
         }
-        timers[taunt_watch] = 120;
+        then(taunt_watch, 120);
         player_invul = false;
         break;
     case taunt_watch:
-        if (bonehand && bonehand->active)
-            timers[taunt_watch] = 60;
-        else
-            timers[fight_begins] = 60;
+        if (bonehand && bonehand->active) return again(60);
+        then(fight_begins, 60);
         break;
     case fight_begins:
         wall1 = world::lay<wall_stable>(graveh::gate_x, side_wall_y, 1, side_wall_tiles, layer());
         wall2 = world::lay<wall_stable>(graveh::exit_gate_x, side_wall_y, 1, side_wall_tiles, layer());
         // The fight takes the walk-in's hold over and lets the hero go as it begins.
         rt::create<bonehand_control>(x, y, layer(), [&](bonehand_control& c) { hold.pass_to(c.hold, c); });
-        timers[fight_watch] = 600;
+        then(fight_watch, 600);
         break;
     case fight_watch:
-        if (rt::exists<bonehand_stationary>())
-            timers[fight_watch] = 60;
-        else
-            timers[way_out] = 300;
+        if (rt::exists<bonehand_stationary>()) return again(60);
+        then(way_out, 300);
         break;
     case way_out: {
         g::view_r = rt::world().room_width();
@@ -138,9 +129,8 @@ void graveh_event1::on_timer(int n)
                 world::reindex(*w);
             }
         core::music_play(150, 3, msc_transition_open3);
-        destroy();
+        finish();
         break;
     }
-    default: break;
     }
 }

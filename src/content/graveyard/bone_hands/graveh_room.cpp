@@ -21,11 +21,7 @@ MK_PRESET(gate, graveh_gate)
 }
 MK_PRESET(gate, graveh_exit_gate) { self.start_closed(); }
 // A coin's worth, like the flooded crypt's silver chests: the mission's silver is counted to the piece.
-MK_PRESET(bonus_chest_silver_closed, graveh_chest15)
-{
-    self.spot_number = 15;
-    self.silver_to_add = 20;
-}
+MK_PRESET(bonus_chest_silver_closed, graveh_chest15) { self.silver_to_add = 20; }
 MK_PRESET(justice, graveh_justice)
 {
     self.justice_score_max = 6800;

@@ -13,7 +13,7 @@
 #include "runtime/numbers.hpp"
 #include "world/collectibles.hpp"
 
-MK_CLASS(graveb_event1, event_chain)
+MK_CLASS(graveb_event1, scene)
 
 namespace {
 player* hero() { return rt::first<player>(); }

@@ -5,7 +5,7 @@
 #include "content/graveyard/grave_world.hpp"
 #include "world/level_events.hpp"
 
-struct graveb_event1 : event_chain {
+struct graveb_event1 : scene {
     enum Wave {
         walk_in = 0,
         stop_walking = 1,
@@ -23,6 +23,8 @@ struct graveb_event1 : event_chain {
     double lightning_x = 16;
     bool soul_spawn = false;
     rt::Layer lightning_layer;
+
+    graveb_event1() { runs_while_paused = false; } // its clock stands still with the monsters
 
     void on_create() override;
     void on_step() override;

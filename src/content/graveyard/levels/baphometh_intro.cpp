@@ -216,4 +216,3 @@ MK_PRESET(justice, graveb_justice)
 }
 MK_PRESET(ceiling_drop, graveb_drip1) { self.particle_drop = pt::drop_dk_red; }
 MK_PRESET(ceiling_drop, graveb_drip2) { self.particle_drop = pt::drop_dk_red; }
-MK_PRESET(bonus_silver_2, graveb_silver9) { self.spot_number = 9; }

@@ -6,6 +6,7 @@
 #include "content/graveyard/bone_dragon/bone_dragon.hpp"
 #include "content/graveyard/grave_sounds.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "core/game_controller.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
 #include "effects/ceiling_drop.hpp"
@@ -19,6 +20,8 @@
 #include "world/justice.hpp"
 #include "world/level_events.hpp"
 #include "world/props.hpp"
+
+#include <vector>
 
 namespace {
 using namespace world;
@@ -40,15 +43,34 @@ template <class F> void each_door(F&& f, const char* name = "graved_door1_1")
 } // namespace
 
 /// The pit: standing on the floor over it, the hero brings it down, and two cultists walk in to their places.
-struct graved_event1 : event_chain {
+struct graved_event1 : scene {
     enum Wave { break_floor = 0, lower_view = 1, music = 2, sacrificed = 3 };
+    static constexpr double view_top = 272, view_bot = 496; // the pit's view, once the floor is down
+    static constexpr double cultist_y = 463;                // where the two walk in, on the pit's floor
+    static constexpr double sacrifice_middle = 464;         // between their two places
+    static constexpr double cultist_reach = 6;              // how far past its place's edge a cultist stands
     bool active = false;
+    bool restarted = false; // left by a restart only to give the pit its view and music as the room starts
     graved_event1()
     {
         sprite = spr_trigger_box;
         visible = false;
+        runs_while_paused = false; // its clock stands still with the monsters
     }
     static void setup(rt::ClassSetup& c) { c.collides<&graved_event1::touch_hero>(); }
+    /// The pit as the sacrifice leaves it, with none of the scene: the floor gone, the two cultists dead at their
+    /// places, the view down on the pit and its music on. The release and the skull are still to come.
+    static void as_done();
+    /// Once the mission has given the room its start bounds and music, the pit takes its own.
+    void on_room_start() override
+    {
+        event_chain::on_room_start();
+        if (!restarted) return;
+        g::view_bot = view_bot;
+        g::view_top = view_top;
+        core::music_play(0, 0, msc_bg_danger2);
+        destroy();
+    }
     void touch_hero(player& hero)
     {
         hold.take(Hold::timer_only, *this);
@@ -61,14 +83,15 @@ struct graved_event1 : event_chain {
     {
         switch (Wave(n)) {
         case break_floor: {
-            g::view_bot = 496;
+            g::view_bot = view_bot;
             if (auto* p = place<grave_platform_destructible1>(x, y + 8)) {
                 monster_hitbox blow; // the touch of a monster's blow, with no blow behind it
                 p->touch_monster_hitbox(blow);
             }
             const rt::Layer monsters = rt::layer_or_create("Monsters", 200);
             for (auto [cx, side] : {std::pair{368.0, 1.0}, {560.0, -1.0}}) {
-                auto* c = rt::create<cultist1>(cx, 463, monsters, [facing = side](cultist1& k) { k.xscale = facing; });
+                auto* c =
+                    rt::create<cultist1>(cx, cultist_y, monsters, [facing = side](cultist1& k) { k.xscale = facing; });
                 if (!c) continue;
                 c->summoned = true;
                 c->armor = 100;
@@ -78,7 +101,7 @@ struct graved_event1 : event_chain {
             break;
         }
         case lower_view:
-            g::view_top = 272;
+            g::view_top = view_top;
             then(music, 60);
             break;
         case music: {
@@ -91,14 +114,13 @@ struct graved_event1 : event_chain {
         case sacrificed: {
             const cultist1_ritual* first = rt::first<cultist1_ritual>();
             if (!wait_until(first && first->dead)) return;
-            hold.end();
-            destroy();
+            end();
             break;
         }
         }
     }
 };
-MK_CLASS(graved_event1, event_chain)
+MK_CLASS(graved_event1, scene)
 
 /// A cultist's place at the altar: there it gives itself up.
 struct graved_event2 : rt::Instance {
@@ -118,6 +140,27 @@ struct graved_event2 : rt::Instance {
     void on_draw() override {}
 };
 MK_CLASS(graved_event2, rt::Instance)
+
+void graved_event1::as_done()
+{
+    graved_event1* pit = rt::first<graved_event1>();
+    if (!pit) return;
+    if (auto* floor = pit->place<grave_platform_destructible1>(pit->x, pit->y + 8)) floor->destroy();
+    // Each cultist gave itself up where it reached its place: the one from the west facing east, and the other
+    // facing back at it.
+    std::vector<graved_event2*> places;
+    rt::each<graved_event2>([&](graved_event2& e) { places.push_back(&e); });
+    for (graved_event2* place : places) {
+        const double side = place->x < sacrifice_middle ? 1 : -1;
+        const double at = side > 0 ? place->box().left - cultist_reach : place->box().right + cultist_reach;
+        if (auto* r = rt::create_at_depth<cultist1_ritual>(at, cultist_y, 150)) {
+            r->xscale = side;
+            r->lie_dead();
+        }
+        place->destroy();
+    }
+    pit->restarted = true;
+}
 
 /// Past the far door, the door behind the hero shuts, and the hall's end of the pair with it: the pit is walled
 /// off by then, and a way back into it would leave him there with no way out.
@@ -145,13 +188,14 @@ struct graved_event3 : rt::Instance {
 MK_CLASS(graved_event3, rt::Instance)
 
 /// The release: the souls leave the sacrificed, the way back is shut, and the skull their ritual called rises.
-struct graved_event4 : event_chain {
+struct graved_event4 : scene {
     enum Wave { release = 0, skull_dead = 1, open_door = 2 };
     bool active = false;
     graved_event4()
     {
         sprite = spr_trigger_box;
         visible = false;
+        runs_while_paused = false; // its clock stands still with the monsters
     }
     static void setup(rt::ClassSetup& c) { c.collides<&graved_event4::touch_hero>(); }
     void touch_hero(player&)
@@ -194,9 +238,16 @@ struct graved_event4 : event_chain {
         }
     }
 };
-MK_CLASS(graved_event4, event_chain)
+MK_CLASS(graved_event4, scene)
 
 // ---- What the room gives its pieces
+
+// A restart comes back to the checkpoint on the pit's floor past the sacrifice, which it does not show again: the
+// skull's fight, the hardest thing here, starts as it did.
+MK_ROOM_CODE(room_bone_dragon_intro)
+{
+    if (core::restarting_at_checkpoint()) graved_event1::as_done();
+}
 
 MK_PRESET(justice, graved_justice)
 {
@@ -210,4 +261,3 @@ MK_PRESET(ceiling_drop, graved_drip4) { self.particle_drop = pt::drop_dk_red; }
 MK_PRESET(ceiling_drop, graved_drip5) { self.particle_drop = pt::drop_dk_red; }
 MK_PRESET(breakable_bone, graved_bones1) { self.hp = self.hp_max = 1; }
 MK_PRESET(breakable_bone, graved_bones2) { self.hp = self.hp_max = 1; }
-MK_PRESET(bonus_silver_2, graved_silver23) { self.spot_number = 23; }

@@ -1,6 +1,13 @@
 // The cemetery's smaller scripts: the viper pen, the crypt's zones, the drop into it and the coffin room.
 #include "combat/breakable.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave1_acid_spitters.hpp"
+#include "content/graveyard/levels/grave1_coffin_room.hpp"
+#include "content/graveyard/levels/grave1_crypt_bend.hpp"
+#include "content/graveyard/levels/grave1_drop_trap.hpp"
+#include "content/graveyard/levels/grave1_gallery_wall.hpp"
+#include "content/graveyard/levels/grave1_viper_pen.hpp"
+#include "content/graveyard/levels/grave1_waiting_eyes.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
 #include "core/globals.hpp"
@@ -12,20 +19,19 @@
 
 #include <vector>
 
-MK_CLASS(grave1_event1, level_event)
-MK_CLASS(grave1_event4, level_event)
-MK_CLASS(grave1_event5, level_event)
-MK_CLASS(grave1_event6, level_event)
-MK_CLASS(grave1_event8, level_event)
-MK_CLASS(grave1_event11, level_event)
-MK_CLASS(grave1_event13, level_event)
+MK_CLASS(grave1_viper_pen, level_event)
+MK_CLASS(grave1_crypt_bend, level_event)
+MK_CLASS(grave1_gallery_wall, level_event)
+MK_CLASS(grave1_waiting_eyes, level_event)
+MK_CLASS(grave1_acid_spitters, level_event)
+MK_CLASS(grave1_drop_trap, level_event)
+MK_CLASS(grave1_coffin_room, level_event)
 
 using grave1::door;
-using grave1::open_door;
 
 // ---- The viper pen. The zone lies under the pen's floor, across the shaft he climbs; its line is that floor.
 
-void grave1_event1::on_wave(int n)
+void grave1_viper_pen::on_wave(int n)
 {
     const player* hero = the_hero();
     const rt::Class marker = rt::Class::of<viper_appear1>();
@@ -61,7 +67,7 @@ void grave1_event1::on_wave(int n)
 
 // ---- The crypt's zones
 
-void grave1_event4::on_trigger(player&)
+void grave1_crypt_bend::on_trigger(player&)
 {
     g::view_l = 2064;
     if (auto* d = door("grave1_door3_2")) d->camera_view_l = 2064;
@@ -71,7 +77,7 @@ void grave1_event4::on_trigger(player&)
     finish();
 }
 
-void grave1_event5::on_trigger(player&)
+void grave1_gallery_wall::on_trigger(player&)
 {
     g::view_bot = 448, g::view_r = 2704;
     if (auto* d = door("grave1_door3_2")) {
@@ -84,7 +90,7 @@ void grave1_event5::on_trigger(player&)
 }
 
 // Eyes that come out only once they are seen and he is near.
-void grave1_event6::on_trigger(player&)
+void grave1_waiting_eyes::on_trigger(player&)
 {
     rt::Class::of<eyemouth_spawn>().create(x + 64, y - 48, monster_layer);
     rt::Class::of<eyemouth_spawn>().create(x - 48, y - 64, monster_layer);
@@ -92,7 +98,7 @@ void grave1_event6::on_trigger(player&)
 }
 
 // They climb out onto the catacombs' floor, the zone's foot: a spitter never falls, so it walks where it comes out.
-void grave1_event8::on_trigger(player&)
+void grave1_acid_spitters::on_trigger(player&)
 {
     summon<acid_spitter_appear0>(x + 39, floor(), 10, -1);
     summon<acid_spitter_appear0>(x - 75, floor(), 50, 1);
@@ -101,7 +107,7 @@ void grave1_event8::on_trigger(player&)
 
 // ---- The drop into the crypt
 
-void grave1_event11::on_touch(player& hero)
+void grave1_drop_trap::on_touch(player& hero)
 {
     if (hero.grounded <= player::in_air) return;
     hold.take(Hold::timer_only, *this);
@@ -112,7 +118,7 @@ void grave1_event11::on_touch(player& hero)
     for (auto& c : covers) c.destroy();
 }
 
-void grave1_event11::on_wave(int)
+void grave1_drop_trap::on_wave(int)
 {
     hold.end();
     finish();
@@ -120,7 +126,7 @@ void grave1_event11::on_wave(int)
 
 // ---- The coffin room
 
-void grave1_event13::on_trigger(player&)
+void grave1_coffin_room::on_trigger(player&)
 {
     std::vector<rt::Ref<zombie_coffin2_appear>> coffins;
     rt::each<zombie_coffin2_appear>([&](zombie_coffin2_appear& c) { coffins.emplace_back(&c); });
@@ -128,17 +134,13 @@ void grave1_event13::on_trigger(player&)
         if (auto* coffin = c.get()) coffin->on_timer(0);
 }
 
-void grave1_event13::on_wave(int n)
+void grave1_coffin_room::on_wave(int n)
 {
     switch (Wave(n)) {
     case coffins:
         if (!wait_until(!rt::exists<zombie_coffin_spawner>())) return;
         then(doors, 45);
         break;
-    case doors:
-        open_door("grave1_door7_1");
-        open_door("grave1_door7_2");
-        finish();
-        break;
+    case doors: end(); break;
     }
 }

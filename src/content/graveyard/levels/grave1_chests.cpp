@@ -2,6 +2,8 @@
 // wakes once the level's skull wards are all broken.
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave1_chest_trap.hpp"
+#include "content/graveyard/levels/grave1_ward_chest.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
 #include "content/graveyard/monsters/skull_ward.hpp"
 #include "content/graveyard/monsters/zombie.hpp"
@@ -17,8 +19,8 @@
 #include <cmath>
 #include <numbers>
 
-MK_CLASS(grave1_event2, level_event)
-MK_CLASS(grave1_event12_chest, level_event)
+MK_CLASS(grave1_chest_trap, level_event)
+MK_CLASS(grave1_ward_chest, level_event)
 
 namespace {
 /// An eyemouth that comes out at once, wherever the hero is.
@@ -31,14 +33,14 @@ void forced_eye(double x, double y, rt::Layer layer)
 
 // ---- The chest trap
 
-void grave1_event2::setup(rt::ClassSetup& c) { c.collides<&grave1_event2::touch_chest>(); }
+void grave1_chest_trap::setup(rt::ClassSetup& c) { c.collides<&grave1_chest_trap::touch_chest>(); }
 
-double grave1_event2::clear_of_walls(double px, double py, double hero_x) const
+double grave1_chest_trap::clear_of_walls(double px, double py, double hero_x) const
 {
     return rt::Instance::place<wall>(px, py) ? 2 * hero_x - px : px;
 }
 
-void grave1_event2::next_eye(const player& hero)
+void grave1_chest_trap::next_eye(const player& hero)
 {
     const double d = rt::random_range(100, 140);
     const double a =
@@ -51,7 +53,7 @@ void grave1_event2::next_eye(const player& hero)
     if (eyes % 3 == 0) forced_eye(x, y - 90, monster_layer);
 }
 
-void grave1_event2::next_coffin(const player& hero)
+void grave1_chest_trap::next_coffin(const player& hero)
 {
     double o = rt::irandom_range(120, 160) * rt::choose({-1, 1});
     const double view_x = rt::view().x;
@@ -61,7 +63,7 @@ void grave1_event2::next_coffin(const player& hero)
     zombies += 1;
 }
 
-void grave1_event2::on_wave(int n)
+void grave1_chest_trap::on_wave(int n)
 {
     const player* hero = the_hero();
     switch (Wave(n)) {
@@ -102,7 +104,7 @@ void grave1_event2::on_wave(int n)
 
 // ---- The hidden chest
 
-void grave1_event12_chest::on_step()
+void grave1_ward_chest::on_step()
 {
     level_event::on_step();
     if (!watching) return;
@@ -111,18 +113,18 @@ void grave1_event12_chest::on_step()
     then(watch, 30);
 }
 
-bool grave1_event12_chest::fade_dark() const
+bool grave1_ward_chest::fade_dark() const
 {
     const auto* f = static_cast<const transition_fade*>(fade.get());
     return !f || !f->fade_out;
 }
 
-void grave1_event12_chest::wake_chest()
+void grave1_ward_chest::wake_chest()
 {
     if (auto* chest = found<bonus_chest_inactive>()) chest->activate();
 }
 
-void grave1_event12_chest::camera_follows(bool follow)
+void grave1_ward_chest::camera_follows(bool follow)
 {
     level_camera* cam = rt::first<level_camera>();
     if (!cam) return;
@@ -131,7 +133,7 @@ void grave1_event12_chest::camera_follows(bool follow)
     cam->prev_y_view = rt::view().y;
 }
 
-void grave1_event12_chest::on_wave(int n)
+void grave1_ward_chest::on_wave(int n)
 {
     rt::View& v = rt::view();
     switch (Wave(n)) {

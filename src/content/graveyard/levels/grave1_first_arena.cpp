@@ -1,4 +1,6 @@
 // The catacombs' first arena: the birds flee, both gates shut, and the dead rise until the screen is clear.
+#include "content/graveyard/levels/grave1_first_arena.hpp"
+
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
@@ -13,7 +15,7 @@
 #include "world/gates.hpp"
 #include "world/wildlife.hpp"
 
-MK_CLASS(grave1_event3, level_event)
+MK_CLASS(grave1_first_arena, level_event)
 
 namespace {
 const rt::Music msc_action_general1{"msc_action_general1"};
@@ -22,48 +24,58 @@ const rt::Music msc_explore_open3{"msc_explore_open3"};
 constexpr double necromancer_hover = 80;
 } // namespace
 
-void grave1_event3::on_create()
+// The west gate shuts behind the hero and the view closes on it; the east one shuts as the dead first rise. At the
+// end both open and the view goes to the way on.
+grave1_first_arena::grave1_first_arena()
+{
+    opening = {.shut_l = BarrierAt::gate(-80),
+               .glide = Glide::full,
+               .music = {msc_action_general1, 2, 150, 0.25},
+               .first_wave = risers,
+               .first_delay = 75};
+    ending = {.view = ViewTo::door_view,
+              .view_door = "grave1_door1_1",
+              .glide = Glide::full,
+              .music = {msc_explore_open3, 0.25, 60, 2}};
+}
+
+void grave1_first_arena::on_create()
 {
     level_event::on_create();
+    opening.bound_l = x - 80;
     wildlife_layer = rt::layer_or_create("Wildlife", 90);
 }
 
-bool grave1_event3::hero_left_half() const
+bool grave1_first_arena::hero_left_half() const
 {
     const player* hero = the_hero();
     return hero && hero->x < rt::view().x + 192;
 }
 
-bool grave1_event3::any_monster_in(double l, double t, double r, double b)
+bool grave1_first_arena::any_monster_in(double l, double t, double r, double b)
 {
     return rt::collision_rectangle<monster>(l, t, r, b) != nullptr;
 }
 
-void grave1_event3::rise(double px, int delay)
+void grave1_first_arena::rise(double px, int delay)
 {
     if (auto* m = static_cast<arisen_arise*>(summon<arisen_arise>(px, floor(), delay))) m->auto_rise = false;
 }
 
 // A flock perched along a stretch, frightened off at once.
-void grave1_event3::birds(int count, double px, double py, int spread)
+void grave1_first_arena::birds(int count, double px, double py, int spread)
 {
     for (int i = 0; i < count; ++i) rt::Class::of<wildlife_idle_bird>().create(px + rnd(spread), py, wildlife_layer);
     rt::Class::of<wildlife_scare_activator>().create(px + spread / 2.0, py, wildlife_layer);
 }
 
-void grave1_event3::on_trigger(player&)
+void grave1_first_arena::on_trigger(player&)
 {
-    then(risers, 75);
-    if (auto* g = found<gate>(-80)) g->close();
-    g::view_l = x - 80;
-    glide_full();
     for (int i = 0; i < 3; ++i) rt::Class::of<wildlife_idle_bird>().create(x - 48 + rnd(32), y + 80, wildlife_layer);
     rt::Class::of<wildlife_scare_activator>().create(x - 64, y + 80, wildlife_layer);
-    core::music_stop(0, 2);
-    core::music_play(150, 0.25, msc_action_general1);
 }
 
-void grave1_event3::on_wave(int n)
+void grave1_first_arena::on_wave(int n)
 {
     const rt::Class coffin = rt::Class::of<zombie_coffin1_appear>();
     const player* hero = the_hero();
@@ -71,8 +83,9 @@ void grave1_event3::on_wave(int n)
     switch (Wave(n)) {
     case risers:
         if (!cycle_repeat) {
-            if (auto* g = found<gate>(288)) g->close();
-            g::view_r = x + 304;
+            barrier_r = find(BarrierAt::gate(288));
+            barrier_r.close();
+            lock_view(world::keep, x + 304, Glide::none);
             birds(5, x + 224, y + 64, 64);
             birds(3, x + 48, y + 64, 64);
         }
@@ -154,16 +167,7 @@ void grave1_event3::on_wave(int n)
         break;
     }
     case finale: {
-        if (auto* g = found<gate>(-80)) g->open();
-        if (auto* g = found<gate>(288)) g->open();
-        if (exit_door* d = grave1::door("grave1_door1_1")) {
-            g::view_r = d->camera_view_r;
-            g::view_l = d->camera_view_l;
-        }
-        glide_full();
-        core::music_stop(0, 0.25);
-        core::music_play(60, 2, msc_explore_open3);
-        finish();
+        end();
         break;
     }
     }

@@ -1,9 +1,13 @@
 // The cemetery's totem: the ritual at it, the blood necromancer who guards it, and the arena around it.
+#include "content/graveyard/levels/grave1_totem_arena.hpp"
+
 #include "combat/artifacts.hpp"
 #include "combat/breakable.hpp"
 #include "combat/elite_markers.hpp"
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave1_ritual.hpp"
+#include "content/graveyard/levels/grave1_totem_guard.hpp"
 #include "content/graveyard/levels/graveyard1.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -20,9 +24,9 @@
 #include "world/exit_door.hpp"
 #include "world/moving_pieces.hpp"
 
-MK_CLASS(grave1_event7, level_event)
-MK_CLASS(grave1_event9, level_event)
-MK_CLASS(grave1_event10, level_event)
+MK_CLASS(grave1_ritual, level_event)
+MK_CLASS(grave1_totem_arena, level_event)
+MK_CLASS(grave1_totem_guard, level_event)
 
 namespace {
 const rt::Music msc_action_general2{"msc_action_general2"};
@@ -35,11 +39,11 @@ constexpr double cultist_line = 448; // the ritual's floor
 
 // ---- The ritual
 
-void grave1_event7::on_trigger(player&)
+void grave1_ritual::on_trigger(player&)
 {
     // The run timer stands until the arena begins.
     hold.take(Hold::timer_only, *this);
-    if (auto* arena = rt::first<grave1_event9>()) hold.pass_to(arena->hold, *arena);
+    if (auto* arena = rt::first<grave1_totem_arena>()) hold.pass_to(arena->hold, *arena);
     g::view_r = 3248;
     if (exit_door* d4 = grave1::door("grave1_door4_1"))
         if (exit_door* d6 = grave1::door("grave1_door6_1")) d4->camera_view_l = d6->camera_view_l;
@@ -51,20 +55,20 @@ void grave1_event7::on_trigger(player&)
 
 // ---- The totem's guard
 
-void grave1_event10::setup(rt::ClassSetup& c)
+void grave1_totem_guard::setup(rt::ClassSetup& c)
 {
-    c.collides<&grave1_event10::touch_totem>();
-    c.collides<&grave1_event10::touch_dormant_totem>();
-    c.collides<&grave1_event10::touch_necromancer>();
+    c.collides<&grave1_totem_guard::touch_totem>();
+    c.collides<&grave1_totem_guard::touch_dormant_totem>();
+    c.collides<&grave1_totem_guard::touch_necromancer>();
 }
 
-void grave1_event10::on_wave(int)
+void grave1_totem_guard::on_wave(int)
 {
     rt::create<trigger_elite_blood>(x, y + 2, monster_layer);
     summon(rt::Class::of<necromancer_appear0>(), x, y + 2, 5, 1);
 }
 
-void grave1_event10::touch_necromancer(necromancer& n)
+void grave1_totem_guard::touch_necromancer(necromancer& n)
 {
     if (n.elite_type <= 0) return;
     n.hp += 10 - 3 * combat::artifact(combat::elite_weakener);
@@ -74,28 +78,28 @@ void grave1_event10::touch_necromancer(necromancer& n)
 
 // ---- The arena
 
-void grave1_event9::on_create()
+void grave1_totem_arena::on_create()
 {
     level_event::on_create();
     row = int(rt::irandom(2));
 }
 
-int grave1_event9::in_rows() { return objects_in_area<breakable>(g::view_l, rows_top, g::view_r, rows_bottom); }
+int grave1_totem_arena::in_rows() { return objects_in_area<breakable>(g::view_l, rows_top, g::view_r, rows_bottom); }
 
-double grave1_event9::row_line(int r) const
+double grave1_totem_arena::row_line(int r) const
 {
     const double lines[] = {above(6), above(4), floor()}; // the two ledges and the floor
     return lines[r];
 }
 
-double grave1_event9::row_x(int r) const
+double grave1_totem_arena::row_x(int r) const
 {
     if (r == 0) return x + (rt::choose({0, 1}) == 0 ? rt::irandom_range(112, 144) : rt::irandom_range(208, 240));
     if (r == 1) return x + rt::irandom_range(64, 288);
     return x + rt::irandom_range(32, 320);
 }
 
-void grave1_event9::next_row()
+void grave1_totem_arena::next_row()
 {
     row += int(rt::irandom(2));
     if (row > 2) row -= 2;
@@ -103,7 +107,7 @@ void grave1_event9::next_row()
 
 // The arena begins once the hero has passed the dormant totem; when there is none left (it woke before he came,
 // or he broke it), the first touch begins it all the same.
-void grave1_event9::on_touch(player&)
+void grave1_totem_arena::on_touch(player&)
 {
     if (rt::exists<buff_totem_inactive>())
         then(start, 15);
@@ -111,7 +115,7 @@ void grave1_event9::on_touch(player&)
         then(start, 15);
 }
 
-double grave1_event9::coffin_x(const player& hero) const
+double grave1_totem_arena::coffin_x(const player& hero) const
 {
     if (objects_on_screen<acid_spitter>() + objects_on_screen<putrid_coffin>() == 1) {
         const rt::Instance* lone = rt::first<acid_spitter>();
@@ -122,7 +126,7 @@ double grave1_event9::coffin_x(const player& hero) const
     return hero.x < rt::view().x + 192 ? hero.x + 32 : hero.x - 32;
 }
 
-void grave1_event9::on_wave(int n)
+void grave1_totem_arena::on_wave(int n)
 {
     const player* hero = the_hero();
     switch (Wave(n)) {
@@ -137,7 +141,7 @@ void grave1_event9::on_wave(int n)
         then(guard_gone, 30);
         break;
     case guard_gone:
-        if (!wait_until(in_rows() == 0 && !rt::exists<grave1_event10>(), 30)) return;
+        if (!wait_until(in_rows() == 0 && !rt::exists<grave1_totem_guard>(), 30)) return;
         then(cultists, 60);
         break;
     case cultists: {

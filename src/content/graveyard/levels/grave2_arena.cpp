@@ -4,6 +4,7 @@
 #include "combat/monster.hpp"
 #include "combat/monster_activator.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave2_nave_arena.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -21,7 +22,7 @@
 #include "world/gates.hpp"
 #include "world/level_events.hpp"
 
-MK_CLASS(grave2_event1, level_event)
+MK_CLASS(grave2_nave_arena, level_event)
 
 namespace {
 const rt::Music msc_action_general4{"msc_action_general4"};
@@ -30,24 +31,27 @@ const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"};
 constexpr double west_gate_x = 736;
 } // namespace
 
-void grave2_event1::on_create()
+void grave2_nave_arena::on_create()
 {
     level_event::on_create();
     x_left = x - 240;
     x_right = x + 384;
 }
 
-int grave2_event1::side() const
+int grave2_nave_arena::side() const
 {
     const player* hero = the_hero();
     return hero && hero->x >= x_mid ? 1 : -1;
 }
 
-int grave2_event1::in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g::view_r, g::view_bot); }
+int grave2_nave_arena::in_bounds(rt::Class c)
+{
+    return objects_in_area(c, g::view_l, g::view_top, g::view_r, g::view_bot);
+}
 
 // Six markers along the floor: all ahead of a hero who stands by either end, else three on each side of the
 // centre, the side picked at random.
-void grave2_event1::second_layout(const player& hero)
+void grave2_nave_arena::second_layout(const player& hero)
 {
     struct Spot {
         rt::Class kind;
@@ -71,7 +75,7 @@ void grave2_event1::second_layout(const player& hero)
     }
 }
 
-void grave2_event1::on_wave(int n)
+void grave2_nave_arena::on_wave(int n)
 {
     const player* hero = the_hero();
     const int s = side();
@@ -118,15 +122,15 @@ void grave2_event1::on_wave(int n)
     }
     case floaters:
         if (!wait_until(in_bounds(any_monster) == 0, 60)) return;
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid, floor() - 88, 10, 1);
-        summon(rt::Class::of<cheshire_appear0>(), x_mid + 128, floor() - 64, 150);
-        summon(rt::Class::of<cheshire_appear0>(), x_mid - 128, floor() - 64, 210);
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid, above(5.5), 10, 1);
+        summon(rt::Class::of<cheshire_appear0>(), x_mid + 128, above(4), 150);
+        summon(rt::Class::of<cheshire_appear0>(), x_mid - 128, above(4), 210);
         then(more_floaters, 360);
         break;
     case more_floaters:
         if (!wait_until(!rt::exists<cacodemon>() && !rt::exists<cheshire>(), 60)) return;
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid - 120, floor() - 72, 5, 1);
-        summon(rt::Class::of<cacodemon_appear0>(), x_mid + 120, floor() - 72, 45, 1);
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid - 120, above(4.5), 5, 1);
+        summon(rt::Class::of<cacodemon_appear0>(), x_mid + 120, above(4.5), 45, 1);
         then(first_knight, 300);
         break;
     case first_knight:

@@ -5,6 +5,12 @@
 #include "combat/player.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave2_drop_ambush.hpp"
+#include "content/graveyard/levels/grave2_knight_duel.hpp"
+#include "content/graveyard/levels/grave2_loft_spitters.hpp"
+#include "content/graveyard/levels/grave2_phantom_room.hpp"
+#include "content/graveyard/levels/grave2_stair_fiend.hpp"
+#include "content/graveyard/levels/grave2_stair_ram.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -21,16 +27,16 @@
 #include "world/gates.hpp"
 #include "world/level_events.hpp"
 
-MK_CLASS(grave2_event2, level_event)
-MK_CLASS(grave2_event3, level_event)
-MK_CLASS(grave2_event4, level_event)
-MK_CLASS(grave2_event5, level_event)
-MK_CLASS(grave2_event6, level_event)
-MK_CLASS(grave2_event7, level_event)
+MK_CLASS(grave2_drop_ambush, level_event)
+MK_CLASS(grave2_phantom_room, level_event)
+MK_CLASS(grave2_loft_spitters, level_event)
+MK_CLASS(grave2_stair_ram, level_event)
+MK_CLASS(grave2_stair_fiend, level_event)
+MK_CLASS(grave2_knight_duel, level_event)
 
 // ---- The drop ambush: they stand on the ledge 160 px below and left of the zone.
 
-void grave2_event2::on_wave(int)
+void grave2_drop_ambush::on_wave(int)
 {
     const player* hero = the_hero();
     if (!hero || hero->y <= y) return; // still above: a later touch arms it again
@@ -44,22 +50,21 @@ void grave2_event2::on_wave(int)
 
 // ---- The phantom room
 
-void grave2_event3::phantom(rt::Class marker, double px, int delay)
+void grave2_phantom_room::phantom(rt::Class marker, double px, int delay)
 {
     if (rt::Instance* m = summon_on(marker, px, floor(), delay))
         rt::create<trigger_elite_phantom>(m->x, m->y, m->layer());
 }
 
-void grave2_event3::on_wave(int n)
+void grave2_phantom_room::on_wave(int n)
 {
     const player* hero = the_hero();
     switch (Wave(n)) {
     case shut:
         if (!hero || hero->x >= x) return; // not inside yet
         started = true;
-        temp_view_r = g::view_r;
-        g::view_r = 1360;
-        glide_full();
+        lock_view(world::keep, 1360, Glide::full);
+        // The wall drops fast behind him, easing in as it lands.
         if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y + 48, 0, 4, 0, 0.5);
         summon<putrid_coffin_appear>(x + 112, floor(), 35);
         summon<putrid_coffin_appear>(x - 240, floor(), 65, 1);
@@ -84,26 +89,25 @@ void grave2_event3::on_wave(int n)
         then(open_up, 90);
         break;
     case open_up:
-        g::view_r = temp_view_r;
-        glide_full();
-        if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y - 48, 0, 0.25);
         for (auto& c : instances<bonus_chest_inactive>())
             if (auto* chest = c.get()) chest->activate();
-        finish();
+        // The wall rises slowly, wherever the lever or the fight has left it.
+        barrier_r = Barrier::shutter(rt::first<grave_wall_movable1>(), 48, 4, 0.25);
+        end();
         break;
     }
 }
 
 // ---- The loft's spitters
 
-void grave2_event4::on_touch(player& hero)
+void grave2_loft_spitters::on_touch(player& hero)
 {
     then(spitters, 5);
     g::view_bot = hero.y < y ? 288 : rt::world().room_height();
     glide_full();
 }
 
-void grave2_event4::on_wave(int)
+void grave2_loft_spitters::on_wave(int)
 {
     const player* hero = the_hero();
     if (!hero || hero->y >= y || spawned) return;
@@ -115,7 +119,7 @@ void grave2_event4::on_wave(int)
 
 // ---- The crypt stair
 
-void grave2_event6::on_trigger(player&)
+void grave2_stair_fiend::on_trigger(player&)
 {
     // It lands on the stair's floor, the zone's foot: a fiend never falls, so it walks where it comes out.
     const int f = xscale < 0 ? -1 : 1;
@@ -123,15 +127,15 @@ void grave2_event6::on_trigger(player&)
     finish();
 }
 
-void grave2_event5::setup(rt::ClassSetup& c) { c.collides<&grave2_event5::touch_marker>(); }
+void grave2_stair_ram::setup(rt::ClassSetup& c) { c.collides<&grave2_stair_ram::touch_marker>(); }
 
 // The stair's own fiend drops in by the flaming marker, so that kind arms the ram as the plain one does.
-void grave2_event5::touch_marker(monster_appear& m)
+void grave2_stair_ram::touch_marker(monster_appear& m)
 {
     if (dynamic_cast<fiend_appear0*>(&m) || dynamic_cast<fiend_appear1*>(&m)) then(ram, 60);
 }
 
-void grave2_event5::on_wave(int n)
+void grave2_stair_ram::on_wave(int n)
 {
     const player* hero = the_hero();
     switch (Wave(n)) {
@@ -157,22 +161,22 @@ void grave2_event5::on_wave(int n)
 
 // ---- The closing duel
 
-void grave2_event7::on_trigger(player&)
+void grave2_knight_duel::on_trigger(player&)
 {
     hold.take(Hold::timer_only, *this);
     then(shut, 5);
 }
 
-void grave2_event7::on_wave(int n)
+void grave2_knight_duel::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut:
+        // The view's west bound closes to the gate as it shuts behind the hero.
         if (auto* gt = found<gate>(-48)) {
-            shut_gate = gt;
             gt->wall_x_scale = 1;
-            gt->close();
-            view_l_temp = g::view_l;
-            g::view_l = gt->x;
+            barrier_l = Barrier::gate(gt);
+            barrier_l.close();
+            lock_view(gt->x, world::keep, Glide::none);
         }
         glide_full();
         if (auto* k = found<death_knight_inactive>(144)) k->timers[bone_appear::waking] = 120;
@@ -187,11 +191,9 @@ void grave2_event7::on_wave(int n)
         then(open_up, 90);
         break;
     case open_up:
-        if (gate* gt = shut_gate.get()) gt->open();
-        if (view_l_temp >= 0) g::view_l = view_l_temp;
         for (auto& d : instances<grave_door_exit2>())
             if (auto* door = d.get()) door->open();
-        finish();
+        end();
         break;
     }
 }

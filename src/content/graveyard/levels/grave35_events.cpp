@@ -1,6 +1,8 @@
 // The festering crypt's two fights: the vault that its lever wakes, and the boneguards at the gallery's head.
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave35_boneguards.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
 #include "content/graveyard/levels/graveyard4.hpp"
 #include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
@@ -10,37 +12,39 @@
 #include "monsters/bone/bone_appear.hpp"
 #include "monsters/necromancer/necro_summon.hpp"
 #include "monsters/necromancer/necromancer.hpp"
+#include "rooms/room_graveyard4.hpp"
 #include "runtime/random.hpp"
 #include "world/camera_zone.hpp"
 #include "world/level_events.hpp"
 
-MK_CLASS(grave35_event1, level_event)
-MK_CLASS(grave35_event2, level_event)
+MK_CLASS(grave35_vault, level_event)
+MK_CLASS(grave35_boneguards, level_event)
 
 namespace {
 using namespace grave35;
+namespace area = rooms::room_graveyard4; // the areas the room source names
 const rt::Music msc_action_general4{"msc_action_general4"}, msc_action_general2{"msc_action_general2"};
 const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"}, msc_transition_open3{"msc_transition_open3"};
 } // namespace
 
 // ---- The vault
 
-void grave35_event1::on_user(int n)
+void grave35_vault::on_user(int n)
 {
     if (n == start_arena_op) start_arena();
 }
 
-void grave35_event1::start_arena()
+void grave35_vault::start_arena()
 {
     if (active) return;
     active = true;
-    g::view_r = vault_r;
+    g::view_r = area::vault.r;
     g::view_top = 896;
     glide_full();
     then(shut, 5);
 }
 
-void grave35_event1::send_necromancer()
+void grave35_vault::send_necromancer()
 {
     const double px = x + rt::irandom_range(-120, 120);
     summon(rt::Class::of<necromancer_appear0>(), px, y - 16, 15);
@@ -49,7 +53,7 @@ void grave35_event1::send_necromancer()
 
 // The first coffin rises on the side of the hero's height, high on the right or low on the left; the second on the
 // other.
-void grave35_event1::send_coffin()
+void grave35_vault::send_coffin()
 {
     if (seed == undecided) {
         const player* hero = the_hero();
@@ -63,12 +67,12 @@ void grave35_event1::send_coffin()
     --coffins_left;
 }
 
-void grave35_event1::send_vampire(double px, double h, int delay, int facing)
+void grave35_vault::send_vampire(double px, double h, int delay, int facing)
 {
     summon(rt::Class::of<vampire_appear0>(), px, floor() - h, delay, facing);
 }
 
-void grave35_event1::on_wave(int n)
+void grave35_vault::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut:
@@ -122,10 +126,10 @@ void grave35_event1::on_wave(int n)
         shift_wall(wall_found_at(*this, foot_wall_l, foot_walls_y), -48, 0.5);
         shift_wall(wall_found_at(*this, foot_wall_r, foot_walls_y), -48, 0.5);
         change_music(msc_explore_dungeon3, 0.25, 30, 0.5);
-        g::view_r = well_r;
+        g::view_r = area::well.r;
         g::view_top = 80;
         rt::world().each(rt::Class::find("grave35_camera_change2"),
-                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = gallery_r; });
+                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = area::gallery.r; });
         glide_full();
         finish();
         break;
@@ -134,13 +138,13 @@ void grave35_event1::on_wave(int n)
 
 // ---- The boneguards at the gallery's head
 
-bool grave35_event2::ready() const
+bool grave35_boneguards::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->box().bottom <= box().bottom;
 }
 
-void grave35_event2::on_trigger(player&)
+void grave35_boneguards::on_trigger(player&)
 {
     hold.take(Hold::timer_only, *this);
     g::view_bot = 224;
@@ -149,7 +153,7 @@ void grave35_event2::on_trigger(player&)
     then(release, 60);
 }
 
-void grave35_event2::on_wave(int n)
+void grave35_boneguards::on_wave(int n)
 {
     switch (Wave(n)) {
     case release:
@@ -178,7 +182,7 @@ void grave35_event2::on_wave(int n)
         then(hand_over, 30);
         break;
     case hand_over:
-        g::view_l = well_l;
+        g::view_l = area::well.l;
         g::view_r = rt::world().room_width();
         g::view_bot = rt::world().room_height();
         // The zone's own width six times over, across the gallery's head.

@@ -5,6 +5,8 @@
 #include "combat/monster.hpp"
 #include "combat/monster_activator.hpp"
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave3_hilltop_arena.hpp"
+#include "content/graveyard/levels/grave3_two_floor_hall.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "content/graveyard/monsters/putrid_coffin.hpp"
@@ -30,8 +32,8 @@
 #include <numbers>
 #include <vector>
 
-MK_CLASS(grave3_event2, level_event)
-MK_CLASS(grave3_event6, level_event)
+MK_CLASS(grave3_two_floor_hall, level_event)
+MK_CLASS(grave3_hilltop_arena, level_event)
 
 namespace {
 const rt::Music msc_action_general7{"msc_action_general7"};
@@ -55,7 +57,7 @@ int in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g
 
 // ---- The two-floor hall
 
-void grave3_event2::on_create()
+void grave3_two_floor_hall::on_create()
 {
     level_event::on_create();
     x_center = x;
@@ -65,12 +67,12 @@ void grave3_event2::on_create()
 
 // The hall starts five steps after the hero's last touch above its line. Once it has, a touch arms nothing
 // more: a second opening would bring a third fiend and the count of those left would never come to its end.
-void grave3_event2::on_touch(player& hero)
+void grave3_two_floor_hall::on_touch(player& hero)
 {
     if (!opened && hero.y < y) then(opening, 5);
 }
 
-void grave3_event2::on_wave(int n)
+void grave3_two_floor_hall::on_wave(int n)
 {
     const rt::Class c1 = rt::Class::of<cultist1_appear0>(), c2 = rt::Class::of<cultist2_appear0>(),
                     mutant = rt::Class::of<mutant_appear0>();
@@ -150,31 +152,41 @@ void grave3_event2::on_wave(int n)
 
 // ---- The hilltop arena
 
-void grave3_event6::on_create()
+// At the end the hill's walls either side rise and the view opens over the whole room, with no glide.
+grave3_hilltop_arena::grave3_hilltop_arena()
+{
+    ending = {.view = ViewTo::whole_room,
+              .glide = Glide::none,
+              .open_l = BarrierAt::shutter(-336, 0, 48, 0.5, 0.25),
+              .open_r = BarrierAt::shutter(320, 0, 48, 0.5, 0.25),
+              .music = {msc_explore_open3, 1, 120, 2}};
+}
+
+void grave3_hilltop_arena::on_create()
 {
     level_event::on_create();
     x_left = x - 304;
     x_right = x + 304;
 }
 
-bool grave3_event6::ready() const
+bool grave3_hilltop_arena::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->x > x;
 }
 
-void grave3_event6::on_touch(player& hero)
+void grave3_hilltop_arena::on_touch(player& hero)
 {
     if (!begun && hero.x > x) then(shut, 5);
 }
 
-int grave3_event6::a() const
+int grave3_hilltop_arena::a() const
 {
     const player* hero = the_hero();
     return hero && hero->x > x ? -1 : 1;
 }
 
-int grave3_event6::standing_breakables()
+int grave3_hilltop_arena::standing_breakables()
 {
     int n = 0;
     rt::each<breakable>([&](breakable& b) {
@@ -183,7 +195,7 @@ int grave3_event6::standing_breakables()
     return n;
 }
 
-void grave3_event6::on_wave(int n)
+void grave3_hilltop_arena::on_wave(int n)
 {
     const player* hero = the_hero();
     const double bottom = floor(), hx = hero ? hero->x : x, hy = hero ? hero->y : y;
@@ -199,8 +211,7 @@ void grave3_event6::on_wave(int n)
             act->follow = false;
             act->x = x;
         }
-        core::music_stop(0, 0.25);
-        core::music_play(30, 1, msc_action_general7);
+        change_music(msc_action_general7, 0.25, 30, 1);
         then(coffins, 20);
         break;
     case coffins: {
@@ -303,18 +314,14 @@ void grave3_event6::on_wave(int n)
     case open_up: {
         const double width = rt::world().room_width();
         if (auto* act = rt::first<monster_activator>()) act->follow = true;
-        slide(*this, -336, 0, 0, -48, 0.25);
-        slide(*this, 320, 0, 0, -48, 0.25);
         for (const char* d : {"grave3_door8_2", "grave3_door9_1", "grave3_door9_2"}) door_op(d, exit_door::open_op);
-        g::view_l = 0, g::view_r = width;
+        // The doors that lead back here widen their views with the room's.
         if (exit_door* d = door("grave3_door8_1")) d->camera_view_l = 0, d->camera_view_r = width;
         for (const char* d : {"grave3_door2_1", "grave3_door4_1", "grave3_door7_1"})
             if (exit_door* e = door(d)) e->music_change = rt::Music{};
         if (exit_door* d = door("grave3_door10_2")) d->camera_view_r = width;
         if (auto* z = static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first())) z->view_r = width;
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_explore_open3);
-        finish();
+        end();
         break;
     }
     }

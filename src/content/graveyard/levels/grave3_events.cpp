@@ -4,6 +4,13 @@
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "combat/spawning.hpp"
+#include "content/graveyard/levels/grave3_elite_fight.hpp"
+#include "content/graveyard/levels/grave3_ghost_pair.hpp"
+#include "content/graveyard/levels/grave3_mutant_cell.hpp"
+#include "content/graveyard/levels/grave3_necromancer_cell.hpp"
+#include "content/graveyard/levels/grave3_ossuary.hpp"
+#include "content/graveyard/levels/grave3_ram_cell.hpp"
+#include "content/graveyard/levels/grave3_spider_nest.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/vampire.hpp"
 #include "content/mansion/monsters/specimen.hpp"
@@ -26,13 +33,13 @@
 #include <algorithm>
 #include <vector>
 
-MK_CLASS(grave3_event_ghost1, level_event)
-MK_CLASS(grave3_event1, level_event)
-MK_CLASS(grave3_event4, level_event)
+MK_CLASS(grave3_ghost_pair, level_event)
+MK_CLASS(grave3_ossuary, level_event)
+MK_CLASS(grave3_spider_nest, level_event)
 MK_CLASS(grave3_elite_fight, level_event)
-MK_CLASS(grave3_event5_1, grave3_elite_fight)
-MK_CLASS(grave3_event5_2, grave3_elite_fight)
-MK_CLASS(grave3_event5_3, grave3_elite_fight)
+MK_CLASS(grave3_mutant_cell, grave3_elite_fight)
+MK_CLASS(grave3_necromancer_cell, grave3_elite_fight)
+MK_CLASS(grave3_ram_cell, grave3_elite_fight)
 
 namespace {
 const rt::Music msc_action_general8{"msc_action_general8"};
@@ -68,7 +75,7 @@ bool no_lich_between() { return !rt::exists<lich_tp>(); }
 
 // ---- The ghosts' ambush
 
-void grave3_event_ghost1::on_trigger(player& hero)
+void grave3_ghost_pair::on_trigger(player& hero)
 {
     ghost_at(*this, hero.x + 72, y - rnd(16));
     ghost_at(*this, hero.x - 64, y - rnd(16));
@@ -77,13 +84,13 @@ void grave3_event_ghost1::on_trigger(player& hero)
 
 // ---- The ossuary hall
 
-void grave3_event1::on_create()
+void grave3_ossuary::on_create()
 {
     level_event::on_create();
     x_center = x + 64;
 }
 
-void grave3_event1::on_trigger(player&)
+void grave3_ossuary::on_trigger(player&)
 {
     g::view_top = 320;
     then(ghost_stream, 150);
@@ -91,7 +98,7 @@ void grave3_event1::on_trigger(player&)
     core::music_play(30, 1, msc_action_general8);
 }
 
-void grave3_event1::on_wave(int n)
+void grave3_ossuary::on_wave(int n)
 {
     const double bottom = floor();
     const rt::Class lich = rt::Class::of<lich_appear1>();
@@ -119,8 +126,8 @@ void grave3_event1::on_wave(int n)
         if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() + rt::count<ghost>() == 0))
             return;
         // On the hall's tiers: a spitter never falls, so it comes out on the floor under its spot.
-        summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, bottom - 67), 15);
-        summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, bottom - 67), 45);
+        summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, above(4)), 15);
+        summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, above(4)), 45);
         summon(lich, x_center + 160, bottom - 99, 120);
         summon(lich, x_center - 160, bottom - 99, 150);
         then(specimens, 250);
@@ -128,8 +135,8 @@ void grave3_event1::on_wave(int n)
         break;
     case specimens:
         if (!wait_until(objects_on_screen<monster>() < 3 && no_lich_between())) return;
-        summon(rt::Class::of<specimen_appear0>(), x_center + 160, bottom - 14, 5, left);
-        summon(rt::Class::of<specimen_appear0>(), x_center - 160, bottom - 14, 65, right);
+        summon<specimen_appear0>(x_center + 160, floor(), 5, left);
+        summon<specimen_appear0>(x_center - 160, floor(), 65, right);
         break;
     case second_ghosts:
         if (!wait_until(none_on_screen<monster>() && no_lich_between())) return;
@@ -140,10 +147,10 @@ void grave3_event1::on_wave(int n)
     case necromancers: {
         if (!wait_until(objects_on_screen<monster>() + objects_on_screen<ghost_appear>() == 0)) return;
         const rt::Class necro = rt::Class::of<necromancer_appear0>();
-        summon(necro, x_center - 92 + rnd(64), bottom - 136 + rnd(32), 15);
-        summon(necro, x_center + 92 + rnd(64), bottom - 136 + rnd(32), 45);
-        summon(lich, x_center - 140, bottom - 18, 150);
-        summon(lich, x_center + 120, bottom - 66, 210);
+        summon(necro, x_center - 92 + rnd(64), above(8.5) + rnd(32), 15);
+        summon(necro, x_center + 92 + rnd(64), above(8.5) + rnd(32), 45);
+        summon_on(lich, x_center - 140, floor(), 150);
+        summon_on(lich, x_center + 120, above(3), 210);
         then(specimens, 420);
         then(open_up, 600);
         break;
@@ -162,7 +169,7 @@ void grave3_event1::on_wave(int n)
 
 // ---- The spider nests
 
-void grave3_event4::on_create()
+void grave3_spider_nest::on_create()
 {
     level_event::on_create();
     spawn_left = x - 80;
@@ -170,19 +177,19 @@ void grave3_event4::on_create()
     door_open = rt::Class::find("grave3_door1_1");
 }
 
-bool grave3_event4::ready() const
+bool grave3_spider_nest::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->y < y;
 }
 
-int grave3_event4::in_nest() const
+int grave3_spider_nest::in_nest() const
 {
     const double l = rt::view().x, t = box().top;
     return objects_in_area<monster>(l, t, l + 384, t + 160) + objects_in_area<monster_egg>(l, t, l + 384, t + 160);
 }
 
-void grave3_event4::on_wave(int n)
+void grave3_spider_nest::on_wave(int n)
 {
     switch (Wave(n)) {
     case spiders_come: {
@@ -242,7 +249,7 @@ void grave3_elite_fight::on_wave(int n)
         break;
     case open_up:
         finish_fight();
-        finish();
+        end();
         break;
     }
 }
@@ -259,13 +266,13 @@ void wake_chest(level_event& ev, double dx)
 }
 } // namespace
 
-bool grave3_event5_1::ready() const
+bool grave3_mutant_cell::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->x < x;
 }
 
-void grave3_event5_1::start()
+void grave3_mutant_cell::start()
 {
     slide(*this, 16, 0, 0, 48, 2);
     view_temp = g::view_r;
@@ -273,12 +280,9 @@ void grave3_event5_1::start()
     glide();
 }
 
-void grave3_event5_1::spawn_elite()
-{
-    elite_fire(*this, summon(rt::Class::of<mutant_appear0>(), x - 160, floor() - 18, 5, right));
-}
+void grave3_mutant_cell::spawn_elite() { elite_fire(*this, summon<mutant_appear0>(x - 160, floor(), 5, right)); }
 
-void grave3_event5_1::finish_fight()
+void grave3_mutant_cell::finish_fight()
 {
     slide(*this, 16, 0, 0, -48, 0.5);
     g::view_r = view_temp;
@@ -286,39 +290,21 @@ void grave3_event5_1::finish_fight()
     wake_chest(*this, -96);
 }
 
-bool grave3_event5_2::ready() const
+bool grave3_necromancer_cell::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->x > x;
 }
 
-void grave3_event5_2::spawn_elite()
+void grave3_necromancer_cell::spawn_elite()
 {
-    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, floor() - 64, 20, left));
+    elite_fire(*this, summon(rt::Class::of<necromancer_appear0>(), x + 100, above(4), 20, left));
 }
 
-bool grave3_event5_2::done() const { return none_on_screen<monster>() && !rt::exists<fiend_tp>(); }
+bool grave3_necromancer_cell::done() const { return none_on_screen<monster>() && !rt::exists<fiend_tp>(); }
 
-void grave3_event5_2::finish_fight()
-{
-    open_doors(rt::Class::find("grave3_door3_2"));
-    wake_chest(*this, 144);
-}
+void grave3_necromancer_cell::finish_fight() { wake_chest(*this, 144); }
 
-void grave3_event5_3::start()
-{
-    g::view_l = 384, g::view_r = 768;
-    glide();
-}
+void grave3_ram_cell::spawn_elite() { elite_fire(*this, summon<ram_appear0>(x + 224, floor(), 20, left)); }
 
-void grave3_event5_3::spawn_elite()
-{
-    elite_fire(*this, summon(rt::Class::of<ram_appear0>(), x + 224, floor() - 14, 20, left));
-}
-
-void grave3_event5_3::finish_fight()
-{
-    open_doors(rt::Class::find("grave3_door6_1"));
-    open_doors(rt::Class::find("grave3_door6_2"));
-    wake_chest(*this, 0);
-}
+void grave3_ram_cell::finish_fight() { wake_chest(*this, 0); }

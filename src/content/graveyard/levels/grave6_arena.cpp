@@ -6,6 +6,7 @@
 #include "combat/monster_activator.hpp"
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave5_great_arena.hpp"
 #include "content/graveyard/levels/graveyard6.hpp"
 #include "content/graveyard/monsters/vamp_lord_entrance.hpp"
 #include "core/globals.hpp"
@@ -25,6 +26,7 @@
 #include "monsters/lich/lich.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "monsters/necromancer/necromancer.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "runtime/random.hpp"
 #include "world/exit_door.hpp"
 
@@ -32,7 +34,7 @@
 #include <cmath>
 
 MK_CLASS(grave5_camera_change1, rt::Instance)
-MK_CLASS(grave5_event1, level_event)
+MK_CLASS(grave5_great_arena, level_event)
 
 namespace {
 const rt::Music msc_action_general3{"msc_action_general3"};
@@ -73,9 +75,9 @@ void grave5_camera_change1::on_step()
         hold.take(Hold::timer_only, *this);
         return;
     }
-    if (grave5_event1* a = arena.get()) {
+    if (grave5_great_arena* a = arena.get()) {
         hold.pass_to(a->hold, *a);
-        a->then(grave5_event1::begin, 45);
+        a->then(grave5_great_arena::begin, 45);
     } else {
         hold.end();
     }
@@ -84,13 +86,13 @@ void grave5_camera_change1::on_step()
 
 // ---- The arena
 
-void grave5_event1::on_create()
+void grave5_great_arena::on_create()
 {
     level_event::on_create();
     cultist_spawn_y = box().bottom;
 }
 
-void grave5_event1::on_trigger(player&)
+void grave5_great_arena::on_trigger(player&)
 {
     auto* pan = rt::create<grave5_camera_change1>(x, y, layer());
     pan->arena = this;
@@ -102,7 +104,7 @@ void grave5_event1::on_trigger(player&)
     core::music_stop(60, 3);
 }
 
-int grave5_event1::next_spawn_point()
+int grave5_great_arena::next_spawn_point()
 {
     cultist_spawn_random += next_wave == 1 ? 2 : 1 + rt::irandom(16);
     if (cultist_spawn_random > cultist_spawn_points) cultist_spawn_random -= cultist_spawn_points;
@@ -110,7 +112,7 @@ int grave5_event1::next_spawn_point()
 }
 
 // One cultist from the tiers, on alternate sides; the fuller the arena, the longer till the next.
-void grave5_event1::stream()
+void grave5_great_arena::stream()
 {
     struct Kind {
         rt::Class marker;
@@ -137,7 +139,7 @@ void grave5_event1::stream()
 
 // Wave A: imps, banshees, fiends and cheshires, one call at a time. What walks comes out onto a tier's plank (112,
 // 240 and 272 px up), with its feet on it, not its middle in it; the spirits and the cats float where they appear.
-void grave5_event1::call_a()
+void grave5_great_arena::call_a()
 {
     const double b = cultist_spawn_y;
     const rt::Class imp_m = rt::Class::of<imp_appear0>(), fiend_m = rt::Class::of<fiend_appear0>(),
@@ -171,7 +173,7 @@ void grave5_event1::call_a()
 
 // Wave B: sixteen spirits close around the hero, on the side away from the view's nearer edge; then four
 // spitters over the tiers.
-void grave5_event1::call_b()
+void grave5_great_arena::call_b()
 {
     const player* hero = the_hero();
     const int n = monster_wave;
@@ -202,7 +204,7 @@ void grave5_event1::call_b()
 }
 
 // Wave C: a quiet call, then liches in pairs on the planks 208 and 80 px up, then two necromancers.
-void grave5_event1::call_c()
+void grave5_great_arena::call_c()
 {
     const double b = cultist_spawn_y;
     const rt::Class lich_m = rt::Class::of<lich_appear0>(), necro_m = rt::Class::of<necromancer_appear0>();
@@ -230,14 +232,14 @@ void grave5_event1::call_c()
     }
 }
 
-void grave5_event1::on_wave(int n)
+void grave5_great_arena::on_wave(int n)
 {
     switch (Wave(n)) {
     case begin:
         hold.end();
         core::music_play(0, 0, msc_action_general3);
-        g::view_l = grave6::arena_l;
-        g::view_r = grave6::arena_r;
+        g::view_l = rooms::room_graveyard6::arena.l;
+        g::view_r = rooms::room_graveyard6::arena.r;
         g::view_bot = rt::world().room_height();
         then(next_gate, 10);
         break;

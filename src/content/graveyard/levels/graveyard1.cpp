@@ -3,6 +3,7 @@
 #include "content/graveyard/levels/graveyard1.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave1_viper_pen.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -57,14 +58,6 @@ const DoorTable doors{
 const rt::Sound snd_crumble_2{"snd_crumble_2"};
 } // namespace
 
-// The finds, in the room's order.
-MK_PRESET(bonus_chest_item_closed, grave1_chest1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_2, grave1_silver1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_2, grave1_silver2) { self.spot_number = 2; }
-MK_PRESET(bonus_silver_2, grave1_silver3) { self.spot_number = 3; }
-MK_PRESET(bonus_silver_2, grave1_silver5) { self.spot_number = 5; }
-MK_PRESET(bonus_silver_2, grave1_silver6) { self.spot_number = 6; }
-MK_PRESET(bonus_silver_2, grave1_silver4) { self.spot_number = 4; }
 // The ritual's totem reaches only the arena floor around it.
 MK_PRESET(buff_totem_inactive, grave1_totem) { self.buff_distance = 160; }
 // The stair's gate is down until its lever is shot.
@@ -91,7 +84,7 @@ void grave1_lever1::on_destroy()
 {
     lever_active::on_destroy();
     if (auto* w = place<wall_moving>(x + 64 * xscale, y)) wall_moving_set(w, w->x, w->y - 48, 0, 0.5);
-    if (!rt::exists<grave1_event1>()) grave1::open_pen_view();
+    if (!rt::exists<grave1_viper_pen>()) grave1::open_pen_view();
 }
 
 void grave1_lever2::on_destroy()

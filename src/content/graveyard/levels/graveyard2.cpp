@@ -4,6 +4,7 @@
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
 #include "core/globals.hpp"
+#include "rooms/room_graveyard2.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -18,13 +19,12 @@ MK_CLASS(grave2_lever2, lever_active)
 
 namespace {
 using namespace world;
+namespace area = rooms::room_graveyard2; // the areas the room source names
 
 // Each door's bounds show the area its partner stands in: the nave behind the first, the chapel's porch behind
 // the second.
-constexpr Bounds nave{0, 224, grave2::chapel_l, 1408}, porch{0, 400, 0, 384};
-
 const DoorTable doors{
-    door_pair("grave2_door1", {.open = true, .bounds = nave}, {.open = true, .bounds = porch}),
+    door_pair("grave2_door1", {.open = true, .bounds = area::nave}, {.open = true, .bounds = area::porch}),
 };
 
 // A zone test reads "when the hero is ..., these bounds; otherwise those".
@@ -53,9 +53,6 @@ const rt::Preset<grave_floor_fire, &fire_timing<210, 270>> slow_late1{"grave2_fi
 camera_change* zone(const char* name) { return static_cast<camera_change*>(rt::Class::find(name).first()); }
 } // namespace
 
-// The finds, in the room's order.
-MK_PRESET(bonus_silver_2, grave2_silver7) { self.spot_number = 7; }
-MK_PRESET(bonus_silver_2, grave2_silver8) { self.spot_number = 8; }
 // The nave's right bound until the crypt stair is won, and the chapel's west bound until its lever falls.
 MK_PRESET(camera_change, grave2_camera_change2) { self.view_r = 2032; }
 MK_PRESET(camera_change, grave2_camera_change3) { self.view_l = 1344; }

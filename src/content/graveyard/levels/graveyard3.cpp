@@ -1,9 +1,11 @@
 // The sepulcher: its ten door pairs, its camera zones, its plain levers and timed lever pairs, the first start
-// point, and the room's presets (its finds, its spider nests and the lifts of its bone shafts).
+// point, and the room's presets (its spider nests and the lifts of its bone shafts).
 #include "content/graveyard/levels/graveyard3.hpp"
 
 #include "combat/player.hpp"
+#include "content/graveyard/levels/grave3_spider_nest.hpp"
 #include "core/globals.hpp"
+#include "rooms/room_graveyard3.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -40,27 +42,24 @@ using namespace world;
 /// Where the timed levers' platforms are drawn: in front of the back walls, behind the figures.
 constexpr double platform_depth = 600;
 
-// The sepulcher's areas, as the doors into them show them.
-constexpr Bounds west_low{1120, 1664, 16, 1776}, nest_hall{1008, 1232, 2704, 3120}, east_low{1072, 1632, 3168, whole},
-    elite_cell{1088, 1312, 1792, 2176}, upper_crypt{512, 800, 1712, 2096}, west_shaft{352, 1152, 208, 800},
-    middle_band{304, 1088, 880, whole}, east_crypt{480, 688, 3312, 3696}, hilltop{0, 320, 2208, 2880},
-    hill{0, 320, 0, whole}, deep_crypt{1296, whole, 1840, 3104}, graves{0, 352, 0, 2224};
+namespace area = rooms::room_graveyard3; // the areas the room source names, as the doors into them show them
+
 constexpr const char* explore = "msc_explore_open3";
 
 const DoorTable doors{
-    door_pair("grave3_door1", {.bounds = west_low}, {.open = true, .bounds = nest_hall}),
-    door_pair("grave3_door2", {.open = true, .bounds = east_low, .music = explore},
-              {.open = true, .bounds = west_low, .quick_save = true}),
-    door_pair("grave3_door3", {.open = true, .bounds = elite_cell}, {.bounds = west_low}),
-    door_pair("grave3_door4", {.bounds = east_low, .music = explore},
-              {.open = true, .bounds = upper_crypt, .quick_save = true}),
-    door_pair("grave3_door5", {.open = true, .bounds = west_shaft}, {.open = true, .bounds = middle_band}),
-    door_pair("grave3_door6", {.bounds = west_shaft}, {.bounds = west_shaft}),
-    door_pair("grave3_door7", {.bounds = east_low, .music = explore},
-              {.open = true, .bounds = east_crypt, .quick_save = true}),
-    door_pair("grave3_door8", {.open = true, .bounds = hilltop}, {.open = true, .bounds = east_low}),
-    door_pair("grave3_door9", {.bounds = hill}, {.open = true, .bounds = middle_band}),
-    door_pair("grave3_door10", {.open = true, .bounds = deep_crypt}, {.open = true, .bounds = graves}),
+    door_pair("grave3_door1", {.bounds = area::west_low}, {.open = true, .bounds = area::nest_hall}),
+    door_pair("grave3_door2", {.open = true, .bounds = area::east_low, .music = explore},
+              {.open = true, .bounds = area::west_low, .quick_save = true}),
+    door_pair("grave3_door3", {.open = true, .bounds = area::elite_cell}, {.bounds = area::west_low}),
+    door_pair("grave3_door4", {.bounds = area::east_low, .music = explore},
+              {.open = true, .bounds = area::upper_crypt, .quick_save = true}),
+    door_pair("grave3_door5", {.open = true, .bounds = area::west_shaft}, {.open = true, .bounds = area::middle_band}),
+    door_pair("grave3_door6", {.bounds = area::west_shaft}, {.bounds = area::west_shaft}),
+    door_pair("grave3_door7", {.bounds = area::east_low, .music = explore},
+              {.open = true, .bounds = area::east_crypt, .quick_save = true}),
+    door_pair("grave3_door8", {.open = true, .bounds = area::hilltop}, {.open = true, .bounds = area::east_low}),
+    door_pair("grave3_door9", {.bounds = area::hill}, {.open = true, .bounds = area::middle_band}),
+    door_pair("grave3_door10", {.open = true, .bounds = area::deep_crypt}, {.open = true, .bounds = area::graves}),
     room_exit("grave3_door_exit", {.open = true}, "room_graveyard4"),
 };
 
@@ -81,13 +80,10 @@ const ZoneTable zones{
     camera_zone("grave3_camera_change13", hero_y > zone_y, {.r = own}, {.r = 976}, no_glide),
     // The sepulcher's own passages between its areas: the slab's drop into the corridor, the corridor's pit down
     // to the lower west catacombs, and the deep crypt's tunnel east.
-    camera_zone("grave3_view_corridor", hero_y > zone_y,
-                {.top = middle_band.top, .bot = middle_band.bot, .l = middle_band.l, .r = whole}, {}),
-    camera_zone("grave3_view_pit", hero_y > zone_y,
-                {.top = west_low.top, .bot = west_low.bot, .l = west_low.l, .r = west_low.r},
-                {.top = middle_band.top, .bot = middle_band.bot, .l = middle_band.l, .r = whole}),
-    camera_zone("grave3_view_tunnel", hero_x > zone_x, {.top = east_low.top, .bot = whole, .l = 2880, .r = whole},
-                {.top = deep_crypt.top, .bot = whole, .l = deep_crypt.l, .r = deep_crypt.r}),
+    camera_zone("grave3_view_corridor", hero_y > zone_y, area_view(area::middle_band), {}),
+    camera_zone("grave3_view_pit", hero_y > zone_y, area_view(area::west_low), area_view(area::middle_band)),
+    camera_zone("grave3_view_tunnel", hero_x > zone_x, {.top = area::east_low.top, .bot = whole, .l = 2880, .r = whole},
+                area_view(area::deep_crypt)),
 };
 
 void remove(rt::Ref<>& piece)
@@ -354,26 +350,17 @@ void grave3_lever7_2::on_timer(int n)
 
 // ---- Presets
 
-// The finds, in the room's order: silver 10 to 12 and the chests 2 to 5.
-MK_PRESET(bonus_silver_2, grave3_silver10) { self.spot_number = 10; }
-MK_PRESET(bonus_silver_2, grave3_silver11) { self.spot_number = 11; }
-MK_PRESET(bonus_silver_2, grave3_silver12) { self.spot_number = 12; }
-MK_PRESET(bonus_chest_inactive, grave3_chest2) { self.spot_number = 2; }
-MK_PRESET(bonus_chest_inactive, grave3_chest3) { self.spot_number = 3; }
-MK_PRESET(bonus_chest_inactive, grave3_chest4) { self.spot_number = 4; }
-MK_PRESET(bonus_chest_item_closed, grave3_chest5) { self.spot_number = 5; }
-
 // The hilltop zone's right bound, which the great arena's end widens to the whole room.
 MK_PRESET(camera_change, grave3_camera_change13) { self.view_r = 2224; }
 
 // The two nests that the room presets: one spins its web to the west and opens the east crypt's door, one to
 // the east and opens the upper crypt's. The third keeps its own and opens the nest hall's.
-MK_PRESET(grave3_event4, grave3_nest_west)
+MK_PRESET(grave3_spider_nest, grave3_nest_west)
 {
     self.spawn_left = self.x - 256;
     self.door_open = rt::Class::find("grave3_door7_1");
 }
-MK_PRESET(grave3_event4, grave3_nest_east)
+MK_PRESET(grave3_spider_nest, grave3_nest_east)
 {
     self.spawn_left = self.x + 48;
     self.door_open = rt::Class::find("grave3_door4_1");

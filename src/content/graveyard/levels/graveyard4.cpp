@@ -3,7 +3,9 @@
 
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
 #include "core/globals.hpp"
+#include "rooms/room_graveyard4.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
 #include "world/gold_pickups.hpp"
@@ -16,6 +18,7 @@ MK_CLASS(grave35_lever2, lever_active)
 namespace {
 using namespace world;
 using namespace grave35;
+namespace area = rooms::room_graveyard4; // the areas the room source names
 
 const DoorTable doors{
     room_exit("grave35_door_exit", {.open = true}, "room_bone_hands"),
@@ -25,19 +28,20 @@ const DoorTable doors{
 // left of it, the gallery right.
 const ZoneTable zones{
     // Into the vault, once the lever pair has opened it (its own left bound goes from the well's side to 0).
-    camera_zone("grave35_camera_change1", hero_x < zone_x, {.l = own}, {.l = well_l}, glide_full),
+    camera_zone("grave35_camera_change1", hero_x < zone_x, {.l = own}, {.l = area::well.l}, glide_full),
     // Into the gallery's foot from the well's: as far right as its own bound, which the vault's end widens.
-    camera_zone("grave35_camera_change2", hero_x > zone_x, {.top = 0, .r = own}, {.top = 80, .r = well_r}, glide_full),
+    camera_zone("grave35_camera_change2", hero_x > zone_x, {.top = 0, .r = own}, {.top = 80, .r = area::well.r},
+                glide_full),
     // Out along the crypt road at the top: the view stays on the road.
     camera_zone("grave35_camera_change3", hero_x > zone_x, {.bot = 224}, {.bot = whole}, no_glide),
     // Up the gallery, the well drops out of view.
-    camera_zone("grave35_camera_change4", hero_y < zone_y, {.l = gallery_l}, {.l = well_l}, no_glide),
+    camera_zone("grave35_camera_change4", hero_y < zone_y, {.l = area::gallery.l}, {.l = area::well.l}, no_glide),
     // The boneguards' end leaves this one in the gallery's head: above it the whole top of the room.
-    camera_zone("grave35_camera_change5", hero_y < zone_y, {.l = well_l, .r = whole}, {.l = gallery_l, .r = gallery_r},
-                glide_full),
+    camera_zone("grave35_camera_change5", hero_y < zone_y, {.l = area::well.l, .r = whole},
+                {.l = area::gallery.l, .r = area::gallery.r}, glide_full),
     // Wholly through into the charnel pit beside the gallery.
-    camera_zone("grave35_camera_change6", hero_x > zone_x + 7, {.top = 496, .r = 1504}, {.top = 0, .r = gallery_r},
-                glide_full),
+    camera_zone("grave35_camera_change6", hero_x > zone_x + 7, {.top = 496, .r = 1504},
+                {.top = 0, .r = area::gallery.r}, glide_full),
 };
 
 } // namespace
@@ -82,19 +86,14 @@ void grave35_lever1_2::on_timer(int n)
 void grave35_lever2::on_destroy()
 {
     lever_active::on_destroy();
-    if (auto* ev = rt::first<grave35_event1>()) ev->start_arena();
+    if (auto* ev = rt::first<grave35_vault>()) ev->start_arena();
 }
 
 // ---- Presets
 
 // The zones' own bounds before the vault is opened and won.
-MK_PRESET(camera_change, grave35_camera_change1) { self.view_l = well_l; }
-MK_PRESET(camera_change, grave35_camera_change2) { self.view_r = well_r; }
-
-// The finds, in the room's order.
-MK_PRESET(bonus_chest_item_closed, grave35_chest6) { self.spot_number = 6; }
-MK_PRESET(bonus_silver_2, grave35_silver13) { self.spot_number = 13; }
-MK_PRESET(bonus_silver_2, grave35_silver14) { self.spot_number = 14; }
+MK_PRESET(camera_change, grave35_camera_change1) { self.view_l = area::well.l; }
+MK_PRESET(camera_change, grave35_camera_change2) { self.view_r = area::well.r; }
 
 // The gallery's two lifts: long strokes, a long rest at each end.
 template <int shift, int time> void lift(platform_move_v& self)

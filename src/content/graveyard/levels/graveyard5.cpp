@@ -6,6 +6,7 @@
 #include "content/graveyard/ghost_torch.hpp"
 #include "content/hell/hell_portal.hpp"
 #include "core/globals.hpp"
+#include "rooms/room_graveyard5.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
 #include "world/gates.hpp"
@@ -33,37 +34,30 @@ MK_CLASS(grave4_camera_change10, camera_change)
 namespace {
 using namespace world;
 
-// The crypt's areas, as the doors into them show them.
-constexpr Bounds first_hall{0, 624, 16, 1280}, landing{0, 672, 1472, 2544}, east_nave{0, 912, 2688, whole},
-    well{1024, 1632, 1504, 2496}, necro_crypt{1696, 2128, 1616, 2432}, shaft{704, 1632, 1488, 2496},
-    west_vault{1232, 1584, 512, 896}, ossuary{1232, 1456, 64, 752}, cultist_hall{1696, 2128, 1856, 3232},
-    lever_cell{1120, 1392, 2480, 2960}, torch_gallery{928, 1168, 592, 976}, coffin_nave{944, 1328, 3520, 4336},
-    coffin_floor{1472, 1696, 2496, 4688}, chapel{816, 1056, 96, 480}, cistern{1232, 1456, 656, 1408},
-    deep_east{1504, 1824, 4208, 4864}, danger_cell{928, 1168, 1040, 1424}, lever_stair{928, 1392, 2480, 2960};
+namespace area = rooms::room_graveyard5; // the areas the room source names, as the doors into them show them
 constexpr const char *explore = "msc_explore_open3", *transition = "msc_transition_open3";
 
 const DoorTable doors{
-    door_pair("grave4_door1", {.open = true, .bounds = first_hall}, {.open = true, .bounds = landing}),
-    door_pair("grave4_door2", {.open = true, .bounds = east_nave, .music = explore},
-              {.open = true, .bounds = landing, .music = transition}),
-    door_pair("grave4_door3", {.open = true, .bounds = east_nave}, {.open = true, .bounds = well}),
-    door_pair("grave4_door4", {.open = true, .bounds = necro_crypt}, {.open = true, .bounds = shaft}),
-    door_pair("grave4_door5", {.open = true, .bounds = east_nave}, {.open = true, .bounds = west_vault}),
-    door_pair("grave4_door7", {.open = true, .bounds = ossuary, .music = transition},
-              {.open = true, .bounds = cultist_hall, .music = explore}),
-    door_pair("grave4_door8", {.bounds = lever_cell, .music = explore},
-              {.open = true, .bounds = ossuary, .music = transition, .quick_save = true}),
-    door_pair("grave4_door9", {.open = true, .bounds = torch_gallery}, {.open = true, .bounds = east_nave}),
-    door_pair("grave4_door10", {.open = true, .bounds = torch_gallery}, {.bounds = coffin_nave}),
-    door_pair("grave4_door11", {.open = true, .bounds = {944, 1328, 4400, 4896}},
-              {.open = true, .bounds = coffin_floor}),
-    door_pair("grave4_door12", {.open = true, .bounds = chapel}, {.open = true, .bounds = coffin_floor}),
-    door_pair("grave4_door13", {.open = true, .bounds = cistern, .music = transition},
-              {.open = true, .bounds = deep_east, .music = explore}),
-    door_pair("grave4_door14", {.bounds = east_nave, .music = explore},
-              {.bounds = cistern, .music = transition, .quick_save = true}),
-    door_pair("grave4_door15", {.open = true, .bounds = danger_cell, .music = "msc_bg_danger1"},
-              {.open = true, .bounds = lever_stair, .music = explore}),
+    door_pair("grave4_door1", {.open = true, .bounds = area::first_hall}, {.open = true, .bounds = area::landing}),
+    door_pair("grave4_door2", {.open = true, .bounds = area::east_nave, .music = explore},
+              {.open = true, .bounds = area::landing, .music = transition}),
+    door_pair("grave4_door3", {.open = true, .bounds = area::east_nave}, {.open = true, .bounds = area::well}),
+    door_pair("grave4_door4", {.open = true, .bounds = area::necro_crypt}, {.open = true, .bounds = area::shaft}),
+    door_pair("grave4_door5", {.open = true, .bounds = area::east_nave}, {.open = true, .bounds = area::west_vault}),
+    door_pair("grave4_door7", {.open = true, .bounds = area::ossuary, .music = transition},
+              {.open = true, .bounds = area::cultist_hall, .music = explore}),
+    door_pair("grave4_door8", {.bounds = area::lever_cell, .music = explore},
+              {.open = true, .bounds = area::ossuary, .music = transition, .quick_save = true}),
+    door_pair("grave4_door9", {.open = true, .bounds = area::torch_gallery}, {.open = true, .bounds = area::east_nave}),
+    door_pair("grave4_door10", {.open = true, .bounds = area::torch_gallery}, {.bounds = area::coffin_nave}),
+    door_pair("grave4_door11", {.open = true, .bounds = area::bell_loft}, {.open = true, .bounds = area::coffin_floor}),
+    door_pair("grave4_door12", {.open = true, .bounds = area::chapel}, {.open = true, .bounds = area::coffin_floor}),
+    door_pair("grave4_door13", {.open = true, .bounds = area::cistern, .music = transition},
+              {.open = true, .bounds = area::deep_east, .music = explore}),
+    door_pair("grave4_door14", {.bounds = area::east_nave, .music = explore},
+              {.bounds = area::cistern, .music = transition, .quick_save = true}),
+    door_pair("grave4_door15", {.open = true, .bounds = area::danger_cell, .music = "msc_bg_danger1"},
+              {.open = true, .bounds = area::lever_stair, .music = explore}),
     room_exit("grave4_door_exit", {.open = true}),
 };
 
@@ -74,20 +68,20 @@ const ZoneTable zones{
     camera_zone("grave4_camera_change2", hero_x > zone_x, {.r = 4544}, {}),
     camera_zone("grave4_camera_change3", hero_x > zone_x, {.r = whole}, {}),
     // The well-mouth's grating: the shaft's view going down it, the landing's coming back up.
-    camera_zone("grave4_camera_change5", hero_y > zone_y, {.top = shaft.top, .bot = shaft.bot, .l = 1472, .r = 2544},
-                {.top = landing.top, .bot = landing.bot}),
+    camera_zone("grave4_camera_change5", hero_y > zone_y,
+                {.top = area::shaft.top, .bot = area::shaft.bot, .l = 1472, .r = 2544},
+                {.top = area::landing.top, .bot = area::landing.bot}),
     camera_zone("grave4_camera_change6", hero_x > zone_x, {.top = 832}, {.top = 1024}, no_glide),
     camera_zone("grave4_camera_change7", hero_y < zone_y, {.top = 928}, {.top = 1120}, no_glide),
     camera_zone("grave4_camera_change9", hero_x > zone_x + 8, {.top = 1504, .bot = 1824, .l = 3824},
                 {.top = 1472, .bot = 1696, .l = 2496}, no_glide),
-    camera_zone("grave4_camera_change12", hero_x < zone_x, {.l = 1472}, {.l = necro_crypt.l}, glide_full),
+    camera_zone("grave4_camera_change12", hero_x < zone_x, {.l = 1472}, {.l = area::necro_crypt.l}, glide_full),
     camera_zone("grave4_camera_change13", hero_x > zone_x, {.r = 4896}, {.r = 4336}),
-    camera_zone("grave4_camera_change15", hero_x > zone_x, {.r = 2688}, {.r = necro_crypt.r}, glide_full),
+    camera_zone("grave4_camera_change15", hero_x > zone_x, {.r = 2688}, {.r = area::necro_crypt.r}, glide_full),
     camera_zone("grave4_camera_change16", hero_y < zone_y, {.top = 704}, {.top = 832}, no_glide),
     // The alcove the second lever opens, where the shaft's east wall gives on to the lever stair.
-    camera_zone("grave4_camera_alcove", hero_x > zone_x,
-                {.top = lever_stair.top, .bot = lever_stair.bot, .l = lever_stair.l, .r = lever_stair.r},
-                {.top = shaft.top, .bot = shaft.bot, .l = 1472, .r = 2544}),
+    camera_zone("grave4_camera_alcove", hero_x > zone_x, area_view(area::lever_stair),
+                {.top = area::shaft.top, .bot = area::shaft.bot, .l = 1472, .r = 2544}),
 };
 
 void remove_every(rt::Class c)
@@ -110,10 +104,10 @@ void grave_mid_starter2::on_timer(int n)
 {
     if (n != place_hero) return;
     const auto* door = static_cast<const exit_door*>(rt::Class::find("grave4_door1_1").first());
-    g::view_top = door ? door->camera_view_top : first_hall.top;
-    g::view_bot = door ? door->camera_view_bot : first_hall.bot;
-    g::view_l = door ? door->camera_view_l : first_hall.l;
-    g::view_r = door ? door->camera_view_r : first_hall.r;
+    g::view_top = door ? door->camera_view_top : area::first_hall.top;
+    g::view_bot = door ? door->camera_view_bot : area::first_hall.bot;
+    g::view_l = door ? door->camera_view_l : area::first_hall.l;
+    g::view_r = door ? door->camera_view_r : area::first_hall.r;
     if (player* hero = the_hero()) {
         hero->x = hero->real_x = x;
         hero->y = hero->real_y = y;
@@ -188,18 +182,10 @@ void grave4_camera_change10::touch(player&)
 // The mission's silver is counted to the piece (its spots hold what the shops are priced on, less what the
 // challenges pay), so the crypt's silver chests hold a coin's worth each, not a chest's usual hundred.
 namespace {
-void silver_spot(bonus_chest_silver_closed& chest, int spot)
-{
-    chest.spot_number = spot;
-    chest.silver_to_add = 20;
-}
+void coin_worth(bonus_chest_silver_closed& chest) { chest.silver_to_add = 20; }
+const rt::Preset<bonus_chest_silver_closed, &coin_worth> silver16{"grave4_silver16"}, silver17{"grave4_silver17"},
+    silver18{"grave4_silver18"}, silver19{"grave4_silver19"}, silver20{"grave4_silver20"};
 } // namespace
-MK_PRESET(bonus_chest_silver_closed, grave4_silver16) { silver_spot(self, 16); }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver17) { silver_spot(self, 17); }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver18) { silver_spot(self, 18); }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver19) { silver_spot(self, 19); }
-MK_PRESET(bonus_chest_silver_closed, grave4_silver20) { silver_spot(self, 20); }
-MK_PRESET(bonus_chest_item_closed, grave4_chest7) { self.spot_number = 7; }
 MK_PRESET(hell_portal_head, grave4_hell_head) { self.my_item = 2; }
 
 // Into the necromancer's crypt the view reaches only to the arena's east wall until the arena's end widens it.

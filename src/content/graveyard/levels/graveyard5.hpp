@@ -1,5 +1,7 @@
 // The flooded crypt's furniture: the second start point, the six levers that slide its walls, the two openers the
 // sliding walls pass over, and the zone that lights up the hidden passage behind the dark cover.
+// The flooded crypt is the Burial Grounds' fifth level; its pieces and events are named grave4_, as the level's plan
+// numbers them, not grave5_.
 #pragma once
 #include "world/camera_zone.hpp"
 #include "world/checkpoints.hpp"

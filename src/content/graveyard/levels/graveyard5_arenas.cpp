@@ -5,6 +5,11 @@
 #include "combat/player.hpp"
 #include "combat/terrain_classes.hpp"
 #include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/levels/grave4_cult_hall.hpp"
+#include "content/graveyard/levels/grave4_necromancer_spirits.hpp"
+#include "content/graveyard/levels/grave4_rising_coffins.hpp"
+#include "content/graveyard/levels/grave4_torch_arena.hpp"
+#include "content/graveyard/levels/grave4_wall_cultists.hpp"
 #include "content/graveyard/monsters/arisen.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
@@ -28,11 +33,11 @@
 #include <cmath>
 #include <limits>
 
-MK_CLASS(grave4_event1, level_event)
-MK_CLASS(grave4_event2, level_event)
-MK_CLASS(grave4_event5, level_event)
-MK_CLASS(grave4_event6, level_event)
-MK_CLASS(grave4_event10, level_event)
+MK_CLASS(grave4_wall_cultists, level_event)
+MK_CLASS(grave4_necromancer_spirits, level_event)
+MK_CLASS(grave4_rising_coffins, level_event)
+MK_CLASS(grave4_torch_arena, level_event)
+MK_CLASS(grave4_cult_hall, level_event)
 MK_CLASS(grave4_bone_find, timed_trigger)
 MK_CLASS(grave4_event11, grave4_bone_find)
 MK_CLASS(grave4_event12, grave4_bone_find)
@@ -47,11 +52,6 @@ rt::Class kind(const char* name) { return rt::Class::find(name); }
 void slow_glide()
 {
     if (auto* c = rt::first<level_camera>()) c->camera_speed_x = c->camera_speed_x_max;
-}
-
-void door_op(const char* name, int op)
-{
-    rt::world().each(kind(name), [op](rt::Instance& d) { d.on_user(op); });
 }
 
 /// The moving wall that `self`'s own box would overlap standing at (x, y), sent `dx`, `dy` away.
@@ -81,7 +81,7 @@ int grave5::monsters_in_bounds() { return objects_in_area<monster>(g::view_l, g:
 
 // The zone's top is the floor he climbs out onto, and the cultists come with their feet on it. Only a hero who
 // has climbed out springs it; one who walks or drops away leaves it armed.
-void grave4_event1::on_wave(int)
+void grave4_wall_cultists::on_wave(int)
 {
     const player* hero = the_hero();
     if (!hero || hero->y >= y) return;
@@ -97,14 +97,14 @@ void grave4_event1::on_wave(int)
 
 // ---- The necromancer and his ghosts
 
-void grave4_event2::on_create()
+void grave4_necromancer_spirits::on_create()
 {
     level_event::on_create();
     ghosts_max = ghosts = 8;
     x_mid = x + 64;
 }
 
-void grave4_event2::on_trigger(player&)
+void grave4_necromancer_spirits::on_trigger(player&)
 {
     g::view_l = 2416;
     g::view_top = 1888;
@@ -116,7 +116,7 @@ void grave4_event2::on_trigger(player&)
     core::music_play(30, 1, msc_action_general2);
 }
 
-bool grave4_event2::necromancer_bled() const
+bool grave4_necromancer_spirits::necromancer_bled() const
 {
     const necromancer* nearest = nullptr;
     double best = std::numeric_limits<double>::max();
@@ -128,12 +128,12 @@ bool grave4_event2::necromancer_bled() const
     return nearest->hp <= nearest->hp_max - 1.5 * (ghosts_max + 1 - ghosts) || nearest->x < 0;
 }
 
-void grave4_event2::spirit()
+void grave4_necromancer_spirits::spirit()
 {
     const double bottom = box().bottom;
     const bool lives = objects_on_screen<necromancer>() > 0;
     if (ghosts == 6 || ghosts == 3) {
-        forced(summon(rt::Class::of<banshee_appear>(), x_mid + (ghosts == 6 ? 96 : -96), bottom - 72, 0, right));
+        forced(summon(rt::Class::of<banshee_appear>(), x_mid + (ghosts == 6 ? 96 : -96), above(4.5), 0, right));
         ghosts -= 1;
         then(spirits, lives ? 200 : 150);
         return;
@@ -162,13 +162,12 @@ void grave4_event2::spirit()
     then(spirits, lives ? 200 : 90);
 }
 
-void grave4_event2::on_wave(int n)
+void grave4_necromancer_spirits::on_wave(int n)
 {
     switch (Wave(n)) {
     case necromancer_rises: {
-        const double bottom = box().bottom;
-        summon(kind("necromancer_appear0"), x_mid, bottom - 104, 5, right);
-        kind("trigger_elite_spike").create(x_mid, bottom - 104, monster_layer);
+        summon(kind("necromancer_appear0"), x_mid, above(6.5), 5, right);
+        kind("trigger_elite_spike").create(x_mid, above(6.5), monster_layer);
         break;
     }
     case spirits:
@@ -207,7 +206,7 @@ void grave4_event2::on_wave(int n)
 
 // ---- The coffins
 
-void grave4_event5::on_create()
+void grave4_rising_coffins::on_create()
 {
     level_event::on_create();
     const rt::Box b = box();
@@ -220,15 +219,16 @@ void grave4_event5::on_create()
     banshee = true;
 }
 
-bool grave4_event5::ready() const { return hero_x(x) > x; }
+bool grave4_rising_coffins::ready() const { return hero_x(x) > x; }
 
-void grave4_event5::on_trigger(player&)
+// The view's west bound closes at once; the door east shuts a moment later, as the music turns.
+grave4_rising_coffins::grave4_rising_coffins()
 {
-    g::view_l = 4416;
-    then(shut, 30);
+    opening = {.bound_l = 4416, .glide = Glide::none, .first_wave = shut, .first_delay = 30};
+    ending = {.music = {msc_explore_open3, 0.25, 30, 1}};
 }
 
-void grave4_event5::coffin_pair(int delay_left, int delay_right, bool phantoms)
+void grave4_rising_coffins::coffin_pair(int delay_left, int delay_right, bool phantoms)
 {
     const double hx = hero_x(x_mid);
     auto coffin = [&](double at, double side, int delay) {
@@ -240,14 +240,14 @@ void grave4_event5::coffin_pair(int delay_left, int delay_right, bool phantoms)
     coffin(phantoms ? zombie_right + 40 : zombie_right + rt::irandom_range(-48, 48), zombie_right, delay_right);
 }
 
-void grave4_event5::on_wave(int n)
+void grave4_rising_coffins::on_wave(int n)
 {
     switch (n) {
     case shut:
-        door_op("grave4_door11_2", exit_door::close_op);
+        barrier_r = find(BarrierAt::door("grave4_door11_2"));
+        barrier_r.close();
         then(coffins, 60);
-        core::music_stop(0, 0.25);
-        core::music_play(30, 1, msc_action_general1);
+        change_music(msc_action_general1, 0.25, 30, 1);
         break;
     case coffins: {
         const player* hero = the_hero();
@@ -290,25 +290,22 @@ void grave4_event5::on_wave(int n)
         if (!wait_until(grave5::monsters_in_bounds() == 0)) return;
         then(open_up, 120);
         break;
-    case open_up:
-        door_op("grave4_door11_2", exit_door::open_op);
-        core::music_stop(0, 0.25);
-        core::music_play(30, 1, msc_explore_open3);
-        finish();
-        break;
+    case open_up: end(); break;
     default: break;
     }
 }
 
 // ---- The ghost torch
 
-void grave4_event6::setup(rt::ClassSetup& c)
+void grave4_torch_arena::setup(rt::ClassSetup& c)
 {
     level_event::setup(c);
-    c.collides<&grave4_event6::touch_flame>();
+    c.collides<&grave4_torch_arena::touch_flame>();
 }
 
-void grave4_event6::on_create()
+grave4_torch_arena::grave4_torch_arena() { ending = {.open_r = BarrierAt::door("grave4_door10_2")}; }
+
+void grave4_torch_arena::on_create()
 {
     level_event::on_create();
     monster_y1 = y + 48;
@@ -316,7 +313,7 @@ void grave4_event6::on_create()
     x_center = x + 16;
 }
 
-void grave4_event6::touch_flame(ghost_torch_flame&)
+void grave4_torch_arena::touch_flame(ghost_torch_flame&)
 {
     if (active) return;
     active = true;
@@ -324,7 +321,7 @@ void grave4_event6::touch_flame(ghost_torch_flame&)
     then(hold_torch, 10);
 }
 
-void grave4_event6::on_wave(int n)
+void grave4_torch_arena::on_wave(int n)
 {
     struct Spot {
         double dx, dy;
@@ -397,16 +394,13 @@ void grave4_event6::on_wave(int n)
         then(open_up, 120);
         then(hold_torch, 10);
         break;
-    case open_up:
-        door_op("grave4_door10_2", exit_door::open_op);
-        finish();
-        break;
+    case open_up: end(); break;
     }
 }
 
 // ---- The cultists' hall
 
-void grave4_event10::on_create()
+void grave4_cult_hall::on_create()
 {
     level_event::on_create();
     const rt::Box b = box();
@@ -415,7 +409,7 @@ void grave4_event10::on_create()
     wave_number = wave_spawn = 0;
 }
 
-void grave4_event10::on_trigger(player&)
+void grave4_cult_hall::on_trigger(player&)
 {
     then(stream, 60);
     core::music_stop(0, 0.25);
@@ -423,7 +417,7 @@ void grave4_event10::on_trigger(player&)
     g::view_l = 4208;
 }
 
-void grave4_event10::on_wave(int n)
+void grave4_cult_hall::on_wave(int n)
 {
     // Each row is given 16 px over a floor line of the hall's, where its shelf or its slab may lie or not;
     // everything comes out with its feet on the floor under its spot, as a cultist or a lich that never falls

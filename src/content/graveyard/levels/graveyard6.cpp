@@ -1,13 +1,17 @@
 // The descent into the depths: its two door pairs and camera zones, one row each, its levers, the knights' pit,
-// the green-fire gallery, the vault and its door, and the room's presets (its finds and its floor fires' beats).
+// the green-fire gallery, the vault and its door, and the room's presets (its floor fires' beats).
 #include "content/graveyard/levels/graveyard6.hpp"
 
 #include "combat/player.hpp"
 #include "content/graveyard/grave_world.hpp"
+#include "content/graveyard/levels/grave5_hidden_vault.hpp"
+#include "content/graveyard/levels/grave5_knights_pit.hpp"
+#include "content/graveyard/levels/grave5_vault_unlock.hpp"
 #include "content/graveyard/levels/graveyard5.hpp"
 #include "content/graveyard/monsters/death_knight.hpp"
 #include "core/globals.hpp"
 #include "core/music.hpp"
+#include "rooms/room_graveyard6.hpp"
 #include "world/chests.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -25,27 +29,25 @@ MK_CLASS(grave5_lever1, lever_active)
 MK_CLASS(grave5_lever2, lever_active)
 MK_CLASS(grave5_lever2_1, grave5_lever2)
 MK_CLASS(grave5_lever2_2, grave5_lever2)
-MK_CLASS(grave5_event4, level_event)
+MK_CLASS(grave5_knights_pit, level_event)
 MK_CLASS(grave5_event_knight, rt::Instance)
-MK_CLASS(grave5_event5, event_chain)
-MK_CLASS(grave5_event2, level_event)
-MK_CLASS(grave5_event3, level_event)
+MK_CLASS(grave5_event5, scene)
+MK_CLASS(grave5_vault_unlock, level_event)
+MK_CLASS(grave5_hidden_vault, level_event)
 
 namespace {
 using namespace world;
+namespace area = rooms::room_graveyard6; // the areas the room source names
 
 const rt::Music msc_action_general4{"msc_action_general4"};
 const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"};
 const rt::Sound snd_small_impact_1{"snd_small_impact_1"};
 
 // Each door's bounds show the area its partner stands in: the arena at the foot, the upper levels above it.
-constexpr Bounds arena{2160, whole, grave6::arena_l, grave6::arena_r}, upper{0, grave6::upper_bot, 64, 784},
-    vault_side{0, grave6::upper_bot, 64, 640}, vault{0, grave6::upper_bot, 48, 656};
-
 const DoorTable doors{
-    door_pair("grave5_door1", {.open = true, .bounds = arena},
-              {.bounds = upper, .music = "msc_explore_dungeon3", .quick_save = true}),
-    door_pair("grave5_door2", {.bounds = vault_side}, {.open = true, .bounds = vault}),
+    door_pair("grave5_door1", {.open = true, .bounds = area::arena},
+              {.bounds = area::upper, .music = "msc_explore_dungeon3", .quick_save = true}),
+    door_pair("grave5_door2", {.bounds = area::vault_side}, {.open = true, .bounds = area::vault}),
 };
 
 // A zone test reads "when the hero is ..., these bounds; otherwise those".
@@ -122,14 +124,14 @@ void grave5_lever2::on_destroy()
 
 // ---- The knights' pit
 
-void grave5_event4::on_create()
+void grave5_knights_pit::on_create()
 {
     level_event::on_create();
     const rt::Box b = box();
     x_center = std::round((b.left + b.right) / 2.0);
 }
 
-void grave5_event4::on_trigger(player&)
+void grave5_knights_pit::on_trigger(player&)
 {
     core::music_stop(0, 0.5);
     core::music_play(60, 0.5, msc_action_general4);
@@ -139,7 +141,7 @@ void grave5_event4::on_trigger(player&)
     then(knights, 600);
 }
 
-void grave5_event4::on_wave(int n)
+void grave5_knights_pit::on_wave(int n)
 {
     switch (Wave(n)) {
     case knights:
@@ -153,7 +155,7 @@ void grave5_event4::on_wave(int n)
             wall_moving_set(w, w->x + 64, w->y, 0.5, 0);
         core::music_stop(0, 1);
         core::music_play(120, 2, msc_explore_dungeon3);
-        g::view_bot = grave6::upper_bot;
+        g::view_bot = area::upper.bot;
         finish();
         break;
     }
@@ -186,10 +188,9 @@ void grave5_event5::fire_on()
     g::view_l = grave6::fire_l;
     g::view_top = grave6::fire_top;
     level_event::glide_full();
-    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still,
-    // and so does everything that could strike him.
-    hold.take(Hold::still, *this);
-    g::monster_pause = true;
+    // The view goes down to the gallery, out of sight of the hero at the lever: while it is away he stands still
+    // and nothing can hurt him, while the sluice walls sink and the room's monsters go on.
+    hold.take(Hold::sheltered, *this);
     if (retract_plane* old = death_plane.get()) old->destroy();
     auto* plane = rt::create<retract_plane>(x, y + 16, layer());
     plane->xscale = 31;
@@ -230,7 +231,6 @@ void grave5_event5::on_wave(int)
 
 void grave5_event5::lit()
 {
-    g::monster_pause = false;
     hold.end();
     g::view_l = view_l_temp;
     g::view_top = view_top_temp;
@@ -246,7 +246,7 @@ void grave5_event5::fire_off()
     }
     rt::each<grave_green_fire>([](grave_green_fire& f) { f.active = false; });
     if (retract_plane* p = death_plane.get()) p->destroy();
-    g::view_bot = grave6::upper_bot;
+    g::view_bot = area::upper.bot;
     if (wall_moving* w = wall1.get()) wall_moving_set(w, w->x, wall1_y, 0, 1);
     if (wall_moving* w = wall2.get()) wall_moving_set(w, w->x, wall2_y, 0, 1);
     if (grave5_camera_change11* c = camera_change.get()) c->destroy();
@@ -254,14 +254,14 @@ void grave5_event5::fire_off()
 
 // ---- The vault
 
-void grave5_event2::on_trigger(player&)
+void grave5_vault_unlock::on_trigger(player&)
 {
     for (auto& r : all(rt::Class::find("grave5_door2_1")))
         if (rt::Instance* d = r.get()) d->timers[0] = 1;
     finish();
 }
 
-void grave5_event3::on_trigger(player&)
+void grave5_hidden_vault::on_trigger(player&)
 {
     remove_every(rt::Class::of<grave1_dkgray_cover1>());
     remove_every(rt::Class::of<grave5_fake_floor>());
@@ -269,10 +269,6 @@ void grave5_event3::on_trigger(player&)
 }
 
 // ---- Presets
-
-MK_PRESET(bonus_silver_3, grave5_silver21) { self.spot_number = 21; }
-MK_PRESET(bonus_silver_3, grave5_silver22) { self.spot_number = 22; }
-MK_PRESET(bonus_chest_item_closed, grave5_chest8) { self.spot_number = 8; }
 
 namespace {
 // The floor fires' beats: where in its cycle each starts, and how long it idles and burns.

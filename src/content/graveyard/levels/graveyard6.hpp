@@ -1,6 +1,7 @@
 // The descent into the depths, the Burial Grounds' sixth level: the great arena at its foot where the cult's
 // streams meet three waves and the vampire lord, the death knights' pit between two moving walls, the green-fire
 // gallery its lever pair lights and puts out, the lift lever, the hidden vault and the door it unlocks.
+// Its pieces and events are named grave5_, as the level's plan numbers them, not grave6_.
 #pragma once
 #include "content/graveyard/levels/grave_platforms.hpp"
 #include "core/hold.hpp"
@@ -10,13 +11,10 @@
 #include "world/moving_pieces.hpp"
 #include "world/trigger_box.hpp"
 
-struct player;
 struct death_knight;
 struct retract_plane;
 
 namespace grave6 {
-/// The arena's view while it is fought, the upper levels' floor line, and the bound the green fire keeps.
-inline constexpr double arena_l = 0, arena_r = 576, upper_bot = 2112;
 /// Where the fire gallery's two sluice walls stand at rest, and where its camera marker goes.
 inline constexpr double sluice1_x = 480, sluice2_x = 624, sluice_y = 1568;
 /// The gallery's view while its fires are being lit.
@@ -74,59 +72,12 @@ struct grave5_lever2_2 : grave5_lever2 {
 struct grave5_camera_change1 : rt::Instance {
     static constexpr int hero_in_view = 24; // px of the hero the view's floor shows at the least
     double camera_speed = 0.1;
-    rt::Ref<struct grave5_event1> arena;
+    rt::Ref<struct grave5_great_arena> arena;
     Hold hold;
 
     void on_create() override;
     void on_step() override;
     void on_draw() override {}
-};
-
-/// The great arena at the foot of the descent: three waves, each with a stream of cultists from the tiers, then
-/// the vampire lord in his swarm of bats; the way on opens once the arena is empty. Once grave5_event1.
-struct grave5_event1 : level_event {
-    enum Wave {
-        begin = 0,
-        next_gate = 1,
-        cultist_stream = 2,
-        wave_a = 3,
-        wave_b = 4,
-        wave_c = 5,
-        vampire_lord = 6,
-        the_end = 7,
-        open_up = 8,
-        exits = 9
-    };
-    int next_wave = 0;    // the wave the gate starts next
-    int monster_wave = 0; // the call inside the running wave
-    int cultist_wave = 0, cultist_wave_max = 14;
-    int cultist_spawn_side = 1;
-    static constexpr int cultist_spawn_points = 17;
-    int cultist_spawn_random = 0; // the tier spawned on last, 1 to cultist_spawn_points
-    double cultist_spawn_y = 0;   // the arena's floor, where every height is measured from
-
-    void on_create() override;
-    void on_trigger(player& hero) override;
-    void on_wave(int n) override;
-    /// The tier the next cultist comes from.
-    int next_spawn_point();
-
-private:
-    void stream();
-    void call_a();
-    void call_b();
-    void call_c();
-};
-
-/// The death knights' pit: they dig out one after another, and once none stands the walls either side slide
-/// apart. Once grave5_event4.
-struct grave5_event4 : level_event {
-    enum Wave { knights = 0, walls = 1 };
-    double x_center = 0;
-
-    void on_create() override;
-    void on_trigger(player& hero) override;
-    void on_wave(int n) override;
 };
 
 /// The first death knight to walk in here raises his shield less often and strikes slower.
@@ -137,9 +88,9 @@ struct grave5_event_knight : rt::Instance {
     void touch_knight(death_knight& k);
 };
 
-/// The green-fire gallery: lit from the west one column at a time while the run and its monsters wait, with a pit
-/// plane that carries a fallen hero back and the sluice walls down; put out again by the other lever.
-struct grave5_event5 : event_chain {
+/// The green-fire gallery: lit from the west one column at a time while the run waits and the hero is sheltered,
+/// with a pit plane that carries a fallen hero back and the sluice walls down; put out again by the other lever.
+struct grave5_event5 : scene {
     enum Operations { fire_on_op = 0, fire_off_op = 1 };
     enum Wave { light_next = 0 };
     rt::Ref<retract_plane> death_plane;
@@ -149,10 +100,11 @@ struct grave5_event5 : event_chain {
     bool walls_found = false;
     double wall1_y = 0, wall2_y = 0; // where the sluice walls rest while the gallery is out
 
+    // The lighting waits out a pause like the room's monsters, which go on while it shelters the hero.
     grave5_event5()
     {
         sprite = world::spr_trigger_box;
-        runs_while_paused = true; // the lighting goes on while it holds the monsters still
+        runs_while_paused = false;
     }
     void on_create() override { visible = false; }
     void on_user(int n) override;
@@ -163,14 +115,4 @@ struct grave5_event5 : event_chain {
 private:
     /// The lighting is done: the run goes on and the view comes back.
     void lit();
-};
-
-/// Unlocks the vault door on the hero's touch.
-struct grave5_event2 : level_event {
-    void on_trigger(player& hero) override;
-};
-
-/// Finds the hidden vault: its dark cover and the false floor over it go.
-struct grave5_event3 : level_event {
-    void on_trigger(player& hero) override;
 };

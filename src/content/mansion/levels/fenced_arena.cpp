@@ -19,20 +19,14 @@ void fenced_arena::fence(double left, double right)
         f->yscale = fence_height; // the field orients itself to its new height a few steps later
         *ref = f;
     }
-    wall1 = world::lay<wall_unstable>(x + left - 2, y + 32, 1, fence_height, electricity);
-    wall2 = world::lay<wall_unstable>(x + right + 2, y + 32, 1, fence_height, electricity);
+    barrier_l =
+        Barrier::fence(field1.get(), world::lay<wall_unstable>(x + left - 2, y + 32, 1, fence_height, electricity));
+    barrier_r =
+        Barrier::fence(field2.get(), world::lay<wall_unstable>(x + right + 2, y + 32, 1, fence_height, electricity));
 }
 
 void fenced_arena::shut_fields()
 {
     if (lightning_field* f = field1.get()) f->timers[lightning_field::shut_down] = 30;
     if (lightning_field* f = field2.get()) f->timers[lightning_field::shut_down] = 60;
-}
-
-void fenced_arena::take_down()
-{
-    restore_view();
-    wall1.destroy();
-    wall2.destroy();
-    finish();
 }

@@ -7,11 +7,10 @@ struct wall_unstable;
 
 struct fenced_arena : level_event {
     rt::Ref<lightning_field> field1, field2;
-    rt::Ref<wall_unstable> wall1, wall2;
-    /// Raises the fences at these offsets from the trigger's origin (the walls stand 2 px further out).
+    fenced_arena() { ending = {.view = ViewTo::restore}; }
+    /// Raises the fences at these offsets from the trigger's origin (the walls stand 2 px further out): the
+    /// arena's barriers.
     void fence(double left, double right);
-    /// The fields flicker out, the left one first.
+    /// The fields flicker out, the left one first; the ending then takes the walls away and gives the view back.
     void shut_fields();
-    /// The walls go and the view opens again.
-    void take_down();
 };

@@ -36,7 +36,6 @@ const ZoneTable frank_zones{
 
 // ---- What the rooms give their pieces
 
-MK_PRESET(bonus_silver_3, mansionf_silver7) { self.spot_number = 7; }
 MK_PRESET(checkpoint_inactive1, mansionf_checkpoint) { self.image = checkpoint_inactive1::alternative_look; }
 MK_PRESET(justice, mansionf_justice)
 {

@@ -30,10 +30,5 @@ const DoorTable doors{
 };
 } // namespace
 
-MK_PRESET(bonus_chest_item_closed, mansion1_bait_chest) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_1, mansion1_silver1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_2, mansion1_silver2) { self.spot_number = 2; }
-MK_PRESET(bonus_silver_2, mansion1_silver3) { self.spot_number = 3; }
-MK_PRESET(bonus_silver_3, mansion1_silver4) { self.spot_number = 4; }
 // The garden's brazier is lit in its second look, a lantern on the court's gatepost.
 MK_PRESET(checkpoint_inactive1, mansion1_checkpoint) { self.image = 1; }

@@ -46,11 +46,6 @@ const DoorTable doors{
 };
 } // namespace
 
-MK_PRESET(bonus_silver_3, mansion2_silver5) { self.spot_number = 5; }
-MK_PRESET(bonus_silver_2, mansion2_silver6) { self.spot_number = 6; }
-MK_PRESET(bonus_chest_item_closed, mansion2_chest2) { self.spot_number = 2; }
-MK_PRESET(bonus_chest_item_closed, mansion2_chest3) { self.spot_number = 3; }
-MK_PRESET(bonus_chest_item_closed, mansion2_chest4) { self.spot_number = 4; }
 // Two specimens asleep in their jars: ten minutes before they turn, fewer when hit.
 MK_PRESET(specimen, mansion2_jar_specimen1) { self.transform_cd = -36000; }
 MK_PRESET(specimen, mansion2_jar_specimen2) { self.transform_cd = -36000; }

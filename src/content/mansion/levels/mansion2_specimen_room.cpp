@@ -44,8 +44,7 @@ void mansion2_specimen_room::on_wave(int n)
         break;
     case way_out:
         if (!wait_until(none_alive<mutant>() && hx < x)) return;
-        mansion::open_door("mansion2_door4_1");
-        finish();
+        end();
         break;
     }
 }

@@ -8,6 +8,10 @@ struct mansion2_specimen_room : level_event {
     enum Wave { first_specimen = 0, second_specimen = 1, way_out = 2 };
 
     void on_step() override;
-    mansion2_specimen_room() { opening = {.first_wave = first_specimen, .first_delay = 240}; }
+    mansion2_specimen_room()
+    {
+        opening = {.first_wave = first_specimen, .first_delay = 240};
+        ending = {.open_r = BarrierAt::door("mansion2_door4_1")};
+    }
     void on_wave(int n) override;
 };

@@ -97,13 +97,3 @@ MK_PRESET(mansion_bell, mansion3_bell)
     self.timers[mansion_bell::lower_lever].cancel();
     self.wave_lenght = 27;
 }
-
-MK_PRESET(bonus_silver_2, mansion3_silver8) { self.spot_number = 8; }
-MK_PRESET(bonus_silver_2, mansion3_silver9) { self.spot_number = 9; }
-MK_PRESET(bonus_silver_2, mansion3_silver10) { self.spot_number = 10; }
-MK_PRESET(bonus_silver_1, mansion3_silver11) { self.spot_number = 11; }
-MK_PRESET(bonus_silver_1, mansion3_silver12) { self.spot_number = 12; }
-MK_PRESET(bonus_chest_item_closed, mansion3_chest5) { self.spot_number = 5; }
-MK_PRESET(bonus_chest_item_closed, mansion3_chest6) { self.spot_number = 6; }
-MK_PRESET(bonus_chest_item_closed, mansion3_chest7) { self.spot_number = 7; }
-MK_PRESET(bonus_chest_item_closed, mansion3_chest8) { self.spot_number = 8; }

@@ -30,10 +30,8 @@ void mansion3_book_arena::on_wave(int n)
 {
     switch (Wave(n)) {
     case shut_gate:
-        if (gate* g = found<gate>(-64, 0)) {
-            g->close();
-            gate_behind = g;
-        }
+        barrier_l = find(BarrierAt::gate(-64));
+        barrier_l.close();
         then(wake_hounds, 30);
         break;
     case wake_hounds:
@@ -78,8 +76,7 @@ void mansion3_book_arena::on_wave(int n)
         break;
     case open_up:
         view_r_temp = std::max(view_r_temp, g::view_r);
-        restore_view();
-        if (gate* g = gate_behind.get()) g->open();
+        end();
         if (auto* w = rt::Instance::place<wall_unstable>(cellar_wall_x, cellar_wall_y)) w->destroy();
         break; // it stays, holding the covers open
     }

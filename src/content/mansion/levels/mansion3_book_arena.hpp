@@ -4,7 +4,6 @@
 #pragma once
 #include "world/arena.hpp"
 
-struct gate;
 
 struct mansion3_book_arena : level_event {
     enum Wave { shut_gate = 0, wake_hounds = 1, reinforce = 2, calm = 3, open_covers = 4, open_up = 5 };
@@ -12,11 +11,11 @@ struct mansion3_book_arena : level_event {
     static constexpr double arena_l = 1072, arena_r = 1456; // the view it locks
     double cover = cover_closed;
     int sent = 0;
-    rt::Ref<gate> gate_behind;
 
     mansion3_book_arena()
     {
         opening = {.bound_l = arena_l, .bound_r = arena_r, .first_wave = shut_gate, .first_delay = 10};
+        ending = {.view = ViewTo::restore, .finish = false}; // it stays, holding the covers open
     }
     void on_create() override;
     void on_wave(int n) override;

@@ -44,17 +44,19 @@ void mansion3_gallery::on_wave(int n)
     // Every mage and armoured cultist takes its own scatter, so no two waves stand alike.
     const auto r = [] { return rnd(64); };
     switch (Wave(n)) {
-    case shut_in:
-        gate_a = found<gate>(272, 16);
-        gate_b = found<gate>(-336, 16);
-        if (gate* a = gate_a.get()) a->close();
-        if (gate* b = gate_b.get()) b->start_closed();
+    case shut_in: {
+        gate* front = found<gate>(272, 16);
+        gate* back = found<gate>(-336, 16);
+        if (front) front->close();
+        if (back) back->start_closed();
+        barrier_l = Barrier::gate(back), barrier_r = Barrier::gate(front);
         change_music(msc_action_general8, 0.25, 30, 1);
         then(cheshire, 60);
         then(specimens, 120);
         then(imp, 180);
         then(mages, 800);
         break;
+    }
     case specimens: {
         // The specimens belong to the mansion's front rooms; without them the gallery goes on without.
         const rt::Class marker = rt::Class::find("specimen_appear0");
@@ -108,14 +110,8 @@ void mansion3_gallery::on_wave(int n)
         change_music(msc_explore_open1, 1, 240, 3);
         then(open_back, 150);
         break;
-    case open_back:
-        if (gate* b = gate_b.get()) b->open();
-        then(open_front, 60);
-        break;
-    case open_front:
-        if (gate* a = gate_a.get()) a->open();
-        finish();
-        break;
+    case open_back: end(); break;
+    case open_front: break; // the ending's second half
     }
 }
 

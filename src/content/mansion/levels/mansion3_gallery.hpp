@@ -4,7 +4,6 @@
 #include "world/arena.hpp"
 
 struct fiend;
-struct gate;
 
 struct mansion3_gallery : level_event {
     enum Wave {
@@ -21,14 +20,17 @@ struct mansion3_gallery : level_event {
         open_front = 10,
     };
     static constexpr double half_width = 336;
-    rt::Ref<gate> gate_a, gate_b;
     rt::Ref<fiend> elite;
     bool empowered = false;
     bool darkened = false;
 
     static void setup(rt::ClassSetup& c);
     void on_create() override;
-    mansion3_gallery() { opening = {.first_wave = shut_in}; }
+    mansion3_gallery()
+    {
+        opening = {.first_wave = shut_in};
+        ending = {.halves = {.wave = open_front, .delay = 60}}; // the back gate, then the front one
+    }
     void on_wave(int n) override;
     void on_draw() override;
     void touch_fiend(fiend& f);

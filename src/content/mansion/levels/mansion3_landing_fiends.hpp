@@ -8,7 +8,7 @@ struct mansion3_landing_fiends : level_event {
     mansion3_landing_fiends()
     {
         opening = {.bound_r = 1392, .first_wave = first};
-        ending = {.restore_view = true, .gate_dx = 400, .open_gate = true};
+        ending = {.view = ViewTo::restore, .open_r = BarrierAt::gate(400)};
     }
     void on_wave(int n) override;
 };

@@ -80,8 +80,7 @@ void mansion3_pit_arena::on_wave(int n)
         then(open_up, 60);
         break;
     case open_up:
-        if (view_l_temp >= 0) g::view_l = view_l_temp; // the side the opening closed, at once
-        if (auto* g = found<gate>(-192, -32)) g->open();
+        end();
         then(burn_out, 30);
         break;
     case burn_out: {

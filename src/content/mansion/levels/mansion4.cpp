@@ -66,11 +66,6 @@ struct mansion4_cover_black : rt::Instance {
 };
 MK_CLASS(mansion4_cover_black, rt::Instance)
 
-// The mission's records count these spots.
-MK_PRESET(bonus_silver_1, mansion4_silver13) { self.spot_number = 13; }
-MK_PRESET(bonus_silver_2, mansion4_silver14) { self.spot_number = 14; }
-MK_PRESET(bonus_chest_item_inactive, mansion4_chest9) { self.spot_number = 9; }
-
 // The lift arena's right lift brings its cultists up from below.
 MK_PRESET(monster_elevator, mansion4_arena_lift)
 {

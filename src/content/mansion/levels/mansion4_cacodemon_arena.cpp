@@ -24,6 +24,6 @@ void mansion4_cacodemon_arena::on_wave(int n)
         shut_fields();
         then(open_up, 75);
         break;
-    case open_up: take_down(); break;
+    case open_up: end(); break;
     }
 }

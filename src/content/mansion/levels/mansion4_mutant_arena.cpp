@@ -37,7 +37,7 @@ void mansion4_mutant_arena::on_wave(int n)
         // The watcher leaves soon after the floor is won.
         if (timers[reptile_leaves] > 1) timers[reptile_leaves] = 30;
         break;
-    case open_up: take_down(); break;
+    case open_up: end(); break;
     case reptile_watch:
         reptile = rt::create_at_depth<reptile_unlock2>(x, y, 600);
         then(reptile_leaves, 750);

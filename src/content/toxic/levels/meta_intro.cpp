@@ -247,7 +247,6 @@ void toxic_lvlm_maggot1::on_animation_end()
 MK_ROOM_CODE(room_meta_intro) { rt::layer_or_create("Containers_Dead", 210); }
 
 MK_PRESET(ceiling_drop, toxicm_drip) { self.particle_drop = pt::drop_dk_green; }
-MK_PRESET(bonus_silver_1, toxicm_silver21) { self.spot_number = 21; }
 MK_PRESET(justice, toxicm_justice)
 {
     self.justice_score_max = 7500;

@@ -227,10 +227,6 @@ MK_PRESET(justice, toxics_justice)
 }
 MK_PRESET(ceiling_drop, toxics_drips1) { self.particle_drop = pt::drop_dk_green; }
 MK_PRESET(ceiling_drop, toxics_drips2) { self.particle_drop = pt::drop_dk_green; }
-// The mission's records count these spots.
-MK_PRESET(bonus_chest_item_closed, toxics_chest4) { self.spot_number = 4; }
-MK_PRESET(bonus_silver_1, toxics_silver9) { self.spot_number = 9; }
-MK_PRESET(bonus_silver_1, toxics_silver10) { self.spot_number = 10; }
 
 MK_PRESET(player_elevator, toxics_lift)
 {

@@ -79,14 +79,6 @@ MK_PRESET(gate, toxic1_arena_gate_front)
     self.start_closed();
 }
 
-MK_PRESET(bonus_silver_1, toxic1_silver1) { self.spot_number = 1; }
-MK_PRESET(bonus_silver_2, toxic1_silver2) { self.spot_number = 2; }
-MK_PRESET(bonus_silver_2, toxic1_silver3) { self.spot_number = 3; }
-MK_PRESET(bonus_silver_2, toxic1_silver4) { self.spot_number = 4; }
-MK_PRESET(bonus_silver_2, toxic1_silver5) { self.spot_number = 5; }
-MK_PRESET(bonus_chest_item_closed, toxic1_chest1) { self.spot_number = 1; }
-MK_PRESET(bonus_chest_item_closed, toxic1_chest2) { self.spot_number = 2; }
-
 // The drum by the last gallery's door has a small charge: enough for the crack, not for the hero across the hall.
 MK_PRESET(exploding_barrel, toxic1_small_drum) { self.explode_radius = 8; }
 

@@ -1,5 +1,6 @@
 // Slimes asleep on the bed of the pump pool: 30 steps after the acid has left the ambush's box (drained below
-// it, or gone), six of them lie on the bed, to rise as the hero comes down to them. Once toxic1_event2.
+// it, or gone), six of them lie on the bed, to rise as the hero comes down to them.
+// Once toxic1_event2.
 #pragma once
 #include "world/level_events.hpp"
 

@@ -1,6 +1,7 @@
 // The crane yard's lever: shot from the tunnel roof, it pulls the view back over to the crane, which swings
 // and knocks the plug out of the tunnel's mouth, then gives the view back. The monsters stand still while the
-// view is away; the hero keeps his controls. Once toxic1_event5.
+// view is away; the hero keeps his controls.
+// Once toxic1_event5.
 #pragma once
 #include "combat/terrain_classes.hpp"
 #include "core/hold.hpp"

@@ -12,7 +12,6 @@
 #include "monsters/cultist/cultist4.hpp"
 #include "monsters/viper/viper.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 
 MK_CLASS(toxic1_cultist_arena, level_event)
 
@@ -24,6 +23,12 @@ const rt::Music msc_explore_open2{"msc_explore_open2"};
 toxic1_cultist_arena::toxic1_cultist_arena()
 {
     opening = {.music = {msc_action_general6, 1, 90, 0.25}, .first_wave = cultists, .first_delay = 75};
+    // The doors down open a second apart, the music falling quiet with the first and changing with the second.
+    ending = {.open_l = BarrierAt::door("toxic1_door4_1"),
+              .open_r = BarrierAt::door("toxic1_door5_1"),
+              .music = {msc_explore_open2, 1, 60, 2},
+              .fade_first = true,
+              .halves = {.wave = second_door, .delay = 60}};
 }
 
 void toxic1_cultist_arena::on_create()
@@ -44,11 +49,6 @@ int toxic1_cultist_arena::in_bounds()
 }
 
 double toxic1_cultist_arena::jitter() const { return rt::irandom_range(-random_x, random_x); }
-
-void toxic1_cultist_arena::open_door(const char* name)
-{
-    if (auto* door = static_cast<exit_door*>(rt::Class::find(name).first())) door->open();
-}
 
 void toxic1_cultist_arena::on_wave(int n)
 {
@@ -111,15 +111,7 @@ void toxic1_cultist_arena::on_wave(int n)
         if (!wait_until(in_bounds() == 0)) return;
         then(first_door, 90);
         break;
-    case first_door:
-        open_door("toxic1_door4_1");
-        core::music_stop(0, 1);
-        then(second_door, 60);
-        break;
-    case second_door:
-        open_door("toxic1_door5_1");
-        core::music_play(60, 2, msc_explore_open2);
-        finish();
-        break;
+    case first_door: end(); break;
+    case second_door: break; // the ending's second half
     }
 }

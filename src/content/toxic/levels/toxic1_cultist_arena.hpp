@@ -1,6 +1,7 @@
 // The cultists' loft: its first touch brings eight cultists with two chain cultists among them, pairs of
 // wyverns from the rafters, vipers with armoured cultists, and last two phantom vipers; once the loft is clear
-// its two doors down to the filter hall open. The view stays as it is. Once toxic1_event3.
+// its two doors down to the filter hall open. The view stays as it is.
+// Once toxic1_event3.
 #pragma once
 #include "world/arena.hpp"
 
@@ -31,5 +32,4 @@ struct toxic1_cultist_arena : level_event {
 
 private:
     double jitter() const;
-    static void open_door(const char* name);
 };

@@ -1,6 +1,7 @@
 // The pump house of the works' first level: the pistons that the drain sets pumping, the wall screen that
 // shows the pool's level, the lever that starts the drain, and the drain itself, which empties the pool that
-// bars the way and wakes the slimes sleeping on its bed. Once toxic1_event4.
+// bars the way and wakes the slimes sleeping on its bed.
+// Once toxic1_event4.
 #pragma once
 #include "content/toxic/toxic_monitor.hpp"
 #include "core/hold.hpp"

@@ -6,7 +6,6 @@
 #include "core/globals.hpp"
 #include "monsters/acid/acid_spitter.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 #include "world/gates.hpp"
 #include "world/level_camera.hpp"
 
@@ -19,13 +18,27 @@ const rt::Music msc_explore_open2{"msc_explore_open2"};
 
 toxic1_slime_arena::toxic1_slime_arena()
 {
-    opening = {.music = {msc_action_general1, 2, 150, 0.25}, .first_wave = stream, .first_delay = 75};
+    // The back gate lifts and the view opens on its side; the front one and the other side follow.
+    ending = {.view = ViewTo::door_view,
+              .view_door = "toxic1_door1_2",
+              .glide = Glide::full,
+              .open_l = BarrierAt::gate(back_gate_dx),
+              .open_r = BarrierAt::gate(front_gate_dx),
+              .music = {msc_explore_open2, 0.25, 60, 2},
+              .halves = {.wave = front_gate, .delay = 45}};
 }
 
 void toxic1_slime_arena::on_create()
 {
     level_event::on_create();
     x_mid = x + 176;
+    opening = {.shut_l = BarrierAt::gate(back_gate_dx),
+               .bound_l = x + bounds_l,
+               .bound_r = x + bounds_r,
+               .glide = Glide::full,
+               .music = {msc_action_general1, 2, 150, 0.25},
+               .first_wave = stream,
+               .first_delay = 75};
 }
 
 // It starts only once the hero, coming from the left, is past its right edge.
@@ -33,13 +46,6 @@ bool toxic1_slime_arena::ready() const
 {
     const player* hero = the_hero();
     return hero && hero->x > box().right;
-}
-
-void toxic1_slime_arena::on_trigger(player&)
-{
-    if (gate* back = found<gate>(back_gate_dx)) back->close();
-    lock_view(x + bounds_l, x + bounds_r);
-    glide_full();
 }
 
 int toxic1_slime_arena::in_bounds() { return objects_in_area<monster>(g::view_l, g::view_top, g::view_r, g::view_bot); }
@@ -78,16 +84,6 @@ void toxic1_slime_arena::batch()
         p += rt::choose({1, 2});
         if (p > top) p -= top + 1;
     }
-}
-
-void toxic1_slime_arena::camera_from_door(bool left)
-{
-    const auto* door = static_cast<exit_door*>(rt::Class::find("toxic1_door1_2").first());
-    if (!door) return;
-    if (left)
-        g::view_l = door->camera_view_l;
-    else
-        g::view_r = door->camera_view_r;
 }
 
 void toxic1_slime_arena::on_wave(int n)
@@ -148,17 +144,7 @@ void toxic1_slime_arena::on_wave(int n)
         if (!wait_until(in_bounds() == 0)) return;
         then(back_gate, 90);
         break;
-    case back_gate:
-        if (gate* g = found<gate>(back_gate_dx)) g->open();
-        camera_from_door(true);
-        then(front_gate, 45);
-        break;
-    case front_gate:
-        if (gate* g = found<gate>(front_gate_dx)) g->open();
-        camera_from_door(false);
-        glide_full();
-        change_music(msc_explore_open2, 0.25, 60, 2);
-        finish();
-        break;
+    case back_gate: end(); break;
+    case front_gate: break; // the ending's second half
     }
 }

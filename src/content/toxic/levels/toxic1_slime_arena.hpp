@@ -1,7 +1,8 @@
 // The slime arena in the works' hall: crossing its trigger from the left shuts the gate behind the hero and
 // holds the view on the 480 px between the gates. Small slimes rise from the floor, the scaffold's catwalks
 // and the plinth in batches of four, broken by four waves (medium slimes, two spitters, three spitters, five
-// medium slimes); once all is dead both gates open, the back one first. Once toxic1_event1.
+// medium slimes); once all is dead both gates open, the back one first.
+// Once toxic1_event1.
 #pragma once
 #include "world/arena.hpp"
 
@@ -32,7 +33,6 @@ struct toxic1_slime_arena : level_event {
     toxic1_slime_arena();
     void on_create() override;
     bool ready() const override;
-    void on_trigger(player& hero) override;
     void on_wave(int n) override;
 
     /// The line of a row: the floor, raised by the row's height.
@@ -44,5 +44,4 @@ private:
     void batch();
     double jitter() const;
     rt::Instance* slime(rt::Class marker, double at, int row, int delay, bool merging, bool merging_parts = true);
-    void camera_from_door(bool left);
 };

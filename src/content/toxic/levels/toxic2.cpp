@@ -72,10 +72,6 @@ MK_PRESET(toxic2_event_contamination, toxic2_display_4)
 
 MK_PRESET(camera_change, toxic2_camera_change7_1) { self.view_r = 1552; }
 
-MK_PRESET(bonus_silver_2, toxic2_silver6) { self.spot_number = 6; }
-MK_PRESET(bonus_chest_item_closed, toxic2_chest3) { self.spot_number = 3; }
-MK_PRESET(bonus_silver_2, toxic2_silver7) { self.spot_number = 7; }
-MK_PRESET(bonus_silver_2, toxic2_silver8) { self.spot_number = 8; }
 MK_PRESET(checkpoint_inactive1, toxic2_checkpoint) { self.image = 1; }
 
 MK_ROOM_CODE(room_toxic2)

@@ -59,6 +59,8 @@ void toxic2_flooded_arena::on_create()
 {
     level_event::on_create();
     x_mid = x + 176;
+    // The exit wall stands at the floor's right edge, which only the placed box gives.
+    ending = {.open_r = BarrierAt::shutter(box().right - x, -96, 48), .music = {msc_explore_dungeon2, 0.5, 90, 2}};
     slime_side = rt::choose({-1, 1});
     se1 = rt::particle_emitter_create(g::se_system1);
 }
@@ -173,7 +175,7 @@ void toxic2_flooded_arena::on_wave(int n)
     case wyvern: {
         if (wyverns == 3) wyvern_side = hx < x_mid + 0.5 ? 1 : -1;
         const double at = x_mid + wyvern_side * rt::irandom_range(64, 128);
-        summon<wyvern_appear0>(at, b.bottom - 76, 5, -wyvern_side);
+        summon<wyvern_appear0>(at, above(4.75), 5, -wyvern_side);
         wyvern_side = -wyvern_side;
         if (--wyverns > 0) return again(90);
         resume_waves(320);
@@ -212,15 +214,11 @@ void toxic2_flooded_arena::on_wave(int n)
         if (!wait_until(in_bounds() == 0)) return;
         then(way_on, 90);
         break;
-    case way_on: {
-        if (auto* wall = found<wall_moving>(b.right - x, -96)) wall_moving_set(wall, wall->x, wall->y - 48, 0, 0.5);
+    case way_on:
         rt::each<toxic_light_rg>([](toxic_light_rg& l) { l.timers[toxic_light_rg::all_clear] = 15; });
-        core::music_stop(0, 0.5);
-        core::music_play(90, 2, msc_explore_dungeon2);
         toxic::remove_all<toxic2_rising_acid>();
-        destroy();
+        end();
         break;
-    }
     }
 }
 

@@ -3,7 +3,7 @@
 // falls back to leave spitters, armoured cultists and two pairs of large slimes; clearing it raises the exit
 // wall. In the elite arena an elite cat rises out of the acid, then two, while small slimes keep coming; each
 // elite splits into two small slimes as it dies. Clearing it drains the acid, raises the door walls and gives the
-// view back. Once toxic2_event3 and toxic2_event4.
+// view back.
 #pragma once
 #include "content/toxic/toxic_monitor.hpp"
 #include "runtime/particles/particles.hpp"
@@ -12,7 +12,8 @@
 struct toxic_acid;
 struct cheshire;
 
-/// Started by the rising acid, never by the hero.
+/// The flooded floor, started by the rising acid, never by the hero.
+/// Once toxic2_event3.
 struct toxic2_flooded_arena : level_event {
     enum Wave {
         small_slime = 0,
@@ -57,6 +58,8 @@ private:
     void resume_waves(int steps);
 };
 
+/// The elite arena.
+/// Once toxic2_event4.
 struct toxic2_elite_arena : level_event {
     enum Wave {
         empty = 0,

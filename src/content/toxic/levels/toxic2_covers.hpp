@@ -38,7 +38,8 @@ struct toxic2_cover_black2 : toxic2_cover {
 };
 
 /// The hanger over the way east: once the hero has come by, it throws more often, and while it hangs in view it
-/// drops acid bombs as the bomb elite it was made. Once toxic2_event5.
+/// drops acid bombs as the bomb elite it was made.
+/// Once toxic2_event5.
 struct toxic2_hanger_switch : rt::Instance {
     enum Timers { gone = 0 };
     bool active = false;

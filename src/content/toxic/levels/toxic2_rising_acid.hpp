@@ -1,8 +1,7 @@
 // The works' second level's climb out of rising acid. At the foot of the shaft the door shuts behind the hero,
 // the alarm sounds four times and the acid starts to climb floor by floor: each floor's contamination display
 // counts down to the next rise, clearing a floor slides the hatch in its ceiling, and reaching the floor above
-// raises the acid behind him. A display that runs out floods the floor he is still on. Once toxic2_event1 (the
-// controller) and toxic2_event2 (the floors).
+// raises the acid behind him. A display that runs out floods the floor he is still on.
 #pragma once
 #include "core/hold.hpp"
 #include "runtime/asset.hpp"
@@ -20,6 +19,7 @@ inline const rt::Sprite spr_toxic_light_rg{"spr_toxic_light_rg"};
 inline const rt::Sound snd_toxic_alarm{"snd_toxic_alarm"};
 
 /// The rising-acid controller: a trigger at the foot of the shaft.
+/// Once toxic2_event1.
 struct toxic2_rising_acid : timed_trigger {
     enum Timers { shut_in = 0, alarm = 1, countdown = 2, floor_check = 3, alarm_again = 4 };
     enum Operations { raise_acid_op = 0 };
@@ -47,6 +47,7 @@ struct toxic2_rising_acid : timed_trigger {
 };
 
 /// A floor's trigger: the hero standing on it (or landing on it a step after touching) has reached that floor.
+/// Once toxic2_event2.
 struct toxic2_floor_trigger : rt::Instance {
     enum Timers { left_it = 0, resume = 1 };
     enum Operations { reach_floor_op = 0 };

@@ -107,7 +107,7 @@ const ZoneTable zones{
     // The ladder up from the settling tanks into the control room's floor: that floor's view above it, the
     // tanks' below.
     camera_zone("toxic3_camera_change16", hero_y < zone_y, {.top = 624, .bot = 848, .l = 5154, .r = 5968},
-                {.top = 896, .bot = 1408, .l = 4784, .r = 6096}),
+                area_view(area::tanks)),
 };
 
 level_camera* camera() { return rt::first<level_camera>(); }
@@ -204,16 +204,6 @@ MK_PRESET(ceiling_drop, toxic3_drip4)
 }
 
 MK_PRESET(camera_change, toxic3_camera_change14) { self.view_l = rooms::room_toxic3::tanks.l; }
-
-MK_PRESET(bonus_silver_2, toxic3_silver11) { self.spot_number = 11; }
-MK_PRESET(bonus_silver_1, toxic3_silver12) { self.spot_number = 12; }
-MK_PRESET(bonus_silver_2, toxic3_silver13) { self.spot_number = 13; }
-MK_PRESET(bonus_silver_2, toxic3_silver14) { self.spot_number = 14; }
-MK_PRESET(bonus_silver_2, toxic3_silver15) { self.spot_number = 15; }
-MK_PRESET(bonus_silver_1, toxic3_silver16) { self.spot_number = 16; }
-MK_PRESET(bonus_silver_3, toxic3_silver17) { self.spot_number = 17; }
-MK_PRESET(bonus_chest_item_closed, toxic3_chest5) { self.spot_number = 5; }
-MK_PRESET(bonus_chest_item_closed, toxic3_chest6) { self.spot_number = 6; }
 
 // ---- the start on the roof
 

@@ -2,7 +2,6 @@
 
 #include "combat/breakable.hpp"
 #include "combat/player.hpp"
-#include "content/toxic/levels/works_pieces.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "core/music.hpp"
@@ -10,9 +9,7 @@
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/crawler/parasite.hpp"
 #include "monsters/cultist/cultist_host.hpp"
-#include "world/exit_door.hpp"
 #include "world/level_events.hpp"
-#include "world/moving_pieces.hpp"
 
 MK_CLASS(toxic3_intake_arena, level_event)
 
@@ -22,7 +19,16 @@ const rt::Music msc_explore_dungeon2{"msc_explore_dungeon2"};
 constexpr double shutter_drop = 64;
 } // namespace
 
-toxic3_intake_arena::toxic3_intake_arena() = default;
+toxic3_intake_arena::toxic3_intake_arena()
+{
+    // The shutter lifts and the right bound comes back; a second later the far door opens on the new track.
+    ending = {.view = ViewTo::restore,
+              .glide = Glide::none,
+              .open_l = BarrierAt::door("toxic3_door6_1"),
+              .music = {msc_explore_dungeon2, 1, 60, 2},
+              .fade_first = true,
+              .halves = {.wave = open_door, .delay = 60, .first_side = right}};
+}
 
 void toxic3_intake_arena::on_create()
 {
@@ -35,10 +41,8 @@ void toxic3_intake_arena::start_arena()
     if (active) return;
     active = true;
     then(settle, 10);
-    if (rt::Instance* w = found<wall_moving>(x_right - x, -96)) {
-        door = w;
-        wall_moving_set(w, w->x, w->y + shutter_drop, 0, 0.5);
-    }
+    barrier_r = find(BarrierAt::shutter(x_right - x, -96, shutter_drop));
+    barrier_r.close();
     core::music_stop(0, 3);
 }
 
@@ -89,8 +93,7 @@ void toxic3_intake_arena::on_wave(int n)
     case settle:
         // The host is still waking.
         if (!wait_until(!rt::exists<player_pause_marker>())) return;
-        view_r_temp = g::view_r;
-        g::view_r = x_right + 16;
+        lock_view(world::keep, x_right + 16, Glide::none);
         core::music_play(15, 0.25, msc_action_general4);
         then(parasites, 15);
         then(hosts, 180);
@@ -121,16 +124,7 @@ void toxic3_intake_arena::on_wave(int n)
         if (!wait_until(breakables_in_bounds() == 0)) return;
         then(reopen, 90);
         break;
-    case reopen:
-        toxic::shift_shutter(door, -shutter_drop, 0.5);
-        g::view_r = view_r_temp;
-        core::music_stop(0, 1);
-        then(open_door, 60);
-        break;
-    case open_door:
-        if (auto* d = static_cast<exit_door*>(rt::Class::find("toxic3_door6_1").first())) d->open();
-        core::music_play(60, 2, msc_explore_dungeon2);
-        finish();
-        break;
+    case reopen: end(); break;
+    case open_door: break; // the ending's second half
     }
 }

@@ -16,9 +16,7 @@ struct toxic3_intake_arena : level_event {
         reopen = 6,
         open_door = 7
     };
-    rt::Ref<> door;         // the shutter it drops
-    double x_right = 0;     // the arena's east edge
-    double view_r_temp = 0; // the right bound before the arena closed it
+    double x_right = 0; // the arena's east edge
     double parasite_x[4] = {152, -152, 72, -72};
     int host_wave = 1; // the host wave about to come
 

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-MK_CLASS(toxic3_lights_out, event_chain)
+MK_CLASS(toxic3_lights_out, scene)
 
 namespace {
 const rt::Music msc_action_general9{"msc_action_general9"};
@@ -24,6 +24,7 @@ toxic3_lights_out::toxic3_lights_out()
 {
     sprite = world::spr_trigger_box; // its box, for the room; never shown
     visible = false;
+    runs_while_paused = false; // the dark waits out a pause of the monsters like the room's other events
 }
 
 const world::Bounds& toxic3_lights_out::hall() { return rooms::room_toxic3::annex_hall; }
@@ -45,7 +46,7 @@ void toxic3_lights_out::on_step()
 {
     if (player_invul)
         if (player* h = the_hero()) h->hit_cd = h->hit_cd_max - 2;
-    event_chain::on_step();
+    scene::on_step();
 }
 
 void toxic3_lights_out::on_wave(int n)
@@ -80,7 +81,7 @@ void toxic3_lights_out::on_wave(int n)
     case reopen:
         if (exit_door* d = annex_door()) d->open();
         core::music_stop(0, 1);
-        destroy();
+        end();
         break;
     }
 }

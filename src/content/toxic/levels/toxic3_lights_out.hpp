@@ -6,7 +6,7 @@
 #include "world/level_events.hpp"
 #include "world/passage.hpp"
 
-struct toxic3_lights_out : event_chain {
+struct toxic3_lights_out : scene {
     enum Wave { shut_in = 0, wake_all = 1, cleared = 2, reopen = 3, harm_again = 4 };
     enum Operations { power_cut_op = 0 };
     bool player_invul = false;

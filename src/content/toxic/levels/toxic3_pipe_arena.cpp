@@ -25,6 +25,7 @@ constexpr double drums_in_front = 5; // the drums' layer lies this much nearer t
 toxic3_pipe_arena::toxic3_pipe_arena()
 {
     opening = {.music = {msc_action_general6, 2, 150, 0.25}, .first_wave = controller, .first_delay = 160};
+    ending = {.music = {msc_explore_dungeon2, 1, 75, 1}};
 }
 
 void toxic3_pipe_arena::on_create()
@@ -154,15 +155,13 @@ void toxic3_pipe_arena::on_wave(int n)
     }
     case ram: summon<ram_appear0>(x_mid + 140, floor() + (rnd(1) == 0 ? 0 : 32), 5, -1); break;
     case the_end:
-        core::music_stop(0, 1);
-        core::music_play(75, 1, msc_explore_dungeon2);
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("toxic3_camera_change14").first()))
             zone->view_l = toxic3::pipe_arena_opened_l;
         g::view_l = toxic3::pipe_arena_opened_l;
-        if (rt::Instance* w = rt::world().nearest(rt::Class::find("toxic_wall_movable1"), x, y))
-            wall_moving_set(w, w->x, w->y - 48, 0, 0.5);
+        // The shutter nearest the arena is the room's own: the arena only lifts it.
+        barrier_r = Barrier::shutter(rt::world().nearest(rt::Class::find("toxic_wall_movable1"), x, y), 48);
         if (rt::Layer l = rt::find_layer("Breakables1")) rt::destroy_layer(l);
-        finish();
+        end();
         break;
     }
 }

@@ -42,7 +42,7 @@ const DoorTable doors{
 // A zone test reads "when the hero is ..., these bounds; otherwise those".
 const ZoneTable zones{
     camera_zone("toxic4_camera_change1", hero_y > zone_y, {.top = 288, .bot = 752, .l = 880, .r = 1744},
-                {.top = 0, .bot = 448, .l = 656, .r = 1488}),
+                area_view(area::press_hall)),
     camera_zone("toxic4_camera_change2", hero_x > zone_x, {.top = 352}, {.top = 288}, no_glide),
     // The ladder up to the catwalk hall: the view spans both while he climbs, then keeps to the one he reached.
     deferred_zone("toxic4_camera_change3", {.top = 112, .l = 880, .r = 2240}, 1, hero_y < zone_y,
@@ -61,7 +61,7 @@ const ZoneTable zones{
     camera_zone("toxic4_camera_change11", hero_x < zone_x + 32, {.top = 352, .l = 880, .r = 1744},
                 {.top = 112, .l = 1488, .r = 2240}),
     // The way from the catwalk hall into the tower: the tower's view beyond it, the hall's on this side.
-    camera_zone("toxic4_tower_way_in", hero_x > zone_x, {.top = 336, .bot = 624, .l = 2288, .r = 2672},
+    camera_zone("toxic4_tower_way_in", hero_x > zone_x, area_view(area::tower),
                 {.top = 112, .bot = 352, .l = 1488, .r = 2240}),
 };
 } // namespace
@@ -152,7 +152,3 @@ TOXIC4_DRIP(toxic4_drip4)
 TOXIC4_DRIP(toxic4_drip5)
 TOXIC4_DRIP(toxic4_drip6)
 #undef TOXIC4_DRIP
-
-MK_PRESET(bonus_silver_2, toxic4_silver18) { self.spot_number = 18; }
-MK_PRESET(bonus_silver_2, toxic4_silver19) { self.spot_number = 19; }
-MK_PRESET(bonus_silver_2, toxic4_silver20) { self.spot_number = 20; }

@@ -10,7 +10,6 @@
 #include "monsters/fiend/fiend.hpp"
 #include "monsters/imp/imp.hpp"
 #include "runtime/random.hpp"
-#include "world/moving_pieces.hpp"
 
 MK_CLASS(toxic4_cultist_stream, level_event)
 
@@ -28,20 +27,23 @@ void toxic4_cultist_stream::on_create()
     x_mid = x + box().width() / 2;
     monster_y = above(2);
     wave_side = rt::irandom(1) == 0 ? -1 : 1;
+    // The shutters stand by the hall's middle, which only the placed box gives.
+    const double mid = x_mid - x;
+    opening = {.shut_l = BarrierAt::shutter(mid - 384, -112, shutter_drop),
+               .shut_r = BarrierAt::shutter(mid + 368, -112, shutter_drop),
+               .view_l = -view_max,
+               .view_r = view_max,
+               .glide = Glide::none,
+               .first_wave = music,
+               .first_delay = 90};
+    ending = {.view = ViewTo::restore,
+              .glide = Glide::none,
+              .music = {msc_explore_dungeon2, MusicChange::playing_on, 60, 2},
+              .halves = {.wave = open_east, .delay = 60}};
 }
 
-void toxic4_cultist_stream::on_trigger(player&)
-{
-    then(music, 90);
-    for (auto [ref, dx] : {std::pair{&door1, 368.0}, std::pair{&door2, -384.0}})
-        if (rt::Instance* w = found<wall_moving>(x_mid + dx - x, -112)) {
-            *ref = w;
-            wall_moving_set(w, w->x, w->y + shutter_drop, 0, 0.5);
-        }
-    view_l_temp = g::view_l, view_r_temp = g::view_r;
-    g::view_l = x_mid - view_max, g::view_r = x_mid + view_max;
-    core::music_stop(0, 1);
-}
+// The hall falls quiet at once; its own track comes with the first wave.
+void toxic4_cultist_stream::on_trigger(player&) { core::music_stop(0, 1); }
 
 void toxic4_cultist_stream::on_touch(player&)
 {
@@ -91,17 +93,8 @@ void toxic4_cultist_stream::on_wave(int n)
         spawning = false;
         then(open_west, 90);
         break;
-    case open_west:
-        toxic::shift_shutter(door2, -shutter_drop, 0.5);
-        g::view_l = view_l_temp;
-        then(open_east, 60);
-        break;
-    case open_east:
-        toxic::shift_shutter(door1, -shutter_drop, 0.5);
-        g::view_r = view_r_temp;
-        core::music_play(60, 2, msc_explore_dungeon2);
-        finish();
-        break;
+    case open_west: end(); break;
+    case open_east: break; // the ending's second half
     case widen:
         if (!spawning) return;
         g::view_l = x_mid - view_max, g::view_r = x_mid + view_max;

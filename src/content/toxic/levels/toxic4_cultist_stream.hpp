@@ -9,7 +9,6 @@ struct toxic4_cultist_stream : level_event {
     enum Wave { music = 0, spawn = 1, cleared = 2, open_west = 3, open_east = 4, widen = 11 };
     bool spawning = true;
     bool touched_before = false;
-    rt::Ref<> door1, door2; // the east and the west shutter
     double view_max = 384;
     int waves = 31;
     int wave_side = 1;

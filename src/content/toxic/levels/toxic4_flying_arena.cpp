@@ -6,7 +6,6 @@
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/demon/cacodemon.hpp"
 #include "runtime/random.hpp"
-#include "world/moving_pieces.hpp"
 
 MK_CLASS(toxic4_flying_arena, level_event)
 
@@ -14,24 +13,22 @@ namespace {
 constexpr double half_view = 192, shutter_drop = 64;
 }
 
-toxic4_flying_arena::toxic4_flying_arena() = default;
-
 void toxic4_flying_arena::on_create()
 {
     level_event::on_create();
     x_mid = x + box().width() / 2;
     wave_side = rt::irandom(1) == 0 ? -1 : 1;
-}
-
-void toxic4_flying_arena::on_trigger(player&)
-{
-    then(spawn, 90);
-    if (rt::Instance* w = found<wall_moving>(x_mid - half_view - x, -32)) {
-        door1 = w;
-        wall_moving_set(w, w->x, w->y + shutter_drop, 0, 1);
-    }
-    door2 = found<wall_moving>(x_mid + 176 - x, 32);
-    lock_view(x_mid - half_view, x_mid + half_view);
+    // The shutters stand by the hall's middle, which only the placed box gives.
+    const double mid = x_mid - x;
+    opening = {.shut_l = BarrierAt::shutter(mid - half_view, -32, shutter_drop, 1),
+               .view_l = -half_view,
+               .view_r = half_view,
+               .first_wave = spawn,
+               .first_delay = 90};
+    ending = {.view = ViewTo::restore,
+              .glide = Glide::none,
+              .open_r = BarrierAt::shutter(mid + 176, 32, shutter_drop),
+              .halves = {.wave = open_ahead, .delay = 60}};
 }
 
 void toxic4_flying_arena::on_wave(int n)
@@ -55,15 +52,7 @@ void toxic4_flying_arena::on_wave(int n)
         if (!wait_until(objects_in_area<monster>(g::view_l, g::view_top, g::view_r, g::view_bot) == 0)) return;
         then(open_behind, 90);
         break;
-    case open_behind:
-        toxic::shift_shutter(door1, -shutter_drop, 0.5);
-        g::view_l = view_l_temp;
-        then(open_ahead, 60);
-        break;
-    case open_ahead:
-        toxic::shift_shutter(door2, -shutter_drop, 0.5);
-        g::view_r = view_r_temp;
-        finish();
-        break;
+    case open_behind: end(); break;
+    case open_ahead: break; // the ending's second half
     }
 }

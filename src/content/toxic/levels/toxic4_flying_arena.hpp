@@ -7,13 +7,10 @@
 
 struct toxic4_flying_arena : level_event {
     enum Wave { spawn = 1, cleared = 2, open_behind = 3, open_ahead = 4 };
-    rt::Ref<> door1, door2; // the shutter it drops behind the hero, the one that stands shut ahead
     int waves = 10;
     int wave_side = 1;
     int wave_delay = 30;
 
-    toxic4_flying_arena();
     void on_create() override;
-    void on_trigger(player& hero) override;
     void on_wave(int n) override;
 };

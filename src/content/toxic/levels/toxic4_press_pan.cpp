@@ -2,24 +2,20 @@
 
 #include "content/toxic/factory_machines.hpp"
 #include "core/globals.hpp"
-#include "world/level_camera.hpp"
+#include "world/arena.hpp"
 
-MK_CLASS(toxic4_press_pan, event_chain)
+MK_CLASS(toxic4_press_pan, scene)
 MK_CLASS(toxic4_lever1, lever_active)
 
 namespace {
 const rt::Sprite spr_trigger_box{"spr_trigger_box"};
-
-void glide_half()
-{
-    if (level_camera* c = rt::first<level_camera>()) c->camera_speed_x = c->camera_speed_x_max / 2;
-}
 } // namespace
 
 toxic4_press_pan::toxic4_press_pan()
 {
     sprite = spr_trigger_box; // its box, for the room; never shown
     visible = false;
+    runs_while_paused = false; // the pan waits out a pause of the monsters like the room's other events
 }
 
 void toxic4_press_pan::on_user(int n)
@@ -43,7 +39,7 @@ void toxic4_press_pan::on_wave(int n)
         g::view_r = x;
         g::view_l = x - 400;
         g::view_top = y;
-        glide_half();
+        level_event::glide();
         then(start_presses, 150);
         break;
     case start_presses:
@@ -56,9 +52,8 @@ void toxic4_press_pan::on_wave(int n)
         break;
     case glide_back:
         g::view_r = view_r_temp, g::view_l = view_l_temp, g::view_top = view_top_temp;
-        glide_half();
-        hold.end();
-        destroy();
+        level_event::glide();
+        end();
         break;
     }
 }

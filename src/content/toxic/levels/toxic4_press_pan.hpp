@@ -5,7 +5,7 @@
 #include "world/level_events.hpp"
 #include "world/levers.hpp"
 
-struct toxic4_press_pan : event_chain {
+struct toxic4_press_pan : scene {
     enum Wave { glide_over = 0, start_presses = 1, glide_back = 2 };
     enum Operations { start_press_pan_op = 0 };
     /// The height of the presses the pan starts: those placed idle for it stand with their heads exactly there.

@@ -14,7 +14,6 @@
 #include "monsters/cultist/cultist_host.hpp"
 #include "monsters/viper/viper.hpp"
 #include "runtime/random.hpp"
-#include "world/exit_door.hpp"
 
 MK_CLASS(toxic4_tower_arena, level_event)
 
@@ -33,7 +32,16 @@ template <class Elite> void make_elite(const rt::Instance& marker)
 }
 } // namespace
 
-toxic4_tower_arena::toxic4_tower_arena() { opening = {.first_wave = down_in, .first_delay = 120}; }
+toxic4_tower_arena::toxic4_tower_arena()
+{
+    opening = {.first_wave = down_in, .first_delay = 120};
+    // The door at the foot of the shaft opens first, the one at its head a second later on the new track (the
+    // fight's own has faded out already).
+    ending = {.open_l = BarrierAt::door_at(0, 176),
+              .open_r = BarrierAt::door_at(0, 0),
+              .music = {msc_transition_open2, MusicChange::playing_on, 60, 2},
+              .halves = {.wave = upper_door, .delay = 60}};
+}
 
 void toxic4_tower_arena::on_create()
 {
@@ -214,14 +222,7 @@ void toxic4_tower_arena::on_wave(int n)
         break;
     }
     case controller: controller_stage(); break;
-    case lower_door:
-        if (auto* d = found<exit_door>(0, 176)) d->open();
-        then(upper_door, 60);
-        break;
-    case upper_door:
-        if (auto* d = found<exit_door>(0, 0)) d->open();
-        core::music_play(60, 2, msc_transition_open2);
-        finish();
-        break;
+    case lower_door: end(); break;
+    case upper_door: break; // the ending's second half
     }
 }

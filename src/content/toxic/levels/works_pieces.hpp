@@ -1,5 +1,5 @@
-// What the works' rooms give their placed belts and chutes, and what their arenas ask of the view and of their
-// shutters.
+// What the works' rooms give their placed belts and chutes, and what their arenas ask of the view (their
+// shutters are the arenas' barriers: world/barrier.hpp).
 #pragma once
 #include "content/toxic/factory_machines.hpp"
 #include "content/toxic/waste_props.hpp"
@@ -22,6 +22,4 @@ inline void set_chute(waste_generator& chute, int cd, int frame, double reach = 
 }
 /// Monsters and spawn markers whose origin lies in the view bounds: how crowded an arena is.
 int crowd_in_bounds();
-/// Sends an arena's shutter `dy` down (up when negative) at `speed` at most; nothing when it is gone.
-void shift_shutter(const rt::Ref<>& shutter, double dy, double speed);
 } // namespace toxic

@@ -1,4 +1,4 @@
-"""Two named areas: the start is the west one, and each door's row names the area it leads into."""
+"""Two named areas: the start is the west one, and the door and zone rows name the areas they show."""
 from mkroom import Room
 
 room = Room('room_fault_areas', 768, 224, theme='courtyard')
@@ -10,3 +10,4 @@ room.place('player_position', 112, 176)
 a = room.door('exit_door', 16, 144, name='areas_door1_1')
 b = room.door('exit_door', 640, 144, name='areas_door1_2')
 room.doors(a, b)
+room.box('areas_zone', 376, 96, 16, 96, name='areas_zone')
