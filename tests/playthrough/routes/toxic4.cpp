@@ -22,7 +22,7 @@ Goal into_the_catwalk_hall()
     const Goal up = stand("up in the catwalk hall", {1600, 304, 1700, 336});
     return {up.name, [up](pilot::Pilot& p) {
                 const toxic4_flying_arena* arena = rt::first<toxic4_flying_arena>();
-                return !arena || arena->door1.get() || up.reach(p);
+                return !arena || arena->active || up.reach(p);
             }};
 }
 } // namespace
