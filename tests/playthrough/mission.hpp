@@ -48,6 +48,7 @@ route::Route scientist(bool everything);
 route::Route toxic1(bool everything);
 route::Route toxic2(bool everything);
 route::Route slime_xl(bool everything);
+route::Route kraken();
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

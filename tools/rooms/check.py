@@ -252,7 +252,9 @@ class Checker:
             elif o.cls == 'player_position':
                 hero_at(o.x, o.y, view, f'the start {o.name}', o.line)
             elif o.cls.startswith('checkpoint_inactive'):
-                hero_at(o.x, o.y + 16, view, f'the checkpoint {o.name}', o.line)
+                # A room whose restart shows another part of it than its start names that view `restart_view`.
+                restart = room.areas.get('restart_view')
+                hero_at(o.x, o.y + 16, tuple(restart) if restart else view, f'the checkpoint {o.name}', o.line)
             else:
                 fam = re.sub(r'\d+$', '', re.sub(r'_appear\d*$', '', o.cls))
                 height = feet.feet_below_origin(o.cls) if fam in WALKERS else None

@@ -24,6 +24,8 @@ room.carve(208, 272, 432, PIT - 272)              # the pit
 room.carve(768, 16, 400, HALL - 16)               # the far hall
 room.ledge(96, 176, 64)
 room.bounds(0, 0, 752, 272)
+# Once its floor is down the view drops to the pit, and a restart on the pit's floor comes back to that view.
+pit_view = room.area('restart_view', 0, 272, 752, 496)
 
 room.place('game_controller', 48, 32)
 room.place('player_position', 48, PASSAGE - 16, facing=1)

@@ -1,5 +1,7 @@
 // The Ghost Town. Its rooms are not built yet, so their order is not settled: no room leads on to the next.
 #include "missions/mission.hpp"
+#include "rooms/room_creature.hpp"
+#include "rooms/room_creature_elite.hpp"
 #include "rooms/room_kraken.hpp"
 
 namespace {
@@ -13,10 +15,10 @@ const MissionTable street{{
             {"room_street1", level, {288, 560, 0, 896}, "msc_transition_open4", 3160, 235, 0},
             {"room_street2", level, {112, 336, 704, 1872}, "msc_explore_open4", 1400, 95, 1},
             {"room_creature_intro", boss_approach, {0, 224, 0, 1712}, "msc_transition_open4", 1370, 2, 2},
-            {"room_creature", boss_arena, {24, 240, 0, 384}, "msc_bg_danger1", 1370, 2, 2},
+            {"room_creature", boss_arena, rooms::room_creature::start, "msc_bg_danger1", 1370, 2, 2},
             {.room = "room_creature_elite",
              .kind = boss_arena,
-             .start = {24, 240, 0, 384},
+             .start = rooms::room_creature_elite::start,
              .music = "msc_bg_danger1",
              .score = 1370,
              .kills = 2,

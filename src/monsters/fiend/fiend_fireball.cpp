@@ -115,7 +115,8 @@ void fiend_explosion::on_step()
         const bool blocked = combat::wall_meets(*this, x + 8 * f, y) ||
                              (!combat::wall_at(x + 8 * f, y + 1) && !combat::platform_at(x + 8 * f, y + 1));
         if (!blocked && number < number_max)
-            if (auto* next = rt::create<fiend_explosion>(x + x_shift * f, y, layer())) {
+            // The next column is of the same kind, so that a kind's own spacing and reach carry down the chain.
+            if (auto* next = static_cast<fiend_explosion*>(cls().create(x + x_shift * f, y, layer()))) {
                 next->number = number + 1;
                 next->xscale = f;
             }

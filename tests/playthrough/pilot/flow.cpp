@@ -215,9 +215,9 @@ void SceneLog::look()
         const bool away = hurtable && !in_view && !m.still;
         lost = lost || away;
         if (away && unseen_ >= patience && lost_scenes_.insert(room + holder->cls().name()).second)
-            lost_sight_.push_back(fmt::format("{}: {} (the hero at {}-{} x {}-{}; the view {:.0f}-{:.0f} x {:.0f}-{:.0f})",
-                                              room, holder->cls().name(), b.left, b.right, b.top, b.bottom, view.x,
-                                              view.right(), view.y, view.bottom()));
+            lost_sight_.push_back(fmt::format(
+                "{}: {} (the hero at {}-{} x {}-{}; the view {:.0f}-{:.0f} x {:.0f}-{:.0f})", room,
+                holder->cls().name(), b.left, b.right, b.top, b.bottom, view.x, view.right(), view.y, view.bottom()));
         if (!known_.insert(m.id()).second) return;
         (dead_ ? after_ : before_).push_back({room, holder->cls().name(), rt::Ref<>(holder)});
     });

@@ -89,6 +89,16 @@ void Pilot::tap(const char* key, int after)
     step(after);
 }
 
+void Pilot::attack_up(int after)
+{
+    hold("up", true);
+    hold("x", true);
+    step();
+    hold("x", false);
+    step(after);
+    hold("up", false);
+}
+
 void Pilot::let_go()
 {
     for (int k = 0; k < key_count; ++k) hold(key_names[k], false);

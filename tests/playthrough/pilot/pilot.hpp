@@ -77,6 +77,10 @@ public:
     void hold_keys(Keys k) { keys(k); }
     /// A key down for one step, then `after` steps more.
     void tap(const char* key, int after = 1);
+    /// The attack with Up held, from where he stands: a shot or spell aimed up; then `after` steps more.
+    void attack_up(int after = 1);
+    /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
+    double aim_spot(const rt::Instance& m, int dir) const;
 
     player* hero() const;
     std::string room() const;
@@ -114,8 +118,6 @@ private:
     rt::Instance* overhead(double reach, int dir = 0) const;
     /// He stands in a door or a lift, where Up would use it.
     bool on_passage() const;
-    /// Where he would stand on his floor to aim up at `m`, on the side `dir` of it: his x.
-    double aim_spot(const rt::Instance& m, int dir) const;
     double reach() const;
     /// A leap straight up over what comes along the floor at him; false when nothing does.
     bool dodge();

@@ -37,8 +37,10 @@ LAYERS = {
     'Kraken_Head_Side': (180, 'instances'),  # its side heads, which bite along the platforms
     'Kraken_Eye_Side': (175, 'instances'),
     'Players': (100, 'instances'),
+    'Leaves': (95, 'instances'),    # heaps of fallen leaves over the figures' feet, which burst as a pile runs by
     'Foreground': (50, 'sprites'),
     'Near_Water': (40, 'instances'),  # dark water in front of what rises out of it, behind the boss's bar  # still pictures in front of the figures
+    'Fog_Doors': (38, 'instances'),  # fog banks over the ways out, in front of everything that fights
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Aftereffects': (20, 'instances'),
 }

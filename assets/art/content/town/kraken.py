@@ -1,4 +1,5 @@
-"""The kraken of the drowned waterway: a purple, slick-skinned thing of many heads. Each front head is a
+"""The kraken of the drowned waterway: a purple, slick-skinned thing of many heads, mottled, scaled on its snouts,
+wet light running on its domes and pale cups down its arms. Each front head is a
 bulbous mantle over a ring of hooked lips, with one great eye under a heavy lid just above the mouth; the big
 head is three times their size, a two-eyed dome that opens a maw ringed with teeth. The side heads are long
 eel-like snouts that rise from the near water. Beams are pale cyan, fire yellow and red.
@@ -7,10 +8,13 @@ Front heads stand with their origin on the face, the neck running down into the 
 """
 import math
 
-from mkart import Picture, Sprite, blast, fire, mix, wound
+import numpy as np
 
-SKIN = 'kmmM'
+from mkart import Picture, Sprite, blast, fire, mix, noise, wound
+
+SKIN = 'kbmM'
 DARK = 'kbm'
+BELLY = 'bmsW'
 ALL = 'kbgcrmnsdBGCRMYW'
 
 
@@ -20,10 +24,82 @@ def clip_below(pic, cut):
     return pic
 
 
-def suckers(pic, pts, side, every=2):
+def grain(pic, ax, ay, seed):
+    """A value in 0..1 for each pixel that moves with a body anchored at (ax, ay), so its skin does not swim."""
+    u, v = np.floor(pic.x - ax), np.floor(pic.y - ay)
+    h = np.sin(u * 12.9898 + v * 78.233 + seed * 37.719) * 43758.5453
+    return h - np.floor(h)
+
+
+def oval(pic, centre, rx, ry):
+    return ((pic.x - centre[0]) / rx) ** 2 + ((pic.y - centre[1]) / ry) ** 2 <= 1
+
+
+def mottle(pic, mask, anchor, seed, dark=.09, light=.04):
+    """Blotches of shadow and pale flecks over slick skin."""
+    g = grain(pic, anchor[0], anchor[1], seed)
+    coarse = grain(pic, anchor[0] + .5, anchor[1] + .5, seed + 1)
+    pic.recolour({'M': 'm', 'm': 'b'}, mask=mask & (g < dark))
+    pic.recolour({'m': 'M'}, mask=mask & (coarse > 1 - light))
+
+
+def scales(pic, mask, anchor, w=4, h=3):
+    """Rows of overlapping scales: each scale's lower rim a shade darker."""
+    v = (pic.y - anchor[1]) / h
+    row = np.floor(v)
+    u = (pic.x - anchor[0]) / w + (row % 2) * .5
+    fu, fv = u - np.floor(u), v - row
+    rim = (fv > .66) & (np.abs(fu - .5) < .38)
+    pic.recolour({'W': 'M', 'M': 'm', 'm': 'b'}, mask=mask & rim)
+
+
+def sucker(pic, x, y, r=1.4):
+    pic.ball((x, y), r, r * .9, 'msW', edge=False)
+    pic.dot(x, y, 'b' if r < 1.6 else 'm')
+
+
+def suckers(pic, pts, side, every=2, r=1.4):
+    """A row of suckers down the underside of an arm, smaller toward its tip."""
     for i in range(1, len(pts) - 1, every):
+        (x0, y0), (x1, y1) = pts[i - 1], pts[i + 1]
+        dx, dy = x1 - x0, y1 - y0
+        d = math.hypot(dx, dy) or 1
+        nx, ny = -dy / d, dx / d  # across the arm
         x, y = pts[i]
-        pic.dot(x + side, y, 'M')
+        k = r * (1 - .5 * i / len(pts))
+        sucker(pic, x + nx * side, y + ny * side, max(.8, k))
+
+
+def glints(pic, pts):
+    """Wet light on the skin: a white pixel with a pale tail."""
+    for x, y in pts:
+        pic.dot(x, y, 'W')
+        pic.dot(x - 1, y + 1, 'M')
+
+
+def foam(pic, x0, x1, y, seed, t=0.0):
+    """The churned water where a body leaves the surface."""
+    rng = noise((int(abs(x1 - x0)) + 4,), (seed, round(t * 8)))
+    for k, x in enumerate(np.arange(x0, x1, 1.0)):
+        if rng[k] < .7:
+            pic.dot(x, y - (rng[k] > .45), 'W' if rng[k] < .25 else 's')
+        if rng[k] < .2:
+            pic.dot(x + 1, y - 2, 'C')
+
+
+def arm(pic, base, side, length, curl, phase, thick=5.0, ramp=DARK, cups=True, n=8):
+    """A tentacle from its base: it hangs, then its tip curls inward by `curl` (radians)."""
+    pts, (x, y), a = [], base, 0.0
+    step = length / (n - 1)
+    for k in range(n):
+        pts.append((x, y))
+        a = side * (.15 + curl * (k / (n - 1)) ** 1.6) + .25 * math.sin(phase + k * .8)
+        x, y = x + side * math.sin(abs(a)) * step * (1 if a * side >= 0 else -1), y + math.cos(a) * step
+    radii = [thick * (1 - .8 * k / (n - 1)) + .6 for k in range(n)]
+    pic.limb(pts, radii, ramp, dither=.4)
+    if cups:
+        suckers(pic, pts, -side * thick * .6, every=2, r=1.3)
+    return pts
 
 
 # ---- Front heads
@@ -32,42 +108,70 @@ FW, FH, FO = 72, 112, (36, 52)
 WATER_F = 40  # the far water line under a front head's face
 
 
-def front(rise=1.0, mouth=0.0, lid=0.0, sway=0.0, glow=0.0, fire_kind=None, wounded=False):
+def front(rise=1.0, mouth=0.0, lid=0.0, sway=0.0, glow=0.0, fire_kind=None, wounded=False, breath=0.0):
     """rise 0 under water .. 1 up; mouth 0 shut .. 1 wide; lid 0 shut .. 1 open (the eye itself is its own sprite)."""
     pic = Picture(FW, FH, FO)
     dy = (1 - rise) * 70
-    # The neck and two arms trailing down into the water.
+    s = sway
+    # Two arms each side trailing into the water behind the neck, swaying out of step.
     for side in (-1, 1):
-        pts = [(side * 10 + sway * 2 * k / 5 + side * 4 * math.sin(k + sway), 10 + dy + k * 9) for k in range(6)]
-        pic.limb(pts, [6, 5, 4, 4, 3, 3], DARK, dither=.4)
-    pic.limb([(sway, 8 + dy), (sway * 2, 30 + dy), (sway * 3, 60 + dy)], [13, 12, 11], SKIN, dither=.5)
-    # The mantle: a tall dome leaning with the sway.
-    pic.ball((sway * 1.5, -22 + dy), 20, 24, SKIN, dither=.5)
-    pic.ball((sway * 2, -36 + dy), 13, 12, 'dmM', edge=False, dither=.4)
-    for k in (-12, -4, 6, 13):
-        pic.dot(k + sway, -30 + dy + abs(k) * .6, 'M')
-        pic.dot(k + sway, -18 + dy + abs(k) * .3, 'k')
-    # The face: the eye socket under its lid.
-    pic.ball((0, -4 + dy), 9, 7, 'kdm', edge=False)
+        for j in (1, 0):
+            base = (side * (6 + 5 * j) + s, 14 + dy - 3 * j)
+            arm(pic, base, side, 34 - 4 * j, .4 + .3 * j, s * 1.3 + j * 1.7 + side, thick=4.5 - j, cups=j == 0)
+    # The neck, thick and leaning with the sway.
+    neck = [(s, 8 + dy), (s * 2, 30 + dy), (s * 3, 60 + dy)]
+    pic.limb(neck, [13, 12, 11], SKIN, dither=.5)
+    # The mantle: a tall sac swept back over the face, breathing.
+    mx, my = s * 1.5, -24 + dy - breath * .5
+    pic.ball((mx, my), 19 + breath * .5, 24 + breath * .5, SKIN, dither=.5)
+    pic.ball((mx + s * .5 - 3, my - 11), 13, 12, SKIN, edge=False, dither=.4)
+    sac = oval(pic, (mx, my), 19, 24) | oval(pic, (mx - 3, my - 11), 13, 12)
+    mottle(pic, sac, (mx, my), 1, dark=.12, light=.06)
+    # Folds where the mantle meets the brow.
+    for k in (-1, 1):
+        pic.line((mx + k * 10, my + 12), (mx + k * 14, my + 4), 'b')
+        pic.line((mx + k * 6, my + 16), (mx + k * 9, my + 11), 'b')
+    glints(pic, [(mx + 9, my - 14), (mx + 5, my - 20), (mx + 12, my - 4), (mx - 4, my - 18)])
+    # The brow, heavy over the eye socket.
+    pic.limb([(-12, -6 + dy), (-5, -11 + dy), (5, -11 + dy), (12, -6 + dy)], [2, 2.6, 2.6, 2], 'kbmM', dither=.3)
+    pic.dot(4, -14 + dy, 'W')
+    pic.ball((0, -4 + dy), 9, 7, 'kkb', edge=False)
     if lid < .99:
         shut = 1 - lid
-        pic.ball((0, -4 + dy - 6 * lid), 9, 6 * shut + .5, 'dmM', edge=False)
-        pic.line((-8, -4 + dy + 1 - 6 * lid + 6 * shut), (8, -4 + dy + 1 - 6 * lid + 6 * shut), 'k')
-    # The mouth: a ring of hooked lips that parts to show the glowing throat.
+        top = -4 + dy - 6 * lid
+        pic.ball((0, top), 9, 6 * shut + .5, 'bmM', edge=False)
+        pic.line((-8, top + 6 * shut + 1), (8, top + 6 * shut + 1), 'k')
+        pic.dot(3, top - 2 * shut, 'W')
+    # The mouth: a beak ringed with hooked feelers that fan out as it opens.
     gap = 1 + 6 * mouth
-    pic.ball((0, 7 + dy), 8, 3 + gap / 2, 'kdm', edge=False)
+    for k in (-3, -2, -1, 1, 2, 3):
+        side = 1 if k > 0 else -1
+        bx, by = k * 2.5, 9 + dy
+        spread = (.3 + .9 * mouth) * abs(k) / 3
+        tip = (bx + side * (3 + 7 * spread), by + 10 - 4 * spread + math.sin(s + k) * 1.5)
+        mid = mix((bx, by), tip, .5)
+        pic.limb([(bx, by), (mid[0] - side, mid[1] + 2), tip], [2.2, 1.6, .7], 'kbmM')
+        pic.dot(tip[0], tip[1] - 1, 'M')
+    pic.ball((0, 7 + dy), 9, 3.5 + gap / 2, 'kbmM', edge=False)
+    pic.ball((0, 7 + dy), 7, 1.5 + gap / 2, 'kk', edge=False)
     if mouth > .05:
         throat = 'krR' if fire_kind != 'beam' else 'kbC'
         pic.ball((0, 7 + dy), 5, gap / 2 + 1, throat, edge=False)
         if glow > 0:
             pic.ball((0, 7 + dy), 2 + 3 * glow, 1 + gap / 3, 'RYW' if fire_kind != 'beam' else 'BCW', edge=False)
         for k in (-5, -2, 2, 5):
-            pic.limb([(k, 6 + dy - gap / 2), (k * .8, 8 + dy - gap / 2)], [.8, .3], 'sW', edge=False)
+            pic.limb([(k, 6 + dy - gap / 2), (k * .8, 8 + dy - gap / 2)], [.9, .3], 'sW', edge=False)
+            pic.limb([(k, 8 + dy + gap / 2), (k * .8, 6 + dy + gap / 2)], [.8, .3], 'sW', edge=False)
+    else:
+        pic.line((-6, 7 + dy), (6, 7 + dy), 'M')
+        pic.line((-4, 8 + dy), (4, 8 + dy), 'k')
     if wounded:
         wound(pic, (-8, -20 + dy), 2.5, seed=3, drip=4)
         wound(pic, (9, -10 + dy), 2, seed=4, drip=3)
     pic.outline()
-    return clip_below(pic, WATER_F)
+    clip_below(pic, WATER_F)
+    foam(pic, s * 3 - 13, s * 3 + 14, WATER_F, 5, sway + rise)
+    return pic
 
 
 def front_eye(i, n=7):
@@ -75,12 +179,17 @@ def front_eye(i, n=7):
     pic = Picture(24, 18, (12, 9))
     o = min(1, i / 4)
     look = (-1.5, 1.5)[i - 5] if i >= 5 else 0
-    pic.ball((0, 0), 8, 1 + 5 * o, 'sYW' if o > .3 else 'dm', edge=False)
+    pic.ball((0, 0), 8, 1 + 5 * o, 'nYYW' if o > .3 else 'bm', edge=False)
     if o > .3:
-        pic.ball((look, 0), 3.5, 3.5 * o, 'rRY', edge=False)
-        pic.ball((look, 0), 1, 3 * o, 'k', edge=False)
-        pic.dot(look - 1, -2 * o, 'W')
-    pic.line((-8, -5 * o - 1), (8, -5 * o - 1), 'm')
+        # A goat's slot of a pupil in a burning iris, veined at the rim.
+        pic.ball((look, 0), 4, 4 * o, 'rRY', edge=False)
+        pic.ball((look, 0), 1, 3.5 * o, 'k', edge=False)
+        for vx in (-7, 6):
+            pic.dot(vx, 0, 'r')
+        pic.dot(look + 2, -2 * o, 'W')
+        pic.dot(look + 1, -2 * o, 'W')
+    pic.line((-8, -5 * o - 1), (8, -5 * o - 1), 'b')
+    pic.line((-6, -5 * o - 2), (6, -5 * o - 2), 'm')
     return pic.outline()
 
 
@@ -127,41 +236,71 @@ def explosion(i, n=6):
 BW, BH, BO = 224, 200, (112, 88)
 
 
-def big(rise=1.0, mouth=0.0, pulse=0.0, dead=0.0, wounded=False):
+def big(rise=1.0, mouth=0.0, pulse=0.0, dead=0.0, wounded=False, wave=0.0):
     pic = Picture(BW, BH, BO)
-    # The huge dome, its arms spread on the water.
+    sink = 10 * dead
+    # Six great arms spread over the water, each curling at its tip, cups turned up to the light.
     for side in (-1, 1):
         for k in range(3):
             base = (side * (30 + 14 * k), 52)
             tip = (side * (60 + 16 * k), 100 - 8 * k)
-            pts = [mix(base, tip, t / 4) for t in range(5)]
-            pts = [(x, y - 6 * math.sin(t / 4 * math.pi) - 3 * pulse) for t, (x, y) in enumerate(pts)]
-            pic.limb(pts, [9 - k, 8 - k, 6 - k, 5 - k, 3], DARK, dither=.4)
-            suckers(pic, pts, -side)
-    pic.ball((0, -12 - 2 * pulse + 10 * dead), 62, 58, SKIN, dither=.5)
-    pic.ball((0, -40 - 2 * pulse + 10 * dead), 40, 24, 'dmM', edge=False, dither=.4)
-    for k in range(-50, 51, 14):
-        pic.dot(k, -30 + abs(k) * .4, 'M')
-        pic.dot(k + 5, -10 + abs(k) * .2, 'k')
-    # The eye sockets beside the face (its eyes are their own sprite).
+            ph = wave * math.tau + k * 1.3 + side
+            pts = [mix(base, tip, t / 5) for t in range(6)]
+            pts = [(x + side * 3 * math.sin(ph + t) * t / 5, y - 6 * math.sin(t / 5 * math.pi) - 3 * pulse + sink * .3)
+                   for t, (x, y) in enumerate(pts)]
+            hx, hy = pts[-1]
+            pts.append((hx + side * 5, hy - 6 - 2 * math.sin(ph)))
+            pts.append((hx + side * 2, hy - 10 - 2 * math.sin(ph)))
+            pic.limb(pts, [9 - k, 8 - k, 7 - k, 6 - k, 5 - k, 3.5, 2.2, 1.2], DARK, dither=.4)
+            suckers(pic, pts[:-1], -side * (6 - k) * .7, every=1, r=1.8 - .3 * k)
+    # The dome: vast and slick, mottled, ribbed with folds, streaming wet.
+    cy = -12 - 2 * pulse + sink
+    pic.ball((0, cy), 62, 58, 'kbmmM', dither=.5)
+    pic.ball((0, cy - 26), 40, 26, 'bmmM', edge=False, dither=.5)
+    dome = oval(pic, (0, cy), 62, 58)
+    mottle(pic, dome, (0, cy), 7, dark=.1, light=.05)
+    for wx, wy in ((-34, -30), (-18, -44), (20, -40), (38, -22), (-46, -8), (6, -54), (-4, -30), (30, -6)):
+        pic.ball((wx, cy + wy), 2.6, 2, 'bmM', edge=False)  # warts, slick on top
+        pic.dot(wx + 1, cy + wy - 1, 'W')
+    for k in (-1, 1):  # the creases that run down from the crown
+        for x0, x1 in ((14, 22), (32, 44), (48, 58)):
+            pic.line((k * x0, cy - 50 + x0 * .5), (k * x1, cy - 20 + x1 * .4), 'b')
+    for x, y in ((30, -46), (18, -56), (44, -30), (-20, -50), (36, -40), (8, -60)):
+        pic.limb([(x, cy + y), (x + 2, cy + y + 5)], [1, .5], 'MW', edge=False)
+    glints(pic, [(26, cy - 44), (40, cy - 24), (14, cy - 52), (-30, cy - 36), (50, cy - 8)])
+    # Drips of water running off the rim of the dome.
+    for k, x in enumerate((-46, -30, 22, 38, 52)):
+        length = 3 + (k * 3 + round(pulse * 4)) % 5
+        pic.line((x, cy + 44 - abs(x) * .3), (x, cy + 44 - abs(x) * .3 + length), 'C')
+    # The eye sockets beside the face, under heavy brows (its eyes are their own sprite).
     for side in (-1, 1):
-        pic.ball((side * 56, 15), 13, 10, 'kdm', edge=False)
+        pic.limb([(side * 44, 5 + sink), (side * 56, 1 + sink), (side * 67, 6 + sink)], [2, 2.8, 1.8], 'kbmM', dither=.3)
+        pic.ball((side * 56, 15), 13, 10, 'kkb', edge=False)
         if dead > 0:
             pic.line((side * 56 - 8, 15), (side * 56 + 8, 17), 'k')
-    # The maw: a ring of teeth opening on a dark throat.
+            pic.line((side * 56 - 6, 13), (side * 56 + 7, 19), 'r')
+    # The maw: a ring of lips and hooked teeth around a throat that goes down into the dark.
     gap = 2 + 34 * mouth
-    pic.ball((0, 30), 30, 6 + gap / 2, 'kdm', edge=False)
+    pic.ball((0, 30), 32, 7 + gap / 2, 'kbmM', edge=False, dither=.3)
+    for k in range(-26, 27, 6):
+        pic.dot(k, 30 - 6 - gap / 2 + abs(k) * .08, 'W')
     if mouth > .05:
-        pic.ball((0, 30), 24, gap / 2 + 2, 'krk', edge=False)
-        pic.ball((0, 32), 10, gap / 4 + 1, 'kk', edge=False)
-        for k in range(-20, 21, 6):
-            pic.limb([(k, 30 - gap / 2 - 2), (k * .9, 30 - gap / 2 + 4)], [1.6, .4], 'sW', edge=False)
-            pic.limb([(k + 3, 30 + gap / 2 + 2), (k * .9 + 3, 30 + gap / 2 - 4)], [1.6, .4], 'sW', edge=False)
+        pic.ball((0, 30), 25, gap / 2 + 2, 'krk', edge=False)
+        pic.ball((0, 32), 17, gap / 2.5 + 1, 'kr', edge=False)
+        pic.ball((0, 33), 9, gap / 4 + 1, 'kk', edge=False)
+        for k in range(-21, 22, 6):
+            lng = 5 + 2 * (abs(k) < 10)
+            pic.limb([(k, 30 - gap / 2 - 2), (k * .9, 30 - gap / 2 + lng)], [1.8, .4], 'nsW', edge=False)
+            pic.limb([(k + 3, 30 + gap / 2 + 2), (k * .9 + 3, 30 + gap / 2 - lng + 1)], [1.8, .4], 'nsW', edge=False)
+        for k in range(-12, 13, 8):  # a second ring deeper in
+            pic.limb([(k, 30 - gap / 3), (k * .8, 30 - gap / 3 + 3)], [1, .3], 'sW', edge=False)
     else:
-        pic.line((-24, 30), (24, 30), 'k')
+        pic.line((-26, 30), (26, 30), 'k')
+        for k in range(-22, 23, 7):
+            pic.limb([(k, 29), (k, 33)], [1.1, .3], 'sW', edge=False)
     if wounded or dead > 0:
-        for s, (wx, wy) in enumerate(((-30, -30), (24, -44), (40, 0), (-44, 4))):
-            wound(pic, (wx, wy), 3.5, seed=20 + s, drip=6)
+        for n_, (wx, wy) in enumerate(((-30, -30), (24, -44), (40, 0), (-44, 4))):
+            wound(pic, (wx, wy + sink), 3.5, seed=20 + n_, drip=6)
     pic.outline()
     return pic
 
@@ -170,11 +309,16 @@ def big_eye(i, n=7):
     pic = Picture(32, 24, (16, 12))
     o = min(1, i / 4)
     look = (-2, 2)[i - 5] if i >= 5 else 0
-    pic.ball((0, 0), 11, 1 + 8 * o, 'sYW' if o > .3 else 'dm', edge=False)
+    pic.ball((0, 0), 11, 1 + 8 * o, 'nYYW' if o > .3 else 'bm', edge=False)
     if o > .3:
-        pic.ball((look, 0), 5, 5 * o, 'rRY', edge=False)
-        pic.ball((look, 0), 1.5, 4.5 * o, 'k', edge=False)
-        pic.dot(look - 2, -3 * o, 'W')
+        pic.ball((look, 0), 6, 6 * o, 'rRRY', edge=False)
+        pic.ball((look, 0), 1.5, 5.5 * o, 'k', edge=False)
+        for vx, vy in ((-9, -1), (-8, 2), (9, 1), (8, -2)):
+            pic.dot(vx, vy * o, 'r')
+        pic.dot(look + 2, -3 * o, 'W')
+        pic.dot(look + 3, -3 * o, 'W')
+        pic.dot(look + 2, -2 * o, 'W')
+    pic.line((-10, -8 * o - 1), (10, -8 * o - 1), 'b')
     return pic.outline()
 
 
@@ -188,25 +332,53 @@ def side(rise=1.0, jaw=0.0, lunge=0.0, glow=0.0, arch=0.0):
     pic = Picture(SW, SH, SO)
     dy = (1 - rise) * 60
     neck = [(-14 + k * 3, 56 + dy - k * 14 - arch * 4 * math.sin(k)) for k in range(5)]
+    # A crest of spines down the back of the neck, webbed with skin.
+    for k, (nx, ny) in enumerate(neck[1:], 1):
+        pic.limb([(nx - 10, ny + 2), (nx - 16 - k, ny - 4)], [2.2, .5], 'kbm', dither=.3)
     pic.limb(neck, [14, 13, 12, 11, 10], SKIN, dither=.5)
-    suckers(pic, neck, 10)
+    pic.limb([(x + 9, y) for x, y in neck[:4]], [4, 4, 3.5, 3], BELLY, edge=False, dither=.4)  # the pale throat
+    for x, y in neck[:4]:
+        pic.line((x + 6, y), (x + 12, y + 1), 'b')
     hx, hy = -2 + 10 * lunge, -14 + dy - 4 * arch
     pic.ball((hx, hy), 18, 13, SKIN, dither=.5)
+    skin = oval(pic, (hx, hy), 18, 13) | (np.abs(pic.x - (-14 + 6)) < 14)
     # The snout, its upper and lower jaw.
-    pic.cloth([(hx + 8, hy - 8), (hx + 46 + 6 * lunge, hy - 4 - 8 * jaw), (hx + 44 + 6 * lunge, hy + 1 - 6 * jaw),
-               (hx + 8, hy + 2)], 'kdmM', folds=2)
-    pic.cloth([(hx + 8, hy + 4), (hx + 40 + 6 * lunge, hy + 4 + 10 * jaw), (hx + 38 + 6 * lunge, hy + 9 + 10 * jaw),
-               (hx + 6, hy + 10)], 'kdm', folds=1)
-    if jaw > .1:
-        for k in range(4):
-            tx = hx + 16 + 7 * k + 4 * lunge
-            pic.limb([(tx, hy + 1 - 3 * jaw), (tx + 1, hy + 4 - 2 * jaw)], [1, .3], 'sW', edge=False)
-        if glow > 0:
-            pic.ball((hx + 36 + 6 * lunge, hy + 2), 3 + 4 * glow, 2 + 3 * glow, 'BCW', edge=False)
+    up = [(hx + 8, hy - 8), (hx + 46 + 6 * lunge, hy - 4 - 8 * jaw), (hx + 44 + 6 * lunge, hy + 1 - 6 * jaw),
+          (hx + 8, hy + 2)]
+    lo = [(hx + 8, hy + 4), (hx + 40 + 6 * lunge, hy + 4 + 10 * jaw), (hx + 38 + 6 * lunge, hy + 9 + 10 * jaw),
+          (hx + 6, hy + 10)]
+    if jaw > .1:  # the gullet behind the teeth
+        pic.cloth([up[0], up[2], lo[1], lo[0]], 'kr', folds=0)
+    pic.cloth(lo, 'kbm', folds=1)
+    pic.cloth(up, 'kbmM', folds=2)
+    mottle(pic, skin, (hx, hy), 11, dark=.1, light=.05)
+    scales(pic, skin & (pic.y < hy + 6), (hx, hy), w=4, h=3)
+    for x, y in neck[1:]:
+        scales(pic, oval(pic, (x, y), 9, 7), (hx, hy), w=4, h=3)
+    # Teeth down both jaws, the long fangs at the front.
+    for k in range(5):
+        t = (k + .5) / 5
+        ux = hx + 12 + (34 + 6 * lunge) * t
+        uy = hy + 1 - 6 * jaw * t + (1 - t) * 1
+        pic.limb([(ux, uy), (ux + .5, uy + 2 + 2 * jaw + (k == 4) * 2)], [1, .3], 'sW', edge=False)
+        lx = hx + 12 + (28 + 6 * lunge) * t
+        ly = hy + 4 + 10 * jaw * t
+        pic.limb([(lx, ly), (lx + .5, ly - 1.5 - 2 * jaw)], [.9, .3], 'sW', edge=False)
+    if jaw > .1 and glow > 0:
+        pic.ball((hx + 36 + 6 * lunge, hy + 2), 3 + 4 * glow, 2 + 3 * glow, 'BCW', edge=False)
+    # Nostrils, the wet light on the snout, and the little red eye under its ridge.
+    pic.dot(hx + 42 + 6 * lunge, hy - 5 - 8 * jaw, 'k')
+    glints(pic, [(hx + 22, hy - 8 - 3 * jaw), (hx + 6, hy - 11), (hx + 32, hy - 6 - 5 * jaw)])
+    pic.limb([(hx + 4, hy - 10), (hx + 14, hy - 10)], [1.8, 1.2], 'kbM')
     pic.ball((hx + 10, hy - 7), 2.5, 2, 'rRY', edge=False)
     pic.dot(hx + 10, hy - 7, 'k')
+    # The socket on the back of the head, where the hidden eye opens.
+    pic.ball((-15, -15 + dy), 5, 3.5, 'kkb', edge=False)
+    pic.line((-19, -17 + dy), (-11, -17 + dy), 'M')
     pic.outline()
-    return clip_below(pic, 56)
+    clip_below(pic, 56)
+    foam(pic, -28, 2, 56, 9, rise + arch + jaw)
+    return pic
 
 
 def side_eye(i, n=6):
@@ -232,14 +404,35 @@ def tentacle(i, n=15):
         height = 20 + 90 * t
         curl = math.sin(t * math.pi) * 10
         pts = [(16 + curl * (k / 6) ** 2 * (1 if k % 2 else .8), 4 - height * k / 6) for k in range(7)]
+        hook = (1 - t) * 1.2 + .5
     else:
         t = (i - 11) / 3
         height = 110 * (1 - .6 * t)
         pts = [(16 + 12 * t * (k / 6) ** 1.5, 4 - height * k / 6 * (1 - .3 * t * k / 6)) for k in range(7)]
-    pic.limb(pts, [10, 9, 8, 6, 5, 3, 1.5], SKIN, dither=.5)
-    suckers(pic, pts, -3, every=1)
+        hook = .5 + t
+    # The tip curls over into a hook.
+    (ax, ay), (bx, by) = pts[-2], pts[-1]
+    d = math.hypot(bx - ax, by - ay) or 1
+    ux, uy = (bx - ax) / d, (by - ay) / d
+    seg = min(8, d * .6)
+    a = math.atan2(uy, ux)
+    for k in range(2):
+        a += hook
+        bx, by = bx + math.cos(a) * seg * (.8 - .3 * k), by + math.sin(a) * seg * (.8 - .3 * k)
+        pts.append((bx, by))
+    radii = [10, 9, 8, 6, 5, 3.5, 2.2, 1.5, 1]
+    pic.limb(pts, radii, SKIN, dither=.5)
+    # The pale underside with its cups, and a back mottled and wet.
+    inner = [(x - 4 * (1 - k / 8), y) for k, (x, y) in enumerate(pts[:7])]
+    pic.limb(inner, [4, 3.6, 3.2, 2.4, 2, 1.4, 1], BELLY, edge=False, dither=.4)
+    body = pic.solid()
+    mottle(pic, body, (16, 0), 13 + i % 3 * 0, dark=.1, light=.05)
+    suckers(pic, pts[:8], -4, every=1, r=2)
+    glints(pic, [(x + r * .5, y) for (x, y), r in list(zip(pts, radii))[1:6:2]])
     pic.outline()
-    return clip_below(pic, 4)
+    clip_below(pic, 4)
+    foam(pic, 2, 30, 4, 17, t + i)
+    return pic
 
 
 def platform():
@@ -297,8 +490,19 @@ def backdrop():
         for k in range(6):
             x0 = (row * 37 + k * 71) % 384
             pic.line((x0, row), (x0 + 6 + (row % 9), row), 'b' if (row + k) % 4 else 'd')
-    for row in range(124, 200, 4):
-        pic.line((296 - (row - 120) // 6, row), (306 + (row - 120) // 6, row), 's' if row % 8 else 'W')
+    # The moon's road on the water: broken glints that spread and thin out toward the near side.
+    rng = noise((100, 4), 'moonroad')
+    for j, row in enumerate(range(123, 214, 2)):
+        depth = (row - 120) / 94
+        spread = 6 + 30 * depth
+        for k in range(2 + int(3 * (1 - depth))):
+            r = rng[j, k]
+            if r > .85 - .25 * depth:
+                continue
+            x0 = 301 + (r - .5) * 2 * spread + math.sin(row * .7 + k) * 3
+            length = 1 + int((1 - depth) * 5 * rng[j, (k + 1) % 4])
+            colour = 'W' if depth < .25 and r < .3 else ('s' if r < .55 else 'd')
+            pic.line((x0, row), (x0 + length, row), colour)
     return pic
 
 
@@ -306,7 +510,7 @@ def sprites():
     yield Sprite('spr_kraken_backdrop', [backdrop()], bleed=True)
     fbox = (-18, -44, 18, 20)
     yield Sprite('spr_kraken_head_f_up', [front(rise=(k + 1) / 10, lid=0) for k in range(10)], box=fbox, rate=1)
-    yield Sprite('spr_kraken_head_f_idle', [front(sway=math.sin(k / 4 * math.tau)) for k in range(4)], box=fbox, rate=1)
+    yield Sprite('spr_kraken_head_f_idle', [front(sway=math.sin(k / 4 * math.tau), breath=1.5 * math.cos(k / 4 * math.tau)) for k in range(4)], box=fbox, rate=1)
     yield Sprite('spr_kraken_head_f_attack', [front(mouth=k / 4, glow=k / 8) for k in range(5)], box=fbox, rate=1)
     yield Sprite('spr_kraken_head_f_fire1',
                  [front(mouth=1, glow=g, fire_kind='fan') for g in (.6, .8, 1, .4)], box=fbox, rate=1)
@@ -320,8 +524,8 @@ def sprites():
     yield Sprite('spr_kraken_explosion', [explosion(i) for i in range(6)], box=(-12, -20, 12, 0), rate=1)
     bbox = (-60, -64, 60, 56)
     yield Sprite('spr_kraken_head_big_up', [big(mouth=0, pulse=k / 8) for k in range(8)], box=bbox, rate=1)
-    yield Sprite('spr_kraken_head_big_idle', [big(pulse=math.sin(k / 4 * math.tau)) for k in range(4)], box=bbox, rate=1)
-    yield Sprite('spr_kraken_head_big_open', [big(mouth=min(1, k / 7), pulse=(k % 2) * .5) for k in range(9)],
+    yield Sprite('spr_kraken_head_big_idle', [big(pulse=math.sin(k / 4 * math.tau), wave=k / 4) for k in range(4)], box=bbox, rate=1)
+    yield Sprite('spr_kraken_head_big_open', [big(mouth=min(1, k / 7), pulse=(k % 2) * .5, wave=k / 9) for k in range(9)],
                  box=bbox, rate=1)
     yield Sprite('spr_kraken_head_big_dead',
                  [big(mouth=.4 + .1 * (k % 2), dead=min(1, k / 5), pulse=k % 2) for k in range(8)], box=bbox, rate=1)

@@ -13,6 +13,7 @@
 #include "effects/particles/level_types.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/ritual.hpp"
+#include "rooms/room_bone_dragon_intro.hpp"
 #include "runtime/layer.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -45,10 +46,12 @@ template <class F> void each_door(F&& f, const char* name = "graved_door1_1")
 /// The pit: standing on the floor over it, the hero brings it down, and two cultists walk in to their places.
 struct graved_event1 : scene {
     enum Wave { break_floor = 0, lower_view = 1, music = 2, sacrificed = 3 };
-    static constexpr double view_top = 272, view_bot = 496; // the pit's view, once the floor is down
-    static constexpr double cultist_y = 463;                // where the two walk in, on the pit's floor
-    static constexpr double sacrifice_middle = 464;         // between their two places
-    static constexpr double cultist_reach = 6;              // how far past its place's edge a cultist stands
+    // The pit's view, once the floor is down, and a restart's on the pit's floor.
+    static constexpr double view_top = rooms::room_bone_dragon_intro::restart_view.top;
+    static constexpr double view_bot = rooms::room_bone_dragon_intro::restart_view.bot;
+    static constexpr double cultist_y = 463;        // where the two walk in, on the pit's floor
+    static constexpr double sacrifice_middle = 464; // between their two places
+    static constexpr double cultist_reach = 6;      // how far past its place's edge a cultist stands
     bool active = false;
     bool restarted = false; // left by a restart only to give the pit its view and music as the room starts
     graved_event1()

@@ -4,7 +4,6 @@
 #pragma once
 #include "world/arena.hpp"
 
-
 struct mansion3_book_arena : level_event {
     enum Wave { shut_gate = 0, wake_hounds = 1, reinforce = 2, calm = 3, open_covers = 4, open_up = 5 };
     static constexpr double cover_closed = 29, cover_open = 64;
