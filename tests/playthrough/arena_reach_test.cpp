@@ -143,10 +143,11 @@ const std::map<std::string, std::string, std::less<>> not_read = {
     // It waits for its death knights to be gone, not for an empty view: the zombies on the tiers over the pit
     // that the view shows do not hold it.
     {"grave5_knights_pit", "waits on its knights"},
-    // Open: its floor is split by a pit 208 px wide between the west platform his way in ends on and the east
-    // one its ram appears on, and the planner finds no jump over it. A ram that charges him falls into the pit
-    // and out of the view, which ends the fight; one that stays east holds it from a hero with no shot.
-    {"grave3_ram_cell", "the ram across the pit"},
+    // Its floor is split by the west shaft, 208 px wide, between the west ledge his way in ends on and the east
+    // one its ram appears on, and the planner finds no jump over it. It cannot hold him: a ram that charges falls
+    // into the shaft, and a hero with no shot who drops into it himself leaves the ram out of the view, which ends
+    // the fight and opens the cell (played by keys with the werewolf).
+    {"grave3_ram_cell", "the ram across the shaft"},
 };
 
 TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
