@@ -5,16 +5,20 @@
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 #include "content/graveyard/levels/grave3_hilltop_arena.hpp"
+#include "content/graveyard/levels/grave3_ram_cell.hpp"
 #include "content/graveyard/levels/grave3_spider_nest.hpp"
 #include "content/graveyard/levels/grave3_two_floor_hall.hpp"
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "core/globals.hpp"
 #include "grave_yard.hpp"
+#include "monsters/beast/ram.hpp"
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/crawler/spider1.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_totals.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -330,6 +334,22 @@ TEST_F(Graveyard3, TheFirstStartOpensTheDeepCryptWithItsTunnelOpen)
             shot("graveyard3_arrival.png");
         }
     }
+}
+
+// The ram cell's ram stays on its ledge across the west shaft from a beast, who has no shot; he is not held there:
+// dropping into the shaft leaves the ram out of the view, which ends the fight.
+TEST_F(Graveyard3, TheRamAcrossTheShaftCannotHoldItsCell)
+{
+    h.run_line("hero werewolf"); // a real hero, whom the level's camera follows down the shaft
+    enter("room_graveyard3", 30);
+    const grave3_ram_cell* cell = rt::first<grave3_ram_cell>();
+    ASSERT_NE(cell, nullptr);
+    h.run_line(fmt::format("at {:.0f} {:.0f}", cell->x + 4, cell->floor()));
+    ASSERT_LT(until([] { return rt::exists<ram>(); }, 400), 400) << "the elite ram comes";
+    h.steps(600);
+    ASSERT_TRUE(rt::exists<grave3_ram_cell>()) << "the ram across the shaft keeps the fight on";
+    hold_for("right", 60);
+    EXPECT_LT(until([] { return !rt::exists<grave3_ram_cell>(); }, 1200), 1200) << "down the shaft, the fight ends";
 }
 
 } // namespace
