@@ -220,12 +220,13 @@ TEST_F(KrakenFight, ATentacleStrikesTheHerosColumnAndSinksTheRaftForAWhile)
     auto* t = rt::create<kraken_tentacle>(192, 184, rt::layer_or_create("Tentacles", 190));
     t->y += 184 - 4 - t->box().top;
     t->timers[kraken_tentacle::rise] = 1;
+    const rt::Ref<kraken_tentacle> tentacle(t); // freed once it has sunk
     double struck_x = -1;
     kraken_platform1* raft = nullptr;
     until(
         [&] {
-            if (t->exists()) struck_x = t->x;
-            return !t->exists();
+            if (const kraken_tentacle* now = tentacle.get()) struck_x = now->x;
+            return !tentacle.get();
         },
         800);
     ASSERT_GE(struck_x, 0);
@@ -251,8 +252,9 @@ TEST_F(KrakenFight, ABeamLaysItsBoxDownAfterThreeStepsAndAStoppedOneEndsAtOnce)
     EXPECT_EQ(l->my_hitbox.get()->angle, 270) << "straight down";
     auto* g = rt::create<kraken_lazer_v>(200, 60, rt::layer_or_create("Lazers", 78));
     g->stop_beam();
+    const rt::Ref<kraken_lazer_v> stopped(g); // freed once it has ended
     int steps_alive = 0;
-    while (g->exists() && steps_alive < 100) step(), ++steps_alive;
+    while (stopped.get() && steps_alive < 100) step(), ++steps_alive;
     EXPECT_LT(steps_alive, 10) << "a stopped beam plays only its last images";
 }
 

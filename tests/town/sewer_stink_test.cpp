@@ -109,12 +109,14 @@ TEST_F(TownYard, APuffWaitsOutItsDelayEvenInAPauseAndHurtsOnlyInItsMiddleFrames)
     EXPECT_EQ(s->frame, 0) << "but still until the pause ends";
     g::monster_pause = false;
     const int frames = rt::sprite_data(s->sprite)->frame_count;
+    const int lasts = frames * s->frame_speed + 4;
+    const rt::Ref<poop_stink> puff(s); // the puff is freed once it has gone; its handle says so
     int first = -1, last = -1;
-    for (int step = 0; step < frames * s->frame_speed + 4 && s->exists(); ++step) {
+    for (int step = 0; step < lasts && puff.get(); ++step) {
         const int before = hits();
         yard::hero_now.invul = false;
         h.steps(1);
-        if (!s->exists()) break;
+        if (!puff.get()) break;
         if (hits() > before) {
             if (first < 0) first = static_cast<int>(s->image);
             last = static_cast<int>(s->image);
@@ -122,7 +124,7 @@ TEST_F(TownYard, APuffWaitsOutItsDelayEvenInAPauseAndHurtsOnlyInItsMiddleFrames)
     }
     EXPECT_EQ(first, 3);
     EXPECT_EQ(last, frames - 5);
-    EXPECT_FALSE(s->exists()) << "gone at the end of its animation";
+    EXPECT_FALSE(puff.get()) << "gone at the end of its animation";
 }
 
 TEST_F(TownYard, TheStinkElitesPuffsAreShownAndHarmfulAtOnce)

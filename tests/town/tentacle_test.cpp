@@ -92,9 +92,11 @@ TEST_F(Tentacles, TentaclesAtOneSpotTakeTurnsAndASummonedOneGoesWhenItHasSunk)
     step_awake(40);
     const int up = (a.state == tentacle::rising) + (b.state == tentacle::rising);
     EXPECT_EQ(up, 1) << "one rises, the other waits";
-    for (int i = 0; i < 1500 && rt::exists<tentacle>() && b.state == tentacle::hidden; ++i) step_awake(1);
+    const rt::Ref<tentacle> summoned(&b); // freed once it has sunk
+    for (int i = 0; i < 1500 && summoned.get() && b.state == tentacle::hidden; ++i) step_awake(1);
+    ASSERT_TRUE(summoned.get());
     EXPECT_NE(b.state, tentacle::hidden) << "the other comes up in its turn";
-    for (int i = 0; i < 800 && b.exists(); ++i) step_awake(1);
+    for (int i = 0; i < 800 && summoned.get(); ++i) step_awake(1);
     EXPECT_EQ(rt::world().count(rt::Class::of<tentacle>()), 1) << "the summoned one is gone once it has sunk";
 }
 
