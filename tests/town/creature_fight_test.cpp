@@ -7,9 +7,8 @@
 #include "content/town/creature/creature.hpp"
 #include "core/game_controller.hpp"
 #include "core/hold.hpp"
-#include "core/storefront/offline.hpp"
-#include "core/storefront/services.hpp"
 #include "level_yard.hpp"
+#include "offline_store.hpp"
 #include "world/collectibles.hpp"
 #include "world/exit_door.hpp"
 
@@ -176,17 +175,7 @@ TEST_F(Park, ItsDeathLiftsTheFogFromTheFartherWayOutOnly)
 
 TEST_F(Park, TheEnhancedCreatureBombsOnItsOwnClockAndLeavesTheSoulBeforeTheWayOpens)
 {
-    core::OfflineSteam steam;
-    steam.request_stats();
-    core::set_steam_service(&steam);
-    g::on_steam = true;
-    struct Unplug {
-        ~Unplug()
-        {
-            g::on_steam = false;
-            core::set_steam_service(nullptr);
-        }
-    } unplug;
+    const town_test::OfflineStore store;
     creature& c = fight("room_creature_elite");
     EXPECT_GT(c.elite_type, 0);
     EXPECT_DOUBLE_EQ(c.hp, 150);
@@ -210,11 +199,11 @@ TEST_F(Park, TheEnhancedCreatureBombsOnItsOwnClockAndLeavesTheSoulBeforeTheWayOp
     ASSERT_TRUE(rt::exists<bonus_soul>()) << "the soul shows once the corpse has bled out";
     EXPECT_DOUBLE_EQ(rt::first<bonus_soul>()->x, rt::view().x + 192);
     EXPECT_EQ(rt::world().count(rt::Class::of<street_fog_door>()), 2) << "the way stays shut while the soul waits";
-    EXPECT_EQ(steam.unlocked.count("ELITE_BEAST"), 0U);
+    EXPECT_EQ(store.steam.unlocked.count("ELITE_BEAST"), 0U);
     rt::first<bonus_soul>()->destroy(); // taken
     for (int i = 0; i < 400 && rt::world().count(rt::Class::of<street_fog_door>()) == 2; ++i) step();
     EXPECT_EQ(rt::world().count(rt::Class::of<street_fog_door>()), 1);
-    EXPECT_EQ(steam.unlocked.count("ELITE_BEAST"), 1U);
+    EXPECT_EQ(store.steam.unlocked.count("ELITE_BEAST"), 1U);
 }
 
 } // namespace

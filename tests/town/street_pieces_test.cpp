@@ -8,8 +8,7 @@
 #include "content/town/park_pieces.hpp"
 #include "content/town/street_pieces.hpp"
 #include "core/globals.hpp"
-#include "core/storefront/offline.hpp"
-#include "core/storefront/services.hpp"
+#include "offline_store.hpp"
 #include "world/exit_door.hpp"
 #include "world/world_fixture.hpp"
 
@@ -137,17 +136,7 @@ TEST_F(Pieces, VentsPuffOnTheirOwnClocksAndStopAtAWall)
 
 TEST_F(Pieces, TheBalloonDriftsAndPopsForItsAchievement)
 {
-    core::OfflineSteam steam;
-    steam.request_stats();
-    core::set_steam_service(&steam);
-    g::on_steam = true;
-    struct Unplug {
-        ~Unplug()
-        {
-            g::on_steam = false;
-            core::set_steam_service(nullptr);
-        }
-    } unplug;
+    const town_test::OfflineStore store;
     auto* b = rt::create<street_balloon>(200, 120, layer("Breakables"));
     const double x0 = b->x;
     h.steps(100);
@@ -156,7 +145,7 @@ TEST_F(Pieces, TheBalloonDriftsAndPopsForItsAchievement)
     b->deliver(1, 0);
     h.steps(20);
     EXPECT_FALSE(rt::exists<street_balloon>());
-    EXPECT_EQ(steam.unlocked.count("BALLOON"), 1U);
+    EXPECT_EQ(store.steam.unlocked.count("BALLOON"), 1U);
     EXPECT_DOUBLE_EQ(g::current_score - score, 17) << "a small monster of 17";
 }
 

@@ -5,8 +5,7 @@
 #include "content/town/subway_car.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"
-#include "core/storefront/offline.hpp"
-#include "core/storefront/services.hpp"
+#include "offline_store.hpp"
 #include "world/exit_door.hpp"
 #include "world/world_fixture.hpp"
 
@@ -101,17 +100,7 @@ TEST_F(Car, TheClosedChestHoldsTheCarUntilAnyBlowWakesTheMimic)
 
 TEST_F(Car, EachHitOnTheMimicTakesOneMoreHitPointAndItsCorpseUnlocksMimic)
 {
-    core::OfflineSteam steam;
-    steam.request_stats();
-    core::set_steam_service(&steam);
-    g::on_steam = true;
-    struct Unplug {
-        ~Unplug()
-        {
-            g::on_steam = false;
-            core::set_steam_service(nullptr);
-        }
-    } unplug;
+    const town_test::OfflineStore store;
     rt::first<mimic_chest_closed>()->destroy();
     auto* m = rt::create<mimic>(car_left + 200, floor_line - 18, rt::layer_or_create("Monsters", 100));
     m->active = true;
@@ -121,7 +110,7 @@ TEST_F(Car, EachHitOnTheMimicTakesOneMoreHitPointAndItsCorpseUnlocksMimic)
     m->deliver(100, 0);
     until([] { return rt::exists<mimic_corpse>(); }, 30);
     ASSERT_TRUE(rt::exists<mimic_corpse>());
-    EXPECT_EQ(steam.unlocked.count("MIMIC"), 1U);
+    EXPECT_EQ(store.steam.unlocked.count("MIMIC"), 1U);
     until([] { return !rt::exists<mimic_corpse>(); }, 300);
     EXPECT_FALSE(rt::exists<mimic_corpse>());
 }
