@@ -5,7 +5,7 @@ and its own far wall between the openings."""
 from mkroom import Room
 
 BAY, H, FLOOR, CEILING = 768, 288, 240, 32
-THEMES = ('town_street',)
+THEMES = ('town_street', 'town_park', 'town_waterway')
 W = BAY * len(THEMES)
 
 room = Room('room_town_themes', W, H, theme='town_street')
@@ -45,8 +45,57 @@ def street(x0):
     room.prop('bins', x0 + 30 + 420, FLOOR, flip=True)
 
 
+def park(x0):
+    """A path past a hedge to the bandstand, its boards a ledge, a bank of lawn with steps up at the end."""
+    room.region(x0, 0, BAY, H, 'town_park')
+    room.wall_behind(x0 + 16, 176, 224, 64)                 # the hedge along the path
+    room.wall_behind(x0 + 464, 160, 160, 80)
+    room.ledge(x0 + 288, 192, 64)                           # the bandstand's boards
+    room.fill(x0 + 640, 192, 128, 48)                       # a bank of lawn
+    room.ladder(x0 + 608, 192, FLOOR)
+
+    room.prop('bandstand', x0 + 320, FLOOR, layer='Decor')
+    room.prop('bare_tree', x0 + 170, FLOOR, layer='Decor')
+    room.prop('bare_tree', x0 + 700, 192, layer='Decor')
+    room.prop('railing', x0 + 520, FLOOR, layer='Decor')
+    room.prop('railing', x0 + 720, 192, layer='Decor')
+    room.prop('hedge', x0 + 60, FLOOR)
+    room.prop('bench', x0 + 124, FLOOR)
+    room.prop('park_lamp', x0 + 228, FLOOR)
+    room.prop('park_lamp', x0 + 420, FLOOR)
+    room.prop('urn', x0 + 470, FLOOR)
+    room.prop('bench', x0 + 560, FLOOR, flip=True)
+    room.prop('urn', x0 + 660, 192)
+    for x in (x0 + 96, x0 + 260, x0 + 380, x0 + 520, x0 + 744):
+        room.prop('leaves', x, FLOOR if x < x0 + 640 else 192)
+
+
+def waterway(x0):
+    """A canal between stone banks: the far bank's wall with its sluice and outfall, a jetty over the water,
+    the near bank raised at the end with its lamp and moorings."""
+    room.region(x0, 0, BAY, H, 'town_waterway')
+    room.wall_behind(x0 + 16, 96, 528, 144)
+    room.carve(x0 + 224, FLOOR, 320, 32)                    # the canal, its bed at 272
+    room.ledge(x0 + 320, 224, 128)                          # a jetty over it, on piles
+    room.fill(x0 + 544, 160, 224, 80)                       # the near bank, higher
+    room.ladder(x0 + 512, 160, 224)
+
+    room.prop('sluice_arch', x0 + 120, FLOOR, layer='Decor')
+    room.prop('outfall', x0 + 300, 168, layer='Decor')
+    room.prop('canal_lamp', x0 + 210, 176, layer='Decor')
+    room.prop('waterline', x0 + 384, 232, layer='Decor')
+    room.prop('chains', x0 + 440, 96, layer='Decor')
+    room.prop('weed', x0 + 240, FLOOR)
+    room.prop('weed', x0 + 528, FLOOR)
+    room.prop('sunken_boat', x0 + 384, 266)
+    room.prop('bollard', x0 + 600, 160)
+    room.prop('bollard', x0 + 40, FLOOR)
+    room.prop('canal_lamp', x0 + 690, 160)
+    room.place('water2', x0 + 224, FLOOR + 20, layer='Aftereffects', scale=(20, 1))
+
+
 for i, theme in enumerate(THEMES):
-    {'town_street': street}[theme](i * BAY)
+    {'town_street': street, 'town_park': park, 'town_waterway': waterway}[theme](i * BAY)
 
 room.place('player_position', 48, FLOOR - 16, facing=1)
 room.place('game_controller', 32, 32)

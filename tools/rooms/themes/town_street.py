@@ -8,8 +8,8 @@ import numpy as np
 
 from mkart import Picture
 from mkroom.themes import S
-from town.base import (FLAME_FRAMES, TownTheme, bare_branches, flood_stain, iron_ladder, lantern_head, night_sky,
-                       red_brick, roofline, shine, timber, window)
+from town.base import (FLAME_FRAMES, TownTheme, bare_branches, brackets, flood_stain, iron_ladder, lantern_head,
+                       night_sky, red_brick, roofline, shine, window)
 
 
 class Street(TownTheme):
@@ -30,10 +30,7 @@ class Street(TownTheme):
                 p.box(x + .5, y + .01, 5, 2.5, 'b')
                 p.box(x + .5, y + .01, 5, 1, 'B', .25)
         p.box(-.01, 7.5, 16.02, 1.5, 'd')
-        if where in ('left', 'single'):
-            p.stamp('kdk. kdk. .kdk ..kk', 2, 9)
-        if where in ('right', 'single'):
-            p.stamp('.kdk .kdk kdk. kk..', 10, 9)
+        brackets(p, where, 9)
 
     def post(self, p, kind):
         """A scaffold pole of iron tube, a clamp every few feet, a brace off to the side under each end."""
@@ -370,7 +367,8 @@ class Street(TownTheme):
         p = Picture(56, 44, (28, 44))
 
         def crate(x, y, s, tilt=0):
-            body = p.inside([(x, y), (x + s + tilt, y - tilt * .4), (x + s + tilt * .6, y - s), (x - tilt * .4, y - s + tilt * .4)])
+            body = p.inside([(x, y), (x + s + tilt, y - tilt * .4), (x + s + tilt * .6, y - s),
+                             (x - tilt * .4, y - s + tilt * .4)])
             p.fill(body, 'n')
             p.fill(body & ((p.y - y) % 6 < 1), 'k', .5)
             p.fill(body & ((np.abs(p.x - x - 1) < 1.5) | (np.abs(p.x - x - s + 1) < 1.5)), 'Y', .5)

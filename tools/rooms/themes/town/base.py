@@ -1,24 +1,27 @@
-"""What every part of the Ghost Town shares: its materials (dark red brick, stone setts, dressed stone, timber,
-plaster), the floodwater's marks on them, its windows and lamps, and the night over the drowned town.
+"""What every part of the Ghost Town shares: its materials (dark red brick, stone setts), the floodwater's marks
+on them, its windows and lamps, and the night over the drowned town.
 
 Out of doors a town theme dresses the room with the night: a sky fixed to the view with the moon behind thin
 cloud, and two rows of the town's roofs, far and near, standing in the flood and drifting across it at their own
 paces, a few windows still lit. Under ground a theme shows its own far wall, dark and low in contrast."""
-import math
 import random
 
 import numpy as np
 
 from mkart import Picture
-from mansion.base import (FLAME_FRAMES, MansionTheme, boards, brick, courses, far_masonry, flames,  # noqa: F401
-                          glow, iron_ladder, plaster, rubble, shine)
+from mansion.base import (FLAME_FRAMES, MansionTheme, brick, courses, far_masonry, flames, glow,  # noqa: F401
+                          glazed, grating, iron_ladder, shine)
 
 
 # Materials ---------------------------------------------------------------------------------------------
 
 def red_brick(p, density, v):
-    """The town's brick: dark red, its lit top rows dithered so that a house front does not shout."""
-    brick(p, density, v, face='r', lit='n', tone=.5)
+    """The town's brick: dark red, its lit top rows dithered so that a house front does not shout; away from
+    the air it darkens to a brown that sinks into the black."""
+    if density < 1:
+        brick(p, density, v, face='n', lit='r', tone=.5)
+    else:
+        brick(p, density, v, face='r', lit='n', tone=.5)
 
 
 def setts(p, v, face='d', lit='s', wet='c'):
@@ -51,13 +54,12 @@ def flood_stain(p, y, ink='g', density=.5):
     p.fill(np.abs(p.y - y + 2 - np.sin(p.x * .3) * .8) < .5, 'G' if ink == 'g' else 's', .25)
 
 
-def timber(p, density, v, face='d', beam='n'):
-    """Half-timbering: plaster panels dithered into the dark between oak beams, a brace across some."""
-    plaster(p, density, v, face)
-    p.box(-.01, 14, 16.02, 2.02, beam, max(density, .5))
-    p.box(0, -.01, 2, 16.02, beam, max(density, .5))
-    if v % 2:
-        p.fill((np.abs(p.x - p.y) < 1.2) & (p.x > 2) & (p.y < 14), beam, max(density, .5))
+def brackets(p, where, y, iron='d'):
+    """A cast-iron bracket under each open end of a ledge, its arm at row y."""
+    if where in ('left', 'single'):
+        p.stamp(f'k{iron}k. k{iron}k. .k{iron}k ..kk', 2, y)
+    if where in ('right', 'single'):
+        p.stamp(f'.k{iron}k .k{iron}k k{iron}k. kk..', 10, y)
 
 
 # Shared pieces of props --------------------------------------------------------------------------------
@@ -142,16 +144,19 @@ def night_sky(w, h, seed):
     p.ball((mx, my), r, r, 'BsWW', edge=False, dither=.5)
     for cx, cy, cr in ((mx - 6, my - 5, 4), (mx + 7, my + 4, 3), (mx - 2, my + 8, 2.5)):
         p.fill(np.hypot(p.x - cx, p.y - cy) < cr, 's', .5)     # the moon's seas
-    for base, length in ((34, 90), (58, 130), (86, 170)):
-        x = rng.randrange(w)
-        for _ in range(2):
-            band = np.zeros(p.px.shape, bool)
-            for wrap in (-w, 0, w):
-                band |= np.hypot((p.x - x - wrap) / length, (p.y - base) / 4) < 1
-            p.fill(band, 'b')
-            p.fill(band & ~np.roll(band, -2, 0), 'B', .5)      # lit from above by the moon
-            p.fill(band & ~np.roll(band, 2, 0), 'd', .25)
-            x = (x + rng.randrange(w // 3, w * 2 // 3)) % w
+    for base, size in ((30, 3), (54, 4), (82, 5)):               # banks of cloud, far to near, each a row of puffs
+        bank = np.zeros(p.px.shape, bool)
+        x = rng.randrange(40)
+        while x < w:
+            rx, ry = rng.uniform(5, 12) * size, rng.uniform(1.2, 2) * size
+            cy = base + rng.uniform(-5, 5)
+            for wrap in (-w, 0, w):                                # the sky repeats: its puffs run on across the seam
+                bank |= np.hypot((p.x - x - wrap) / rx, (p.y - cy) / ry) < 1
+            x += rx * rng.uniform(1.2, 3)
+        p.fill(bank, 'k')
+        p.fill(bank, 'b', .5)
+        p.fill(bank & ~np.roll(bank, 2, 0), 'B', .25)              # lit from above by the moon
+        p.fill(bank & ~np.roll(bank, -2, 0), 'k', .5)
     return p
 
 
@@ -199,7 +204,8 @@ def roofline(w, h, seed, ground, tone, lit, windows, scale=1.0, spire=True):
             bw = int(30 * scale)
             top = ground - int(70 * scale)
             tip = top - 60 * scale
-            steeple = (p.y > tip + np.abs(p.x - x - bw / 2) * 60 / 8) & (p.y <= top) & (np.abs(p.x - x - bw / 2) < 8 * scale)
+            across = np.abs(p.x - x - bw / 2)
+            steeple = (p.y > tip + across * 60 / 8) & (p.y <= top) & (across < 8 * scale)
             body |= steeple
             body |= (np.abs(p.x - x - bw / 2) < .6) & (p.y > tip - 8 * scale) & (p.y < tip)
             body |= (np.abs(p.y - tip + 5 * scale) < .6) & (np.abs(p.x - x - bw / 2) < 3 * scale)
@@ -212,7 +218,7 @@ def roofline(w, h, seed, ground, tone, lit, windows, scale=1.0, spire=True):
                     lights.append((wx, wy, rng.choice('YYnn')))
         x += bw + rng.randrange(0, 6)
     p.fill(shape, 'k')
-    p.fill(shape, tone, .25)
+    p.fill(shape, tone, .12)                                # darker than the sky, so the roofs stand out of it
     p.fill(shape & rims, lit, .25)
     p.fill(shape & ~np.roll(shape, 1, 0), lit, .5)        # the moon on the tops of things
     flood = p.y > ground
