@@ -5,7 +5,7 @@ and its own far wall between the openings."""
 from mkroom import Room
 
 BAY, H, FLOOR, CEILING = 768, 288, 240, 32
-THEMES = ('town_street', 'town_park', 'town_waterway')
+THEMES = ('town_street', 'town_park', 'town_waterway', 'town_subway', 'town_sewer')
 W = BAY * len(THEMES)
 
 room = Room('room_town_themes', W, H, theme='town_street')
@@ -94,8 +94,59 @@ def waterway(x0):
     room.place('water2', x0 + 224, FLOOR + 20, layer='Aftereffects', scale=(20, 1))
 
 
+def underground(x0, theme):
+    """A bay under ground: its ceiling, its back wall, a pillar with a way through between it and the bay
+    before, a raised block with a ledge off it and a ladder."""
+    room.region(x0, 0, BAY, H, theme)
+    room.fill(x0, 0, BAY, CEILING)
+    room.wall_behind(x0, CEILING, BAY, FLOOR - CEILING)
+    room.fill(x0, CEILING, 16, 128)
+    room.fill(x0 + 592, 176, 176, 64)
+    room.ledge(x0 + 432, 144, 112)
+    room.ladder(x0 + 560, 144, 176)
+
+
+def subway(x0):
+    """A platform by the line: the rails down in their bed, a tunnel's mouth, pillars, a footbridge over."""
+    underground(x0, 'town_subway')
+    room.carve(x0 + 160, FLOOR, 256, 32)                    # the line's bed, down below the platform
+    room.prop('tunnel_mouth', x0 + 288, FLOOR + 32, layer='Decor')
+    room.prop('rails', x0 + 224, FLOOR + 32)
+    room.prop('rails', x0 + 352, FLOOR + 32)
+    for x in (x0 + 144, x0 + 432, x0 + 688):
+        room.prop('pillar', x, FLOOR if x < x0 + 592 else 176, layer='Decor')
+    room.prop('name_board', x0 + 80, 176, layer='Decor')
+    room.prop('name_board', x0 + 520, 216, frame=1, layer='Decor')
+    room.prop('poster', x0 + 40, 212, layer='Decor')
+    room.prop('poster', x0 + 480, 212, frame=1, layer='Decor')
+    room.prop('poster', x0 + 640, 160, frame=2, layer='Decor')
+    room.prop('bench', x0 + 80, FLOOR)
+    room.prop('clock', x0 + 500, CEILING, layer='Decor')
+    room.prop('platform_lamp', x0 + 96, CEILING)
+    room.prop('platform_lamp', x0 + 680, CEILING)
+
+
+def sewer(x0):
+    """A sewer tunnel: a channel of sludge below the walkway, catwalks, culverts and pipes along the walls."""
+    underground(x0, 'town_sewer')
+    room.carve(x0 + 176, FLOOR, 224, 32)                    # the channel
+    room.ledge(x0 + 208, 208, 160)                          # a catwalk over it
+    room.prop('grate', x0 + 96, FLOOR, layer='Decor')
+    room.prop('outflow', x0 + 288, 200, layer='Decor')
+    room.prop('pipes', x0 + 480, 120, layer='Decor')
+    room.prop('valve', x0 + 660, 176, layer='Decor')
+    room.prop('cage_lamp', x0 + 180, 144, layer='Decor')
+    room.prop('cage_lamp', x0 + 620, 120, layer='Decor')
+    room.prop('sludge', x0 + 60, FLOOR)
+    room.prop('sludge', x0 + 288, FLOOR + 32)
+    room.prop('slime', x0 + 240, CEILING)
+    room.prop('slime', x0 + 700, CEILING)
+    room.prop('light_shaft', x0 + 520, CEILING, layer='Decor')
+
+
 for i, theme in enumerate(THEMES):
-    {'town_street': street, 'town_park': park, 'town_waterway': waterway}[theme](i * BAY)
+    {'town_street': street, 'town_park': park, 'town_waterway': waterway, 'town_subway': subway,
+     'town_sewer': sewer}[theme](i * BAY)
 
 room.place('player_position', 48, FLOOR - 16, facing=1)
 room.place('game_controller', 32, 32)

@@ -58,10 +58,12 @@ room.area('far_platform', CAR_R + 16, GROUND - 216, CAR_R + 400, GROUND)
 yard = room.area('yard', 0, 0, CAR_L - 16, H)
 room.bounds(yard)
 room.region(POOL_L - 64, 0, POOL_R - POOL_L + 128, H, 'town_waterway')   # the flood's stone banks
+room.region(CAR_L - 16, 0, W - CAR_L + 16, H, 'town_subway')               # the car and the platforms
 room.dress()
 
 # A street of the drowned town along the back: shops and terraces up to the sewer's wall, a yard of bins and
-# crates by it, a dead tree at the flood's edge; the flood's banks with their moorings; lamps along it all.
+# crates by it, a dead tree at the flood's edge; the flood's banks with their moorings; lamps along it all, and
+# a bench on the far platform.
 for x, what, look in ((120, 'brick_house', 0), (228, 'timber_house', 0), (336, 'brick_house', 1),
                       (444, 'timber_house', 1), (556, 'brick_house', 0), (1872, 'timber_house', 1),
                       (1980, 'brick_house', 1)):
@@ -81,3 +83,6 @@ room.prop('puddle', 1850, GROUND)
 room.prop('bollard', POOL_L - 40, GROUND)
 room.prop('bollard', POOL_R + 40, GROUND, flip=True)
 room.prop('canal_lamp', POOL_R + 8, GROUND - 40, layer='Decor')
+for x in (CAR_R + 96, CAR_R + 320):                     # the far platform stands open to the night
+    room.prop('street_lamp', x, GROUND, layer='Decor', theme='town_street')
+room.prop('bench', CAR_R + 200, GROUND)
