@@ -131,6 +131,8 @@ def sewer(x0):
     underground(x0, 'town_sewer')
     room.carve(x0 + 176, FLOOR, 224, 32)                    # the channel
     room.ledge(x0 + 208, 208, 160)                          # a catwalk over it
+    for x in (x0 + 160, x0 + 416, x0 + 592):
+        room.prop('rib', x, FLOOR if x < x0 + 592 else 176, layer='Decor')
     room.prop('grate', x0 + 96, FLOOR, layer='Decor')
     room.prop('outflow', x0 + 288, 200, layer='Decor')
     room.prop('pipes', x0 + 480, 120, layer='Decor')

@@ -22,7 +22,7 @@ def sewer_brick(p, density, v):
 class Sewer(TownTheme):
     name = 'town_sewer'
     NIGHT = False
-    PROPS = ('grate', 'pipes', 'outflow', 'sludge', 'valve', 'cage_lamp', 'slime', 'light_shaft')
+    PROPS = ('rib', 'grate', 'pipes', 'outflow', 'sludge', 'valve', 'cage_lamp', 'slime', 'light_shaft')
     FLAMES = ('outflow', 'sludge', 'cage_lamp')
 
     def body(self, p, density, v):
@@ -78,8 +78,8 @@ class Sewer(TownTheme):
         for row, y in enumerate(range(0, 16, 4)):
             for x in range(-4 * (row % 2), 16, 8):
                 lo, hi = max(x, 0), min(x + 7, 16)
-                p.box(lo - .01, y + .01, hi - lo + .02, 2.98, 'n', .25)
-                p.box(lo - .01, y + .01, hi - lo + .02, 1, 'n', .5)
+                p.box(lo - .01, y + .01, hi - lo + .02, 2.98, 'n', .12 if (x + y + v) % 3 else .25)
+                p.box(lo + .99, y + .01, hi - lo - 1.98, 1, 'n', .75 if (x // 8 + row + v) % 3 == 0 else .25)
         if v == 3:
             p.fill((np.abs(p.x - 6 - np.sin(p.y * .4)) < 1.2), 'g', .25)     # slime run down from a joint
         if m & S:
@@ -101,6 +101,24 @@ class Sewer(TownTheme):
         return p
 
     # Props -------------------------------------------------------------------------------------------------
+
+    def prop_rib(self, rng):
+        """A rib of the tunnel's vault (Decor), standing on the floor and taller than a storey, so that the
+        ceiling in front hides its top: a pier of blue engineering brick with its quoins lit, slime climbing
+        it from the foot and a lamp's soot above. One every few bays parts a tunnel's wall."""
+        p = Picture(32, 224, (16, 224))
+        body = np.abs(p.x) < 12
+        p.fill(body, 'k')
+        for row, y in enumerate(range(-224, 0, 4)):
+            for x in range(-12 - 4 * (row % 2), 12, 8):
+                lo, hi = max(x, -12), min(x + 7, 12)
+                p.box(lo, y + .01, hi - lo, 2.98, 'd', .5)
+                p.box(lo, y + .01, hi - lo, 1, 's', .25)
+        p.fill(body & (p.x < -9), 's', .25)                           # the lit quoin
+        p.fill(body & (p.x > 9), 'k', .5)
+        p.fill(body & (p.y > -40 + 6 * np.sin(p.x * .5)), 'g', .5)    # slime climbing from the foot
+        p.fill(body & (p.y > -12), 'g', .25)
+        return p.outline()
 
     def prop_grate(self, rng):
         """A culvert in the wall behind its iron bars (Decor), standing on its origin, sludge trickling out of
