@@ -59,6 +59,7 @@ yard = room.area('yard', 0, 0, CAR_L - 16, H)
 room.bounds(yard)
 room.region(POOL_L - 64, 0, POOL_R - POOL_L + 128, H, 'town_waterway')   # the flood's stone banks
 room.region(CAR_L - 16, 0, W - CAR_L + 16, H, 'town_subway')               # the car and the platforms
+room.wall_behind(CAR_L, CAR_TOP, CAR_R - CAR_L, GROUND - CAR_TOP)         # the car's inside, shut to the night
 room.dress()
 
 # A street of the drowned town along the back: shops and terraces up to the sewer's wall, a yard of bins and
