@@ -5,7 +5,7 @@ and the black mouths of the tunnels."""
 import numpy as np
 
 from mkart import Picture, noise
-from mkroom.themes import E, S, W
+from mkroom.themes import E, N, S, W
 from town.base import FLAME_FRAMES, TownTheme, brackets, glow, iron_ladder, shine
 
 
@@ -108,6 +108,11 @@ class Subway(TownTheme):
             p.box(-.01, 1, 16.02, 2, 'd', .5)
         else:
             wall_tiles(p, v, face='d', lit='s', density=.5)
+        if m & N:                                            # a frieze of brown tiles under the vault
+            p.box(-.01, 4, 16.02, 7, 'k')
+            for x in range(0, 16, 4):
+                p.box(x + .01, 5, 2.98, 5, 'n', .5)
+                p.box(x + .01, 5, 2.98, 1, 'Y', .25)
         if v == 1 and not m & (E | W):
             p.box(8.5, 4.5, 7, 3.5, 'k')                     # a tile fallen off
 
