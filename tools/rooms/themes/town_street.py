@@ -356,7 +356,9 @@ class Street(TownTheme):
                 continue
             h = 32 + (i * 7) % 5
             tilt = 4 if i == 6 else 0
-            p.fill(p.inside([(x, 0), (x + tilt, -h), (x + 2 + tilt, -h - 2), (x + 5 + tilt, -h), (x + 5, 0)]), 'n')
+            board = p.inside([(x, 0), (x + tilt, -h), (x + 2 + tilt, -h - 2), (x + 5 + tilt, -h), (x + 5, 0)])
+            p.fill(board, 'k')
+            p.fill(board, 'n', .75)                                      # weathered dark in the wet
             p.box(x, -h, 1, h, 'Y', .25)
             p.box(x + 4, -h, 1, h, 'k', .5)
         p.fill((p.y > -6) & (p.bayer < .5), 'g')
@@ -369,10 +371,12 @@ class Street(TownTheme):
         def crate(x, y, s, tilt=0):
             body = p.inside([(x, y), (x + s + tilt, y - tilt * .4), (x + s + tilt * .6, y - s),
                              (x - tilt * .4, y - s + tilt * .4)])
-            p.fill(body, 'n')
+            p.fill(body, 'k')
+            p.fill(body, 'n', .75)
             p.fill(body & ((p.y - y) % 6 < 1), 'k', .5)
-            p.fill(body & ((np.abs(p.x - x - 1) < 1.5) | (np.abs(p.x - x - s + 1) < 1.5)), 'Y', .5)
-            p.fill(body & (np.abs(p.y - y + s / 2 - (p.x - x - s / 2) * .9) < 1.3), 'Y', .5)
+            p.fill(body & ((np.abs(p.x - x - 1) < 1.5) | (np.abs(p.x - x - s + 1) < 1.5)), 'n')
+            p.fill(body & (np.abs(p.y - y + s / 2 - (p.x - x - s / 2) * .9) < 1.3), 'n')
+            p.fill(body & (np.abs(p.x - x - 1) < .5), 'Y', .5)
 
         crate(-26, 0, 24)
         crate(1, 0, 22)
