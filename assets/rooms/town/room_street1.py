@@ -22,7 +22,7 @@ Bounds the code relies on (room pixels):
 from mkroom import Room
 
 W, H = 6992, 2112
-room = Room('room_street1', W, H, theme='mansion_grounds')
+room = Room('room_street1', W, H, theme='town_street')
 
 # ---- areas: the views the doors and zones keep to -------------------------------------------------------------
 high_street = room.area('high_street', 0, 288, 896, 560)
@@ -55,6 +55,14 @@ room.place('streets_bg_parallax1', 0, 800, layer='Parallax', name='street1_bg_ma
 
 room.fill(0, 0, W, H)
 
+
+def terrace(xs, top_at=None):
+    """House fronts along a street, each standing on the floor under its x: brick and timber by turns, two looks
+    each, so that no two neighbours are alike."""
+    for i, x in enumerate(xs):
+        kind = ('brick_house', 'timber_house')[i % 2]
+        room.prop(kind, x, room.floor_below(x, top_at), frame=(i // 2) % 2, layer='Decor')
+
 # ---- the high street (the start) -------------------------------------------------------------------------------------
 HIGH = 544
 room.carve(16, 288, 1456, HIGH - 288)
@@ -64,11 +72,7 @@ room.fill(688, 528, 32, 16)
 room.fill(1104, 512, 128, 32)                   # the bell tower's plinth
 room.ledge(288, 448, 96)                        # the pawnshop's balcony, with the first silver
 room.ledge(960, 448, 96)
-room.wall_behind(160, 384, 224, 160, openings=[(208, 416, 32, 48), (304, 416, 32, 48)])
-room.wall_behind(432, 352, 288, 144, openings=[(480, 384, 48, 48), (624, 384, 48, 48)])
-room.wall_behind(912, 368, 176, 176, openings=[(944, 400, 32, 48)])
-room.wall_behind(1104, 304, 128, 208, openings=[(1152, 336, 32, 64)])
-room.wall_behind(1264, 400, 192, 144, openings=[(1296, 432, 32, 48)])
+terrace((112, 256, 560, 800, 1024, 1168, 1360), 300)
 room.place('game_controller', 32, 304, layer='Players')
 room.place('player_position', 64, HIGH - 16, facing=1)
 room.place('checkpoint_inactive1', 112, HIGH - 32)
@@ -79,13 +83,13 @@ room.door('street1_door12_2', 1024, HIGH - 48, name='street1_door12_2')
 room.door('street1_door13_1', 1360, HIGH - 48, name='street1_door13_1')
 room.box('street1_camera_change18', 880, 288, 16, HIGH - 288, name='street1_camera_change18')
 room.place('bonus_silver_2', 336, 432, layer='Bonuses', name='street1_silver1', spot_number=1)
-for x in (140, 600):
-    room.prop('lamp_post', x, HIGH if x != 600 else 496)
-room.prop('bench', 360, HIGH)
-room.prop('cart', 1000, HIGH)
-room.prop('fence', 1300, HIGH)
-room.prop('urn', 460, 496)
-room.prop('dead_tree', 1420, HIGH)
+for kind, x, y in (('street_lamp', 176, HIGH), ('street_lamp', 660, 496), ('puddle', 360, HIGH), ('bins', 470, 496),
+                   ('crates', 920, HIGH), ('street_lamp', 1080, 512), ('fence', 1270, HIGH), ('dead_tree', 1440, HIGH),
+                   ('puddle', 760, HIGH)):
+    room.prop(kind, x, y)
+room.prop('shop_sign', 330, 400, layer='Decor')
+room.prop('shop_sign', 1230, 420, frame=2, layer='Decor')
+room.prop('awning', 900, 470, layer='Decor')
 
 # ---- the corner house: two storeys, the stair doors to the high street and the door down to the main street -----
 HOUSE = 1456
@@ -119,13 +123,8 @@ for x, y, w in ((1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (4560, 944,
     room.fill(x, y, w, MAIN - y)
 for x, y, w in ((1280, 912, 96), (3120, 896, 128), (3520, 928, 96), (5520, 896, 96), (6368, 912, 112)):
     room.ledge(x, y, w)
-for x, top, w, h, windows in ((96, 816, 240, 192, (144, 272)), (560, 800, 288, 208, (608, 736)),
-                              (1200, 784, 320, 176, (1264, 1424)), (1728, 832, 256, 176, (1792,)),
-                              (2240, 800, 352, 208, (2304, 2464)), (3040, 768, 384, 192, (3104, 3296)),
-                              (3760, 816, 256, 192, (3824, 3936)), (4400, 784, 368, 160, (4448, 4640)),
-                              (5056, 816, 288, 192, (5120, 5248)), (5440, 784, 256, 176, (5520,)),
-                              (5904, 832, 256, 176, (5968, 6064)), (6240, 800, 320, 176, (6320, 6464))):
-    room.wall_behind(x, top, w, h, openings=[(wx, top + 32, 32, 48) for wx in windows])
+terrace((176, 320, 560, 704, 896, 1280, 1440, 1700, 1840, 2240, 2400, 2560, 2880, 3120, 3300, 3560, 3800, 3960,
+         4200, 4460, 4640, 4900, 5100, 5300, 5500, 5660, 5900, 6060, 6300, 6460, 6700), 720)
 room.door('street1_door2_1', 160, MAIN - 48, name='street1_door2_1')
 room.door('street1_door5_1', 880, MAIN - 48, name='street1_door5_1')
 room.door('street1_door4_1', 1824, MAIN - 48, name='street1_door4_1')
@@ -134,12 +133,16 @@ room.door('street1_door6_1', 4448, MAIN - 48, name='street1_door6_1')
 room.door('street1_door7_1', 4640, 944 - 48, name='street1_door7_1')
 room.box('street1_street_ambush', 2208, MAIN - 64, 384, 64, name='street1_street_ambush')
 room.place('bonus_silver_2', 6760, MAIN - 16, layer='Bonuses', name='street1_silver4', spot_number=4)
-for x in (420, 1100, 1660, 2760, 3700, 4300, 5000, 5800, 6600):
-    room.prop('lamp_post', x, room.floor_below(x, 720))
-for kind, x in (('cart', 700), ('bench', 1560), ('well', 2000), ('urn', 2900), ('fence', 3450), ('bench', 3900),
-                ('cart', 4150), ('well', 4900), ('dead_tree', 5300), ('fence', 5760), ('urn', 6150),
-                ('gate_pillar', 6820)):
+for x in (420, 1100, 1620, 2760, 3700, 4300, 5000, 5800, 6600):
+    room.prop('street_lamp', x, room.floor_below(x, 720))
+for kind, x in (('crates', 640), ('puddle', 780), ('bins', 1560), ('fence', 2000), ('puddle', 2300), ('crates', 2980),
+                ('flood_line', 3450), ('bins', 3880), ('puddle', 4150), ('crates', 4980), ('dead_tree', 5360),
+                ('fence', 5760), ('puddle', 6150), ('bins', 6560), ('dead_tree', 6800)):
     room.prop(kind, x, room.floor_below(x, 720))
+for kind, x, y, frame in (('shop_sign', 760, 880, 1), ('shop_sign', 2460, 880, 3), ('awning', 3200, 940, 0),
+                          ('fire_escape', 4050, 1000, 0), ('shop_sign', 5200, 880, 0), ('balcony', 6000, 900, 0),
+                          ('awning', 1900, 955, 0), ('shop_sign', 4700, 860, 2)):
+    room.prop(kind, x, y, frame=frame, layer='Decor')
 
 # ---- the sewers under the high street: the west hall, its foot, the shaft, the upper hall and the cellar --------
 SEWER = 1968
@@ -157,7 +160,7 @@ for k, y in enumerate(range(1920, 1551, -48)):  # the shaft's catwalks, a jump a
 room.ledge(800, 1536, 48)
 for k, y in enumerate(range(1920, 1615, -48)):  # the west hall's shelves down from the door
     room.ledge(368 if k % 2 == 0 else 496, y, 128)
-room.region(16, 1296, 1424, 688, 'grave_flooded_crypt')
+room.region(16, 1296, 1424, 688, 'town_sewer')
 room.door('street1_door5_2', 64, 1584, name='street1_door5_2')
 room.door('street1_door4_2', 1104, 1728, name='street1_door4_2')
 room.box('street1_camera_change1', 32, 1776, 608, 16, name='street1_camera_change1')
@@ -166,11 +169,11 @@ room.box('street1_camera_change3', 800, 1536, 48, 16, name='street1_camera_chang
 room.box('street1_camera_change4', 1296, 1552, 48, 16, name='street1_camera_change4')
 room.place('bonus_chest_item_closed', 1392, 1760, layer='Bonuses', name='street1_chest1', spot_number=1)
 room.place('bonus_silver_1', 96, SEWER - 16, layer='Bonuses', name='street1_silver3', spot_number=3)
-for kind, x, y in (('lantern', 200, 1584), ('seep', 500, 1500), ('broken_pillar', 300, SEWER),
-                   ('drowned_coffin', 900, SEWER), ('lantern', 960, 1700), ('slime', 500, SEWER),
-                   ('broken_pillar', 420, 1536), ('lantern', 700, 1400), ('seep', 1100, 1400),
-                   ('drowned_coffin', 1200, 1536), ('lantern', 1240, 1640), ('slime', 1180, 1776)):
-    room.prop(kind, x, y)
+for kind, x, y in (('cage_lamp', 200, 1560), ('pipes', 500, 1600), ('rib', 300, SEWER), ('sludge', 900, SEWER),
+                   ('cage_lamp', 960, 1820), ('grate', 500, 1840), ('rib', 420, 1536), ('cage_lamp', 700, 1330),
+                   ('valve', 1100, 1450), ('outflow', 1200, 1400), ('cage_lamp', 1240, 1600), ('slime', 1180, 1584),
+                   ('rib', 800, SEWER), ('light_shaft', 820, 1312), ('pipes', 250, 1350)):
+    room.prop(kind, x, y, layer='Decor' if kind in ('rib', 'pipes', 'valve', 'outflow', 'grate') else 'Props')
 
 # ---- the mage yard under the main street, its lofts and the drop into the underpass -----------------------------
 YARD = 1872
@@ -212,13 +215,13 @@ UNDER = 2096
 room.carve(2784, 1904, 3024, UNDER - 1904)
 for x, y, w in ((3328, 2048, 192), (3904, 2032, 160), (4736, 2048, 128), (5248, 2048, 96)):
     room.fill(x, y, w, UNDER - y)
-room.region(2768, 1888, 3056, 224, 'grave_flooded_crypt')
+room.region(2768, 1888, 3056, 224, 'town_waterway')
 room.box('street1_camera_change11', 4880, 1904, 16, 192, name='street1_camera_change11')
-for kind, x, y in (('waterline', 3000, UNDER), ('lantern', 3200, 1960), ('drowned_coffin', 3600, UNDER),
-                   ('seep', 3800, 1950), ('broken_pillar', 4200, UNDER), ('lantern', 4500, 1960),
-                   ('waterline', 4900, UNDER), ('slime', 5100, UNDER), ('lantern', 5400, 1960),
-                   ('drowned_coffin', 5700, UNDER)):
-    room.prop(kind, x, y)
+for kind, x, y in (('sluice_arch', 3000, UNDER), ('canal_lamp', 3200, 1920), ('sunken_boat', 3700, UNDER),
+                   ('weed', 3800, 1904), ('bollard', 4200, UNDER), ('canal_lamp', 4500, 1920), ('outfall', 4860, 1960),
+                   ('waterline', 5100, UNDER), ('canal_lamp', 5400, 1920), ('chains', 5500, 1904),
+                   ('sluice_arch', 5700, UNDER), ('weed', 3450, 1904), ('bollard', 4000, 2032)):
+    room.prop(kind, x, y, layer='Decor' if kind in ('sluice_arch', 'outfall') else 'Props')
 
 # ---- the tannery yard, its back room and the bell tower over the underpass -------------------------------------------
 TAN = 1824
@@ -255,16 +258,14 @@ for x, y, w in ((2048, 480, 224), (2432, 448, 192), (2752, 496, 160), (3136, 432
     room.fill(x, y, w, ROOF - y)
 for x, y, w in ((2096, 400, 96), (2480, 368, 96), (3200, 352, 128), (4208, 384, 96), (5024, 352, 96)):
     room.ledge(x, y, w)
-for x, top, w, h in ((2048, 352, 224, 128), (2432, 304, 192, 144), (3136, 288, 256, 144), (4160, 320, 224, 144),
-                     (4992, 288, 160, 144)):
-    room.wall_behind(x, top, w, h, openings=[(x + w // 2 - 16, top + 32, 32, 48)])
+terrace((1960, 2160, 2340, 2530, 2840, 3030, 3260, 3460, 3640, 4000, 4270, 4460, 4680, 4860, 5070, 5380, 5560), 16)
 room.door('street1_door9_2', 3808, ROOF - 48, name='street1_door9_2')
 room.door('street1_door10_2', 5600, ROOF - 48, name='street1_door10_2')
 room.place('bonus_silver_2', 2130, 384, layer='Bonuses', name='street1_silver7', spot_number=7)
 room.place('ceiling_drop', 3300, 16, layer='Triggers', name='street1_ghost_drip', scale=(8, 1))
-for kind, x in (('dead_tree', 1950), ('fence', 2350), ('lamp_post', 2680), ('urn', 2960), ('statue', 3480),
-                ('lamp_post', 3900), ('bench', 4020), ('fence', 4480), ('lamp_post', 4860), ('dead_tree', 5200),
-                ('lamp_post', 5520), ('urn', 5700)):
+for kind, x in (('dead_tree', 1920), ('fence', 2360), ('street_lamp', 2680), ('bins', 2960), ('crates', 3480),
+                ('street_lamp', 3900), ('puddle', 4020), ('fence', 4480), ('street_lamp', 4860), ('dead_tree', 5200),
+                ('street_lamp', 5520), ('crates', 5700)):
     room.prop(kind, x, room.floor_below(x, 16))
 
 # ---- the two-storey house east of the main street: the ice gate and the ladder -------------------------------------
@@ -336,7 +337,7 @@ for i, (kind, x, line) in enumerate((('cultist1', 6300, CHAPEL), ('cultist2', 63
 for kind, x, y in (('candelabrum', 6400, CHAPEL), ('candelabrum', 6500, CHAPEL), ('pew', 6340, CHAPEL), ('pew', 6560, CHAPEL),
                    ('pillar', 6272, CHAPEL), ('pillar', 6624, CHAPEL), ('lancet', 6448, 1420)):
     room.prop(kind, x, y, theme='grave_chapel')
-for kind, x in (('lamp_post', 5980), ('fence', 6100), ('lamp_post', 6740), ('dead_tree', 6930)):
+for kind, x in (('street_lamp', 5980), ('fence', 6100), ('street_lamp', 6740), ('puddle', 6940)):
     room.prop(kind, x, room.floor_below(x, 1340))
 
 # ---- the town's creatures, area by area -------------------------------------------------------------------------------
