@@ -58,7 +58,7 @@ public:
     /// Every monster that stands is cut down; what each marker kind sent, counted by its class.
     std::map<std::string, int> sent;
     std::set<rt::Id> seen;
-    world::Bounds counted{0, world::whole, 0, world::whole}; // where the markers counted stand
+    world::Bounds counted{0, 1e9, 0, 1e9}; // where the markers counted stand
     void fight_step()
     {
         rt::each<monster_appear>([&](monster_appear& m) {
