@@ -433,4 +433,31 @@ crowd(CHAPEL, (('cultist1', 6000), ('cultist2', 6150)))
 crowd(1744, (('imp', 6940),))
 rats(1696, (6880,))
 
+# ---- the gold: a little along the ways on, more off them ------------------------------------------------------------
+
+
+def gold(x, feet, n):
+    for i in range(n):
+        room.place('bonus_score_01', x + 24 * i, feet - 16, layer='Bonuses')
+
+
+for x, feet, n in ((300, 448, 3), (980, 448, 3), (1150, 512, 2),                             # the high street
+                   (3960, 1360, 3), (3960, 1568, 2),                                         # the corner house
+                   (1290, 912, 3), (3130, 896, 2), (5530, 896, 3), (6380, 912, 2), (6600, MAIN, 3),  # the main street
+                   (700, 1920, 2), (900, 1872, 2), (380, 1728, 2), (1150, 1776, 3), (600, 1536, 2),   # the sewers
+                   (2570, 1600, 3), (2810, 1376, 3), (3290, 1504, 3), (3500, 1360, 3),     # the lofts
+                   (3340, 2048, 2), (3920, 2032, 3), (5260, 2048, 2),                      # the underpass
+                   (4270, 1728, 3), (5480, TAN, 2),                                        # tannery and tower
+                   (2110, 400, 3), (3210, 352, 2), (5030, 352, 3),                         # the rooftops
+                   (4500, HOUSE_UP, 2), (5200, HOUSE_LOW, 2), (6060, 1216, 3)):            # the houses, the attic
+    gold(x, feet, n)
+
+# A few more of the town's creatures where the streets are long.
+crowd(MAIN, (('cultist1', 2000), ('cultist2', 3500), ('imp', 4100), ('cultist1', 5900), ('cultist2', 6620)))
+crowd(ROOF, (('cultist1', 2300), ('imp', 3450), ('cultist2', 4420), ('cultist1', 5500)))
+crowd(UNDER, (('cultist2', 3000), ('imp', 4400), ('cultist1', 5400)))
+crowd(SEWER, (('cultist2', 550), ('imp', 1000)))
+crowd(HOUSE_LOW, (('cultist1', 5650),))
+rats(MAIN, (2100,))
+
 room.pair_doors()
