@@ -1,0 +1,38 @@
+// The first street of the drowned town: through the corner house onto the main street, its ambush, down into the
+// mage yard and its arena, the underpass and the tannery, up onto the rooftops, down into the chapel for the
+// worship, and on down the street to the flood.
+#include "playthrough/mission.hpp"
+
+#include "content/town/levels/street1_ambushes.hpp"
+#include "content/town/levels/street1_mage_arena.hpp"
+#include "content/town/levels/street1_worship.hpp"
+#include "runtime/world.hpp"
+
+namespace mission::routes {
+
+using namespace route;
+
+Route street1(bool everything)
+{
+    Route r;
+    if (everything) r.push_back(silver(1)); // on the pawnshop's balcony
+    r.push_back(door("street1_door1_1"));   // into the corner house
+    if (everything) r.push_back(silver(2));
+    r.push_back(door("street1_door2_2")); // down to the main street
+    r.push_back(trigger("street1_street_ambush"));
+    r.push_back(until("the street ambush", [] { return !rt::exists<street1_street_ambush>(); }));
+    r.push_back(door("street1_door8_1")); // the cellar door into the mage yard
+    r.push_back(trigger("street1_mage_arena"));
+    r.push_back(until(
+        "the mage arena", [] { return !rt::exists<street1_mage_arena>(); }, 12000));
+    r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
+    r.push_back(door("street1_door9_1"));  // up from the tannery onto the rooftops
+    r.push_back(door("street1_door10_2")); // down into the chapel
+    r.push_back(trigger("street1_worship"));
+    r.push_back(until(
+        "the worship", [] { return !rt::exists<street1_worship>(); }, 12000));
+    r.push_back(door("street1_door_exit"));
+    return r;
+}
+
+} // namespace mission::routes
