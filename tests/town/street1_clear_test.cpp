@@ -14,6 +14,7 @@
 #include "runtime/world.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
+#include "world/level_totals.hpp"
 #include "world/levers.hpp"
 
 #include <functional>
@@ -24,23 +25,12 @@ namespace area = rooms::room_street1;
 
 class Street1Clear : public fixture::RoomYard {
 public:
-    /// Every marker not yet woken wakes, and everything that can be struck is struck hard (but levers and chests).
+    /// One step of the clear; the altar is left to its heretic.
     void sweep()
     {
-        rt::each<monster_appear>([](monster_appear& m) {
-            if (!m.active && !m.timers[monster_appear::wake].running()) m.timers[monster_appear::wake] = 1;
+        fixture::strike_everything([](breakable& b) {
+            return b.is<lever_active>() || b.is<bonus_chest_item_closed>() || b.is<street1_heretic_altar>();
         });
-        std::vector<rt::Ref<breakable>> targets;
-        rt::each<breakable>([&](breakable& b) {
-            if (!b.is<lever_active>() && !b.is<bonus_chest_item_closed>() && !b.is<street1_heretic_altar>())
-                targets.emplace_back(&b);
-        });
-        for (auto& r : targets)
-            if (breakable* b = r.get()) {
-                b->damage = 1000;
-                b->status = breakable::plain;
-                b->take_damage();
-            }
         steps(1);
     }
     /// Sweeps with the hero held in an event's box and the view on it until the event is over.

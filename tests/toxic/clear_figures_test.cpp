@@ -16,6 +16,7 @@
 #include "works_rooms.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
+#include "world/level_totals.hpp"
 #include "world/levers.hpp"
 
 #include <functional>
@@ -41,19 +42,8 @@ public:
     /// (but levers, which want the hero in sight, and chests, which pay nothing).
     void sweep()
     {
-        rt::each<monster_appear>([](monster_appear& m) {
-            if (!m.active && !m.timers[monster_appear::wake].running()) m.timers[monster_appear::wake] = 1;
-        });
-        std::vector<rt::Ref<breakable>> targets;
-        rt::each<breakable>([&](breakable& b) {
-            if (!b.is<lever_active>() && !b.is<bonus_chest_item_closed>()) targets.emplace_back(&b);
-        });
-        for (auto& r : targets)
-            if (breakable* b = r.get()) {
-                b->damage = 1000;
-                b->status = breakable::plain;
-                b->take_damage();
-            }
+        fixture::strike_everything(
+            [](breakable& b) { return b.is<lever_active>() || b.is<bonus_chest_item_closed>(); });
         steps(1);
     }
     /// Sweeps with the hero held at a spot until `over` holds; false when it never does.

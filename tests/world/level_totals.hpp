@@ -3,9 +3,12 @@
 #pragma once
 #include "combat/breakable.hpp"
 #include "combat/monster.hpp"
+#include "combat/spawning.hpp"
 #include "runtime/world.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
+
+#include <vector>
 
 namespace fixture {
 
@@ -15,6 +18,26 @@ inline void cut_down()
     rt::each<monster>([&](monster& m) {
         if (m.hp > 0 && m.moving) m.deliver(1000, breakable::plain);
     });
+}
+
+/// What one step of a full clear does before the step: every marker not yet woken wakes, and everything that can
+/// be struck is struck hard, but what `spared` keeps (levers, which want the hero in sight; chests, which pay
+/// nothing).
+template <class Spared> void strike_everything(Spared spared)
+{
+    rt::each<monster_appear>([](monster_appear& m) {
+        if (!m.active && !m.timers[monster_appear::wake].running()) m.timers[monster_appear::wake] = 1;
+    });
+    std::vector<rt::Ref<breakable>> targets;
+    rt::each<breakable>([&](breakable& b) {
+        if (!spared(b)) targets.emplace_back(&b);
+    });
+    for (auto& r : targets)
+        if (breakable* b = r.get()) {
+            b->damage = 1000;
+            b->status = breakable::plain;
+            b->take_damage();
+        }
 }
 
 /// The score the pickups left in the room pay.

@@ -56,6 +56,17 @@ room.place('streets_bg_parallax1', 0, 800, layer='Parallax', name='street1_bg_ma
 room.fill(0, 0, W, H)
 
 
+def block(x, top, w, floor):
+    """A raised block on a street whose floor is `floor`, with a step up either side where it stands higher than a
+    jump's easy rise."""
+    room.fill(x, top, w, floor - top)
+    level, k = top, 0
+    while floor - level > 48:
+        level, k = min(level + 48, floor - 16), k + 1
+        room.fill(x - 32 * k, level, 32, floor - level)
+        room.fill(x + w + 32 * (k - 1), level, 32, floor - level)
+
+
 def terrace(xs, top_at=None):
     """House fronts along a street, each standing on the floor under its x: brick and timber by turns, two looks
     each, so that no two neighbours are alike."""
@@ -120,7 +131,7 @@ MAIN = 1008
 room.carve(16, 704, 6816, MAIN - 704)
 for x, y, w in ((1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (4560, 944, 160), (5440, 960, 256),
                 (6240, 976, 320)):
-    room.fill(x, y, w, MAIN - y)
+    block(x, y, w, MAIN)
 for x, y, w in ((1280, 912, 96), (3120, 896, 128), (3520, 928, 96), (5520, 896, 96), (6368, 912, 112)):
     room.ledge(x, y, w)
 terrace((176, 320, 560, 704, 896, 1280, 1440, 1700, 1840, 2240, 2400, 2560, 2880, 3120, 3300, 3560, 3800, 3960,
@@ -161,6 +172,7 @@ room.ledge(800, 1536, 48)
 for k, y in enumerate(range(1920, 1615, -48)):  # the west hall's shelves down from the door
     room.ledge(368 if k % 2 == 0 else 496, y, 128)
 room.region(16, 1296, 1424, 688, 'town_sewer')
+room.wall_behind(32, 1312, 1392, SEWER - 1312)           # the sewers' own brick far wall
 room.door('street1_door5_2', 64, 1584, name='street1_door5_2')
 room.door('street1_door4_2', 1104, 1728, name='street1_door4_2')
 room.box('street1_camera_change1', 32, 1776, 608, 16, name='street1_camera_change1')
@@ -213,14 +225,15 @@ for kind, x, y in (('cask', 2200, YARD), ('wine_rack', 2620, YARD), ('oil_lamp',
 # ---- the underpass: the flooded passage from the mage yard to the bell tower -------------------------------------------
 UNDER = 2096
 room.carve(2784, 1904, 3024, UNDER - 1904)
-for x, y, w in ((3328, 2048, 192), (3904, 2032, 160), (4736, 2048, 128), (5248, 2048, 96)):
+for x, y, w in ((3328, 2048, 192), (3904, 2048, 160), (4736, 2048, 128), (5248, 2048, 96)):
     room.fill(x, y, w, UNDER - y)
 room.region(2768, 1888, 3056, 224, 'town_waterway')
+room.wall_behind(2784, 1904, 3024, UNDER - 1904)         # the culvert's stone
 room.box('street1_camera_change11', 4880, 1904, 16, 192, name='street1_camera_change11')
 for kind, x, y in (('sluice_arch', 3000, UNDER), ('canal_lamp', 3200, 1920), ('sunken_boat', 3700, UNDER),
                    ('weed', 3800, 1904), ('bollard', 4200, UNDER), ('canal_lamp', 4500, 1920), ('outfall', 4860, 1960),
                    ('waterline', 5100, UNDER), ('canal_lamp', 5400, 1920), ('chains', 5500, 1904),
-                   ('sluice_arch', 5700, UNDER), ('weed', 3450, 1904), ('bollard', 4000, 2032)):
+                   ('sluice_arch', 5700, UNDER), ('weed', 3450, 1904), ('bollard', 4000, 2048)):
     room.prop(kind, x, y, layer='Decor' if kind in ('sluice_arch', 'outfall') else 'Props')
 
 # ---- the tannery yard, its back room and the bell tower over the underpass -------------------------------------------
@@ -255,7 +268,7 @@ ROOF = 544
 room.carve(1872, 0, 3872, ROOF)
 for x, y, w in ((2048, 480, 224), (2432, 448, 192), (2752, 496, 160), (3136, 432, 256), (3584, 480, 128),
                 (4160, 464, 224), (4576, 496, 192), (4992, 432, 160), (5280, 480, 192)):
-    room.fill(x, y, w, ROOF - y)
+    block(x, y, w, ROOF)
 for x, y, w in ((2096, 400, 96), (2480, 368, 96), (3200, 352, 128), (4208, 384, 96), (5024, 352, 96)):
     room.ledge(x, y, w)
 terrace((1960, 2160, 2340, 2530, 2840, 3030, 3260, 3460, 3640, 4000, 4270, 4460, 4680, 4860, 5070, 5380, 5560), 16)
@@ -414,7 +427,7 @@ rats(ROOF, (1960, 2340, 2700, 3000, 3450, 3950, 4480, 4900, 5450, 5700))
 rats(ROOF, (3700, 5150), tough=True)
 crowd(ROOF, (('cultist1', 2000), ('cultist2', 2380), ('imp', 2720), ('cultist1', 2950), ('viper', 3050),
              ('cultist2', 3520), ('cultist1', 3900), ('mutant', 4100), ('imp', 4450), ('cultist1', 4850),
-             ('viper', 4950), ('cultist2', 5200), ('cultist1', 5650)))
+             ('viper', 4950), ('cultist2', 5232), ('cultist1', 5650)))
 crowd(480, (('cultist1', 2150), ('cultist2', 3650), ('cultist1', 5350)))
 crowd(448, (('imp', 2520),))
 crowd(432, (('cultist2', 3250), ('cultist1', 5050)))
@@ -446,7 +459,7 @@ for x, feet, n in ((300, 448, 3), (980, 448, 3), (1150, 512, 2),                
                    (1290, 912, 3), (3130, 896, 2), (5530, 896, 3), (6380, 912, 2), (6600, MAIN, 3),  # the main street
                    (700, 1920, 2), (900, 1872, 2), (380, 1728, 2), (1150, 1776, 3), (600, 1536, 2),   # the sewers
                    (2570, 1600, 3), (2810, 1376, 3), (3290, 1504, 3), (3500, 1360, 3),     # the lofts
-                   (3340, 2048, 2), (3920, 2032, 3), (5260, 2048, 2),                      # the underpass
+                   (3340, 2048, 2), (3920, 2048, 3), (5260, 2048, 2),                      # the underpass
                    (4270, 1728, 3), (5480, TAN, 2),                                        # tannery and tower
                    (2110, 400, 3), (3210, 352, 2), (5030, 352, 3),                         # the rooftops
                    (4500, HOUSE_UP, 2), (5200, HOUSE_LOW, 2), (6060, 1216, 3)):            # the houses, the attic
@@ -454,7 +467,7 @@ for x, feet, n in ((300, 448, 3), (980, 448, 3), (1150, 512, 2),                
 
 # A few more of the town's creatures where the streets are long.
 crowd(MAIN, (('cultist1', 2000), ('cultist2', 3500), ('imp', 4100), ('cultist1', 5900), ('cultist2', 6620)))
-crowd(ROOF, (('cultist1', 2300), ('imp', 3450), ('cultist2', 4420), ('cultist1', 5500)))
+crowd(ROOF, (('cultist1', 2340), ('imp', 3490), ('cultist2', 4420), ('cultist1', 5540)))
 crowd(UNDER, (('cultist2', 3000), ('imp', 4400), ('cultist1', 5400)))
 crowd(SEWER, (('cultist2', 550), ('imp', 1000)))
 crowd(HOUSE_LOW, (('cultist1', 5650),))
