@@ -16,12 +16,16 @@
 #include "hub/hub_stats.hpp"
 #include "missions/mission.hpp"
 #include "world/arena.hpp"
+#include "world/camera_zone.hpp"
+#include "world/exit_auto.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_camera.hpp"
+#include "world/player_elevator.hpp"
 #include "world/props.hpp"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -36,6 +40,7 @@ protected:
     static constexpr int reach = 32;           // how far past his box a blow lands
     static constexpr int settle = 150;         // steps for the opening to shut the arena and the view to glide in
     int read = 0;                              // events whose view was read at least once
+    std::string why;
     static constexpr int later = 240;          // and for the markers of its first waves to show as monsters
 
     /// What the view counts and where it stands.
@@ -68,24 +73,46 @@ protected:
         return out;
     }
 
-    /// The view bounds he would have in the part of the room that holds `b`: those of the narrowest door within
-    /// the room whose arrival bounds hold it, as though he had come through it. A box no door leads to keeps the
-    /// bounds of the room's start.
+    /// The view bounds he would have in the part of the room that holds `b`: those of the narrowest way in (a
+    /// door, a lift or a walk-in exit) within the room whose arrival bounds hold it, as though he had come
+    /// through it. A box no way in leads to keeps the bounds of the room's start.
     static void arrive_at(const rt::Box& b)
     {
         const double w = rt::world().room_width(), hgt = rt::world().room_height();
         const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
-        const exit_door* best = nullptr;
+        const Passage* best = nullptr;
         double narrowest = w * hgt + 1;
-        rt::each<exit_door>([&](exit_door& d) {
-            if (d.leaves_room()) return;
+        const auto consider = [&](const Passage& d, bool within) {
+            if (!within) return;
             const double l = d.camera_view_l, t = d.camera_view_top;
             const double r = d.camera_view_r < 0 ? w : d.camera_view_r;
             const double bot = d.camera_view_bot < 0 ? hgt : d.camera_view_bot;
             if (cx < l || cx > r || cy < t || cy > bot || (r - l) * (bot - t) >= narrowest) return;
             narrowest = (r - l) * (bot - t), best = &d;
-        });
+        };
+        rt::each<exit_door>([&](exit_door& d) { consider(d, !d.leaves_room()); });
+        rt::each<exit_auto>([&](exit_auto& d) { consider(d, !d.leaves_room()); });
+        rt::each<player_elevator>([&](player_elevator& e) { consider(e, e.partner() != nullptr); });
         if (best) best->apply_bounds();
+    }
+
+    /// Where no way in gives the bounds of his part of the room, the camera zones a walk there crosses do: each
+    /// writes the side he stands on, the farthest first so that the nearest has the last word.
+    static void cross_zones(player& hero)
+    {
+        const auto holds_him = [&] {
+            return hero.x >= g::view_l && hero.x <= g::view_r && hero.y >= g::view_top && hero.y <= g::view_bot;
+        };
+        if (holds_him()) return;
+        std::vector<std::pair<double, camera_change*>> zones;
+        rt::each<camera_change>([&](camera_change& z) {
+            const rt::Box b = z.box();
+            const double dx = std::max({b.left - hero.x, 0.0, hero.x - b.right});
+            const double dy = std::max({b.top - hero.y, 0.0, hero.y - b.bottom});
+            zones.emplace_back(dx * dx + dy * dy, &z);
+        });
+        std::sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [distance, zone] : zones) zone->touch_hero(hero);
     }
 
     /// The counted monsters of the arena at (`ex`, `ey`) that the planner finds no blow at from its floor.
@@ -104,6 +131,7 @@ protected:
         hero->y += e->floor() - hero->box().bottom;
         hero->real_x = hero->x, hero->real_y = hero->y;
         arrive_at(b);
+        cross_zones(*hero);
         if (auto* camera = rt::first<level_camera>()) camera->instant_camera = true; // the view goes with him
         const rt::Ref<level_event> arena(e);
         std::string lost;
@@ -111,10 +139,12 @@ protected:
             h->steps(wait);
             hero = the_hero();
             // One that waits for something first has not begun; one that ended has nothing to wait on.
-            if (!hero || !arena.get() || !arena->active) break;
+            if (!hero) { why = "no hero"; break; }
+            if (!arena.get()) { why = "ended"; break; }
+            if (!arena->active) { why = "not begun"; break; }
             const rt::View& v = rt::view();
             if (hero->x < v.x || hero->x > v.right() || hero->y < v.y || hero->y > v.bottom())
-                break; // a part of the room whose view only a walk through it sets
+            { why = fmt::format("out of view: hero {:.0f},{:.0f} view {:.0f},{:.0f} bounds {:.0f}-{:.0f} {:.0f}-{:.0f}", hero->x, hero->y, v.x, v.y, g::view_l, g::view_r, g::view_top, g::view_bot); break; } // a part of the room whose view only a walk through it sets
             std::vector<Counted> all = counted(counts_bounds(*arena));
             looked += int(all.size());
             read += wait == settle;
@@ -127,7 +157,7 @@ protected:
             nav.reset(map, moves);
             pilot::Body from = pilot::Body::of(*hero);
             for (int n = 0; n < 120 && !from.standing(map, moves); ++n) from.step(map, moves, {});
-            if (!from.standing(map, moves)) break; // set down where the planner cannot start from
+            if (!from.standing(map, moves)) { why = "not standing"; break; } // set down where the planner cannot start from
             for (Counted& c : all) {
                 c.area.left -= reach, c.area.right += reach, c.area.top -= reach, c.area.bottom += reach;
                 if (!nav.plan(from, {c.what, c.area, true}, whole_room).found && lost.find(c.what) == std::string::npos)
@@ -175,6 +205,7 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
             });
             for (const Event& e : events) {
                 const int before = read;
+                why.clear();
                 const std::string lost = out_of_reach(name, e.x, e.y, looked);
                 ++arenas;
                 const std::string kind = e.what.substr(0, e.what.find(' '));
@@ -183,7 +214,7 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
                     continue;
                 }
                 fmt::print("{} {}:{}\n", name, e.what,
-                           read == before ? " passed by"
+                           read == before ? " passed by " + why
                            : lost.empty() ? " all in reach"
                                           : lost);
                 if (!lost.empty()) found += fmt::format("\n{} {}:{}", name, e.what, lost);
