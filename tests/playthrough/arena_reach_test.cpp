@@ -13,10 +13,26 @@
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 #include "combat/terrain_classes.hpp"
+#include "content/graveyard/ghost_torch.hpp"
+#include "content/graveyard/levels/grave1_chest_trap.hpp"
+#include "content/graveyard/levels/grave1_totem_guard.hpp"
+#include "content/graveyard/levels/grave2_stair_fiend.hpp"
+#include "content/graveyard/levels/grave2_stair_ram.hpp"
+#include "content/graveyard/levels/grave35_vault.hpp"
+#include "content/graveyard/levels/grave4_torch_arena.hpp"
+#include "content/graveyard/monsters/buff_totem.hpp"
+#include "content/mansion/levels/mansion1_bait_ambush.hpp"
+#include "content/mansion/levels/mansion1_second_nest.hpp"
+#include "content/toxic/levels/toxic2_arenas.hpp"
+#include "content/toxic/levels/toxic3_intake_arena.hpp"
+#include "content/toxic/toxic_acid.hpp"
 #include "hub/hub_stats.hpp"
 #include "missions/mission.hpp"
+#include "monsters/beast/ram.hpp"
+#include "monsters/fiend/fiend.hpp"
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
+#include "world/chests.hpp"
 #include "world/exit_auto.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_camera.hpp"
@@ -34,6 +50,61 @@
 
 namespace {
 
+/// The first of class T in the room, if any.
+template <class T> T* any() { return rt::first<T>(); }
+
+/// For an event that waits for something before his touch counts, what a player does to begin it: where he
+/// stands in its box, or what he sets going that reaches it (the piece whose touch starts it, or the call that
+/// piece makes).
+using Start = std::function<void(level_event&, player&)>;
+const std::map<std::string, Start, std::less<>> starts = {
+    // The chest on its floor taken, and then the first ambush over.
+    {"mansion1_bait_ambush", [](level_event& e, player&) { static_cast<mansion1_bait_ambush&>(e).bait_gone = true; }},
+    {"mansion1_second_nest", [](level_event& e, player&) { static_cast<mansion1_second_nest&>(e).armed = true; }},
+    // Met coming from the left, once he is past its right edge.
+    {"toxic1_slime_arena", [](level_event& e, player& hero) { hero.x = hero.real_x = e.box().right + 1; }},
+    // The rising acid reaches its floor.
+    {"toxic2_flooded_arena",
+     [](level_event& e, player&) {
+         if (auto* acid = any<toxic_acid>()) static_cast<toxic2_flooded_arena&>(e).touch_acid(*acid);
+     }},
+    // The host wakes.
+    {"toxic3_intake_arena", [](level_event& e, player&) { static_cast<toxic3_intake_arena&>(e).start_arena(); }},
+    // The chest opened in its box.
+    {"grave1_chest_trap",
+     [](level_event& e, player&) {
+         if (auto* chest = any<bonus_chest_open>())
+             static_cast<grave1_chest_trap&>(e).touch_chest(*chest);
+         else
+             e.then(grave1_chest_trap::shut, 5);
+     }},
+    // The totem struck.
+    {"grave1_totem_guard",
+     [](level_event& e, player&) {
+         auto& guard = static_cast<grave1_totem_guard&>(e);
+         if (auto* totem = any<buff_totem>())
+             guard.touch_totem(*totem);
+         else if (auto* dormant = any<buff_totem_inactive>())
+             guard.touch_dormant_totem(*dormant);
+     }},
+    // The stair's fiend dropping in, as he passes its trigger on the way.
+    {"grave2_stair_ram",
+     [](level_event&, player& hero) {
+         if (auto* fiend = any<grave2_stair_fiend>()) fiend->on_trigger(hero);
+     }},
+    // Climbing into the nest from below.
+    {"grave3_spider_nest", [](level_event& e, player& hero) { hero.y = hero.real_y = e.box().top - 1; }},
+    // Going in from the right, once he is past the cell's mouth.
+    {"grave3_mutant_cell", [](level_event& e, player& hero) { hero.x = hero.real_x = e.x - 1; }},
+    // Its lever struck.
+    {"grave35_vault", [](level_event& e, player&) { static_cast<grave35_vault&>(e).start_arena(); }},
+    // The torch's flame carried into it.
+    {"grave4_torch_arena",
+     [](level_event& e, player&) {
+         if (auto* flame = any<ghost_torch_flame>()) static_cast<grave4_torch_arena&>(e).touch_flame(*flame);
+     }},
+};
+
 class ArenaReach : public journey::Journey {
 protected:
     static constexpr int whole_room = 1000000; // places the planner may look at: more than the largest room holds
@@ -41,7 +112,7 @@ protected:
     static constexpr int settle = 150;         // steps for the opening to shut the arena and the view to glide in
     int read = 0;                              // events whose view was read at least once
     std::string why;
-    static constexpr int later = 240;          // and for the markers of its first waves to show as monsters
+    static constexpr int later = 240; // and for the markers of its first waves to show as monsters
 
     /// What the view counts and where it stands.
     struct Counted {
@@ -53,12 +124,20 @@ protected:
     static bool counts_bounds(const level_event& e)
     {
         static const std::set<std::string, std::less<>> bounds = {"grave4_rising_coffins", "grave4_cult_hall",
-                                                                  "grave5_great_arena", "toxic4_tower_arena"};
+                                                                  "grave5_great_arena", "toxic4_tower_arena",
+                                                                  "grave1_chest_trap"};
         return bounds.contains(e.cls().name());
     }
 
+    /// Kinds an arena waits on wherever in the room they are.
+    static std::vector<rt::Class> counts_anywhere(const level_event& e)
+    {
+        if (e.cls().name() == "grave2_stair_ram") return {rt::Class::of<fiend>(), rt::Class::of<ram>()};
+        return {};
+    }
+
     /// The monsters in the view (by their origin, as the arenas count them), or in the camera's bounds too.
-    static std::vector<Counted> counted(bool in_bounds)
+    static std::vector<Counted> counted(bool in_bounds, const std::vector<rt::Class>& anywhere)
     {
         const rt::View& v = rt::view();
         std::vector<Counted> out;
@@ -66,7 +145,8 @@ protected:
             const bool seen = i.x >= v.x - 16 && i.x <= v.right() + 16 && i.y >= v.y - 16 && i.y <= v.bottom() + 16;
             const bool bound =
                 in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot;
-            if (!seen && !bound) return;
+            const bool kind = std::ranges::any_of(anywhere, [&](rt::Class c) { return i.is(c); });
+            if (!seen && !bound && !kind) return;
             out.push_back({fmt::format("{} {:.0f},{:.0f}", i.cls().name(), i.x, i.y), i.box()});
         };
         rt::each<monster>(add);
@@ -130,8 +210,10 @@ protected:
         hero->x += (b.left + b.right) / 2 - (hero->box().left + hero->box().right) / 2;
         hero->y += e->floor() - hero->box().bottom;
         hero->real_x = hero->x, hero->real_y = hero->y;
+        hero->hp = hero->hp_check = hero->hp_max = 1000; // he stands through the waves without a blow of his own
         arrive_at(b);
         cross_zones(*hero);
+        if (const auto start = starts.find(e->cls().name()); start != starts.end()) start->second(*e, *hero);
         if (auto* camera = rt::first<level_camera>()) camera->instant_camera = true; // the view goes with him
         const rt::Ref<level_event> arena(e);
         std::string lost;
@@ -139,13 +221,27 @@ protected:
             h->steps(wait);
             hero = the_hero();
             // One that waits for something first has not begun; one that ended has nothing to wait on.
-            if (!hero) { why = "no hero"; break; }
-            if (!arena.get()) { why = "ended"; break; }
-            if (!arena->active) { why = "not begun"; break; }
+            if (!hero) {
+                why = "no hero";
+                break;
+            }
+            if (!arena.get()) {
+                why = "ended";
+                break;
+            }
+            const bool running = std::ranges::any_of(arena->timers, [](const rt::Timer& t) { return t.running(); });
+            if (!arena->active && !running) {
+                why = "not begun";
+                break;
+            }
             const rt::View& v = rt::view();
-            if (hero->x < v.x || hero->x > v.right() || hero->y < v.y || hero->y > v.bottom())
-            { why = fmt::format("out of view: hero {:.0f},{:.0f} view {:.0f},{:.0f} bounds {:.0f}-{:.0f} {:.0f}-{:.0f}", hero->x, hero->y, v.x, v.y, g::view_l, g::view_r, g::view_top, g::view_bot); break; } // a part of the room whose view only a walk through it sets
-            std::vector<Counted> all = counted(counts_bounds(*arena));
+            if (hero->x < v.x || hero->x > v.right() || hero->y < v.y || hero->y > v.bottom()) {
+                why =
+                    fmt::format("out of view: hero {:.0f},{:.0f} view {:.0f},{:.0f} bounds {:.0f}-{:.0f} {:.0f}-{:.0f}",
+                                hero->x, hero->y, v.x, v.y, g::view_l, g::view_r, g::view_top, g::view_bot);
+                break;
+            } // a part of the room whose view only a walk through it sets
+            std::vector<Counted> all = counted(counts_bounds(*arena), counts_anywhere(*arena));
             looked += int(all.size());
             read += wait == settle;
             rt::each<wood_wall>([](wood_wall& w) { w.destroy(); }); // a blow breaks them, which the planner cannot
@@ -157,7 +253,10 @@ protected:
             nav.reset(map, moves);
             pilot::Body from = pilot::Body::of(*hero);
             for (int n = 0; n < 120 && !from.standing(map, moves); ++n) from.step(map, moves, {});
-            if (!from.standing(map, moves)) { why = "not standing"; break; } // set down where the planner cannot start from
+            if (!from.standing(map, moves)) {
+                why = "not standing";
+                break;
+            } // set down where the planner cannot start from
             for (Counted& c : all) {
                 c.area.left -= reach, c.area.right += reach, c.area.top -= reach, c.area.bottom += reach;
                 if (!nav.plan(from, {c.what, c.area, true}, whole_room).found && lost.find(c.what) == std::string::npos)
