@@ -89,7 +89,8 @@ const std::map<std::string, Start, std::less<>> starts = {
      }},
     // The stair's fiend dropping in, as he passes its trigger on the way.
     {"grave2_stair_ram",
-     [](level_event&, player& hero) {
+     [](level_event& e, player& hero) {
+         hero.x = hero.real_x = e.box().left - 4; // at the stair's foot, the view's east bound just ahead
          if (auto* fiend = any<grave2_stair_fiend>()) fiend->on_trigger(hero);
      }},
     // Climbing into the nest from below.
@@ -111,6 +112,7 @@ protected:
     static constexpr int reach = 32;           // how far past his box a blow lands
     static constexpr int settle = 150;         // steps for the opening to shut the arena and the view to glide in
     int read = 0;                              // events whose view was read at least once
+    int ended = 0;                             // events that end before the view is read, while he only stands
     std::string why;
     static constexpr int later = 240; // and for the markers of its first waves to show as monsters
 
@@ -129,7 +131,8 @@ protected:
         return bounds.contains(e.cls().name());
     }
 
-    /// Kinds an arena waits on wherever in the room they are.
+    /// Kinds an arena waits on wherever in the room they are, in place of what the view shows: the stair ram
+    /// comes once no fiend is left, and the way on opens once no ram is.
     static std::vector<rt::Class> counts_anywhere(const level_event& e)
     {
         if (e.cls().name() == "grave2_stair_ram") return {rt::Class::of<fiend>(), rt::Class::of<ram>()};
@@ -145,8 +148,12 @@ protected:
             const bool seen = i.x >= v.x - 16 && i.x <= v.right() + 16 && i.y >= v.y - 16 && i.y <= v.bottom() + 16;
             const bool bound =
                 in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot;
-            const bool kind = std::ranges::any_of(anywhere, [&](rt::Class c) { return i.is(c); });
-            if (!seen && !bound && !kind) return;
+            // An arena that waits on kinds wherever they are counts those alone.
+            if (!anywhere.empty()) {
+                if (std::ranges::none_of(anywhere, [&](rt::Class c) { return i.is(c); })) return;
+            } else if (!seen && !bound) {
+                return;
+            }
             out.push_back({fmt::format("{} {:.0f},{:.0f}", i.cls().name(), i.x, i.y), i.box()});
         };
         rt::each<monster>(add);
@@ -227,6 +234,7 @@ protected:
             }
             if (!arena.get()) {
                 why = "ended";
+                ended += wait == settle; // with nothing left to wait on, it holds nothing
                 break;
             }
             const bool running = std::ranges::any_of(arena->timers, [](const rt::Timer& t) { return t.running(); });
@@ -313,14 +321,16 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
                     continue;
                 }
                 fmt::print("{} {}:{}\n", name, e.what,
-                           read == before ? " passed by " + why
-                           : lost.empty() ? " all in reach"
-                                          : lost);
+                           read == before && why == "ended" ? " ends as he stands, with nothing to wait on"
+                           : read == before                 ? " passed by " + why
+                           : lost.empty()                   ? " all in reach"
+                                                            : lost);
                 if (!lost.empty()) found += fmt::format("\n{} {}:{}", name, e.what, lost);
             }
         }
     }
-    fmt::print("{} events, {} read, {} monsters counted\n", arenas, read, looked);
+    fmt::print("{} events, {} read, {} ended with nothing to wait on, {} monsters counted\n", arenas, read, ended,
+               looked);
     EXPECT_EQ(found, "") << "these arenas count monsters no blow from their floor can reach";
     EXPECT_GE(read, 35); // of 80 events, 40 are read today
 }
