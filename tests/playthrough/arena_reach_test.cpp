@@ -20,6 +20,7 @@
 #include "content/graveyard/levels/grave2_stair_ram.hpp"
 #include "content/graveyard/levels/grave35_vault.hpp"
 #include "content/graveyard/levels/grave4_torch_arena.hpp"
+#include "content/graveyard/levels/graveyard2.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
 #include "content/mansion/levels/mansion1_bait_ambush.hpp"
 #include "content/mansion/levels/mansion1_second_nest.hpp"
@@ -29,7 +30,12 @@
 #include "hub/hub_stats.hpp"
 #include "missions/mission.hpp"
 #include "monsters/beast/ram.hpp"
+#include "content/graveyard/monsters/bone_works.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
+#include "content/graveyard/monsters/vampire.hpp"
+#include "monsters/demon/cacodemon.hpp"
 #include "monsters/fiend/fiend.hpp"
+#include "monsters/mutant/mutant.hpp"
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/chests.hpp"
@@ -97,6 +103,12 @@ const std::map<std::string, Start, std::less<>> starts = {
     {"grave3_spider_nest", [](level_event& e, player& hero) { hero.y = hero.real_y = e.box().top - 1; }},
     // Going in from the right, once he is past the cell's mouth.
     {"grave3_mutant_cell", [](level_event& e, player& hero) { hero.x = hero.real_x = e.x - 1; }},
+    // The chapel's lever struck, which lifts its wall and opens the view west; he goes in from the east.
+    {"grave2_phantom_room",
+     [](level_event& e, player& hero) {
+         if (auto* lever = any<grave2_lever2>()) lever->destroy();
+         hero.x = hero.real_x = e.x - 1;
+     }},
     // Its lever struck.
     {"grave35_vault", [](level_event& e, player&) { static_cast<grave35_vault&>(e).start_arena(); }},
     // The torch's flame carried into it.
@@ -104,6 +116,23 @@ const std::map<std::string, Start, std::less<>> starts = {
      [](level_event& e, player&) {
          if (auto* flame = any<ghost_torch_flame>()) static_cast<grave4_torch_arena&>(e).touch_flame(*flame);
      }},
+};
+
+/// Kinds an arena waits on wherever in the room they stand, in place of what its view shows or as well.
+struct Kinds {
+    std::vector<rt::Class> kinds;
+    bool and_view = false;
+};
+const std::map<std::string, Kinds, std::less<>> anywhere = {
+    {"mansion2_specimen_room", {{rt::Class::of<mutant>()}}},
+    {"mansion3_landing_fiends", {{rt::Class::of<fiend>()}}},
+    {"mansion4_cacodemon_arena", {{rt::Class::of<cacodemon>()}}},
+    // The ram comes once no fiend is left, and the way on opens once no ram is.
+    {"grave2_stair_ram", {{rt::Class::of<fiend>(), rt::Class::of<ram>()}}},
+    {"grave2_knight_duel", {{rt::Class::of<death_knight>()}}},
+    {"grave35_boneguards", {{rt::Class::of<boneguard_h>()}}},
+    // The last vampire comes once one is left; the rest of its waits are on the view.
+    {"grave35_vault", {{rt::Class::of<vampire>()}, true}},
 };
 
 class ArenaReach : public journey::Journey {
@@ -131,16 +160,14 @@ protected:
         return bounds.contains(e.cls().name());
     }
 
-    /// Kinds an arena waits on wherever in the room they are, in place of what the view shows: the stair ram
-    /// comes once no fiend is left, and the way on opens once no ram is.
-    static std::vector<rt::Class> counts_anywhere(const level_event& e)
+    static const Kinds* kinds_anywhere(const level_event& e)
     {
-        if (e.cls().name() == "grave2_stair_ram") return {rt::Class::of<fiend>(), rt::Class::of<ram>()};
-        return {};
+        const auto k = anywhere.find(e.cls().name());
+        return k == anywhere.end() ? nullptr : &k->second;
     }
 
     /// The monsters in the view (by their origin, as the arenas count them), or in the camera's bounds too.
-    static std::vector<Counted> counted(bool in_bounds, const std::vector<rt::Class>& anywhere)
+    static std::vector<Counted> counted(bool in_bounds, const Kinds* anywhere)
     {
         const rt::View& v = rt::view();
         std::vector<Counted> out;
@@ -148,12 +175,9 @@ protected:
             const bool seen = i.x >= v.x - 16 && i.x <= v.right() + 16 && i.y >= v.y - 16 && i.y <= v.bottom() + 16;
             const bool bound =
                 in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot;
-            // An arena that waits on kinds wherever they are counts those alone.
-            if (!anywhere.empty()) {
-                if (std::ranges::none_of(anywhere, [&](rt::Class c) { return i.is(c); })) return;
-            } else if (!seen && !bound) {
-                return;
-            }
+            const bool kind =
+                anywhere && std::ranges::any_of(anywhere->kinds, [&](rt::Class c) { return i.is(c); });
+            if (!kind && ((anywhere && !anywhere->and_view) || (!seen && !bound))) return;
             out.push_back({fmt::format("{} {:.0f},{:.0f}", i.cls().name(), i.x, i.y), i.box()});
         };
         rt::each<monster>(add);
@@ -199,7 +223,9 @@ protected:
             zones.emplace_back(dx * dx + dy * dy, &z);
         });
         std::sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (auto& [distance, zone] : zones) zone->touch_hero(hero);
+        for (auto& [distance, zone] : zones)
+            for (const rt::ClassInfo::Collision& c : zone->cls().info()->collisions)
+                if (hero.is(rt::Class(c.with))) c.touch(*zone, hero); // as his touch would, its own hook included
     }
 
     /// The counted monsters of the arena at (`ex`, `ey`) that the planner finds no blow at from its floor.
@@ -249,7 +275,7 @@ protected:
                                 hero->x, hero->y, v.x, v.y, g::view_l, g::view_r, g::view_top, g::view_bot);
                 break;
             } // a part of the room whose view only a walk through it sets
-            std::vector<Counted> all = counted(counts_bounds(*arena), counts_anywhere(*arena));
+            std::vector<Counted> all = counted(counts_bounds(*arena), kinds_anywhere(*arena));
             looked += int(all.size());
             read += wait == settle;
             rt::each<wood_wall>([](wood_wall& w) { w.destroy(); }); // a blow breaks them, which the planner cannot
