@@ -10,6 +10,7 @@
 #include "pilot/navigator.hpp"
 #include "pilot/terrain_map.hpp"
 
+#include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/spawning.hpp"
 #include "combat/terrain_classes.hpp"
@@ -130,6 +131,8 @@ const std::map<std::string, Kinds, std::less<>> anywhere = {
     // The ram comes once no fiend is left, and the way on opens once no ram is.
     {"grave2_stair_ram", {{rt::Class::of<fiend>(), rt::Class::of<ram>()}}},
     {"grave2_knight_duel", {{rt::Class::of<death_knight>()}}},
+    // The zombies on the tiers over the pit that the view shows do not hold it.
+    {"grave5_knights_pit", {{rt::Class::of<death_knight>()}}},
     {"grave35_boneguards", {{rt::Class::of<boneguard_h>()}}},
     // The last vampire comes once one is left; the rest of its waits are on the view.
     {"grave35_vault", {{rt::Class::of<vampire>()}, true}},
@@ -180,7 +183,7 @@ protected:
             if (!kind && ((anywhere && !anywhere->and_view) || (!seen && !bound))) return;
             out.push_back({fmt::format("{} {:.0f},{:.0f}", i.cls().name(), i.x, i.y), i.box()});
         };
-        rt::each<monster>(add);
+        rt::each<breakable>(add);
         return out;
     }
 
@@ -303,9 +306,9 @@ protected:
 
 /// Events the reading above takes wrongly, and why.
 const std::map<std::string, std::string, std::less<>> not_read = {
-    // It waits for its death knights to be gone, not for an empty view: the zombies on the tiers over the pit
-    // that the view shows do not hold it.
-    {"grave5_knights_pit", "waits on its knights"},
+    // The boss fight of the Death Grips: it waits on its hands wherever they are, and they lie buried under the
+    // pit's floor until the fight raises them to strike; the pilot's run of the fight plays it out.
+    {"graveh_event1", "the hands under the floor"},
     // Its floor is split by the west shaft, 208 px wide, between the west ledge his way in ends on and the east
     // one its ram appears on, and the planner finds no jump over it. It cannot hold him: a ram that charges falls
     // into the shaft, and a hero with no shot who drops into it himself leaves the ram out of the view, which ends
