@@ -36,6 +36,7 @@
 #include "content/graveyard/monsters/vampire.hpp"
 #include "monsters/demon/cacodemon.hpp"
 #include "monsters/fiend/fiend.hpp"
+#include "monsters/ghost/ghost.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "world/arena.hpp"
 #include "world/camera_zone.hpp"
@@ -43,6 +44,7 @@
 #include "world/exit_auto.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_camera.hpp"
+#include "world/moving_pieces.hpp"
 #include "world/player_elevator.hpp"
 #include "world/props.hpp"
 
@@ -100,8 +102,15 @@ const std::map<std::string, Start, std::less<>> starts = {
          hero.x = hero.real_x = e.box().left - 4; // at the stair's foot, the view's east bound just ahead
          if (auto* fiend = any<grave2_stair_fiend>()) fiend->on_trigger(hero);
      }},
-    // Climbing into the nest from below.
-    {"grave3_spider_nest", [](level_event& e, player& hero) { hero.y = hero.real_y = e.box().top - 1; }},
+    // On the shelf or the step its box stands over, his head above its top. The hall's nest he drops into
+    // from the ossuary over it, once that fight has slid the slab of its floor aside.
+    {"grave3_spider_nest",
+     [](level_event& e, player& hero) {
+         const rt::Box b = e.box();
+         if (auto* slab = rt::collision_rectangle<wall_moving>(b.left, b.top - 24, b.right, b.top))
+             slab->x -= 64; // where the ossuary's ending slides it
+         hero.y = hero.real_y = b.top - 4;
+     }},
     // Going in from the right, once he is past the cell's mouth.
     {"grave3_mutant_cell", [](level_event& e, player& hero) { hero.x = hero.real_x = e.x - 1; }},
     // The chapel's lever struck, which lifts its wall and opens the view west; he goes in from the east.
@@ -133,6 +142,8 @@ const std::map<std::string, Kinds, std::less<>> anywhere = {
     {"grave2_knight_duel", {{rt::Class::of<death_knight>()}}},
     // The zombies on the tiers over the pit that the view shows do not hold it.
     {"grave5_knights_pit", {{rt::Class::of<death_knight>()}}},
+    // Its stream of ghosts waits on every ghost, which comes back above him wherever he is.
+    {"grave3_ossuary", {{rt::Class::of<ghost>()}, true}},
     {"grave35_boneguards", {{rt::Class::of<boneguard_h>()}}},
     // The last vampire comes once one is left; the rest of its waits are on the view.
     {"grave35_vault", {{rt::Class::of<vampire>()}, true}},
