@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +175,14 @@ protected:
         return bounds.contains(e.cls().name());
     }
 
+    /// A stretch an arena counts besides its view: a spider nest waits on what is in the 160 px under its top.
+    static std::optional<rt::Box> own_area(const level_event& e)
+    {
+        if (e.cls().name() != "grave3_spider_nest") return {};
+        const int l = int(rt::view().x), t = e.box().top;
+        return rt::Box{l, t, l + 384, t + 160};
+    }
+
     static const Kinds* kinds_anywhere(const level_event& e)
     {
         const auto k = anywhere.find(e.cls().name());
@@ -181,14 +190,18 @@ protected:
     }
 
     /// The monsters in the view (by their origin, as the arenas count them), or in the camera's bounds too.
-    static std::vector<Counted> counted(bool in_bounds, const Kinds* anywhere)
+    static std::vector<Counted> counted(const level_event& arena)
     {
+        const bool in_bounds = counts_bounds(arena);
+        const Kinds* anywhere = kinds_anywhere(arena);
+        const std::optional<rt::Box> area = own_area(arena);
         const rt::View& v = rt::view();
         std::vector<Counted> out;
         const auto add = [&](rt::Instance& i) {
             const bool seen = i.x >= v.x - 16 && i.x <= v.right() + 16 && i.y >= v.y - 16 && i.y <= v.bottom() + 16;
             const bool bound =
-                in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot;
+                (in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot) ||
+                (area && i.x >= area->left && i.x <= area->right && i.y >= area->top && i.y <= area->bottom);
             const bool kind =
                 anywhere && std::ranges::any_of(anywhere->kinds, [&](rt::Class c) { return i.is(c); });
             if (!kind && ((anywhere && !anywhere->and_view) || (!seen && !bound))) return;
@@ -289,7 +302,7 @@ protected:
                                 hero->x, hero->y, v.x, v.y, g::view_l, g::view_r, g::view_top, g::view_bot);
                 break;
             } // a part of the room whose view only a walk through it sets
-            std::vector<Counted> all = counted(counts_bounds(*arena), kinds_anywhere(*arena));
+            std::vector<Counted> all = counted(*arena);
             looked += int(all.size());
             read += wait == settle;
             rt::each<wood_wall>([](wood_wall& w) { w.destroy(); }); // a blow breaks them, which the planner cannot
