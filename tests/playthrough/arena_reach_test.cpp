@@ -66,23 +66,23 @@ template <class T> T* any() { return rt::first<T>(); }
 /// For an event that waits for something before his touch counts, what a player does to begin it: where he
 /// stands in its box, or what he sets going that reaches it (the piece whose touch starts it, or the call that
 /// piece makes).
-using Start = std::function<void(level_event&, player&)>;
+using Start = std::function<void(level_event&, player&, drive::Harness&)>;
 const std::map<std::string, Start, std::less<>> starts = {
     // The chest on its floor taken, and then the first ambush over.
-    {"mansion1_bait_ambush", [](level_event& e, player&) { static_cast<mansion1_bait_ambush&>(e).bait_gone = true; }},
-    {"mansion1_second_nest", [](level_event& e, player&) { static_cast<mansion1_second_nest&>(e).armed = true; }},
+    {"mansion1_bait_ambush", [](level_event& e, player&, drive::Harness&) { static_cast<mansion1_bait_ambush&>(e).bait_gone = true; }},
+    {"mansion1_second_nest", [](level_event& e, player&, drive::Harness&) { static_cast<mansion1_second_nest&>(e).armed = true; }},
     // Met coming from the left, once he is past its right edge.
-    {"toxic1_slime_arena", [](level_event& e, player& hero) { hero.x = hero.real_x = e.box().right + 1; }},
+    {"toxic1_slime_arena", [](level_event& e, player& hero, drive::Harness&) { hero.x = hero.real_x = e.box().right + 1; }},
     // The rising acid reaches its floor.
     {"toxic2_flooded_arena",
-     [](level_event& e, player&) {
+     [](level_event& e, player&, drive::Harness&) {
          if (auto* acid = any<toxic_acid>()) static_cast<toxic2_flooded_arena&>(e).touch_acid(*acid);
      }},
     // The host wakes.
-    {"toxic3_intake_arena", [](level_event& e, player&) { static_cast<toxic3_intake_arena&>(e).start_arena(); }},
+    {"toxic3_intake_arena", [](level_event& e, player&, drive::Harness&) { static_cast<toxic3_intake_arena&>(e).start_arena(); }},
     // The chest opened in its box.
     {"grave1_chest_trap",
-     [](level_event& e, player&) {
+     [](level_event& e, player&, drive::Harness&) {
          if (auto* chest = any<bonus_chest_open>())
              static_cast<grave1_chest_trap&>(e).touch_chest(*chest);
          else
@@ -90,7 +90,7 @@ const std::map<std::string, Start, std::less<>> starts = {
      }},
     // The totem struck.
     {"grave1_totem_guard",
-     [](level_event& e, player&) {
+     [](level_event& e, player&, drive::Harness&) {
          auto& guard = static_cast<grave1_totem_guard&>(e);
          if (auto* totem = any<buff_totem>())
              guard.touch_totem(*totem);
@@ -99,33 +99,37 @@ const std::map<std::string, Start, std::less<>> starts = {
      }},
     // The stair's fiend dropping in, as he passes its trigger on the way.
     {"grave2_stair_ram",
-     [](level_event& e, player& hero) {
+     [](level_event& e, player& hero, drive::Harness&) {
          hero.x = hero.real_x = e.box().left - 4; // at the stair's foot, the view's east bound just ahead
          if (auto* fiend = any<grave2_stair_fiend>()) fiend->on_trigger(hero);
      }},
     // On the shelf or the step its box stands over, his head above its top. The hall's nest he drops into
     // from the ossuary over it, once that fight has slid the slab of its floor aside.
     {"grave3_spider_nest",
-     [](level_event& e, player& hero) {
+     [](level_event& e, player& hero, drive::Harness&) {
          const rt::Box b = e.box();
          if (auto* slab = rt::collision_rectangle<wall_moving>(b.left, b.top - 24, b.right, b.top))
              slab->x -= 64; // where the ossuary's ending slides it
          hero.y = hero.real_y = b.top - 4;
      }},
     // Going in from the right, once he is past the cell's mouth.
-    {"grave3_mutant_cell", [](level_event& e, player& hero) { hero.x = hero.real_x = e.x - 1; }},
+    {"grave3_mutant_cell", [](level_event& e, player& hero, drive::Harness&) { hero.x = hero.real_x = e.x - 1; }},
     // The chapel's lever struck, which lifts its wall and opens the view west; he goes in from the east.
     {"grave2_phantom_room",
-     [](level_event& e, player& hero) {
+     [](level_event& e, player& hero, drive::Harness&) {
          if (auto* lever = any<grave2_lever2>()) lever->destroy();
          hero.x = hero.real_x = e.x - 1;
      }},
     // Its lever struck.
-    {"grave35_vault", [](level_event& e, player&) { static_cast<grave35_vault&>(e).start_arena(); }},
-    // The torch's flame carried into it.
+    {"grave35_vault", [](level_event& e, player&, drive::Harness&) { static_cast<grave35_vault&>(e).start_arena(); }},
+    // Its ghost torch lit: he stands at it and presses Up.
     {"grave4_torch_arena",
-     [](level_event& e, player&) {
-         if (auto* flame = any<ghost_torch_flame>()) static_cast<grave4_torch_arena&>(e).touch_flame(*flame);
+     [](level_event& e, player& hero, drive::Harness& h) {
+         auto* torch = e.found<ghost_torch>();
+         if (!torch) return;
+         hero.x = hero.real_x = torch->flame_x();
+         h.press("up");
+         h.steps(30);
      }},
 };
 
@@ -273,7 +277,7 @@ protected:
         hero->hp = hero->hp_check = hero->hp_max = 1000; // he stands through the waves without a blow of his own
         arrive_at(b);
         cross_zones(*hero);
-        if (const auto start = starts.find(e->cls().name()); start != starts.end()) start->second(*e, *hero);
+        if (const auto start = starts.find(e->cls().name()); start != starts.end()) start->second(*e, *hero, *h);
         if (auto* camera = rt::first<level_camera>()) camera->instant_camera = true; // the view goes with him
         const rt::Ref<level_event> arena(e);
         std::string lost;
