@@ -1,11 +1,13 @@
 // An arena that waits for its view to empty must not wait on a monster no hero can get at. In every room of the
-// first three missions, the hero is set down in each level event's box and left there until its opening has
-// closed the view, and again once its first markers have shown; each time, every monster the view counts (the
-// room's own and what the waves brought) must be one the planner finds a way to strike from the arena's floor:
-// within a blow's reach of its box, on foot or in a jump. Markers are left to the monsters they become, as many
-// show in a wall or in the air that their monster leaves. One on a ledge of another part of the room, behind a
-// wall or above the arena's ceiling would hold the arena for good. An event that waits for something before his
-// touch counts, or whose part of the room only a walk through it gives its view, is passed by.
+// first three missions, the hero is brought to each level event's box as a player comes to it (through the way
+// in and the camera zones on his way there, and having done what it waits for before his touch counts: a chest
+// taken, a lever struck, a torch lit, the event before it run) and left there until its opening has closed the
+// view, and again once its first markers have shown. Each time, everything it counts (what can be struck in the
+// view, in the camera's bounds or in a stretch of its own, and the kinds it waits on wherever in the room they
+// are) must be something the planner finds a way to strike from the arena's floor: within a blow's reach of its
+// box, on foot or in a jump. Markers are left to the monsters they become, as many show in a wall or in the air
+// that their monster leaves. One on a ledge of another part of the room, behind a wall or above the arena's
+// ceiling would hold the arena for good. An event that ends while he only stands there waits on nothing.
 #include "journey.hpp"
 #include "pilot/navigator.hpp"
 #include "pilot/terrain_map.hpp"
@@ -22,7 +24,10 @@
 #include "content/graveyard/levels/grave35_vault.hpp"
 #include "content/graveyard/levels/grave4_torch_arena.hpp"
 #include "content/graveyard/levels/graveyard2.hpp"
+#include "content/graveyard/monsters/bone_works.hpp"
 #include "content/graveyard/monsters/buff_totem.hpp"
+#include "content/graveyard/monsters/death_knight.hpp"
+#include "content/graveyard/monsters/vampire.hpp"
 #include "content/mansion/levels/mansion1_bait_ambush.hpp"
 #include "content/mansion/levels/mansion1_second_nest.hpp"
 #include "content/toxic/levels/toxic2_arenas.hpp"
@@ -31,9 +36,6 @@
 #include "hub/hub_stats.hpp"
 #include "missions/mission.hpp"
 #include "monsters/beast/ram.hpp"
-#include "content/graveyard/monsters/bone_works.hpp"
-#include "content/graveyard/monsters/death_knight.hpp"
-#include "content/graveyard/monsters/vampire.hpp"
 #include "monsters/demon/cacodemon.hpp"
 #include "monsters/fiend/fiend.hpp"
 #include "monsters/ghost/ghost.hpp"
@@ -69,17 +71,21 @@ template <class T> T* any() { return rt::first<T>(); }
 using Start = std::function<void(level_event&, player&, drive::Harness&)>;
 const std::map<std::string, Start, std::less<>> starts = {
     // The chest on its floor taken, and then the first ambush over.
-    {"mansion1_bait_ambush", [](level_event& e, player&, drive::Harness&) { static_cast<mansion1_bait_ambush&>(e).bait_gone = true; }},
-    {"mansion1_second_nest", [](level_event& e, player&, drive::Harness&) { static_cast<mansion1_second_nest&>(e).armed = true; }},
+    {"mansion1_bait_ambush",
+     [](level_event& e, player&, drive::Harness&) { static_cast<mansion1_bait_ambush&>(e).bait_gone = true; }},
+    {"mansion1_second_nest",
+     [](level_event& e, player&, drive::Harness&) { static_cast<mansion1_second_nest&>(e).armed = true; }},
     // Met coming from the left, once he is past its right edge.
-    {"toxic1_slime_arena", [](level_event& e, player& hero, drive::Harness&) { hero.x = hero.real_x = e.box().right + 1; }},
+    {"toxic1_slime_arena",
+     [](level_event& e, player& hero, drive::Harness&) { hero.x = hero.real_x = e.box().right + 1; }},
     // The rising acid reaches its floor.
     {"toxic2_flooded_arena",
      [](level_event& e, player&, drive::Harness&) {
          if (auto* acid = any<toxic_acid>()) static_cast<toxic2_flooded_arena&>(e).touch_acid(*acid);
      }},
     // The host wakes.
-    {"toxic3_intake_arena", [](level_event& e, player&, drive::Harness&) { static_cast<toxic3_intake_arena&>(e).start_arena(); }},
+    {"toxic3_intake_arena",
+     [](level_event& e, player&, drive::Harness&) { static_cast<toxic3_intake_arena&>(e).start_arena(); }},
     // The chest opened in its box.
     {"grave1_chest_trap",
      [](level_event& e, player&, drive::Harness&) {
@@ -159,10 +165,14 @@ protected:
     static constexpr int whole_room = 1000000; // places the planner may look at: more than the largest room holds
     static constexpr int reach = 32;           // how far past his box a blow lands
     static constexpr int settle = 150;         // steps for the opening to shut the arena and the view to glide in
-    int read = 0;                              // events whose view was read at least once
-    int ended = 0;                             // events that end before the view is read, while he only stands
-    std::string why;
-    static constexpr int later = 240; // and for the markers of its first waves to show as monsters
+    static constexpr int later = 240;          // and for the markers of its first waves to show as monsters
+
+    /// What came of bringing him to an event.
+    struct Reading {
+        enum Kind { passed_by, ended, read } kind = passed_by;
+        std::string why;  // why it was passed by
+        std::string lost; // what it counts that no blow from its floor reaches
+    };
 
     /// What the view counts and where it stands.
     struct Counted {
@@ -206,8 +216,7 @@ protected:
             const bool bound =
                 (in_bounds && i.x >= g::view_l && i.x <= g::view_r && i.y >= g::view_top && i.y <= g::view_bot) ||
                 (area && i.x >= area->left && i.x <= area->right && i.y >= area->top && i.y <= area->bottom);
-            const bool kind =
-                anywhere && std::ranges::any_of(anywhere->kinds, [&](rt::Class c) { return i.is(c); });
+            const bool kind = anywhere && std::ranges::any_of(anywhere->kinds, [&](rt::Class c) { return i.is(c); });
             if (!kind && ((anywhere && !anywhere->and_view) || (!seen && !bound))) return;
             out.push_back({fmt::format("{} {:.0f},{:.0f}", i.cls().name(), i.x, i.y), i.box()});
         };
@@ -259,8 +268,8 @@ protected:
                 if (hero.is(rt::Class(c.with))) c.touch(*zone, hero); // as his touch would, its own hook included
     }
 
-    /// The counted monsters of the arena at (`ex`, `ey`) that the planner finds no blow at from its floor.
-    std::string out_of_reach(const std::string& room, double ex, double ey, int& looked)
+    /// The arena at (`ex`, `ey`) read: what it counts that the planner finds no blow at from its floor.
+    Reading out_of_reach(const std::string& room, double ex, double ey, int& looked)
     {
         h->room(room);
         h->steps(30); // the room places him at its start first
@@ -269,7 +278,7 @@ protected:
             if (!e && l.x == ex && l.y == ey) e = &l;
         });
         player* hero = the_hero();
-        if (!e || !hero) return {};
+        if (!e || !hero) return {.why = "no event or no hero"};
         const rt::Box b = e->box();
         hero->x += (b.left + b.right) / 2 - (hero->box().left + hero->box().right) / 2;
         hero->y += e->floor() - hero->box().bottom;
@@ -280,35 +289,32 @@ protected:
         if (const auto start = starts.find(e->cls().name()); start != starts.end()) start->second(*e, *hero, *h);
         if (auto* camera = rt::first<level_camera>()) camera->instant_camera = true; // the view goes with him
         const rt::Ref<level_event> arena(e);
-        std::string lost;
+        Reading r;
         for (const int wait : {settle, later}) {
             h->steps(wait);
             hero = the_hero();
-            // One that waits for something first has not begun; one that ended has nothing to wait on.
+            // One that ended has nothing to wait on; one that waits for something first has not begun.
             if (!hero) {
-                why = "no hero";
+                r.why = "he is gone";
                 break;
             }
             if (!arena.get()) {
-                why = "ended";
-                ended += wait == settle; // with nothing left to wait on, it holds nothing
+                if (r.kind == Reading::passed_by) r.kind = Reading::ended;
                 break;
             }
             const bool running = std::ranges::any_of(arena->timers, [](const rt::Timer& t) { return t.running(); });
             if (!arena->active && !running) {
-                why = "not begun";
+                r.why = "not begun";
                 break;
             }
             const rt::View& v = rt::view();
             if (hero->x < v.x || hero->x > v.right() || hero->y < v.y || hero->y > v.bottom()) {
-                why =
-                    fmt::format("out of view: hero {:.0f},{:.0f} view {:.0f},{:.0f} bounds {:.0f}-{:.0f} {:.0f}-{:.0f}",
-                                hero->x, hero->y, v.x, v.y, g::view_l, g::view_r, g::view_top, g::view_bot);
+                r.why = fmt::format("he is out of the view, at {:.0f},{:.0f}", hero->x, hero->y);
                 break;
-            } // a part of the room whose view only a walk through it sets
+            }
             std::vector<Counted> all = counted(*arena);
             looked += int(all.size());
-            read += wait == settle;
+            r.kind = Reading::read;
             rt::each<wood_wall>([](wood_wall& w) { w.destroy(); }); // a blow breaks them, which the planner cannot
             h->steps(1);
             pilot::TerrainMap map;
@@ -319,21 +325,24 @@ protected:
             pilot::Body from = pilot::Body::of(*hero);
             for (int n = 0; n < 120 && !from.standing(map, moves); ++n) from.step(map, moves, {});
             if (!from.standing(map, moves)) {
-                why = "not standing";
+                r.why = "set down where the planner cannot start from";
                 break;
-            } // set down where the planner cannot start from
+            }
             for (Counted& c : all) {
                 c.area.left -= reach, c.area.right += reach, c.area.top -= reach, c.area.bottom += reach;
-                if (!nav.plan(from, {c.what, c.area, true}, whole_room).found && lost.find(c.what) == std::string::npos)
-                    lost += " " + c.what;
+                if (!nav.plan(from, {c.what, c.area, true}, whole_room).found &&
+                    r.lost.find(c.what) == std::string::npos)
+                    r.lost += " " + c.what;
             }
         }
-        return lost;
+        return r;
     }
 };
 
 /// Events the reading above takes wrongly, and why.
 const std::map<std::string, std::string, std::less<>> not_read = {
+    // A turn of the looping stairwell: it moves him a flight as he climbs past it, and starts nothing.
+    {"mansion2_event_up", "a turn of the stairwell"},
     // The boss fight of the Death Grips: it waits on its hands wherever they are, and they lie buried under the
     // pit's floor until the fight raises them to strike; the pilot's run of the fight plays it out.
     {"graveh_event1", "the hands under the floor"},
@@ -349,7 +358,8 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
     ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_mansion1"));
     p->options().fight = false;
     int arenas = 0, looked = 0;
-    std::string found;
+    std::map<Reading::Kind, int> kinds;
+    std::string found, passed;
     for (int number = 1; number <= 3; ++number) {
         const missions::Mission* m = missions::mission(number);
         ASSERT_NE(m, nullptr);
@@ -368,28 +378,29 @@ TEST_F(ArenaReach, EveryMonsterAnArenaWaitsOnCanBeStruckFromItsFloor)
                 events.push_back({fmt::format("{} {:.0f},{:.0f}", e.cls().name(), e.x, e.y), e.x, e.y});
             });
             for (const Event& e : events) {
-                const int before = read;
-                why.clear();
-                const std::string lost = out_of_reach(name, e.x, e.y, looked);
+                const Reading r = out_of_reach(name, e.x, e.y, looked);
                 ++arenas;
                 const std::string kind = e.what.substr(0, e.what.find(' '));
-                if (not_read.contains(kind)) {
-                    fmt::print("{} {}: not read ({}):{}\n", name, e.what, not_read.find(kind)->second, lost);
+                if (const auto excused = not_read.find(kind); excused != not_read.end()) {
+                    fmt::print("{} {}: not read ({}):{}\n", name, e.what, excused->second, r.lost);
                     continue;
                 }
-                fmt::print("{} {}:{}\n", name, e.what,
-                           read == before && why == "ended" ? " ends as he stands, with nothing to wait on"
-                           : read == before                 ? " passed by " + why
-                           : lost.empty()                   ? " all in reach"
-                                                            : lost);
-                if (!lost.empty()) found += fmt::format("\n{} {}:{}", name, e.what, lost);
+                ++kinds[r.kind];
+                const std::string said = r.kind == Reading::ended       ? " ends as he stands, with nothing to wait on"
+                                         : r.kind == Reading::passed_by ? " passed by: " + r.why
+                                         : r.lost.empty()               ? " all in reach"
+                                                                        : r.lost;
+                fmt::print("{} {}:{}\n", name, e.what, said);
+                if (!r.lost.empty()) found += fmt::format("\n{} {}:{}", name, e.what, r.lost);
+                if (r.kind == Reading::passed_by) passed += fmt::format("\n{} {}:{}", name, e.what, said);
             }
         }
     }
-    fmt::print("{} events, {} read, {} ended with nothing to wait on, {} monsters counted\n", arenas, read, ended,
-               looked);
+    fmt::print("{} events: {} read, {} end with nothing to wait on, {} not read; {} monsters counted\n", arenas,
+               kinds[Reading::read], kinds[Reading::ended], not_read.size(), looked);
     EXPECT_EQ(found, "") << "these arenas count monsters no blow from their floor can reach";
-    EXPECT_GE(read, 35); // of 80 events, 40 are read today
+    EXPECT_EQ(passed, "") << "these events are neither read nor said why they cannot be";
+    EXPECT_GE(kinds[Reading::read], 60); // of 80 events, 60 are read today
 }
 
 } // namespace
