@@ -197,6 +197,7 @@ protected:
         return rt::Box{l, t, l + 384, t + 160};
     }
 
+    /// The kinds the arena waits on wherever they stand, if it waits on any.
     static const Kinds* kinds_anywhere(const level_event& e)
     {
         const auto k = anywhere.find(e.cls().name());
