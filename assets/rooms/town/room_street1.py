@@ -328,6 +328,8 @@ room.ledge(6304, 1488, 64)                      # the upper rat holes' sills (x_
 room.ledge(6528, 1488, 64)
 room.ledge(6320, 1536, 64)                      # the mutants' steps (x_mid -+ 96)
 room.ledge(6512, 1536, 64)
+room.ledge(6384, 1568, 32)                      # and the stones up to them
+room.ledge(6480, 1568, 32)
 room.carve(6816, CHAPEL, 160, 272)              # the stair down to the flooded street
 room.fill(6816, 1648, 48, 224)                  # its steps
 room.fill(6864, 1696, 48, 176)
@@ -341,7 +343,7 @@ room.place('gate', 6256, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_l
 room.place('gate', 6648, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_r')
 room.box('street1_worship', 6416, CHAPEL - 64, 64, 64, name='street1_worship')
 room.place('street1_heretic_altar', 6448, CHAPEL - 16, layer='Breakables')
-room.place('street1_worship_totem', 6448, CHAPEL - 48, layer='Triggers', name='street1_worship_totem')
+room.place('street1_worship_totem', 6368, CHAPEL - 48, layer='Triggers', name='street1_worship_totem')   # before the altar, not behind it
 room.place('ceiling_drop', 6432, 1328, layer='Triggers', name='street1_altar_drip', scale=(2, 1))
 room.box('street1_camera_change14', 6800, 1328, 16, 464, name='street1_camera_change14')
 for i, (kind, x, line) in enumerate((('cultist1', 6300, CHAPEL), ('cultist2', 6360, 1536), ('cultist1', 6390, CHAPEL),

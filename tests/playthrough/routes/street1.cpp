@@ -29,6 +29,7 @@ Route street1(bool everything)
     r.push_back(door("street1_door9_1"));  // up from the tannery onto the rooftops
     r.push_back(door("street1_door10_2")); // down into the chapel
     r.push_back(trigger("street1_worship"));
+    r.push_back(clear("the worshippers")); // they kneel on the chapel's steps as well as on its floor
     r.push_back(until(
         "the worship", [] { return !rt::exists<street1_worship>(); }, 12000));
     r.push_back(door("street1_door_exit"));
