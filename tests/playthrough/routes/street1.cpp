@@ -3,10 +3,12 @@
 // worship, and on down the street to the flood.
 #include "playthrough/mission.hpp"
 
+#include "combat/monster.hpp"
 #include "content/town/levels/street1_ambushes.hpp"
 #include "content/town/levels/street1_mage_arena.hpp"
 #include "content/town/levels/street1_worship.hpp"
 #include "runtime/world.hpp"
+#include "world/level_events.hpp"
 
 namespace mission::routes {
 
@@ -30,6 +32,12 @@ Route street1(bool everything)
     r.push_back(door("street1_door10_2")); // down into the chapel
     r.push_back(trigger("street1_worship"));
     r.push_back(clear("the worshippers")); // they kneel on the chapel's steps as well as on its floor
+    // The chapel fills in waves, up on its sills as well as on its floor: each is hunted down as it comes.
+    const auto wave_or_end = [] { return !rt::exists<street1_worship>() || objects_on_screen<monster>() > 0; };
+    for (int i = 0; i < 16; ++i) {
+        r.push_back(until("the chapel's next wave", wave_or_end, 3000));
+        r.push_back(sweep("the chapel"));
+    }
     r.push_back(until(
         "the worship", [] { return !rt::exists<street1_worship>(); }, 12000));
     r.push_back(door("street1_door_exit"));
