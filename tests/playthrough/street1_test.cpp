@@ -27,6 +27,6 @@ TEST_P(Street1Run, CrossesTheFirstStreet)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Street1Run, ::testing::Values(hub::hunter));
+INSTANTIATE_TEST_SUITE_P(Heroes, Street1Run, ::testing::Values(hub::hunter, hub::werewolf));
 
 } // namespace

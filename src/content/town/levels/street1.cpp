@@ -100,7 +100,12 @@ const ZoneTable zones{
         {.test = hero_y > zone_bottom, .when = {.bot = 1584}, .otherwise = {.bot = 1472}, .glide_kind = no_glide}),
 };
 
-void start_closed(gate& g) { g.start_closed(); }
+/// A gate shut from the start, its block reaching `tiles` deep behind it.
+void start_closed(gate& g, double tiles = 10)
+{
+    g.wall_x_scale = tiles;
+    g.start_closed();
+}
 } // namespace
 
 // ---- presets of the placed pieces
@@ -111,7 +116,8 @@ MK_PRESET(gate, street1_gate_mages_r) { start_closed(self); }
 MK_PRESET(gate, street1_gate_back_room) { start_closed(self); }
 MK_PRESET(gate, street1_gate_chapel_l) { start_closed(self); }
 MK_PRESET(gate, street1_gate_chapel_r) { start_closed(self); }
-MK_PRESET(gate, street1_gate_ice_door) { start_closed(self); }
+// The ice's gate blocks only its doorway: its lock is struck from the far house, standing beside it.
+MK_PRESET(gate, street1_gate_ice_door) { start_closed(self, 2); }
 
 // The upper streets' backdrop while the view's top is above the main street; the main street's below it.
 MK_PRESET(streets_bg_parallax1, street1_bg_high) { self.y_max = rooms::room_street1::main_street.top - 144; }
