@@ -8,6 +8,8 @@ Hurt, its bark splits and it bleeds from the splits; the enhanced one is recolou
 import math
 from dataclasses import dataclass
 
+import numpy as np
+
 from mkart import Picture, Sprite, dissolve, keys, mix, noise, polar, replace, wound
 
 FLOOR = 32
@@ -283,16 +285,21 @@ def bg_slash(i, n=7):
 
 
 def fog(i, n, gone=0.0):
-    """A bank of night fog over a doorway, drifting; dissolving, it thins away from its edges."""
+    """A bank of night fog over a doorway, drifting: a thin ordered haze that lets the doorway show through,
+    thickest low down and in its middle, with paler wisps curling through it that move on each picture.
+    Dissolving, it thins from its edges and its top until nothing is left."""
     pic = Picture(56, 72, (28, 68))
-    r = noise((48, 64), 80 + i)
-    for y in range(64):
-        for x in range(48):
-            u = abs(x - 24) / 24
-            v = 1 - y / 64
-            d = (1 - u ** 2) * (1 - v ** 3) + .25 * math.sin((x + 3 * i) / 5 + y / 9)
-            if d - gone * 1.3 > r[x, y] * .9 + .25:
-                pic.px[y + 4, x + 4] = 7 if d > .9 else 8
+    phase = i / n * math.tau
+    u = pic.x / 26                                       # -1..1 across the doorway
+    v = -pic.y / 62                                      # 0 at the floor .. 1 at the top
+    body = ((1 - u ** 2).clip(0, 1) ** .7 * (1 - v ** 1.6).clip(0, 1)).clip(0, 1)
+    swell = .22 * np.sin(pic.x / 7 + v * 4 + phase) * np.sin(pic.y / 9 - phase) + .1 * np.sin(pic.y / 5 + phase)
+    grain = noise(pic.px.shape, 80)
+    density = ((body + swell * body) * (.9 + .2 * grain) - gone * 1.05).clip(0, 1)
+    pic.fill(density > .08, 'b', density * .5)                         # the haze, mostly holes
+    pic.fill(density > .35, 's', (density - .35) * .55)
+    wisp = np.abs(np.sin(pic.y / 6 + np.sin(pic.x / 9 + phase) * 1.6 + phase)) < .1
+    pic.fill(wisp & (density > .45), 'W', .45)                         # wisps catching the light
     return pic
 
 
