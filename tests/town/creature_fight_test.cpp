@@ -173,6 +173,24 @@ TEST_F(Park, ItsDeathLiftsTheFogFromTheFartherWayOutOnly)
     for (exit_door* d : exits()) EXPECT_EQ(d->active, d->x > 192) << "the door under the lifted fog works";
 }
 
+TEST_F(Park, FallenItBleedsFromItsNeckOnTheGroundNotFromWhereItsChestWas)
+{
+    creature& c = fight();
+    stage(c, 200, creature::idle);
+    step();
+    c.deliver(c.hp + 10, 0);
+    step();
+    creature_corpse* corpse = rt::first<creature_corpse>();
+    ASSERT_NE(corpse, nullptr);
+    const double f = corpse->xscale < 0 ? -1 : 1;
+    EXPECT_DOUBLE_EQ(corpse->spray.bottom, corpse->y - 16) << "first from the wound in its chest";
+    for (int i = 0; i < 400 && corpse->frame < 7 * 23 + 20; ++i) step();
+    ASSERT_GT(corpse->frame, 7 * 23) << "it has fallen";
+    EXPECT_DOUBLE_EQ(corpse->spray.bottom, corpse->y) << "then from the ground";
+    EXPECT_DOUBLE_EQ(std::min(corpse->spray.left, corpse->spray.right),
+                     std::min(corpse->x + 16 * f, corpse->x + 20 * f));
+}
+
 TEST_F(Park, TheEnhancedCreatureBombsOnItsOwnClockAndLeavesTheSoulBeforeTheWayOpens)
 {
     const town_test::OfflineStore store;
