@@ -253,6 +253,23 @@ TEST_F(Park, FilmStripsOfTheFight)
     film("creature_death.png", 14, 26);
 }
 
+TEST_F(Park, FilmStripsOfTheEnhancedFight)
+{
+    creature& c = fight("room_creature_elite");
+    put_hero(60, 224);
+    stage(c, 250, creature::combo_high);
+    c.xscale = -1;
+    film("creature_elite_combo.png", 14, 16);
+    stage(*boss(), 192, creature::leap_out);
+    film("creature_elite_leaves.png", 14, 40); // a long spell in the red leaves, its acid bombs falling
+    boss()->hp = 50;
+    stage(*boss(), 192, creature::turn_slash);
+    film("creature_elite_wounded.png", 10, 6);
+    stage(*boss(), 192, creature::idle);
+    boss()->deliver(boss()->hp + 10, 0);
+    film("creature_elite_death.png", 14, 26);
+}
+
 } // namespace
 
 namespace {

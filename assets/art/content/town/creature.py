@@ -80,7 +80,17 @@ def figure(p: Pose, seed=0):
         for k in range(3):
             y = mix(shoulder, hip, .25 + .2 * k)
             pic.line((y[0] - 4, y[1]), (y[0] + 5, y[1] - 1), 'k')
-        mane(pic, shoulder[0] - 4, shoulder[1] - 2, p.leaves, seed, spread=12 + 4 * (p.leaves > 1))
+        if p.wounded:
+            # Hurt, its bark has split open down the trunk: the sap glows through the cracks like embers.
+            for k, (a, b) in enumerate((((-6, -2), (-1, 9)), ((-1, 9), (3, 16)), ((2, 0), (6, 7)))):
+                pa, pb = mix(shoulder, hip, .1), mix(shoulder, hip, .9)
+                ca = (pa[0] + a[0] * .9, pa[1] + a[1])
+                cb = (pa[0] + b[0] * .9, pa[1] + b[1]) if k != 1 else (pb[0] + b[0] * .5, pb[1] - 2)
+                pic.line(ca, cb, 'Y' if k != 1 else 'R')
+                pic.line((ca[0] + 1, ca[1]), (cb[0] + 1, cb[1]), 'R')
+        # Its mane of leaves, torn thin once it is hurt.
+        mane(pic, shoulder[0] - 4, shoulder[1] - 2, p.leaves * (.5 if p.wounded else 1), seed,
+             spread=12 + 4 * (p.leaves > 1))
         # The skull: a long muzzle of old bone, antler branches, embers for eyes.
         pic.ball(head, 6, 5, 'dsW')
         pic.limb([(head[0] + 2, head[1] + 1), (head[0] + 10, head[1] + 3)], [3.4, 1.8], 'dsW')
@@ -94,6 +104,10 @@ def figure(p: Pose, seed=0):
         pic.dot(head[0] + 3, head[1], 'R')
         for t in (4, 6, 8):
             pic.dot(head[0] + t, head[1] + 4, 'W')
+        if p.wounded:  # the skull cracked from brow to muzzle, a tine of an antler snapped off
+            pic.line((head[0] - 3, head[1] - 4), (head[0] + 1, head[1]), 'k')
+            pic.line((head[0] + 1, head[1]), (head[0] + 6, head[1] + 1), 'k')
+            pic.px[(pic.y < head[1] - 14) & (pic.x < head[0] - 8) & (pic.x > head[0] - 20)] = 255
         # The near arm and its scythe, in front.
         front_sh = (shoulder[0] + 2, shoulder[1] + 1)
         hand = polar(front_sh, p.front, 22 * p.reach)
