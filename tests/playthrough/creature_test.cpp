@@ -56,7 +56,11 @@ TEST_P(CreatureRun, TheEnhancedCreatureLeavesTheSoulAndTheAchievement)
 
 std::string name(const ::testing::TestParamInfo<int>& info) { return journey::heroes[info.param]; }
 
+#ifdef MK_PLAYTHROUGH_SMALL
+INSTANTIATE_TEST_SUITE_P(Heroes, CreatureRun, ::testing::Values(int(hub::hunter)), name);
+#else
 INSTANTIATE_TEST_SUITE_P(Heroes, CreatureRun,
                          ::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), name);
+#endif
 
 } // namespace
