@@ -1,5 +1,5 @@
 // The kraken's fight as the pilot plays it from its waterway: every eye struck while it stands open, the big
-// head sunk, and the fade to the mission's victory, with the hunter.
+// head sunk, and the fade to the mission's victory, with the hunter, a beast and a mage.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -18,6 +18,6 @@ TEST_P(KrakenRun, IsWonFromItsWaterway)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, KrakenRun, ::testing::Values(hub::hunter));
+INSTANTIATE_TEST_SUITE_P(Heroes, KrakenRun, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress));
 
 } // namespace

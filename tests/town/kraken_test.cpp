@@ -4,6 +4,7 @@
 #include "combat/boss_bar.hpp"
 #include "combat/hero_poses.hpp"
 #include "content/town/kraken/kraken.hpp"
+#include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "effects/particles/builders.hpp"
 #include "level_yard.hpp"
@@ -139,6 +140,28 @@ TEST_F(KrakenFight, FromPhaseTwoThresholdsKillTheHitEyeAndTheLowPoolLevelsTheRes
     EXPECT_FALSE(k()->hp_dec);
 }
 
+TEST_F(KrakenFight, TheRemnantPatternKeepsOpeningTheLastEye)
+{
+    // One eye left, its head's fan lasting longer than the pattern's round: each round's fan order must not
+    // push the eye's order back for ever, or the fight can never end.
+    open();
+    reinforce();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    for (int h : {0, 1, 2, 3}) eye(h)->destroy();
+    auto* head = static_cast<kraken_head_f*>(k()->head(4));
+    until([&] { return head->state == kraken_head_f::idle && !eye(4)->visible; }, 600);
+    k()->death_threshold_current = 1;
+    k()->timers[kraken_control::remnant] = 1;
+    int opened = 0;
+    bool shown = false;
+    for (int i = 0; i < 2400 && eye(4); ++i) {
+        step();
+        if (eye(4)->visible && !shown) ++opened;
+        shown = eye(4)->visible;
+    }
+    EXPECT_GE(opened, 3) << "it opens round after round";
+}
+
 TEST_F(KrakenFight, HeadsThreeAndOneComeAtTheEndOfPatternThreeEvenAtAFullPool)
 {
     open();
@@ -180,6 +203,10 @@ TEST_F(KrakenFight, TheBigHeadsEyesCostTwentySixHoweverTheyDie)
     until([&] { return rt::count<kraken_eye_big>() == 2; }, 1400);
     ASSERT_EQ(rt::count<kraken_eye_big>(), 2);
     auto eyes = all<kraken_eye_big>();
+    const double kills = g::monster_kill_count;
+    const kraken_head_big& face = *rt::first<kraken_head_big>();
+    for (const kraken_eye_big* e : eyes)
+        EXPECT_FALSE(e->overlaps(face)) << "the head, which no blow hurts, would take the blows meant for an eye";
     const double full = k()->hp;
     eyes[0]->deliver(30, 0);
     step();
@@ -190,6 +217,7 @@ TEST_F(KrakenFight, TheBigHeadsEyesCostTwentySixHoweverTheyDie)
     }
     EXPECT_EQ(k()->hp, full - 52) << "nine 1-point hits: 8 x 2 and then 2 x 5";
     EXPECT_EQ(rt::count<kraken_eye_big>(), 0);
+    EXPECT_EQ(g::monster_kill_count, kills) << "the eyes pay no kill of their own";
 }
 
 TEST_F(KrakenFight, TheKillClampsTheHeroAndTheBigHeadSinksIntoVictory)

@@ -8,6 +8,7 @@
 #include "runtime/world.hpp"
 
 #include <cmath>
+#include <string_view>
 
 namespace mission::routes {
 
@@ -45,6 +46,14 @@ Route kraken()
                          };
                          const player* h = p.hero();
                          if (!h) return false;
+                         if (const std::string_view kind = h->pose_kind(); kind == "werewolf" || kind == "reptile") {
+                             // A beast's claws do not reach so high from the rafts: his pounce, aimed up, takes
+                             // the eye in his maul.
+                             p.options().foe = rt::Class::of<kraken_eye_big>();
+                             p.wait_until("the big head's eye", done, 900);
+                             p.options().foe = rt::Class::of<kraken_eye>();
+                             continue;
+                         }
                          // From outside the head: a shot from under its face meets the head, which takes no
                          // harm, before the eye.
                          const kraken_head_big* head = rt::first<kraken_head_big>();

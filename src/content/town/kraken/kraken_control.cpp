@@ -504,8 +504,12 @@ void kraken_control::run_remnant()
     int t = 1, found = 0;
     for (int k = 0; k < 10 && found < e; ++k, h = (h + dir + front_eyes) % front_eyes) {
         if (!has_eye(h)) continue;
-        command(h, kraken_head_f::fan_order, t);
-        command(h, kraken_head_f::eye_order, t + 60);
+        // A head whose fan outlasts the round is still waiting to open its eye: its orders stand, else a lone
+        // eye's order would be pushed back behind a new fan every round and it would never open again.
+        if (!head(h)->timers[kraken_head_f::eye_order].running()) {
+            command(h, kraken_head_f::fan_order, t);
+            command(h, kraken_head_f::eye_order, t + 60);
+        }
         t += 60 + 30 * e;
         found += 1;
     }

@@ -307,7 +307,8 @@ void kraken_eye_big::on_create()
     parent_hp = 9;
     pushable = false;
     in_background = true;
-    summoned = true; // its cost is the pool's, not a kill of its own
+    // Not summoned: a beast can take it in his maul and the hero's Wrath fills on it; it still pays no kill of
+    // its own (below), its cost being the pool's.
     state = 3;
     ult_charge = 4;
     channeling_floor = -4;
@@ -382,7 +383,7 @@ void kraken_eye_big::on_destroy()
         parent_hp = 0;
         report(2 * left);
     }
-    monster::on_destroy();
+    on_clean_up(); // no kill score for the eye
 }
 
 // ---- Side heads
