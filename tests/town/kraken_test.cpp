@@ -392,3 +392,58 @@ TEST_F(KrakenFight, PicturesOfThePhases)
 }
 
 } // namespace
+
+namespace {
+
+// Film strips of the fight for looking at, phase by phase: the splashes and the heads' rise, the front heads'
+// fans and beams, a side head's bite and beam, a tentacle breaking a raft, the big head's suck, its death and
+// the fade.
+TEST_F(KrakenFight, FilmStripsOfThePhases)
+{
+    at_clock(280);
+    film("kraken_splashes.png", 8, 20);
+    film("kraken_heads_rise.png", 8, 14);
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    put_hero(40, rafts);
+    k()->head(2)->timers[kraken_head_f::beam_order] = 1;
+    k()->head(0)->timers[kraken_head_f::fan_order] = 1;
+    k()->head(4)->timers[kraken_head_f::eye_order] = 1;
+    film("kraken_front_attacks.png", 8, 16);
+    steps(240);
+    put_hero(250, rafts);
+    auto* biter = rt::create<kraken_head_side>(330, 180, rt::layer_or_create("Kraken_Head_Side", 180),
+                                               [](kraken_head_side& s) { s.xscale = -1; });
+    const rt::Ref<kraken_head_side> side(biter);
+    film("kraken_side_bite.png", 8, 12);
+    put_hero(40, rafts);
+    until([&] { return !side.get() || side.get()->state == kraken_head_side::beam; }, 400);
+    film("kraken_side_beam.png", 8, 14);
+    if (kraken_head_side* s = side.get()) s->destroy();
+    put_hero(150, rafts);
+    auto* t = rt::create<kraken_tentacle>(192, 184, rt::layer_or_create("Tentacles", 190));
+    t->y += 184 - 4 - t->box().top;
+    t->timers[kraken_tentacle::rise] = 1;
+    film("kraken_tentacle.png", 8, 24);
+    put_hero(40, rafts);
+    reinforce();
+    for (int h = 0; h < 5; ++h)
+        if (kraken_eye* e = eye(h)) e->destroy();
+    until([&] { return rt::exists<kraken_head_big>(); }, 600);
+    film("kraken_big_head_rises.png", 8, 30);
+    until([&] { return rt::count<kraken_eye_big>() == 2; }, 1400);
+    for (kraken_eye_big* e : all<kraken_eye_big>()) e->destroy();
+    until(
+        [&] {
+            auto* b = rt::first<kraken_head_big>();
+            return b && b->state == kraken_head_big::suck;
+        },
+        400);
+    film("kraken_suck.png", 8, 8);
+    k()->damage = 1000;
+    k()->take_final_damage();
+    film("kraken_death.png", 10, 70);
+    EXPECT_TRUE(rt::exists<kraken_head_big>());
+}
+
+} // namespace
