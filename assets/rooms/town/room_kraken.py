@@ -38,4 +38,5 @@ for x, flip in ((16, False), (W - 16, True)):
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 192, RAFTS - 16, facing=1)
+room.box('boss_room', 176, RAFTS - 48, 32, 48)  # the fight's quick-save, taken as the hero arrives
 room.place('kraken_control', 192, NEAR, layer='Monsters')
