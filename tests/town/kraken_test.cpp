@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "effects/particles/builders.hpp"
+#include "heroes/beast/grab_dummies.hpp"
 #include "level_yard.hpp"
 #include "runtime/world.hpp"
 
@@ -160,6 +161,26 @@ TEST_F(KrakenFight, TheRemnantPatternKeepsOpeningTheLastEye)
         shown = eye(4)->visible;
     }
     EXPECT_GE(opened, 3) << "it opens round after round";
+}
+
+TEST_F(KrakenFight, ABeastHoldingAnEyeFreezesItsHeadUntilHeLetsGo)
+{
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    auto* head = static_cast<kraken_head_f*>(k()->head(2));
+    until([&] { return head->state == kraken_head_f::idle; }, 600);
+    head->timers[kraken_head_f::eye_order] = 1;
+    until([&] { return eye(2)->visible && !eye(2)->summoned; }, 200);
+    ASSERT_FALSE(eye(2)->summoned);
+    eye(2)->on_user(monster::become_grab_dummy_op);
+    rt::Instance* dummy = eye(2)->dummy.get();
+    ASSERT_NE(dummy, nullptr);
+    const int frame = head->frame;
+    steps(30);
+    EXPECT_EQ(head->frame, frame) << "frozen mid-animation";
+    dummy->on_user(beast_target_dummy::release_target_op);
+    steps(2);
+    EXPECT_GT(head->frame, frame) << "and going on once he lets go";
 }
 
 TEST_F(KrakenFight, HeadsThreeAndOneComeAtTheEndOfPatternThreeEvenAtAFullPool)

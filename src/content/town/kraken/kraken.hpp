@@ -42,6 +42,13 @@ inline const rt::Sprite spr_kraken_platform_skull{"spr_kraken_platform_skull"};
 struct water1;
 struct kraken_eye;
 
+/// A head stands frozen mid-animation while a beast holds one of its eyes in his maul.
+inline bool held_in_maul(const rt::Instance* eye)
+{
+    const auto* m = dynamic_cast<const monster*>(eye);
+    return m && m->dummy.get();
+}
+
 /// The fight's director: the splashes, the heads' order, the attack patterns and the pool.
 struct kraken_control : boss_fight_base {
     enum Timers {

@@ -95,6 +95,7 @@ void kraken_head_big::on_timer(int n)
 
 void kraken_head_big::on_step()
 {
+    active = !held_in_maul(my_eye1.get()) && !held_in_maul(my_eye2.get());
     if (!active || g::monster_pause) return;
     switch (state) {
     case rising: sprite = spr_kraken_head_big_up; break;
@@ -438,6 +439,7 @@ void kraken_head_side::flinch()
 
 void kraken_head_side::on_step()
 {
+    active = !held_in_maul(my_eye.get());
     if (!active || g::monster_pause) return;
     rt::Instance* hero = combat::hero();
     if (hero && state >= watching && state <= pain && overlaps(*hero)) combat::hurt_hero(*hero);
