@@ -10,6 +10,7 @@
 #include "heroes/beast/grab_dummies.hpp"
 #include "level_yard.hpp"
 #include "runtime/world.hpp"
+#include "world/pit_plane.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -213,6 +214,11 @@ TEST_F(KrakenFight, TheLastFrontEyeOpensTheFinalPhaseWhichRefillsThePool)
     until([&] { return k()->hp >= k()->hp_max; }, 200);
     EXPECT_EQ(clock - refill, 74) << "from empty to full in 75 steps";
     EXPECT_EQ(refill - opened, 520);
+    // It stands in the near water in front of the rafts, where its suck reaches a hero on them, not in the far
+    // water behind them.
+    const kraken_head_big& big = *rt::first<kraken_head_big>();
+    until([&] { return big.state == kraken_head_big::idle; }, 300);
+    EXPECT_EQ(big.box().bottom, 184);
 }
 
 TEST_F(KrakenFight, TheBigHeadsEyesCostTwentySixHoweverTheyDie)
@@ -290,6 +296,23 @@ TEST_F(KrakenFight, ATentacleStrikesTheHerosColumnAndSinksTheRaftForAWhile)
     EXPECT_EQ(raft->y, raft->ystart) << "and is back 680 + 320 steps later";
 }
 
+TEST_F(KrakenFight, AFallSetsTheHeroBackOnTheLastRaftHeStoodOnThatStillStands)
+{
+    const retract_plane* rescue = rt::first<retract_plane>();
+    ASSERT_NE(rescue, nullptr);
+    put_hero(100, rafts);
+    steps(3);
+    EXPECT_EQ(rescue->retract_x, 96) << "the middle of the raft from 80";
+    EXPECT_EQ(rescue->retract_y, rafts - 16);
+    rt::each<kraken_platform1>([](kraken_platform1& p) {
+        if (p.x == 112) p.sink();
+    });
+    steps(3);
+    put_hero(128, rafts);
+    steps(2);
+    EXPECT_EQ(rescue->retract_x, 96) << "not onto the raft that has gone under";
+}
+
 TEST_F(KrakenFight, ABeamLaysItsBoxDownAfterThreeStepsAndAStoppedOneEndsAtOnce)
 {
     auto* l = rt::create<kraken_lazer_v>(100, 60, rt::layer_or_create("Lazers", 78));
@@ -341,22 +364,19 @@ TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtIts
 {
     open();
     for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel(); // no pattern's tentacles under the hero
+    rt::each<kraken_tentacle>([](kraken_tentacle& t) { t.destroy(); });
+    rt::each<kraken_platform1>([](kraken_platform1& p) { // and every raft up, none sunk by the opening's
+        p.y = p.float_y = p.ystart;
+        p.timers[kraken_platform1::resurface].cancel();
+    });
     auto side_head = [&](double x) {
         auto* s = rt::create<kraken_head_side>(x, 180, rt::layer_or_create("Kraken_Head_Side", 180),
                                                [](kraken_head_side& fresh) { fresh.xscale = -1; });
         until([&] { return s->state == kraken_head_side::watching; }, 200);
         return s;
     };
-    put_hero(260, rafts);
-    kraken_head_side* biter = side_head(330);
-    until([&] { return biter->state == kraken_head_side::bite; }, 100);
-    EXPECT_EQ(biter->state, kraken_head_side::bite) << "a grounded hero 70 px in front is bitten";
-    const double from = biter->x;
-    until([&] { return biter->state != kraken_head_side::bite; }, 300);
-    EXPECT_LT(biter->x, from - 60) << "the lunge carries it forward";
-    biter->destroy();
-
     put_hero(40, rafts);
+
     kraken_head_side* beamer = side_head(300);
     until([&] { return rt::exists<kraken_lazer_h>(); }, 400);
     EXPECT_TRUE(rt::exists<kraken_lazer_h>()) << "a hero out of reach gets the beam";
@@ -372,6 +392,16 @@ TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtIts
     EXPECT_EQ(beamer->state, kraken_head_side::pain);
     EXPECT_EQ(beamer->down_cd, down - 20);
     EXPECT_EQ(k()->hp, pool - 4) << "each point on it costs the pool two";
+    beamer->destroy();
+
+    put_hero(260, rafts);
+    kraken_head_side* biter = side_head(330);
+    until([&] { return biter->state == kraken_head_side::bite; }, 100);
+    EXPECT_EQ(biter->state, kraken_head_side::bite) << "a grounded hero 70 px in front is bitten";
+    const double from = biter->x;
+    until([&] { return biter->state != kraken_head_side::bite; }, 300);
+    EXPECT_LT(biter->x, from - 60) << "the lunge carries it forward";
+    biter->destroy();
 }
 
 } // namespace
@@ -463,8 +493,8 @@ TEST_F(KrakenFight, FilmStripsOfThePhases)
     film("kraken_suck.png", 8, 8);
     k()->damage = 1000;
     k()->take_final_damage();
-    film("kraken_death.png", 10, 70);
-    EXPECT_TRUE(rt::exists<kraken_head_big>());
+    film("kraken_death.png", 10, 60);
+    EXPECT_FALSE(rt::exists<kraken_control>());
 }
 
 } // namespace

@@ -29,6 +29,7 @@ room.place('water2', 0, NEAR, layer='Near_Water', scale=(W // 16, 1), name='krak
 room.place('water2', 0, FAR, layer='Eyes', scale=(W // 16, 1), name='kraken_far_water')
 for k in range(11):
     room.place('kraken_platform1', 16 + 32 * k, RAFTS, layer='Walls')
+    room.box('kraken_retract', 16 + 32 * k, RAFTS - 16, 32, 32)  # a fall sets him back on the last raft still up
 room.box('retract_plane', 16, NEAR + 8, W - 32, 16, name='kraken_rescue')
 
 # The canal's walls either side: a lamp on each, mooring chains hanging down them.

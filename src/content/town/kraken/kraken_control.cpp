@@ -110,7 +110,7 @@ bool kraken_control::hero_right() const
 
 double kraken_control::water_line() const
 {
-    const water2* w = rt::first<water2>();
+    const water2* w = kraken_near_water();
     return w ? w->y : view_y_min + 176;
 }
 
@@ -143,7 +143,7 @@ void kraken_control::start_series(int first, int count, int interval)
 
 void kraken_control::make_splash()
 {
-    const water2* w = rt::first<water2>();
+    const water2* w = kraken_near_water();
     const double sx = rt::irandom_range(view_x_min + splash_range, view_x_max - splash_range);
     const double wl = water_line();
     const double depth = w ? w->depth() - 6 : 14;
