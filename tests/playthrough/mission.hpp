@@ -49,6 +49,8 @@ route::Route toxic1(bool everything);
 route::Route toxic2(bool everything);
 route::Route slime_xl(bool everything);
 route::Route kraken();
+/// The Ghost Town's rooms.
+route::Route street2(bool everything);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

@@ -122,24 +122,28 @@ room.fill(5696, 0, 64, H)
 
 # ---- the cellars: the nook, the pit, the lever and the door back up
 room.fill(5760, 0, 1408, 112)
+room.wall_behind(5760, 112, 1408, 176, openings=[(5888, 144, 32, 48), (6416, 144, 32, 48), (6976, 144, 32, 48)])
 room.floor(5760, STREET, 1408)
 room.ledge(5808, 192, 96)
 room.ledge(5952, 240, 64)
+room.place('bonus_score_09', 5840, 176, layer='Bonuses')
+room.place('bonus_score_09', 5872, 176, layer='Bonuses')
 room.box('street2_camera_change1', 6176, 160, 16, 128, name='street2_camera_change1')
 EVENT1_X, EVENT1_Y = 6560, 224
 room.box('street2_tentacle_pit', EVENT1_X, EVENT1_Y, 16, STREET - EVENT1_Y)
 room.place('gate', EVENT1_X - 272 + 4, STREET - 16, layer='Doors', name='street2_gate_west')
 room.place('gate', EVENT1_X + 4, STREET - 16, layer='Doors', name='street2_gate_east')
-room.ledge(6816, 208, 96)
-room.box('street2_camera_change2', 6800, 160, 16, 128, name='street2_camera_change2')
-room.place('street2_lever1', 6880, 192, layer='Breakables', name='street2_lever1')
+room.ledge(6816, 240, 112)                                 # the lever's landing, and the lookout over it
+room.ledge(6864, 192, 64)
+room.box('street2_camera_change2', 6848, 184, 16, 104, name='street2_camera_change2')
+room.place('street2_lever1', 6880, 224, layer='Breakables', name='street2_lever1')
+room.place('bonus_score_09', 6896, 176, layer='Bonuses')
 room.stand('rat_appear1', 6720, STREET, name='street2_rat_cellar1', facing=-1)
 d12 = room.door('street2_door1_2', 7072, STREET - 48, name='street2_door1_2')
 room.fill(7168, 0, 96, H)
 pit = room.area('pit', 6176, 120, 7168, 336)
 
 # ---- the last yard
-room.fill(7264, 0, 384, 96)
 room.floor(7264, STREET, 384)
 room.fill(W - 16, 0, 16, H)
 d22 = room.door('street2_door2_2', 7280, STREET - 48, name='street2_door2_2', open=False)

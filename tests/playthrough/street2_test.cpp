@@ -1,0 +1,38 @@
+// The Broken Bridge as the pilot plays it from its start, by the keys: with the hunter, a beast and a mage, the
+// pit, the drawbridge, the bridge arena and the ambush, through to the way on; the run that takes everything also
+// takes spots 8 and 9, and the room's figures are met by a full clear.
+#include "journey.hpp"
+#include "mission.hpp"
+
+#include "core/game_controller.hpp"
+#include "core/globals.hpp"
+#include "hub/hub_stats.hpp"
+
+namespace {
+
+struct Crossing {
+    int hero;
+    bool everything;
+};
+
+class Street2Run : public journey::Journey, public ::testing::WithParamInterface<Crossing> {};
+
+TEST_P(Street2Run, CrossesTheBrokenBridge)
+{
+    const Crossing c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(into_room(c.hero, "room_street2", -1, 4));
+    const route::Route way = route::with_gold(mission::routes::street2(c.everything));
+    ASSERT_TRUE(route::play(*p, way)) << p->failure();
+    p->shot(c.everything ? "street2_everything" : "street2_way_on");
+    RecordProperty("steps", p->steps_taken());
+    if (!c.everything) return;
+    const game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    for (int spot : {8, 9}) EXPECT_GT(run->mission_silver_container.at(static_cast<std::size_t>(spot - 1)), 0) << spot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, Street2Run,
+                         ::testing::Values(Crossing{hub::hunter, false}, Crossing{hub::werewolf, false},
+                                           Crossing{hub::sorceress, false}, Crossing{hub::hunter, true}));
+
+} // namespace
