@@ -24,8 +24,12 @@ ROOF = 224             # the first roofs
 BRIDGE = 256           # the bridge's deck and the banks either side
 FLOOD = 288            # the river's surface under the bridge
 
-room = Room('room_street2', W, H, theme='mansion_grounds')
-room.region(5696, 0, 1568, H, 'grave_flooded_crypt')     # the cellars under the town
+room = Room('room_street2', W, H, theme='town_street')
+room.region(3296, 0, 848, H, 'town_waterway')            # the river under the broken bridge
+room.region(4960, 0, 400, H, 'town_waterway')            # the flooded square
+room.region(5696, 0, 1568, H, 'town_sewer')              # the cellars under the town
+# The town's night: the sky and two rows of drowned roofs, the nearest row left off behind the close houses.
+room.place('streets_bg_parallax1', 0, 144, layer='Parallax', name='street2_bg')
 
 # ---- the west end: the nook behind the first drawbridge, and the start street
 room.fill(0, 0, 16, H)
@@ -35,9 +39,23 @@ room.carve(736, STREET, 112, 48)                           # the first channel, 
 room.floor(736, 320, 112)
 room.ledge(176, 224, 96)
 room.ledge(400, 208, 80)
-room.wall_behind(64, 176, 352, 112, openings=[(112, 208, 32, 48), (304, 208, 32, 48)])
-room.wall_behind(992, 160, 320, 128, openings=[(1040, 192, 32, 48), (1200, 192, 32, 48)])
-room.wall_behind(1440, 176, 240, 112, openings=[(1488, 208, 32, 48)])
+for x, kind, look in ((80, 'timber_house', 1), (300, 'brick_house', 0), (520, 'timber_house', 0),
+                     (960, 'brick_house', 1), (1080, 'timber_house', 0), (1200, 'brick_house', 0),
+                     (1330, 'timber_house', 1), (1460, 'brick_house', 1), (1600, 'timber_house', 0),
+                     (2060, 'brick_house', 0)):
+    room.prop(kind, x, STREET, frame=look, layer='Decor')
+room.prop('awning', 960, STREET - 62, layer='Decor')
+room.prop('shop_sign', 1010, STREET - 96, layer='Decor')
+room.prop('shop_sign', 1250, STREET - 104, frame=2, layer='Decor')
+room.prop('balcony', 1460, STREET - 64, layer='Decor')
+room.prop('shop_sign', 340, STREET - 100, frame=1, layer='Decor')
+room.prop('flood_line', 1140, STREET - 36, layer='Decor')
+room.prop('flood_line', 420, STREET - 36, layer='Decor')
+for x in (136, 880, 1150, 1520, 2040):
+    room.prop('street_lamp', x, STREET)
+for x, kind in ((40, 'crates'), (250, 'puddle'), (640, 'fence'), (1000, 'puddle'), (1290, 'bins'),
+                (1420, 'puddle'), (1680, 'crates'), (2120, 'bins')):
+    room.prop(kind, x, STREET)
 
 EVENT3_X, EVENT3_Y = 1712, 176
 room.box('street2_drawbridge_scene', EVENT3_X, EVENT3_Y, 96, STREET - EVENT3_Y)
@@ -78,8 +96,12 @@ room.fill(2864, 112, 144, 64)                              # the tower's top
 room.ladder(2848, 112, 176)
 room.box('street2_camera_change3', 2832, 112, 32, 96, name='street2_camera_change3')
 room.stand('rat_appear1', 2720, ROOF, name='street2_rat_roof1', facing=-1)
+for x, kind, y in ((2240, 'fence', ROOF), (2330, 'crates', ROOF), (2470, 'street_lamp', ROOF), (2700, 'bins', ROOF),
+                   (3050, 'dead_tree', 208), (3200, 'fence', 240), (2960, 'crates', 176)):
+    room.prop(kind, x, y)
+room.prop('fire_escape', 2560, ROOF, layer='Decor')
 room.stand('cultist1', 2928, 112, facing=-1)
-room.stand('cultist2', 2960, 176, facing=-1)
+room.stand('cultist2', 2816, 176, facing=-1)
 room.place('bonus_score_09', 2976, 96, layer='Bonuses')
 room.fill(3008, 208, 160, H - 208)                         # the roofs going down to the river
 room.fill(3168, 240, 128, H - 240)
@@ -99,11 +121,31 @@ room.box('street2_bridge_arena', EVENT4_X, EVENT4_Y, 72, 16)
 room.floor(4144, BRIDGE, 656)                              # the east bank
 room.place('water2', 3408, FLOOD, layer='Aftereffects', scale=(46, 1), name='street2_river')
 room.place('water_reflection_dark', 3408, FLOOD, layer='Reflection', scale=(46, 3), name='street2_river_glass')
+room.prop('sluice_arch', 3460, BRIDGE + 64, layer='Decor')
+room.prop('waterline', 3700, FLOOD - 8, layer='Decor')
+room.prop('chains', 3840, 200, layer='Decor')
+room.prop('sunken_boat', 3900, FLOOD + 10)
+room.prop('bollard', 3340, BRIDGE)
+room.prop('canal_lamp', 3380, BRIDGE)
+room.prop('canal_lamp', 4180, BRIDGE, theme='town_waterway')
+room.prop('bollard', 4220, BRIDGE, theme='town_waterway')
+for x, kind, look in ((4300, 'brick_house', 1), (4430, 'timber_house', 0), (4560, 'brick_house', 0),
+                      (4690, 'timber_house', 1), (5420, 'brick_house', 0), (5560, 'timber_house', 1)):
+    room.prop(kind, x, BRIDGE, frame=look, layer='Decor')
+room.prop('shop_sign', 4480, BRIDGE - 100, frame=3, layer='Decor')
+room.prop('street_lamp', 4370, BRIDGE)
+room.prop('street_lamp', 4820, BRIDGE)
+room.prop('street_lamp', 5480, BRIDGE)
+room.prop('puddle', 4520, BRIDGE)
+room.prop('crates', 4880, BRIDGE)
+room.prop('sunken_boat', 5150, 290)
+room.prop('weed', 5000, 320)
+room.prop('outfall', 5250, 232, layer='Decor')
 room.stand('cultist1', 4300, BRIDGE, facing=-1)
 room.stand('rat_appear1', 4420, BRIDGE, name='street2_rat_bank1', facing=-1)
 room.stand('rat_appear1', 4560, BRIDGE, name='street2_rat_bank2', facing=-1, rat_type=2)
-room.place('street2_parallax1', 3200, 96, layer='Parallax', name='street2_parallax1')
-room.place('street2_parallax2', 4400, 112, layer='Parallax', name='street2_parallax2')
+room.place('street2_parallax1', 3220, 250, layer='Parallax', name='street2_parallax1')
+room.place('street2_parallax2', 4620, 256, layer='Parallax', name='street2_parallax2')
 
 d21 = room.door('street2_door2_1', 4720, BRIDGE - 48, name='street2_door2_1')
 
@@ -122,7 +164,19 @@ room.fill(5696, 0, 64, H)
 
 # ---- the cellars: the nook, the pit, the lever and the door back up
 room.fill(5760, 0, 1408, 112)
-room.wall_behind(5760, 112, 1408, 176, openings=[(5888, 144, 32, 48), (6416, 144, 32, 48), (6976, 144, 32, 48)])
+room.wall_behind(5760, 112, 1408, 176)
+for x in (5776, 6160, 6304, 6544, 6800, 7152):
+    room.prop('rib', x, STREET, layer='Decor')
+room.prop('pipes', 6000, 140, layer='Decor')
+room.prop('grate', 6420, STREET, layer='Decor')
+room.prop('valve', 6700, 200, layer='Decor')
+room.prop('pipes', 7000, 150, layer='Decor')
+room.prop('outflow', 5880, 250, layer='Decor')
+for x in (5960, 6420, 6960):
+    room.prop('cage_lamp', x, 112, layer='Decor')
+room.prop('sludge', 6100, STREET)
+room.prop('slime', 6640, 112)
+room.prop('light_shaft', 7060, 112, layer='Decor')
 room.floor(5760, STREET, 1408)
 room.ledge(5808, 192, 96)
 room.ledge(5952, 240, 64)
@@ -145,6 +199,11 @@ pit = room.area('pit', 6176, 120, 7168, 336)
 
 # ---- the last yard
 room.floor(7264, STREET, 384)
+for x, kind, look in ((7330, 'brick_house', 0), (7450, 'timber_house', 1), (7570, 'brick_house', 1)):
+    room.prop(kind, x, STREET, frame=look, layer='Decor')
+room.prop('street_lamp', 7420, STREET)
+room.prop('dead_tree', 7530, STREET)
+room.prop('puddle', 7380, STREET)
 room.fill(W - 16, 0, 16, H)
 d22 = room.door('street2_door2_2', 7280, STREET - 48, name='street2_door2_2', open=False)
 room.box('street2_rat_ambush', 7392, 224, 224, STREET - 224)
@@ -156,4 +215,3 @@ town = room.area('town', 0, 0, 4800, 336)
 cellars = room.area('cellars', 5760, 96, 7168, 336)   # the cellars with their nook, once the hero has seen it
 
 room.pair_doors()
-room.dress()

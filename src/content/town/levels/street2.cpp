@@ -7,6 +7,7 @@
 
 #include "combat/player.hpp"
 #include "content/town/monsters/rat.hpp"
+#include "content/town/street_backdrop.hpp"
 #include "core/globals.hpp"
 #include "rooms/room_street2.hpp"
 #include "world/door_table.hpp"
@@ -50,6 +51,9 @@ MK_PRESET(rat_appear1, street2_rat_west2) { self.rat_type = 1; }
 MK_PRESET(rat_appear1, street2_rat_east1) { self.rat_type = 1; }
 MK_PRESET(rat_appear1, street2_rat_roof1) { self.rat_type = 1; }
 MK_PRESET(rat_appear1, street2_rat_bank2) { self.rat_type = 2; }
+
+// ---- the town's night behind the street, its nearest row left off behind the houses close by
+MK_PRESET(streets_bg_parallax1, street2_bg) { self.draw_bg_3 = false; }
 
 // ---- the two drawbridges of the cut-scene stand raised until the lever and the scene lower them
 MK_PRESET(drawbridge, street2_drawbridge_west) { self.start_closed(); }
