@@ -75,14 +75,14 @@ d11 = room.door('street2_door1_1', 1728, STREET - 48, name='street2_door1_1')
 room.box('street2_camera_change5', 1648, 112, 560, STREET - 16 - 112, name='street2_camera_change5')
 
 room.place('bonus_silver_2', 232, 208, layer='Bonuses', name='street2_silver9', spot_number=9)
-room.stand('rat_appear1', 320, STREET, name='street2_rat_west1', facing=-1)
-room.stand('rat_appear1', 520, STREET, name='street2_rat_west2', facing=-1)
+room.stand('rat', 320, STREET, name='street2_rat_west1', facing=-1)
+room.stand('rat', 520, STREET, name='street2_rat_west2', facing=-1)
 
 # ---- over the second channel: the street's end, the ladder onto the roofs
 room.floor(2000, STREET, 176)
 room.fill(2176, ROOF, 400, H - ROOF)
 room.ladder(2160, ROOF, STREET)
-room.stand('rat_appear1', 2080, STREET, name='street2_rat_east1', facing=-1)
+room.stand('rat', 2080, STREET, name='street2_rat_east1', facing=-1)
 
 # the roofs: a flooded lane, then the tower
 room.carve(2576, STREET, 96, 48)
@@ -95,7 +95,7 @@ room.ladder(2768, 176, ROOF)
 room.fill(2864, 112, 144, 64)                              # the tower's top
 room.ladder(2848, 112, 176)
 room.box('street2_camera_change3', 2832, 112, 32, 96, name='street2_camera_change3')
-room.stand('rat_appear1', 2720, ROOF, name='street2_rat_roof1', facing=-1)
+room.stand('rat', 2720, ROOF, name='street2_rat_roof1', facing=-1)
 for x, kind, y in ((2240, 'fence', ROOF), (2330, 'crates', ROOF), (2470, 'street_lamp', ROOF), (2700, 'bins', ROOF),
                    (3050, 'dead_tree', 208), (3200, 'fence', 240), (2960, 'crates', 176)):
     room.prop(kind, x, y)
@@ -142,8 +142,8 @@ room.prop('sunken_boat', 5150, 290)
 room.prop('weed', 5000, 320)
 room.prop('outfall', 5250, 232, layer='Decor')
 room.stand('cultist1', 4300, BRIDGE, facing=-1)
-room.stand('rat_appear1', 4420, BRIDGE, name='street2_rat_bank1', facing=-1)
-room.stand('rat_appear1', 4560, BRIDGE, name='street2_rat_bank2', facing=-1, rat_type=2)
+room.stand('rat', 4420, BRIDGE, name='street2_rat_bank1', facing=-1)
+room.stand('rat', 4560, BRIDGE, name='street2_rat_bank2', facing=-1)
 room.place('street2_parallax1', 3220, 250, layer='Parallax', name='street2_parallax1')
 room.place('street2_parallax2', 4620, 256, layer='Parallax', name='street2_parallax2')
 
@@ -161,6 +161,13 @@ room.place('tentacle', 5184, 330)
 room.stand('cultist2', 5500, BRIDGE, facing=-1)
 room.place('bonus_score_09', 5600, 240, layer='Bonuses')
 room.fill(5696, 0, 64, H)
+
+# The town's dead walk every stretch of it.
+room.crowd(STREET, 32, 700, ['cultist1', 'rat', 'cultist2', 'rat', 'imp'])
+room.crowd(STREET, 1000, 1640, ['cultist1', 'rat', 'cultist2', 'imp'], clear_of=(928,))
+room.crowd(ROOF, 2200, 2560, ['imp', 'cultist1', 'rat'])
+room.crowd(BRIDGE, 4200, 4680, ['cultist2', 'imp', 'rat', 'cultist1', 'rat'])
+room.crowd(BRIDGE, 5380, 5680, ['cultist1', 'imp', 'rat'])
 
 # ---- the cellars: the nook, the pit, the lever and the door back up
 room.fill(5760, 0, 1408, 112)
@@ -192,7 +199,9 @@ room.ledge(6864, 192, 64)
 room.box('street2_camera_change2', 6848, 184, 16, 104, name='street2_camera_change2')
 room.place('street2_lever1', 6880, 224, layer='Breakables', name='street2_lever1')
 room.place('bonus_score_09', 6896, 176, layer='Bonuses')
-room.stand('rat_appear1', 6720, STREET, name='street2_rat_cellar1', facing=-1)
+room.stand('rat', 6720, STREET, name='street2_rat_cellar1', facing=-1)
+room.crowd(STREET, 5776, 6160, ['cultist2', 'rat', 'cultist1', 'rat'])
+room.crowd(STREET, 6700, 7040, ['cultist1', 'rat', 'imp'], clear_of=(7080,))
 d12 = room.door('street2_door1_2', 7072, STREET - 48, name='street2_door1_2')
 room.fill(7168, 0, 96, H)
 pit = room.area('pit', 6176, 120, 7168, 336)

@@ -45,12 +45,19 @@ const ZoneTable zones{
 };
 } // namespace
 
-// ---- the placed rats: the bank's far one is of the tougher kind; the rest of the street's are the quicker one
-MK_PRESET(rat_appear1, street2_rat_west1) { self.rat_type = 1; }
-MK_PRESET(rat_appear1, street2_rat_west2) { self.rat_type = 1; }
-MK_PRESET(rat_appear1, street2_rat_east1) { self.rat_type = 1; }
-MK_PRESET(rat_appear1, street2_rat_roof1) { self.rat_type = 1; }
-MK_PRESET(rat_appear1, street2_rat_bank2) { self.rat_type = 2; }
+// ---- the placed rats: the bank's far one is of the toughest kind; the rest of the street's are the quicker one
+namespace {
+void make_kind(rat& r, int kind)
+{
+    r.rat_type = kind;
+    r.apply_rat_type();
+}
+} // namespace
+MK_PRESET(rat, street2_rat_west1) { make_kind(self, 1); }
+MK_PRESET(rat, street2_rat_west2) { make_kind(self, 1); }
+MK_PRESET(rat, street2_rat_east1) { make_kind(self, 1); }
+MK_PRESET(rat, street2_rat_roof1) { make_kind(self, 1); }
+MK_PRESET(rat, street2_rat_bank2) { make_kind(self, 2); }
 
 // ---- the town's night behind the street, its nearest row left off behind the houses close by
 MK_PRESET(streets_bg_parallax1, street2_bg) { self.draw_bg_3 = false; }
