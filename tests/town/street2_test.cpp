@@ -9,6 +9,7 @@
 #include "content/town/levels/street2_drawbridge_scene.hpp"
 #include "content/town/levels/street2_rat_ambush.hpp"
 #include "content/town/levels/street2_tentacle_pit.hpp"
+#include "content/town/monsters/mine.hpp"
 #include "content/town/monsters/rat.hpp"
 #include "content/town/monsters/tentacle.hpp"
 #include "content/town/serpent/serpent.hpp"
@@ -335,4 +336,23 @@ TEST_F(BridgeArena, TheSerpentRisesLastBetweenTheSpansEndsAndTheBridgesComeDownW
     EXPECT_TRUE(only<monster_activator>().follow);
 }
 
+} // namespace
+namespace {
+// A mine's marker rising out of the flood under the bridge lets its mine go at the surface and is gone once it has
+// shown its last frames over it, rather than rising on through the sky once past the surface strip.
+TEST_F(Street2, AMineMarkerRisingUnderTheBridgeLetsItsMineGoAndGoes)
+{
+    const auto& arena = only<street2_bridge_arena>();
+    const double at = arena.x_center - 80;
+    auto* marker = static_cast<mine_appear0*>(
+        rt::Class::of<mine_appear0>().create(at, arena.mine_y, rt::layer_or_create("Monsters", 100)));
+    marker->timers[0] = 1;
+    put_hero(arena.x_center + 60, arena.floor());
+    const rt::Ref<mine_appear0> handle(marker);
+    until([&] { return !handle.get(); }, 400);
+    EXPECT_EQ(handle.get(), nullptr);
+    const auto mines = all<mine>();
+    ASSERT_EQ(mines.size(), 1u);
+    EXPECT_EQ(mines[0]->x, at);
+}
 } // namespace

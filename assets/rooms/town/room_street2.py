@@ -163,11 +163,17 @@ room.place('bonus_score_09', 5600, 240, layer='Bonuses')
 room.fill(5696, 0, 64, H)
 
 # The town's dead walk every stretch of it.
-room.crowd(STREET, 32, 700, ['cultist1', 'rat', 'cultist2', 'rat', 'imp'])
-room.crowd(STREET, 1000, 1640, ['cultist1', 'rat', 'cultist2', 'imp'], clear_of=(928,))
-room.crowd(ROOF, 2200, 2560, ['imp', 'cultist1', 'rat'])
-room.crowd(BRIDGE, 4200, 4680, ['cultist2', 'imp', 'rat', 'cultist1', 'rat'])
-room.crowd(BRIDGE, 5380, 5680, ['cultist1', 'imp', 'rat'])
+room.crowd(STREET, 32, 700, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp'])
+room.crowd(STREET, 1000, 1640, ['cultist1', 'imp', 'cultist2', 'imp'], clear_of=(928,))
+room.crowd(ROOF, 2200, 2560, ['imp', 'cultist1', 'cultist2'])
+room.crowd(STREET, 2010, 2150, ['cultist1', 'imp', 'imp'])
+room.crowd(240, 3168, 3296, ['cultist2'])
+room.crowd(BRIDGE, 3300, 3400, ['imp'])
+for gx, gy in ((2300, 200), (2400, 200), (2620, 216), (2900, 96), (3240, 224), (4620, 232), (5050, 208),
+               (5180, 192), (5310, 208), (1560, 272)):
+    room.place('bonus_score_09', gx, gy, layer='Bonuses')
+room.crowd(BRIDGE, 4200, 4680, ['cultist2', 'imp', 'cultist1', 'cultist1', 'imp'])
+room.crowd(BRIDGE, 5380, 5680, ['cultist1', 'imp', 'cultist2', 'imp', 'cultist1'])
 
 # ---- the cellars: the nook, the pit, the lever and the door back up
 room.fill(5760, 0, 1408, 112)
@@ -200,8 +206,8 @@ room.box('street2_camera_change2', 6848, 184, 16, 104, name='street2_camera_chan
 room.place('street2_lever1', 6880, 224, layer='Breakables', name='street2_lever1')
 room.place('bonus_score_09', 6896, 176, layer='Bonuses')
 room.stand('rat', 6720, STREET, name='street2_rat_cellar1', facing=-1)
-room.crowd(STREET, 5776, 6160, ['cultist2', 'rat', 'cultist1', 'rat'])
-room.crowd(STREET, 6700, 7040, ['cultist1', 'rat', 'imp'], clear_of=(7080,))
+room.crowd(STREET, 5776, 6160, ['cultist2', 'imp', 'cultist1', 'imp', 'cultist2'])
+room.crowd(STREET, 6700, 7040, ['cultist1', 'imp', 'cultist2'], clear_of=(7080,))
 d12 = room.door('street2_door1_2', 7072, STREET - 48, name='street2_door1_2')
 room.fill(7168, 0, 96, H)
 pit = room.area('pit', 6176, 120, 7168, 336)
