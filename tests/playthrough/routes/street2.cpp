@@ -12,7 +12,6 @@
 #include "content/town/levels/street2_tentacle_pit.hpp"
 #include "content/town/monsters/mine.hpp"
 #include "content/town/monsters/rat.hpp"
-#include "monsters/heretic/heretic.hpp"
 #include "world/level_events.hpp"
 
 #include "runtime/world.hpp"
@@ -51,31 +50,19 @@ void strike_close(pilot::Pilot& p, const std::string& name, const rt::Ref<mine>&
 }
 void strike_close(pilot::Pilot& p, const std::string&, const rt::Ref<rat>& r) { swing_low(p, r); }
 
-void strike_close(pilot::Pilot& p, const std::string& name, const rt::Ref<heretic>& m)
-{
-    p.strike(name, *m.get(), [&] { return !m.get() || m.get()->hp <= 0; });
-}
-
-/// Each T left over the arena, gone up to and struck from close by.
-template <class T> void close_in(pilot::Pilot& p, const std::string& name, const rt::Box& arena)
-{
-    for (auto& m : instances<T>()) {
-        if (!m || m->hp <= 0 || m->x < arena.left || m->x > arena.right) continue;
-        strike_close(p, name, m);
-    }
-}
-
-/// An arena fought in spells; between them each of the kinds left over it that shrug off a gunner's shots, run
-/// under them or hang over them (the mines hover out of harm's way of his bullets, the rats scurry under his line
-/// of fire, the heretics float over it at the span's ends) is gone up to and struck from close by, the way a
-/// gunner brings one down with his rifle's butt.
-template <class... T> Goal in_spells(const std::string& name, std::function<bool()> over, rt::Box arena)
+/// An arena fought in spells; between them each T left over it that shrugs off a gunner's shots or runs under
+/// them (the mines hover out of harm's way of his bullets, the rats scurry under his line of fire) is gone up to and
+/// struck from close by, the way a gunner brings one down with his rifle's butt.
+template <class T> Goal in_spells(const std::string& name, std::function<bool()> over, rt::Box arena)
 {
     const Goal spell = fight_through(name, over, arena, 1500, whole_room);
     return {name, [over, spell, arena](pilot::Pilot& p) {
                 for (int round = 0; round < 40 && !over() && p.hero(); ++round) {
                     spell.reach(p);
-                    (close_in<T>(p, spell.name, arena), ...);
+                    for (auto& m : instances<T>()) {
+                        if (!m || m->hp <= 0 || m->x < arena.left || m->x > arena.right) continue;
+                        strike_close(p, spell.name, m);
+                    }
                 }
                 return over();
             }};
@@ -115,8 +102,8 @@ Route street2(bool everything)
     r.push_back(stand("on the bridge's west bank", {3320, 226, 3390, 256}));
     r.push_back(trigger("street2_bridge_arena"));
     r.push_back(stand("out on the span", {3800, 226, 3900, 256}));
-    r.push_back(in_spells<mine, heretic>("the bridge arena", [] { return !rt::exists<street2_bridge_arena>(); },
-                                         {3504, 40, 4048, 336}));
+    r.push_back(
+        in_spells<mine>("the bridge arena", [] { return !rt::exists<street2_bridge_arena>(); }, {3504, 40, 4048, 336}));
     r.push_back(door("street2_door2_1"));
     r.push_back(trigger("street2_rat_ambush"));
     r.push_back(in_spells<rat>("the last yard's ambush", [] { return !rt::exists<street2_rat_ambush>(); },
