@@ -58,6 +58,8 @@ route::Route creature(bool enhanced);
 route::Goal creature_fight(std::function<bool()> done);
 /// A while into the creature's fight: come out of its leaves and hurt.
 route::Goal creature_hurt();
+/// The Ghost Town's rooms.
+route::Route street2(bool everything);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

@@ -5,6 +5,7 @@
 #include "rooms/room_creature_elite.hpp"
 #include "rooms/room_kraken.hpp"
 #include "rooms/room_street1.hpp"
+#include "rooms/room_street2.hpp"
 
 namespace {
 using namespace missions;
@@ -15,7 +16,7 @@ const MissionTable street{{
     .rooms =
         {
             {"room_street1", level, rooms::room_street1::start, "msc_transition_open4", 3160, 235, 0},
-            {"room_street2", level, {112, 336, 704, 1872}, "msc_explore_open4", 1400, 95, 1},
+            {"room_street2", level, rooms::room_street2::start, "msc_explore_open4", 1400, 95, 1},
             {"room_creature_intro", boss_approach, {0, 224, 0, 1712}, "msc_transition_open4", 1370, 2, 2},
             {"room_creature", boss_arena, rooms::room_creature::start, "msc_bg_danger1", 1370, 2, 2},
             {.room = "room_creature_elite",

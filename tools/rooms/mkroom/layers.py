@@ -28,6 +28,8 @@ LAYERS = {
     'Containers_Dead': (210, 'instances'),  # what broken tanks leave behind
     'Boss_Body': (260, 'instances'),  # a great boss's trunk and legs, behind its cage
     'Boss_Ribs': (245, 'instances'),  # its rib cage, behind everything it fights with
+    'Reflection': (206, 'instances'),  # the flood's dark mirror of what stands over it, behind the figures
+    'Serpent': (204, 'instances'),     # a serpent risen out of the flood, behind the monsters it fights with
     'Monsters': (200, 'instances'),
     'Boss_Wings': (150, 'instances'),  # its wings, in front of the monsters it calls
     'Boss_Head': (120, 'instances'),  # its head, behind the hero it bites
