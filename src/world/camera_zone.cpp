@@ -60,6 +60,15 @@ ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, Zon
     return t;
 }
 
+ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& when, const ZoneBounds& otherwise,
+                            Glide g, const ZoneExit& exit)
+{
+    ZoneToken t = camera_zone(name, test, when, otherwise, g);
+    ZoneRow& row = const_cast<ZoneRow&>(*t.row);
+    row.exit = exit, row.exit_check = true;
+    return t;
+}
+
 } // namespace world
 
 camera_change::camera_change()
@@ -84,17 +93,32 @@ void camera_change::touch_hero(player& hero)
         timers[narrow] = row->deferred;
         return;
     }
-    write_side(*row, hero);
+    const bool held = write_side(row->test, row->when, row->otherwise, row->glide_kind, hero);
+    if (row->exit_check && (held || !row->exit.armed_by_test)) timers[narrow] = row->exit.steps;
 }
 
 void camera_change::on_timer(int n)
 {
     player* hero = the_hero();
-    if (n == narrow && row && hero) write_side(*row, *hero);
+    if (n != narrow || !row || !hero) return;
+    if (row->exit_check)
+        write_side(row->exit.test, row->exit.when, row->exit.otherwise, row->exit.glide_kind, *hero);
+    else
+        write_side(*row, *hero);
+}
+
+bool camera_change::holds(const world::ZoneTest& t, const player& hero) const
+{
+    const bool first = holds(static_cast<const world::ZoneCondition&>(t), hero);
+    if (t.both) return first && holds(t.also, hero);
+    if (t.either) return first || holds(t.also, hero);
+    return first;
 }
 
 bool camera_change::holds(const world::ZoneCondition& t, const player& hero) const
 {
+    if (t.kind == world::ZoneCondition::always_true) return true;
+    if (t.kind == world::ZoneCondition::gone_class) return !rt::Class::find(t.gone).first();
     const rt::Box b = box();
     const double mine = (t.point == world::ZoneCoord::far_edge
                              ? (t.vertical ? b.bottom : b.right)
@@ -106,16 +130,21 @@ bool camera_change::holds(const world::ZoneCondition& t, const player& hero) con
 
 void camera_change::write_side(const world::ZoneRow& row, const player& hero)
 {
-    const world::ZoneTest& t = row.test;
-    const bool both_hold = holds(t, hero) && (!t.both || holds(t.also, hero));
-    const world::ZoneBounds& side = both_hold ? row.when : row.otherwise;
+    write_side(row.test, row.when, row.otherwise, row.glide_kind, hero);
+}
+
+bool camera_change::write_side(const world::ZoneTest& test, const world::ZoneBounds& when,
+                               const world::ZoneBounds& otherwise, world::Glide how, const player& hero)
+{
+    const bool held = holds(test, hero);
+    const world::ZoneBounds& side = held ? when : otherwise;
     write(side);
     const bool wrote =
         side.top != world::keep || side.bot != world::keep || side.l != world::keep || side.r != world::keep;
     auto* camera = rt::first<level_camera>();
-    if (!wrote || !camera || row.glide_kind == world::no_glide) return;
-    camera->camera_speed_x =
-        row.glide_kind == world::glide_full ? camera->camera_speed_x_max : camera->camera_speed_x_max / 2;
+    if (!wrote || !camera || how == world::no_glide) return held;
+    camera->camera_speed_x = how == world::glide_full ? camera->camera_speed_x_max : camera->camera_speed_x_max / 2;
+    return held;
 }
 
 void camera_change::write(const world::ZoneBounds& b) const

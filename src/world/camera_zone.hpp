@@ -7,8 +7,10 @@
 //         camera_zone("mansion3_camera_change13", hero_x < zone_x + 18 && hero_y < zone_bottom, ...),
 //     };
 //
-// A zone edge may be moved by a few pixels, and two tests may both have to hold. A deferred zone writes wide bounds
-// while touched and narrows them by the hero's side a step or two after.
+// A zone edge may be moved by a few pixels, and two tests may both have to hold (or either). A test may also ask
+// whether a piece of the room is gone (`gone("street1_gate_ice")`) or always hold. A deferred zone writes wide
+// bounds while touched and narrows them by the hero's side a step or two after; a zone with an exit check writes
+// by its test while touched and, a step or two after the hero has left it, by a second test of where he went.
 #pragma once
 #include "runtime/world.hpp"
 #include "world/passage.hpp"
@@ -42,21 +44,30 @@ struct ZoneCoord {
 };
 constexpr ZoneCoord operator+(ZoneCoord z, double dx) { return {z.point, z.vertical, z.offset + dx}; }
 
-/// One comparison of the hero's coordinate with the zone's.
+/// One comparison of the hero's coordinate with the zone's; or, for a zone that reads the room, whether no
+/// instance of a class is left, or nothing at all (it always holds).
 struct ZoneCondition {
     bool vertical = false;
     ZoneCoord::Point point = ZoneCoord::origin;
     bool greater = true;
     double offset = 0;
+    enum Kind { compare, gone_class, always_true } kind = compare;
+    const char* gone = nullptr; // the class whose last instance must be gone
 };
-/// A zone's test: one comparison, or two that must both hold (`hero_x < zone_x + 18 && hero_y < zone_bottom`).
+/// A zone's test: one comparison, or two that must both hold (`hero_x < zone_x + 18 && hero_y < zone_bottom`), or
+/// either of two (`hero_y > zone_bottom || hero_x < zone_x`).
 struct ZoneTest : ZoneCondition {
-    bool both = false;
+    bool both = false, either = false;
     ZoneCondition also{};
 };
 constexpr ZoneTest operator>(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, true, z.offset}}; }
 constexpr ZoneTest operator<(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, false, z.offset}}; }
-constexpr ZoneTest operator&&(ZoneTest a, ZoneTest b) { return {a, true, b}; }
+constexpr ZoneTest operator&&(ZoneTest a, ZoneTest b) { return {a, true, false, b}; }
+constexpr ZoneTest operator||(ZoneTest a, ZoneTest b) { return {a, false, true, b}; }
+/// Holds once no instance of the named class is left in the room (a gate broken, a wall blown).
+constexpr ZoneTest gone(const char* cls) { return {{.kind = ZoneCondition::gone_class, .gone = cls}}; }
+/// Holds on every step: a zone that writes the same bounds whichever side the hero is on.
+inline constexpr ZoneTest always{{.kind = ZoneCondition::always_true}};
 
 inline constexpr HeroCoord hero_x{false}, hero_y{true};
 inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord::origin_16, false},
@@ -65,6 +76,16 @@ inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord:
 /// How the view moves into new bounds: half the turn glide (the usual), none, or the full one.
 enum Glide { glide, no_glide, glide_full };
 
+/// A check made `steps` after the hero's last touch of a zone: where has he gone? Zones that check only after a
+/// touch whose own test held say `armed_by_test`.
+struct ZoneExit {
+    ZoneTest test;
+    ZoneBounds when, otherwise;
+    Glide glide_kind = glide;
+    int steps = 2;
+    bool armed_by_test = false;
+};
+
 struct ZoneRow {
     rt::ClassInfo info;
     ZoneTest test;
@@ -72,6 +93,8 @@ struct ZoneRow {
     Glide glide_kind = glide;
     ZoneBounds wide;  // deferred zones: written while touched
     int deferred = 0; // steps after the last contact at which they narrow
+    ZoneExit exit{};
+    bool exit_check = false; // `exit` is made after the hero leaves
 };
 
 const ZoneRow* zone_row(rt::Class c);
@@ -87,6 +110,9 @@ ZoneToken camera_zone(const char* name, ZoneTest test, const ZoneBounds& when, c
                       Glide g = glide);
 ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, ZoneTest test, const ZoneBounds& when,
                         const ZoneBounds& otherwise, Glide g = glide);
+/// A zone that writes by `test` while touched and by `exit` once the hero has left it.
+ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& when, const ZoneBounds& otherwise,
+                            Glide g, const ZoneExit& exit);
 
 } // namespace world
 
@@ -105,6 +131,10 @@ struct camera_change : rt::Instance {
 
 private:
     void write_side(const world::ZoneRow& row, const player& hero);
+    /// Writes the side of `test` the hero is on, with the glide; whether the test held.
+    bool write_side(const world::ZoneTest& test, const world::ZoneBounds& when, const world::ZoneBounds& otherwise,
+                    world::Glide how, const player& hero);
+    bool holds(const world::ZoneTest& t, const player& hero) const;
     bool holds(const world::ZoneCondition& t, const player& hero) const;
     void write(const world::ZoneBounds& b) const;
 };

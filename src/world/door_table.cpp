@@ -66,8 +66,13 @@ void DoorRow::aim(exit_door& door) const
 
 DoorToken door_pair(const char* name, const DoorEnd& first, const DoorEnd& second)
 {
-    DoorRow& a = add_row(std::string(name) + "_1", first);
-    DoorRow& b = add_row(std::string(name) + "_2", second);
+    return door_pair((std::string(name) + "_1").c_str(), (std::string(name) + "_2").c_str(), first, second);
+}
+
+DoorToken door_pair(const char* first_name, const char* second_name, const DoorEnd& first, const DoorEnd& second)
+{
+    DoorRow& a = add_row(first_name, first);
+    DoorRow& b = add_row(second_name, second);
     a.partner = &b.info;
     b.partner = &a.info;
     return {&a, &b};

@@ -67,6 +67,8 @@ struct DoorTable {
 
 /// `<name>_1` and `<name>_2`, each leading to the other.
 DoorToken door_pair(const char* name, const DoorEnd& first, const DoorEnd& second);
+/// Two doors of other names, each leading to the other: a group's second pair (`street1_door3_3`, `_3_4`).
+DoorToken door_pair(const char* first_name, const char* second_name, const DoorEnd& first, const DoorEnd& second);
 /// A door leading to a fixed point of its room.
 DoorToken one_way_door(const char* name, const DoorEnd& end, double dest_x, double dest_y);
 /// A door out of the room: to the named room, or to the next one.

@@ -31,10 +31,13 @@ WALKERS = ('cultist', 'mage', 'imp', 'specimen', 'maggot')
 MK_CLASS = re.compile(r'MK_CLASS\(\s*([a-z_][a-z0-9_]*)\s*(?:,\s*([A-Za-z_][A-Za-z0-9_:]*)\s*)?\)')
 # The elite markers are made by a macro of their own, each a child of `trigger_elite`.
 ELITE_MARKER = re.compile(r'MK_ELITE_MARKER\(\s*([a-z_][a-z0-9_]*)\s*,')
-# Classes made by rows of the level tables: door and lift pairs make `<name>_1` and `<name>_2`.
-TABLE_ROW = re.compile(r'\b(door_pair|elevator_pair|one_way_door|room_exit|camera_zone|deferred_zone)\(\s*"([a-z_][a-z0-9_]*)"')
+# Classes made by rows of the level tables: door and lift pairs make `<name>_1` and `<name>_2`, or the two names
+# a pair row gives.
+TABLE_ROW = re.compile(r'\b(door_pair|elevator_pair|one_way_door|room_exit|camera_zone|deferred_zone|exit_checked_zone)'
+                       r'\(\s*"([a-z_][a-z0-9_]*)"(?:\s*,\s*"([a-z_][a-z0-9_]*)")?')
 ROW_PARENT = {'door_pair': 'exit_door', 'one_way_door': 'exit_door', 'room_exit': 'exit_door',
-              'elevator_pair': 'player_elevator', 'camera_zone': 'camera_change', 'deferred_zone': 'camera_change'}
+              'elevator_pair': 'player_elevator', 'camera_zone': 'camera_change', 'deferred_zone': 'camera_change',
+              'exit_checked_zone': 'camera_change'}
 
 
 ROW_BOUNDS = re.compile(r'\.bounds\s*=\s*(?:[a-z_][a-z0-9_]*::)*([a-z_][a-z0-9_]*)\b')  # area::hall, or hall
@@ -62,11 +65,15 @@ def table_rows(src_dir):
                         groups.append((text.count('\n', 0, start) + 1, text[start:i + 1]))
                 elif c == ')' and depth == 0:
                     break
-            yield path, text.count('\n', 0, m.start()) + 1, m.group(1), m.group(2), groups
+            name = (m.group(2), m.group(3)) if m.group(3) else m.group(2)
+            yield path, text.count('\n', 0, m.start()) + 1, m.group(1), name, groups
 
 
 def made_by(kind, name):
-    """The instances a row makes: a pair's first end is `<name>_1`, its second `<name>_2`."""
+    """The instances a row makes: a pair's first end is `<name>_1`, its second `<name>_2`, unless the row names
+    both."""
+    if isinstance(name, tuple):
+        return name
     return (name + '_1', name + '_2') if kind.endswith('_pair') else (name,)
 
 
@@ -125,7 +132,8 @@ def rows_typing_areas(src_dir, rooms):
                 box, named = typed_bounds(group, room.width, room.height), 'area_view(area::{})'
             area = next((a for a, b in room.areas.items() if box and tuple(map(float, b)) == box), None)
             if area:
-                found.append((path, group_line, room.name, name, area, named.format(area)))
+                row = name if isinstance(name, str) else name[0]
+                found.append((path, group_line, room.name, row, area, named.format(area)))
     return found
 
 
@@ -160,8 +168,8 @@ def registered_classes(src_dir, extra=None):
                 classes[name] = parent or None
             for name in ELITE_MARKER.findall(text):
                 classes.setdefault(name, 'trigger_elite')
-            for kind, name in TABLE_ROW.findall(text):
-                for made in ((name + '_1', name + '_2') if kind.endswith('_pair') else (name,)):
+            for kind, name, second in TABLE_ROW.findall(text):
+                for made in made_by(kind, (name, second) if second else name):
                     classes[made] = ROW_PARENT[kind]
     if extra:
         with open(extra, encoding='utf-8') as f:

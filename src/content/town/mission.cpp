@@ -1,8 +1,10 @@
-// The Ghost Town. Its rooms are not built yet, so their order is not settled: no room leads on to the next.
+// The Ghost Town. Not all of its rooms are built yet, so their order is not settled: no room leads on to the next
+// by order, and a built room's exit names the room it leads to.
 #include "missions/mission.hpp"
 #include "rooms/room_creature.hpp"
 #include "rooms/room_creature_elite.hpp"
 #include "rooms/room_kraken.hpp"
+#include "rooms/room_street1.hpp"
 
 namespace {
 using namespace missions;
@@ -12,7 +14,7 @@ const MissionTable street{{
     .number = 4,
     .rooms =
         {
-            {"room_street1", level, {288, 560, 0, 896}, "msc_transition_open4", 3160, 235, 0},
+            {"room_street1", level, rooms::room_street1::start, "msc_transition_open4", 3160, 235, 0},
             {"room_street2", level, {112, 336, 704, 1872}, "msc_explore_open4", 1400, 95, 1},
             {"room_creature_intro", boss_approach, {0, 224, 0, 1712}, "msc_transition_open4", 1370, 2, 2},
             {"room_creature", boss_arena, rooms::room_creature::start, "msc_bg_danger1", 1370, 2, 2},

@@ -1,0 +1,435 @@
+"""The drowned town's first streets: one large room of many heights, its parts joined by the doors of the houses.
+
+The hero starts on the high street at the west end, goes through the corner house down to the long main street,
+where a first ambush opens the cellar door into the mage yard. Past the mage arena a hole drops into the flooded
+underpass; from it a ladder climbs to the tannery yard, whose door leads up onto the rooftops. The rooftops' far
+door comes down into the chapel of the heretic altar, where the worship is fought; beyond it the street goes down
+to the flood and on into the next part of the town. Off the way: the sewers under the high street (doors 4 and 5),
+the two-storey house with the ice gate and the ladder (doors 6 and 7), the lofts over the mage yard, the chandler's
+attic (door 13), the back room of the tannery (door 11, its own ambush) and the bell tower's stair back to the start
+(door 12).
+
+Bounds the code relies on (room pixels):
+- every area below is the view of a door's row, and the camera zones write the sides between them;
+- the street ambush's box ends at (2592, 1008): its area, 384 x 216 up and left of that corner, holds its sleeping markers;
+- the back-room ambush's box spans the tannery's back room 4896-5280 over its floor 1824, the gate between it and the yard at
+  4904 inside it;
+- the mage arena's box at x 2464 (x_mid 2528) over the mage yard's floor 1872: its gates at 2360 (x - 128 .. - 64) and
+  2720 (x + 240 .. + 304), the temporary wall at 2288, the mages between 2378 and 2678;
+- the worship's box at x 6416 (x_mid 6448) over the chapel floor 1600: ledges at 1536 (the mutants, +-96) and 1488
+  (the upper holes, +-128), the lower holes +-160 on the floor, the gates at 6256 and 6648, the altar at 6448;
+- the view of the altar arena holds nothing that can live out of the hero's reach."""
+from mkroom import Room
+
+W, H = 6992, 2112
+room = Room('room_street1', W, H, theme='mansion_grounds')
+
+# ---- areas: the views the doors and zones keep to -------------------------------------------------------------
+high_street = room.area('high_street', 0, 288, 896, 560)
+high_street_wide = room.area('high_street_wide', 0, 288, 1472, 560)
+corner_house = room.area('corner_house', 3888, 1232, 4272, 1472)
+main_street = room.area('main_street', 0, 704, 6832, 1024)
+cellar = room.area('cellar', 1056, 1568, 1440, 1792)
+sewer_west = room.area('sewer_west', 16, 1392, 640, 1984)
+mage_yard = room.area('mage_yard', 1984, 1664, 2752, 1888)
+rooftops = room.area('rooftops', 1856, 0, 5760, 560)
+tannery = room.area('tannery', 4192, 1600, 4880, 2112)
+back_room = room.area('back_room', 4880, 1600, 5280, 2112)
+chapel = room.area('chapel', 6240, 1328, 6656, 1616)
+chapel_street = room.area('chapel_street', 5840, 1312, 6992, 1616)
+bell_tower = room.area('bell_tower', 5392, 1632, 5808, 2112)
+attic = room.area('attic', 5872, 1072, 6256, 1296)
+house_west = room.area('house_west', 4336, 1040, 4944, 1568)
+house_gate = room.area('house_gate', 4336, 1040, 4976, 1568)
+# What the arenas open their views to once they are won.
+mage_yard_open = room.area('mage_yard_open', 1984, 1664, 3152, 1888)
+tannery_open = room.area('tannery_open', 4192, 1600, 5280, 2112)
+chapel_open = room.area('chapel_open', 5840, 1328, 6992, 1616)
+# Not a door's view: how far up the camera is drawn while the worship is watched.
+altar_watch = room.area('altar_watch', 6240, 1328, 6656, 1552)
+room.bounds(high_street)
+
+# ---- the backdrop: the sky and the town beyond, one for the upper streets and one for the main street -----------
+room.place('streets_bg_parallax1', 0, 336, layer='Parallax', name='street1_bg_high')
+room.place('streets_bg_parallax1', 0, 800, layer='Parallax', name='street1_bg_main')
+
+room.fill(0, 0, W, H)
+
+# ---- the high street (the start) -------------------------------------------------------------------------------------
+HIGH = 544
+room.carve(16, 288, 1456, HIGH - 288)
+room.fill(432, 496, 256, 48)                    # the terrace before the corner house, with steps either side
+room.fill(400, 528, 32, 16)
+room.fill(688, 528, 32, 16)
+room.fill(1104, 512, 128, 32)                   # the bell tower's plinth
+room.ledge(288, 448, 96)                        # the pawnshop's balcony, with the first silver
+room.ledge(960, 448, 96)
+room.wall_behind(160, 384, 224, 160, openings=[(208, 416, 32, 48), (304, 416, 32, 48)])
+room.wall_behind(432, 352, 288, 144, openings=[(480, 384, 48, 48), (624, 384, 48, 48)])
+room.wall_behind(912, 368, 176, 176, openings=[(944, 400, 32, 48)])
+room.wall_behind(1104, 304, 128, 208, openings=[(1152, 336, 32, 64)])
+room.wall_behind(1264, 400, 192, 144, openings=[(1296, 432, 32, 48)])
+room.place('game_controller', 32, 304, layer='Players')
+room.place('player_position', 64, HIGH - 16, facing=1)
+room.place('checkpoint_inactive1', 112, HIGH - 32)
+room.door('street1_door3_1', 240, HIGH - 48, name='street1_door3_1')
+door3_3 = room.door('street1_door3_3', 560, 448, name='street1_door3_3')
+room.door('street1_door1_1', 800, HIGH - 48, name='street1_door1_1')
+room.door('street1_door12_2', 1024, HIGH - 48, name='street1_door12_2')
+room.door('street1_door13_1', 1360, HIGH - 48, name='street1_door13_1')
+room.box('street1_camera_change18', 880, 288, 16, HIGH - 288, name='street1_camera_change18')
+room.place('bonus_silver_2', 336, 432, layer='Bonuses', name='street1_silver1', spot_number=1)
+for x in (140, 600):
+    room.prop('lamp_post', x, HIGH if x != 600 else 496)
+room.prop('bench', 360, HIGH)
+room.prop('cart', 1000, HIGH)
+room.prop('fence', 1300, HIGH)
+room.prop('urn', 460, 496)
+room.prop('dead_tree', 1420, HIGH)
+
+# ---- the corner house: two storeys, the stair doors to the high street and the door down to the main street -----
+HOUSE = 1456
+room.carve(3904, 1248, 352, HOUSE - 1248)
+room.ledge(3904, 1360, 144)
+room.ledge(4112, 1360, 144)
+room.ladder(4064, 1360, HOUSE)
+room.region(3888, 1232, 384, 240, 'mansion_hall')
+room.wall_behind(3904, 1248, 352, HOUSE - 1248)
+room.carve(3904, 1472, 352, 96)                # the cellar under the trapdoor
+room.carve(4160, HOUSE, 32, 16)
+room.ladder(4160, HOUSE, 1568)
+room.box('street1_camera_change19', 4160, HOUSE, 32, 16, name='street1_camera_change19')
+room.prop('cask', 3960, 1568, theme='mansion_cellar')
+room.prop('wine_rack', 4060, 1568, theme='mansion_cellar')
+room.door('street1_door1_2', 3920, HOUSE - 48, name='street1_door1_2')
+room.door('street1_door2_2', 4208, HOUSE - 48, name='street1_door2_2')
+room.door('street1_door3_2', 3920, 1312, name='street1_door3_2')
+room.doors(door3_3, room.door('street1_door3_4', 4208, 1312, name='street1_door3_4'))
+room.place('bonus_silver_1', 4160, 1344, layer='Bonuses', name='street1_silver2', spot_number=2)
+room.prop('clock', 4000, HOUSE)
+room.prop('cabinet', 4140, HOUSE)
+room.prop('portrait', 4100, 1300, layer='Decor')
+room.prop('chandelier', 4080, 1248)
+
+# ---- the main street ---------------------------------------------------------------------------------------------------
+MAIN = 1008
+room.carve(16, 704, 6816, MAIN - 704)
+for x, y, w in ((1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (4560, 944, 160), (5440, 960, 256),
+                (6240, 976, 320)):
+    room.fill(x, y, w, MAIN - y)
+for x, y, w in ((1280, 912, 96), (3120, 896, 128), (3520, 928, 96), (5520, 896, 96), (6368, 912, 112)):
+    room.ledge(x, y, w)
+for x, top, w, h, windows in ((96, 816, 240, 192, (144, 272)), (560, 800, 288, 208, (608, 736)),
+                              (1200, 784, 320, 176, (1264, 1424)), (1728, 832, 256, 176, (1792,)),
+                              (2240, 800, 352, 208, (2304, 2464)), (3040, 768, 384, 192, (3104, 3296)),
+                              (3760, 816, 256, 192, (3824, 3936)), (4400, 784, 368, 160, (4448, 4640)),
+                              (5056, 816, 288, 192, (5120, 5248)), (5440, 784, 256, 176, (5520,)),
+                              (5904, 832, 256, 176, (5968, 6064)), (6240, 800, 320, 176, (6320, 6464))):
+    room.wall_behind(x, top, w, h, openings=[(wx, top + 32, 32, 48) for wx in windows])
+room.door('street1_door2_1', 160, MAIN - 48, name='street1_door2_1')
+room.door('street1_door5_1', 880, MAIN - 48, name='street1_door5_1')
+room.door('street1_door4_1', 1824, MAIN - 48, name='street1_door4_1')
+room.door('street1_door8_1', 2624, MAIN - 48, name='street1_door8_1', open=False)
+room.door('street1_door6_1', 4448, MAIN - 48, name='street1_door6_1')
+room.door('street1_door7_1', 4640, 944 - 48, name='street1_door7_1')
+room.box('street1_street_ambush', 2208, MAIN - 64, 384, 64, name='street1_street_ambush')
+room.place('bonus_silver_2', 6760, MAIN - 16, layer='Bonuses', name='street1_silver4', spot_number=4)
+for x in (420, 1100, 1660, 2760, 3700, 4300, 5000, 5800, 6600):
+    room.prop('lamp_post', x, room.floor_below(x, 720))
+for kind, x in (('cart', 700), ('bench', 1560), ('well', 2000), ('urn', 2900), ('fence', 3450), ('bench', 3900),
+                ('cart', 4150), ('well', 4900), ('dead_tree', 5300), ('fence', 5760), ('urn', 6150),
+                ('gate_pillar', 6820)):
+    room.prop(kind, x, room.floor_below(x, 720))
+
+# ---- the sewers under the high street: the west hall, its foot, the shaft, the upper hall and the cellar --------
+SEWER = 1968
+room.carve(32, 1552, 608, SEWER - 1552)         # the west hall, under the upper hall's west end
+room.fill(32, 1632, 320, 32)                    # the shelf the door from the street comes out on
+room.carve(32, 1808, 1008, SEWER - 1808)        # the hall's foot, running on under the shaft
+room.carve(656, 1552, 384, 256)                 # the shaft
+room.carve(176, 1312, 1248, 224)                # the upper hall
+room.carve(800, 1536, 48, 16)                   # the grating from the upper hall into the shaft
+room.carve(1072, 1584, 352, 192)                # the cellar
+room.carve(1296, 1536, 48, 48)                  # the manhole from the upper hall into the cellar
+room.ladder(1312, 1536, 1776)
+for k, y in enumerate(range(1920, 1551, -48)):  # the shaft's catwalks, a jump apart
+    room.ledge(672 if k % 2 == 0 else 880, y, 144)
+room.ledge(800, 1536, 48)
+for k, y in enumerate(range(1920, 1615, -48)):  # the west hall's shelves down from the door
+    room.ledge(368 if k % 2 == 0 else 496, y, 128)
+room.region(16, 1296, 1424, 688, 'grave_flooded_crypt')
+room.door('street1_door5_2', 64, 1584, name='street1_door5_2')
+room.door('street1_door4_2', 1104, 1728, name='street1_door4_2')
+room.box('street1_camera_change1', 32, 1776, 608, 16, name='street1_camera_change1')
+room.box('street1_camera_change2', 656, 1776, 384, 16, name='street1_camera_change2')
+room.box('street1_camera_change3', 800, 1536, 48, 16, name='street1_camera_change3')
+room.box('street1_camera_change4', 1296, 1552, 48, 16, name='street1_camera_change4')
+room.place('bonus_chest_item_closed', 1392, 1760, layer='Bonuses', name='street1_chest1', spot_number=1)
+room.place('bonus_silver_1', 96, SEWER - 16, layer='Bonuses', name='street1_silver3', spot_number=3)
+for kind, x, y in (('lantern', 200, 1584), ('seep', 500, 1500), ('broken_pillar', 300, SEWER),
+                   ('drowned_coffin', 900, SEWER), ('lantern', 960, 1700), ('slime', 500, SEWER),
+                   ('broken_pillar', 420, 1536), ('lantern', 700, 1400), ('seep', 1100, 1400),
+                   ('drowned_coffin', 1200, 1536), ('lantern', 1240, 1640), ('slime', 1180, 1776)):
+    room.prop(kind, x, y)
+
+# ---- the mage yard under the main street, its lofts and the drop into the underpass -----------------------------
+YARD = 1872
+room.carve(2000, 1680, 1152, YARD - 1680)
+room.carve(2096, 1648, 32, 32)                  # the hatch up into the lofts
+room.ladder(2096, 1648, YARD)
+room.carve(2000, 1440, 1216, 208)               # the lower loft
+room.carve(2464, 1216, 688, 208)                # the upper loft over it
+room.carve(3104, 1424, 48, 16)
+room.ladder(3120, 1424, 1648)
+room.carve(3216, 1216, 608, 432)                # the grain store at the lofts' east end
+for k, y in enumerate(range(1600, 1263, -48)):
+    room.ledge(3264 if k % 2 == 0 else 3488, y, 192)
+room.ledge(2560, 1600, 128)
+room.ledge(2800, 1376, 128)
+room.carve(2944, YARD, 64, 32)                  # the broken floor down into the underpass
+room.region(1984, 1200, 1856, 688, 'mansion_cellar')
+room.wall_behind(2000, 1216, 1824, 656)
+room.door('street1_door8_2', 2032, YARD - 48, name='street1_door8_2')
+room.box('street1_mage_arena', 2464, YARD - 64, 64, 64, name='street1_mage_arena')
+room.place('gate', 2360, YARD - 16, layer='Walls', name='street1_gate_mages_l', scale=(-1, 1))
+room.place('gate', 2720, YARD - 16, layer='Walls', name='street1_gate_mages_r')
+room.box('street1_camera_change5', 2096, 1656, 32, 16, name='street1_camera_change5')
+room.box('street1_camera_change6', 2432, 1440, 16, 208, name='street1_camera_change6')
+room.box('street1_camera_change7', 3200, 1440, 16, 208, name='street1_camera_change7')
+room.box('street1_camera_change8', 3104, 1424, 48, 16, name='street1_camera_change8')
+room.box('street1_camera_change9', 2928, 1680, 16, 416, name='street1_camera_change9')
+room.box('street1_camera_change10', 2944, YARD, 64, 16, name='street1_camera_change10')
+room.place('bonus_chest_item_closed', 3360, 1264, layer='Bonuses', name='street1_chest2', spot_number=2)
+room.place('bonus_silver_1', 2520, 1408, layer='Bonuses', name='street1_silver5', spot_number=5)
+for kind, x, y in (('cask', 2200, YARD), ('wine_rack', 2620, YARD), ('oil_lamp', 2300, 1740),
+                   ('oil_lamp', 2650, 1740), ('cask', 3080, YARD), ('barrel', 2300, 1648), ('sacks', 2700, 1648),
+                   ('oil_lamp', 2900, 1500), ('sacks', 3400, 1648), ('barrel', 3700, 1648), ('oil_lamp', 3500, 1280),
+                   ('jar_shelf', 2800, 1300), ('cask', 2600, 1424)):
+    room.prop(kind, x, y)
+
+# ---- the underpass: the flooded passage from the mage yard to the bell tower -------------------------------------------
+UNDER = 2096
+room.carve(2784, 1904, 3024, UNDER - 1904)
+for x, y, w in ((3328, 2048, 192), (3904, 2032, 160), (4736, 2048, 128), (5248, 2048, 96)):
+    room.fill(x, y, w, UNDER - y)
+room.region(2768, 1888, 3056, 224, 'grave_flooded_crypt')
+room.box('street1_camera_change11', 4880, 1904, 16, 192, name='street1_camera_change11')
+for kind, x, y in (('waterline', 3000, UNDER), ('lantern', 3200, 1960), ('drowned_coffin', 3600, UNDER),
+                   ('seep', 3800, 1950), ('broken_pillar', 4200, UNDER), ('lantern', 4500, 1960),
+                   ('waterline', 4900, UNDER), ('slime', 5100, UNDER), ('lantern', 5400, 1960),
+                   ('drowned_coffin', 5700, UNDER)):
+    room.prop(kind, x, y)
+
+# ---- the tannery yard, its back room and the bell tower over the underpass -------------------------------------------
+TAN = 1824
+room.carve(4208, 1616, 1072, TAN - 1616)
+room.fill(4896, 1616, 16, 128)                  # the back room's wall, the gate in its doorway
+room.carve(4384, TAN, 48, 80)                   # the ladder's well down into the underpass
+room.ladder(4400, TAN, UNDER)
+room.ledge(4256, 1728, 112)
+room.ledge(4480, 1712, 96)
+room.region(4192, 1600, 1088, 304, 'mansion_kitchen')
+room.wall_behind(4208, 1616, 1072, 208)
+room.box('street1_camera_change12', 4384, 1840, 48, 16, name='street1_camera_change12')
+room.door('street1_door9_1', 4560, TAN - 48, name='street1_door9_1')
+room.door('street1_door11_2', 5232, TAN - 48, name='street1_door11_2')
+room.place('gate', 4904, TAN - 16, layer='Walls', name='street1_gate_back_room', scale=(-1, 1))
+room.box('street1_back_room_ambush', 4896, TAN - 64, 384, 64, name='street1_back_room_ambush')
+room.carve(5408, 1648, 384, 176)                # the bell tower's foot
+room.carve(5600, TAN, 48, 80)
+room.ladder(5616, TAN, UNDER)
+room.region(5392, 1632, 416, 272, 'mansion_stairwell')
+room.wall_behind(5408, 1648, 384, 176)
+room.box('street1_camera_change13', 5600, 1840, 48, 16, name='street1_camera_change13')
+room.door('street1_door12_1', 5440, TAN - 48, name='street1_door12_1')
+for kind, x, y in (('barrel', 4300, TAN), ('sacks', 4650, TAN), ('hanging_meat', 4700, 1616), ('table', 4800, TAN),
+                   ('barrel', 5000, TAN), ('pot_rack', 5100, 1616), ('stove', 5180, TAN),
+                   ('cleaver_block', 4950, TAN)):
+    room.prop(kind, x, y)
+
+# ---- the rooftops ------------------------------------------------------------------------------------------------------
+ROOF = 544
+room.carve(1872, 0, 3872, ROOF)
+for x, y, w in ((2048, 480, 224), (2432, 448, 192), (2752, 496, 160), (3136, 432, 256), (3584, 480, 128),
+                (4160, 464, 224), (4576, 496, 192), (4992, 432, 160), (5280, 480, 192)):
+    room.fill(x, y, w, ROOF - y)
+for x, y, w in ((2096, 400, 96), (2480, 368, 96), (3200, 352, 128), (4208, 384, 96), (5024, 352, 96)):
+    room.ledge(x, y, w)
+for x, top, w, h in ((2048, 352, 224, 128), (2432, 304, 192, 144), (3136, 288, 256, 144), (4160, 320, 224, 144),
+                     (4992, 288, 160, 144)):
+    room.wall_behind(x, top, w, h, openings=[(x + w // 2 - 16, top + 32, 32, 48)])
+room.door('street1_door9_2', 3808, ROOF - 48, name='street1_door9_2')
+room.door('street1_door10_2', 5600, ROOF - 48, name='street1_door10_2')
+room.place('bonus_silver_2', 2130, 384, layer='Bonuses', name='street1_silver7', spot_number=7)
+room.place('ceiling_drop', 3300, 16, layer='Triggers', name='street1_ghost_drip', scale=(8, 1))
+for kind, x in (('dead_tree', 1950), ('fence', 2350), ('lamp_post', 2680), ('urn', 2960), ('statue', 3480),
+                ('lamp_post', 3900), ('bench', 4020), ('fence', 4480), ('lamp_post', 4860), ('dead_tree', 5200),
+                ('lamp_post', 5520), ('urn', 5700)):
+    room.prop(kind, x, room.floor_below(x, 16))
+
+# ---- the two-storey house east of the main street: the ice gate and the ladder -------------------------------------
+HOUSE_LOW, HOUSE_UP = 1552, 1296
+room.carve(4352, 1056, 592, HOUSE_LOW - 1056)
+room.carve(4976, 1056, 816, HOUSE_LOW - 1056)
+room.fill(4352, HOUSE_UP, 592, 32)
+room.fill(4976, HOUSE_UP, 816, 32)
+room.carve(4688, HOUSE_UP, 32, 32)              # the stairwell of the west house
+room.ladder(4688, HOUSE_UP, HOUSE_LOW)
+room.carve(5600, HOUSE_UP, 32, 32)              # the east house's open stairwell, its ladder drawn up
+room.carve(4944, 1248, 32, 48)                  # the doorway between the upper floors
+room.carve(4944, 1504, 32, 48)                  # the ice gate's doorway below
+room.region(4336, 1040, 1472, 528, 'mansion_chambers')
+room.wall_behind(4352, 1056, 1440, HOUSE_LOW - 1056)
+room.door('street1_door6_2', 4384, HOUSE_LOW - 48, name='street1_door6_2')
+room.door('street1_door7_2', 4384, HOUSE_UP - 48, name='street1_door7_2')
+room.place('gate', 4952, HOUSE_LOW - 16, layer='Walls', name='street1_gate_ice_door')
+room.place('street1_gate_ice', 4960, HOUSE_LOW - 40, layer='Breakables')
+room.place('street1_ladder', 5600, 1056, layer='Walls')
+room.place('street1_lever_ladder', 5680, HOUSE_LOW - 24, layer='Breakables')
+room.box('street1_camera_change15', 4944, 1248, 32, 48, name='street1_camera_change15')
+room.box('street1_camera_change16', 4992, 1440, 16, 112, name='street1_camera_change16')
+room.box('street1_camera_change17', 4912, 1440, 16, 112, name='street1_camera_change17')
+room.place('bonus_chest_item_closed', 5400, HOUSE_LOW - 16, layer='Bonuses', name='street1_chest3', spot_number=3)
+for kind, x, y in (('torch', 4500, 1200), ('tapestry', 4600, 1180), ('table', 4800, HOUSE_UP), ('lancet', 5200, 1150),
+                   ('torch', 5500, 1200), ('armour', 5700, HOUSE_UP), ('torch', 4500, 1440), ('bust', 4850, HOUSE_LOW),
+                   ('vase', 5100, HOUSE_LOW), ('torch', 5300, 1440), ('cabinet', 5760, HOUSE_LOW)):
+    room.prop(kind, x, y, layer='Decor' if kind in ('torch', 'tapestry', 'lancet') else 'Props')
+
+# ---- the chandler's attic -----------------------------------------------------------------------------------------------
+ATTIC = 1280
+room.carve(5888, 1088, 352, ATTIC - 1088)
+room.ledge(6048, 1216, 96)
+room.region(5872, 1072, 384, 224, 'mansion_attic')
+room.wall_behind(5888, 1088, 352, ATTIC - 1088)
+room.door('street1_door13_2', 5904, ATTIC - 48, name='street1_door13_2')
+room.place('bonus_silver_1', 6080, 1200, layer='Bonuses', name='street1_silver6', spot_number=6)
+for kind, x, y in (('trunk', 6000, ATTIC), ('crate', 6180, ATTIC), ('cobweb', 5950, 1088), ('rafter', 6100, 1088),
+                   ('rocking_chair', 6150, ATTIC), ('lantern', 6050, 1150)):
+    room.prop(kind, x, y)
+
+# ---- the chapel of the heretic altar and the street down to the flood ---------------------------------------------------
+CHAPEL = 1600
+room.carve(5856, 1328, 1120, CHAPEL - 1328)
+room.ledge(6304, 1488, 64)                      # the upper rat holes' sills (x_mid -+ 128)
+room.ledge(6528, 1488, 64)
+room.ledge(6320, 1536, 64)                      # the mutants' steps (x_mid -+ 96)
+room.ledge(6512, 1536, 64)
+room.carve(6816, CHAPEL, 160, 272)              # the stair down to the flooded street
+room.fill(6816, 1648, 48, 224)                  # its steps
+room.fill(6864, 1696, 48, 176)
+room.fill(6912, 1744, 64, 128)
+room.region(6224, 1312, 448, 304, 'grave_chapel')
+room.wall_behind(6240, 1328, 416, CHAPEL - 1328)
+room.door('street1_door10_1', 6272, CHAPEL - 48, name='street1_door10_1', open=False)
+room.door('street1_door11_1', 5904, CHAPEL - 48, name='street1_door11_1')
+room.door('street1_door_exit', 6928, 1744 - 48, name='street1_door_exit')
+room.place('gate', 6256, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_l', scale=(-1, 1))
+room.place('gate', 6648, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_r')
+room.box('street1_worship', 6416, CHAPEL - 64, 64, 64, name='street1_worship')
+room.place('street1_heretic_altar', 6448, CHAPEL - 16, layer='Breakables')
+room.place('street1_worship_totem', 6448, CHAPEL - 48, layer='Triggers', name='street1_worship_totem')
+room.place('ceiling_drop', 6432, 1328, layer='Triggers', name='street1_altar_drip', scale=(2, 1))
+room.box('street1_camera_change14', 6800, 1328, 16, 464, name='street1_camera_change14')
+for i, (kind, x, line) in enumerate((('cultist1', 6300, CHAPEL), ('cultist2', 6360, 1536), ('cultist1', 6390, CHAPEL),
+                                     ('cultist2', 6500, CHAPEL), ('cultist1', 6540, 1536), ('cultist2', 6600, CHAPEL))):
+    room.stand(kind, x, line, name=f'street1_worshipper{i + 1}', facing=1 if x < 6448 else -1)
+for kind, x, y in (('candelabrum', 6400, CHAPEL), ('candelabrum', 6500, CHAPEL), ('pew', 6340, CHAPEL), ('pew', 6560, CHAPEL),
+                   ('pillar', 6272, CHAPEL), ('pillar', 6624, CHAPEL), ('lancet', 6448, 1420)):
+    room.prop(kind, x, y, theme='grave_chapel')
+for kind, x in (('lamp_post', 5980), ('fence', 6100), ('lamp_post', 6740), ('dead_tree', 6930)):
+    room.prop(kind, x, room.floor_below(x, 1340))
+
+# ---- the town's creatures, area by area -------------------------------------------------------------------------------
+RATS_TOUGH = []
+
+
+def rats(line, xs, tough=False):
+    for x in xs:
+        name = None
+        if tough:
+            RATS_TOUGH.append(x)
+            name = f'street1_rat_tough{len(RATS_TOUGH)}'
+        room.stand('rat_appear1', x, line, name=name, facing=-1)
+
+
+def crowd(line, pairs):
+    for kind, x in pairs:
+        room.stand(kind, x, line, facing=-1)
+
+
+# The high street teaches the rats first, one at a time, then the cultists.
+rats(HIGH, (360, 640))
+rats(496, (520,))
+crowd(HIGH, (('cultist1', 980), ('cultist1', 1250), ('cultist2', 1400)))
+rats(HIGH, (1180,), tough=True)
+# The corner house.
+crowd(HOUSE, (('cultist1', 4000), ('cultist2', 4150)))
+rats(1360, (3960,))
+# The main street.
+rats(MAIN, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
+rats(MAIN, (1560, 3500, 4200, 6100), tough=True)
+crowd(MAIN, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
+             ('cultist2', 3000), ('imp', 3600), ('cultist1', 3800), ('cultist2', 4000), ('mutant', 4300),
+             ('cultist1', 4800), ('imp', 5000), ('cultist2', 5300), ('cultist1', 5800), ('imp', 6000),
+             ('cultist2', 6200), ('cultist1', 6700)))
+crowd(960, (('cultist2', 1300), ('cultist1', 1450)))
+crowd(944, (('cultist1', 4620),))
+crowd(976, (('cultist2', 6300), ('imp', 6500)))
+# The street ambush's sleeping street: its markers lie in the area it wakes.
+for kind, x in (('cultist1_appear0', 2260), ('cultist2_appear0', 2330), ('imp_appear0', 2400),
+                ('cultist1_appear0', 2470), ('mutant_appear0', 2540), ('cultist2_appear0', 2220)):
+    room.stand(kind, x, MAIN, name=f'street1_ambush_{x}')
+# The sewers.
+rats(SEWER, (200, 300, 450, 700, 950))
+rats(SEWER, (600,), tough=True)
+crowd(SEWER, (('cultist1', 400), ('viper', 800)))
+crowd(1632, (('cultist2', 200),))
+crowd(1536, (('cultist1', 400), ('imp', 600), ('cultist2', 1000), ('viper', 1150), ('cultist1', 1250)))
+crowd(1776, (('cultist1', 1200), ('imp', 1300)))
+rats(1536, (300, 900))
+# The mage yard before the arena, the lofts and the grain store.
+crowd(YARD, (('cultist1', 2150), ('cultist2', 2250)))
+crowd(1648, (('cultist1', 2200), ('imp', 2350), ('cultist2', 2600), ('cultist_mage', 2800), ('cultist1', 3000),
+             ('mutant', 3300), ('cultist2', 3600), ('imp', 3750)))
+crowd(1424, (('cultist1', 2600), ('cultist2', 2900)))
+rats(1648, (2500,), tough=True)
+rats(1648, (3400,))
+crowd(YARD, (('cultist1', 3050),))
+# The underpass.
+rats(UNDER, (2900, 3100, 3700, 4100, 4600, 5000, 5500))
+rats(UNDER, (4500,), tough=True)
+crowd(UNDER, (('viper', 3200), ('cultist1', 3560), ('cultist2', 3800), ('mutant', 4250), ('viper', 4700),
+              ('cultist1', 5100), ('imp', 5400), ('cultist2', 5700)))
+crowd(2048, (('cultist1', 3400),))
+# The tannery yard and the bell tower.
+crowd(TAN, (('cultist1', 4300), ('cultist2', 4500), ('imp', 4700), ('cultist1', 5500), ('cultist2', 5700)))
+rats(TAN, (4600, 5600))
+# The back room's ambush: what it wakes.
+for kind, x in (('cultist1_appear0', 4960), ('cultist2_appear0', 5020), ('imp_appear0', 5080),
+                ('rat_appear1', 5130), ('cultist1_appear0', 5180)):
+    room.stand(kind, x, TAN, name=f'street1_back_room_{x}')
+# The rooftops.
+rats(ROOF, (1960, 2340, 2700, 3000, 3450, 3950, 4480, 4900, 5450, 5700))
+rats(ROOF, (3700, 5150), tough=True)
+crowd(ROOF, (('cultist1', 2000), ('cultist2', 2380), ('imp', 2720), ('cultist1', 2950), ('viper', 3050),
+             ('cultist2', 3520), ('cultist1', 3900), ('mutant', 4100), ('imp', 4450), ('cultist1', 4850),
+             ('viper', 4950), ('cultist2', 5200), ('cultist1', 5650)))
+crowd(480, (('cultist1', 2150), ('cultist2', 3650), ('cultist1', 5350)))
+crowd(448, (('imp', 2520),))
+crowd(432, (('cultist2', 3250), ('cultist1', 5050)))
+crowd(464, (('cultist2', 4250),))
+room.place('bat', 2600, 200, layer='Monsters')
+room.place('bat', 3400, 180, layer='Monsters')
+room.place('bat', 4700, 220, layer='Monsters')
+# The two-storey house.
+crowd(HOUSE_UP, (('cultist1', 4500), ('cultist2', 4850), ('imp', 5200), ('cultist1', 5450)))
+crowd(HOUSE_LOW, (('cultist2', 4550), ('mutant', 5150), ('cultist1', 5500)))
+rats(HOUSE_LOW, (4800, 5300))
+# The attic and the street past the chapel.
+crowd(ATTIC, (('cultist1', 6100),))
+rats(ATTIC, (6000,))
+crowd(CHAPEL, (('cultist1', 6000), ('cultist2', 6150)))
+crowd(1744, (('imp', 6940),))
+rats(1696, (6880,))
+
+room.pair_doors()
