@@ -3,6 +3,7 @@
 #include "missions/mission.hpp"
 #include "rooms/room_creature.hpp"
 #include "rooms/room_creature_elite.hpp"
+#include "rooms/room_creature_intro.hpp"
 #include "rooms/room_kraken.hpp"
 #include "rooms/room_street1.hpp"
 
@@ -16,7 +17,8 @@ const MissionTable street{{
         {
             {"room_street1", level, rooms::room_street1::start, "msc_transition_open4", 3160, 235, 0},
             {"room_street2", level, {112, 336, 704, 1872}, "msc_explore_open4", 1400, 95, 1},
-            {"room_creature_intro", boss_approach, {0, 224, 0, 1712}, "msc_transition_open4", 1370, 2, 2},
+            {"room_creature_intro", boss_approach, rooms::room_creature_intro::start, "msc_transition_open4", 1370, 2,
+             2},
             {"room_creature", boss_arena, rooms::room_creature::start, "msc_bg_danger1", 1370, 2, 2},
             {.room = "room_creature_elite",
              .kind = boss_arena,
