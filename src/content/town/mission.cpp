@@ -5,6 +5,7 @@
 #include "rooms/room_creature_elite.hpp"
 #include "rooms/room_creature_intro.hpp"
 #include "rooms/room_kraken.hpp"
+#include "rooms/room_kraken_intro.hpp"
 #include "rooms/room_street1.hpp"
 
 namespace {
@@ -34,7 +35,7 @@ const MissionTable street{{
             {"room_train", boss_arena, {0, 224, 0, 384}, "", 1340, 1, 5},
             {"room_street5", level, {80, 1008, 2704, 3712}, "msc_explore_dungeon4", 5580, 378, 6},
             {"room_street6", level, {0, 272, 0, 1568}, "msc_explore_dungeon4", 1420, 106, 7},
-            {"room_kraken_intro", boss_approach, {0, 240, 0, 992}, "msc_transition_open4", 2370, 6, 8},
+            {"room_kraken_intro", boss_approach, rooms::room_kraken_intro::start, "msc_transition_open4", 2370, 6, 8},
             {"room_kraken", boss_arena, rooms::room_kraken::start, "", 2370, 6, 8},
         },
     .start_points = {{"room_street1", rt::Sprite{"spr_map_street1"}},
