@@ -35,7 +35,8 @@ TEST_P(CreatureRun, ThePlainCreatureFallsAndItsFogLetsHimOut)
     p->shot("creature_won");
     EXPECT_EQ(room(), "room_creature");
     EXPECT_EQ(rt::world().count(rt::Class::of<street_fog_door>()), 1) << "one of the two fog banks has dissolved";
-    EXPECT_GE(g::current_kills, 1);
+    EXPECT_EQ(g::current_kills, 1) << "the creature's one kill, counted once after the load";
+    EXPECT_GE(g::current_score, 1200) << "and its 1200";
     RecordProperty("steps", p->steps_taken());
 }
 

@@ -11,6 +11,7 @@
 #include "world/world_fixture.hpp"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -124,6 +125,29 @@ TEST_F(Props, TheFarParkCrossesTheViewAtItsOwnPaceAndAlwaysCoversIt)
         const double on = p->strip_left(cx + 100) - left;
         EXPECT_DOUBLE_EQ(std::fmod(on + 10 * w, w), 20);
     }
+}
+
+TEST_F(Props, APictureOfThePropsInThePark)
+{
+    rt::create<park_parallax>(0, 56, layer("Parallax"), [](park_parallax& p) { p.set_depth(800); });
+    auto* valve = rt::create<street_temp_platform1_trigger>(84, floor_line - 56, layer("Breakables"));
+    rt::create<street_temp_platform1>(250, floor_line - 64, layer("Breakables"));
+    rt::create<street_monster_glass>(160, floor_line, layer("Breakables"));
+    for (const double x : {200.0, 216.0, 232.0}) {
+        auto* c = rt::create<candle_red>(x, floor_line - 8, layer("Breakables"));
+        c->active = x != 232;
+    }
+    auto* ritual = rt::create<streetsc_event_lamp>(0, 0, layer("Events"));
+    ritual->charges = 1;
+    rt::create<street_ghost_lamp>(300, floor_line - 40, layer("Breakables"));
+    auto* lit = rt::create<street_ghost_lamp>(330, floor_line - 40, layer("Breakables"));
+    lit->take_charge();
+    h.steps(40);
+    ASSERT_TRUE(valve);
+    const auto out = std::filesystem::path(MK_TOWN_SHOTS);
+    std::filesystem::create_directories(out);
+    h.screenshot(out / "street_props.png");
+    EXPECT_TRUE(std::filesystem::exists(out / "street_props.png"));
 }
 
 } // namespace
