@@ -7,6 +7,7 @@
 #include "level_yard.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "runtime/world.hpp"
+#include "world/camera_zone.hpp"
 #include "world/gates.hpp"
 #include "world/water.hpp"
 
@@ -26,6 +27,31 @@ public:
     }
     int tentacles() { return rt::count<kraken_tentacle>(); }
 };
+
+TEST_F(KrakenIntro, EachCameraZoneOpensTheViewOfTheSideTheHeroIsOn)
+{
+    struct Case {
+        int zone;
+        double dx;             // the hero's x from the zone's
+        double top, bot, l, r; // the bounds it writes (-1: not its side to say)
+    };
+    const Case cases[] = {
+        {1, 8, -1, 272, 672, 1760}, {1, 0, -1, 240, 0, 992}, {2, -8, 144, 512, -1, 1216}, {2, 0, 0, 272, -1, 1760},
+        {3, -8, -1, -1, 16, -1},    {3, 8, -1, -1, 672, -1}, {4, -8, -1, -1, -1, 400},    {4, 8, -1, -1, -1, 1056},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << k.zone << " hero at " << k.dx);
+        auto* z = static_cast<camera_change*>(
+            rt::Class::find(("streetk_camera_change" + std::to_string(k.zone)).c_str()).first());
+        ASSERT_NE(z, nullptr);
+        views(-5, -5, -5, -5);
+        put_hero(z->x + k.dx, z->box().bottom);
+        z->touch_hero(*the_hero());
+        for (const auto& [want, got] : {std::pair{k.top, g::view_top}, std::pair{k.bot, g::view_bot},
+                                        std::pair{k.l, g::view_l}, std::pair{k.r, g::view_r}})
+            EXPECT_EQ(got, want < 0 ? -5 : want);
+    }
+}
 
 TEST_F(KrakenIntro, TheSideHeadsRiseInTheWaterAndEatTheCultists)
 {
