@@ -44,11 +44,12 @@ LAYERS = {
     'Near_Water': (40, 'instances'),  # dark water in front of what rises out of it, behind the boss's bar  # still pictures in front of the figures
     'Fog_Doors': (38, 'instances'),  # fog banks over the ways out, in front of everything that fights
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
+    'Fog_Tiles_2': (44, 'sprites'),  # what a ritual calls up in front of the figures, hidden until then
     'Aftereffects': (20, 'instances'),
 }
 
 # Layers that a room starts with hidden; its events show them.
-HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts')
+HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts', 'Fog_Tiles_2')
 
 # Every level room has these, even when empty: events and spawners create instances on them by name.
 LEVEL_LAYERS = ('Monsters', 'Players', 'Aftereffects')
