@@ -1,0 +1,71 @@
+"""The station out of time: a dead street of the Ghost Town runs to the stairs of an old underground line, and under
+it a long concourse whose far door leads up to a platform the line closed long ago. The ghost train pulls in there.
+
+Pinned by the code (keep them when moving anything):
+- the view at the start 0-1200 x 0-256 (the street), the concourse 0-1584 x 256-480, the old platform 1200-1584
+  x 0-224; the stairs' camera zone at x 1120;
+- the spook layers "Spook_Effect", "Spook_Sprites" and "Spook_Tiles_1", hidden until the flicker shows them;
+- the train's scene over door 1_1, so that the hero who comes through it stands in front of the train.
+"""
+from mkroom import Room
+
+W, H = 1584, 480
+STREET = 208     # the street's floor
+CONCOURSE = 432  # the concourse's floor
+PLATFORM = 208   # the old platform's floor
+
+room = Room('room_train_intro', W, H, theme='toxic_works')
+room.fill(0, 0, W, H)
+
+street = room.area('street', 0, 0, 1200, 256)
+concourse = room.area('concourse', 0, 256, W, H)
+ghost_platform = room.area('ghost_platform', 1200, 0, W, 224)
+room.bounds(street)
+
+# The street: open to the night down to its floor, the stairwell at its end.
+room.carve(0, 0, 1184, STREET)
+room.carve(1104, STREET, 80, 272 - STREET)
+# The concourse under it.
+room.carve(16, 272, W - 32, CONCOURSE - 272)
+room.wall_behind(16, 272, W - 32, CONCOURSE - 272)
+room.ledge(400, 368, 96)
+room.ledge(1104, 288, 32)
+room.ledge(1152, 352, 32)
+room.ledge(768, 352, 128)
+# The old platform, reached only through its door.
+room.carve(1216, 32, W - 16 - 1216, PLATFORM - 32)
+room.wall_behind(1216, 32, W - 16 - 1216, PLATFORM - 32)
+
+room.place('game_controller', 32, 32)
+room.place('player_position', 48, STREET - 16, facing=1)
+
+# The flicker starts as the hero walks into the street; its zones set it flashing again further on.
+room.box('streett_event_spook', 224, 0, 32, STREET, name='streett_event_spook')
+for k, x in enumerate((480, 864)):
+    room.box('streett_event_sprite', x, STREET - 96, 32, 96, name=f'streett_event_sprite{k + 1}')
+for k, x in enumerate((656, 1008)):
+    room.box('streett_event_tile', x, STREET - 96, 32, 96, name=f'streett_event_tile{k + 1}')
+room.box('streett_event_spook1', 560, CONCOURSE - 96, 96, 96, name='streett_event_spook1_1')
+room.box('streett_event_spook1', 1296, CONCOURSE - 96, 64, 96, name='streett_event_spook1_2')
+
+room.box('streett_camera_change1', 160, 0, 16, H, name='streett_camera_change1')
+room.box('streett_camera_change2', 1120, STREET, 16, H - STREET, name='streett_camera_change2')
+
+room.door('streett_door1_2', 1472, CONCOURSE - 48, name='streett_door1_2', bounds=tuple(ghost_platform))
+room.door('streett_door1_1', 1232, PLATFORM - 48, name='streett_door1_1', bounds=tuple(concourse))
+room.pair_doors()
+
+room.place('subway_train_boss_appear', 1216, PLATFORM - 112, layer='Triggers', name='subway_train_boss_appear')
+
+# What the flicker shows: faces in the windows and the dark, and the station's walls gone to blood.
+for k, (x, y, f) in enumerate(((320, STREET - 96, 0), (720, STREET - 96, 1), (1000, STREET - 96, 2),
+                               (300, CONCOURSE - 96, 1), (900, CONCOURSE - 96, 0), (1380, CONCOURSE - 96, 2))):
+    room.place('train_spook_picture', x, y, layer='Spook_Sprites', name=f'spook_figure{k + 1}', picture=f)
+for k, x in enumerate(range(0, 1184, 192)):
+    room.place('train_spook_picture', x, STREET - 96, layer='Spook_Tiles_1', name=f'spook_blood{k + 1}', picture=3)
+for k, x in enumerate(range(16, W - 32, 192)):
+    room.place('train_spook_picture', x, CONCOURSE - 96, layer='Spook_Tiles_1', name=f'spook_blood_low{k + 1}',
+               picture=3)
+room.place('train_spook_static', 0, 0, layer='Spook_Effect', name='spook_static')
+
+room.dress()
