@@ -37,8 +37,8 @@ for i, x in enumerate((80, 192, 304)):
 room.place('train_side_mouth', 18, 112, layer='Boss_Head', name='train_side_mouth1')
 room.place('train_side_mouth', 366, 112, layer='Boss_Head', scale=(-1, 1), name='train_side_mouth2')
 
-room.door('streett_door2_2', 80, FLOOR - 48, name='streett_door2_2', open=False, bounds=tuple(under_car))
-room.door('streett_door2_1', 48, LOWER - 48, name='streett_door2_1', bounds=tuple(car))
+room.door('streett_door2_2', 80, FLOOR - 48, name='streett_door2_2', open=False)
+room.door('streett_door2_1', 48, LOWER - 48, name='streett_door2_1')
 room.pair_doors()
 room.door('streett_door_exit', 304, LOWER - 48, name='streett_door_exit')
 

@@ -5,7 +5,7 @@ Pinned by the code (keep them when moving anything):
 - the view at the start 0-1200 x 0-256 (the street), the concourse 0-1584 x 256-480, the old platform 1200-1584
   x 0-224; the stairs' camera zone at x 1120;
 - the spook layers "Spook_Effect", "Spook_Sprites" and "Spook_Tiles_1", hidden until the flicker shows them;
-- the train's scene over door 1_1, so that the hero who comes through it stands in front of the train.
+- the train's scene over door 1_2, so that the hero who comes through it stands in front of the train.
 """
 from mkroom import Room
 
@@ -51,8 +51,8 @@ room.box('streett_event_spook1', 1296, CONCOURSE - 96, 64, 96, name='streett_eve
 room.box('streett_camera_change1', 160, 0, 16, H, name='streett_camera_change1')
 room.box('streett_camera_change2', 1120, STREET, 16, H - STREET, name='streett_camera_change2')
 
-room.door('streett_door1_2', 1472, CONCOURSE - 48, name='streett_door1_2', bounds=tuple(ghost_platform))
-room.door('streett_door1_1', 1232, PLATFORM - 48, name='streett_door1_1', bounds=tuple(concourse))
+room.door('streett_door1_1', 1472, CONCOURSE - 48, name='streett_door1_1')
+room.door('streett_door1_2', 1232, PLATFORM - 48, name='streett_door1_2')
 room.pair_doors()
 
 room.place('subway_train_boss_appear', 1216, PLATFORM - 112, layer='Triggers', name='subway_train_boss_appear')

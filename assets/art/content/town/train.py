@@ -355,8 +355,6 @@ def sprites():
     yield Sprite('spr_train_blob_explode', [blob_burst(i) for i in range(6)], box=(-4, -4, 4, 4), rate=8)
     yield Sprite('spr_train_arena_picture', [car_picture(k) for k in range(6)], rate=1, bleed=True)
     yield Sprite('spr_train_spook_picture', [spook_picture(k) for k in range(4)], rate=1, bleed=True)
-    yield Sprite('spr_street_subway_train_right', [train(i * 32) for i in range(12)], box=(0, 8, 352, 112), rate=10, bleed=True)
-    yield Sprite('spr_street_subway_train_light', [train(0, lit=True)], box=(0, 8, 352, 112), bleed=True)
     yield Sprite('spr_street_subway_train_red', [red_overlay()], bleed=True)
     yield Sprite('spr_street_subway_train_spook1', [spook_face(48, 40, 3, 1)])
     yield Sprite('spr_street_subway_train_spook2', [spook_face(56, 40, 2, 2)])

@@ -44,6 +44,7 @@ const rt::Sound snd_subway_train_transform1{"snd_subway_train_transform1"};
 const rt::Music msc_bg_danger1{"msc_bg_danger1"};
 
 const DoorTable doors{
+    // Up from the concourse to the old platform; its door is drawn open, the way the hero came.
     door_pair("streett_door1", {.open = true, .bounds = intro::ghost_platform},
               {.open = true, .bounds = intro::concourse}),
     door_pair("streett_door2", {.open = true, .bounds = arena::car}, {.bounds = arena::under_car}),

@@ -1,13 +1,12 @@
 // The station out of time before the ghost train: its spook flicker and trigger zones, and the train's arrival.
 #pragma once
+#include "content/town/subway_car.hpp"
 #include "core/hold.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/instance.hpp"
 
 #include <array>
 
-inline const rt::Sprite spr_street_subway_train_right{"spr_street_subway_train_right"};
-inline const rt::Sprite spr_street_subway_train_light{"spr_street_subway_train_light"};
 inline const rt::Sprite spr_street_subway_train_red{"spr_street_subway_train_red"};
 inline const rt::Sprite spr_street_subway_train_spook1{"spr_street_subway_train_spook1"};
 inline const rt::Sprite spr_street_subway_train_spook2{"spr_street_subway_train_spook2"};
