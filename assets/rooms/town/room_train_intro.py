@@ -1,18 +1,19 @@
 """The station out of time: a dead street of the Ghost Town runs to the stairs of an old underground line, and under
-it a long concourse whose far door leads up to a platform the line closed long ago. The ghost train pulls in there.
+it a long concourse whose far door leads up to a platform the line closed long ago. A car of the line waits there; the hero who boards it rides into the ghost train.
 
 Pinned by the code (keep them when moving anything):
 - the view at the start 0-1200 x 0-256 (the street), the concourse 0-1584 x 256-480, the old platform 1200-1584
   x 0-224; the stairs' camera zone at x 1120;
 - the spook layers "Spook_Effect", "Spook_Sprites" and "Spook_Tiles_1", hidden until the flicker shows them;
-- the train's scene over door 1_2, so that the hero who comes through it stands in front of the train.
+- the train's scene over door 1_2, so that the hero who comes through it is in the car and starts it.
 """
 from mkroom import Room
 
 W, H = 1584, 480
 STREET = 208     # the street's floor
 CONCOURSE = 432  # the concourse's floor
-PLATFORM = 208   # the old platform's floor
+PLATFORM = 208   # the floor of the car at the old platform
+CAR_WALL = 128   # the top of the car's wall picture
 
 room = Room('room_train_intro', W, H, theme='toxic_works')
 room.fill(0, 0, W, H)
@@ -32,9 +33,8 @@ room.ledge(400, 368, 96)
 room.ledge(1104, 288, 32)
 room.ledge(1152, 352, 32)
 room.ledge(768, 352, 128)
-# The old platform, reached only through its door.
-room.carve(1216, 32, W - 16 - 1216, PLATFORM - 32)
-room.wall_behind(1216, 32, W - 16 - 1216, PLATFORM - 32)
+# The car that waits at the old platform, one view wide, reached only through its door.
+room.carve(1216, 80, W - 16 - 1216, PLATFORM - 80)
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 48, STREET - 16, facing=1)
@@ -55,7 +55,9 @@ room.door('streett_door1_1', 1472, CONCOURSE - 48, name='streett_door1_1')
 room.door('streett_door1_2', 1232, PLATFORM - 48, name='streett_door1_2')
 room.pair_doors()
 
-room.place('subway_train_boss_appear', 1216, PLATFORM - 112, layer='Triggers', name='subway_train_boss_appear')
+# The car's wall with its windows, and over it the scene that plays there.
+room.place('train_car_wall', 1200, CAR_WALL, layer='Parallax', name='train_car_wall')
+room.place('subway_train_boss_appear', 1200, CAR_WALL, layer='Triggers', name='subway_train_boss_appear')
 
 # What the flicker shows: faces in the windows and the dark, and the station's walls gone to blood.
 for k, (x, y, f) in enumerate(((320, STREET - 96, 0), (720, STREET - 96, 1), (1000, STREET - 96, 2),

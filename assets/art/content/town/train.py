@@ -3,7 +3,7 @@ over the car's ribs, teeth line the ceiling and the floor, three lipped mouths g
 end a great mouth waits on a gullet that runs back into the wall. Its face is a swollen grey head with a split grin
 and too many eyes; wounded, its skin splits and bleeds. Its spawners are a lolling worm, a lidded eye and a
 puckered hole; its minions eyeballs, cells and acid blobs. Outside, the train is a black car of the old line whose
-windows show faces when it glitches red.
+windows show faces when it glitches red: its wall and the faces are drawn over the subway car's own picture.
 
 Origins: the face, the door mouths and the spawners at their middle; a side mouth at its middle, facing right;
 a spike 16 px below the top-left of its 16 x 48 picture (its socket's floor 32 px down); the car's pictures and the
@@ -307,12 +307,16 @@ def train(shift, lit=False):
 
 
 def red_overlay():
-    pic = Picture(320, 96, (0, 0))
-    pic.box(0, 0, 320, 96, 'r')
-    for y in range(2, 96, 6):
-        pic.line((0, y), (319, y), 'R')
-    for x in range(8, 320, 48):
-        pic.box(x, 16, 32, 36, 'k')
+    """The car's wall gone red: the panels, the grab rail and the black windows, as the glitch tears it in."""
+    pic = Picture(352, 72, (0, 0))
+    pic.box(0, 0, 352, 72, 'r')
+    for y in range(3, 72, 5):
+        pic.line((0, y), (351, y), 'R')
+    pic.box(0, 62, 352, 2, 'R')
+    for k in range(4):
+        wx = 8 + 96 * k
+        pic.box(wx, 12, 64, 36, 'k')
+        pic.box(wx + 31, 12, 2, 36, 'r')
     return pic
 
 
@@ -360,4 +364,4 @@ def sprites():
     yield Sprite('spr_street_subway_train_spook2', [spook_face(56, 40, 2, 2)])
     yield Sprite('spr_street_subway_train_spook3', [spook_face(24, 28, 2, 3)])
     yield Sprite('spr_street_subway_train_spook4', [spook_face(28, 24, 1, 4)])
-    yield Sprite('spr_street_subway_train_spook12', [spook_face(256, 96, 5, 5)])
+    yield Sprite('spr_street_subway_train_spook12', [spook_face(256, 68, 5, 5)])

@@ -32,6 +32,7 @@ MK_CLASS(streett_event_tile, streett_event_flash)
 MK_CLASS(subway_train_boss_appear, rt::Instance)
 MK_CLASS(train_spook_picture, rt::Instance)
 MK_CLASS(train_spook_static, rt::Instance)
+MK_CLASS(train_car_wall, rt::Instance)
 
 namespace {
 using namespace world;
@@ -108,6 +109,12 @@ void train_spook_picture::on_create()
     image_speed = 0;
     if (const rt::Placement* p = rt::placement())
         if (const rt::PlacedField* f = p->field("picture")) image = f->number;
+}
+
+void train_car_wall::on_create()
+{
+    image_speed = 0;
+    image = last_frame(sprite);
 }
 
 void train_spook_static::on_draw()

@@ -22,6 +22,12 @@ struct train_spook_picture : rt::Instance {
     void on_create() override;
 };
 
+/// The wall of the car at the old platform, standing still with the platform outside its windows.
+struct train_car_wall : rt::Instance {
+    train_car_wall() { sprite = spr_street_subway_train_right; }
+    void on_create() override;
+};
+
 /// The flicker's static: torn bands of noise across the view while its layer shows.
 struct train_spook_static : rt::Instance {
     void on_draw() override;

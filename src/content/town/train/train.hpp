@@ -190,7 +190,6 @@ private:
 /// and chomps its way from target to target, and home. Its gullet stretches behind it with a wall that pushes.
 struct train_side_mouth : rt::Instance {
     enum Timers { make_wall = 0 };
-    enum Operations { chomp_op = 0 };
     enum State { idle = 0, wind_up = 5, lunge = 6, chomp_in_place = 7, slide = 8 };
     static constexpr int destinations = 6;
     static constexpr double fast_x_speed = 4, slow_x_speed = 1;
@@ -211,7 +210,6 @@ struct train_side_mouth : rt::Instance {
     void on_create() override;
     void on_step() override;
     void on_timer(int n) override;
-    void on_user(int n) override;
     void on_draw() override;
 
     /// Starts an attack from where it stands, with the targets written into `destination_x`.

@@ -136,11 +136,6 @@ void train_side_mouth::on_timer(int n)
     });
 }
 
-void train_side_mouth::on_user(int n)
-{
-    if (n == chomp_op) chomp();
-}
-
 void train_side_mouth::chomp()
 {
     state = wind_up;
@@ -199,6 +194,10 @@ void train_side_mouth::on_step()
         if (frame == 1) rt::play_sound_at(snd_growl_2, x, y, {160, 480, 1}, {.priority = 30});
         image = std::min(6, frame / attack_speed);
         if (frame >= 6 * attack_speed + attack_start) {
+            if (destination_x[0] <= 0) { // told no target: it settles back
+                send_home();
+                break;
+            }
             frame = 0;
             state = lunge;
             destination_current = 0;
