@@ -31,6 +31,7 @@ public:
     {
         BossYard::SetUp();
         enter("room_train");
+        steps(60); // past the room's fade-in, before the director's opening
     }
     train_control& director() const { return *rt::first<train_control>(); }
     train_monster& face() const { return *rt::first<train_monster>(); }
@@ -114,6 +115,7 @@ TEST_F(TrainFight, ASpikeWarnsThenHurtsOnlyInItsStrikeFrames)
     train_spike& s = *director().spike_array[9][1].get();
     put_hero(s.x + 8, floor_y);
     s.attack_delay = 3;
+    for (int i = 0; i < train_control::columns; i += 2) director().spike_array[i][0].get()->attack_delay = 3;
     steps(2);
     EXPECT_EQ(s.state, train_spike::idle);
     steps(1);
@@ -124,6 +126,8 @@ TEST_F(TrainFight, ASpikeWarnsThenHurtsOnlyInItsStrikeFrames)
         const int before = hits;
         step();
         if (s.warning()) warned_at.push_back(s.attack_frame);
+        if (s.attack_frame == 12 || s.attack_frame == 62)
+            shot("train_spikes_" + std::to_string(s.attack_frame) + ".png");
         if (hits > before) hurt_at.push_back(s.attack_frame);
     }
     ASSERT_FALSE(warned_at.empty());
@@ -192,6 +196,9 @@ TEST_F(TrainFight, ASideMouthWithOneTargetLungesBitesChompsAndGoesHomeWithItsWal
     EXPECT_EQ(longest_chomp, train_side_mouth::pause_frames);
     EXPECT_EQ(m.x, m.xstart);
     EXPECT_FALSE(m.go_home);
+    m.destination_x[0] = 286;
+    m.chomp();
+    film("train_side_mouth.png", 8, 16);
 }
 
 TEST_F(TrainFight, TheFaceTakesOneMoreWhileStrongTurnsToPhaseTwoAtHalfAndPaysElevenHundred)
@@ -232,6 +239,7 @@ TEST_F(TrainFight, TheFaceLaughsAtOnceWhenItsSpawnersHitboxesAreGoneAndItsDoorTa
     EXPECT_EQ(rt::count<train_worm>(), 2);
     EXPECT_EQ(rt::count<train_spawner_hitbox>(), 2);
     steps(30);
+    shot("train_door_spawn.png");
     EXPECT_EQ(face().state, train_monster::idle);
     rt::each<train_spawner_hitbox>([](train_spawner_hitbox& h) { h.deliver(1, 0); });
     until([&] { return face().state == train_monster::laughing; }, 20);
@@ -363,6 +371,8 @@ TEST_F(TrainApproach, TheTrainPullsInGlitchesRedAndTakesTheHeroIntoItsCarWithout
     ASSERT_TRUE(scene);
     auto* door = static_cast<exit_door*>(rt::world().first(rt::Class::find("streett_door1_2")));
     ASSERT_TRUE(door);
+    g::view_l = 1200, g::view_r = 1584, g::view_top = 0, g::view_bot = 224; // as the door up to it gives them
+    rt::view().x = 1200, rt::view().y = 0;
     put_hero(door->box().left + 8, door->box().bottom);
     step();
     EXPECT_FALSE(scene->ready_to_go);

@@ -88,31 +88,33 @@ def door_mouth(open_):
 
 
 def side_mouth(open_, lean=0.0):
-    pic = Picture(104, 72, (56, 36))
-    pic.limb([(-30, 0), (-10 + lean, 0), (6 + lean, 0)], [18, 20, 17], 'rrmR', grain=.15)
-    gape = 16 * open_
-    top = [(-4 + lean, -gape * .2), (28 + lean, -6 - gape), (24 + lean, 0)]
-    low = [(-4 + lean, gape * .2), (28 + lean, 6 + gape), (24 + lean, 0)]
-    pic.cloth([(-6 + lean, -2), (30 + lean, -6 - gape), (30 + lean, -2 - gape * .4), (0 + lean, 0)], 'mR')
-    pic.cloth([(-6 + lean, 2), (30 + lean, 6 + gape), (30 + lean, 2 + gape * .4), (0 + lean, 0)], 'mR')
+    """The head at the end of the gullet, facing right: its jaws open by `open_`, thrust forward by `lean`."""
+    pic = Picture(128, 88, (64, 44))
+    pic.limb([(-34, 0), (-12 + lean, 0), (6 + lean, 0)], [24, 26, 22], 'rrmR', grain=.15)
+    gape = 22 * open_
+    pic.cloth([(-8 + lean, -3), (38 + lean, -8 - gape), (38 + lean, -3 - gape * .4), (0 + lean, 0)], 'mR')
+    pic.cloth([(-8 + lean, 3), (38 + lean, 8 + gape), (38 + lean, 3 + gape * .4), (0 + lean, 0)], 'mR')
     if gape > 2:
-        pic.cloth([(0 + lean, 0), (28 + lean, -4 - gape * .8), (28 + lean, 4 + gape * .8)], 'kr')
-        for k in range(4, 28, 4):
-            f = k / 28
-            pic.line((k + lean, -gape * f - 2), (k + lean, -gape * f + 2), 'W')
-            pic.line((k + 2 + lean, gape * f + 2), (k + 2 + lean, gape * f - 2), 'W')
+        pic.cloth([(0 + lean, 0), (36 + lean, -5 - gape * .8), (36 + lean, 5 + gape * .8)], 'kr')
+        for k in range(5, 36, 4):
+            f = k / 36
+            pic.line((k + lean, -gape * f - 3), (k + lean, -gape * f + 2), 'W')
+            pic.line((k + 2 + lean, gape * f + 3), (k + 2 + lean, gape * f - 2), 'W')
+        pic.limb([(4 + lean, 2), (16 + lean, 4 + gape * .3), (26 + lean, 2)], [3, 2.5, 1.5], 'mM', edge=False)
     else:
-        pic.line((0 + lean, 0), (30 + lean, 0), 'k')
-    pic.ball((8 + lean, -12 - gape * .3), 3, 2.5, 'YW', edge=False)
-    pic.dot(9 + lean, -12 - gape * .3, 'k')
+        pic.line((0 + lean, 0), (38 + lean, 0), 'k')
+    pic.ball((10 + lean, -15 - gape * .3), 4, 3.5, 'YW', edge=False)
+    pic.dot(11 + lean, -15 - gape * .3, 'k')
+    for k, (vx, vy) in enumerate(((-20, -14), (-8, 18), (-26, 10))):
+        pic.line((vx + lean * .5, vy), (vx + 6 + lean * .5, vy + 3), 'r')
     return pic.outline()
 
 
 def gullet():
-    pic = Picture(32, 64, (16, 32))
-    pic.ball((0, 0), 12, 17, 'rrm', grain=.25)
-    pic.line((-6, -14), (-4, 14), 'r')
-    pic.line((5, -15), (6, 15), 'r')
+    pic = Picture(40, 64, (20, 32))
+    pic.ball((0, 0), 14, 23, 'rrm', grain=.25)
+    pic.line((-7, -19), (-5, 19), 'r')
+    pic.line((6, -20), (7, 20), 'r')
     return pic.outline()
 
 
@@ -337,13 +339,13 @@ def sprites():
     yield Sprite('spr_train_monster_corpse', [corpse(i) for i in range(12)], box=(-20, -22, 20, 26), rate=6)
     yield Sprite('spr_train_door_mouth_idle', [door_mouth(0), door_mouth(.04)], box=(-24, -32, 24, 32), rate=2)
     yield Sprite('spr_train_door_mouth_open', [door_mouth(i / 5) for i in range(6)], box=(-24, -32, 24, 32), rate=8)
-    box = (-24, -18, 28, 18)
+    box = (-28, -26, 34, 30)
     yield Sprite('spr_train_side_mouth_idle', [side_mouth(.05), side_mouth(.15)], box=box, rate=2)
     yield Sprite('spr_train_side_mouth_attack',
                  [side_mouth(.1 + .12 * i, lean=-2 * i / 6) for i in range(7)] + [side_mouth(1, 4), side_mouth(.2, 4)],
                  box=box, rate=10)
     yield Sprite('spr_train_side_mouth_chomp', [side_mouth(o) for o in (.9, .5, .1, .5)], box=box, rate=10)
-    yield Sprite('spr_train_side_mouth_body', [gullet()], box=(-12, -16, 12, 16))
+    yield Sprite('spr_train_side_mouth_body', [gullet()], box=(-14, -22, 14, 22))
     yield Sprite('spr_train_spike_idle', [spike(0), spike(1), spike(0), spike(-1)], box=(0, -16, 16, 16), rate=3, bleed=True)
     yield Sprite('spr_train_spike_attack', spike_strike(), box=(2, -16, 14, 16), rate=12, bleed=True)
     yield Sprite('spr_train_spike_attack_highlight', [highlight(i) for i in range(3)], rate=8, bleed=True)

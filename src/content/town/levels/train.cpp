@@ -59,6 +59,12 @@ const ZoneTable zones{
                 {.top = intro::concourse.top, .r = intro::concourse.r}),
 };
 
+} // namespace
+
+// The way out of the car is no door of the car's until the train is dead: the corpse shows it where it opens.
+MK_PRESET(exit_door, streett_door2_2) { self.visible = false; }
+
+namespace {
 rt::Instance* touching_hero(const rt::Instance& self)
 {
     rt::Instance* h = combat::hero();

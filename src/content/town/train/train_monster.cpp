@@ -289,10 +289,10 @@ void train_monster_corpse::on_timer(int n)
     static const rt::Class door2_1 = rt::Class::find("streett_door2_1");
     auto* way = static_cast<exit_door*>(rt::world().first(door2_2));
     if (!way) return;
-    const rt::View& v = rt::view();
-    way->x = v.x + 80;
-    way->y = v.y + 112;
-    if (overlaps(*way)) way->x = v.x + 304;
+    way->x = g::view_l + 80;
+    way->y = g::view_top + 112;
+    if (overlaps(*way)) way->x = g::view_l + 304;
+    way->visible = true;
     way->open();
     rt::world().each(door2_1, [&](rt::Instance& i) {
         auto& d = static_cast<exit_door&>(i);
