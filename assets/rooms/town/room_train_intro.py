@@ -34,7 +34,7 @@ room.ledge(1104, 288, 32)
 room.ledge(1152, 352, 32)
 room.ledge(768, 352, 128)
 # The car that waits at the old platform, one view wide, reached only through its door.
-room.carve(1216, 80, W - 16 - 1216, PLATFORM - 80)
+room.carve(1216, 112, W - 16 - 1216, PLATFORM - 112)
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 48, STREET - 16, facing=1)
@@ -56,7 +56,7 @@ room.door('streett_door1_2', 1232, PLATFORM - 48, name='streett_door1_2')
 room.pair_doors()
 
 # The car's wall with its windows, and over it the scene that plays there.
-room.place('train_car_wall', 1200, CAR_WALL, layer='Parallax', name='train_car_wall')
+room.place('train_car_wall', 1200, CAR_WALL, layer='BG_Tiles_1', name='train_car_wall')
 room.place('subway_train_boss_appear', 1200, CAR_WALL, layer='Triggers', name='subway_train_boss_appear')
 
 # What the flicker shows: faces in the windows and the dark, and the station's walls gone to blood.
@@ -69,5 +69,25 @@ for k, x in enumerate(range(16, W - 32, 192)):
     room.place('train_spook_picture', x, CONCOURSE - 96, layer='Spook_Tiles_1', name=f'spook_blood_low{k + 1}',
                picture=3)
 room.place('train_spook_static', 0, 0, layer='Spook_Effect', name='spook_static')
+
+# The dead street: its lamps, the works' windows dark over it, what was left on the pavement.
+for x in range(96, 1100, 176):
+    room.prop('yard_lamp', x, STREET)
+for x in range(40, 1080, 128):
+    room.prop('works_window', x + 48, 120, layer='Decor')
+for x, what in ((272, 'crates'), (540, 'drum'), (580, 'drum'), (760, 'hazard_sign'), (940, 'crates'), (1060, 'hazard_sign')):
+    room.prop(what, x, STREET)
+# The concourse: caged lamps under its roof, pipes down its walls, its old barriers.
+for x in range(64, W - 48, 160):
+    room.prop('cage_lamp', x, 272)
+for x in range(144, W - 64, 320):
+    room.prop('pipe_riser', x, CONCOURSE, layer='Decor')
+for x, what in ((224, 'drum'), (620, 'crates'), (1000, 'drum'), (1040, 'drum'), (1280, 'crates'), (1420, 'hazard_sign')):
+    room.prop(what, x, CONCOURSE)
+
+# What the last passengers dropped.
+for k, (x, y) in enumerate(((320, 192), (352, 192), (704, 192), (736, 192), (1120, 272), (432, 352), (464, 352),
+                            (800, 336), (832, 336), (864, 336), (1200, 416), (1232, 416))):
+    room.place('bonus_score_01', x, y, layer='Bonuses', name=f'streett_gold{k + 1}')
 
 room.dress()

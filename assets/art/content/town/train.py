@@ -230,14 +230,29 @@ def car_picture(k):
             pic.limb([(x, 48), (x + 6, 104), (x, 160)], [5, 7, 5], 'krr', grain=.3)
         pic.box(0, 48, 384, 4, 'r')
     elif k == 1:
-        pic.box(0, 0, 384, 224, 'd')
-        for y in range(48, 160, 8):
-            pic.line((0, y), (383, y), 'k')
-        for y in range(48, 160, 16):
-            for x in range((y // 8) % 2 * 8, 384, 16):
-                pic.line((x, y), (x, y + 7), 'k')
-        pic.box(0, 96, 384, 6, 'b')
-        pic.box(0, 98, 384, 2, 'B')
+        # The station's far wall: cream tiles above a band of blue ones, the line's name plate, old posters.
+        pic.box(0, 0, 384, 224, 'n')
+        pic.box(0, 48, 384, 112, 's')
+        for y in range(48, 160, 6):
+            pic.line((0, y), (383, y), 'd')
+        for y in range(48, 160, 12):
+            for x in range((y // 6) % 2 * 6, 384, 12):
+                pic.line((x, y), (x, y + 5), 'd')
+        pic.box(0, 118, 384, 12, 'b')
+        pic.box(0, 120, 384, 2, 'B')
+        for x in (56, 264):
+            pic.box(x, 62, 64, 14, 'k')
+            pic.box(x + 2, 64, 60, 10, 'b')
+            for j in range(6):
+                pic.box(x + 6 + 9 * j, 66, 5, 6, 'W')
+        for x, ink in ((150, 'R'), (184, 'c'), (340, 'G')):
+            pic.box(x, 84, 22, 30, 'k')
+            pic.box(x + 1, 85, 20, 28, ink)
+            pic.box(x + 4, 89, 14, 8, 'W')
+            pic.line((x + 2, 106), (x + 18, 100), 'k')
+        for x in range(0, 384, 96):
+            pic.box(x, 48, 6, 112, 'd')
+            pic.box(x + 1, 48, 2, 112, 's')
     elif k == 2:
         for x in range(40, 384, 96):
             pic.ball((x, 56), 20, 6, 'sW', edge=False)
@@ -254,13 +269,21 @@ def car_picture(k):
             pic.ball((8, y), 7, 6, 'krm', edge=False)
             pic.ball((376, y + 7), 7, 6, 'krm', edge=False)
     elif k == 4:
+        # The station's concrete: a coffered ceiling with strip lamps, the platform edge with its yellow line.
         pic.box(0, 0, 384, 48, 'd')
-        pic.box(0, 160, 384, 64, 'd')
+        for x in range(0, 384, 48):
+            pic.box(x + 4, 8, 40, 30, 'k')
+            pic.box(x + 8, 34, 32, 3, 'W')
         pic.box(0, 44, 384, 4, 's')
+        pic.box(0, 160, 384, 64, 'd')
         pic.box(0, 160, 384, 3, 's')
-        pic.box(0, 172, 384, 2, 'Y')
+        pic.box(0, 168, 384, 2, 'Y')
+        for x in range(0, 384, 16):
+            pic.line((x, 174), (x + 8, 224), 'k')
         pic.box(0, 0, 16, 224, 'd')
         pic.box(368, 0, 16, 224, 'd')
+        pic.box(14, 0, 2, 224, 's')
+        pic.box(368, 0, 2, 224, 's')
     else:
         for x in range(-20, 404, 64):
             pic.limb([(x, -4), (x + 8, 20), (x + 4, 36)], [8, 6, 2], 'kr', grain=.3)
