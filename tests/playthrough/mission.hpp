@@ -49,6 +49,8 @@ route::Route toxic1(bool everything);
 route::Route toxic2(bool everything);
 route::Route slime_xl(bool everything);
 route::Route kraken();
+/// The ghost train's car, fought until its way out opens, and out through it to the station below.
+route::Route train();
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

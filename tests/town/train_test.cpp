@@ -253,6 +253,7 @@ TEST_F(TrainFight, TheFaceLaughsAtOnceWhenItsSpawnersHitboxesAreGoneAndItsDoorTa
             },
             200);
         EXPECT_EQ(maggots.size(), 8u) << "two worms spit four maggots each";
+        rt::each<maggot1>([](maggot1& m) { EXPECT_TRUE(m.summoned) << "a maggot pays no score and no kill"; });
     }
     until([&] { return !face().active && face().x == -1000; }, 600);
     EXPECT_EQ(face().x, -1000) << "its door shuts and parks it";

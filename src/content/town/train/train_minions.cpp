@@ -128,11 +128,11 @@ void train_worm::spit()
         const rt::Layer l = eyeballs_layer();
         for (int k = 0; k < maggots; ++k) {
             const double mx = x + rt::random_range(-5, 5);
-            rt::create<maggot1>(mx, y, l, [&](maggot1& m) {
-                m.xscale = rt::irandom(1) == 0 ? -1 : 1;
-                m.fall_x_speed = 0.5 * (mx - x);
-                m.summoned = true;
+            auto* m = rt::create<maggot1>(mx, y, l, [&](maggot1& fresh) {
+                fresh.xscale = rt::irandom(1) == 0 ? -1 : 1;
+                fresh.fall_x_speed = 0.5 * (mx - x);
             });
+            if (m) m->summoned = true; // after its creation, which makes every monster a wild one
         }
         rt::stop(snd_egg_crack);
         rt::play_sound_at(snd_egg_crack, x, y, {120, 400, 1}, {.priority = 20});
