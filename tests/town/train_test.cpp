@@ -16,6 +16,7 @@
 #include "world/exit_door.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -351,6 +352,46 @@ class TrainApproach : public fixture::BossYard {
 public:
     TrainApproach() : BossYard(4, MK_TOWN_SHOTS) {}
 };
+
+TEST_F(TrainApproach, TheFlickerStartsInTheStreetAndItsZonesSetItFlashingFromANewPlaceEachTime)
+{
+    enter("room_train_intro");
+    steps(60);
+    auto* spook = rt::first<streett_event_spook>();
+    ASSERT_TRUE(spook);
+    const auto shown = [](const char* name) {
+        const rt::LayerData* d = rt::layer_data(rt::find_layer(name));
+        return d && d->visible;
+    };
+    EXPECT_FALSE(shown("Spook_Sprites") || shown("Spook_Tiles_1") || shown("Spook_Effect"));
+    put_hero(spook->x + 8, 208);
+    step();
+    EXPECT_TRUE(spook->active);
+    bool flashed = false, effect = false;
+    for (int i = 0; i < 80; ++i) {
+        step();
+        flashed |= shown("Spook_Sprites") || shown("Spook_Tiles_1");
+        effect |= shown("Spook_Effect");
+        if (flashed && i == 10) shot("train_spook_flicker.png");
+    }
+    EXPECT_TRUE(flashed) << "the sprite and tile layers flash soon after the first touch";
+    EXPECT_TRUE(effect) << "the static comes a second later";
+
+    auto* zone = rt::first<streett_event_sprite>();
+    ASSERT_TRUE(zone);
+    const double start = zone->xstart;
+    put_hero(zone->x + 8, 208);
+    step();
+    EXPECT_FALSE(zone->active);
+    EXPECT_LE(std::abs(zone->x - start), 32);
+    const double moved_to = zone->x;
+    put_hero(zone->x + 8, 208);
+    steps(100);
+    EXPECT_EQ(zone->x, moved_to) << "used, it does nothing for 120 steps";
+    put_hero(100, 208);
+    steps(21);
+    EXPECT_TRUE(zone->active) << "and then works again";
+}
 
 TEST_F(TrainApproach, GlitchPicturesAreAllDifferent)
 {
