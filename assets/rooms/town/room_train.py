@@ -15,7 +15,7 @@ W, H = 384, 448
 FLOOR, CEILING = 160, 48
 LOWER = 432
 
-room = Room('room_train', W, H, theme='toxic_works')
+room = Room('room_train', W, H, theme='town_subway')
 room.fill(0, 0, W, H)
 room.carve(16, CEILING, W - 32, FLOOR - CEILING)
 room.carve(16, 256, W - 32, LOWER - 256)
@@ -46,5 +46,13 @@ room.door('streett_door_exit', 304, LOWER - 48, name='streett_door_exit')
 for layer, picture in (('BG_Tiles_1', 0), ('BG_Tiles_2', 1), ('BG_Tiles_3', 2), ('Wall_Tiles_1', 3),
                        ('Wall_Tiles_2', 4), ('FG_Tiles_1', 5)):
     room.place('train_arena_picture', 0, 0, layer=layer, name=f'train_picture_{layer.lower()}', picture=picture)
+
+# The station's lower platform, under the car.
+for x in (96, 288):
+    room.prop('pillar', x, LOWER, layer='Decor')
+room.prop('name_board', 192, LOWER - 48, layer='Decor')
+room.prop('poster', 144, LOWER - 44, frame=1, layer='Decor')
+room.prop('platform_lamp', 192, 256)
+room.prop('bench', 224, LOWER)
 
 room.dress()

@@ -15,7 +15,7 @@ CONCOURSE = 432  # the concourse's floor
 PLATFORM = 208   # the floor of the car at the old platform
 CAR_WALL = 128   # the top of the car's wall picture
 
-room = Room('room_train_intro', W, H, theme='toxic_works')
+room = Room('room_train_intro', W, H, theme='town_street')
 room.fill(0, 0, W, H)
 
 street = room.area('street', 0, 0, 1200, 256)
@@ -26,7 +26,10 @@ room.bounds(street)
 # The street: open to the night down to its floor, the stairwell at its end.
 room.carve(0, 0, 1184, STREET)
 room.carve(1104, STREET, 80, 272 - STREET)
-# The concourse under it.
+# The concourse under it, and the stairwell down to it, are the old line's.
+room.region(0, 224, W, H - 224, 'town_subway')
+room.region(1088, 0, 112, 224, 'town_subway')
+room.region(1200, 0, W - 1200, 224, 'town_subway')
 room.carve(16, 272, W - 32, CONCOURSE - 272)
 room.wall_behind(16, 272, W - 32, CONCOURSE - 272)
 room.ledge(400, 368, 96)
@@ -35,6 +38,8 @@ room.ledge(1152, 352, 32)
 room.ledge(768, 352, 128)
 # The car that waits at the old platform, one view wide, reached only through its door.
 room.carve(1216, 112, W - 16 - 1216, PLATFORM - 112)
+room.wall_behind(1216, 112, W - 16 - 1216, PLATFORM - 112)
+room.wall_behind(1104, STREET, 80, 272 - STREET)
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 48, STREET - 16, facing=1)
@@ -70,20 +75,31 @@ for k, x in enumerate(range(16, W - 32, 192)):
                picture=3)
 room.place('train_spook_static', 0, 0, layer='Spook_Effect', name='spook_static')
 
-# The dead street: its lamps, the works' windows dark over it, what was left on the pavement.
-for x in range(96, 1100, 176):
-    room.prop('yard_lamp', x, STREET)
-for x in range(40, 1080, 128):
-    room.prop('works_window', x + 48, 120, layer='Decor')
-for x, what in ((272, 'crates'), (540, 'drum'), (580, 'drum'), (760, 'hazard_sign'), (940, 'crates'), (1060, 'hazard_sign')):
+# The dead street: its terraces dark, its lamps, what was left on the pavement.
+for k, x in enumerate(range(80, 1040, 120)):
+    room.prop('brick_house' if k % 3 != 1 else 'timber_house', x, STREET, frame=k % 2, layer='Decor')
+for x, what in ((150, 'shop_sign'), (510, 'shop_sign'), (870, 'shop_sign')):
+    room.prop(what, x, STREET - 96, frame=(x // 120) % 3, layer='Decor')
+room.prop('awning', 390, STREET - 62, layer='Decor')
+room.prop('balcony', 680, STREET - 64, layer='Decor')
+room.prop('flood_line', 980, STREET - 36, layer='Decor')
+for x in (140, 460, 780, 1060):
+    room.prop('street_lamp', x, STREET)
+for x, what in ((272, 'crates'), (330, 'puddle'), (560, 'bins'), (720, 'puddle'), (940, 'crates'), (1020, 'bins')):
     room.prop(what, x, STREET)
-# The concourse: caged lamps under its roof, pipes down its walls, its old barriers.
-for x in range(64, W - 48, 160):
-    room.prop('cage_lamp', x, 272)
-for x in range(144, W - 64, 320):
-    room.prop('pipe_riser', x, CONCOURSE, layer='Decor')
-for x, what in ((224, 'drum'), (620, 'crates'), (1000, 'drum'), (1040, 'drum'), (1280, 'crates'), (1420, 'hazard_sign')):
-    room.prop(what, x, CONCOURSE)
+# The concourse: pillars, the line's boards and posters, its stopped clocks and flickering lamps, its benches.
+for x in range(96, W - 64, 192):
+    room.prop('pillar', x, CONCOURSE, layer='Decor')
+for k, x in enumerate(range(192, W - 96, 384)):
+    room.prop('name_board', x, CONCOURSE - 48, frame=k % 2, layer='Decor')
+for k, x in enumerate(range(288, W - 96, 384)):
+    room.prop('poster', x, CONCOURSE - 44, frame=k % 3, layer='Decor')
+room.prop('clock', 752, 272, layer='Decor')
+for x in range(160, W - 64, 256):
+    room.prop('platform_lamp', x, 272)
+for x in (240, 640, 1312):
+    room.prop('bench', x, CONCOURSE)
+room.prop('platform_lamp', 1392, 112)
 
 # What the last passengers dropped.
 for k, (x, y) in enumerate(((320, 192), (352, 192), (704, 192), (736, 192), (1120, 272), (432, 352), (464, 352),
