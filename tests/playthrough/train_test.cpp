@@ -21,6 +21,6 @@ TEST_P(TrainRun, IsWonFromItsCar)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, TrainRun, ::testing::Values(hub::hunter, hub::werewolf, hub::warlock));
+INSTANTIATE_TEST_SUITE_P(Heroes, TrainRun, ::testing::Values(hub::hunter, hub::werewolf, hub::warlock, hub::sorceress));
 
 } // namespace

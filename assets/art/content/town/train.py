@@ -19,9 +19,11 @@ TAU = math.tau
 # ---- The face
 
 def face(t, grin=0.0, wounded=False, slump=0.0, melt=0.0):
-    pic = Picture(60, 72, (30, 32))
+    pic = Picture(64, 104, (32, 36))
     sway = math.sin(t * TAU) * 1.2
     cy = 2 + slump * 10
+    # The throat it hangs from, down into the door's lower lip.
+    pic.limb([(sway * .2, cy + 34), (sway * .3, cy + 16)], [13 - melt * 3, 17 - melt * 3], 'kdd', grain=.25)
     pic.ball((sway * .3, cy), 22 - melt * 4, 24 - slump * 6, 'kdds', grain=.2)
     pic.ball((sway * .3, cy - 6), 17, 14, 'dss', grain=.15)
     if wounded:
@@ -52,7 +54,7 @@ def face(t, grin=0.0, wounded=False, slump=0.0, melt=0.0):
 def face_sprites(name, wounded):
     idle = [face(i / 4, grin=.1, wounded=wounded) for i in range(4)]
     laugh = [face(i / 8, grin=min(1, i / 4), wounded=wounded) for i in range(8)]
-    box = (-20, -22, 20, 26)
+    box = (-20, -22, 20, 36)
     yield Sprite(f'spr_train_monster_idle{name}', idle, box=box, rate=4)
     yield Sprite(f'spr_train_monster_attack{name}', laugh, box=box, rate=8)
 
@@ -359,7 +361,7 @@ def spook_face(w, h, eyes=2, seed=0):
 def sprites():
     yield from face_sprites('', False)
     yield from face_sprites('_w', True)
-    yield Sprite('spr_train_monster_corpse', [corpse(i) for i in range(12)], box=(-20, -22, 20, 26), rate=6)
+    yield Sprite('spr_train_monster_corpse', [corpse(i) for i in range(12)], box=(-20, -22, 20, 36), rate=6)
     yield Sprite('spr_train_door_mouth_idle', [door_mouth(0), door_mouth(.04)], box=(-24, -32, 24, 32), rate=2)
     yield Sprite('spr_train_door_mouth_open', [door_mouth(i / 5) for i in range(6)], box=(-24, -32, 24, 32), rate=8)
     box = (-28, -26, 34, 30)
