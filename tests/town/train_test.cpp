@@ -327,6 +327,8 @@ TEST_F(TrainFight, TheDeathClearsTheMinionsTurnsTheCarToTheStationAndOpensTheWay
     EXPECT_EQ(m.wall.get()->x, m.xstart);
     EXPECT_TRUE(layer_shown("BG_Tiles_1"));
     EXPECT_FALSE(layer_shown("Wall_Tiles_2"));
+    steps(318); // the scream's twenty cycles
+    film("train_collapse.png", 8, 9);
     until([&] { return !rt::exists<train_spike>(); }, 900);
     EXPECT_FALSE(rt::exists<train_door_mouth>());
     EXPECT_FALSE(rt::exists<train_side_mouth>());
