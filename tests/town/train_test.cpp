@@ -218,6 +218,13 @@ TEST_F(TrainFight, TheFaceTakesOneMoreWhileStrongTurnsToPhaseTwoAtHalfAndPaysEle
     EXPECT_EQ(f.hp, 9) << "12 hp or less: the plain blow";
     EXPECT_EQ(director().phase, 2) << "half health or less turns the fight to phase two";
     EXPECT_TRUE(f.sprite == spr_train_monster_idle_w || f.sprite == spr_train_monster_attack_w) << "its wounded look";
+    // In phase two every column strikes: the pattern's gaps follow 48 steps after the rest.
+    director().spike_strikes = 1;
+    director().timers[train_control::strike] = 1;
+    step();
+    const std::vector<int> d = delays();
+    EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](int v) { return v == 4 || v == 52; }));
+    film("train_phase2_strike.png", 6, 12);
 
     const double score = g::current_score;
     const int kills = g::current_kills;
