@@ -51,6 +51,8 @@ route::Route slime_xl(bool everything);
 route::Route kraken();
 /// The Ghost Town's first street.
 route::Route street1(bool everything);
+/// The ghost train's car, fought until its way out opens, and out through it to the station below.
+route::Route train();
 /// The creature's park, plain or `enhanced`: the creature fought until it is gone, the enhanced one's soul
 /// taken, and the hero at the way out once its fog has gone.
 route::Route creature(bool enhanced);

@@ -46,10 +46,22 @@ LAYERS = {
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Fog_Tiles_2': (44, 'sprites'),  # what a ritual calls up in front of the figures, hidden until then
     'Aftereffects': (20, 'instances'),
+    # The ghost train's car and the station before it: pictures its events show and hide.
+    'BG_Tiles_3': (590, 'instances'),
+    'BG_Tiles_2': (585, 'instances'),
+    'BG_Tiles_1': (580, 'instances'),
+    'Wall_Tiles_2': (491, 'instances'),
+    'Wall_Tiles_1': (490, 'instances'),
+    'Spook_Tiles_1': (488, 'instances'),
+    'Spook_Sprites': (480, 'instances'),
+    'Eyeballs': (190, 'instances'),
+    'FG_Tiles_1': (60, 'instances'),
+    'Spook_Effect': (55, 'instances'),
 }
 
 # Layers that a room starts with hidden; its events show them.
-HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts', 'Fog_Tiles_2')
+HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts', 'Fog_Tiles_2', 'BG_Tiles_2', 'BG_Tiles_3',
+                 'Wall_Tiles_2', 'Spook_Tiles_1', 'Spook_Sprites', 'Spook_Effect')
 
 # Every level room has these, even when empty: events and spawners create instances on them by name.
 LEVEL_LAYERS = ('Monsters', 'Players', 'Aftereffects')
