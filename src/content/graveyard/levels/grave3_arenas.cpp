@@ -57,6 +57,14 @@ int in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g
 
 // ---- The two-floor hall
 
+// At the end the wall below slides aside, the gallery's zones go and the view's bottom drops to the lower floor
+// for good, with no glide.
+grave3_two_floor_hall::grave3_two_floor_hall()
+{
+    ending = {
+        .view = ViewTo::bounds, .bounds = {.bot = 1152}, .glide = Glide::none, .music = {msc_explore_open3, 1, 120, 2}};
+}
+
 void grave3_two_floor_hall::on_create()
 {
     level_event::on_create();
@@ -137,14 +145,11 @@ void grave3_two_floor_hall::on_wave(int n)
     case open_up: {
         if (!wait_until(none_on_screen<monster>())) return;
         slide(*this, -192, 208, -64, 0, 0.5);
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_explore_open3);
         std::vector<rt::Ref<>> gallery;
         rt::each<grave3_camera_change6>([&](grave3_camera_change6& z) { gallery.emplace_back(&z); });
         for (auto& z : gallery) z.destroy();
-        g::view_bot = 1152;
-        if (auto* drop = rt::first<grave3_camera_change1>()) drop->height_limit = 1152;
-        finish();
+        if (auto* drop = rt::first<grave3_camera_change1>()) drop->height_limit = ending.bounds.bot;
+        end();
         break;
     }
     }
