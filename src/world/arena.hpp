@@ -31,6 +31,9 @@
 //
 // An arena whose view is a stretch of the room rather than a width around its centre declares the bounds
 // themselves: `opening = {.bound_l = 1072, .bound_r = 1456, .first_wave = shut_gate, .first_delay = 10};`.
+// Its top and bottom go the same way (`.bound_top = 320`), and an ending may send the view to fixed bounds:
+// `ending = {.view = ViewTo::bounds, .bounds = {.bot = world::whole, .l = 1888}}` takes the view down to the
+// room's foot and its left bound to 1888, the right left as it is.
 //
 // The barriers an arena shuts and opens are declared too, and its ending opens in one go or in two halves:
 //
