@@ -239,7 +239,7 @@ void grave3_hilltop_arena::on_wave(int n)
             return;
         }
         const int c = ahead != 0 ? ahead : rt::choose({-1, 1});
-        rt::Instance* coffin = summon(rt::Class::of<zombie_coffin1_appear>(), hx + 120 * c, bottom - 15, 5, -c);
+        rt::Instance* coffin = summon<zombie_coffin1_appear>(hx + 120 * c, bottom, 5, -c);
         zombies -= 1;
         const int wait = 60 + 60 * standing_breakables();
         then(zombies_come, wait);
@@ -296,7 +296,7 @@ void grave3_hilltop_arena::on_wave(int n)
             const bool far = hero_right ? w == west : w == east;
             w->timers[0] = far ? 10 : 450;
         }
-        summon(rt::Class::of<lich_appear1>(), x, bottom - 35, 360, right);
+        summon<lich_appear1>(x, above(1), 360, right);
         then(outer_statues, 600);
         break;
     }
@@ -311,8 +311,8 @@ void grave3_hilltop_arena::on_wave(int n)
                 rt::create<trigger_elite_stone>(w->x, w->y, monster_layer);
                 w->timers[0] = o.delay;
             }
-        summon(rt::Class::of<lich_appear1>(), x + 240, bottom - 35, 480, left);
-        summon(rt::Class::of<lich_appear1>(), x - 240, bottom - 35, 600, right);
+        summon<lich_appear1>(x + 240, above(1), 480, left);
+        summon<lich_appear1>(x - 240, above(1), 600, right);
         then(wave_gate, 900);
         break;
     }

@@ -129,8 +129,8 @@ void grave3_ossuary::on_wave(int n)
         // On the hall's tiers: a spitter never falls, so it comes out on the floor under its spot.
         summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, above(4)), 15);
         summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, above(4)), 45);
-        summon(lich, x_center + 160, bottom - 99, 120);
-        summon(lich, x_center - 160, bottom - 99, 150);
+        summon_on(lich, x_center + 160, above(5), 120);
+        summon_on(lich, x_center - 160, above(5), 150);
         then(specimens, 250);
         then(second_ghosts, 400);
         break;
