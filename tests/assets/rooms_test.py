@@ -185,6 +185,28 @@ class Themes(unittest.TestCase):
                             self.assertGreater(len(sprite['frames']), 1)
                             self.assertGreater(sprite['rate'], 0)
 
+    def test_the_town_sample_sheet_shows_every_town_theme_with_every_prop(self):
+        """The town's sample room is where its themes are looked at: a theme or a prop missing from it goes
+        unseen until a level shows it."""
+        sys.path.insert(0, os.path.join(ROOT, 'tools', 'rooms'))
+        from mkroom import bakery  # noqa: F401  (the import paths)
+        from mkroom.themes import THEME_DIR, load_theme
+        names = sorted(f[:-3] for f in os.listdir(THEME_DIR) if f.startswith('town_') and f.endswith('.py'))
+        self.assertTrue(names)
+        with tempfile.TemporaryDirectory() as out:
+            r = run(BAKE, os.path.join(ROOT, 'assets', 'rooms', 'test', 'room_town_themes.py'), out)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(out, 'room_town_themes.json')) as f:
+                room = json.load(f)
+        shown = {p['value'] for layer in room['layers'] for o in layer.get('objects', ())
+                 for p in o.get('properties', ()) if p['name'] == 'sprite'}
+        painted = {layer['name'] for layer in room['layers'] if layer['type'] == 'tilelayer'}
+        for name in names:
+            theme = load_theme(name)
+            with self.subTest(theme=name):
+                self.assertTrue(name == 'town_street' or f'Terrain {name}' in painted)
+                self.assertEqual({theme.prop_sprite(what) for what in theme.prop_names()} - shown, set())
+
     def test_a_works_hall_is_built_in_bays_and_the_growth_keeps_its_walls(self):
         """A works hall's back wall has a pier at least every bay, lamps throwing their light in some bays and a
         glow over its acid; where the growth paints the wall it stays the growth's own (its red is blood to the

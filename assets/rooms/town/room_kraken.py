@@ -17,7 +17,7 @@ RAFTS = 160       # the rafts' tops
 NEAR = 184        # the near water's surface
 FAR = 120         # the far water's surface
 
-room = Room('room_kraken', W, H, theme='grave_flooded_crypt')
+room = Room('room_kraken', W, H, theme='town_waterway')
 room.fill(0, 0, 16, H)
 room.fill(W - 16, 0, 16, H)
 room.backdrop('spr_kraken_backdrop', 990, parallax=(0, 0), repeat=(False, False))
@@ -30,6 +30,11 @@ room.place('water2', 0, FAR, layer='Eyes', scale=(W // 16, 1), name='kraken_far_
 for k in range(11):
     room.place('kraken_platform1', 16 + 32 * k, RAFTS, layer='Walls')
 room.box('retract_plane', 16, NEAR + 8, W - 32, 16, name='kraken_rescue')
+
+# The canal's walls either side: a lamp on each, mooring chains hanging down them.
+for x, flip in ((16, False), (W - 16, True)):
+    room.prop('canal_lamp', x, 88, flip=flip, layer='Decor')
+    room.prop('chains', x + (-8 if flip else 8), 0, layer='Decor')
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 192, RAFTS - 16, facing=1)

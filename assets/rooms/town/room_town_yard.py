@@ -11,7 +11,7 @@ POOL_L, POOL_R = 1104, 1744
 BRIDGE = 256
 CAR_L, CAR_R, CAR_TOP = 2064, 2448, 128             # the car's interior, one view wide
 
-room = Room('room_town_yard', W, H, theme='grave_flooded_crypt')
+room = Room('room_town_yard', W, H, theme='town_street')
 
 room.floor(0, GROUND, W)
 room.fill(0, 0, 16, GROUND)
@@ -57,4 +57,33 @@ room.area('car', CAR_L, GROUND - 216, CAR_R, GROUND)
 room.area('far_platform', CAR_R + 16, GROUND - 216, CAR_R + 400, GROUND)
 yard = room.area('yard', 0, 0, CAR_L - 16, H)
 room.bounds(yard)
+room.region(POOL_L - 64, 0, POOL_R - POOL_L + 128, H, 'town_waterway')   # the flood's stone banks
+room.region(CAR_L - 16, 0, W - CAR_L + 16, H, 'town_subway')               # the car and the platforms
+room.wall_behind(CAR_L, CAR_TOP, CAR_R - CAR_L, GROUND - CAR_TOP)         # the car's inside, shut to the night
 room.dress()
+
+# A street of the drowned town along the back: shops and terraces up to the sewer's wall, a yard of bins and
+# crates by it, a dead tree at the flood's edge; the flood's banks with their moorings; lamps along it all, and
+# a bench on the far platform.
+for x, what, look in ((120, 'brick_house', 0), (228, 'timber_house', 0), (336, 'brick_house', 1),
+                      (444, 'timber_house', 1), (556, 'brick_house', 0), (1872, 'timber_house', 1),
+                      (1980, 'brick_house', 1)):
+    room.prop(what, x, GROUND, frame=look, layer='Decor')
+room.prop('awning', 120, GROUND - 62, layer='Decor')
+room.prop('shop_sign', 176, GROUND - 100, layer='Decor')
+room.prop('balcony', 336, GROUND - 64, layer='Decor')
+room.prop('fire_escape', 660, GROUND, layer='Decor')
+for x in (64, 392, 728, 1008, 1832, 1936):
+    room.prop('street_lamp', x, GROUND, layer='Decor')
+room.prop('fence', 860, GROUND, layer='Decor')
+room.prop('bins', 700, GROUND)
+room.prop('crates', 944, GROUND)
+room.prop('dead_tree', 1076, GROUND, layer='Decor', theme='town_street')
+room.prop('puddle', 284, GROUND)
+room.prop('puddle', 1850, GROUND)
+room.prop('bollard', POOL_L - 40, GROUND)
+room.prop('bollard', POOL_R + 40, GROUND, flip=True)
+room.prop('canal_lamp', POOL_R + 8, GROUND - 40, layer='Decor')
+for x in (CAR_R + 96, CAR_R + 320):                     # the far platform stands open to the night
+    room.prop('street_lamp', x, GROUND, layer='Decor', theme='town_street')
+room.prop('bench', CAR_R + 200, GROUND)

@@ -13,7 +13,7 @@ MID = 192
 
 
 def park_arena(name, enhanced):
-    room = Room(name, W, H, theme='courtyard')
+    room = Room(name, W, H, theme='town_park')
     room.fill(0, 0, 16, H)
     room.fill(W - 16, 0, 16, H)
     room.floor(0, FLOOR, W)
@@ -32,14 +32,16 @@ def park_arena(name, enhanced):
         room.place('park_leaves1', x, FLOOR, layer='Leaves')
 
     room.dress()
-    # A park gone to seed: its fence along the back, lamps either side of the bandstand, bushes grown wild,
-    # and an urn or two of the town's better days.
-    room.prop('fence', 96, FLOOR, layer='Decor')
-    room.prop('fence', 288, FLOOR, layer='Decor')
-    room.prop('lamp', 136, FLOOR, layer='Decor')
-    room.prop('lamp', 248, FLOOR, layer='Decor')
-    room.prop('bush', 64, FLOOR, layer='Decor')
-    room.prop('bush', 320, FLOOR, flip=True, layer='Decor')
-    room.prop('urn', 176, FLOOR - 48, layer='Decor')
-    room.prop('urn', 208, FLOOR - 48, layer='Decor')
+    # A park gone to seed: the bandstand, its boards the ledge (they lie on its plinth, 48 px high), lamps
+    # either side of it, railings along the back, a hedge grown wild, a bench and bare trees over it all.
+    room.prop('bare_tree', 80, FLOOR, layer='Decor')
+    room.prop('bare_tree', 318, FLOOR, flip=True, layer='Decor')
+    room.prop('railing', 96, FLOOR, layer='Decor')
+    room.prop('railing', 290, FLOOR, flip=True, layer='Decor')
+    room.prop('hedge', 330, FLOOR, layer='Decor')
+    room.prop('bandstand', MID, FLOOR, layer='Decor')
+    room.prop('park_lamp', 136, FLOOR, layer='Decor')
+    room.prop('park_lamp', 248, FLOOR, layer='Decor')
+    room.prop('bench', 96, FLOOR, layer='Decor')
+    room.prop('leaves', 190, FLOOR)
     return room

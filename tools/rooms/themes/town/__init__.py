@@ -1,0 +1,1 @@
+"""The Ghost Town: what the drowned town's themes share."""
