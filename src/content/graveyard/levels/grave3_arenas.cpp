@@ -221,11 +221,10 @@ void grave3_hilltop_arena::on_wave(int n)
         break;
     case coffins: {
         door_op("grave3_door8_2", exit_door::close_op);
-        const double line = bottom - 16;
-        summon(rt::Class::of<zombie_coffin2_appear>(), x + 304 * s, line, 90, -s);
-        summon(rt::Class::of<zombie_coffin2_appear>(), x - 304 * s, line, 330, s);
-        summon(rt::Class::of<putrid_coffin_appear>(), x + 150 * s, line, 390, right);
-        summon(rt::Class::of<putrid_coffin_appear>(), x - 150 * s, line, 450, right);
+        summon<zombie_coffin2_appear>(x + 304 * s, bottom, 90, -s);
+        summon<zombie_coffin2_appear>(x - 304 * s, bottom, 330, s);
+        summon<putrid_coffin_appear>(x + 150 * s, bottom, 390, right);
+        summon<putrid_coffin_appear>(x - 150 * s, bottom, 450, right);
         then(zombies_come, 550);
         break;
     }
