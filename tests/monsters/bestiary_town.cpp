@@ -1,6 +1,7 @@
 // The bestiary's rows of the drowned town's own monsters.
 #include "bestiary.hpp"
 
+#include "content/town/creature/creature.hpp"
 #include "content/town/serpent/serpent.hpp"
 #include "runtime/world.hpp"
 
@@ -57,4 +58,16 @@ MK_BESTIARY_ROWS(
                  if (f.v_move > 0) r.put_hero(std::clamp(f.x, 40.0, 300.0), ground);
              });
          },
-     .kill_limit = 6000});
+     .kill_limit = 6000},
+    // The creature stands in its arena's middle: it dashes through the still hero, turns with its ground slash,
+    // cuts its combos and, scratched once already, leaps out into the leaves, which hand it back over him.
+    {.kind = "creature",
+     .x = 192,
+     .y = ground - 32,
+     .hero_x = 120,
+     .states = {creature::idle, creature::dash, creature::turn_slash, creature::combo_low, creature::leap_out,
+                creature::hidden},
+     .limit = 4000,
+     .prepare = [](monster& m) { m.hp = m.hp_max - 1; },
+     .remains = {"creature_corpse"},
+     .kill_limit = 9000});

@@ -1,6 +1,6 @@
-// A quick-load in every boss fight of the first three missions, and in the kraken's, replays it exactly: saved a while
-// into the fight, the same keys played straight on and played again after each load give the same game, instance by
-// instance, however much sound, smoke and blood the tries before each load left going.
+// A quick-load in every boss fight of the first three missions, and in the kraken's and the creature's, replays it
+// exactly: saved a while into the fight, the same keys played straight on and played again after each load give
+// the same game, instance by instance, however much sound, smoke and blood the tries before each load left going.
 #include "journey.hpp"
 #include "mission.hpp"
 
@@ -59,6 +59,8 @@ const Fight fights[] = {
     {"room_bone_hands", 3, hub::hunter, into_death_grips},
     {"room_bone_dragon", 3, hub::sorceress, [] { return just(mission::routes::bone_dragon_hurt()); }},
     {"room_kraken", 4, hub::hunter, [] { return just(kraken_opened()); }},
+    {"room_creature", 4, hub::werewolf, [] { return just(mission::routes::creature_hurt()); }},
+    {"room_creature_elite", 4, hub::sorceress, [] { return just(mission::routes::creature_hurt()); }},
 };
 
 /// What decides the game from here on: every instance by class, place and frame, in order, and the generator.

@@ -49,6 +49,13 @@ route::Route toxic1(bool everything);
 route::Route toxic2(bool everything);
 route::Route slime_xl(bool everything);
 route::Route kraken();
+/// The creature's park, plain or `enhanced`: the creature fought until it is gone, the enhanced one's soul
+/// taken, and the hero at the way out once its fog has gone.
+route::Route creature(bool enhanced);
+/// The creature fought until `done`.
+route::Goal creature_fight(std::function<bool()> done);
+/// A while into the creature's fight: come out of its leaves and hurt.
+route::Goal creature_hurt();
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

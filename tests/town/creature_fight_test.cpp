@@ -173,6 +173,24 @@ TEST_F(Park, ItsDeathLiftsTheFogFromTheFartherWayOutOnly)
     for (exit_door* d : exits()) EXPECT_EQ(d->active, d->x > 192) << "the door under the lifted fog works";
 }
 
+TEST_F(Park, FallenItBleedsFromItsNeckOnTheGroundNotFromWhereItsChestWas)
+{
+    creature& c = fight();
+    stage(c, 200, creature::idle);
+    step();
+    c.deliver(c.hp + 10, 0);
+    step();
+    creature_corpse* corpse = rt::first<creature_corpse>();
+    ASSERT_NE(corpse, nullptr);
+    const double f = corpse->xscale < 0 ? -1 : 1;
+    EXPECT_DOUBLE_EQ(corpse->spray.bottom, corpse->y - 16) << "first from the wound in its chest";
+    for (int i = 0; i < 400 && corpse->frame < 7 * 23 + 20; ++i) step();
+    ASSERT_GT(corpse->frame, 7 * 23) << "it has fallen";
+    EXPECT_DOUBLE_EQ(corpse->spray.bottom, corpse->y) << "then from the ground";
+    EXPECT_DOUBLE_EQ(std::min(corpse->spray.left, corpse->spray.right),
+                     std::min(corpse->x + 16 * f, corpse->x + 20 * f));
+}
+
 TEST_F(Park, TheEnhancedCreatureBombsOnItsOwnClockAndLeavesTheSoulBeforeTheWayOpens)
 {
     const town_test::OfflineStore store;
@@ -233,6 +251,23 @@ TEST_F(Park, FilmStripsOfTheFight)
     stage(*boss(), 192, creature::idle);
     boss()->deliver(boss()->hp + 10, 0);
     film("creature_death.png", 14, 26);
+}
+
+TEST_F(Park, FilmStripsOfTheEnhancedFight)
+{
+    creature& c = fight("room_creature_elite");
+    put_hero(60, 224);
+    stage(c, 250, creature::combo_high);
+    c.xscale = -1;
+    film("creature_elite_combo.png", 14, 16);
+    stage(*boss(), 192, creature::leap_out);
+    film("creature_elite_leaves.png", 14, 40); // a long spell in the red leaves, its acid bombs falling
+    boss()->hp = 50;
+    stage(*boss(), 192, creature::turn_slash);
+    film("creature_elite_wounded.png", 10, 6);
+    stage(*boss(), 192, creature::idle);
+    boss()->deliver(boss()->hp + 10, 0);
+    film("creature_elite_death.png", 14, 26);
 }
 
 } // namespace

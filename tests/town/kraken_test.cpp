@@ -4,10 +4,13 @@
 #include "combat/boss_bar.hpp"
 #include "combat/hero_poses.hpp"
 #include "content/town/kraken/kraken.hpp"
+#include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "effects/particles/builders.hpp"
+#include "heroes/beast/grab_dummies.hpp"
 #include "level_yard.hpp"
 #include "runtime/world.hpp"
+#include "world/pit_plane.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -139,6 +142,48 @@ TEST_F(KrakenFight, FromPhaseTwoThresholdsKillTheHitEyeAndTheLowPoolLevelsTheRes
     EXPECT_FALSE(k()->hp_dec);
 }
 
+TEST_F(KrakenFight, TheRemnantPatternKeepsOpeningTheLastEye)
+{
+    // One eye left, its head's fan lasting longer than the pattern's round: each round's fan order must not
+    // push the eye's order back for ever, or the fight can never end.
+    open();
+    reinforce();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    for (int h : {0, 1, 2, 3}) eye(h)->destroy();
+    auto* head = static_cast<kraken_head_f*>(k()->head(4));
+    until([&] { return head->state == kraken_head_f::idle && !eye(4)->visible; }, 600);
+    k()->death_threshold_current = 1;
+    k()->timers[kraken_control::remnant] = 1;
+    int opened = 0;
+    bool shown = false;
+    for (int i = 0; i < 2400 && eye(4); ++i) {
+        step();
+        if (eye(4)->visible && !shown) ++opened;
+        shown = eye(4)->visible;
+    }
+    EXPECT_GE(opened, 3) << "it opens round after round";
+}
+
+TEST_F(KrakenFight, ABeastHoldingAnEyeFreezesItsHeadUntilHeLetsGo)
+{
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    auto* head = static_cast<kraken_head_f*>(k()->head(2));
+    until([&] { return head->state == kraken_head_f::idle; }, 600);
+    head->timers[kraken_head_f::eye_order] = 1;
+    until([&] { return eye(2)->visible && !eye(2)->summoned; }, 200);
+    ASSERT_FALSE(eye(2)->summoned);
+    eye(2)->on_user(monster::become_grab_dummy_op);
+    rt::Instance* dummy = eye(2)->dummy.get();
+    ASSERT_NE(dummy, nullptr);
+    const int frame = head->frame;
+    steps(30);
+    EXPECT_EQ(head->frame, frame) << "frozen mid-animation";
+    dummy->on_user(beast_target_dummy::release_target_op);
+    steps(2);
+    EXPECT_GT(head->frame, frame) << "and going on once he lets go";
+}
+
 TEST_F(KrakenFight, HeadsThreeAndOneComeAtTheEndOfPatternThreeEvenAtAFullPool)
 {
     open();
@@ -169,6 +214,11 @@ TEST_F(KrakenFight, TheLastFrontEyeOpensTheFinalPhaseWhichRefillsThePool)
     until([&] { return k()->hp >= k()->hp_max; }, 200);
     EXPECT_EQ(clock - refill, 74) << "from empty to full in 75 steps";
     EXPECT_EQ(refill - opened, 520);
+    // It stands in the near water in front of the rafts, where its suck reaches a hero on them, not in the far
+    // water behind them.
+    const kraken_head_big& big = *rt::first<kraken_head_big>();
+    until([&] { return big.state == kraken_head_big::idle; }, 300);
+    EXPECT_EQ(big.box().bottom, 184);
 }
 
 TEST_F(KrakenFight, TheBigHeadsEyesCostTwentySixHoweverTheyDie)
@@ -180,6 +230,10 @@ TEST_F(KrakenFight, TheBigHeadsEyesCostTwentySixHoweverTheyDie)
     until([&] { return rt::count<kraken_eye_big>() == 2; }, 1400);
     ASSERT_EQ(rt::count<kraken_eye_big>(), 2);
     auto eyes = all<kraken_eye_big>();
+    const double kills = g::monster_kill_count;
+    const kraken_head_big& face = *rt::first<kraken_head_big>();
+    for (const kraken_eye_big* e : eyes)
+        EXPECT_FALSE(e->overlaps(face)) << "the head, which no blow hurts, would take the blows meant for an eye";
     const double full = k()->hp;
     eyes[0]->deliver(30, 0);
     step();
@@ -190,6 +244,7 @@ TEST_F(KrakenFight, TheBigHeadsEyesCostTwentySixHoweverTheyDie)
     }
     EXPECT_EQ(k()->hp, full - 52) << "nine 1-point hits: 8 x 2 and then 2 x 5";
     EXPECT_EQ(rt::count<kraken_eye_big>(), 0);
+    EXPECT_EQ(g::monster_kill_count, kills) << "the eyes pay no kill of their own";
 }
 
 TEST_F(KrakenFight, TheKillClampsTheHeroAndTheBigHeadSinksIntoVictory)
@@ -239,6 +294,23 @@ TEST_F(KrakenFight, ATentacleStrikesTheHerosColumnAndSinksTheRaftForAWhile)
     EXPECT_EQ(raft->y, raft->ystart + 64);
     steps(680 + 330);
     EXPECT_EQ(raft->y, raft->ystart) << "and is back 680 + 320 steps later";
+}
+
+TEST_F(KrakenFight, AFallSetsTheHeroBackOnTheLastRaftHeStoodOnThatStillStands)
+{
+    const retract_plane* rescue = rt::first<retract_plane>();
+    ASSERT_NE(rescue, nullptr);
+    put_hero(100, rafts);
+    steps(3);
+    EXPECT_EQ(rescue->retract_x, 96) << "the middle of the raft from 80";
+    EXPECT_EQ(rescue->retract_y, rafts - 16);
+    rt::each<kraken_platform1>([](kraken_platform1& p) {
+        if (p.x == 112) p.sink();
+    });
+    steps(3);
+    put_hero(128, rafts);
+    steps(2);
+    EXPECT_EQ(rescue->retract_x, 96) << "not onto the raft that has gone under";
 }
 
 TEST_F(KrakenFight, ABeamLaysItsBoxDownAfterThreeStepsAndAStoppedOneEndsAtOnce)
@@ -292,22 +364,19 @@ TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtIts
 {
     open();
     for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel(); // no pattern's tentacles under the hero
+    rt::each<kraken_tentacle>([](kraken_tentacle& t) { t.destroy(); });
+    rt::each<kraken_platform1>([](kraken_platform1& p) { // and every raft up, none sunk by the opening's
+        p.y = p.float_y = p.ystart;
+        p.timers[kraken_platform1::resurface].cancel();
+    });
     auto side_head = [&](double x) {
         auto* s = rt::create<kraken_head_side>(x, 180, rt::layer_or_create("Kraken_Head_Side", 180),
                                                [](kraken_head_side& fresh) { fresh.xscale = -1; });
         until([&] { return s->state == kraken_head_side::watching; }, 200);
         return s;
     };
-    put_hero(260, rafts);
-    kraken_head_side* biter = side_head(330);
-    until([&] { return biter->state == kraken_head_side::bite; }, 100);
-    EXPECT_EQ(biter->state, kraken_head_side::bite) << "a grounded hero 70 px in front is bitten";
-    const double from = biter->x;
-    until([&] { return biter->state != kraken_head_side::bite; }, 300);
-    EXPECT_LT(biter->x, from - 60) << "the lunge carries it forward";
-    biter->destroy();
-
     put_hero(40, rafts);
+
     kraken_head_side* beamer = side_head(300);
     until([&] { return rt::exists<kraken_lazer_h>(); }, 400);
     EXPECT_TRUE(rt::exists<kraken_lazer_h>()) << "a hero out of reach gets the beam";
@@ -323,6 +392,16 @@ TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtIts
     EXPECT_EQ(beamer->state, kraken_head_side::pain);
     EXPECT_EQ(beamer->down_cd, down - 20);
     EXPECT_EQ(k()->hp, pool - 4) << "each point on it costs the pool two";
+    beamer->destroy();
+
+    put_hero(260, rafts);
+    kraken_head_side* biter = side_head(330);
+    until([&] { return biter->state == kraken_head_side::bite; }, 100);
+    EXPECT_EQ(biter->state, kraken_head_side::bite) << "a grounded hero 70 px in front is bitten";
+    const double from = biter->x;
+    until([&] { return biter->state != kraken_head_side::bite; }, 300);
+    EXPECT_LT(biter->x, from - 60) << "the lunge carries it forward";
+    biter->destroy();
 }
 
 } // namespace
@@ -361,6 +440,61 @@ TEST_F(KrakenFight, PicturesOfThePhases)
     steps(40);
     shot("kraken_suck.png");
     EXPECT_TRUE(rt::exists<kraken_head_big>());
+}
+
+} // namespace
+
+namespace {
+
+// Film strips of the fight for looking at, phase by phase: the splashes and the heads' rise, the front heads'
+// fans and beams, a side head's bite and beam, a tentacle breaking a raft, the big head's suck, its death and
+// the fade.
+TEST_F(KrakenFight, FilmStripsOfThePhases)
+{
+    at_clock(280);
+    film("kraken_splashes.png", 8, 20);
+    film("kraken_heads_rise.png", 8, 14);
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    put_hero(40, rafts);
+    k()->head(2)->timers[kraken_head_f::beam_order] = 1;
+    k()->head(0)->timers[kraken_head_f::fan_order] = 1;
+    k()->head(4)->timers[kraken_head_f::eye_order] = 1;
+    film("kraken_front_attacks.png", 8, 16);
+    steps(240);
+    put_hero(250, rafts);
+    auto* biter = rt::create<kraken_head_side>(330, 180, rt::layer_or_create("Kraken_Head_Side", 180),
+                                               [](kraken_head_side& s) { s.xscale = -1; });
+    const rt::Ref<kraken_head_side> side(biter);
+    film("kraken_side_bite.png", 8, 12);
+    put_hero(40, rafts);
+    until([&] { return !side.get() || side.get()->state == kraken_head_side::beam; }, 400);
+    film("kraken_side_beam.png", 8, 14);
+    if (kraken_head_side* s = side.get()) s->destroy();
+    put_hero(150, rafts);
+    auto* t = rt::create<kraken_tentacle>(192, 184, rt::layer_or_create("Tentacles", 190));
+    t->y += 184 - 4 - t->box().top;
+    t->timers[kraken_tentacle::rise] = 1;
+    film("kraken_tentacle.png", 8, 24);
+    put_hero(40, rafts);
+    reinforce();
+    for (int h = 0; h < 5; ++h)
+        if (kraken_eye* e = eye(h)) e->destroy();
+    until([&] { return rt::exists<kraken_head_big>(); }, 600);
+    film("kraken_big_head_rises.png", 8, 30);
+    until([&] { return rt::count<kraken_eye_big>() == 2; }, 1400);
+    for (kraken_eye_big* e : all<kraken_eye_big>()) e->destroy();
+    until(
+        [&] {
+            auto* b = rt::first<kraken_head_big>();
+            return b && b->state == kraken_head_big::suck;
+        },
+        400);
+    film("kraken_suck.png", 8, 8);
+    k()->damage = 1000;
+    k()->take_final_damage();
+    film("kraken_death.png", 10, 60);
+    EXPECT_FALSE(rt::exists<kraken_control>());
 }
 
 } // namespace

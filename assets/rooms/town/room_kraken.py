@@ -29,6 +29,7 @@ room.place('water2', 0, NEAR, layer='Near_Water', scale=(W // 16, 1), name='krak
 room.place('water2', 0, FAR, layer='Eyes', scale=(W // 16, 1), name='kraken_far_water')
 for k in range(11):
     room.place('kraken_platform1', 16 + 32 * k, RAFTS, layer='Walls')
+    room.box('kraken_retract', 16 + 32 * k, RAFTS - 16, 32, 32)  # a fall sets him back on the last raft still up
 room.box('retract_plane', 16, NEAR + 8, W - 32, 16, name='kraken_rescue')
 
 # The canal's walls either side: a lamp on each, mooring chains hanging down them.
@@ -38,4 +39,5 @@ for x, flip in ((16, False), (W - 16, True)):
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 192, RAFTS - 16, facing=1)
+room.box('boss_room', 176, RAFTS - 48, 32, 48)  # the fight's quick-save, taken as the hero arrives
 room.place('kraken_control', 192, NEAR, layer='Monsters')

@@ -4,6 +4,8 @@
 #include "core/particle_systems.hpp"
 #include "effects/burst.hpp"
 #include "effects/particles/level_types.hpp"
+#include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/world.hpp"
 #include "world/exit_door.hpp"
@@ -13,6 +15,7 @@
 MK_CLASS(street_fog_door, rt::Instance)
 MK_CLASS(leaf_shuffler, rt::Instance)
 MK_CLASS(park_leaves1, rt::Instance)
+MK_CLASS(park_parallax, rt::Instance)
 
 // ---- The fog over a way out
 
@@ -158,4 +161,30 @@ void park_leaves1::on_animation_end()
 {
     image = 0;
     image_speed = 0;
+}
+
+// ---- The far park
+
+void park_parallax::on_create() { x_max = rt::world().room_width(); }
+
+double park_parallax::strip_left(double cx) const
+{
+    const rt::SpriteData* s = rt::sprite_data(sprite);
+    const double w = s ? s->width : 0;
+    double shift = std::ceil((cx - x) / x_div);
+    // Two copies must reach past the view's right edge.
+    if (w > 0)
+        while (cx + rt::view().width > cx - shift + 2 * w) shift -= w;
+    return cx - shift;
+}
+
+void park_parallax::on_draw()
+{
+    const rt::SpriteData* s = rt::sprite_data(sprite);
+    if (!s || s->width <= 0) return;
+    const double cx = rt::view().x, cy = rt::view().y;
+    if (cx >= x_max || cy > box().bottom) return;
+    const double left = strip_left(cx);
+    rt::draw_sprite(sprite, image, left, y);
+    rt::draw_sprite(sprite, image, left + s->width, y);
 }

@@ -1,6 +1,6 @@
 // The park's pieces: the fog that hangs over a shut way out until it dissolves and lets the door under it work,
-// the leaf pile that rustles across the ground to where it is sent, and the heaps of fallen leaves that burst
-// when such a pile runs through them.
+// the leaf pile that rustles across the ground to where it is sent, the heaps of fallen leaves that burst
+// when such a pile runs through them, and the far park behind it all.
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/audio/audio.hpp"
@@ -11,6 +11,7 @@ inline const rt::Sprite spr_street_fog_door{"spr_street_fog_door"};
 inline const rt::Sprite spr_street_fog_door_open{"spr_street_fog_door_open"};
 inline const rt::Sprite spr_leaf_shuffler{"spr_leaf_shuffler"};
 inline const rt::Sprite spr_park_leaves1{"spr_park_leaves1"};
+inline const rt::Sprite spr_park_parallax{"spr_park_parallax"};
 inline const rt::Sound snd_leaf_rustle_1{"snd_leaf_rustle_1"};
 
 /// Fog over an exit door. `open` dissolves it once; at the end of the dissolve the door under it works.
@@ -67,4 +68,17 @@ struct park_leaves1 : rt::Instance {
     void touch_shuffler(leaf_shuffler& pile);
     /// Its leaves fly up once, as a passing pile would make them.
     void rustle();
+};
+
+/// The far park: a strip drawn twice side by side that crosses the screen at 1/`x_div` of the view's speed and
+/// never moves up or down. It is drawn while the view's left edge is short of `x_max` and its top no lower than
+/// the strip's foot.
+struct park_parallax : rt::Instance {
+    double x_max = 0; // the room's width
+    double x_div = 1.25;
+    park_parallax() { sprite = spr_park_parallax; }
+    void on_create() override;
+    void on_draw() override;
+    /// Where the first of its two copies stands for a view whose left edge is at `cx`.
+    double strip_left(double cx) const;
 };

@@ -24,6 +24,12 @@ MK_CLASS(street_temp_platform2, rt::Instance)
 MK_CLASS(street_toxic_grate_v, rt::Instance)
 MK_CLASS(street_toxic_grate_h, street_toxic_grate_v)
 MK_CLASS(street_balloon, breakable)
+MK_CLASS(street_temp_platform1_trigger, skull_temp_platform_trigger)
+MK_CLASS(street_temp_platform1, skull_temp_platform)
+MK_CLASS(street_monster_glass, mansion_lab_specimen_container)
+MK_CLASS(candle_red, rt::Instance)
+MK_CLASS(streetsc_event_lamp, rt::Instance)
+MK_CLASS(street_ghost_lamp, mansion_battery_slot)
 
 namespace {
 constexpr int balloon_achievement = 34;
@@ -318,3 +324,47 @@ void street_balloon::on_destroy()
 }
 
 void street_balloon::on_clean_up() { rt::particle_emitter_destroy(se); }
+
+// ---- The iron ledge and its valve
+
+void street_temp_platform1_trigger::on_destroy() { rt::create<street_temp_platform1>(x, y, layer()); }
+
+void street_temp_platform1::on_create()
+{
+    skull_temp_platform::on_create();
+    my_trigger = rt::Class::of<street_temp_platform1_trigger>();
+}
+
+// ---- The specimen jar
+
+street_monster_glass::street_monster_glass()
+{
+    sprite = spr_street_monster_glass;
+    bubbles = false;
+    shattered = spr_street_broken_glass;
+}
+
+// ---- The red candle
+
+void candle_red::on_step()
+{
+    if (!active) {
+        image = 0;
+        image_speed = 0;
+    } else if (image_speed == 0) {
+        image_speed = 1;
+    }
+}
+
+void candle_red::on_animation_end()
+{
+    // Caught, it gutters on its last two pictures for as long as it burns.
+    if (active) image = frame_count() - 2;
+}
+
+// ---- The lamp ritual's charges
+
+void streetsc_event_lamp::on_timer(int n)
+{
+    if (n == spend && charges > 0) charges -= 1;
+}

@@ -1,12 +1,16 @@
 // The streets' pieces: the sewer gates painted on the back walls that open and shut with the door in them, the
-// sewer grates that open into a platform for a while, the vents that puff stink on their own clocks, and the
-// balloon drifting over the rooftops.
+// sewer grates that open into a platform for a while, the vents that puff stink on their own clocks, the
+// balloon drifting over the rooftops, the iron ledge a shot valve cranks out of a wall, the specimen jars that
+// burst when something is born in them, the red candles of the candle challenge and the ghost lamps' sockets.
 #pragma once
 #include "combat/breakable.hpp"
+#include "content/mansion/frankenstein/frank_battery.hpp"
+#include "content/mansion/levels/lab_decor.hpp"
 #include "runtime/asset.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/particles/particles.hpp"
+#include "world/skull_platform.hpp"
 
 #include <array>
 
@@ -18,6 +22,12 @@ inline const rt::Sprite spr_street_temp_platform2{"spr_street_temp_platform2"};
 inline const rt::Sprite spr_street_toxic_grate_v{"spr_street_toxic_grate_v"};
 inline const rt::Sprite spr_street_toxic_grate_h{"spr_street_toxic_grate_h"};
 inline const rt::Sprite spr_street_balloon{"spr_street_balloon"};
+inline const rt::Sprite spr_street_temp_platform1{"spr_street_temp_platform1"};
+inline const rt::Sprite spr_street_temp_platform1_trigger{"spr_street_temp_platform1_trigger"};
+inline const rt::Sprite spr_street_monster_glass{"spr_street_monster_glass"};
+inline const rt::Sprite spr_street_broken_glass{"spr_street_broken_glass"};
+inline const rt::Sprite spr_candle_red{"spr_candle_red"};
+inline const rt::Sprite spr_street_ghost_lamp{"spr_street_ghost_lamp"};
 inline const rt::Sound snd_sewer_grate_open{"snd_sewer_grate_open"};
 inline const rt::Sound snd_sewer_grate_close{"snd_sewer_grate_close"};
 inline const rt::Sound snd_sewer_grate_blow{"snd_sewer_grate_blow"};
@@ -103,4 +113,44 @@ struct street_balloon : breakable {
     void on_timer(int n) override;
     void on_destroy() override;
     void on_clean_up() override;
+};
+
+/// The valve that cranks an iron ledge out of the wall: shot, it gives way to the ledge, which sinks back into a
+/// new valve a while after the hero has left it.
+struct street_temp_platform1_trigger : skull_temp_platform_trigger {
+    street_temp_platform1_trigger() { sprite = spr_street_temp_platform1_trigger; }
+    void on_destroy() override;
+};
+struct street_temp_platform1 : skull_temp_platform {
+    street_temp_platform1() { sprite = spr_street_temp_platform1; }
+    void on_create() override;
+};
+
+/// A specimen jar in a street: no bubbles rise in its murk, and a monster born in it bursts it.
+struct street_monster_glass : mansion_lab_specimen_container {
+    street_monster_glass();
+};
+
+/// A red candle: unlit it shows its first picture; lit it catches and then gutters on its last two.
+struct candle_red : rt::Instance {
+    bool active = false; // lit
+    candle_red() { sprite = spr_candle_red; }
+    void on_create() override { image_speed = 0; }
+    void on_step() override;
+    void on_animation_end() override;
+};
+
+/// The lamp ritual's tally as the sockets see it: `charges` lamps still to light, one spent each time its
+/// timer 0 runs out. The ritual's room decides what the last one does.
+struct streetsc_event_lamp : rt::Instance {
+    enum Timers { spend = 0 };
+    int charges = 0;
+    bool dispell = false; // every lamp is carried: the last one lit completes the ritual
+    streetsc_event_lamp() { visible = false; }
+    void on_timer(int n) override;
+};
+
+/// A ghost lamp's socket: lit with Up while the ritual has charges, it spends one two steps later and flickers.
+struct street_ghost_lamp : ghost_charge_slot<streetsc_event_lamp> {
+    street_ghost_lamp() { sprite = spr_street_ghost_lamp; }
 };

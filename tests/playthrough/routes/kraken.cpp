@@ -1,6 +1,6 @@
 // The kraken's waterway: the front heads' eyes struck whenever they open, the rest of the kraken fought as it
-// comes, then the big head's two eyes each time it opens them, until it has sunk and the fade has taken the hero
-// to the victory.
+// comes, then the big head's two eyes each time it opens them, keeping clear of its mouth while it sucks, until it
+// has sunk and the fade has taken the hero to the victory.
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
@@ -23,6 +23,16 @@ kraken_eye_big* big_eye()
     });
     return found;
 }
+
+/// The big head opening its mouth or sucking: its pull drags the hero in to be eaten.
+const kraken_head_big* sucking()
+{
+    const kraken_head_big* b = rt::first<kraken_head_big>();
+    return b && b->active &&
+                   (b->state == kraken_head_big::suck || (b->state == kraken_head_big::mouth && !b->mouth_open))
+               ? b
+               : nullptr;
+}
 } // namespace
 
 Route kraken()
@@ -35,45 +45,46 @@ Route kraken()
                  const int end = p.steps_taken() + 60000;
                  bool won = false;
                  while (!(won = left()) && p.steps_taken() < end) {
-                     if (kraken_eye_big* eye = big_eye()) {
-                         // The big head's eyes hang high beside its face, out of the fight's reach from most
-                         // rafts: each is shot from the raft under its line of fire.
-                         const rt::Ref<kraken_eye_big> handle(eye);
-                         const auto done = [&] {
-                             const kraken_eye_big* e = handle.get();
-                             return !e || e->hp <= 0 || e->state == 4 || left();
-                         };
+                     if (const kraken_head_big* mouth = sucking()) {
+                         // Away from the mouth, walking against the pull, but short of the rafts' ends where
+                         // the last side heads stand.
                          const player* h = p.hero();
                          if (!h) return false;
-                         // From outside the head: a shot from under its face meets the head, which takes no
-                         // harm, before the eye.
+                         const signed char away = h->x < mouth->x ? -1 : 1;
+                         const bool clear = std::abs(h->x - mouth->x) > 100;
+                         p.hold_keys({static_cast<signed char>(clear ? 0 : away), false, false});
+                         p.step();
+                         continue;
+                     }
+                     p.hold_keys({});
+                     if (kraken_eye_big* eye = big_eye()) {
+                         // The big head's eyes stand beside its face over the rafts: each is fought as the boss
+                         // is, until it is gone or closes.
+                         const rt::Ref<kraken_eye_big> handle(eye);
+                         // From its outer side: from under the face a blow meets the head, which takes no harm.
                          const kraken_head_big* head = rt::first<kraken_head_big>();
-                         const int side = head && eye->x < head->x ? -1 : 1;
-                         const int spot = static_cast<int>(std::lround(p.aim_spot(*eye, -side)));
-                         const int feet = static_cast<int>(h->y);
-                         if (!p.stand("under the big head's eye", {spot - 1, feet - 8, spot + 1, feet + 1}))
+                         const player* h = p.hero();
+                         if (!h || !head) return false;
+                         const int side = eye->x < head->x ? -1 : 1;
+                         const int spot = static_cast<int>(eye->x) + side * 28, feet = static_cast<int>(h->y);
+                         if ((h->x - eye->x) * side < 12 &&
+                             !p.stand("beside the big head's eye", {spot - 3, feet - 8, spot + 3, feet + 1}))
                              return false;
-                         // The last few pixels onto the spot, a step at a time: standing there is enough for the
-                         // planner, but the line of fire wants the spot itself.
-                         for (int i = 0; i < 90 && p.hero() && std::abs(p.hero()->x - spot) > 2; ++i) {
-                             p.hold_keys({static_cast<signed char>(p.hero()->x < spot ? 1 : -1), false, false});
-                             p.step();
-                             p.hold_keys({});
-                             p.step(2);
-                         }
-                         for (int shots = 0; shots < 40 && !done(); ++shots) {
-                             const player* me = p.hero();
-                             if (!me || std::abs(me->x - spot) > 3) break; // the suck has dragged him off
-                             if (me->facing() == side) p.hold_keys({static_cast<signed char>(-side), false, false});
-                             p.step();
-                             p.hold_keys({});
-                             p.attack_up(6);
-                         }
+                         p.options().foe = rt::Class::of<kraken_eye_big>();
+                         p.wait_until(
+                             "the big head's eye",
+                             [&] {
+                                 const kraken_eye_big* e = handle.get();
+                                 return !e || e->hp <= 0 || e->state == 4 || left() || sucking();
+                             },
+                             900);
+                         p.options().foe = rt::Class::of<kraken_eye>();
                          continue;
                      }
                      p.wait_until(
-                         "the kraken", [&] { return left() || big_eye(); }, end - p.steps_taken());
+                         "the kraken", [&] { return left() || big_eye() || sucking(); }, end - p.steps_taken());
                  }
+                 p.hold_keys({});
                  p.options().foe = {};
                  return won;
              }}};

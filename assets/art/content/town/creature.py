@@ -8,6 +8,8 @@ Hurt, its bark splits and it bleeds from the splits; the enhanced one is recolou
 import math
 from dataclasses import dataclass
 
+import numpy as np
+
 from mkart import Picture, Sprite, dissolve, keys, mix, noise, polar, replace, wound
 
 FLOOR = 32
@@ -78,7 +80,17 @@ def figure(p: Pose, seed=0):
         for k in range(3):
             y = mix(shoulder, hip, .25 + .2 * k)
             pic.line((y[0] - 4, y[1]), (y[0] + 5, y[1] - 1), 'k')
-        mane(pic, shoulder[0] - 4, shoulder[1] - 2, p.leaves, seed, spread=12 + 4 * (p.leaves > 1))
+        if p.wounded:
+            # Hurt, its bark has split open down the trunk: the sap glows through the cracks like embers.
+            for k, (a, b) in enumerate((((-6, -2), (-1, 9)), ((-1, 9), (3, 16)), ((2, 0), (6, 7)))):
+                pa, pb = mix(shoulder, hip, .1), mix(shoulder, hip, .9)
+                ca = (pa[0] + a[0] * .9, pa[1] + a[1])
+                cb = (pa[0] + b[0] * .9, pa[1] + b[1]) if k != 1 else (pb[0] + b[0] * .5, pb[1] - 2)
+                pic.line(ca, cb, 'Y' if k != 1 else 'R')
+                pic.line((ca[0] + 1, ca[1]), (cb[0] + 1, cb[1]), 'R')
+        # Its mane of leaves, torn thin once it is hurt.
+        mane(pic, shoulder[0] - 4, shoulder[1] - 2, p.leaves * (.5 if p.wounded else 1), seed,
+             spread=12 + 4 * (p.leaves > 1))
         # The skull: a long muzzle of old bone, antler branches, embers for eyes.
         pic.ball(head, 6, 5, 'dsW')
         pic.limb([(head[0] + 2, head[1] + 1), (head[0] + 10, head[1] + 3)], [3.4, 1.8], 'dsW')
@@ -92,6 +104,10 @@ def figure(p: Pose, seed=0):
         pic.dot(head[0] + 3, head[1], 'R')
         for t in (4, 6, 8):
             pic.dot(head[0] + t, head[1] + 4, 'W')
+        if p.wounded:  # the skull cracked from brow to muzzle, a tine of an antler snapped off
+            pic.line((head[0] - 3, head[1] - 4), (head[0] + 1, head[1]), 'k')
+            pic.line((head[0] + 1, head[1]), (head[0] + 6, head[1] + 1), 'k')
+            pic.px[(pic.y < head[1] - 14) & (pic.x < head[0] - 8) & (pic.x > head[0] - 20)] = 255
         # The near arm and its scythe, in front.
         front_sh = (shoulder[0] + 2, shoulder[1] + 1)
         hand = polar(front_sh, p.front, 22 * p.reach)
@@ -283,16 +299,21 @@ def bg_slash(i, n=7):
 
 
 def fog(i, n, gone=0.0):
-    """A bank of night fog over a doorway, drifting; dissolving, it thins away from its edges."""
+    """A bank of night fog over a doorway, drifting: a thin ordered haze that lets the doorway show through,
+    thickest low down and in its middle, with paler wisps curling through it that move on each picture.
+    Dissolving, it thins from its edges and its top until nothing is left."""
     pic = Picture(56, 72, (28, 68))
-    r = noise((48, 64), 80 + i)
-    for y in range(64):
-        for x in range(48):
-            u = abs(x - 24) / 24
-            v = 1 - y / 64
-            d = (1 - u ** 2) * (1 - v ** 3) + .25 * math.sin((x + 3 * i) / 5 + y / 9)
-            if d - gone * 1.3 > r[x, y] * .9 + .25:
-                pic.px[y + 4, x + 4] = 7 if d > .9 else 8
+    phase = i / n * math.tau
+    u = pic.x / 26                                       # -1..1 across the doorway
+    v = -pic.y / 62                                      # 0 at the floor .. 1 at the top
+    body = ((1 - u ** 2).clip(0, 1) ** .7 * (1 - v ** 1.6).clip(0, 1)).clip(0, 1)
+    swell = .22 * np.sin(pic.x / 7 + v * 4 + phase) * np.sin(pic.y / 9 - phase) + .1 * np.sin(pic.y / 5 + phase)
+    grain = noise(pic.px.shape, 80)
+    density = ((body + swell * body) * (.9 + .2 * grain) - gone * 1.05).clip(0, 1)
+    pic.fill(density > .08, 'b', density * .5)                         # the haze, mostly holes
+    pic.fill(density > .35, 's', (density - .35) * .55)
+    wisp = np.abs(np.sin(pic.y / 6 + np.sin(pic.x / 9 + phase) * 1.6 + phase)) < .1
+    pic.fill(wisp & (density > .45), 'W', .45)                         # wisps catching the light
     return pic
 
 

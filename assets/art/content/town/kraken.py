@@ -522,7 +522,7 @@ def sprites():
     yield Sprite('spr_kraken_lazer_h', [beam(i, vertical=False) for i in range(34)], box=(0, -8, 176, 8), rate=1)
     yield Sprite('spr_kraken_fireball', [fireball(i) for i in range(4)], box=(-4, -4, 4, 4), rate=6)
     yield Sprite('spr_kraken_explosion', [explosion(i) for i in range(6)], box=(-12, -20, 12, 0), rate=1)
-    bbox = (-60, -64, 60, 56)
+    bbox = (-44, -64, 44, 56)  # the face only: the eyes at 56 either side must stand clear of it
     yield Sprite('spr_kraken_head_big_up', [big(mouth=0, pulse=k / 8) for k in range(8)], box=bbox, rate=1)
     yield Sprite('spr_kraken_head_big_idle', [big(pulse=math.sin(k / 4 * math.tau), wave=k / 4) for k in range(4)], box=bbox, rate=1)
     yield Sprite('spr_kraken_head_big_open', [big(mouth=min(1, k / 7), pulse=(k % 2) * .5, wave=k / 9) for k in range(9)],

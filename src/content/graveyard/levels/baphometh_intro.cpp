@@ -118,37 +118,6 @@ void graveb_ghost::on_draw()
 
 void graveb_ghost::on_clean_up() { rt::surface_free(ghost_surface); }
 
-// ---- the candles
-
-void grave_ghost_candle::on_create()
-{
-    mansion_battery_slot::on_create();
-    charge_object = rt::Class::of<graveb_ghost>();
-}
-
-int grave_ghost_candle::charges_left() const
-{
-    const auto* ghost = rt::first<graveb_ghost>();
-    return ghost ? ghost->charges : 0;
-}
-
-void grave_ghost_candle::take_charge()
-{
-    image = 1;
-    timers[flicker] = 60;
-    rt::each<graveb_ghost>([](graveb_ghost& g) { g.timers[graveb_ghost::candle_lit] = 2; });
-}
-
-void grave_ghost_candle::on_timer(int n)
-{
-    if (n == flicker) {
-        image = image == 1 ? 2 : 1;
-        timers[flicker] = 60;
-        return;
-    }
-    mansion_battery_slot::on_timer(n);
-}
-
 // ---- the lever
 
 void graveb_lever1::on_create()

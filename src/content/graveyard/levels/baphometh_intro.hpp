@@ -38,14 +38,8 @@ struct graveb_ghost : rt::Instance {
 };
 
 /// A ghost candle: lit by the hero with one of the ghost's charges.
-struct grave_ghost_candle : mansion_battery_slot {
-    enum Timers { flicker = first_child_timer };
+struct grave_ghost_candle : ghost_charge_slot<graveb_ghost> {
     grave_ghost_candle() { sprite = spr_grave_ghost_candle; }
-    void on_create() override;
-    void on_timer(int n) override;
-    int charges_left() const override;
-    void reserve_charge() override {}
-    void take_charge() override;
 };
 
 /// The lever over the lower hall: shot from close by, it drops the hero into the hall below.

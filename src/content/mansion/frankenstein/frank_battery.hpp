@@ -1,4 +1,4 @@
-// The battery panel of the test chamber's door and its sockets.
+// The battery panel of the test chamber's door and its sockets, and the sockets lit with a ghost's charges.
 #pragma once
 #include "runtime/asset.hpp"
 #include "runtime/world.hpp"
@@ -41,4 +41,35 @@ struct mansion_battery_slot : rt::Instance {
     virtual void reserve_charge();
     /// The charge has gone in.
     virtual void take_charge();
+};
+
+/// A socket lit with one of a ghost's charges instead of a battery: `Holder` keeps them in `charges` and spends
+/// one when its timer 0 runs out, which the socket sets two steps off as it lights. Lit, it flickers.
+template <class Holder> struct ghost_charge_slot : mansion_battery_slot {
+    enum Timers { flicker = first_child_timer };
+    static constexpr int spend_after = 2, flicker_every = 60;
+
+    void on_create() override
+    {
+        mansion_battery_slot::on_create();
+        charge_object = rt::Class::of<Holder>();
+    }
+    void on_timer(int n) override
+    {
+        if (n != flicker) return mansion_battery_slot::on_timer(n);
+        image = image == 1 ? 2 : 1;
+        timers[flicker] = flicker_every;
+    }
+    int charges_left() const override
+    {
+        const Holder* holder = rt::first<Holder>();
+        return holder ? holder->charges : 0;
+    }
+    void reserve_charge() override {}
+    void take_charge() override
+    {
+        image = 1;
+        timers[flicker] = flicker_every;
+        rt::each<Holder>([](Holder& h) { h.timers[0] = spend_after; });
+    }
 };

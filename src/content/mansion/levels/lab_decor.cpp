@@ -51,7 +51,7 @@ mansion_lab_specimen_container::mansion_lab_specimen_container()
 void mansion_lab_specimen_container::on_step()
 {
     step_count += 1;
-    if (step_count >= interval) {
+    if (bubbles && step_count >= interval) {
         const rt::Box b = box();
         pt::mansion_lab_bubble->set_life(static_cast<int>(16 * yscale), static_cast<int>(16 * yscale));
         rt::PartEmitter e = rt::particle_emitter_create(g::bg_system1);
@@ -68,7 +68,7 @@ void mansion_lab_specimen_container::on_step()
 void mansion_lab_specimen_container::shatter()
 {
     const rt::Box b = box();
-    rt::add_still(rt::layer_or_create("Aftereffects", 20), {.sprite = spr_mansion_lab_broken_glass, .x = x, .y = y});
+    rt::add_still(rt::layer_or_create("Aftereffects", 20), {.sprite = shattered, .x = x, .y = y});
     rt::PartEmitter e = rt::particle_emitter_create(g::se_system1);
     fx::burst(e, fx::rectangle(b.left + 8, b.top + 8, b.right - 8, b.bottom - 8),
               {{pt::glass_explosion_lab1, 8}, {pt::glass_explosion_lab2, 40}});

@@ -24,6 +24,8 @@ struct mansion_lab_parallax_bg : rt::Instance {
 struct mansion_lab_specimen_container : rt::Instance {
     int step_count = 0;
     int interval = 30;
+    bool bubbles = true;                                 // bubbles rise through the fluid
+    rt::Sprite shattered = spr_mansion_lab_broken_glass; // what is left on the floor when it bursts
 
     mansion_lab_specimen_container();
     void on_step() override;

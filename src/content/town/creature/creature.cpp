@@ -489,7 +489,7 @@ void creature_corpse::on_create()
     if (creature* c = rt::first<creature>()) corpse_palette = c->corpse_palette;
     monster_effects_layer = rt::layer_or_create("Monster_Effects", 80);
     blood = rt::particle_emitter_create(g::blood_system1);
-    fx::aim(blood, fx::rectangle(x - 4, y - 20, x + 4, y - 16));
+    spray = fx::rectangle(x - 4, y - 20, x + 4, y - 16);
     rt::play_sound_at(snd_monster_scream_5, x, y, {120, 400, 1}, {.priority = 20});
     create_screenflash_color(6, rt::palette_colours[rt::ega::red], 400); // a dark red flash
     timers[aim] = 1;
@@ -526,10 +526,10 @@ void creature_corpse::on_step()
         blood_angle += blood_angle_plus;
         if (blood_angle >= angle_hi || blood_angle <= angle_lo) blood_angle_plus = -blood_angle_plus;
         for (rt::PartType t : {pt::blood1, pt::blood2, pt::blood4}) t->set_direction(blood_angle, blood_angle + 30);
-        fx::burst(blood, fx::rectangle(x - 4, y - 20, x + 4, y - 16),
-                  {{pt::blood1, 2}, {pt::blood2, 1}, {pt::blood4, 1}});
+        // Fallen, it bleeds from the neck on the ground from then on.
         if (frame == 7 * 23)
-            fx::aim(blood, fx::rectangle(std::min(x + 16 * f, x + 20 * f), y - 6, std::max(x + 16 * f, x + 20 * f), y));
+            spray = fx::rectangle(std::min(x + 16 * f, x + 20 * f), y - 6, std::max(x + 16 * f, x + 20 * f), y);
+        fx::burst(blood, spray, {{pt::blood1, 2}, {pt::blood2, 1}, {pt::blood4, 1}});
         if (frame % 7 == 0)
             if (auto* g = rt::create<blood_gib>(x, y, monster_effects_layer))
                 g->launch(rt::random_range(blood_angle, blood_angle + 30));

@@ -9,6 +9,7 @@
 #include "combat/monster.hpp"
 #include "content/town/park_pieces.hpp"
 #include "core/hold.hpp"
+#include "effects/burst.hpp"
 #include "monsters/fiend/fiend_fireball.hpp"
 #include "runtime/asset.hpp"
 
@@ -125,6 +126,7 @@ struct creature_corpse : rt::Instance {
     double blood_angle = 0, blood_angle_plus = 1, angle_lo = 0, angle_hi = 15;
     bool done = false;
     rt::PartEmitter blood;
+    fx::Region spray; // where the blood comes from: the wound in its chest, then, once it has fallen, its neck
     rt::Layer monster_effects_layer;
 
     creature_corpse();

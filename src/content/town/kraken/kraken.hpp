@@ -42,6 +42,19 @@ inline const rt::Sprite spr_kraken_platform_skull{"spr_kraken_platform_skull"};
 struct water1;
 struct kraken_eye;
 
+struct water2;
+/// The near water in front of the rafts, which the splashes, the side heads, the tentacles and the big head come
+/// up out of: of the room's waters the one with the lowest surface (the far water under the front heads lies
+/// above it, whatever order the room lists them in).
+water2* kraken_near_water();
+
+/// A head stands frozen mid-animation while a beast holds one of its eyes in his maul.
+inline bool held_in_maul(const rt::Instance* eye)
+{
+    const auto* m = dynamic_cast<const monster*>(eye);
+    return m && m->dummy.get();
+}
+
 /// The fight's director: the splashes, the heads' order, the attack patterns and the pool.
 struct kraken_control : boss_fight_base {
     enum Timers {
@@ -357,6 +370,18 @@ struct kraken_platform1 : wall_moving {
     void on_user(int n) override;
     void on_draw() override { draw_self(); }
     void sink();
+};
+
+/// A marker over a platform: while the platform stands on it, a hero standing there makes it the point the water
+/// returns him to, so that a fall never sets him down where a platform has sunk.
+struct kraken_retract : rt::Instance {
+    bool active = false;
+    int grace = 0; // steps it stays active after its platform has gone
+    double dest_x = 0, dest_y = 0;
+    kraken_retract();
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override {}
 };
 
 /// A skull thrown up out of a breaking platform.

@@ -110,7 +110,7 @@ bool kraken_control::hero_right() const
 
 double kraken_control::water_line() const
 {
-    const water2* w = rt::first<water2>();
+    const water2* w = kraken_near_water();
     return w ? w->y : view_y_min + 176;
 }
 
@@ -143,7 +143,7 @@ void kraken_control::start_series(int first, int count, int interval)
 
 void kraken_control::make_splash()
 {
-    const water2* w = rt::first<water2>();
+    const water2* w = kraken_near_water();
     const double sx = rt::irandom_range(view_x_min + splash_range, view_x_max - splash_range);
     const double wl = water_line();
     const double depth = w ? w->depth() - 6 : 14;
@@ -506,8 +506,12 @@ void kraken_control::run_remnant()
     int t = 1, found = 0;
     for (int k = 0; k < 10 && found < e; ++k, h = (h + dir + front_eyes) % front_eyes) {
         if (!has_eye(h)) continue;
-        command(h, kraken_head_f::fan_order, t);
-        command(h, kraken_head_f::eye_order, t + 60);
+        // A head whose fan outlasts the round is still waiting to open its eye: its orders stand, else a lone
+        // eye's order would be pushed back behind a new fan every round and it would never open again.
+        if (!head(h)->timers[kraken_head_f::eye_order].running()) {
+            command(h, kraken_head_f::fan_order, t);
+            command(h, kraken_head_f::eye_order, t + 60);
+        }
         t += 60 + 30 * e;
         found += 1;
     }

@@ -21,6 +21,8 @@
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
+#include "world/pit_plane.hpp"
+#include "world/trigger_box.hpp"
 #include "world/water.hpp"
 
 #include <algorithm>
@@ -33,6 +35,7 @@ MK_CLASS(kraken_eye_side, monster)
 MK_CLASS(kraken_tentacle, rt::Instance)
 MK_CLASS(kraken_platform1, wall_moving)
 MK_CLASS(kraken_platform_skull, rt::Instance)
+MK_CLASS(kraken_retract, rt::Instance)
 
 namespace {
 const rt::Sound snd_big_splash_up{"snd_big_splash_up"};
@@ -43,16 +46,27 @@ const rt::Sound snd_imp_attack{"snd_imp_attack"};
 const rt::Sound snd_water_steer2{"snd_water_steer1"};
 
 kraken_control* director() { return rt::first<kraken_control>(); }
+} // namespace
 
+water2* kraken_near_water()
+{
+    water2* nearest = nullptr;
+    rt::each<water2>([&](water2& w) {
+        if (!nearest || w.y > nearest->y) nearest = &w;
+    });
+    return nearest;
+}
+
+namespace {
 double near_water_line()
 {
-    const water2* w = rt::first<water2>();
+    const water2* w = kraken_near_water();
     return w ? w->y : 184;
 }
 
 void splash2_at(double at_x, double line)
 {
-    const water2* w = rt::first<water2>();
+    const water2* w = kraken_near_water();
     rt::create_at_depth<water2_splash2>(at_x, line, w ? w->depth() - 2 : 18);
 }
 } // namespace
@@ -95,6 +109,7 @@ void kraken_head_big::on_timer(int n)
 
 void kraken_head_big::on_step()
 {
+    active = !held_in_maul(my_eye1.get()) && !held_in_maul(my_eye2.get());
     if (!active || g::monster_pause) return;
     switch (state) {
     case rising: sprite = spr_kraken_head_big_up; break;
@@ -307,7 +322,8 @@ void kraken_eye_big::on_create()
     parent_hp = 9;
     pushable = false;
     in_background = true;
-    summoned = true; // its cost is the pool's, not a kill of its own
+    // Not summoned: a beast can take it in his maul and the hero's Wrath fills on it; it still pays no kill of
+    // its own (below), its cost being the pool's.
     state = 3;
     ult_charge = 4;
     channeling_floor = -4;
@@ -382,7 +398,7 @@ void kraken_eye_big::on_destroy()
         parent_hp = 0;
         report(2 * left);
     }
-    monster::on_destroy();
+    on_clean_up(); // no kill score for the eye
 }
 
 // ---- Side heads
@@ -437,6 +453,7 @@ void kraken_head_side::flinch()
 
 void kraken_head_side::on_step()
 {
+    active = !held_in_maul(my_eye.get());
     if (!active || g::monster_pause) return;
     rt::Instance* hero = combat::hero();
     if (hero && state >= watching && state <= pain && overlaps(*hero)) combat::hurt_hero(*hero);
@@ -791,6 +808,35 @@ void kraken_platform1::on_user(int n)
         sink();
     else
         wall_moving::on_user(n);
+}
+
+// ---- Rescue markers
+
+kraken_retract::kraken_retract()
+{
+    sprite = world::spr_trigger_box; // stretched over the marker by its scale
+    visible = false;
+}
+
+void kraken_retract::on_create()
+{
+    dest_x = x + 16;
+    dest_y = box().bottom - 32;
+}
+
+void kraken_retract::on_step()
+{
+    bool under = false;
+    rt::each<kraken_platform1>([&](kraken_platform1& p) { under = under || overlaps(p); });
+    grace = under ? 2 : std::max(0, grace - 1);
+    active = grace > 0;
+    if (!active) return;
+    rt::Instance* hero = combat::hero();
+    if (!hero || !overlaps(*hero) || combat::facts(*hero).grounded <= 0) return;
+    rt::each<retract_plane>([&](retract_plane& r) {
+        r.retract_x = dest_x;
+        r.retract_y = dest_y;
+    });
 }
 
 // ---- Skulls

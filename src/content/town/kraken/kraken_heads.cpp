@@ -99,6 +99,7 @@ void kraken_head_f::on_timer(int n)
 
 void kraken_head_f::on_step()
 {
+    active = !held_in_maul(my_eye.get());
     if (!active || g::monster_pause) return;
     if (guided) attack_start_frame_speed = 3, attack1_frame_speed = 6, attack2_frame_speed = 4;
     switch (state) {
