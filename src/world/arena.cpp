@@ -41,8 +41,9 @@ void level_event::touch_hero(player& hero)
         auto side = [&](double bound, double offset) {
             return bound != world::keep ? bound : offset != world::keep ? x_mid + offset : world::keep;
         };
-        const double l = side(o.bound_l, o.view_l), r = side(o.bound_r, o.view_r);
-        if (l != world::keep || r != world::keep) lock_view(l, r, o.glide);
+        const world::ZoneBounds b{o.bound_top, o.bound_bot, side(o.bound_l, o.view_l), side(o.bound_r, o.view_r)};
+        if (b.l != world::keep || b.r != world::keep || b.top != world::keep || b.bot != world::keep)
+            lock_view(b, o.glide);
         change_music(o.music);
         if (o.hold) hold_hero();
         if (o.first_wave >= 0) then(o.first_wave, o.first_delay);
@@ -94,10 +95,17 @@ rt::Instance* level_event::place(rt::Class kind, double x, double y, int facing)
     return kind.create(x, y, monster_layer, [&](rt::Instance& m) { m.xscale = side; });
 }
 
-void level_event::lock_view(double l, double r, Glide how)
+void level_event::lock_view(double l, double r, Glide how) { lock_view({.l = l, .r = r}, how); }
+
+void level_event::lock_view(const world::ZoneBounds& b, Glide how)
 {
-    if (l != world::keep) view_l_temp = g::view_l, g::view_l = l;
-    if (r != world::keep) view_r_temp = g::view_r, g::view_r = r;
+    auto lock = [](double bound, double& view, double& saved) {
+        if (bound != world::keep) saved = view, view = bound;
+    };
+    lock(b.l, g::view_l, view_l_temp);
+    lock(b.r, g::view_r, view_r_temp);
+    lock(b.top, g::view_top, view_top_temp);
+    lock(b.bot, g::view_bot, view_bot_temp);
     glide(how);
 }
 
@@ -105,7 +113,14 @@ void level_event::restore_view()
 {
     if (view_l_temp >= 0) g::view_l = view_l_temp;
     if (view_r_temp >= 0) g::view_r = view_r_temp;
+    restore_height();
     glide();
+}
+
+void level_event::restore_height()
+{
+    if (view_top_temp >= 0) g::view_top = view_top_temp;
+    if (view_bot_temp >= 0) g::view_bot = view_bot_temp;
 }
 
 void level_event::glide()
@@ -132,7 +147,10 @@ void level_event::change_music(rt::Music track, double fade_out, int delay, doub
 
 void level_event::change_music(const MusicChange& m)
 {
-    if (m.track.id() >= 0) change_music(m.track, m.fade_out, m.delay, m.fade_in);
+    if (m.stop_delay >= 0)
+        core::music_stop(m.stop_delay, m.fade_out);
+    else if (m.track.id() >= 0)
+        change_music(m.track, m.fade_out, m.delay, m.fade_in);
 }
 
 exit_door* level_event::door_named(const char* name)
@@ -179,7 +197,7 @@ void level_event::end()
     }
 }
 
-void level_event::view_side(int side)
+void level_event::view_side(int side, bool last)
 {
     const Ending& e = ending;
     double l = world::keep, r = world::keep;
@@ -188,21 +206,30 @@ void level_event::view_side(int side)
     case ViewTo::restore:
         l = view_l_temp >= 0 ? view_l_temp : world::keep;
         r = view_r_temp >= 0 ? view_r_temp : world::keep;
+        if (last) restore_height();
         break;
     case ViewTo::door_view:
         if (const exit_door* d = e.view_door ? door_named(e.view_door) : door_here())
             l = d->camera_view_l, r = d->camera_view_r;
         break;
     case ViewTo::whole_room: l = 0, r = rt::world().room_width(); break;
+    case ViewTo::bounds: {
+        const double w = rt::world().room_width(), h = rt::world().room_height();
+        auto bound = [](double b, double edge) { return b == world::whole ? edge : b; };
+        l = bound(e.bounds.l, w), r = bound(e.bounds.r, w);
+        if (last && e.bounds.top != world::keep) g::view_top = bound(e.bounds.top, h);
+        if (last && e.bounds.bot != world::keep) g::view_bot = bound(e.bounds.bot, h);
+        break;
     }
-    if (side != right && l != world::keep) g::view_l = l;
-    if (side != left && r != world::keep) g::view_r = r;
+    }
+    if (side != right && e.view_only != right && l != world::keep) g::view_l = l;
+    if (side != left && e.view_only != left && r != world::keep) g::view_r = r;
 }
 
 void level_event::end_half(int side, bool last)
 {
     const Ending& e = ending;
-    view_side(side);
+    view_side(side, last);
     if (last && e.view != ViewTo::keep) glide(e.glide);
     for (int s : {left, right}) {
         if (side == -s) continue;

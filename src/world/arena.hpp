@@ -31,6 +31,9 @@
 //
 // An arena whose view is a stretch of the room rather than a width around its centre declares the bounds
 // themselves: `opening = {.bound_l = 1072, .bound_r = 1456, .first_wave = shut_gate, .first_delay = 10};`.
+// Its top and bottom go the same way (`.bound_top = 320`), and an ending may send the view to fixed bounds:
+// `ending = {.view = ViewTo::bounds, .bounds = {.bot = world::whole, .l = 1888}}` takes the view down to the
+// room's foot and its left bound to 1888, the right left as it is.
 //
 // The barriers an arena shuts and opens are declared too, and its ending opens in one go or in two halves:
 //
@@ -58,12 +61,15 @@ struct player;
 
 /// A change of music: the track playing stops with a fade and `track` starts `delay` steps later. None when it
 /// names no track; a `fade_out` of `playing_on` starts the track without stopping the one playing first.
+/// `MusicChange::stop(15, 2)` only stops the track playing, 15 steps later with a fade of 2 seconds.
 struct MusicChange {
     static constexpr double playing_on = -1;
     rt::Music track{};
     double fade_out = 0.25;
     int delay = 0;
     double fade_in = 1;
+    int stop_delay = -1; // a stop alone, this many steps later; none when negative
+    static constexpr MusicChange stop(int delay, double fade) { return {.fade_out = fade, .stop_delay = delay}; }
 };
 
 struct level_event : event_chain {
@@ -98,10 +104,11 @@ struct level_event : event_chain {
         BarrierAt shut_l, shut_r;                            // these barriers are found and shut (kept in barrier_l/_r)
         double view_l = world::keep, view_r = world::keep;   // the view closes to these offsets from x_mid,
         double bound_l = world::keep, bound_r = world::keep; // or to these bounds of the room (one side each)
-        Glide glide = Glide::half;                           // with this glide
-        MusicChange music;                                   // then the music changes
-        bool hold = false;                                   // the hero stands still until `release_hero`
-        int first_wave = -1, first_delay = 4;                // and the first wave is armed; none when -1
+        double bound_top = world::keep, bound_bot = world::keep; // and its top and bottom to these
+        Glide glide = Glide::half;                               // with this glide
+        MusicChange music;                                       // then the music changes
+        bool hold = false;                                       // the hero stands still until `release_hero`
+        int first_wave = -1, first_delay = 4;                    // and the first wave is armed; none when -1
     };
     /// Where the view goes at the end.
     enum class ViewTo {
@@ -109,6 +116,7 @@ struct level_event : event_chain {
         restore,    // the bounds the opening saved come back
         door_view,  // the camera bounds of `view_door` (or of the exit door that overlaps the trigger)
         whole_room, // the room's width
+        bounds,     // `bounds`: fixed bounds; `world::whole` is the room's far edge, `world::keep` leaves a side
     };
     /// An ending in two halves: `end()` opens the side `first_side` (its barrier and its bound of the view) and
     /// arms the child's wave `wave` in `delay` steps, which opens the other side and does the rest in place of
@@ -122,6 +130,8 @@ struct level_event : event_chain {
     struct Ending {
         ViewTo view = ViewTo::keep; // the view's bounds of the half's side (both in one go) go where this says
         const char* view_door = nullptr;
+        world::ZoneBounds bounds;  // for ViewTo::bounds; its top and bottom go with the last half
+        int view_only = 0;         // left or right: only that side's bound moves; 0 both
         Glide glide = Glide::half; // with this glide, in the last half
         BarrierAt open_l, open_r;  // these barriers open; none declared opens the one the opening shut
         bool open_door = false;    // the exit door that overlaps the trigger opens, in the last half
@@ -133,9 +143,10 @@ struct level_event : event_chain {
     bool active = false;                       // latched by the first touch of the hero; never reset
     double x_mid = 0;                          // the arena's centre: the trigger's right edge unless a child moves it
     double view_l_temp = -1, view_r_temp = -1; // the bounds a lock saved, written back by `restore_view`
-    rt::Layer monster_layer;                   // where markers and monsters appear
-    int x_dir = 1;                             // -1 while the hero is left of x_mid, worked out before each wave
-    Opening opening;                           // set by the child's constructor
+    double view_top_temp = -1, view_bot_temp = -1;
+    rt::Layer monster_layer; // where markers and monsters appear
+    int x_dir = 1;           // -1 while the hero is left of x_mid, worked out before each wave
+    Opening opening;         // set by the child's constructor
     Ending ending;
     Barrier barrier_l, barrier_r; // the barriers on each side: the opening's, or set by the child
 
@@ -201,6 +212,7 @@ struct level_event : event_chain {
     }
     /// Saves the bounds and closes the view around the arena; `world::keep` leaves a side as it is.
     void lock_view(double l, double r, Glide how = Glide::half);
+    void lock_view(const world::ZoneBounds& b, Glide how);
     /// Writes back the bounds that `lock_view` saved, with a glide.
     void restore_view();
     /// Lets the camera glide into new bounds at half its turn speed.
@@ -228,5 +240,7 @@ private:
     void touch_hero(player& hero);
     /// One half of the ending: the side's barrier and bound of the view, and with the last half the rest.
     void end_half(int side, bool last);
-    void view_side(int side);
+    void view_side(int side, bool last);
+    /// Writes back the top and bottom that a lock saved.
+    void restore_height();
 };

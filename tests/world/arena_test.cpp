@@ -116,31 +116,38 @@ TEST_F(Arena, ATouchLatchesOnceLocksTheViewAndMirrorsTheWaveToTheHerosSide)
     EXPECT_EQ(ref->triggers, 1) << "standing in the box does not trigger again";
 }
 
-// A side of the lock is a bound of the room, an offset from the centre (416 here) or left as it is, and the
-// ending gives back only the sides the opening moved.
+// A side of the lock is a bound of the room, an offset from the centre (416 here) or left as it is, its top and
+// bottom bounds of the room, and the ending gives back only the sides the opening moved.
 TEST_F(Arena, AnOpeningLocksEachSideToABoundOfTheRoomOrAroundTheCentre)
 {
     struct Case {
         level_event::Opening opening;
-        double l, r;
+        double l, r, top = 0, bot = 400;
     };
     const Case cases[] = {
         {{.bound_l = 120, .bound_r = 900}, 120, 900},
         {{.view_l = -100, .bound_r = 700}, 316, 700},
         {{.view_r = 208, .bound_r = 700}, 0, 700},
+        {{.bound_top = 64}, 0, 1600, 64},
+        {{.bound_r = 900, .bound_bot = 320}, 0, 900, 0, 320},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.l << ".." << c.r);
+        SCOPED_TRACE(testing::Message() << c.l << ".." << c.r << ", " << c.top << ".." << c.bot);
         put(200, 304);
+        g::view_top = 0, g::view_bot = 400;
         arena_probe& a = make_arena(400);
         a.opening = c.opening;
         walk_right_until(a);
         ASSERT_EQ(a.triggers, 1);
         EXPECT_EQ(g::view_l, c.l);
         EXPECT_EQ(g::view_r, c.r);
+        EXPECT_EQ(g::view_top, c.top);
+        EXPECT_EQ(g::view_bot, c.bot);
         a.end();
         EXPECT_EQ(g::view_l, 0);
         EXPECT_EQ(g::view_r, 1600);
+        EXPECT_EQ(g::view_top, 0);
+        EXPECT_EQ(g::view_bot, 400);
     }
 }
 
@@ -213,30 +220,40 @@ TEST_F(Arena, AnEndingInTwoHalvesOpensTheSideBehindFirstAndTheOtherAfterItsDelay
 }
 
 // Where the ending sends the view: back to what the opening saved, to the camera bounds of the exit door on the
-// trigger, over the whole room, or nowhere.
+// trigger (or one side of them), over the whole room, to fixed bounds (the room's edge where it says `whole`,
+// leaving those it keeps), or nowhere.
 TEST_F(Arena, AnEndingSendsTheViewWhereItSays)
 {
     auto* door = rt::create<exit_door>(400, 288);
     door->camera_view_l = 96, door->camera_view_r = 480;
     struct Case {
-        level_event::ViewTo view;
-        double l, r;
+        level_event::Ending ending;
+        double l, r, top = 0, bot = 216;
     };
     using V = level_event::ViewTo;
     const Case cases[] = {
-        {V::restore, 500, 1600}, {V::door_view, 96, 480}, {V::whole_room, 0, 1600}, {V::keep, 216, 616}};
+        {{.view = V::restore}, 500, 1600},
+        {{.view = V::door_view}, 96, 480},
+        {{.view = V::door_view, .view_only = level_event::right}, 216, 480},
+        {{.view = V::whole_room}, 0, 1600},
+        {{.view = V::bounds, .bounds = {.bot = world::whole, .l = 96}}, 96, 616, 0, 400},
+        {{.view = V::bounds, .bounds = {.top = 32, .r = world::whole}}, 216, 1600, 32},
+        {{.view = V::keep}, 216, 616},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.view));
+        SCOPED_TRACE(testing::Message() << int(c.ending.view) << " to " << c.l << ".." << c.r);
         put(200, 304);
-        g::view_l = 500, g::view_r = 1600;
+        g::view_l = 500, g::view_r = 1600, g::view_top = 0, g::view_bot = 216;
         arena_probe& a = make_arena(400);
         a.opening = {.view_l = -200, .view_r = 200};
-        a.ending = {.view = c.view};
+        a.ending = c.ending;
         walk_right_until(a);
         ASSERT_EQ(a.triggers, 1);
         a.end();
         EXPECT_EQ(g::view_l, c.l);
         EXPECT_EQ(g::view_r, c.r);
+        EXPECT_EQ(g::view_top, c.top);
+        EXPECT_EQ(g::view_bot, c.bot);
     }
 }
 

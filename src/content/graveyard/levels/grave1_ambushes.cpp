@@ -67,24 +67,26 @@ void grave1_viper_pen::on_wave(int n)
 
 // ---- The crypt's zones
 
+// The view's left bound closes on the crypt's bend, with the glide, and the door's view with it.
+grave1_crypt_bend::grave1_crypt_bend() { opening = {.bound_l = 2064}; }
+
 void grave1_crypt_bend::on_trigger(player&)
 {
-    g::view_l = 2064;
-    if (auto* d = door("grave1_door3_2")) d->camera_view_l = 2064;
-    glide();
+    if (auto* d = door("grave1_door3_2")) d->camera_view_l = opening.bound_l;
     if (auto* c = found<cover_black_wall>(-32)) c->destroy();
     stand(rt::Class::of<zombie>(), x - 96, floor(), 1);
     finish();
 }
 
+// The view closes on the gallery from the right and below, with the full glide, and the door's view with it.
+grave1_gallery_wall::grave1_gallery_wall() { opening = {.bound_r = 2704, .bound_bot = 448, .glide = Glide::full}; }
+
 void grave1_gallery_wall::on_trigger(player&)
 {
-    g::view_bot = 448, g::view_r = 2704;
     if (auto* d = door("grave1_door3_2")) {
-        d->camera_view_bot = 448;
-        d->camera_view_r = 2704;
+        d->camera_view_bot = opening.bound_bot;
+        d->camera_view_r = opening.bound_r;
     }
-    glide_full();
     if (auto* w = rt::collision_point<wall_moving>(x + 448, y)) wall_moving_set(w, w->x - 64, w->y, 2, 0);
     finish();
 }

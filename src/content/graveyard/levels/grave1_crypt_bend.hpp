@@ -4,5 +4,6 @@
 #include "world/arena.hpp"
 
 struct grave1_crypt_bend : level_event {
+    grave1_crypt_bend();
     void on_trigger(player& hero) override;
 };

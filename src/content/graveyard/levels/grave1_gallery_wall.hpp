@@ -4,5 +4,6 @@
 #include "world/arena.hpp"
 
 struct grave1_gallery_wall : level_event {
+    grave1_gallery_wall();
     void on_trigger(player& hero) override;
 };

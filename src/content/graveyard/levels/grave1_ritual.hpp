@@ -4,5 +4,6 @@
 #include "world/arena.hpp"
 
 struct grave1_ritual : level_event {
+    grave1_ritual();
     void on_trigger(player& hero) override;
 };

@@ -39,17 +39,18 @@ constexpr double cultist_line = 448; // the ritual's floor
 
 // ---- The ritual
 
+// The view's right bound closes at once on the totem's floor and the music dies away.
+grave1_ritual::grave1_ritual() { opening = {.bound_r = 3248, .glide = Glide::none, .music = MusicChange::stop(15, 2)}; }
+
 void grave1_ritual::on_trigger(player&)
 {
     // The run timer stands until the arena begins.
     hold.take(Hold::timer_only, *this);
     if (auto* arena = rt::first<grave1_totem_arena>()) hold.pass_to(arena->hold, *arena);
-    g::view_r = 3248;
     if (exit_door* d4 = grave1::door("grave1_door4_1"))
         if (exit_door* d6 = grave1::door("grave1_door6_1")) d4->camera_view_l = d6->camera_view_l;
     stand(rt::Class::of<cultist1>(), grave1::totem_mirror_x - 54, cultist_line, 1);
     stand(rt::Class::of<cultist2>(), grave1::totem_mirror_x + 54, cultist_line, -1);
-    core::music_stop(15, 2);
     finish();
 }
 
@@ -77,6 +78,16 @@ void grave1_totem_guard::touch_necromancer(necromancer& n)
 }
 
 // ---- The arena
+
+// At the end the view's right bound moves on to the far door's, with the full glide, and the music turns.
+grave1_totem_arena::grave1_totem_arena()
+{
+    ending = {.view = ViewTo::door_view,
+              .view_door = "grave1_door4_1",
+              .view_only = right,
+              .glide = Glide::full,
+              .music = {msc_transition_open3, 2, 150, 0.5}};
+}
 
 void grave1_totem_arena::on_create()
 {
@@ -201,12 +212,8 @@ void grave1_totem_arena::on_wave(int n)
         then(open_up, 60);
         break;
     case open_up: {
-        core::music_stop(0, 2);
-        core::music_play(150, 0.5, msc_transition_open3);
         if (auto* w = found<wall_moving>(288, 16)) wall_moving_set(w, w->x - 48, w->y, 0.5, 0, 0.1, 0);
-        if (exit_door* d = grave1::door("grave1_door4_1")) g::view_r = d->camera_view_r;
-        glide_full();
-        finish();
+        end();
         break;
     }
     }

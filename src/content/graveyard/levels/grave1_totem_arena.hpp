@@ -11,6 +11,7 @@ struct grave1_totem_arena : level_event {
     bool started = false; // the opening has run
     int row = 0;          // the floor row of the next random spawn
 
+    grave1_totem_arena();
     void on_create() override;
     void on_touch(player& hero) override;
     void on_wave(int n) override;

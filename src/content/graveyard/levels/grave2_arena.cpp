@@ -31,11 +31,22 @@ const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"};
 constexpr double west_gate_x = 736;
 } // namespace
 
+// At the end both gates open and the view takes in the chapel, the nave and the crypt below, with the full glide.
+grave2_nave_arena::grave2_nave_arena()
+{
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.bot = world::whole, .l = grave2::chapel_l, .r = grave2::nave_r},
+              .glide = Glide::full,
+              .open_r = BarrierAt::gate(384),
+              .music = {msc_explore_dungeon3, 1, 120, 2}};
+}
+
 void grave2_nave_arena::on_create()
 {
     level_event::on_create();
     x_left = x - 240;
     x_right = x + 384;
+    ending.open_l = BarrierAt::gate(west_gate_x - x);
 }
 
 int grave2_nave_arena::side() const
@@ -151,15 +162,7 @@ void grave2_nave_arena::on_wave(int n)
         // Levers, chests and wards in the arena hold it shut as long as any monster does.
         if (!wait_until(in_bounds(rt::Class::of<breakable>()) == 0, 120)) return;
         if (auto* a = rt::first<monster_activator>()) a->follow = true;
-        g::view_l = grave2::chapel_l;
-        g::view_r = grave2::nave_r;
-        g::view_bot = rt::world().room_height();
-        if (auto* gt = found<gate>(384)) gt->open();
-        if (auto* gt = found<gate>(west_gate_x - x)) gt->open();
-        glide_full();
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_explore_dungeon3);
-        finish();
+        end();
         break;
     }
 }

@@ -127,6 +127,13 @@ void grave2_stair_fiend::on_trigger(player&)
     finish();
 }
 
+// At the end the gate opens and the view reaches the stair's end, with the full glide.
+grave2_stair_ram::grave2_stair_ram()
+{
+    ending = {
+        .view = ViewTo::bounds, .bounds = {.r = grave2::stair_r}, .glide = Glide::full, .open_r = BarrierAt::gate(16)};
+}
+
 void grave2_stair_ram::setup(rt::ClassSetup& c) { c.collides<&grave2_stair_ram::touch_marker>(); }
 
 // The stair's own fiend drops in by the flaming marker, so that kind arms the ram as the plain one does.
@@ -149,12 +156,9 @@ void grave2_stair_ram::on_wave(int n)
         break;
     case way_on:
         if (!wait_until(!rt::exists<::ram>(), 5)) return;
-        g::view_r = grave2::stair_r;
         if (auto* z = static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first()))
-            z->view_r = grave2::stair_r;
-        if (auto* gt = found<gate>(16)) gt->open();
-        glide_full();
-        finish();
+            z->view_r = ending.bounds.r;
+        end();
         break;
     }
 }

@@ -19,6 +19,7 @@ struct grave2_nave_arena : level_event {
     };
     double x_left = 0, x_right = 0;
 
+    grave2_nave_arena();
     void on_create() override;
     void on_trigger(player& hero) override { then(shut, 5); }
     void on_wave(int n) override;

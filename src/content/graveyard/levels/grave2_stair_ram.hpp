@@ -8,6 +8,7 @@ struct monster_appear;
 
 struct grave2_stair_ram : level_event {
     enum Wave { ram = 0, way_on = 1 };
+    grave2_stair_ram();
     static void setup(rt::ClassSetup& c);
     bool ready() const override { return false; } // the fiend's marker arms it, not the hero
     void touch_marker(monster_appear& m);

@@ -7,6 +7,7 @@
 struct grave35_boneguards : level_event {
     enum Wave { release = 1, quicken = 2, cleared = 3, open_up = 4, hand_over = 5 };
     /// Only a hero who stands on the gallery's head, not one still climbing below it.
+    grave35_boneguards();
     bool ready() const override;
     void on_trigger(player& hero) override;
     void on_wave(int n) override;

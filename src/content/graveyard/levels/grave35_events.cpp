@@ -29,6 +29,15 @@ const rt::Music msc_explore_dungeon3{"msc_explore_dungeon3"}, msc_transition_ope
 
 // ---- The vault
 
+// At the end the view opens up the well to its top, with the full glide, and the crypt's music comes back.
+grave35_vault::grave35_vault()
+{
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.top = 80, .r = area::well.r},
+              .glide = Glide::full,
+              .music = {msc_explore_dungeon3, 0.25, 30, 0.5}};
+}
+
 void grave35_vault::on_user(int n)
 {
     if (n == start_arena_op) start_arena();
@@ -125,13 +134,9 @@ void grave35_vault::on_wave(int n)
         shift_wall(wall.get(), -48, 0.5);
         shift_wall(wall_found_at(*this, foot_wall_l, foot_walls_y), -48, 0.5);
         shift_wall(wall_found_at(*this, foot_wall_r, foot_walls_y), -48, 0.5);
-        change_music(msc_explore_dungeon3, 0.25, 30, 0.5);
-        g::view_r = area::well.r;
-        g::view_top = 80;
         rt::world().each(rt::Class::find("grave35_camera_change2"),
                          [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = area::gallery.r; });
-        glide_full();
-        finish();
+        end();
         break;
     }
 }
@@ -144,13 +149,26 @@ bool grave35_boneguards::ready() const
     return hero && hero->box().bottom <= box().bottom;
 }
 
+// The view's bottom comes up at once onto the gallery's head and the fight's music starts; a second later the
+// heaps wake. At the end the view takes in the well and all below it at once, and the event leaves the zone across
+// the gallery's head made for the bounds it opened to.
+grave35_boneguards::grave35_boneguards()
+{
+    opening = {.bound_bot = 224,
+               .glide = Glide::none,
+               .music = {msc_action_general2, 0.5, 60, 0.5},
+               .first_wave = release,
+               .first_delay = 60};
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.bot = world::whole, .l = area::well.l, .r = world::whole},
+              .glide = Glide::none,
+              .finish = false};
+}
+
 void grave35_boneguards::on_trigger(player&)
 {
     hold.take(Hold::timer_only, *this);
-    g::view_bot = 224;
     shift_wall(wall_found_at(*this, x, y + 160), -112, 1);
-    change_music(msc_action_general2, 0.5, 60, 0.5);
-    then(release, 60);
 }
 
 void grave35_boneguards::on_wave(int n)
@@ -182,9 +200,7 @@ void grave35_boneguards::on_wave(int n)
         then(hand_over, 30);
         break;
     case hand_over:
-        g::view_l = area::well.l;
-        g::view_r = rt::world().room_width();
-        g::view_bot = rt::world().room_height();
+        end();
         // The zone's own width six times over, across the gallery's head.
         rt::Class::find("grave35_camera_change5").create(x + 16, y + 18, layer(), [](rt::Instance& z) {
             z.xscale = 6;

@@ -23,6 +23,7 @@ struct grave35_vault : level_event {
     int side = 1;         // where the first vampire came out: x - 96 * side
     rt::Ref<wall_moving> wall;
 
+    grave35_vault();
     bool ready() const override { return false; } // its lever starts it
     void on_user(int n) override;
     /// Shuts the vault and starts the fight, once.

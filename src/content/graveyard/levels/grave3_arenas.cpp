@@ -57,6 +57,14 @@ int in_bounds(rt::Class c) { return objects_in_area(c, g::view_l, g::view_top, g
 
 // ---- The two-floor hall
 
+// At the end the wall below slides aside, the gallery's zones go and the view's bottom drops to the lower floor
+// for good, with no glide.
+grave3_two_floor_hall::grave3_two_floor_hall()
+{
+    ending = {
+        .view = ViewTo::bounds, .bounds = {.bot = 1152}, .glide = Glide::none, .music = {msc_explore_open3, 1, 120, 2}};
+}
+
 void grave3_two_floor_hall::on_create()
 {
     level_event::on_create();
@@ -137,14 +145,11 @@ void grave3_two_floor_hall::on_wave(int n)
     case open_up: {
         if (!wait_until(none_on_screen<monster>())) return;
         slide(*this, -192, 208, -64, 0, 0.5);
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_explore_open3);
         std::vector<rt::Ref<>> gallery;
         rt::each<grave3_camera_change6>([&](grave3_camera_change6& z) { gallery.emplace_back(&z); });
         for (auto& z : gallery) z.destroy();
-        g::view_bot = 1152;
-        if (auto* drop = rt::first<grave3_camera_change1>()) drop->height_limit = 1152;
-        finish();
+        if (auto* drop = rt::first<grave3_camera_change1>()) drop->height_limit = ending.bounds.bot;
+        end();
         break;
     }
     }
@@ -216,11 +221,10 @@ void grave3_hilltop_arena::on_wave(int n)
         break;
     case coffins: {
         door_op("grave3_door8_2", exit_door::close_op);
-        const double line = bottom - 16;
-        summon(rt::Class::of<zombie_coffin2_appear>(), x + 304 * s, line, 90, -s);
-        summon(rt::Class::of<zombie_coffin2_appear>(), x - 304 * s, line, 330, s);
-        summon(rt::Class::of<putrid_coffin_appear>(), x + 150 * s, line, 390, right);
-        summon(rt::Class::of<putrid_coffin_appear>(), x - 150 * s, line, 450, right);
+        summon<zombie_coffin2_appear>(x + 304 * s, bottom, 90, -s);
+        summon<zombie_coffin2_appear>(x - 304 * s, bottom, 330, s);
+        summon<putrid_coffin_appear>(x + 150 * s, bottom, 390, right);
+        summon<putrid_coffin_appear>(x - 150 * s, bottom, 450, right);
         then(zombies_come, 550);
         break;
     }
@@ -234,7 +238,7 @@ void grave3_hilltop_arena::on_wave(int n)
             return;
         }
         const int c = ahead != 0 ? ahead : rt::choose({-1, 1});
-        rt::Instance* coffin = summon(rt::Class::of<zombie_coffin1_appear>(), hx + 120 * c, bottom - 15, 5, -c);
+        rt::Instance* coffin = summon<zombie_coffin1_appear>(hx + 120 * c, bottom, 5, -c);
         zombies -= 1;
         const int wait = 60 + 60 * standing_breakables();
         then(zombies_come, wait);
@@ -291,7 +295,7 @@ void grave3_hilltop_arena::on_wave(int n)
             const bool far = hero_right ? w == west : w == east;
             w->timers[0] = far ? 10 : 450;
         }
-        summon(rt::Class::of<lich_appear1>(), x, bottom - 35, 360, right);
+        summon<lich_appear1>(x, above(1), 360, right);
         then(outer_statues, 600);
         break;
     }
@@ -306,8 +310,8 @@ void grave3_hilltop_arena::on_wave(int n)
                 rt::create<trigger_elite_stone>(w->x, w->y, monster_layer);
                 w->timers[0] = o.delay;
             }
-        summon(rt::Class::of<lich_appear1>(), x + 240, bottom - 35, 480, left);
-        summon(rt::Class::of<lich_appear1>(), x - 240, bottom - 35, 600, right);
+        summon<lich_appear1>(x + 240, above(1), 480, left);
+        summon<lich_appear1>(x - 240, above(1), 600, right);
         then(wave_gate, 900);
         break;
     }

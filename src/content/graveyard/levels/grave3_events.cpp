@@ -15,7 +15,6 @@
 #include "content/graveyard/monsters/vampire.hpp"
 #include "content/mansion/monsters/specimen.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "monsters/acid/acid_spitter.hpp"
 #include "monsters/beast/ram.hpp"
 #include "monsters/crawler/spider1.hpp"
@@ -84,18 +83,20 @@ void grave3_ghost_pair::on_trigger(player& hero)
 
 // ---- The ossuary hall
 
+// The view's top comes down at once onto the hall and the fight's music starts.
+grave3_ossuary::grave3_ossuary()
+{
+    opening = {.bound_top = 320,
+               .glide = Glide::none,
+               .music = {msc_action_general8, 0.25, 30, 1},
+               .first_wave = ghost_stream,
+               .first_delay = 150};
+}
+
 void grave3_ossuary::on_create()
 {
     level_event::on_create();
     x_center = x + 64;
-}
-
-void grave3_ossuary::on_trigger(player&)
-{
-    g::view_top = 320;
-    then(ghost_stream, 150);
-    core::music_stop(0, 0.25);
-    core::music_play(30, 1, msc_action_general8);
 }
 
 void grave3_ossuary::on_wave(int n)
@@ -128,8 +129,8 @@ void grave3_ossuary::on_wave(int n)
         // On the hall's tiers: a spitter never falls, so it comes out on the floor under its spot.
         summon<acid_spitter_appear0>(x_center + 92, floor_under(x_center + 92, above(4)), 15);
         summon<acid_spitter_appear0>(x_center - 92, floor_under(x_center - 92, above(4)), 45);
-        summon(lich, x_center + 160, bottom - 99, 120);
-        summon(lich, x_center - 160, bottom - 99, 150);
+        summon_on(lich, x_center + 160, above(5), 120);
+        summon_on(lich, x_center - 160, above(5), 150);
         then(specimens, 250);
         then(second_ghosts, 400);
         break;
@@ -272,23 +273,15 @@ bool grave3_mutant_cell::ready() const
     return hero && hero->x < x;
 }
 
-void grave3_mutant_cell::start()
+void grave3_mutant_cell::on_create()
 {
-    slide(*this, 16, 0, 0, 48, 2);
-    view_temp = g::view_r;
-    g::view_r = x + 32;
-    glide();
+    grave3_elite_fight::on_create();
+    opening.bound_r = x + 32;
 }
 
 void grave3_mutant_cell::spawn_elite() { elite_fire(*this, summon<mutant_appear0>(x - 160, floor(), 5, right)); }
 
-void grave3_mutant_cell::finish_fight()
-{
-    slide(*this, 16, 0, 0, -48, 0.5);
-    g::view_r = view_temp;
-    glide();
-    wake_chest(*this, -96);
-}
+void grave3_mutant_cell::finish_fight() { wake_chest(*this, -96); }
 
 bool grave3_necromancer_cell::ready() const
 {

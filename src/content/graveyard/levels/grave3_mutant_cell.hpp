@@ -5,9 +5,15 @@
 #include "content/graveyard/levels/grave3_elite_fight.hpp"
 
 struct grave3_mutant_cell : grave3_elite_fight {
-    double view_temp = 0;
+    // The wall slides down fast and back up slowly; the view's right bound closes on the cell's wall and comes
+    // back.
+    grave3_mutant_cell()
+    {
+        opening = {.shut_r = BarrierAt::shutter(16, 0, 48, 2, 0.5)};
+        ending = {.view = ViewTo::restore};
+    }
+    void on_create() override;
     bool ready() const override;
-    void start() override;
     void spawn_elite() override;
     void finish_fight() override;
 };

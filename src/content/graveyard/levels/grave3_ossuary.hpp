@@ -9,7 +9,7 @@ struct grave3_ossuary : level_event {
     double x_center = 0;
     int ghosts = 4, stage = 1;
 
+    grave3_ossuary();
     void on_create() override;
-    void on_trigger(player& hero) override;
     void on_wave(int n) override;
 };

@@ -18,6 +18,7 @@ struct grave3_two_floor_hall : level_event {
     int cultists = 12, fiends = 2;
     bool opened = false;
 
+    grave3_two_floor_hall();
     void on_create() override;
     void on_touch(player& hero) override;
     void on_wave(int n) override;

@@ -9,7 +9,7 @@ struct grave4_cult_hall : level_event {
     double x_center = 0, monster_y1 = 0, monster_y2 = 0, monster_y3 = 0;
     double monster_x1 = 70, monster_x2 = 200; // how far off the middle a spawn may stand: the upper rows, the floor
     int wave_number = 0, wave_spawn = 0;
+    grave4_cult_hall();
     void on_create() override;
-    void on_trigger(player& hero) override;
     void on_wave(int n) override;
 };

@@ -7,6 +7,7 @@
 struct grave4_necromancer_spirits : level_event {
     enum Wave { necromancer_rises = 0, spirits = 1, settle = 2, open_up = 3 };
     int ghosts_max = 8, ghosts = 8;
+    grave4_necromancer_spirits();
     void on_create() override;
     void on_trigger(player& hero) override;
     void on_wave(int n) override;

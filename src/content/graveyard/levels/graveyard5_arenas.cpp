@@ -12,7 +12,6 @@
 #include "content/graveyard/levels/grave4_wall_cultists.hpp"
 #include "content/graveyard/monsters/arisen.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/cultist/cultist2.hpp"
 #include "monsters/cultist/cultist4.hpp"
@@ -24,8 +23,6 @@
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "world/exit_door.hpp"
-#include "world/gates.hpp"
-#include "world/level_camera.hpp"
 #include "world/moving_pieces.hpp"
 #include "world/props.hpp"
 #include "world/trigger_box.hpp"
@@ -48,11 +45,6 @@ const rt::Music msc_action_general1{"msc_action_general1"}, msc_action_general2{
     msc_transition_open3{"msc_transition_open3"}, msc_explore_open3{"msc_explore_open3"};
 
 rt::Class kind(const char* name) { return rt::Class::find(name); }
-
-void slow_glide()
-{
-    if (auto* c = rt::first<level_camera>()) c->camera_speed_x = c->camera_speed_x_max;
-}
 
 /// The moving wall that `self`'s own box would overlap standing at (x, y), sent `dx`, `dy` away.
 void slide_wall(rt::Instance& self, double x, double y, double dx, double dy, double speed)
@@ -97,6 +89,22 @@ void grave4_wall_cultists::on_wave(int)
 
 // ---- The necromancer and his ghosts
 
+// The view closes on his crypt with the full glide and the fight's music starts; at the end both walls rise and
+// the view opens over the crypts beyond, with the full glide again.
+grave4_necromancer_spirits::grave4_necromancer_spirits()
+{
+    opening = {.bound_l = 2416,
+               .bound_top = 1888,
+               .glide = Glide::full,
+               .music = {msc_action_general2, 0.25, 30, 1},
+               .first_wave = necromancer_rises,
+               .first_delay = 120};
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.top = 1840, .l = 1888, .r = 3232},
+              .glide = Glide::full,
+              .music = {msc_transition_open3, 1, 120, 2}};
+}
+
 void grave4_necromancer_spirits::on_create()
 {
     level_event::on_create();
@@ -106,14 +114,8 @@ void grave4_necromancer_spirits::on_create()
 
 void grave4_necromancer_spirits::on_trigger(player&)
 {
-    g::view_l = 2416;
-    g::view_top = 1888;
-    slow_glide();
-    then(necromancer_rises, 120);
     then(spirits, 300);
     slide_wall(*this, x - 128, y, 0, 48, 1);
-    core::music_stop(0, 0.25);
-    core::music_play(30, 1, msc_action_general2);
 }
 
 bool grave4_necromancer_spirits::necromancer_bled() const
@@ -193,12 +195,8 @@ void grave4_necromancer_spirits::on_wave(int n)
         slide_wall(*this, x - 128, y, 0, -48, 0.25);
         slide_wall(*this, x + 240, y, 0, -48, 0.25);
         rt::world().each(kind("grave4_camera_change1"),
-                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = 3232; });
-        g::view_r = 3232, g::view_l = 1888, g::view_top = 1840;
-        slow_glide();
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_transition_open3);
-        finish();
+                         [this](rt::Instance& z) { static_cast<camera_change&>(z).view_r = ending.bounds.r; });
+        end();
         break;
     }
     }
@@ -409,12 +407,20 @@ void grave4_cult_hall::on_create()
     wave_number = wave_spawn = 0;
 }
 
-void grave4_cult_hall::on_trigger(player&)
+// The view's left bound closes on the hall at once and the fight's music starts; at the end the gate opens and
+// the right bound moves on to the crypt beyond, at once.
+grave4_cult_hall::grave4_cult_hall()
 {
-    then(stream, 60);
-    core::music_stop(0, 0.25);
-    core::music_play(30, 1, msc_action_general2);
-    g::view_l = 4208;
+    opening = {.bound_l = 4208,
+               .glide = Glide::none,
+               .music = {msc_action_general2, 0.25, 30, 1},
+               .first_wave = stream,
+               .first_delay = 60};
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.r = 4864},
+              .glide = Glide::none,
+              .open_r = BarrierAt::gate(16),
+              .music = {msc_transition_open3, 1, 120, 2}};
 }
 
 void grave4_cult_hall::on_wave(int n)
@@ -473,13 +479,10 @@ void grave4_cult_hall::on_wave(int n)
         then(open_up, 120);
         break;
     case open_up:
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_transition_open3);
-        g::view_r = 4864;
         for (const char* name : {"grave4_door11_2", "grave4_door12_2"})
-            rt::world().each(kind(name), [](rt::Instance& d) { static_cast<exit_door&>(d).camera_view_r = 4864; });
-        if (auto* gt = found<gate>(16, 0)) gt->on_user(gate::open_op);
-        finish();
+            rt::world().each(kind(name),
+                             [this](rt::Instance& d) { static_cast<exit_door&>(d).camera_view_r = ending.bounds.r; });
+        end();
         break;
     }
 }

@@ -131,14 +131,22 @@ void grave5_knights_pit::on_create()
     x_center = std::round((b.left + b.right) / 2.0);
 }
 
+// The fight's music starts as the knights wake one by one; at the end the walls slide aside and the view's bottom
+// comes back up to the upper halls', at once.
+grave5_knights_pit::grave5_knights_pit()
+{
+    opening = {.music = {msc_action_general4, 0.5, 60, 0.5}, .first_wave = knights, .first_delay = 600};
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.bot = area::upper.bot},
+              .glide = Glide::none,
+              .music = {msc_explore_dungeon3, 1, 120, 2}};
+}
+
 void grave5_knights_pit::on_trigger(player&)
 {
-    core::music_stop(0, 0.5);
-    core::music_play(60, 0.5, msc_action_general4);
     int i = 0;
     for (auto& r : all(rt::Class::of<death_knight_inactive>()))
         if (rt::Instance* k = r.get()) k->timers[bone_appear::waking] = 90 + 360 * i++;
-    then(knights, 600);
 }
 
 void grave5_knights_pit::on_wave(int n)
@@ -153,10 +161,7 @@ void grave5_knights_pit::on_wave(int n)
             wall_moving_set(w, w->x - 64, w->y, 0.5, 0);
         if (rt::Instance* w = rt::collision_point<wall_moving>(x_center + 32, y + 16))
             wall_moving_set(w, w->x + 64, w->y, 0.5, 0);
-        core::music_stop(0, 1);
-        core::music_play(120, 2, msc_explore_dungeon3);
-        g::view_bot = area::upper.bot;
-        finish();
+        end();
         break;
     }
 }

@@ -122,6 +122,9 @@ private:
     void next_head();
     void watch_pool();
     void open_final();
+    /// Whether a pattern's next attack comes: never in the final phase, nor outside the three heads' phase once
+    /// three eyes or fewer are left, when the remnant's attacks take over.
+    bool pattern_goes_on();
     void run_pattern2();
     void run_pattern3();
     void run_remnant();

@@ -315,13 +315,19 @@ void kraken_control::make_tentacle(double at_x, int delay, bool homing)
     t->timers[kraken_tentacle::rise] = delay;
 }
 
-void kraken_control::run_pattern2()
+bool kraken_control::pattern_goes_on()
 {
-    if (phase == final_phase) return;
+    if (phase == final_phase) return false;
     if (phase != three_heads && rt::count<kraken_eye>() <= 3) {
         timers[remnant] = 10;
-        return;
+        return false;
     }
+    return true;
+}
+
+void kraken_control::run_pattern2()
+{
+    if (!pattern_goes_on()) return;
     const bool right = hero_right();
     switch (attack) {
     case 0: {
@@ -388,11 +394,7 @@ void kraken_control::run_pattern2()
 
 void kraken_control::run_pattern3()
 {
-    if (phase == final_phase) return;
-    if (phase != three_heads && rt::count<kraken_eye>() <= 3) {
-        timers[remnant] = 10;
-        return;
-    }
+    if (!pattern_goes_on()) return;
     const bool right = hero_right();
     switch (attack) {
     case 0: {
