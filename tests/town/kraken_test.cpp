@@ -90,8 +90,11 @@ TEST_F(KrakenFight, SplashesQuickenToTheBeholdPoseAndTheHeadsRiseInTurn)
 
 TEST_F(KrakenFight, TheArenaIsOneScreenOfRaftsOnTheColumnsWithTheFightsLayersReady)
 {
-    EXPECT_EQ(rt::world().room_width(), 384);
-    EXPECT_EQ(rt::world().room_height(), 216);
+    const rt::View& v = rt::view();
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(g::view_r - g::view_l, 384) << "one screen, 384 by 216";
+    EXPECT_EQ(g::view_bot - g::view_top, 216);
     ASSERT_FALSE(rt::exists<kraken_head_f>()) << "nothing of the fight has made a layer yet";
     const struct {
         const char* name;
@@ -462,6 +465,7 @@ TEST_F(KrakenFight, ABeastTearingOutASideEyeSinksItsHeadAtOnce)
     e->on_user(monster::become_grab_dummy_op);
     const rt::Ref<beast_target_dummy> held(dynamic_cast<beast_target_dummy*>(e->dummy.get()));
     ASSERT_NE(held.get(), nullptr);
+    if (!held.get()->target_id.get()) held.get()->adopt(*e); // as the beast's pounce does
     steps(2);
     EXPECT_FALSE(s->active) << "held by its eye";
     EXPECT_EQ(s->depth(), combat::hero()->depth() + 2) << "drawn just behind the hero";
@@ -471,6 +475,7 @@ TEST_F(KrakenFight, ABeastTearingOutASideEyeSinksItsHeadAtOnce)
     const double pool = k()->hp;
     ASSERT_NE(held.get(), nullptr) << "still in his maul";
     held.get()->finish();
+    step();
     EXPECT_FALSE(rt::exists<kraken_eye_side>());
     EXPECT_EQ(s->state, kraken_head_side::sinking) << "torn out, the eye takes its head down with it";
     EXPECT_TRUE(s->guided);

@@ -3,7 +3,7 @@ rafts over dark floodwater; the far side is roofs and a church spire half under 
 rise out of the far water behind the rafts, its side heads and the big head out of the near water in front.
 
 Pinned by the fight (keep them when moving anything):
-- the room 384 x 216, its view the whole of it;
+- the view 384 x 216 (0-384 x 0-216); the room is a whole number of tiles, 224 high, its last row under the view;
 - the near water first among the room's waters (the fight's splashes, tentacles and side heads use the first),
   its surface at 184; the far water under the front heads, its surface at 120, the heads' faces at y 80;
 - eleven 32-px rafts at x 16 + 32k, their tops at 160, walled at 16 and 368;
@@ -13,7 +13,7 @@ Pinned by the fight (keep them when moving anything):
 """
 from mkroom import Room
 
-W, H = 384, 216
+W, H = 384, 224  # the view is the top 216 rows
 RAFTS = 160       # the rafts' tops
 NEAR = 184        # the near water's surface
 FAR = 120         # the far water's surface
@@ -23,7 +23,7 @@ room.fill(0, 0, 16, H)
 room.fill(W - 16, 0, 16, H)
 room.backdrop('spr_kraken_backdrop', 990, parallax=(0, 0), repeat=(False, False))
 
-whole = room.area("waterway", 0, 0, W, H)
+whole = room.area("waterway", 0, 0, W, 216)
 room.bounds(whole)
 room.keep_layers('Kraken_Head_BG1', 'Kraken_Head_BG2', 'Kraken_Head_Side', 'Tentacles', 'Eyes', 'Kraken_Eye_Side')
 
