@@ -2,6 +2,7 @@
 // its thresholds, the reinforcement, the side heads, the tentacles and the rafts, the final phase's refill and
 // the big head's eyes, and the kill that ends in the victory room.
 #include "combat/boss_bar.hpp"
+#include "combat/hero_link.hpp"
 #include "combat/hero_poses.hpp"
 #include "content/town/kraken/kraken.hpp"
 #include "core/globals.hpp"
@@ -85,6 +86,31 @@ TEST_F(KrakenFight, SplashesQuickenToTheBeholdPoseAndTheHeadsRiseInTurn)
     EXPECT_LT(k()->head(4)->xscale, 0) << "head 4 faces left";
     EXPECT_TRUE(k()->started) << "the bar opens with the third head";
     EXPECT_TRUE(k()->timers[kraken_control::pattern2].running());
+}
+
+TEST_F(KrakenFight, TheArenaIsOneScreenOfRaftsOnTheColumnsWithTheFightsLayersReady)
+{
+    const rt::View& v = rt::view();
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(g::view_r - g::view_l, 384) << "one screen, 384 by 216";
+    EXPECT_EQ(g::view_bot - g::view_top, 216);
+    ASSERT_FALSE(rt::exists<kraken_head_f>()) << "nothing of the fight has made a layer yet";
+    const struct {
+        const char* name;
+        double depth;
+    } layers[] = {{"Kraken_Head_BG1", 470}, {"Kraken_Head_BG2", 460},  {"Eyes", 455},
+                  {"Tentacles", 190},       {"Kraken_Head_Side", 180}, {"Kraken_Eye_Side", 175}};
+    for (const auto& l : layers) {
+        const rt::Layer found = rt::find_layer(l.name);
+        ASSERT_TRUE(found) << l.name << " comes with the room";
+        EXPECT_EQ(rt::layer_depth(found), l.depth) << l.name;
+    }
+    std::set<double> rafts_at;
+    rt::each<kraken_platform1>([&](const kraken_platform1& p) { rafts_at.insert(p.x); });
+    std::set<double> columns;
+    for (int k = 0; k < 11; ++k) columns.insert(16 + 32 * k);
+    EXPECT_EQ(rafts_at, columns);
 }
 
 TEST_F(KrakenFight, TheRoomStopsTheRunClockOnlyUntilTheThirdHead)
@@ -277,16 +303,21 @@ TEST_F(KrakenFight, ATentacleStrikesTheHerosColumnAndSinksTheRaftForAWhile)
     t->timers[kraken_tentacle::rise] = 1;
     const rt::Ref<kraken_tentacle> tentacle(t); // freed once it has sunk
     double struck_x = -1;
+    int last_image_for = 0;
     kraken_platform1* raft = nullptr;
     until(
         [&] {
-            if (const kraken_tentacle* now = tentacle.get()) struck_x = now->x;
+            if (const kraken_tentacle* now = tentacle.get()) {
+                struck_x = now->x;
+                if (now->attacking && now->image == now->frame_count() - 1) ++last_image_for;
+            }
             return !tentacle.get();
         },
         800);
     ASSERT_GE(struck_x, 0);
     EXPECT_EQ(std::fmod(struck_x - 16, 32), 0) << "on a 32-px column";
     EXPECT_EQ(struck_x, 112) << "the hero's";
+    EXPECT_EQ(last_image_for, 4) << "the blow lands 4 steps after its last image comes";
     rt::each<kraken_platform1>([&](kraken_platform1& p) {
         if (p.y > p.ystart) raft = &p;
     });
@@ -392,6 +423,10 @@ TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtIts
     EXPECT_EQ(beamer->state, kraken_head_side::pain);
     EXPECT_EQ(beamer->down_cd, down - 20);
     EXPECT_EQ(k()->hp, pool - 4) << "each point on it costs the pool two";
+    steps(9);
+    EXPECT_TRUE(e->hit) << "its hit state lasts 10 steps, not a plain monster's 4";
+    steps(2);
+    EXPECT_FALSE(e->hit);
     beamer->destroy();
 
     put_hero(260, rafts);
@@ -399,9 +434,53 @@ TEST_F(KrakenFight, ASideHeadBitesAHeroInFrontBeamsWhenLeftAloneAndFlinchesAtIts
     until([&] { return biter->state == kraken_head_side::bite; }, 100);
     EXPECT_EQ(biter->state, kraken_head_side::bite) << "a grounded hero 70 px in front is bitten";
     const double from = biter->x;
+    until([&] { return biter->hitbox.get() != nullptr; }, 100);
+    int jaws_shut = 0;
+    while (const rt::Instance* hb = biter->hitbox.get()) {
+        const rt::Box b = hb->box(); // facing left: 48 x 64 px ahead of the snout, from 48 px above the origin
+        EXPECT_EQ(b.right, biter->x - 16);
+        EXPECT_EQ(b.left, biter->x - 64);
+        EXPECT_EQ(b.top, biter->y - 48);
+        EXPECT_EQ(b.bottom, biter->y + 16);
+        ++jaws_shut;
+        step();
+    }
+    EXPECT_EQ(jaws_shut, 15) << "the box lasts the lunge and goes on its last step";
     until([&] { return biter->state != kraken_head_side::bite; }, 300);
-    EXPECT_LT(biter->x, from - 60) << "the lunge carries it forward";
+    EXPECT_EQ(biter->x, from - 15 * 8) << "fifteen lunge steps of 8 px";
     biter->destroy();
+}
+
+TEST_F(KrakenFight, ABeastTearingOutASideEyeSinksItsHeadAtOnce)
+{
+    open();
+    for (int t = 0; t < rt::timer_count; ++t) k()->timers[t].cancel();
+    auto* s = rt::create<kraken_head_side>(300, 180, rt::layer_or_create("Kraken_Head_Side", 180),
+                                           [](kraken_head_side& fresh) { fresh.xscale = -1; });
+    put_hero(350, rafts); // behind it
+    until([&] { return s->state == kraken_head_side::waiting; }, 600);
+    until([&] { return rt::exists<kraken_eye_side>(); }, 200);
+    auto* e = rt::first<kraken_eye_side>();
+    ASSERT_NE(e, nullptr);
+    e->on_user(monster::become_grab_dummy_op);
+    const rt::Ref<beast_target_dummy> held(dynamic_cast<beast_target_dummy*>(e->dummy.get()));
+    ASSERT_NE(held.get(), nullptr);
+    if (!held.get()->target_id.get()) held.get()->adopt(*e); // as the beast's pounce does
+    steps(2);
+    EXPECT_FALSE(s->active) << "held by its eye";
+    EXPECT_EQ(s->depth(), combat::hero()->depth() + 2) << "drawn just behind the hero";
+    const int frame = s->frame;
+    steps(20);
+    EXPECT_EQ(s->frame, frame);
+    const double pool = k()->hp;
+    ASSERT_NE(held.get(), nullptr) << "still in his maul";
+    held.get()->finish();
+    step();
+    EXPECT_FALSE(rt::exists<kraken_eye_side>());
+    EXPECT_EQ(s->state, kraken_head_side::sinking) << "torn out, the eye takes its head down with it";
+    EXPECT_TRUE(s->guided);
+    EXPECT_EQ(s->layer(), s->layer_start);
+    EXPECT_EQ(k()->hp, pool - 10) << "the eye's five hp cost the pool ten";
 }
 
 } // namespace

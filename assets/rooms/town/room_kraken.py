@@ -3,16 +3,17 @@ rafts over dark floodwater; the far side is roofs and a church spire half under 
 rise out of the far water behind the rafts, its side heads and the big head out of the near water in front.
 
 Pinned by the fight (keep them when moving anything):
-- the room 384 x 224, its view the top 216 rows (0-384 x 0-216);
+- the view 384 x 216 (0-384 x 0-216); the room is a whole number of tiles, 224 high, its last row under the view;
 - the near water first among the room's waters (the fight's splashes, tentacles and side heads use the first),
   its surface at 184; the far water under the front heads, its surface at 120, the heads' faces at y 80;
 - eleven 32-px rafts at x 16 + 32k, their tops at 160, walled at 16 and 368;
-- the fight's director at the middle of the view; the heads' layers ("Kraken_Head_BG1", "Kraken_Head_BG2",
-  "Kraken_Head_Side", "Tentacles", "Eyes" and "Kraken_Eye_Side") come at the depths the room kit gives them.
+- the fight's director at the middle of the view; the room holds the heads' six layers ("Kraken_Head_BG1",
+  "Kraken_Head_BG2", "Kraken_Head_Side", "Tentacles", "Eyes" and "Kraken_Eye_Side") at the depths the room kit
+  gives them, empty until the fight creates on them.
 """
 from mkroom import Room
 
-W, H = 384, 224   # the view is the top 216 rows
+W, H = 384, 224  # the view is the top 216 rows
 RAFTS = 160       # the rafts' tops
 NEAR = 184        # the near water's surface
 FAR = 120         # the far water's surface
@@ -24,6 +25,7 @@ room.backdrop('spr_kraken_backdrop', 990, parallax=(0, 0), repeat=(False, False)
 
 whole = room.area("waterway", 0, 0, W, 216)
 room.bounds(whole)
+room.keep_layers('Kraken_Head_BG1', 'Kraken_Head_BG2', 'Kraken_Head_Side', 'Tentacles', 'Eyes', 'Kraken_Eye_Side')
 
 room.place('water2', 0, NEAR, layer='Near_Water', scale=(W // 16, 1), name='kraken_near_water')
 room.place('water2', 0, FAR, layer='Eyes', scale=(W // 16, 1), name='kraken_far_water')

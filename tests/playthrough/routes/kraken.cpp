@@ -8,6 +8,7 @@
 #include "runtime/world.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace mission::routes {
 
@@ -33,6 +34,23 @@ const kraken_head_big* sucking()
                ? b
                : nullptr;
 }
+
+/// Where to go when the raft under the hero has gone under: the middle of the nearest raft still up (the water
+/// keeps setting him back on the sunk one, the last he stood on), or nothing while his own raft stands.
+std::optional<double> raft_to_reach(const player& h)
+{
+    const kraken_platform1* under = nullptr;
+    rt::each<kraken_platform1>([&](const kraken_platform1& r) {
+        if (h.x >= r.x && h.x < r.x + 32) under = &r;
+    });
+    if (!under || under->y <= under->ystart + 1) return std::nullopt;
+    std::optional<double> best;
+    rt::each<kraken_platform1>([&](const kraken_platform1& r) {
+        const double mid = r.x + 16;
+        if (r.y <= r.ystart + 1 && (!best || std::abs(mid - h.x) < std::abs(*best - h.x))) best = mid;
+    });
+    return best;
+}
 } // namespace
 
 Route kraken()
@@ -56,6 +74,13 @@ Route kraken()
                          p.step();
                          continue;
                      }
+                     if (const player* h = p.hero()) {
+                         if (const std::optional<double> raft = raft_to_reach(*h)) {
+                             p.hold_keys({static_cast<signed char>(*raft < h->x ? -1 : 1), true, false});
+                             p.step();
+                             continue;
+                         }
+                     }
                      p.hold_keys({});
                      if (kraken_eye_big* eye = big_eye()) {
                          // The big head's eyes stand beside its face over the rafts: each is fought as the boss
@@ -75,14 +100,21 @@ Route kraken()
                              "the big head's eye",
                              [&] {
                                  const kraken_eye_big* e = handle.get();
-                                 return !e || e->hp <= 0 || e->state == 4 || left() || sucking();
+                                 const player* h = p.hero();
+                                 return !e || e->hp <= 0 || e->state == 4 || left() || sucking() ||
+                                        (h && raft_to_reach(*h));
                              },
                              900);
                          p.options().foe = rt::Class::of<kraken_eye>();
                          continue;
                      }
                      p.wait_until(
-                         "the kraken", [&] { return left() || big_eye() || sucking(); }, end - p.steps_taken());
+                         "the kraken",
+                         [&] {
+                             const player* h = p.hero();
+                             return left() || big_eye() || sucking() || (h && raft_to_reach(*h));
+                         },
+                         end - p.steps_taken());
                  }
                  p.hold_keys({});
                  p.options().foe = {};

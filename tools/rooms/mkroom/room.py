@@ -84,6 +84,7 @@ class Room:
         self.themes = [self.theme]      # the room's theme, then those of its regions
         self.painter = np.zeros((self.rows, self.cols), np.int32)  # which of them paints each cell
         self.instances, self.sprites, self.backdrops = [], [], []
+        self.named_layers = set()  # layers the room's scripts create instances on, kept even while empty
         self.view = None
         self.start_area = None
         self.areas = {}
@@ -345,8 +346,15 @@ class Room:
                 return r * TILE
         return None
 
+    def keep_layers(self, *names):
+        """Gives the room these instance layers even while nothing stands on them: its fight creates on them."""
+        for name in names:
+            if not known_layer(name) or LAYERS[name][1] != 'instances':
+                fail(f'{name!r} is not a layer that holds instances')
+        self.named_layers.update(names)
+
     def layer_names(self):
-        names = {i.layer for i in self.instances} | {s['layer'] for s in self.sprites}
+        names = {i.layer for i in self.instances} | {s['layer'] for s in self.sprites} | self.named_layers
         if self.level:
             names |= set(LEVEL_LAYERS)
         return names

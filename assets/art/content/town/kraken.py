@@ -328,10 +328,12 @@ SW, SH, SO = 120, 128, (44, 56)
 
 
 def side(rise=1.0, jaw=0.0, lunge=0.0, glow=0.0, arch=0.0):
-    """Facing right. rise 0 under .. 1 up; jaw opens the snout; lunge stretches it forward."""
+    """Facing right. rise 0 under .. 1 up; jaw opens the snout; lunge stretches it forward, the full lunge
+    bringing the snout's tip 64 px ahead of the origin and its jaws 36 to 18 px above it, into the bite's box
+    (16 to 64 px ahead, 48 px above to 16 below)."""
     pic = Picture(SW, SH, SO)
     dy = (1 - rise) * 60
-    neck = [(-14 + k * 3, 56 + dy - k * 14 - arch * 4 * math.sin(k)) for k in range(5)]
+    neck = [(-14 + k * 3, 56 + dy - k * (14 + 3.5 * lunge) - arch * 4 * math.sin(k)) for k in range(5)]
     # A crest of spines down the back of the neck, webbed with skin.
     for k, (nx, ny) in enumerate(neck[1:], 1):
         pic.limb([(nx - 10, ny + 2), (nx - 16 - k, ny - 4)], [2.2, .5], 'kbm', dither=.3)
@@ -339,13 +341,13 @@ def side(rise=1.0, jaw=0.0, lunge=0.0, glow=0.0, arch=0.0):
     pic.limb([(x + 9, y) for x, y in neck[:4]], [4, 4, 3.5, 3], BELLY, edge=False, dither=.4)  # the pale throat
     for x, y in neck[:4]:
         pic.line((x + 6, y), (x + 12, y + 1), 'b')
-    hx, hy = -2 + 10 * lunge, -14 + dy - 4 * arch
+    hx, hy = -2 + 10 * lunge, -14 + dy - 4 * arch - 14 * lunge  # the lunge rears up over the rafts' edge
     pic.ball((hx, hy), 18, 13, SKIN, dither=.5)
     skin = oval(pic, (hx, hy), 18, 13) | (np.abs(pic.x - (-14 + 6)) < 14)
     # The snout, its upper and lower jaw.
-    up = [(hx + 8, hy - 8), (hx + 46 + 6 * lunge, hy - 4 - 8 * jaw), (hx + 44 + 6 * lunge, hy + 1 - 6 * jaw),
+    up = [(hx + 8, hy - 8), (hx + 46 + 10 * lunge, hy - 4 - 8 * jaw), (hx + 44 + 10 * lunge, hy + 1 - 6 * jaw),
           (hx + 8, hy + 2)]
-    lo = [(hx + 8, hy + 4), (hx + 40 + 6 * lunge, hy + 4 + 10 * jaw), (hx + 38 + 6 * lunge, hy + 9 + 10 * jaw),
+    lo = [(hx + 8, hy + 4), (hx + 40 + 10 * lunge, hy + 4 + 10 * jaw), (hx + 38 + 10 * lunge, hy + 9 + 10 * jaw),
           (hx + 6, hy + 10)]
     if jaw > .1:  # the gullet behind the teeth
         pic.cloth([up[0], up[2], lo[1], lo[0]], 'kr', folds=0)
@@ -358,16 +360,16 @@ def side(rise=1.0, jaw=0.0, lunge=0.0, glow=0.0, arch=0.0):
     # Teeth down both jaws, the long fangs at the front.
     for k in range(5):
         t = (k + .5) / 5
-        ux = hx + 12 + (34 + 6 * lunge) * t
+        ux = hx + 12 + (34 + 10 * lunge) * t
         uy = hy + 1 - 6 * jaw * t + (1 - t) * 1
         pic.limb([(ux, uy), (ux + .5, uy + 2 + 2 * jaw + (k == 4) * 2)], [1, .3], 'sW', edge=False)
-        lx = hx + 12 + (28 + 6 * lunge) * t
+        lx = hx + 12 + (28 + 10 * lunge) * t
         ly = hy + 4 + 10 * jaw * t
         pic.limb([(lx, ly), (lx + .5, ly - 1.5 - 2 * jaw)], [.9, .3], 'sW', edge=False)
     if jaw > .1 and glow > 0:
-        pic.ball((hx + 36 + 6 * lunge, hy + 2), 3 + 4 * glow, 2 + 3 * glow, 'BCW', edge=False)
+        pic.ball((hx + 36 + 10 * lunge, hy + 2), 3 + 4 * glow, 2 + 3 * glow, 'BCW', edge=False)
     # Nostrils, the wet light on the snout, and the little red eye under its ridge.
-    pic.dot(hx + 42 + 6 * lunge, hy - 5 - 8 * jaw, 'k')
+    pic.dot(hx + 42 + 10 * lunge, hy - 5 - 8 * jaw, 'k')
     glints(pic, [(hx + 22, hy - 8 - 3 * jaw), (hx + 6, hy - 11), (hx + 32, hy - 6 - 5 * jaw)])
     pic.limb([(hx + 4, hy - 10), (hx + 14, hy - 10)], [1.8, 1.2], 'kbM')
     pic.ball((hx + 10, hy - 7), 2.5, 2, 'rRY', edge=False)

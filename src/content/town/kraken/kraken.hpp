@@ -320,16 +320,31 @@ struct kraken_head_side : breakable {
     void take_damage() override {}
     double facing() const { return xscale < 0 ? -1 : 1; }
     void flinch();
+    /// Back to acting, drawn on its own layer again, once a beast's maul has let go of its eye.
+    void return_to_its_layer()
+    {
+        active = true;
+        set_layer(layer_start);
+    }
+
+private:
+    /// A `cultist1` it touches dies, in any state.
+    void eat_cultists();
 };
 
+/// The eye on the back of a side head: each point it loses costs the pool two, and when it dies or a beast tears it
+/// out the head sinks at once.
 struct kraken_eye_side : monster {
     int counter = 0;
     double parent_hp = 5;
+    bool beast_target = false; // a beast hero has held it
     rt::Ref<kraken_head_side> parent;
     kraken_eye_side();
     void on_create() override;
     void on_step() override;
     void take_damage() override;
+    void end_hit_flash() override;
+    void on_user(int n) override;
     void on_destroy() override;
 };
 

@@ -16,6 +16,7 @@
 #include "effects/particles/level_types.hpp"
 #include "effects/screenflash.hpp"
 #include "effects/sparkle.hpp"
+#include "monsters/cultist/cultist1.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/numbers.hpp"
@@ -44,6 +45,9 @@ const rt::Sound snd_kraken_suck{"snd_kraken_suck"};
 const rt::Sound snd_enemy_inhale_1{"snd_enemy_inhale_1"};
 const rt::Sound snd_imp_attack{"snd_imp_attack"};
 const rt::Sound snd_water_steer2{"snd_water_steer1"};
+const rt::Sound snd_enemy_inhale_2{"snd_enemy_inhale_2"};
+const rt::Sound snd_bark_medium{"snd_bark_medium"};
+const rt::Sound snd_monster_scream_1{"snd_monster_scream_1"};
 
 kraken_control* director() { return rt::first<kraken_control>(); }
 } // namespace
@@ -419,7 +423,11 @@ void kraken_head_side::on_create()
     emitter = rt::particle_emitter_create(g::se_system1);
 }
 
-void kraken_head_side::on_clean_up() { rt::particle_emitter_destroy(emitter); }
+void kraken_head_side::on_clean_up()
+{
+    if (rt::Instance* hb = hitbox.get()) hb->destroy();
+    rt::particle_emitter_destroy(emitter);
+}
 
 void kraken_head_side::on_timer(int n)
 {
@@ -449,10 +457,21 @@ void kraken_head_side::flinch()
     frame = 0;
     down_cd -= down_cd_lessen;
     pain_speed = 3;
+    rt::play_sound(snd_monster_scream_1, {.priority = 20});
+}
+
+void kraken_head_side::eat_cultists()
+{
+    rt::each<cultist1>([&](cultist1& c) {
+        if (c.hp <= 0 || !overlaps(c)) return;
+        c.damage = 200;
+        c.take_damage();
+    });
 }
 
 void kraken_head_side::on_step()
 {
+    eat_cultists(); // in any state, even while its eye is held
     active = !held_in_maul(my_eye.get());
     if (!active || g::monster_pause) return;
     rt::Instance* hero = combat::hero();
@@ -480,6 +499,8 @@ void kraken_head_side::on_step()
         if (guided) break;
         if (frame > 30 && level && ahead > 0 && ahead <= bite_range) {
             state = bite, frame = 0, bite_step = 0;
+        } else if (frame > 60 && rt::exists<cultist1>()) {
+            state = bite, frame = 0, bite_step = 0; // a cultist in the water is a meal wherever he stands
         } else if (frame >= idle_cd) {
             state = beam, frame = 0;
         }
@@ -508,19 +529,25 @@ void kraken_head_side::on_step()
     case bite: {
         sprite = spr_kraken_head_side_attack;
         const int n = frame_count();
+        if (frame == 1) rt::play_sound_at(snd_enemy_inhale_2, x, y, {120, 400, 1}, {.priority = 30});
         image = std::min(n - 1, frame / 8);
         if (image == 7 && bite_step < bite_steps) {
-            frame -= 1;
+            frame -= 1; // the jaws stay shut on the lunge's image for every lunge step
             bite_step += 1;
-            const rt::View& v = rt::view();
-            const bool at_edge = (f < 0 && x < v.x + 60) || (f > 0 && x > v.x + 384 - 60);
-            if (bite_step < bite_steps && !at_edge) x += bite_speed * f;
             if (bite_step == 1) {
-                auto* hb = rt::create<monster_hitbox>(x + 24 * f, y - 8, layer());
-                if (hb) hb->timers[0] = bite_steps, hb->xscale = 2, hb->yscale = 2;
+                auto* hb = rt::create<monster_hitbox>(x + 16 * f, y - 48, layer());
+                if (hb) hb->timers[0].cancel(), hb->xscale = 3 * f, hb->yscale = 4; // it lasts the lunge
                 hitbox = hb;
+                rt::play_sound_at(snd_bark_medium, x, y, {120, 400, 1}, {.priority = 30});
             }
-            if (rt::Instance* hb = hitbox.get()) hb->x = x + 24 * f;
+            if (bite_step < bite_steps) {
+                const rt::View& v = rt::view();
+                const bool at_edge = (f < 0 && x < v.x + 60) || (f > 0 && x > v.x + 384 - 60);
+                if (!at_edge) x += bite_speed * f;
+                if (rt::Instance* hb = hitbox.get()) hb->x = x + 16 * f, hb->y = y - 48;
+            } else if (rt::Instance* hb = hitbox.get()) {
+                hb->destroy();
+            }
         }
         if (frame / 8 >= n) state = waiting, frame = 0;
         break;
@@ -630,15 +657,38 @@ void kraken_eye_side::take_damage()
     if (kraken_head_side* h = parent.get()) h->flinch();
     monster::take_damage();
     parent_hp -= damage;
+    if (hp > 0 && hit) timers[hit_flash] = 10; // a longer hit state, and so a longer guard against charged blows
+}
+
+void kraken_eye_side::on_user(int n)
+{
+    monster::on_user(n);
+    if (n != become_grab_dummy_op) return;
+    beast_target = true;
+    if (kraken_head_side* h = parent.get()) {
+        h->active = false;
+        if (rt::Instance* hero = combat::hero()) h->set_depth(hero->depth() + 2);
+    }
+}
+
+void kraken_eye_side::end_hit_flash()
+{
+    if (kraken_control* k = director(); k && parent_hp > hp) { // hp a beast's maul took, handed back
+        k->damage = 2 * (parent_hp - hp);
+        parent_hp = hp;
+        k->take_damage();
+    }
+    if (kraken_head_side* h = parent.get()) h->return_to_its_layer();
+    monster::end_hit_flash();
 }
 
 void kraken_eye_side::on_destroy()
 {
-    if (kraken_head_side* h = parent.get(); h && hp <= 0) {
+    if (kraken_head_side* h = parent.get(); h && (beast_target || hp <= 0)) { // killed or torn out
         h->guided = true;
         h->state = kraken_head_side::sinking;
         h->frame = 0;
-        h->active = true;
+        h->return_to_its_layer();
     }
     if (kraken_control* k = director(); k && parent_hp > 0) {
         k->damage = 2 * parent_hp;
@@ -731,7 +781,7 @@ void kraken_tentacle::on_step()
     } else {
         const int wind = (n - 3 - stop_frame) * 10;
         image = frame <= wind ? stop_frame + frame / 10 : std::min(n - 1, n - 3 + (frame - wind) / attack_speed);
-        if (frame == wind + 3 * attack_speed + 4) strike();
+        if (frame == wind + 2 * attack_speed + 4) strike(); // 4 steps after the blow's last image comes
     }
     if (image == n - 3 || image == n - 2)
         if (rt::Instance* h = combat::hero(); h && overlaps(*h)) combat::hurt_hero(*h);
