@@ -63,8 +63,8 @@ room.box('streetk_camera_change4', 400, TERRACE + 16, 16, GANTRY - TERRACE - 16)
 
 # ---- the feast ----------------------------------------------------------------------------------------------------
 room.box('kraken_intro_feast', 880, TERRACE + 16, 16, GANTRY - TERRACE - 16)
-for x in (672, 704, 784, 816, 936):
-    room.stand('cultist1', x, RAFTS, facing=-1 if x > 900 else 1)
+for x in (784, 816, 856, 1056, 1096):  # each within the lunge of the head that rises nearer it
+    room.stand('cultist1', x, RAFTS, facing=-1 if x > 944 else 1)
 
 # ---- the sluice pocket ---------------------------------------------------------------------------------------
 room.place('streetk_lever1', 40, RAFTS - 24, layer='Breakables')

@@ -462,8 +462,9 @@ void kraken_head_side::flinch()
 
 void kraken_head_side::eat_cultists()
 {
+    rt::Instance* jaws = hitbox.get(); // a cultist on a raft over the head meets it only in the lunge's jaws
     rt::each<cultist1>([&](cultist1& c) {
-        if (c.hp <= 0 || !overlaps(c)) return;
+        if (c.hp <= 0 || !(overlaps(c) || (jaws && jaws->overlaps(c)))) return;
         c.damage = 200;
         c.take_damage();
     });
@@ -500,7 +501,13 @@ void kraken_head_side::on_step()
         if (frame > 30 && level && ahead > 0 && ahead <= bite_range) {
             state = bite, frame = 0, bite_step = 0;
         } else if (frame > 60 && rt::exists<cultist1>()) {
-            state = bite, frame = 0, bite_step = 0; // a cultist in the water is a meal wherever he stands
+            // A cultist in the water is a meal wherever he stands: the head turns to the nearest and lunges.
+            const cultist1* meal = nullptr;
+            rt::each<cultist1>([&](cultist1& c) {
+                if (!meal || std::abs(c.x - x) < std::abs(meal->x - x)) meal = &c;
+            });
+            if (meal && meal->x != x) xscale = meal->x < x ? -1 : 1;
+            state = bite, frame = 0, bite_step = 0;
         } else if (frame >= idle_cd) {
             state = beam, frame = 0;
         }

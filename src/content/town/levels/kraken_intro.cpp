@@ -19,7 +19,6 @@
 
 MK_CLASS(kraken_intro_event, level_event)
 MK_CLASS(kraken_intro_feast, kraken_intro_event)
-MK_CLASS(kraken_intro_jaws, rt::Instance)
 MK_CLASS(kraken_intro_chase, kraken_intro_event)
 MK_CLASS(kraken_intro_pocket_chase, kraken_intro_chase)
 MK_CLASS(kraken_intro_side_head, kraken_intro_event)
@@ -118,7 +117,6 @@ void kraken_intro_feast::on_wave(int n)
             h->bite_steps = 9;
             h->down_cd = 200;
         }
-        rt::create<kraken_intro_jaws>(x, y, layer());
         then(release, 75);
         break;
     case release:
@@ -126,26 +124,6 @@ void kraken_intro_feast::on_wave(int n)
         finish();
         break;
     }
-}
-
-void kraken_intro_jaws::on_step()
-{
-    if (g::monster_pause) return;
-    if (!rt::exists<kraken_head_side>() || !rt::exists<cultist1>()) return destroy();
-    if (wait > 0 && --wait > 0) return;
-    rt::each<kraken_head_side>([&](kraken_head_side& head) {
-        if (wait > 0 || head.state < kraken_head_side::watching || head.state == kraken_head_side::sinking) return;
-        cultist1* prey = nullptr;
-        rt::each<cultist1>([&](cultist1& c) {
-            if (c.hp <= 0 || std::abs(c.x - head.x) > head.bite_range || head.y - c.y > reach_up) return;
-            if (!prey || std::abs(c.x - head.x) < std::abs(prey->x - head.x)) prey = &c;
-        });
-        if (!prey) return;
-        head.xscale = prey->x < head.x ? -1 : 1;
-        prey->damage = prey->hp + prey->armor;
-        prey->take_damage();
-        wait = bite_every;
-    });
 }
 
 // ---- the chases

@@ -28,15 +28,6 @@ struct kraken_intro_feast : kraken_intro_event {
     void on_wave(int n) override;
 };
 
-/// While the feast's heads are up they take the cultists on the rafts within their reach, one a bite.
-struct kraken_intro_jaws : rt::Instance {
-    static constexpr int bite_every = 30;
-    static constexpr double reach_up = 80;
-    int wait = 0;
-    kraken_intro_jaws() { visible = false; }
-    void on_step() override;
-};
-
 /// A tentacle chase started by a lever: tentacles keep coming while the hero is short of the event, then the
 /// chains stop and the gate on the event opens.
 struct kraken_intro_chase : kraken_intro_event {
