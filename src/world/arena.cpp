@@ -230,7 +230,7 @@ void level_event::end_half(int side, bool last)
 {
     const Ending& e = ending;
     view_side(side, last);
-    if (last && e.view != ViewTo::keep) glide(e.glide);
+    if (e.view != ViewTo::keep) glide(last ? e.glide : e.halves.glide);
     for (int s : {left, right}) {
         if (side == -s) continue;
         const BarrierAt& declared = s == left ? e.open_l : e.open_r;

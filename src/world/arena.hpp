@@ -125,6 +125,7 @@ struct level_event : event_chain {
         int wave = -1; // none: the arena opens in one go
         int delay = 0;
         int first_side = left;
+        Glide glide = Glide::none; // the first half's glide into its side's bound
     };
     /// What `end()` does, in one go or in two halves; in each, in this order:
     struct Ending {
@@ -132,7 +133,7 @@ struct level_event : event_chain {
         const char* view_door = nullptr;
         world::ZoneBounds bounds;  // for ViewTo::bounds; its top and bottom go with the last half
         int view_only = 0;         // left or right: only that side's bound moves; 0 both
-        Glide glide = Glide::half; // with this glide, in the last half
+        Glide glide = Glide::half; // with this glide, in the last half (the first half's is `halves.glide`)
         BarrierAt open_l, open_r;  // these barriers open; none declared opens the one the opening shut
         bool open_door = false;    // the exit door that overlaps the trigger opens, in the last half
         MusicChange music;         // the music changes, in the last half;

@@ -1,4 +1,4 @@
-// The Broken Bridge as the pilot plays it from its start, by the keys: with a beast and a mage, the
+// The Broken Bridge as the pilot plays it from its start, by the keys: with the hunter, a beast and a mage, the
 // pit, the drawbridge, the bridge arena and the ambush, through to the way on, each dying once out on the bridge
 // and taking the pause menu's restart; the run that takes everything also takes spots 8 and 9.
 #include "journey.hpp"
@@ -47,10 +47,8 @@ TEST_P(Street2Run, CrossesTheBrokenBridge)
     for (int spot : {8, 9}) EXPECT_GT(run->mission_silver_container.at(static_cast<std::size_t>(spot - 1)), 0) << spot;
 }
 
-// The hunter is not among them yet: his crossing of the bridge arena is not steady (its last stage's heretics and
-// mines hold him for good in some runs).
 INSTANTIATE_TEST_SUITE_P(Heroes, Street2Run,
-                         ::testing::Values(Crossing{hub::werewolf, false}, Crossing{hub::sorceress, false},
-                                           Crossing{hub::werewolf, true}));
+                         ::testing::Values(Crossing{hub::hunter, false}, Crossing{hub::werewolf, false},
+                                           Crossing{hub::sorceress, false}, Crossing{hub::werewolf, true}));
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "world/chests.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
+#include "world/level_camera.hpp"
 
 #include <set>
 #include <string>
@@ -161,6 +162,12 @@ TEST_F(Street2, ThePitRaisesOneThreeAndFiveTentaclesAndOpensOnceNoneWaitsBelow)
         kill_all();
     }
     EXPECT_EQ(waves, (std::vector<int>{1, 3, 5}));
+    // Each gate opens with the view gliding out after it, west first.
+    const level_camera& cam = only<level_camera>();
+    for (gate* g : {west, east}) {
+        until([&] { return g->image_speed != 0; }, 400);
+        EXPECT_GT(cam.camera_speed_x, cam.camera_speed_x_max - 3) << (g == west ? "west" : "east");
+    }
     until([&] { return !rt::exists<street2_tentacle_pit>(); }, 400);
     steps(60);
     EXPECT_TRUE(west->active);
@@ -189,6 +196,42 @@ TEST_F(Street2, ComingBackUpAfterTheLeverLowersTheDrawbridgeWhileTheClockStands)
     EXPECT_FALSE(rt::exists<player_pause_marker>());
     EXPECT_EQ(g::view_r, street2::east_street_r);
     EXPECT_EQ(up.camera_view_r, street2::east_street_r);
+}
+
+// A hero who stands in the scene's zone after the lever with the view short of the channel (an arrival whose fade
+// ended before the view swung out over it) is left watching, the clock held, with the drawbridge still up; he is
+// free to walk, and the scene plays on a later arrival that shows the channel.
+TEST_F(Street2, WatchingBeforeTheViewShowsTheChannelWaitsForALaterArrival)
+{
+    auto& scene = only<street2_drawbridge_scene>();
+    drawbridge& east = bridge_at(scene.x + street2_drawbridge_scene::east_bridge);
+    exit_door& up = door("street2_door1_2");
+    exit_door& down = door("street2_door1_1");
+    put_hero(up.x - 60, street);
+    strike_lever();
+    steps(2);
+    // Nothing widens the view past the door's own: the street's zone that does is taken away.
+    rt::world().each(rt::Class::find("street2_camera_change5"), [](rt::Instance& z) { z.destroy(); });
+    g::view_l = up.camera_view_l, g::view_r = up.camera_view_r;
+    put_hero(up.dest_x, up.dest_y);
+    steps(200);
+    EXPECT_LT(rt::view().right(), street2_drawbridge_scene::channel_in_view);
+    EXPECT_FALSE(east.active || east.image_speed != 0) << "the scene waits for a view of the channel";
+    EXPECT_TRUE(scene.observe);
+    EXPECT_TRUE(rt::exists<player_pause_marker>());
+    const double stood = hero()->x;
+    h.hold("left");
+    steps(40);
+    h.release("left");
+    EXPECT_LT(hero()->x, stood - 16) << "watching, he still walks";
+    go_through(down);
+    steps(60);
+    go_through(up);
+    until([&] { return east.active; }, 300);
+    EXPECT_TRUE(east.active);
+    until([&] { return !rt::exists<street2_drawbridge_scene>(); }, 60);
+    EXPECT_FALSE(rt::exists<street2_drawbridge_scene>());
+    EXPECT_FALSE(rt::exists<player_pause_marker>());
 }
 
 TEST_F(Street2, TheAmbushSendsEightRatsToughestLastThenShowsTheChestsAndOpensTheWayOn)
@@ -326,9 +369,12 @@ TEST_F(BridgeArena, TheSerpentRisesLastBetweenTheSpansEndsAndTheBridgesComeDownW
     until(
         [&] {
             kill_all();
-            return west.active;
+            return west.image_speed != 0;
         },
         4000);
+    const level_camera& cam = only<level_camera>();
+    EXPECT_GT(cam.camera_speed_x, cam.camera_speed_x_max - 3) << "the view glides back out west as the bridge drops";
+    until([&] { return west.active; }, 100);
     EXPECT_TRUE(west.active);
     EXPECT_FALSE(east.active);
     until([&] { return east.active; }, 200);

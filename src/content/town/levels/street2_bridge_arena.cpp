@@ -28,12 +28,13 @@ constexpr double west_end = -192, east_end = 336, on_floor = 16;
 
 street2_bridge_arena::street2_bridge_arena()
 {
-    // The west drawbridge comes down first, with the view's west side; the east one a second later.
+    // The west drawbridge comes down first, the view gliding back out west with it; the east one a second later,
+    // when the view's east side simply goes back, the camera still easing from the first glide.
     ending = {.view = ViewTo::restore,
-              .glide = Glide::full,
+              .glide = Glide::none,
               .music = {msc_explore_open4, 1, 60, 1},
               .fade_first = true,
-              .halves = {.wave = open_east, .delay = 60}};
+              .halves = {.wave = open_east, .delay = 60, .glide = Glide::full}};
 }
 
 void street2_bridge_arena::on_create()

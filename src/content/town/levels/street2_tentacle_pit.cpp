@@ -16,12 +16,12 @@ constexpr double under_room = 100;
 
 street2_tentacle_pit::street2_tentacle_pit()
 {
-    // The gates open west first; the view opens as far as the door up's view reaches (the nook included once
-    // the hero has seen it).
+    // The gates open west first; the view glides open as far as the door up's view reaches (the nook included
+    // once the hero has seen it), its west side with the west gate and its east side with the east one.
     ending = {.view = ViewTo::door_view,
               .view_door = "street2_door1_1",
               .glide = Glide::full,
-              .halves = {.wave = open_ahead, .delay = 30}};
+              .halves = {.wave = open_ahead, .delay = 30, .glide = Glide::full}};
 }
 
 void street2_tentacle_pit::on_create()
