@@ -24,11 +24,10 @@ using namespace route;
 
 namespace {
 
-/// A rat on his floor runs under a gunner's bullets and under his butt's usual swing: he walks up beside it and,
-/// facing it with Down held, swings low, as a player does.
-bool swing_low(pilot::Pilot& p, const rt::Ref<rat>& r)
+/// He walks up to within `beside` px of it and, facing it (Down held for a low swing), strikes until it is down,
+/// as a player does with what runs under or hangs over his line of fire.
+template <class T> bool close_in(pilot::Pilot& p, const rt::Ref<T>& r, double beside, bool low)
 {
-    constexpr double beside = 14;
     for (int i = 0; i < 600 && r.get() && r.get()->hp > 0 && p.hero(); ++i) {
         const double gap = r.get()->x - p.hero()->x;
         const signed char toward = gap < 0 ? -1 : 1;
@@ -37,18 +36,17 @@ bool swing_low(pilot::Pilot& p, const rt::Ref<rat>& r)
             p.step();
             continue;
         }
-        p.hold_keys({.dir = toward, .down = true});
+        p.hold_keys({.dir = toward, .down = low});
         p.tap("x", 8);
     }
     p.let_go();
     return !r.get() || r.get()->hp <= 0;
 }
 
-void strike_close(pilot::Pilot& p, const std::string& name, const rt::Ref<mine>& m)
-{
-    p.strike(name, *m.get(), [&] { return !m.get() || m.get()->hp <= 0; });
-}
-void strike_close(pilot::Pilot& p, const std::string&, const rt::Ref<rat>& r) { swing_low(p, r); }
+/// A mine hovers at his head on its chain: he goes right up under its shell and strikes.
+void strike_close(pilot::Pilot& p, const std::string&, const rt::Ref<mine>& m) { close_in(p, m, 24, false); }
+/// A rat on his floor runs under a gunner's bullets and under his butt's usual swing: he swings low beside it.
+void strike_close(pilot::Pilot& p, const std::string&, const rt::Ref<rat>& r) { close_in(p, r, 14, true); }
 
 /// An arena fought in spells; between them each T left over it that shrugs off a gunner's shots or runs under
 /// them (the mines hover out of harm's way of his bullets, the rats scurry under his line of fire) is gone up to and
