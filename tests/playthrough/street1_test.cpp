@@ -38,6 +38,24 @@ TEST_P(Street1Run, CrossesTheFirstStreet)
     RecordProperty("steps", p->steps_taken());
 }
 
+// The way that takes everything yields the street's seven silver spots and its three chests. Held back until the
+// way has a climb to the seventh spot's ledge on the west roofs and a way round to the chest behind the ice gate:
+// the pilot takes the other spots and the first two chests.
+class Street1Loot : public journey::Journey {};
+
+TEST_F(Street1Loot, DISABLED_TheWayThatTakesEverythingYieldsEverySpotAndChest)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_street1", -1, 4));
+    route::Route way = mission::routes::street1(true);
+    way.back() = route::stand("the exit", {6912, 1696, 6976, 1744});
+    ASSERT_TRUE(route::play(*p, way)) << p->failure();
+    const game_controller* run = core::level_controller();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(journey::taken(run->mission_silver_container), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(journey::taken(run->mission_chest_container), (std::vector<int>{1, 2, 3}));
+    RecordProperty("steps", p->steps_taken());
+}
+
 class Street1Death : public journey::Journey {};
 
 // He dies once the mage arena has begun, takes the restart at the street's checkpoint and crosses it all the same.
