@@ -1,10 +1,12 @@
-// A quick-load in every boss fight of the first three missions, and in the kraken's and the creature's, replays it
-// exactly: saved a while into the fight, the same keys played straight on and played again after each load give
-// the same game, instance by instance, however much sound, smoke and blood the tries before each load left going.
+// A quick-load in every boss fight of the first three missions, and in the kraken's, the creature's and the
+// train's, replays it exactly: saved a while into the fight, the same keys played straight on and played again
+// after each load give the same game, instance by instance, however much sound, smoke and blood the tries before
+// each load left going.
 #include "journey.hpp"
 #include "mission.hpp"
 
 #include "content/town/kraken/kraken.hpp"
+#include "content/town/train/train.hpp"
 #include "core/game_controller.hpp"
 #include "hub/hub_stats.hpp"
 #include "runtime/random.hpp"
@@ -48,6 +50,19 @@ route::Goal kraken_opened()
         1500);
 }
 
+/// The ghost train's opening strikes over and its face out of a door, the worms beside it.
+route::Goal train_face_out()
+{
+    return route::until(
+        "the train's first door spawn",
+        [] {
+            const train_control* c = rt::first<train_control>();
+            const train_monster* m = rt::first<train_monster>();
+            return c && c->spawn_pattern_current >= 0 && m && m->active;
+        },
+        1500);
+}
+
 const Fight fights[] = {
     {"room_frank", 1, hub::cowgirl, [] { return just(mission::routes::first_dynamo()); }},
     {"room_frank_elite", 1, hub::hunter, [] { return just(mission::routes::first_dynamo()); }},
@@ -61,6 +76,7 @@ const Fight fights[] = {
     {"room_kraken", 4, hub::hunter, [] { return just(kraken_opened()); }},
     {"room_creature", 4, hub::werewolf, [] { return just(mission::routes::creature_hurt()); }},
     {"room_creature_elite", 4, hub::sorceress, [] { return just(mission::routes::creature_hurt()); }},
+    {"room_train", 4, hub::werewolf, [] { return just(train_face_out()); }},
 };
 
 /// What decides the game from here on: every instance by class, place and frame, in order, and the generator.

@@ -51,6 +51,8 @@ route::Route slime_xl(bool everything);
 route::Route kraken();
 /// The Ghost Town's first street.
 route::Route street1(bool everything);
+/// The ghost train's car, fought until its way out opens, and out through it to the station below.
+route::Route train();
 /// The creature's park, plain or `enhanced`: the creature fought until it is gone, the enhanced one's soul
 /// taken, and the hero at the way out once its fog has gone.
 route::Route creature(bool enhanced);
@@ -58,6 +60,8 @@ route::Route creature(bool enhanced);
 route::Goal creature_fight(std::function<bool()> done);
 /// A while into the creature's fight: come out of its leaves and hurt.
 route::Goal creature_hurt();
+/// The Ghost Town's rooms.
+route::Route street2(bool everything);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

@@ -327,6 +327,11 @@ const std::vector<LeadIn>& lead_ins()
         {"room_graveyard4:grave35_vault", {{Act::strike, "grave35_lever1_1"}, {Act::strike, "grave35_lever2"}}},
         // The torch gallery's arena is lit by its torch.
         {"room_graveyard5:grave4_torch_arena", {{Act::press_up, "ghost_torch"}}},
+        // The Broken Bridge: the cellar lever starts the tentacle pit, and the drawbridge scene waits for the door
+        // back up from the cellars.
+        {"room_street2:street2_tentacle_pit", {{Act::door, "street2_door1_1"}, {Act::strike, "street2_lever1"}}},
+        {"room_street2:street2_drawbridge_scene",
+         {{Act::door, "street2_door1_1"}, {Act::strike, "street2_lever1"}, {Act::door, "street2_door1_2"}}},
         // The Death Grips: the bone heap broken, the lever under it struck, and the bridge into the arena.
         {"room_bone_hands:boss",
          {{Act::strike, "breakable_bone"}, {Act::strike, "graveh_lever1"}, {Act::stand_in, "graveh_event1"}}},

@@ -3,8 +3,13 @@
 #include "missions/mission.hpp"
 #include "rooms/room_creature.hpp"
 #include "rooms/room_creature_elite.hpp"
+#include "rooms/room_creature_intro.hpp"
 #include "rooms/room_kraken.hpp"
+#include "rooms/room_kraken_intro.hpp"
 #include "rooms/room_street1.hpp"
+#include "rooms/room_street2.hpp"
+#include "rooms/room_train.hpp"
+#include "rooms/room_train_intro.hpp"
 
 namespace {
 using namespace missions;
@@ -15,8 +20,9 @@ const MissionTable street{{
     .rooms =
         {
             {"room_street1", level, rooms::room_street1::start, "msc_transition_open4", 3160, 235, 0},
-            {"room_street2", level, {112, 336, 704, 1872}, "msc_explore_open4", 1400, 95, 1},
-            {"room_creature_intro", boss_approach, {0, 224, 0, 1712}, "msc_transition_open4", 1370, 2, 2},
+            {"room_street2", level, rooms::room_street2::start, "msc_explore_open4", 1400, 95, 1},
+            {"room_creature_intro", boss_approach, rooms::room_creature_intro::start, "msc_transition_open4", 1370, 2,
+             2},
             {"room_creature", boss_arena, rooms::room_creature::start, "msc_bg_danger1", 1370, 2, 2},
             {.room = "room_creature_elite",
              .kind = boss_arena,
@@ -28,11 +34,11 @@ const MissionTable street{{
              .aside = true},
             {"room_street3", level, {80, 336, 1296, 2656}, "msc_explore_open4", 3080, 300, 3},
             {"room_street4", level, {0, 224, 0, world::whole}, "msc_explore_dungeon4", 1680, 157, 4},
-            {"room_train_intro", boss_approach, {0, 256, 0, 1200}, "msc_transition_open4", 1340, 1, 5},
-            {"room_train", boss_arena, {0, 224, 0, 384}, "", 1340, 1, 5},
+            {"room_train_intro", boss_approach, rooms::room_train_intro::start, "msc_transition_open4", 1340, 1, 5},
+            {"room_train", boss_arena, rooms::room_train::start, "", 1340, 1, 5},
             {"room_street5", level, {80, 1008, 2704, 3712}, "msc_explore_dungeon4", 5580, 378, 6},
             {"room_street6", level, {0, 272, 0, 1568}, "msc_explore_dungeon4", 1420, 106, 7},
-            {"room_kraken_intro", boss_approach, {0, 240, 0, 992}, "msc_transition_open4", 2370, 6, 8},
+            {"room_kraken_intro", boss_approach, rooms::room_kraken_intro::start, "msc_transition_open4", 2370, 6, 8},
             {"room_kraken", boss_arena, rooms::room_kraken::start, "", 2370, 6, 8},
         },
     .start_points = {{"room_street1", rt::Sprite{"spr_map_street1"}},

@@ -28,6 +28,8 @@ LAYERS = {
     'Containers_Dead': (210, 'instances'),  # what broken tanks leave behind
     'Boss_Body': (260, 'instances'),  # a great boss's trunk and legs, behind its cage
     'Boss_Ribs': (245, 'instances'),  # its rib cage, behind everything it fights with
+    'Reflection': (206, 'instances'),  # the flood's dark mirror of what stands over it, behind the figures
+    'Serpent': (204, 'instances'),     # a serpent risen out of the flood, behind the monsters it fights with
     'Monsters': (200, 'instances'),
     'Boss_Wings': (150, 'instances'),  # its wings, in front of the monsters it calls
     'Boss_Head': (120, 'instances'),  # its head, behind the hero it bites
@@ -42,11 +44,24 @@ LAYERS = {
     'Near_Water': (40, 'instances'),  # dark water in front of what rises out of it, behind the boss's bar  # still pictures in front of the figures
     'Fog_Doors': (38, 'instances'),  # fog banks over the ways out, in front of everything that fights
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
+    'Fog_Tiles_2': (44, 'sprites'),  # what a ritual calls up in front of the figures, hidden until then
     'Aftereffects': (20, 'instances'),
+    # The ghost train's car and the station before it: pictures its events show and hide.
+    'BG_Tiles_3': (590, 'instances'),
+    'BG_Tiles_2': (585, 'instances'),
+    'BG_Tiles_1': (580, 'instances'),
+    'Wall_Tiles_2': (491, 'instances'),
+    'Wall_Tiles_1': (490, 'instances'),
+    'Spook_Tiles_1': (488, 'instances'),
+    'Spook_Sprites': (480, 'instances'),
+    'Eyeballs': (190, 'instances'),
+    'FG_Tiles_1': (60, 'instances'),
+    'Spook_Effect': (55, 'instances'),
 }
 
 # Layers that a room starts with hidden; its events show them.
-HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts')
+HIDDEN_LAYERS = ('Ghost_Background', 'Ghost_Swirl', 'Ghost_Ghosts', 'Fog_Tiles_2', 'BG_Tiles_2', 'BG_Tiles_3',
+                 'Wall_Tiles_2', 'Spook_Tiles_1', 'Spook_Sprites', 'Spook_Effect')
 
 # Every level room has these, even when empty: events and spawners create instances on them by name.
 LEVEL_LAYERS = ('Monsters', 'Players', 'Aftereffects')

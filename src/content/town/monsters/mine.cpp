@@ -338,7 +338,10 @@ void mine_appear0::on_step()
     if (mine_y < 0 && h && combat::facts(*h).grounded > 0) mine_y = h->y - 12;
     frame += 1;
     y -= frame % 2;
-    water1* w = static_cast<water1*>(rt::world().place(*this, rt::Class::of<water1>(), x, y));
+    // The water it met is kept: risen above the surface strip it no longer touches it, and it has its last
+    // frames to show over the surface before it goes.
+    water1* w = water.get();
+    if (!w && (w = static_cast<water1*>(rt::world().place(*this, rt::Class::of<water1>(), x, y)))) water = w;
     if (!w) {
         if (!reached_water) image = static_cast<int>(y) % 2;
         return;

@@ -6,6 +6,7 @@
 #include "combat/spawning.hpp"
 
 struct mine;
+struct water1;
 
 /// The mine's shell, larger than its body: it hurts the hero after five steps of unbroken touch and passes on
 /// all but one point of a heavier blow.
@@ -69,6 +70,7 @@ private:
 struct mine_appear0 : monster_appear {
     double mine_y = -1;
     rt::Ref<> bubbles;
+    rt::Ref<water1> water; // the flood it rose into
     bool reached_water = false;
     mine_appear0();
     void on_step() override;

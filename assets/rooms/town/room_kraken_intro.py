@@ -1,0 +1,89 @@
+"""The kraken's waterway: the last quay street of the drowned town, a stair down past it, and under both a flooded
+canal hall where the kraken shows itself piece by piece.
+
+The hero walks the quay street east, drops through a broken flagstone at its end onto the lower terrace, walks
+it back west and drops again onto the gantry over the canal. There two side heads rise and eat the cultists on
+the rafts below. At the gantry's west end he drops into the sluice pocket, whose gate is shut: its lever sets
+the chains going, and tentacles come out of the water at him until the gate opens. East of the gate he is shut
+in with a side head on the rafts; when it is gone the way on opens to the landing, whose lever shuts him in once
+more with the tentacles until the last gate opens, and he is walked out onto the far quay.
+
+Bounds the code relies on (room pixels):
+- the street's floor 176 (view bottom 240 west of the first zone, 272 east of it), the terrace's 256, the
+  gantry's 320, the rafts' tops 432 over the water at 448, in which the side heads stand at y 464;
+- the first zone at x 960, the second at 1216 on the terrace (west of it the view's right is 1216, its top 144
+  and bottom 512), the third at 672 and the fourth at 400 on the gantry;
+- the sluice pocket 16-416 under the gantry's end, its gate at 416; the tentacles of the first chase home
+  between 80 and 368, those of the second between 1072 and 1392;
+- the events 2 and 3 on the sluice gate (2 at its wall, 3 just east of it), the side head of event 3 at
+  1056 - 72 in the water gap 960-1008, with the landing behind it from 1008; lever 2 and its gate at 1040;
+- event 4 on the last gate at 1424, the far quay from there to the room's end (the walk-out stops at 1616)."""
+from mkroom import Room
+
+W, H = 1792, 512
+STREET, TERRACE, GANTRY, RAFTS, WATER = 176, 256, 320, 432, 448
+POCKET_GATE, LANDING, LAST_GATE = 416, 1040, 1424
+
+room = Room('room_kraken_intro', W, H, theme='town_waterway')
+
+quay_street = room.area('quay_street', 0, 0, 992, 240)
+room.bounds(quay_street)
+
+room.fill(0, 0, W, H)
+room.carve(16, 16, W - 32, STREET - 16)                # the quay street
+room.carve(1712, STREET, 48, 16)                       # the broken flagstone at its east end
+room.carve(1040, STREET + 16, W - 16 - 1040, TERRACE - STREET - 16)  # the lower terrace
+room.carve(1040, TERRACE, 48, 16)                      # the gap at the terrace's west end
+room.carve(16, TERRACE + 16, W - 16, H - TERRACE - 16)  # the canal hall, open to the room's east end
+room.fill(400, GANTRY, 816 + 16, 16)                   # the gantry: the gap at 1040 drops onto it
+room.fill(1216, TERRACE + 16, W - 1216, GANTRY + 16 - TERRACE - 16)  # rock under the terrace's east part
+# The canal's floor: rafts over the water, stone where the pocket, the landing and the far quay stand.
+room.fill(16, RAFTS, 96, H - RAFTS)                    # the pocket's stone, with lever 1
+room.fill(LANDING - 32, RAFTS, 80 + 32, H - RAFTS)     # the landing behind the side head's gap
+room.fill(LAST_GATE, RAFTS, W - LAST_GATE, H - RAFTS)  # the far quay
+# Two stone piers where the cultists wait, the water open between them where the first head rises.
+PIERS = ((656, 720), (752, 848), (912, 960))
+for x0, x1 in PIERS:
+    room.fill(x0, RAFTS, x1 - x0, 16)
+on_pier = lambda x: any(x0 <= x < x1 for x0, x1 in PIERS)
+for x in [x for x in range(112, 960, 32) if not on_pier(x) and not on_pier(x + 31)] + list(range(1120, LAST_GATE, 32)):
+    room.place('kraken_platform1', x, RAFTS, layer='Walls')
+room.place('water2', 16, WATER, layer='Near_Water', scale=((W - 32) // 16, 1), name='streetk_water')
+# Under the water: a hero who falls in is set back on the pocket's stone or on the landing.
+room.box('retract_plane', 112, WATER + 24, 960 - 112, 16, name='streetk_rescue_west')
+room.box('retract_plane', 1120, WATER + 24, LAST_GATE - 1120, 16, name='streetk_rescue_east')
+
+# ---- the quay street (the start) -------------------------------------------------------------------------------
+room.place('game_controller', 32, 32, layer='Players')
+room.place('player_position', 48, STREET - 16, facing=1)
+room.box('streetk_camera_change1', 960, 16, 16, STREET - 16)
+room.box('streetk_camera_change2', 1216, STREET + 16, 16, TERRACE - STREET - 16)
+room.box('streetk_camera_change3', 672, TERRACE + 16, 16, GANTRY - TERRACE - 16)
+room.box('streetk_camera_change4', 400, TERRACE + 16, 16, GANTRY - TERRACE - 16)
+
+# ---- the feast ----------------------------------------------------------------------------------------------------
+room.box('kraken_intro_feast', 880, TERRACE + 16, 16, GANTRY - TERRACE - 16)
+for x in (672, 704, 784, 816, 936):
+    room.stand('cultist1', x, RAFTS, facing=-1 if x > 900 else 1)
+
+# ---- the sluice pocket ---------------------------------------------------------------------------------------
+room.place('streetk_lever1', 40, RAFTS - 24, layer='Breakables')
+room.place('gate', POCKET_GATE, RAFTS - 16, layer='Walls', name='streetk_gate_pocket')
+room.box('kraken_intro_pocket_chase', POCKET_GATE, RAFTS - 96, 32, 96)
+room.box('kraken_intro_side_head', POCKET_GATE + 8, RAFTS - 96, 32, 96)
+for x in (64, 96, 368):
+    room.place('moving_chain_v', x, TERRACE + 16, layer='Walls')
+
+# ---- the landing and the last chase ---------------------------------------------------------------------------
+room.place('gate', LANDING, RAFTS - 16, layer='Walls', name='streetk_gate_landing')
+room.place('streetk_lever2', LANDING + 48, RAFTS - 24, layer='Breakables')
+room.place('gate', LAST_GATE, RAFTS - 16, layer='Walls', name='streetk_gate_last')
+room.box('kraken_intro_last_chase', LAST_GATE, RAFTS - 96, 32, 96)
+for x in (1120, 1280, 1376):
+    room.place('moving_chain_v', x, TERRACE + 80, layer='Walls')
+
+room.dress()
+for x, feet in ((200, STREET), (620, STREET), (1100, STREET), (1500, STREET), (1300, TERRACE), (1650, TERRACE)):
+    room.prop('canal_lamp', x, feet - 88, layer='Decor')
+room.prop('chains', 560, GANTRY + 16, layer='Decor')
+room.prop('chains', 1200, GANTRY + 16, layer='Decor')
