@@ -32,8 +32,8 @@ TEST_P(CreatureApproach, ThroughTheParkToTheCreature)
 
 class KrakenApproach : public journey::Journey, public ::testing::WithParamInterface<Approach> {};
 
-// Not run yet: just past the sluice gate, as the rafts there go under, the hero stops in mid-air at about
-// (461, 402) with no key held, and the route makes no headway to the side head.
+// Not run yet: just past the sluice gate the rafts east of (464, 432) have gone under; the hero stands on the
+// edge of the last one up, at about (461, 402), and the route finds no way over to the side head.
 TEST_P(KrakenApproach, DISABLED_ThroughTheWaterwayToTheKraken)
 {
     const Approach a = GetParam();
