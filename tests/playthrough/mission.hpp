@@ -49,6 +49,8 @@ route::Route toxic1(bool everything);
 route::Route toxic2(bool everything);
 route::Route slime_xl(bool everything);
 route::Route kraken();
+/// The waterway before the kraken, to the walk-out.
+route::Route kraken_intro();
 /// The Ghost Town's first street.
 route::Route street1(bool everything);
 /// The ghost train's car, fought until its way out opens, and out through it to the station below.
@@ -56,6 +58,8 @@ route::Route train();
 /// The creature's park, plain or `enhanced`: the creature fought until it is gone, the enhanced one's soul
 /// taken, and the hero at the way out once its fog has gone.
 route::Route creature(bool enhanced);
+/// The park before the creature, through its gates to the way out the creature's glimpse opens.
+route::Route creature_intro();
 /// The creature fought until `done`.
 route::Goal creature_fight(std::function<bool()> done);
 /// A while into the creature's fight: come out of its leaves and hurt.

@@ -154,10 +154,20 @@ TEST_F(CreatureIntro, TheGlimpseOpensTheWayToTheFightAndNothingElseDoes)
     ASSERT_NE(peek, nullptr);
     exit_door* way = door("creature_intro_door_exit", peek->x, peek->y);
     EXPECT_EQ(way->destination_room(), rt::Room::find("room_creature"));
+    const auto fog = rt::world().all_touching(*way, rt::Class::of<street_fog_door>());
+    ASSERT_EQ(fog.size(), 1u) << "the way out waits under its fog";
+    EXPECT_EQ(peek->y, fog[0]->y - 32) << "the glimpse clears the fog 32 px below it";
+    EXPECT_EQ(peek->y + 32, low_floor) << "it crouches on the lawn, not above it";
     put_in(area::bandstand_lawn, 1536, low_floor); // where gate 5 brings him
     steps(200);
     EXPECT_FALSE(way->active) << "seen from the gate the creature only peers";
-    put_hero(peek->x - 80, low_floor);
+    h.hold("right"); // he walks up to it over the lawn and stops within its reach
+    until([&] { return hero()->x > peek->x - 80; }, 200);
+    h.release("right");
+    steps(20);
+    EXPECT_NE(hero()->grounded, player::in_air);
+    EXPECT_GT(hero()->x, peek->x - 88);
+    EXPECT_LT(hero()->x, peek->x);
     until([&] { return way->active; }, 400);
     EXPECT_TRUE(way->active) << "stood near, it ducks away and the fog over the way lifts";
 }

@@ -17,7 +17,8 @@ Bounds the code relies on (room pixels):
   that from each lamp the hidden exit is reached without gates 3 and 4;
 - the trigger boxes of the leaf pile and the door swap reach 48 px under the floor they stand on: their piles
   are made 48 px above the box's bottom, on that floor;
-- the glimpse stands 48 px above the way out's fog, on the floor's line, with the floor running 96 px west of it."""
+- the glimpse stands 32 px above the way out's fog, its feet on the floor's line, in the view of the lawn, with
+  the floor running 96 px west of it: the hero comes within its 88 px and stands there."""
 from mkroom import Room
 
 W, H = 1712, 736
@@ -77,7 +78,7 @@ room.door('creature_intro_door1', 1168, LOW_FLOOR - 48, name='creature_intro_doo
 room.place('bonus_silver_2', 960, LOW_FLOOR - 16, layer='Bonuses', name='creature_intro_silver11', spot_number=11)
 room.door('creature_intro_door_exit', 1632, LOW_FLOOR - 48)
 room.place('street_fog_door', 1648, LOW_FLOOR, layer='Fog_Doors')
-room.place('creature_peek', 1648, LOW_FLOOR - 48, layer='Monsters')
+room.place('creature_peek', 1648, LOW_FLOOR - 32, layer='Monsters')
 
 for x, feet in ((120, TOP_FLOOR), (700, TOP_FLOOR), (1420, TOP_FLOOR), (360, MID_FLOOR), (1200, MID_FLOOR),
                 (300, LOW_FLOOR), (1000, LOW_FLOOR), (1440, LOW_FLOOR), (1560, LOW_FLOOR)):

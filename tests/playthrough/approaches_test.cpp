@@ -1,0 +1,75 @@
+// The ways in to the town's two bosses as the pilot plays them from their starts, by the keys: the park's gates to
+// the way out the creature's glimpse opens, and the waterway to the walk-out, with the hunter, a beast and a mage;
+// in the waterway one dies in the sluice pocket's chase and takes the pause menu's restart first.
+#include "journey.hpp"
+#include "mission.hpp"
+#include "pilot/flow.hpp"
+
+#include "content/town/levels/kraken_intro.hpp"
+#include "hub/hub_stats.hpp"
+#include "runtime/world.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+struct Approach {
+    int hero;
+    bool death = false;
+};
+
+class CreatureApproach : public journey::Journey, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CreatureApproach, ThroughTheParkToTheCreature)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_creature_intro", -1, 4));
+    const mission::Routes routes{{"room_creature_intro", mission::routes::creature_intro()}};
+    ASSERT_TRUE(mission::play(*p, routes, "room_creature")) << p->failure();
+    p->shot("creature_intro_through");
+    RecordProperty("steps", p->steps_taken());
+}
+
+class KrakenApproach : public journey::Journey, public ::testing::WithParamInterface<Approach> {};
+
+// Not run yet: just past the sluice gate the rafts east of (464, 432) have gone under; the hero stands on the
+// edge of the last one up, at about (461, 402), and the route finds no way over to the side head.
+TEST_P(KrakenApproach, DISABLED_ThroughTheWaterwayToTheKraken)
+{
+    const Approach a = GetParam();
+    ASSERT_NO_FATAL_FAILURE(into_room(a.hero, "room_kraken_intro", -1, 4));
+    const route::Route way = mission::routes::kraken_intro();
+    if (a.death) {
+        // The lever thrown and the tentacles coming, then a death and the restart: the quay street again.
+        const auto lever =
+            std::find_if(way.begin(), way.end(), [](const route::Goal& g) { return g.name == "streetk_lever1"; });
+        ASSERT_NE(lever, way.end());
+        ASSERT_TRUE(route::play(*p, route::Route(way.begin(), lever + 1))) << p->failure();
+        p->step(240);
+        ASSERT_TRUE(flow::die(*p)) << p->failure();
+        p->step(30);
+        p->shot("kraken_intro_death");
+        ASSERT_TRUE(flow::restart(*p)) << p->failure();
+        EXPECT_EQ(p->room(), "room_kraken_intro");
+        EXPECT_TRUE(rt::exists<kraken_intro_feast>()) << "the feast is to come again";
+    }
+    const mission::Routes routes{{"room_kraken_intro", way}};
+    ASSERT_TRUE(mission::play(*p, routes, "room_kraken")) << p->failure();
+    p->shot(a.death ? "kraken_intro_after_death" : "kraken_intro_through");
+    RecordProperty("steps", p->steps_taken());
+}
+
+std::string name(const ::testing::TestParamInfo<int>& info) { return journey::heroes[info.param]; }
+std::string named(const ::testing::TestParamInfo<Approach>& info)
+{
+    return std::string(journey::heroes[info.param.hero]) + (info.param.death ? "_dying" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, CreatureApproach,
+                         ::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), name);
+INSTANTIATE_TEST_SUITE_P(Heroes, KrakenApproach,
+                         ::testing::Values(Approach{hub::hunter}, Approach{hub::werewolf}, Approach{hub::sorceress},
+                                           Approach{hub::hunter, true}),
+                         named);
+
+} // namespace
