@@ -83,7 +83,7 @@ def face(t, grin=0.0, wounded=False, slump=0.0, melt=0.0):
         # The mask torn off the left cheek: raw meat under it, and blood from every seam.
         pic.cloth([(-19 + sx, cy - 4), (-11 + sx, cy + 1), (-14 + sx, cy + 10), (-20 + sx, cy + 8)], 'rRM', edge=False)
         pic.line((-19 + sx, cy - 4), (-11 + sx, cy + 1), 's')
-        for k, (dx, length) in enumerate(((-15, 9), (-6, 5), (7, 7), (14, 11))):
+        for dx, length in ((-15, 9), (-6, 5), (7, 7), (14, 11)):
             pic.line((dx + sx, cy + 9), (dx + sx, cy + 9 + length * (.6 + .4 * pulse)), 'r')
             pic.dot(dx + sx, cy + 9 + length * (.6 + .4 * pulse), 'R')
         pic.line((12 + sx, top + 3), (17 + sx, cy - 2), 'r')
@@ -133,7 +133,7 @@ def door_mouth(open_):
     pic.box(-26, -36, 52, 72, 'd', density=.5)
     pic.line((-26, -36), (25, -36), 's')
     pic.line((-26, -36), (-26, 35), 's')
-    for k, (fx, fy) in enumerate(((-23, -33), (22, -33), (-23, 32), (22, 32))):
+    for fx, fy in ((-23, -33), (22, -33), (-23, 32), (22, 32)):
         pic.dot(fx, fy, 'W')
     pic.ball((0, 0), 24, 32, 'rrm', grain=.2)
     pic.ball((0, 0), 20, 28, 'rmR', grain=.15)
