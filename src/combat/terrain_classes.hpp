@@ -12,6 +12,9 @@ struct wall : rt::Instance {
 struct wall_stable : wall {};
 /// A temporary block kept and destroyed by its owner (gates, wood walls, arena events).
 struct wall_unstable : wall {};
+/// The block a shut gate stands in its passage. A blink passes walls, but never the passage a shut gate closes:
+/// see `combat::gate_clearance`.
+struct wall_gate : wall_unstable {};
 // The moving solids (`wall_moving`, `wall_pushable`) and the moving floor (`platform_moving`) are level pieces with
 // behaviour of their own: see world/moving_pieces.hpp.
 

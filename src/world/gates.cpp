@@ -93,7 +93,7 @@ gate::gate()
 void gate::shut_block()
 {
     if (wall) return;
-    wall = world::lay<wall_unstable>(x + wall_x_shift, y + wall_y_shift, wall_x_scale * xscale, wall_y_scale, layer());
+    wall = world::lay<wall_gate>(x + wall_x_shift, y + wall_y_shift, wall_x_scale * xscale, wall_y_scale, layer());
 }
 
 void gate::open_block() { wall.destroy(); }

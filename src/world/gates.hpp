@@ -40,7 +40,7 @@ struct gate_piece : rt::Instance {
 };
 
 struct gate : gate_piece {
-    rt::Ref<wall_unstable> wall;
+    rt::Ref<wall_gate> wall;
     double wall_x_shift = 0, wall_y_shift = -80;
     double wall_x_scale = 10, wall_y_scale = 10;
 

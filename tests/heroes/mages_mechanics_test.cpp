@@ -14,6 +14,7 @@
 #include "heroes/warlock/war_spells.hpp"
 #include "heroes/warlock/warlock.hpp"
 #include "runtime/world.hpp"
+#include "world/gates.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -37,6 +38,31 @@ TEST_P(Mechanics, BlinkPassesAWallAndPaysAtTheTenthStep)
     h.steps(30);
     EXPECT_EQ(m.x, start + 104) << "the blink lands 104 px ahead, beyond the pillar";
     EXPECT_FALSE(m.evade);
+}
+
+// A shut gate closes its passage to a blink: through its block, which a blink would pass like any wall, and over
+// a low one, where the rock above it leaves the way open.
+TEST_P(Mechanics, BlinkStopsAtAShutGateThroughItsBlockAndOverIt)
+{
+    const struct {
+        const char* way;
+        double gate_y; // the block reaches from 80 px over it to 80 px under it
+    } cases[] = {{"through its block", stand_top + 64}, {"over its block", stand_top + 96}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        mage& m = enter(GetParam());
+        auto* g = rt::create<gate>(150, c.gate_y);
+        g->wall_x_scale = 1; // one tile deep, so that a landing beyond it is free
+        g->start_closed();
+        const rt::Box block = g->wall->box();
+        h.press("c");
+        h.steps(60);
+        EXPECT_FALSE(m.evade);
+        EXPECT_LE(m.box().right, block.left) << "the blink ends on the near side of the gate";
+        g->destroy();
+        m.destroy();
+        h.steps(1);
+    }
 }
 
 TEST_P(Mechanics, HoldingJumpWhileFallingLevitatesUntilTheManaIsGone)

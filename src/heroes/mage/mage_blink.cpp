@@ -1,9 +1,11 @@
 // The blink, the mage's evade: a wind-up, a flash, 80 px of travel in ten steps and a short drift. When a free
 // landing spot lies inside the view the hero passes through walls to reach it; otherwise the blink runs its
-// full length against the walls.
+// full length against the walls. Neither way crosses a shut gate: its passage ends the travel, over the gate's
+// block as well as through it.
 #include "heroes/mage/mage.hpp"
 
 #include "combat/core_link.hpp"
+#include "combat/terrain.hpp"
 #include "combat/terrain_classes.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/numbers.hpp"
@@ -47,6 +49,7 @@ void mage::teleport()
         image = 4 + rt::div(k - drift_from, 3);
         if (k >= cancellable && !wall_at(x, y)) evade_cancel = true;
     }
+    h_move = combat::gate_clearance(box(), h_move);
     action_timer = k;
     if (k >= done || (evade_cancel && jump_buffer > 0)) {
         evade = false;
@@ -62,7 +65,7 @@ void mage::teleport_land_search()
     const rt::View& v = rt::view();
     for (int s = 0; s < 8; ++s) {
         double tx = x + evade_side * (evade_step * (evade_step_number - s) + 24);
-        if (!wall_at(tx, y) && tx > v.x && tx < v.x + 384) {
+        if (!wall_at(tx, y) && tx > v.x && tx < v.x + 384 && combat::gate_clearance(box(), tx - x) == tx - x) {
             evade_shorten = s;
             wall_evade = true;
             return;

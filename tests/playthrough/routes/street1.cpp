@@ -17,18 +17,37 @@ using namespace route;
 Route street1(bool everything)
 {
     Route r;
-    if (everything) r.push_back(silver(1)); // on the pawnshop's balcony
-    r.push_back(door("street1_door1_1"));   // into the corner house
+    if (everything) {
+        r.push_back(silver(1)); // on the pawnshop's balcony
+        r.push_back(door("street1_door13_1"));
+        r.push_back(silver(6)); // in the chandler's attic
+        r.push_back(door("street1_door13_2"));
+    }
+    r.push_back(door("street1_door1_1")); // into the corner house
     if (everything) r.push_back(silver(2));
     r.push_back(door("street1_door2_2")); // down to the main street
+    if (everything) {
+        r.push_back(door("street1_door5_1")); // down into the sewers' west hall
+        r.push_back(silver(3));
+        r.push_back(door("street1_door5_2"));
+        r.push_back(door("street1_door4_1")); // down into the cellar
+        r.push_back(chest(1));
+        r.push_back(door("street1_door4_2"));
+    }
     r.push_back(trigger("street1_street_ambush"));
     r.push_back(until("the street ambush", [] { return !rt::exists<street1_street_ambush>(); }));
-    r.push_back(door("street1_door8_1")); // the cellar door into the mage yard
+    if (everything) r.push_back(silver(4)); // at the main street's east end
+    r.push_back(door("street1_door8_1"));   // the cellar door into the mage yard
     r.push_back(trigger("street1_mage_arena"));
     r.push_back(until(
         "the mage arena", [] { return !rt::exists<street1_mage_arena>(); }, 12000));
+    if (everything) {
+        r.push_back(silver(5)); // up in the lofts over the yard
+        r.push_back(chest(2));
+    }
     r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
-    r.push_back(door("street1_door9_1"));  // up from the tannery onto the rooftops
+    r.push_back(door("street1_door9_1")); // up from the tannery onto the rooftops
+    if (everything) r.push_back(silver(7));
     r.push_back(door("street1_door10_2")); // down into the chapel
     r.push_back(trigger("street1_worship"));
     r.push_back(clear("the worshippers")); // they kneel on the chapel's steps as well as on its floor
