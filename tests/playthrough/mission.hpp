@@ -55,6 +55,10 @@ route::Route kraken_intro();
 route::Route street1(bool everything);
 /// The ghost train's car, fought until its way out opens, and out through it to the station below.
 route::Route train();
+/// The station out of time: up to its old platform, where the train pulls in and takes the hero into its car.
+route::Route train_intro();
+/// A while into the train's fight: its face out of a door and struck.
+route::Goal train_face_hurt();
 /// The creature's park, plain or `enhanced`: the creature fought until it is gone, the enhanced one's soul
 /// taken, and the hero at the way out once its fog has gone.
 route::Route creature(bool enhanced);

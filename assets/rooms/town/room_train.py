@@ -27,6 +27,7 @@ room.bounds(car)
 
 room.place('game_controller', 32, 32)
 room.place('player_position', 192, FLOOR - 16, facing=1)
+room.box('boss_room', 176, FLOOR - 48, 32, 48)  # the fight's quick-save, taken as the hero arrives
 room.place('train_control', 192, 112, layer='Monsters', name='train_control')
 
 for i in range(20):

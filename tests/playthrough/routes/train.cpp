@@ -11,8 +11,38 @@ namespace mission::routes {
 using namespace route;
 
 namespace {
-exit_door* way_out() { return static_cast<exit_door*>(rt::world().first(rt::Class::find("streett_door2_2"))); }
+exit_door* door_named(const char* name) { return static_cast<exit_door*>(rt::world().first(rt::Class::find(name))); }
+exit_door* way_out() { return door_named("streett_door2_2"); }
 } // namespace
+
+Route train_intro()
+{
+    return {{"up to the old platform",
+             [](pilot::Pilot& p) {
+                 exit_door* d = door_named("streett_door1_1");
+                 return d && p.enter("the door up to the platform", *d);
+             }},
+            {"taken into the train's car", [](pilot::Pilot& p) {
+                 return p.wait_until(
+                     "the car", [&p] { return p.room() == "room_train"; }, 2400);
+             }}};
+}
+
+Goal train_face_hurt()
+{
+    return {"the train's face struck", [](pilot::Pilot& p) {
+                p.options().foe = rt::Class::of<train_monster>();
+                const bool hurt = p.wait_until(
+                    "the face struck",
+                    [] {
+                        const train_monster* m = rt::first<train_monster>();
+                        return m && m->hp < m->hp_max;
+                    },
+                    12000);
+                p.options().foe = {};
+                return hurt;
+            }};
+}
 
 Route train()
 {

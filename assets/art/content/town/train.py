@@ -1,7 +1,10 @@
-"""The ghost train and its station. The train is a dead line's car gone to flesh: inside, the walls are red meat
-over the car's ribs, teeth line the ceiling and the floor, three lipped mouths gape in the far wall, and at each
-end a great mouth waits on a gullet that runs back into the wall. Its face is a swollen grey head with a split grin
-and too many eyes; wounded, its skin splits and bleeds. Its spawners are a lolling worm, a lidded eye and a
+"""The ghost train and its station. The train is a dead line's car gone to flesh: inside, meat has grown over its
+panels, seats and ceiling lamps, its windows still black with the tunnel and a passenger's face left in the glass,
+its grab poles turned to bone; gums of teeth line the ceiling and the ribbed steel floor, its three doors have
+become lipped mouths in their steel frames, and at each end a great mouth waits on a gullet that runs back into
+the wall. Its face is the train's own cab: a riveted steel mask over a skull of meat, the headlamps for eyes, the
+destination board for a brow and the bumper split into a jaw; wounded, the mask is torn off one cheek, a lamp is
+cracked and the seams bleed. Its spawners are a lolling worm, a lidded eye and a
 puckered hole; its minions eyeballs, cells and acid blobs. Outside, the train is a black car of the old line whose
 windows show faces when it glitches red: its wall and the faces are drawn over the subway car's own picture.
 
@@ -19,35 +22,86 @@ TAU = math.tau
 # ---- The face
 
 def face(t, grin=0.0, wounded=False, slump=0.0, melt=0.0):
+    """The train's cab gone to a head: its steel mask over a skull of meat, the headlamps for eyes, the
+    destination board for a brow, the bumper split into a jaw. Wounded, the mask is torn off the left cheek,
+    a lamp is cracked and the seams bleed."""
     pic = Picture(64, 104, (32, 36))
     sway = math.sin(t * TAU) * 1.2
+    sx = sway * .3
     cy = 2 + slump * 10
-    # The throat it hangs from, down into the door's lower lip.
-    pic.limb([(sway * .2, cy + 34), (sway * .3, cy + 16)], [13 - melt * 3, 17 - melt * 3], 'kdd', grain=.25)
-    pic.ball((sway * .3, cy), 22 - melt * 4, 24 - slump * 6, 'kdds', grain=.2)
-    pic.ball((sway * .3, cy - 6), 17, 14, 'dss', grain=.15)
-    if wounded:
-        for k, (ex, ey) in enumerate(((-11, -10), (9, -14), (14, 2), (-15, 4))):
-            pic.line((ex, ey + cy), (ex + 3, ey + cy + 6), 'r')
-            pic.dot(ex + 1, ey + cy + 2, 'R')
-    # Its eyes: two great ones and a crown of small ones that blink in turn.
-    for k, (ex, ey, r) in enumerate(((-8, -8, 4), (8, -8, 4), (-15, -16, 2), (0, -19, 2), (15, -16, 2))):
-        open_ = .3 if (k + int(t * 5)) % 5 == 0 else 1.0
-        open_ *= 1 - melt
+    pulse = .5 + .5 * math.sin(t * TAU * 2)
+    # The gullet it hangs from, down into the door's lower lip, with the cab's cables torn out along it.
+    pic.limb([(sway * .2, cy + 34), (sway * .3, cy + 16)], [13 - melt * 3, 17 - melt * 3], 'krrm', grain=.25,
+             dither=.6)
+    for k, dx in enumerate((-9, -3, 5, 10)):
+        pic.limb([(dx * .8 + sway * .2, cy + 34), (dx + sway * .3, cy + 20), (dx * .6 + sx, cy + 12)],
+                 [1.6, 1.4, 1.2], 'kd' if k % 2 else 'nY', edge=False)
+    # The skull of meat that swells out round the mask.
+    pic.ball((sx, cy + 1), 23 - melt * 4, 25 - slump * 6, 'krrmM', grain=.18, dither=.7)
+    for k, (vx, vy, wx, wy) in enumerate(((-20, -6, -14, 10), (19, -8, 15, 12), (-17, 14, -10, 20), (16, 16, 9, 21))):
+        pic.line((vx + sx, vy + cy), (wx + sx, wy + cy), 'k')
+        pic.line((vx + sx + 1, vy + cy), (wx + sx + 1, wy + cy), 'M' if k % 2 else 'm')
+    # The cab's steel mask: a rounded front plate, riveted, its paint flaked to the metal.
+    top, bottom = cy - 20 + melt * 6, cy + 10
+    mask = [(-17, top + 5), (-12, top), (12, top), (17, top + 5), (18, bottom), (-18, bottom)]
+    pic.cloth([(x + sx, y) for x, y in mask], 'kdds', dither=.8, grain=.05)
+    pic.line((-17 + sx, top + 5), (-12 + sx, top), 'W')
+    pic.line((-12 + sx, top), (11 + sx, top), 's')
+    for rx in range(-14, 16, 7):
+        pic.dot(rx + sx, bottom - 2, 'W')
+        pic.dot(rx + sx, bottom - 1, 'k')
+    # Rust and flesh breaking through the plate's seams.
+    pic.line((sx, top + 1), (sx, bottom), 'k')
+    for k in range(4):
+        n = noise((1, 2), k + 11)[0]
+        pic.ball((-14 + 28 * n[0] + sx, top + 4 + (bottom - top - 8) * n[1]), 1.6, 1.2, 'nr', edge=False)
+    # The destination board for a brow: black glass, its lamps spelling nothing any more.
+    pic.box(-11 + sx, top + 2, 22, 6, 'k')
+    for k in range(5):
+        if (k + int(t * 4)) % 3:
+            pic.dot(-8 + 4 * k + sx, top + 4.5, 'R' if not wounded else 'r')
+    # The headlamps, its two great eyes, and the small ones crowding in the windscreen's corners, blinking in turn.
+    for k, (ex, ey) in enumerate(((-9, -5), (9, -5))):
+        cracked = wounded and k == 0
+        r = 5 - melt * 2
+        pic.ball((ex + sx, ey + cy), r + 1, r + 1, 'kd', edge=False)
+        if cracked:
+            pic.ball((ex + sx, ey + cy), r, r, 'krR', edge=False)
+            pic.line((ex - 4 + sx, ey - 3 + cy), (ex + 3 + sx, ey + 4 + cy), 'W')
+            pic.line((ex + sx, ey + cy), (ex + 4 + sx, ey - 2 + cy), 'k')
+        else:
+            pic.ball((ex + sx, ey + cy), r, r, 'nYYW', edge=False)
+            pic.ball((ex + sx, ey + cy), 1.2, 2.6 + grin, 'kr', edge=False)  # the slit of a pupil
+            if pulse > .6:
+                pic.dot(ex - 2 + sx, ey - 2 + cy, 'W')
+    for k, (ex, ey) in enumerate(((-15, -13), (-4, -14), (4, -14), (15, -13))):
+        open_ = (.3 if (k + int(t * 5)) % 4 == 0 else 1.0) * (1 - melt)
         if open_ > .1:
-            pic.ball((ex + sway * .3, ey + cy), r, max(.8, r * open_), 'YW', edge=False)
-            pic.dot(ex + sway * .3, ey + cy, 'r' if not wounded else 'R')
-    # The split grin.
-    w = 14 + 4 * grin
-    h = 3 + 10 * grin
-    mouth_y = 8 + cy
-    pic.ball((sway * .3, mouth_y + h / 2), w, h / 2 + 1, 'kr', edge=False)
+            pic.ball((ex + sx, ey + cy + melt * 6), 1.8, max(.7, 1.8 * open_), 'sW', edge=False)
+            pic.dot(ex + sx, ey + cy + melt * 6, 'r')
+    if wounded:
+        # The mask torn off the left cheek: raw meat under it, and blood from every seam.
+        pic.cloth([(-19 + sx, cy - 4), (-11 + sx, cy + 1), (-14 + sx, cy + 10), (-20 + sx, cy + 8)], 'rRM', edge=False)
+        pic.line((-19 + sx, cy - 4), (-11 + sx, cy + 1), 's')
+        for dx, length in ((-15, 9), (-6, 5), (7, 7), (14, 11)):
+            pic.line((dx + sx, cy + 9), (dx + sx, cy + 9 + length * (.6 + .4 * pulse)), 'r')
+            pic.dot(dx + sx, cy + 9 + length * (.6 + .4 * pulse), 'R')
+        pic.line((12 + sx, top + 3), (17 + sx, cy - 2), 'r')
+    # The bumper split into a jaw: steel lips, a grille of teeth, and the gape behind it.
+    w = 15 + 3 * grin
+    h = 3 + 11 * grin
+    mouth_y = cy + 11
+    pic.ball((sx, mouth_y + h / 2), w, h / 2 + 1.5, 'kkr', edge=False)
+    if grin > .3:
+        pic.limb([(sx - 2, mouth_y + h * .8), (sx + 4, mouth_y + h / 2), (sx + 6, mouth_y + h + 3)], [3, 2.5, 1.5],
+                 'mMW', edge=False)
     for k in range(-int(w) + 2, int(w) - 1, 3):
-        pic.line((k + sway * .3, mouth_y - 1), (k + sway * .3, mouth_y + 2), 'W')
+        pic.line((k + sx, mouth_y - 1), (k + sx, mouth_y + 2 + (k % 2)), 'W')
+        pic.dot(k + sx + 1, mouth_y - 1, 's')
         if grin > .2:
-            pic.line((k + 1 + sway * .3, mouth_y + h + 1), (k + 1 + sway * .3, mouth_y + h - 2), 'W')
-    if grin > .5:
-        pic.limb([(sway * .3, mouth_y + h / 2), (4, mouth_y + h + 4)], [2.5, 1.5], 'mM', edge=False)
+            pic.line((k + 1 + sx, mouth_y + h + 1), (k + 1 + sx, mouth_y + h - 2), 'W')
+    pic.box(-w + sx, mouth_y - 3, 2 * w, 2, 'd')
+    pic.line((-w + 1 + sx, mouth_y - 3), (w - 1 + sx, mouth_y - 3), 's')
     return pic.outline()
 
 
@@ -73,7 +127,14 @@ def corpse(i, n=12):
 # ---- The car's parts
 
 def door_mouth(open_):
+    """One of the car's doors grown into lips: its steel frame still round them, its leaves pushed aside."""
     pic = Picture(64, 80, (32, 40))
+    pic.box(-27, -37, 54, 74, 'k')
+    pic.box(-26, -36, 52, 72, 'd', density=.5)
+    pic.line((-26, -36), (25, -36), 's')
+    pic.line((-26, -36), (-26, 35), 's')
+    for fx, fy in ((-23, -33), (22, -33), (-23, 32), (22, 32)):
+        pic.dot(fx, fy, 'W')
     pic.ball((0, 0), 24, 32, 'rrm', grain=.2)
     pic.ball((0, 0), 20, 28, 'rmR', grain=.15)
     gape = 26 * open_
@@ -222,15 +283,47 @@ def blob_burst(i):
 
 # ---- The car and the station
 
+def car_flesh(pic, x, y, w, h, seed, ramp='kkr', lumps=1.0, vein='r'):
+    """Meat grown over a stretch of the car: dim lumps dithered dark to red, veined."""
+    n = noise((96, 3), seed)
+    for j in range(int(w * h / 500 * lumps) + 1):
+        bx, by, r = x + w * n[j % 96, 0], y + h * n[j % 96, 1], 4 + 6 * n[j % 96, 2]
+        pic.ball((bx, by), r * 1.4, r, ramp, edge=False, grain=.05, dither=.9)
+    for j in range(int(w / 48) + 1):
+        vx = x + w * n[(j + 50) % 96, 0]
+        pic.limb([(vx, y), (vx + 6, y + h * .5), (vx - 3, y + h)], [.8, 1.1, .7], vein, edge=False)
+
+
 def car_picture(k):
-    """0 the flesh far wall, 1 the station's tiles, 2 its light beyond, 3 the flesh of the car's ceiling and floor,
-    4 the station's, 5 the flesh that hangs in front."""
+    """0 the car's far wall gone to flesh, 1 the station's tiles, 2 its light beyond, 3 the car's ceiling and
+    floor gone to flesh, 4 the station's, 5 the flesh that hangs in front."""
     pic = Picture(384, 224, (0, 0))
     if k == 0:
+        # The car's far wall: its panels swallowed by meat, the windows still black with the tunnel beyond,
+        # its grab poles turned to bone.
         pic.box(0, 0, 384, 224, 'k')
-        for x in range(-8, 384, 28):
-            pic.limb([(x, 48), (x + 6, 104), (x, 160)], [5, 7, 5], 'krr', grain=.3)
-        pic.box(0, 48, 384, 4, 'r')
+        pic.box(0, 48, 384, 112, 'r', density=.5)
+        car_flesh(pic, 0, 44, 384, 120, 1, vein='m')
+        for wx in (120, 232, 20, 344):
+            pic.box(wx, 66, 36, 34, 'k')
+            pic.box(wx + 2, 68, 32, 30, 'b', density=.25)
+            pic.box(wx + 17, 66, 2, 34, 'd')
+            pic.line((wx, 66), (wx + 35, 66), 's')
+            pic.line((wx, 100), (wx + 35, 100), 'd')
+            pic.ball((wx + 9, 80), 4, 5, 'kd', edge=False, grain=.1)   # a passenger's face left in the glass
+            pic.dot(wx + 8, 79, 'R')
+            pic.dot(wx + 11, 79, 'R')
+            for j in range(3):
+                pic.line((wx + 4 + 12 * j, 100), (wx + 6 + 12 * j, 104 + 3 * j), 'r')
+        for px in (56, 136 + 32, 248 + 32, 328):
+            pic.limb([(px, 48), (px + 1, 104), (px, 160)], [2.4, 2.0, 2.4], 'dsW', edge=True)
+            for ry in (62, 96, 130):
+                pic.ball((px, ry), 4, 2, 'krm', edge=False)
+        # The seats: a bench of meat along the wall, split into its old cushions.
+        for sx in range(16, 368, 28):
+            pic.ball((sx + 14, 152), 14, 7, 'kkrm', grain=.1, dither=.6)
+        pic.box(0, 138, 384, 2, 'k')
+        pic.line((0, 48), (383, 48), 'k')
     elif k == 1:
         # The station's far wall: cream tiles above a band of blue ones, the line's name plate, old posters.
         pic.box(0, 0, 384, 224, 'n')
@@ -260,36 +353,40 @@ def car_picture(k):
             pic.ball((x, 56), 20, 6, 'sW', edge=False)
             pic.box(x - 1, 48, 2, 6, 'd')
     elif k == 3:
-        pic.box(0, 0, 384, 48, 'r')
-        pic.box(0, 160, 384, 64, 'r')
-        for x in range(0, 384, 12):
-            pic.ball((x + 4, 44), 6, 4, 'rm', edge=False)
-            pic.ball((x + 10, 164), 6, 4, 'rm', edge=False)
-        pic.box(0, 0, 16, 224, 'r')
-        pic.box(368, 0, 16, 224, 'r')
-        for y in range(0, 224, 14):
-            pic.ball((8, y), 7, 6, 'krm', edge=False)
-            pic.ball((376, y + 7), 7, 6, 'krm', edge=False)
-    elif k == 4:
-        # The station's concrete: a coffered ceiling with strip lamps, the platform edge with its yellow line.
+        # The ceiling: the car's grey panels and strip lamps under the meat, a gum of teeth along its edge.
         pic.box(0, 0, 384, 48, 'd')
         for x in range(0, 384, 48):
-            pic.box(x + 4, 8, 40, 30, 'k')
-            pic.box(x + 8, 34, 32, 3, 'W')
-        pic.box(0, 44, 384, 4, 's')
+            pic.box(x + 2, 4, 44, 28, 'k')
+            pic.box(x + 4, 6, 40, 24, 'd', density=.5)
+            lit = x % 96 == 0
+            pic.box(x + 10, 26, 28, 4, 'W' if lit else 's')
+            pic.box(x + 10, 30, 28, 1, 'Y' if lit else 'd')
+        car_flesh(pic, 0, 0, 384, 40, 3, ramp='krr', lumps=.6)
+        pic.box(0, 36, 384, 12, 'r')
+        for x in range(0, 384, 12):
+            pic.ball((x + 6, 42), 7, 5, 'krm', edge=False, dither=.5)
+            pic.cloth([(x + 3, 45), (x + 6, 52), (x + 9, 45)], 'sW', edge=False)
+        # The floor: the ribbed steel of the car, meat welling up through its plates, a gum of teeth.
         pic.box(0, 160, 384, 64, 'd')
-        pic.box(0, 160, 384, 3, 's')
-        pic.box(0, 168, 384, 2, 'Y')
-        for x in range(0, 384, 16):
-            pic.line((x, 174), (x + 8, 224), 'k')
-        pic.box(0, 0, 16, 224, 'd')
-        pic.box(368, 0, 16, 224, 'd')
-        pic.box(14, 0, 2, 224, 's')
-        pic.box(368, 0, 2, 224, 's')
+        for y in range(176, 224, 6):
+            pic.line((0, y), (383, y), 'k')
+            pic.line((0, y + 1), (383, y + 1), 's')
+        car_flesh(pic, 0, 172, 384, 52, 4, ramp='krr', lumps=.5)
+        pic.box(0, 160, 384, 10, 'r')
+        for x in range(0, 384, 12):
+            pic.ball((x + 10, 166), 7, 5, 'krm', edge=False, dither=.5)
+            pic.cloth([(x + 7, 162), (x + 10, 155), (x + 13, 162)], 'sW', edge=False)
+        # The ends: the gangway doors, their frames grown over into ribbed walls of meat.
+        for ex in (0, 368):
+            pic.box(ex, 0, 16, 224, 'r')
+            for y in range(0, 224, 14):
+                pic.ball((ex + 8, y + (7 if ex else 0)), 7, 6, 'krm', edge=False, dither=.5)
+            pic.box(ex + (14 if ex == 0 else 0), 0, 2, 224, 'd')
     else:
         for x in range(-20, 404, 64):
-            pic.limb([(x, -4), (x + 8, 20), (x + 4, 36)], [8, 6, 2], 'kr', grain=.3)
-            pic.limb([(x + 32, 228), (x + 36, 206), (x + 30, 194)], [8, 5, 2], 'kr', grain=.3)
+            pic.limb([(x, -4), (x + 8, 20), (x + 4, 36)], [8, 6, 2], 'krr', grain=.3, dither=.5)
+            pic.line((x + 4, 36), (x + 4, 42), 'r')
+            pic.limb([(x + 32, 228), (x + 36, 206), (x + 30, 194)], [8, 5, 2], 'krr', grain=.3, dither=.5)
     return pic
 
 
