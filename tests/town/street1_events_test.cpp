@@ -147,9 +147,10 @@ TEST_F(Street1Events, TheMageArenaSendsItsMagesAwayFromTheHeroAndOpensTheYardSid
     gate* far = arena->found<gate>(240);
     ASSERT_NE(far, nullptr);
     EXPECT_FALSE(far->active);
+    const double stand_x = arena->x + 16, stand_y = arena->floor(); // the arena goes in the step that ends it
     for (int t = 0; t < 12000 && rt::exists<street1_mage_arena>(); ++t) {
         fight_step();
-        put_hero(arena->x + 16, arena->floor());
+        put_hero(stand_x, stand_y);
     }
     EXPECT_FALSE(rt::exists<street1_mage_arena>());
     EXPECT_EQ(sent["cultist_mage_appear0"], 13 + 2);
@@ -170,7 +171,8 @@ TEST_F(Street1Events, TheWorshipIsWatchedThenTheChapelFillsAndAtLastOpensOnBothS
     ASSERT_NE(worship, nullptr);
     views(area::chapel);
     counted = area::chapel;
-    put_hero(worship->x + 8, worship->floor());
+    const double stand_x = worship->x + 8, stand_y = worship->floor(); // the event goes in the step that ends it
+    put_hero(stand_x, stand_y);
     look_at(area::chapel.l + 16, area::chapel.bot - 216);
     std::vector<rt::Ref<gate>> gates = {worship->found<gate>(-176), worship->found<gate>(224)};
     ASSERT_TRUE(gates[0].get() && gates[1].get());
@@ -198,7 +200,7 @@ TEST_F(Street1Events, TheWorshipIsWatchedThenTheChapelFillsAndAtLastOpensOnBothS
                 rat_types.push_back(r.rat_type);
         });
         fight_step();
-        put_hero(worship->x + 8, worship->floor());
+        put_hero(stand_x, stand_y);
     }
     EXPECT_FALSE(rt::exists<street1_worship>());
     steps(120); // the door's opening

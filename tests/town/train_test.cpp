@@ -300,15 +300,16 @@ TEST_F(TrainFight, ABrushWithAnEyeballDoesNotHurtButFourStepsOnItDo)
 {
     quiet();
     put_hero(192, floor_y);
-    auto* e = rt::create<train_eyeball>(192, floor_y - 12, rt::layer_or_create("Eyeballs", 190));
-    e->state = train_eyeball::inert; // held still on the hero
-    e->v_move = 0;
+    const rt::Ref<train_eyeball> e(rt::create<train_eyeball>(192, floor_y - 12, rt::layer_or_create("Eyeballs", 190)));
+    ASSERT_TRUE(e.get());
+    e.get()->state = train_eyeball::inert; // held still on the hero
+    e.get()->v_move = 0;
     const int before = hits;
     steps(3);
     EXPECT_EQ(hits, before);
     steps(2);
     EXPECT_EQ(hits, before + 1);
-    EXPECT_FALSE(e->exists()) << "it bursts on the hero";
+    EXPECT_FALSE(e.get()) << "it bursts on the hero";
 }
 
 TEST_F(TrainFight, TheDeathClearsTheMinionsTurnsTheCarToTheStationAndOpensTheWayOn)
