@@ -43,21 +43,46 @@ const ZoneTable zones{
 };
 
 constexpr int poll = 10;
-constexpr double landing_x = 1040, rafts_top = 432;
+constexpr double landing_x = 1040, rafts_top = 448, sluice_footing_x = 448;
 constexpr double feast_view_r = 1056, feast_view_top = 272;
 constexpr double pocket_view_top = 288, pocket_view_r = 1056, rafts_view_r = 1424, quay_view_r = 1792;
 
 template <class T> void each_tentacle(T f) { rt::each<kraken_tentacle>(f); }
 } // namespace
 
-// The sluice pocket's gate and the far quay's stand shut until their chases are over.
-MK_PRESET(gate, streetk_gate_pocket) { self.start_closed(); }
-MK_PRESET(gate, streetk_gate_last) { self.start_closed(); }
+// The gates stand in passages one tile wide, from the rafts up to the gantry: a shut one blocks that much and
+// no more, so that closing behind the hero never shoves him back through it.
+namespace {
+void passage_gate(gate& g)
+{
+    g.wall_x_scale = 1;
+    g.wall_y_scale = 6;
+}
+} // namespace
 
-// A hero who falls into the canal comes back on the stone nearest behind him.
-MK_PRESET(retract_plane, streetk_rescue_west)
+// The sluice pocket's gate and the far quay's stand shut until their chases are over.
+MK_PRESET(gate, streetk_gate_pocket)
+{
+    passage_gate(self);
+    self.start_closed();
+}
+MK_PRESET(gate, streetk_gate_landing) { passage_gate(self); }
+MK_PRESET(gate, streetk_gate_last)
+{
+    passage_gate(self);
+    self.start_closed();
+}
+
+// A hero who falls into the canal comes back on the stone nearest behind him on his side of the sluice gate,
+// never in the pocket once it is shut behind him.
+MK_PRESET(retract_plane, streetk_rescue_pocket)
 {
     self.retract_x = 64;
+    self.retract_y = rafts_top - 32;
+}
+MK_PRESET(retract_plane, streetk_rescue_west)
+{
+    self.retract_x = sluice_footing_x;
     self.retract_y = rafts_top - 32;
 }
 MK_PRESET(retract_plane, streetk_rescue_east)
@@ -248,7 +273,7 @@ void kraken_intro_side_head::on_wave(int n)
         then(watch, poll);
         if (head->state != kraken_head_side::waiting) break;
         head->down_cd += 10; // it stays up while the hero leaves it be
-        if (!rt::exists<kraken_eye_side>()) head->my_eye = {};
+        if (!rt::exists<kraken_eye_side>()) head->my_eye = {}, head->had_eye = false; // it may open a new one
         const player* h = the_hero();
         if (tentacle_delay > 0 && h && head->x > h->x && --tentacle_delay == 0) then(tentacle_row, 10);
         if (head->down_cd > 3000) head->down_cd = 120, head->frame = 0;
