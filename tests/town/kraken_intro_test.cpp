@@ -5,6 +5,7 @@
 #include "content/town/kraken/kraken.hpp"
 #include "content/town/levels/kraken_intro.hpp"
 #include "core/globals.hpp"
+#include "core/music.hpp"
 #include "level_yard.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "runtime/world.hpp"
@@ -61,9 +62,14 @@ TEST_F(KrakenIntro, TheSideHeadsRiseInTheWaterAndEatTheCultists)
     ASSERT_GT(cultists, 0);
     auto* feast = rt::first<kraken_intro_feast>();
     ASSERT_NE(feast, nullptr);
+    if (!core::music_player()) rt::create<music_controller>(0, 0);
     views(144, 512, 672, 1216);
     put_hero(feast->x + 8, gantry);
     steps(2);
+    const music_controller* music = core::music_player();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->timers[music_controller::fade_out].running()) << "the music stops 90 steps on";
+    EXPECT_EQ(music->fade_time, 4);
     rt::each<cultist1>([](cultist1& c) { EXPECT_TRUE(c.summoned) << "their deaths pay nothing"; });
     until([&] { return rt::exists<kraken_head_side>(); }, 700);
     EXPECT_EQ(g::view_top, 272) << "the view came down over the canal";

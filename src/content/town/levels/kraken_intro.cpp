@@ -111,14 +111,19 @@ void kraken_intro_event::chains(bool moving)
 
 // ---- event 1: the heads' feast
 
+kraken_intro_feast::kraken_intro_feast()
+{
+    opening = {.bound_r = feast_view_r,
+               .glide = Glide::full,
+               .music = MusicChange::stop(90, 4),
+               .first_wave = lower_view,
+               .first_delay = 30};
+}
+
 void kraken_intro_feast::on_trigger(player&)
 {
     rt::each<cultist1>([](cultist1& c) { c.summoned = true; }); // their deaths pay nothing
-    g::view_r = feast_view_r;
-    glide_full();
     hold.take(Hold::timer_only, *this);
-    change_music({.track = {}, .fade_out = 4, .delay = 90});
-    then(lower_view, 30);
 }
 
 void kraken_intro_feast::on_wave(int n)
@@ -190,8 +195,8 @@ void kraken_intro_chase::on_wave(int n)
         then(gate_opens, 30);
         break;
     case gate_opens:
-        if (gate_piece* g = own_gate()) g->open();
         each_tentacle([](kraken_tentacle& t) { t.homing_speed_max = 2; });
+        end();
         on_gate_open();
         break;
     }
@@ -204,23 +209,16 @@ kraken_intro_pocket_chase::kraken_intro_pocket_chase()
     tentacle_delay = 240, tentacle_delay_min = 150, tentacles = 5;
     home_min = 80, home_max = 368;
     first_delay = 150;
+    ending = {.view = ViewTo::bounds, .bounds = {.r = pocket_view_r}, .open_r = BarrierAt::gate(0), .finish = false};
 }
-
-void kraken_intro_pocket_chase::on_create() { kraken_intro_chase::on_create(); }
 
 void kraken_intro_pocket_chase::on_wave(int n)
 {
     if (n == start) {
-        g::view_top = pocket_view_top;
+        lock_view({.top = pocket_view_top}, Glide::none);
         rt::each<kraken_platform1>([](kraken_platform1& p) { p.drown_delay = 1500; });
     }
     kraken_intro_chase::on_wave(n);
-}
-
-void kraken_intro_pocket_chase::on_gate_open()
-{
-    g::view_r = pocket_view_r;
-    glide();
 }
 
 void kraken_intro_pocket_chase::on_touch(player& hero)
@@ -232,6 +230,11 @@ void kraken_intro_pocket_chase::on_touch(player& hero)
 }
 
 // ---- event 3: the side head
+
+kraken_intro_side_head::kraken_intro_side_head()
+{
+    ending = {.view = ViewTo::bounds, .bounds = {.r = rafts_view_r}, .glide = Glide::full};
+}
 
 void kraken_intro_side_head::on_create()
 {
@@ -252,8 +255,7 @@ void kraken_intro_side_head::on_wave(int n)
         if (shut || !h || h->x <= x) return;
         shut = true;
         if (gate_piece* g = own_gate()) g->close();
-        g::view_l = box().left;
-        glide();
+        lock_view(box().left, world::keep, Glide::half);
         then(raise_head, 150);
         break;
     }
@@ -265,10 +267,8 @@ void kraken_intro_side_head::on_wave(int n)
     case watch: {
         kraken_head_side* head = rt::first<kraken_head_side>();
         if (!head) {
-            if (gate_piece* g = gate_at(g::view_r - 16, y)) g->open();
-            g::view_r = rafts_view_r;
-            glide_full();
-            return finish();
+            barrier_r = Barrier::gate(gate_at(g::view_r - 16, y)); // the landing's, at the view's right edge
+            return end();
         }
         then(watch, poll);
         if (head->state != kraken_head_side::waiting) break;
@@ -296,14 +296,10 @@ kraken_intro_last_chase::kraken_intro_last_chase()
     tentacle_delay = 150, tentacle_delay_min = 90, tentacles = 8;
     home_min = 1072, home_max = 1392;
     first_delay = 90;
+    ending = {.view = ViewTo::bounds, .bounds = {.r = quay_view_r}, .open_r = BarrierAt::gate(0), .finish = false};
 }
 
-void kraken_intro_last_chase::on_gate_open()
-{
-    g::view_r = quay_view_r;
-    glide();
-    gate_open = true;
-}
+void kraken_intro_last_chase::on_gate_open() { gate_open = true; }
 
 void kraken_intro_last_chase::on_touch(player&)
 {
@@ -342,8 +338,7 @@ void kraken_intro_last_chase::on_wave(int n)
     }
     case shut_behind:
         if (gate_piece* g = own_gate()) g->close();
-        g::view_l = box().left;
-        glide();
+        lock_view(box().left, world::keep, Glide::half);
         then(leave, 250);
         break;
     case leave:
@@ -367,8 +362,8 @@ void streetk_lever1::on_destroy()
 void streetk_lever2::on_destroy()
 {
     lever_active::on_destroy();
-    g::view_l = landing_x;
-    level_event::glide();
+    auto* e = rt::first<kraken_intro_last_chase>();
+    if (e) e->lock_view({.l = landing_x}, level_event::Glide::half);
     if (auto* g = place<gate_piece>(landing_x, y)) g->close();
-    if (auto* e = rt::first<kraken_intro_last_chase>()) e->then(kraken_intro_chase::start, 30);
+    if (e) e->then(kraken_intro_chase::start, 30);
 }
