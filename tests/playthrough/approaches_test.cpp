@@ -45,6 +45,7 @@ TEST_P(KrakenApproach, ThroughTheWaterwayToTheKrakensDefeat)
         ASSERT_NE(lever, way.end());
         ASSERT_TRUE(route::play(*p, route::Route(way.begin(), lever + 1))) << p->failure();
         p->step(240);
+        p->shot("kraken_intro_pocket_chase");
         ASSERT_TRUE(flow::die(*p)) << p->failure();
         p->step(30);
         p->shot("kraken_intro_death");

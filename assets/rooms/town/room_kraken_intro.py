@@ -94,5 +94,25 @@ for x in (1120, 1280, 1376):
 room.dress()
 for x, feet in ((200, STREET), (620, STREET), (1100, STREET), (1500, STREET), (1300, TERRACE), (1650, TERRACE)):
     room.prop('canal_lamp', x, feet - 88, layer='Decor')
-room.prop('chains', 560, GANTRY + 16, layer='Decor')
-room.prop('chains', 1200, GANTRY + 16, layer='Decor')
+
+# ---- the canal hall: the kraken's waterway ------------------------------------------------------------------------
+# The far bank's wall rises out of the water to the terrace's vault, broken by bays where the drowned town shows
+# in the night behind: its roofs and spire half under the flood. Sluice arches and outfalls drain into the canal,
+# the flood's mark runs along the bank, weed and chains hang from the gantry, bollards stand on the piers.
+BAYS = ((128, 352, 112, 80), (544, 368, 112, 64), (800, 368, 96, 64), (1088, 368, 96, 64), (1440, 368, 128, 64))
+room.wall_behind(16, TERRACE + 16, W - 32, WATER - TERRACE - 16, openings=BAYS)
+for x in (320, 720, 1312, 1664):                              # sluice arches standing in the water
+    room.prop('sluice_arch', x, WATER, layer='Decor')
+for x, y in ((464, 392), (960, 384), (1232, 392), (1600, 400)):  # outfalls dribbling into the canal
+    room.prop('outfall', x, y, layer='Decor')
+for x in range(80, W - 64, 128):                              # the flood's mark along the bank
+    room.prop('waterline', x, WATER, layer='Decor')
+for x in (440, 632, 872, 1024, 1160):                         # weed off the gantry's underside
+    room.prop('weed', x, GANTRY + 16, layer='Decor')
+for x in (560, 1200, 760):
+    room.prop('chains', x, GANTRY + 16, layer='Decor')
+for x in (672, 824, 1200, 1320, 1520, 1720):                  # bollards on the piers and the far quay
+    room.prop('bollard', x, RAFTS)
+for x in (96, 600, 1136, 1520):                               # lamps on the bank
+    room.prop('canal_lamp', x, WATER - 72, layer='Decor')
+room.prop('sunken_boat', 1016 - 44, WATER + 4)                # sunk at its mooring in the head's gap
