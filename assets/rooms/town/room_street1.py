@@ -208,6 +208,8 @@ room.door('street1_door8_2', 2032, YARD - 48, name='street1_door8_2')
 room.box('street1_mage_arena', 2464, YARD - 64, 64, 64, name='street1_mage_arena')
 room.place('gate', 2360, YARD - 16, layer='Walls', name='street1_gate_mages_l', scale=(-1, 1))
 room.place('gate', 2720, YARD - 16, layer='Walls', name='street1_gate_mages_r')
+room.fill(2336, 1680, 32, YARD - 96 - 1680)      # the arches the gates shut: no way over a shut gate
+room.fill(2720, 1680, 16, YARD - 96 - 1680)
 room.box('street1_camera_change5', 2096, 1656, 32, 16, name='street1_camera_change5')
 room.box('street1_camera_change6', 2432, 1440, 16, 208, name='street1_camera_change6')
 room.box('street1_camera_change7', 3200, 1440, 16, 208, name='street1_camera_change7')
@@ -271,6 +273,7 @@ for x, y, w in ((2048, 480, 224), (2432, 448, 192), (2752, 496, 160), (3136, 432
     block(x, y, w, ROOF)
 for x, y, w in ((2096, 400, 96), (2480, 368, 96), (3200, 352, 128), (4208, 384, 96), (5024, 352, 96)):
     room.ledge(x, y, w)
+room.ledge(2192, 432, 48)                       # the chimney step up to the west roof's ledge and its silver
 terrace((1960, 2160, 2340, 2530, 2840, 3030, 3260, 3460, 3640, 4000, 4270, 4460, 4680, 4860, 5070, 5380, 5560), 16)
 room.door('street1_door9_2', 3808, ROOF - 48, name='street1_door9_2')
 room.door('street1_door10_2', 5600, ROOF - 48, name='street1_door10_2')
@@ -341,6 +344,8 @@ room.door('street1_door11_1', 5904, CHAPEL - 48, name='street1_door11_1')
 room.door('street1_door_exit', 6928, 1744 - 48, name='street1_door_exit')
 room.place('gate', 6256, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_l', scale=(-1, 1))
 room.place('gate', 6648, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_r')
+room.fill(6240, 1328, 16, CHAPEL - 96 - 1328)    # the chapel's walls down to its doorways: no way over a shut gate
+room.fill(6640, 1328, 32, CHAPEL - 96 - 1328)
 room.box('street1_worship', 6416, CHAPEL - 64, 64, 64, name='street1_worship')
 room.place('street1_heretic_altar', 6448, CHAPEL - 16, layer='Breakables')
 room.place('street1_worship_totem', 6368, CHAPEL - 48, layer='Triggers', name='street1_worship_totem')   # before the altar, not behind it
