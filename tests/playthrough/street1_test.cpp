@@ -41,7 +41,7 @@ TEST_P(Street1Run, CrossesTheFirstStreet)
 // The way that takes everything yields the street's seven silver spots and its three chests.
 class Street1Loot : public journey::Journey {};
 
-TEST_F(Street1Loot, DISABLED_TheWayThatTakesEverythingYieldsEverySpotAndChest)
+TEST_F(Street1Loot, TheWayThatTakesEverythingYieldsEverySpotAndChest)
 {
     ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_street1", -1, 4));
     route::Route way = mission::routes::street1(true);

@@ -38,11 +38,11 @@ Route street1(bool everything)
     r.push_back(until("the street ambush", [] { return !rt::exists<street1_street_ambush>(); }));
     if (everything) {
         // Up into the two-storey house, across its upper floors, down the far house's open stairwell to the chest
-        // behind the ice gate, and out through the gate, broken from its open side.
+        // behind the ice gate, and back up the ladder its lever lets down.
         r.push_back(door("street1_door7_1"));
         r.push_back(chest(3));
-        r.push_back(strike("street1_gate_ice"));
-        r.push_back(door("street1_door6_2"));
+        r.push_back(strike("street1_lever_ladder"));
+        r.push_back(door("street1_door7_2"));
         r.push_back(silver(4)); // at the main street's east end
     }
     r.push_back(door("street1_door8_1")); // the cellar door into the mage yard
