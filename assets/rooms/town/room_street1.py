@@ -67,6 +67,14 @@ def block(x, top, w, floor):
         room.fill(x + w + 32 * (k - 1), level, 32, floor - level)
 
 
+def windows(x0, x1, sills, every=56):
+    """The windows of the storeys that a block of rock stands for, drawn over it (where nothing walks): lit, dark
+    and boarded by turns, each row set half a bay along from the one under it."""
+    for row, sill in enumerate(sills):
+        for k, x in enumerate(range(x0 + (every // 2) * (row % 2), x1 - 13, every)):
+            room.prop('window', x + 14, sill, frame=(k + row) % 3, layer='Foreground')
+
+
 def terrace(xs, top_at=None):
     """House fronts along a street, each standing on the floor under its x: brick and timber by turns, two looks
     each, so that no two neighbours are alike."""
@@ -134,8 +142,9 @@ for x, y, w in ((1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (4560, 944,
     block(x, y, w, MAIN)
 for x, y, w in ((1280, 912, 96), (3120, 896, 128), (3520, 928, 96), (5520, 896, 96), (6368, 912, 112)):
     room.ledge(x, y, w)
-terrace((176, 320, 560, 704, 896, 1280, 1440, 1700, 1840, 2240, 2400, 2560, 2880, 3120, 3300, 3560, 3800, 3960,
-         4200, 4460, 4640, 4900, 5100, 5300, 5500, 5660, 5900, 6060, 6300, 6460, 6700), 720)
+MAIN_HOUSES = (176, 320, 560, 704, 896, 1280, 1440, 1700, 1840, 2240, 2400, 2560, 2880, 3120, 3300, 3560, 3800, 3960,
+               4200, 4460, 4640, 4900, 5100, 5300, 5500, 5660, 5900, 6060, 6300, 6460, 6700)
+terrace(MAIN_HOUSES, 720)
 room.door('street1_door2_1', 160, MAIN - 48, name='street1_door2_1')
 room.door('street1_door5_1', 880, MAIN - 48, name='street1_door5_1')
 room.door('street1_door4_1', 1824, MAIN - 48, name='street1_door4_1')
@@ -271,6 +280,14 @@ room.carve(1872, 0, 3872, ROOF)
 for x, y, w in ((2048, 480, 224), (2432, 448, 192), (2752, 496, 160), (3136, 432, 256), (3584, 480, 128),
                 (4160, 464, 224), (4576, 496, 192), (4992, 432, 160), (5280, 480, 192)):
     block(x, y, w, ROOF)
+    if ROOF - y >= 80:                          # the taller ones are garrets, lit or boarded up
+        windows(x + 8, x + w - 8, (ROOF - 4,))
+# Under the roofs, the top storeys of the houses that front the main street, over each house's front: two
+# windows a storey, a few gone dark or boarded.
+for i, x in enumerate(x for x in MAIN_HOUSES if 1888 + 40 < x < 5744 - 40):
+    for row, sill in enumerate((632, 696)):
+        for k, dx in enumerate((-24, 24)):
+            room.prop('window', x + dx, sill, frame=(0, 0, 1, 0, 2, 1, 0)[(3 * i + 2 * row + k) % 7], layer='Foreground')
 for x, y, w in ((2096, 400, 96), (2480, 368, 96), (3200, 352, 128), (4208, 384, 96), (5024, 352, 96)):
     room.ledge(x, y, w)
 room.ledge(2192, 432, 48)                       # the chimney step up to the west roof's ledge and its silver
