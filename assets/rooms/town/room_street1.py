@@ -116,7 +116,7 @@ room.carve(3904, 1248, 352, HOUSE - 1248)
 room.ledge(3904, 1360, 144)
 room.ledge(4112, 1360, 144)
 room.ladder(4064, 1360, HOUSE)
-room.region(3888, 1232, 384, 240, 'mansion_hall')
+room.region(3888, 1232, 384, 240, 'town_house')
 room.wall_behind(3904, 1248, 352, HOUSE - 1248)
 room.carve(3904, 1472, 352, 96)                # the cellar under the trapdoor
 room.carve(4160, HOUSE, 32, 16)
@@ -129,10 +129,11 @@ room.door('street1_door2_2', 4208, HOUSE - 48, name='street1_door2_2')
 room.door('street1_door3_2', 3920, 1312, name='street1_door3_2')
 room.doors(door3_3, room.door('street1_door3_4', 4208, 1312, name='street1_door3_4'))
 room.place('bonus_silver_1', 4160, 1344, layer='Bonuses', name='street1_silver2', spot_number=2)
-room.prop('clock', 4000, HOUSE)
-room.prop('cabinet', 4140, HOUSE)
-room.prop('portrait', 4100, 1300, layer='Decor')
-room.prop('chandelier', 4080, 1248)
+room.prop('clock', 4000, HOUSE, theme='mansion_hall')
+room.prop('cabinet', 4140, HOUSE, theme='mansion_hall')
+room.prop('portrait', 4100, 1300, layer='Decor', theme='mansion_hall')
+room.prop('chandelier', 4080, 1248, theme='mansion_hall')
+room.prop('hearth', 4000, 1360, layer='Decor')            # the house's own, on its landing
 
 # ---- the main street ---------------------------------------------------------------------------------------------------
 MAIN = 1008
@@ -255,7 +256,7 @@ room.carve(4384, TAN, 48, 80)                   # the ladder's well down into th
 room.ladder(4400, TAN, UNDER)
 room.ledge(4256, 1728, 112)
 room.ledge(4480, 1712, 96)
-room.region(4192, 1600, 1088, 304, 'mansion_kitchen')
+room.region(4192, 1600, 1088, 304, 'town_house')
 room.wall_behind(4208, 1616, 1072, 208)
 room.box('street1_camera_change12', 4384, 1840, 48, 16, name='street1_camera_change12')
 room.door('street1_door9_1', 4560, TAN - 48, name='street1_door9_1')
@@ -265,14 +266,15 @@ room.box('street1_back_room_ambush', 4896, TAN - 64, 384, 64, name='street1_back
 room.carve(5408, 1648, 384, 176)                # the bell tower's foot
 room.carve(5600, TAN, 48, 80)
 room.ladder(5616, TAN, UNDER)
-room.region(5392, 1632, 416, 272, 'mansion_stairwell')
+room.region(5392, 1632, 416, 272, 'town_house')
 room.wall_behind(5408, 1648, 384, 176)
 room.box('street1_camera_change13', 5600, 1840, 48, 16, name='street1_camera_change13')
 room.door('street1_door12_1', 5440, TAN - 48, name='street1_door12_1')
 for kind, x, y in (('barrel', 4300, TAN), ('sacks', 4650, TAN), ('hanging_meat', 4700, 1616), ('table', 4800, TAN),
                    ('barrel', 5000, TAN), ('pot_rack', 5100, 1616), ('stove', 5180, TAN),
                    ('cleaver_block', 4950, TAN)):
-    room.prop(kind, x, y)
+    room.prop(kind, x, y, theme='mansion_kitchen')
+room.prop('dresser', 4240, TAN, layer='Decor')           # the house's own, by the yard's far wall
 
 # ---- the rooftops ------------------------------------------------------------------------------------------------------
 ROOF = 544
@@ -312,7 +314,7 @@ room.ladder(4688, HOUSE_UP, HOUSE_LOW)
 room.carve(5600, HOUSE_UP, 32, 32)              # the east house's open stairwell, its ladder drawn up
 room.carve(4944, 1248, 32, 48)                  # the doorway between the upper floors
 room.carve(4944, 1504, 32, 48)                  # the ice gate's doorway below
-room.region(4336, 1040, 1472, 528, 'mansion_chambers')
+room.region(4336, 1040, 1472, 528, 'town_house')
 room.wall_behind(4352, 1056, 1440, HOUSE_LOW - 1056)
 room.door('street1_door6_2', 4384, HOUSE_LOW - 48, name='street1_door6_2')
 room.door('street1_door7_2', 4384, HOUSE_UP - 48, name='street1_door7_2')
@@ -327,19 +329,22 @@ room.place('bonus_chest_item_closed', 5400, HOUSE_LOW - 16, layer='Bonuses', nam
 for kind, x, y in (('torch', 4500, 1200), ('tapestry', 4600, 1180), ('table', 4800, HOUSE_UP), ('lancet', 5200, 1150),
                    ('torch', 5500, 1200), ('armour', 5700, HOUSE_UP), ('torch', 4500, 1440), ('bust', 4850, HOUSE_LOW),
                    ('vase', 5100, HOUSE_LOW), ('torch', 5300, 1440), ('cabinet', 5760, HOUSE_LOW)):
-    room.prop(kind, x, y, layer='Decor' if kind in ('torch', 'tapestry', 'lancet') else 'Props')
+    room.prop(kind, x, y, layer='Decor' if kind in ('torch', 'tapestry', 'lancet') else 'Props', theme='mansion_chambers')
+for kind, x, y in (('bedstead', 4620, HOUSE_UP), ('bedstead', 5350, HOUSE_UP), ('hearth', 4560, HOUSE_LOW),
+                   ('dresser', 5000, HOUSE_LOW)):
+    room.prop(kind, x, y, layer='Decor' if kind != 'bedstead' else 'Props')
 
 # ---- the chandler's attic -----------------------------------------------------------------------------------------------
 ATTIC = 1280
 room.carve(5888, 1088, 352, ATTIC - 1088)
 room.ledge(6048, 1216, 96)
-room.region(5872, 1072, 384, 224, 'mansion_attic')
+room.region(5872, 1072, 384, 224, 'town_house')
 room.wall_behind(5888, 1088, 352, ATTIC - 1088)
 room.door('street1_door13_2', 5904, ATTIC - 48, name='street1_door13_2')
 room.place('bonus_silver_1', 6080, 1200, layer='Bonuses', name='street1_silver6', spot_number=6)
 for kind, x, y in (('trunk', 6000, ATTIC), ('crate', 6180, ATTIC), ('cobweb', 5950, 1088), ('rafter', 6100, 1088),
                    ('rocking_chair', 6150, ATTIC), ('lantern', 6050, 1150)):
-    room.prop(kind, x, y)
+    room.prop(kind, x, y, theme='mansion_attic')
 
 # ---- the chapel of the heretic altar and the street down to the flood ---------------------------------------------------
 CHAPEL = 1600
