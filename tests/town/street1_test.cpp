@@ -135,7 +135,7 @@ TEST_F(Street1, NoHeroLeavesAnArenaOverAShutGate)
                           {6256, 6272, 1600, -1}, {6648, 6584, 1488, 1},
                           {6648, 6630, 1600, 1},  {2360, 2380, 1872, -1}, // the mage yard's
                           {2720, 2700, 1872, 1}};
-    for (const char* who : {"hunter", "werewolf", "sorceress"}) {
+    for (const char* who : {"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"}) {
         g::character = rt::Class::find(who);
         enter("room_street1");
         for (monster* m : all<monster>()) m->destroy();
