@@ -138,8 +138,9 @@ room.prop('hearth', 4000, 1360, layer='Decor')            # the house's own, on 
 # ---- the main street ---------------------------------------------------------------------------------------------------
 MAIN = 1008
 room.carve(16, 704, 6816, MAIN - 704)
-for x, y, w in ((1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (4560, 944, 160), (5440, 960, 256),
-                (6240, 976, 320)):
+# The street climbs and falls along its length: the old town's terraces and the raised pavements of its squares.
+for x, y, w in ((416, 960, 288), (1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (3648, 944, 432),
+                (4560, 944, 160), (4800, 960, 480), (5440, 960, 256), (5760, 944, 352), (6240, 976, 320)):
     block(x, y, w, MAIN)
 for x, y, w in ((1280, 912, 96), (3120, 896, 128), (3520, 928, 96), (5520, 896, 96), (6368, 912, 112)):
     room.ledge(x, y, w)
@@ -355,6 +356,8 @@ room.ledge(6320, 1536, 64)                      # the mutants' steps (x_mid -+ 9
 room.ledge(6512, 1536, 64)
 room.ledge(6384, 1568, 32)                      # and the stones up to them
 room.ledge(6480, 1568, 32)
+room.ledge(6288, 1520, 16)                      # a corbel by each sill, a hop off the steps
+room.ledge(6592, 1520, 16)
 room.carve(6816, CHAPEL, 160, 272)              # the stair down to the flooded street
 room.fill(6816, 1648, 48, 224)                  # its steps
 room.fill(6864, 1696, 48, 176)
@@ -392,12 +395,17 @@ def rats(line, xs, tough=False):
         if tough:
             RATS_TOUGH.append(x)
             name = f'street1_rat_tough{len(RATS_TOUGH)}'
-        room.stand('rat_appear1', x, line, name=name, facing=-1)
+        room.stand('rat_appear1', x, line(x) if callable(line) else line, name=name, facing=-1)
 
 
 def crowd(line, pairs):
     for kind, x in pairs:
-        room.stand(kind, x, line, facing=-1)
+        room.stand(kind, x, line(x) if callable(line) else line, facing=-1)
+
+
+def on_main(x):
+    """The main street's floor under x, on its raised stretches or between them (not on a ledge over it)."""
+    return next(y for y in range(720, MAIN + 1, 16) if room.solid_at(x, y))
 
 
 # The high street teaches the rats first, one at a time, then the cultists.
@@ -409,9 +417,9 @@ rats(HIGH, (1180,), tough=True)
 crowd(HOUSE, (('cultist1', 4000), ('cultist2', 4150)))
 rats(1360, (3960,))
 # The main street.
-rats(MAIN, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
-rats(MAIN, (1560, 3500, 4200, 6100), tough=True)
-crowd(MAIN, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
+rats(on_main, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
+rats(on_main, (1560, 3500, 4200, 6100), tough=True)
+crowd(on_main, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
              ('cultist2', 3000), ('imp', 3600), ('cultist1', 3800), ('cultist2', 4000), ('mutant', 4300),
              ('cultist1', 4800), ('imp', 5000), ('cultist2', 5300), ('cultist1', 5800), ('imp', 6000),
              ('cultist2', 6200), ('cultist1', 6700)))
@@ -495,11 +503,11 @@ for x, feet, n in ((300, 448, 3), (980, 448, 3), (1150, 512, 2),                
     gold(x, feet, n)
 
 # A few more of the town's creatures where the streets are long.
-crowd(MAIN, (('cultist1', 2000), ('cultist2', 3500), ('imp', 4100), ('cultist1', 5900), ('cultist2', 6620)))
+crowd(on_main, (('cultist1', 2000), ('cultist2', 3500), ('imp', 4100), ('cultist1', 5900), ('cultist2', 6620)))
 crowd(ROOF, (('cultist1', 2340), ('imp', 3490), ('cultist2', 4420), ('cultist1', 5540)))
 crowd(UNDER, (('cultist2', 3000), ('imp', 4400), ('cultist1', 5400)))
 crowd(SEWER, (('cultist2', 550), ('imp', 1000)))
 crowd(HOUSE_LOW, (('cultist1', 5650),))
-rats(MAIN, (2100,))
+rats(on_main, (2100,))
 
 room.pair_doors()

@@ -65,7 +65,7 @@ Route street1(bool everything)
     r.push_back(until("the worshippers", [] { return !rt::exists<street1_heretic_altar>(); }));
     // The chapel fills in waves, up on its sills as well as on its floor: each is hunted down as it comes.
     const auto wave_or_end = [] { return !rt::exists<street1_worship>() || objects_on_screen<monster>() > 0; };
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 32; ++i) {
         r.push_back(until("the chapel's next wave", wave_or_end, 3000));
         r.push_back(sweep("the chapel"));
     }
