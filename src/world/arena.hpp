@@ -216,6 +216,9 @@ struct level_event : event_chain {
     void lock_view(const world::ZoneBounds& b, Glide how);
     /// Writes back the bounds that `lock_view` saved, with a glide.
     void restore_view();
+    /// Writes back only the top and bottom that a lock saved, at once: a scene that drew the camera up or down
+    /// by steps of its own puts it back.
+    void restore_height();
     /// Lets the camera glide into new bounds at half its turn speed.
     static void glide();
     /// The same at its full turn speed: the slower, steadier ease.
@@ -242,6 +245,4 @@ private:
     /// One half of the ending: the side's barrier and bound of the view, and with the last half the rest.
     void end_half(int side, bool last);
     void view_side(int side, bool last);
-    /// Writes back the top and bottom that a lock saved.
-    void restore_height();
 };

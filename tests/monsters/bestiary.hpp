@@ -55,6 +55,9 @@ struct bestiary_row {
     int kill_limit = 2400;
     /// Its front turns plain hits away (an armour plate): the heroes who shoot kill it with charged attacks.
     bool charged_kill = false;
+    /// Its blow spends it (a minion that bursts on the hero): the pause and the quick-save are tried on a fresh
+    /// one, made once the first has gone.
+    bool spent_by_its_blow = false;
 };
 
 /// What a row's script sees.

@@ -147,6 +147,14 @@ TEST_P(Bestiary, AppearsActsHurtsFreezesAndComesBackFromAQuickLoad)
     EXPECT_EQ(missing(), "") << row.kind << ": states never reached in " << row.limit << " steps";
     EXPECT_GT(hurts, 0) << row.kind << " never hurt the hero";
 
+    if (row.spent_by_its_blow) {
+        for (int n = 0; n < 60 && current(); ++n) h.steps(1), refill();
+        EXPECT_EQ(current(), nullptr) << row.kind << " outlived its blow";
+        hero->x = hero->real_x = row.hero_x;
+        hero->y = hero->real_y = row.hero_feet - 16;
+        m = appear();
+    }
+
     // Paused monsters hold still, mid-animation, and go on where they stopped.
     m = current();
     ASSERT_NE(m, nullptr);

@@ -3,6 +3,7 @@
 
 #include "content/town/creature/creature.hpp"
 #include "content/town/serpent/serpent.hpp"
+#include "content/town/train/train.hpp"
 #include "runtime/world.hpp"
 
 #include <algorithm>
@@ -70,4 +71,37 @@ MK_BESTIARY_ROWS(
      .limit = 4000,
      .prepare = [](monster& m) { m.hp = m.hp_max - 1; },
      .remains = {"creature_corpse"},
-     .kill_limit = 9000});
+     .kill_limit = 9000},
+    // The train's minions burst on the hero they touch. The eyeball drops from its mouth, bounces on the floor
+    // and hops on; the hero stands in its hop.
+    {.kind = "train_eyeball",
+     .x = 300,
+     .y = ground - 60,
+     .hero_x = 360,
+     .states = {train_eyeball::appearing, train_eyeball::flight, train_eyeball::floor_hop},
+     .attack_state = train_eyeball::flight,
+     .script =
+         [](bestiary_run& r) {
+             if (r.kind.state == train_eyeball::floor_hop) r.put_hero(r.kind.x, ground);
+         },
+     .spent_by_its_blow = true},
+    // The cell drifts to a stop and dashes off; the hero steps into its dash.
+    {.kind = "train_cell",
+     .x = 200,
+     .y = ground - 24,
+     .hero_x = 300,
+     .states = {train_cell::appearing, train_cell::drift, train_cell::dash},
+     .attack_state = train_cell::dash,
+     .script =
+         [](bestiary_run& r) {
+             if (r.kind.state == train_cell::dash) r.put_hero(r.kind.x, ground);
+         },
+     .spent_by_its_blow = true},
+    // The acid blob falls, sticks where it lands and bursts over a hero beside it.
+    {.kind = "train_blob",
+     .x = 300,
+     .y = ground - 60,
+     .hero_x = 320,
+     .states = {train_blob::falling, train_blob::stuck, train_blob::bursting},
+     .attack_state = train_blob::stuck,
+     .spent_by_its_blow = true});

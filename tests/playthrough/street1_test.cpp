@@ -38,12 +38,10 @@ TEST_P(Street1Run, CrossesTheFirstStreet)
     RecordProperty("steps", p->steps_taken());
 }
 
-// The way that takes everything yields the street's seven silver spots and its three chests. Held back until the
-// way has a climb to the seventh spot's ledge on the west roofs and a way round to the chest behind the ice gate:
-// the pilot takes the other spots and the first two chests.
+// The way that takes everything yields the street's seven silver spots and its three chests.
 class Street1Loot : public journey::Journey {};
 
-TEST_F(Street1Loot, DISABLED_TheWayThatTakesEverythingYieldsEverySpotAndChest)
+TEST_F(Street1Loot, TheWayThatTakesEverythingYieldsEverySpotAndChest)
 {
     ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_street1", -1, 4));
     route::Route way = mission::routes::street1(true);
@@ -84,6 +82,6 @@ TEST_F(Street1Death, TheHeroDiesInTheMageArenaRestartsAndStillCrossesTheStreet)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Street1Run, ::testing::Values(hub::hunter, hub::werewolf));
+INSTANTIATE_TEST_SUITE_P(Heroes, Street1Run, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress));
 
 } // namespace

@@ -122,6 +122,52 @@ TEST_F(Street1, ExitCheckedZonesWriteTheSideTheHeroLeftBy)
     }
 }
 
+// The arenas' gates shut a doorway, not a fence: each hero, running and jumping at a shut gate from the highest
+// footing next to it inside, stays inside.
+TEST_F(Street1, NoHeroLeavesAnArenaOverAShutGate)
+{
+    struct Case {
+        double gate_x;
+        double x, feet; // where he starts, inside
+        int toward;     // -1 the gate is left of him
+    };
+    const Case cases[] = {{6256, 6312, 1488, -1}, // the chapel's, from the upper rat holes' sills and the floor
+                          {6256, 6272, 1600, -1}, {6648, 6584, 1488, 1},
+                          {6648, 6630, 1600, 1},  {2360, 2380, 1872, -1}, // the mage yard's
+                          {2720, 2700, 1872, 1}};
+    for (const char* who : {"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"}) {
+        g::character = rt::Class::find(who);
+        enter("room_street1");
+        for (monster* m : all<monster>()) m->destroy();
+        for (monster_appear* m : all<monster_appear>()) m->destroy();
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(who) + " at the gate at " + std::to_string(int(k.gate_x)) + " from " +
+                         std::to_string(int(k.x)));
+            gate* shut = nullptr;
+            rt::each<gate>([&](gate& g) {
+                if (g.x == k.gate_x) shut = &g;
+            });
+            ASSERT_NE(shut, nullptr);
+            if (!shut->wall) shut->close();
+            steps(60);
+            ASSERT_TRUE(shut->wall) << "the gate is shut";
+            const double line = k.toward < 0 ? shut->wall->box().right : shut->wall->box().left;
+            put_hero(k.x, k.feet);
+            steps(5);
+            const char* key = k.toward < 0 ? "left" : "right";
+            h.hold(key);
+            for (int n = 0; n < 240; ++n) {
+                if (n % 40 == 0) h.hold("z");
+                if (n % 40 == 25) h.release("z");
+                steps(1);
+                ASSERT_GT((hero()->x - line) * -k.toward, 0) << "he got out at step " << n;
+            }
+            h.release(key);
+            h.release("z");
+        }
+    }
+}
+
 TEST_F(Street1, TheLeverLetsTheLadderDownCarryingAHeroWhoStandsOnIt)
 {
     auto* ladder = rt::first<street1_ladder>();

@@ -5,7 +5,7 @@ and its own far wall between the openings."""
 from mkroom import Room
 
 BAY, H, FLOOR, CEILING = 768, 288, 240, 32
-THEMES = ('town_street', 'town_park', 'town_waterway', 'town_subway', 'town_sewer')
+THEMES = ('town_street', 'town_park', 'town_waterway', 'town_subway', 'town_sewer', 'town_house')
 W = BAY * len(THEMES)
 
 room = Room('room_town_themes', W, H, theme='town_street')
@@ -146,9 +146,18 @@ def sewer(x0):
     room.prop('light_shaft', x0 + 520, CEILING, layer='Decor')
 
 
+def house(x0):
+    """Two rooms of a house, one over the other: the kitchen with its dresser and hearth, the bedroom up the
+    ladder with its bedstead, a shelf on brackets."""
+    underground(x0, 'town_house')
+    room.prop('dresser', x0 + 96, FLOOR, layer='Decor')
+    room.prop('hearth', x0 + 300, FLOOR, layer='Decor')
+    room.prop('bedstead', x0 + 660, 176)
+
+
 for i, theme in enumerate(THEMES):
     {'town_street': street, 'town_park': park, 'town_waterway': waterway, 'town_subway': subway,
-     'town_sewer': sewer}[theme](i * BAY)
+     'town_sewer': sewer, 'town_house': house}[theme](i * BAY)
 
 room.place('player_position', 48, FLOOR - 16, facing=1)
 room.place('game_controller', 32, 32)

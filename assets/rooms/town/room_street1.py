@@ -67,6 +67,14 @@ def block(x, top, w, floor):
         room.fill(x + w + 32 * (k - 1), level, 32, floor - level)
 
 
+def windows(x0, x1, sills, every=56):
+    """The windows of the storeys that a block of rock stands for, drawn over it (where nothing walks): lit, dark
+    and boarded by turns, each row set half a bay along from the one under it."""
+    for row, sill in enumerate(sills):
+        for k, x in enumerate(range(x0 + (every // 2) * (row % 2), x1 - 13, every)):
+            room.prop('window', x + 14, sill, frame=(k + row) % 3, layer='Foreground')
+
+
 def terrace(xs, top_at=None):
     """House fronts along a street, each standing on the floor under its x: brick and timber by turns, two looks
     each, so that no two neighbours are alike."""
@@ -108,7 +116,7 @@ room.carve(3904, 1248, 352, HOUSE - 1248)
 room.ledge(3904, 1360, 144)
 room.ledge(4112, 1360, 144)
 room.ladder(4064, 1360, HOUSE)
-room.region(3888, 1232, 384, 240, 'mansion_hall')
+room.region(3888, 1232, 384, 240, 'town_house')
 room.wall_behind(3904, 1248, 352, HOUSE - 1248)
 room.carve(3904, 1472, 352, 96)                # the cellar under the trapdoor
 room.carve(4160, HOUSE, 32, 16)
@@ -121,21 +129,24 @@ room.door('street1_door2_2', 4208, HOUSE - 48, name='street1_door2_2')
 room.door('street1_door3_2', 3920, 1312, name='street1_door3_2')
 room.doors(door3_3, room.door('street1_door3_4', 4208, 1312, name='street1_door3_4'))
 room.place('bonus_silver_1', 4160, 1344, layer='Bonuses', name='street1_silver2', spot_number=2)
-room.prop('clock', 4000, HOUSE)
-room.prop('cabinet', 4140, HOUSE)
-room.prop('portrait', 4100, 1300, layer='Decor')
-room.prop('chandelier', 4080, 1248)
+room.prop('clock', 4000, HOUSE, theme='mansion_hall')
+room.prop('cabinet', 4140, HOUSE, theme='mansion_hall')
+room.prop('portrait', 4100, 1300, layer='Decor', theme='mansion_hall')
+room.prop('chandelier', 4080, 1248, theme='mansion_hall')
+room.prop('hearth', 4000, 1360, layer='Decor')            # the house's own, on its landing
 
 # ---- the main street ---------------------------------------------------------------------------------------------------
 MAIN = 1008
 room.carve(16, 704, 6816, MAIN - 704)
-for x, y, w in ((1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (4560, 944, 160), (5440, 960, 256),
-                (6240, 976, 320)):
+# The street climbs and falls along its length: the old town's terraces and the raised pavements of its squares.
+for x, y, w in ((416, 960, 288), (1200, 960, 320), (2048, 976, 96), (3040, 960, 384), (3648, 944, 432),
+                (4560, 944, 160), (4800, 960, 480), (5440, 960, 256), (5760, 944, 352), (6240, 976, 320)):
     block(x, y, w, MAIN)
 for x, y, w in ((1280, 912, 96), (3120, 896, 128), (3520, 928, 96), (5520, 896, 96), (6368, 912, 112)):
     room.ledge(x, y, w)
-terrace((176, 320, 560, 704, 896, 1280, 1440, 1700, 1840, 2240, 2400, 2560, 2880, 3120, 3300, 3560, 3800, 3960,
-         4200, 4460, 4640, 4900, 5100, 5300, 5500, 5660, 5900, 6060, 6300, 6460, 6700), 720)
+MAIN_HOUSES = (176, 320, 560, 704, 896, 1280, 1440, 1700, 1840, 2240, 2400, 2560, 2880, 3120, 3300, 3560, 3800, 3960,
+               4200, 4460, 4640, 4900, 5100, 5300, 5500, 5660, 5900, 6060, 6300, 6460, 6700)
+terrace(MAIN_HOUSES, 720)
 room.door('street1_door2_1', 160, MAIN - 48, name='street1_door2_1')
 room.door('street1_door5_1', 880, MAIN - 48, name='street1_door5_1')
 room.door('street1_door4_1', 1824, MAIN - 48, name='street1_door4_1')
@@ -208,6 +219,8 @@ room.door('street1_door8_2', 2032, YARD - 48, name='street1_door8_2')
 room.box('street1_mage_arena', 2464, YARD - 64, 64, 64, name='street1_mage_arena')
 room.place('gate', 2360, YARD - 16, layer='Walls', name='street1_gate_mages_l', scale=(-1, 1))
 room.place('gate', 2720, YARD - 16, layer='Walls', name='street1_gate_mages_r')
+room.fill(2336, 1680, 32, YARD - 96 - 1680)      # the arches the gates shut: no way over a shut gate
+room.fill(2720, 1680, 16, YARD - 96 - 1680)
 room.box('street1_camera_change5', 2096, 1656, 32, 16, name='street1_camera_change5')
 room.box('street1_camera_change6', 2432, 1440, 16, 208, name='street1_camera_change6')
 room.box('street1_camera_change7', 3200, 1440, 16, 208, name='street1_camera_change7')
@@ -244,7 +257,7 @@ room.carve(4384, TAN, 48, 80)                   # the ladder's well down into th
 room.ladder(4400, TAN, UNDER)
 room.ledge(4256, 1728, 112)
 room.ledge(4480, 1712, 96)
-room.region(4192, 1600, 1088, 304, 'mansion_kitchen')
+room.region(4192, 1600, 1088, 304, 'town_house')
 room.wall_behind(4208, 1616, 1072, 208)
 room.box('street1_camera_change12', 4384, 1840, 48, 16, name='street1_camera_change12')
 room.door('street1_door9_1', 4560, TAN - 48, name='street1_door9_1')
@@ -254,14 +267,15 @@ room.box('street1_back_room_ambush', 4896, TAN - 64, 384, 64, name='street1_back
 room.carve(5408, 1648, 384, 176)                # the bell tower's foot
 room.carve(5600, TAN, 48, 80)
 room.ladder(5616, TAN, UNDER)
-room.region(5392, 1632, 416, 272, 'mansion_stairwell')
+room.region(5392, 1632, 416, 272, 'town_house')
 room.wall_behind(5408, 1648, 384, 176)
 room.box('street1_camera_change13', 5600, 1840, 48, 16, name='street1_camera_change13')
 room.door('street1_door12_1', 5440, TAN - 48, name='street1_door12_1')
 for kind, x, y in (('barrel', 4300, TAN), ('sacks', 4650, TAN), ('hanging_meat', 4700, 1616), ('table', 4800, TAN),
                    ('barrel', 5000, TAN), ('pot_rack', 5100, 1616), ('stove', 5180, TAN),
                    ('cleaver_block', 4950, TAN)):
-    room.prop(kind, x, y)
+    room.prop(kind, x, y, theme='mansion_kitchen')
+room.prop('dresser', 4240, TAN, layer='Decor')           # the house's own, by the yard's far wall
 
 # ---- the rooftops ------------------------------------------------------------------------------------------------------
 ROOF = 544
@@ -269,8 +283,17 @@ room.carve(1872, 0, 3872, ROOF)
 for x, y, w in ((2048, 480, 224), (2432, 448, 192), (2752, 496, 160), (3136, 432, 256), (3584, 480, 128),
                 (4160, 464, 224), (4576, 496, 192), (4992, 432, 160), (5280, 480, 192)):
     block(x, y, w, ROOF)
+    if ROOF - y >= 80:                          # the taller ones are garrets, lit or boarded up
+        windows(x + 8, x + w - 8, (ROOF - 4,))
+# Under the roofs, the top storeys of the houses that front the main street, over each house's front: two
+# windows a storey, a few gone dark or boarded.
+for i, x in enumerate(x for x in MAIN_HOUSES if 1888 + 40 < x < 5744 - 40):
+    for row, sill in enumerate((632, 696)):
+        for k, dx in enumerate((-24, 24)):
+            room.prop('window', x + dx, sill, frame=(0, 0, 1, 0, 2, 1, 0)[(3 * i + 2 * row + k) % 7], layer='Foreground')
 for x, y, w in ((2096, 400, 96), (2480, 368, 96), (3200, 352, 128), (4208, 384, 96), (5024, 352, 96)):
     room.ledge(x, y, w)
+room.ledge(2192, 432, 48)                       # the chimney step up to the west roof's ledge and its silver
 terrace((1960, 2160, 2340, 2530, 2840, 3030, 3260, 3460, 3640, 4000, 4270, 4460, 4680, 4860, 5070, 5380, 5560), 16)
 room.door('street1_door9_2', 3808, ROOF - 48, name='street1_door9_2')
 room.door('street1_door10_2', 5600, ROOF - 48, name='street1_door10_2')
@@ -292,7 +315,7 @@ room.ladder(4688, HOUSE_UP, HOUSE_LOW)
 room.carve(5600, HOUSE_UP, 32, 32)              # the east house's open stairwell, its ladder drawn up
 room.carve(4944, 1248, 32, 48)                  # the doorway between the upper floors
 room.carve(4944, 1504, 32, 48)                  # the ice gate's doorway below
-room.region(4336, 1040, 1472, 528, 'mansion_chambers')
+room.region(4336, 1040, 1472, 528, 'town_house')
 room.wall_behind(4352, 1056, 1440, HOUSE_LOW - 1056)
 room.door('street1_door6_2', 4384, HOUSE_LOW - 48, name='street1_door6_2')
 room.door('street1_door7_2', 4384, HOUSE_UP - 48, name='street1_door7_2')
@@ -307,19 +330,22 @@ room.place('bonus_chest_item_closed', 5400, HOUSE_LOW - 16, layer='Bonuses', nam
 for kind, x, y in (('torch', 4500, 1200), ('tapestry', 4600, 1180), ('table', 4800, HOUSE_UP), ('lancet', 5200, 1150),
                    ('torch', 5500, 1200), ('armour', 5700, HOUSE_UP), ('torch', 4500, 1440), ('bust', 4850, HOUSE_LOW),
                    ('vase', 5100, HOUSE_LOW), ('torch', 5300, 1440), ('cabinet', 5760, HOUSE_LOW)):
-    room.prop(kind, x, y, layer='Decor' if kind in ('torch', 'tapestry', 'lancet') else 'Props')
+    room.prop(kind, x, y, layer='Decor' if kind in ('torch', 'tapestry', 'lancet') else 'Props', theme='mansion_chambers')
+for kind, x, y in (('bedstead', 4620, HOUSE_UP), ('bedstead', 5350, HOUSE_UP), ('hearth', 4560, HOUSE_LOW),
+                   ('dresser', 5000, HOUSE_LOW)):
+    room.prop(kind, x, y, layer='Decor' if kind != 'bedstead' else 'Props')
 
 # ---- the chandler's attic -----------------------------------------------------------------------------------------------
 ATTIC = 1280
 room.carve(5888, 1088, 352, ATTIC - 1088)
 room.ledge(6048, 1216, 96)
-room.region(5872, 1072, 384, 224, 'mansion_attic')
+room.region(5872, 1072, 384, 224, 'town_house')
 room.wall_behind(5888, 1088, 352, ATTIC - 1088)
 room.door('street1_door13_2', 5904, ATTIC - 48, name='street1_door13_2')
 room.place('bonus_silver_1', 6080, 1200, layer='Bonuses', name='street1_silver6', spot_number=6)
 for kind, x, y in (('trunk', 6000, ATTIC), ('crate', 6180, ATTIC), ('cobweb', 5950, 1088), ('rafter', 6100, 1088),
                    ('rocking_chair', 6150, ATTIC), ('lantern', 6050, 1150)):
-    room.prop(kind, x, y)
+    room.prop(kind, x, y, theme='mansion_attic')
 
 # ---- the chapel of the heretic altar and the street down to the flood ---------------------------------------------------
 CHAPEL = 1600
@@ -330,6 +356,8 @@ room.ledge(6320, 1536, 64)                      # the mutants' steps (x_mid -+ 9
 room.ledge(6512, 1536, 64)
 room.ledge(6384, 1568, 32)                      # and the stones up to them
 room.ledge(6480, 1568, 32)
+room.ledge(6288, 1520, 16)                      # a corbel by each sill, a hop off the steps
+room.ledge(6592, 1520, 16)
 room.carve(6816, CHAPEL, 160, 272)              # the stair down to the flooded street
 room.fill(6816, 1648, 48, 224)                  # its steps
 room.fill(6864, 1696, 48, 176)
@@ -341,6 +369,8 @@ room.door('street1_door11_1', 5904, CHAPEL - 48, name='street1_door11_1')
 room.door('street1_door_exit', 6928, 1744 - 48, name='street1_door_exit')
 room.place('gate', 6256, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_l', scale=(-1, 1))
 room.place('gate', 6648, CHAPEL - 16, layer='Walls', name='street1_gate_chapel_r')
+room.fill(6240, 1328, 16, CHAPEL - 96 - 1328)    # the chapel's walls down to its doorways: no way over a shut gate
+room.fill(6640, 1328, 32, CHAPEL - 96 - 1328)
 room.box('street1_worship', 6416, CHAPEL - 64, 64, 64, name='street1_worship')
 room.place('street1_heretic_altar', 6448, CHAPEL - 16, layer='Breakables')
 room.place('street1_worship_totem', 6368, CHAPEL - 48, layer='Triggers', name='street1_worship_totem')   # before the altar, not behind it
@@ -365,12 +395,17 @@ def rats(line, xs, tough=False):
         if tough:
             RATS_TOUGH.append(x)
             name = f'street1_rat_tough{len(RATS_TOUGH)}'
-        room.stand('rat_appear1', x, line, name=name, facing=-1)
+        room.stand('rat_appear1', x, line(x) if callable(line) else line, name=name, facing=-1)
 
 
 def crowd(line, pairs):
     for kind, x in pairs:
-        room.stand(kind, x, line, facing=-1)
+        room.stand(kind, x, line(x) if callable(line) else line, facing=-1)
+
+
+def on_main(x):
+    """The main street's floor under x, on its raised stretches or between them (not on a ledge over it)."""
+    return next(y for y in range(720, MAIN + 1, 16) if room.solid_at(x, y))
 
 
 # The high street teaches the rats first, one at a time, then the cultists.
@@ -382,9 +417,9 @@ rats(HIGH, (1180,), tough=True)
 crowd(HOUSE, (('cultist1', 4000), ('cultist2', 4150)))
 rats(1360, (3960,))
 # The main street.
-rats(MAIN, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
-rats(MAIN, (1560, 3500, 4200, 6100), tough=True)
-crowd(MAIN, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
+rats(on_main, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
+rats(on_main, (1560, 3500, 4200, 6100), tough=True)
+crowd(on_main, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
              ('cultist2', 3000), ('imp', 3600), ('cultist1', 3800), ('cultist2', 4000), ('mutant', 4300),
              ('cultist1', 4800), ('imp', 5000), ('cultist2', 5300), ('cultist1', 5800), ('imp', 6000),
              ('cultist2', 6200), ('cultist1', 6700)))
@@ -468,11 +503,11 @@ for x, feet, n in ((300, 448, 3), (980, 448, 3), (1150, 512, 2),                
     gold(x, feet, n)
 
 # A few more of the town's creatures where the streets are long.
-crowd(MAIN, (('cultist1', 2000), ('cultist2', 3500), ('imp', 4100), ('cultist1', 5900), ('cultist2', 6620)))
+crowd(on_main, (('cultist1', 2000), ('cultist2', 3500), ('imp', 4100), ('cultist1', 5900), ('cultist2', 6620)))
 crowd(ROOF, (('cultist1', 2340), ('imp', 3490), ('cultist2', 4420), ('cultist1', 5540)))
 crowd(UNDER, (('cultist2', 3000), ('imp', 4400), ('cultist1', 5400)))
 crowd(SEWER, (('cultist2', 550), ('imp', 1000)))
 crowd(HOUSE_LOW, (('cultist1', 5650),))
-rats(MAIN, (2100,))
+rats(on_main, (2100,))
 
 room.pair_doors()

@@ -100,6 +100,23 @@ for x, kind, y in ((2240, 'fence', ROOF), (2330, 'crates', ROOF), (2470, 'street
                    (3050, 'dead_tree', 208), (3200, 'fence', 240), (2960, 'crates', 176)):
     room.prop(kind, x, y)
 room.prop('fire_escape', 2560, ROOF, layer='Decor')
+# The houses whose roofs these are, their upper storeys standing behind the walk, and what the flood left up here.
+for x, kind, look, feet in ((2250, 'brick_house', 1, ROOF), (2390, 'timber_house', 0, ROOF),
+                            (2520, 'brick_house', 0, ROOF), (3090, 'timber_house', 1, 208),
+                            (3230, 'brick_house', 1, 240)):
+    room.prop(kind, x, feet, frame=look, layer='Decor')
+for x, kind, y, look in ((2300, 'balcony', 176, 0), (2440, 'shop_sign', 150, 2), (2620, 'flood_line', 320, 0),
+                         (3160, 'awning', 180, 0)):
+    room.prop(kind, x, y, frame=look, layer='Decor')
+# The top storeys under the roofs and the tower's face, their windows set in the brick: drawn over the rock, where
+# nothing walks.
+for x, y, look in ((2230, 288, 0), (2300, 288, 1), (2370, 288, 2), (2440, 288, 0), (2510, 288, 1), (2728, 288, 2),
+                   (2830, 232, 0), (2900, 232, 1), (2960, 232, 0), (2860, 300, 2), (2930, 300, 0), (3060, 264, 1),
+                   (3120, 264, 0), (3210, 296, 2), (3260, 296, 0)):
+    room.prop('window', x, y, frame=look, layer='Foreground')
+for x, kind, y in ((2290, 'puddle', ROOF), (2620, 'puddle', 320), (2830, 'crates', 176), (2990, 'street_lamp', 112),
+                   (3120, 'bins', 208), (3250, 'puddle', 240)):
+    room.prop(kind, x, y)
 room.stand('cultist1', 2928, 112, facing=-1)
 room.stand('cultist2', 2816, 176, facing=-1)
 room.place('bonus_score_09', 2976, 96, layer='Bonuses')

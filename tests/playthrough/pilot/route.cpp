@@ -202,6 +202,14 @@ Goal boss(const std::string& name, const std::string& class_name, std::function<
             }};
 }
 
+Goal close_in_low(const std::string& name, bool on)
+{
+    return {name, [on](pilot::Pilot& p) {
+                p.options().close_in_low = on;
+                return true;
+            }};
+}
+
 Goal clear(const std::string& name, int limit)
 {
     return {name, [name, limit](pilot::Pilot& p) {

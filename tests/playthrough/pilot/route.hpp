@@ -47,6 +47,10 @@ Goal until(const std::string& name, std::function<bool()> done, int limit = 7200
 Goal boss(const std::string& name, const std::string& class_name, std::function<bool()> done,
           std::vector<std::string> leap_over = {}, int limit = 36000);
 
+/// From here on (or no longer) a gunner walks up to a foe on his floor lower than his shot's line for the butt
+/// (a rat, a small slime), rather than fire over it from where he stands.
+Goal close_in_low(const std::string& name, bool on);
+
 /// Fights until no monster is left within a screen of the hero (before an arena, say, so that nothing is
 /// walled out of it).
 Goal clear(const std::string& name, int limit = 3600);

@@ -66,21 +66,12 @@ template <class T> Goal in_spells(const std::string& name, std::function<bool()>
             }};
 }
 
-/// The town's rats run under a gunner's line of fire: for the length of the room he walks up to them for the butt.
-Goal rats_under_the_shot(bool low)
-{
-    return {low ? "the rats under his shot" : "back to his usual aim", [low](pilot::Pilot& p) {
-                p.options().close_in_low = low;
-                return true;
-            }};
-}
-
 } // namespace
 
 Route street2(bool everything)
 {
     Route r;
-    r.push_back(rats_under_the_shot(true));
+    r.push_back(close_in_low("the rats under his shot", true));
     r.push_back(door("street2_door1_1"));
     r.push_back(strike("street2_lever1"));
     r.push_back(stand("down in the pit", {6360, 258, 6480, 288}));

@@ -47,17 +47,6 @@ bool down_in_the_tank_hall()
     return hero && hero->x >= 944 && hero->x <= 1328 && hero->y > 200 && hero->y < 416;
 }
 
-/// From here on a gunner walks up to a slime at his feet rather than fire over it: the acid is close behind him
-/// in the shaft, and a slime against its wall or at the ladder's foot would otherwise hold his floor until the
-/// gauge runs out.
-Goal close_in_low(const std::string& name, bool on)
-{
-    return {name, [on](pilot::Pilot& p) {
-                p.options().close_in_low = on;
-                return true;
-            }};
-}
-
 /// The loose panel whose top left is (x, y), on a floor 48 px under it, beaten in from a little way west of it,
 /// so that what it hides can be reached.
 Goal break_panel(const std::string& name, int x, int y)

@@ -73,7 +73,11 @@ void street1_street_ambush::on_wave(int n)
 street1_back_room_ambush::street1_back_room_ambush()
 {
     delay = 60;
-    ending = {.glide = Glide::full, .open_l = BarrierAt::gate(0)};
+    // Won, the yard and the back room are one view from now on.
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.l = rooms::room_street1::tannery_open.l},
+              .glide = Glide::full,
+              .open_l = BarrierAt::gate(0)};
 }
 
 void street1_back_room_ambush::on_touch(player&)
@@ -103,8 +107,7 @@ void street1_back_room_ambush::on_wave(int n)
         then(open_way, 120);
         break;
     case open_way:
-        // The yard and the back room are one view from now on, through either door.
-        g::view_l = area::tannery_open.l;
+        // Either door into the two shows them both.
         if (exit_door* d = door_named("street1_door11_1")) d->camera_view_l = area::tannery_open.l;
         if (camera_change* zone = static_cast<camera_change*>(rt::Class::find("street1_camera_change12").first()))
             zone->view_r = area::tannery_open.r;

@@ -8,7 +8,6 @@
 #include "combat/spawning.hpp"
 #include "content/town/monsters/rat.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "effects/ceiling_drop.hpp"
 #include "effects/sparkle.hpp"
 #include "monsters/beast/wyvern.hpp"
@@ -128,7 +127,7 @@ street1_worship::street1_worship()
 {
     // Opening and ending are the chain's own: the cut-scene keeps its own time, and the gates open a side at a
     // time with the door up to the rooftops last.
-    opening = {.first_wave = kneel, .first_delay = 1};
+    opening = {.music = MusicChange::stop(60, 3), .first_wave = kneel, .first_delay = 1};
     ending = {.view = ViewTo::door_view,
               .view_door = "street1_door10_2",
               .glide = Glide::full,
@@ -150,7 +149,6 @@ void street1_worship::on_create()
 void street1_worship::on_trigger(player&)
 {
     observe = true;
-    core::music_stop(60, 3);
     if (street1_heretic_altar* a = altar()) a->timers[street1_heretic_altar::beam] = 30;
 }
 
@@ -204,7 +202,7 @@ void street1_worship::on_wave(int n)
             c->totem = totem;
             c->state = 0;
         }
-        view_bot_saved = g::view_bot;
+        lock_view({.bot = g::view_bot}, Glide::none); // the bottom as it stands, to come back to
         then(draw_up, 60);
         break;
     }
@@ -217,7 +215,7 @@ void street1_worship::on_wave(int n)
         then(look_back, 240);
         break;
     case look_back:
-        g::view_bot = view_bot_saved;
+        restore_height();
         observe = false;
         then(first_heretic, 30);
         break;
@@ -230,7 +228,7 @@ void street1_worship::on_wave(int n)
         for (double s : {1.0, -1.0})
             summon<mutant_appear0>(x_mid + mutant_step * s, monster_y2, 120 + static_cast<int>(rnd(20)));
         then(mutants, 450);
-        core::music_play(180, 0, msc_action_general2);
+        change_music({.track = msc_action_general2, .fade_out = MusicChange::playing_on, .delay = 180, .fade_in = 0});
         break;
     }
     case mutants:
@@ -263,7 +261,7 @@ void street1_worship::on_wave(int n)
     case snakes: snake_pair(); break;
     case rats_clear:
         if (!clear<monster>()) return;
-        core::music_stop(30, 2);
+        change_music(MusicChange::stop(30, 2));
         then(open_ahead, 120);
         break;
     case open_ahead:
@@ -273,7 +271,7 @@ void street1_worship::on_wave(int n)
             d->camera_view_l = area::chapel_open.l;
             d->camera_view_r = area::chapel_open.r;
         }
-        core::music_play(60, 2, msc_explore_open4);
+        change_music({.track = msc_explore_open4, .fade_out = MusicChange::playing_on, .delay = 60, .fade_in = 2});
         end();
         then(open_door, 180);
         break;

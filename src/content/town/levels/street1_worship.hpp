@@ -54,7 +54,6 @@ struct street1_worship : level_event {
     double monster_y1 = 0, monster_y2 = 0, monster_y3 = 0; // the upper holes' sills, the mutants' steps, the floor
     int rats_left = 15, rat_hole = 0, snakes_left = 4, snake_y = 1, wyvern_side = 1, mutants_left = 2;
     bool observe = false;
-    double view_bot_saved = 0;
 
     street1_worship();
     void on_create() override;
