@@ -5,6 +5,7 @@
 #include "runtime/world.hpp"
 #include "world/world_fixture.hpp"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,15 @@ public:
     }
     /// Stands the hero with its feet on the ground at x.
     void hero_at(double x) { put(x, ground - 16); }
+    /// A picture of the view for looking at, where the build keeps them.
+    void shot([[maybe_unused]] const std::string& name)
+    {
+#ifdef MK_GRAVEYARD_SHOTS
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / name, 2);
+#endif
+    }
 };
 
 } // namespace grave

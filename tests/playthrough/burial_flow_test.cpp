@@ -119,10 +119,7 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     EXPECT_EQ(restarts(), 1);
     for (const std::string& scene : scenes.replayed(f.room)) ADD_FAILURE() << "the restart replays " << scene;
     for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
-    std::string way;
-    for (const std::string& r : visited) way += " " + r;
-    RecordProperty("rooms", way);
-    RecordProperty("steps", p->steps_taken());
+    record_way(visited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Burial, BurialDeath, ::testing::ValuesIn(fatals), [](const auto& info) {

@@ -76,10 +76,7 @@ TEST_P(WorksDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     EXPECT_EQ(room(), f.next);
     for (const std::string& scene : scenes.replayed(f.room)) ADD_FAILURE() << "the restart replays " << scene;
     for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
-    std::string way;
-    for (const std::string& r : visited) way += " " + r;
-    RecordProperty("rooms", way);
-    RecordProperty("steps", p->steps_taken());
+    record_way(visited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Works, WorksDeath, ::testing::ValuesIn(fatals), [](const auto& info) {
