@@ -3,6 +3,7 @@
 #include "combat/spawning.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
+#include "world/exit_door.hpp"
 #include "world/world_fixture.hpp"
 
 #include <filesystem>
@@ -10,6 +11,31 @@
 #include <utility>
 
 namespace grave {
+
+/// The exit door placed under `name`, if the room has one.
+inline const exit_door* door(const char* name) { return static_cast<const exit_door*>(rt::Class::find(name).first()); }
+
+/// One of the mission's own rooms, entered and given `settle` steps as a run comes into it; a pause of the
+/// monsters that a test leaves is lifted after it.
+class BurialRoom : public fixture::Yard {
+public:
+    BurialRoom(const char* room, int settle) : room_(room), settle_(settle) {}
+    void SetUp() override
+    {
+        Yard::SetUp();
+        g::current_mission = 3;
+        enter(room_, settle_);
+    }
+    void TearDown() override
+    {
+        g::monster_pause = false;
+        Yard::TearDown();
+    }
+
+private:
+    const char* room_;
+    int settle_;
+};
 
 class GraveYard : public fixture::FlatYard {
 public:

@@ -27,6 +27,8 @@
 
 namespace {
 
+using grave::door;
+
 class Graveyard3 : public grave::GraveYard {
 public:
     void TearDown() override
@@ -43,10 +45,6 @@ public:
     template <class T> static void strike()
     {
         if (auto* l = rt::first<T>()) l->destroy();
-    }
-    static const exit_door* door(const char* name)
-    {
-        return static_cast<const exit_door*>(rt::Class::find(name).first());
     }
 };
 
