@@ -102,13 +102,8 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     };
     flow::SceneLog scenes(*p);
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (!flow::die(pilot)) return false;
-        scenes.death();
-        pilot.step(30); // the death menu fades in
-        pilot.shot("death_" + here);
+        if (!flow::die_and_restart(pilot, here, &scenes)) return false;
         ++deaths;
-        if (!flow::restart(pilot)) return false;
-        pilot.shot("restart_" + here);
         EXPECT_EQ(pilot.room(), f.start) << "the restart is at the last checkpoint";
         return true;
     };

@@ -59,13 +59,9 @@ TEST_P(WorksDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
                rt::Class::find("slime_xl").first();
     };
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (!flow::die(pilot, f.into_acid ? rt::Class::find("toxic_acid").first() : nullptr)) return false;
-        scenes.death();
-        pilot.step(30); // the death menu fades in
-        pilot.shot("death_" + here);
+        const rt::Instance* acid = f.into_acid ? rt::Class::find("toxic_acid").first() : nullptr;
+        if (!flow::die_and_restart(pilot, here, &scenes, acid)) return false;
         ++deaths;
-        if (!flow::restart(pilot)) return false;
-        pilot.shot("restart_" + here);
         EXPECT_EQ(pilot.room(), f.room == std::string_view(f.start) ? f.room : f.start)
             << "the restart is at the last checkpoint";
         return true;
