@@ -128,6 +128,13 @@ route::Goal blow_crack(const char* door_class, const rt::Box& shelter);
 bool door_open(const char* name);
 /// Nothing alive stands in `area`.
 bool none_standing(const rt::Box& area);
+/// Waits where he stands until nothing alive stands in `area`, `limit` steps at most: a stretch's dead laid
+/// before he goes on.
+inline route::Goal laid(const std::string& name, const rt::Box& area, int limit)
+{
+    return route::until(
+        name, [area] { return none_standing(area); }, limit);
+}
 /// A door taken as a step within the part of the room he is in: no hunt or gathering before it.
 inline route::Goal within(route::Goal door)
 {
