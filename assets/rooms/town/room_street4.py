@@ -148,7 +148,7 @@ room.carve(4352, 352, 448, WORKS - 352)
 room.wall_behind(4352, 352, 448, WORKS - 352)
 d12 = room.door('street4_door1_2', 4384, WORKS - 48, name='street4_door1_2')
 d22 = room.door('street4_door2_2', 4736, WORKS - 48, name='street4_door2_2', open=False)
-room.place('door_lock1', 4752, WORKS - 64, layer='Breakables', name='street4_door2_lock')
+room.place('door_lock1', 4752, WORKS - 24, layer='Breakables', name='street4_door2_lock')
 room.ledge(4512, 480, 96)
 room.place('bonus_silver_1', 4560, 464, layer='Bonuses', name='street4_silver18', spot_number=18)
 for x in (4450, 4680):
