@@ -26,6 +26,7 @@
 #include "world/level_camera.hpp"
 #include "world/locks.hpp"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -370,6 +371,58 @@ TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
     EXPECT_EQ(g::view_r, 6144);
     EXPECT_EQ(named_as<camera_change>("street4_camera_change7").view_r, 6144);
     EXPECT_EQ(door("street4_door1_2").camera_view_r, 6144);
+}
+
+} // namespace
+
+namespace {
+
+/// Pictures along the tunnel with a real hero, for looking at: the tunnel and its refuges, the ghost light coming
+/// and the train passing over a hero in a refuge, the cutting, the gorgon platform and the great hall.
+class Street4Shots : public fixture::RoomYard {
+public:
+    void SetUp() override
+    {
+        RoomYard::SetUp();
+        h.run_line("hero hunter");
+        enter("room_street4", 10);
+    }
+    void shoot(const std::string& name, int n)
+    {
+        steps(n);
+        const auto out = std::filesystem::path(MK_TOWN_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / (name + ".png"));
+        EXPECT_TRUE(std::filesystem::exists(out / (name + ".png")));
+    }
+};
+
+TEST_F(Street4Shots, AlongTheTunnel)
+{
+    put_hero(560, tunnel);
+    shoot("street4_tunnel", 60);
+    put_hero(752, tunnel);
+    steps(1);
+    put_hero(872, refuge);
+    shoot("street4_ghost_light", 70);
+    shoot("street4_ghost_train", 60);
+    until([] { return !rt::first<subway_ghost_train>()->active; }, 1000);
+    // The rest as the doors and zones would show them, each from its own area.
+    struct Shot {
+        const char* name;
+        world::Bounds bounds;
+        double x, feet;
+    };
+    for (const Shot& s :
+         {Shot{"street4_cutting", area::cutting, 2720, 288},
+          Shot{"street4_concourse", {160, 416, area::station.l, area::station.r}, 3900, 400},
+          Shot{"street4_works", area::works, 4560, 544}, Shot{"street4_gorgon_platform", area::gorgon_pit, 5300, 400},
+          Shot{"street4_deep_halls", area::deep_halls, 5100, 592},
+          Shot{"street4_great_hall", {192, 544, 5664, 6048}, 5856, 400}}) {
+        g::view_top = s.bounds.top, g::view_bot = s.bounds.bot, g::view_l = s.bounds.l, g::view_r = s.bounds.r;
+        put_hero(s.x, s.feet);
+        shoot(s.name, 90);
+    }
 }
 
 } // namespace

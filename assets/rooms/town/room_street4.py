@@ -91,6 +91,12 @@ room.crowd(TUNNEL, 920, 1240, ['imp', 'rat', 'cultist2', 'rat'])
 room.crowd(TUNNEL, 1320, 1700, ['cultist1', 'imp', 'rat', 'cultist1'])
 room.crowd(TUNNEL, 1780, 2200, ['rat', 'cultist2', 'imp', 'rat', 'cultist1'])
 room.crowd(TUNNEL, 2280, 2620, ['imp', 'rat', 'cultist2'])
+room.crowd(TUNNEL, 100, 330, ['cultist1', 'rat', 'imp'], clear_of=(64,))
+room.crowd(TUNNEL, 1100, 1260, ['cultist2', 'imp', 'rat'])
+room.crowd(TUNNEL, 1620, 1700, ['imp', 'cultist1'])
+room.crowd(TUNNEL, 2600, 2640, ['cultist2'])
+room.crowd(TUNNEL, 3020, 3050, ['imp'])
+room.crowd(TUNNEL, 2040, 2220, ['imp', 'cultist1', 'rat'])
 room.stand('rat', 2560, TUNNEL, name='street4_rat_big', facing=-1)
 for gx, gy in ((420, 160), (900, 120), (1300, 150), (1760, 120), (2300, 150), (2500, 110)):
     room.place('bonus_score_09', gx, gy, layer='Bonuses')
@@ -112,11 +118,10 @@ room.prop('sunken_boat', 2960, CUT + 6)
 room.prop('weed', 2700, CUT)
 room.prop('chains', 2830, 200, layer='Decor')
 room.prop('outfall', 2980, 232, layer='Decor')
-room.stand('cultist2', 2720, CUT, facing=-1)
-room.stand('imp', 2940, CUT, facing=-1)
+room.crowd(CUT, 2680, 3000, ['cultist2', 'rat', 'imp', 'cultist1', 'rat'])
 
 # ---- the station, and the sealed concourse under it
-room.crowd(TUNNEL, 3060, 3370, ['cultist1', 'rat', 'imp'])
+room.crowd(TUNNEL, 3060, 3370, ['cultist1', 'rat', 'imp', 'cultist2', 'rat'])
 for x in (3460, 3780, 4140):
     room.prop('name_board', x, 96, frame=(x // 10) % 2, layer='Decor')
 room.prop('clock', 3920, 16, layer='Decor')
@@ -124,8 +129,9 @@ room.prop('bench', 3620, TUNNEL)
 room.prop('bench', 4020, TUNNEL)
 room.crowd(TUNNEL, 3400, 3620, ['rat', 'cultist2', 'imp'])
 room.crowd(TUNNEL, 3700, 4050, ['cultist1', 'rat', 'cultist1', 'imp'])
-room.crowd(TUNNEL, 4120, 4460, ['rat', 'imp', 'cultist2', 'rat'])
-room.crowd(TUNNEL, 4720, 5200, ['cultist1', 'imp', 'rat', 'cultist2', 'imp'])
+room.crowd(TUNNEL, 4120, 4460, ['rat', 'imp', 'cultist2', 'rat', 'cultist1', 'imp'])
+room.crowd(TUNNEL, 4720, 5270, ['cultist1', 'imp', 'rat', 'cultist2', 'imp', 'rat', 'cultist1'])
+room.crowd(TUNNEL, 5350, 5560, ['imp', 'cultist2', 'rat'])
 room.carve(3392, 192, 928, CONCOURSE - 192)
 room.wall_behind(3392, 192, 928, CONCOURSE - 192)
 room.ledge(3600, 336, 96)
@@ -138,9 +144,9 @@ for x in (3560, 3880, 4200):
 room.prop('poster', 3720, CONCOURSE - 60, frame=1, layer='Decor')
 room.prop('bench', 3980, CONCOURSE)
 room.place('bonus_silver_2', 3904, 288, layer='Bonuses', name='street4_silver17', spot_number=17)
-room.crowd(CONCOURSE, 3560, 4280, ['cultist2', 'imp', 'cultist1', 'imp'])
-for gx in (3620, 3660, 4120, 4160):
-    room.place('bonus_score_09', gx, 320, layer='Bonuses')
+room.crowd(CONCOURSE, 3480, 4300, ['cultist2', 'imp', 'rat', 'cultist1', 'imp', 'cultist2', 'rat', 'imp', 'cultist1'])
+for gx, gy in ((3620, 320), (3660, 320), (4120, 320), (4160, 320), (3870, 288), (3940, 288)):
+    room.place('bonus_score_09', gx, gy, layer='Bonuses')
 
 # ---- the pump works under the tunnel's end
 room.region(4336, 336, 480, 224, 'town_sewer')
@@ -151,12 +157,14 @@ d22 = room.door('street4_door2_2', 4736, WORKS - 48, name='street4_door2_2', ope
 room.place('door_lock1', 4752, WORKS - 24, layer='Breakables', name='street4_door2_lock')
 room.ledge(4512, 480, 96)
 room.place('bonus_silver_1', 4560, 464, layer='Bonuses', name='street4_silver18', spot_number=18)
+for gx in (4524, 4596):
+    room.place('bonus_score_09', gx, 464, layer='Bonuses')
 for x in (4450, 4680):
     room.prop('pipes', x, 400, layer='Decor')
 room.prop('valve', 4600, 420, layer='Decor')
 room.prop('cage_lamp', 4520, 352, layer='Decor')
 room.prop('grate', 4640, WORKS, layer='Decor')
-room.crowd(WORKS, 4440, 4700, ['rat', 'imp', 'rat'])
+room.crowd(WORKS, 4440, 4720, ['rat', 'imp', 'cultist1', 'rat', 'cultist2', 'imp'])
 
 # ---- the gorgon platform, under the hole at the tunnel's end, and the strip west of its gate
 room.carve(4816, 192, 5584 - 4816, PLATFORM - 192)
@@ -187,7 +195,10 @@ room.wall_behind(4832, 416, 608, DEEP - 416)
 room.ladder(4880, PLATFORM, DEEP)
 room.box('street4_camera_change6', 4848, 464, 32, 16, name='street4_camera_change6')
 d11 = room.door('street4_door1_1', 4960, DEEP - 48, name='street4_door1_1')
-room.crowd(DEEP, 5040, 5420, ['imp', 'cultist2', 'rat', 'cultist1', 'imp'])
+room.crowd(DEEP, 5040, 5420, ['imp', 'cultist2', 'rat', 'cultist1', 'imp', 'rat', 'cultist2', 'imp', 'cultist1'])
+room.crowd(PLATFORM, 4940, 5180, ['cultist1', 'imp', 'rat', 'cultist2', 'imp', 'rat'])
+for gx in (4960, 5140):
+    room.place('bonus_score_09', gx, 340, layer='Bonuses')
 for x in (5080, 5300):
     room.prop('rib', x, DEEP, layer='Decor')
 room.prop('outflow', 5200, 500, layer='Decor')
@@ -198,7 +209,9 @@ room.ledge(5392, 560, 48)
 room.box('street4_camera_change8', 5440, 432, 16, MIDDLE - 432, name='street4_camera_change8')
 room.box('street4_camera_change7', 5584, 416, 16, MIDDLE - 416, name='street4_camera_change7')
 room.box('street4_camera_change9', 5600, 224, 16, MIDDLE - 224, name='street4_camera_change9')
-room.stand('cultist1', 5520, MIDDLE, facing=-1)
+room.crowd(MIDDLE, 5450, 5590, ['cultist1', 'imp', 'rat', 'cultist2'])
+for gx, gy in ((5480, 500), (5520, 500), (5560, 500)):
+    room.place('bonus_score_09', gx, gy, layer='Bonuses')
 
 # ---- the great hall
 X_MID = 5856
