@@ -414,7 +414,7 @@ TEST_F(Street4Shots, AlongTheTunnel)
         double x, feet;
     };
     for (const Shot& s :
-         {Shot{"street4_cutting", area::cutting, 2720, 288},
+         {Shot{"street4_cutting", area::cutting, 2720, 240},
           Shot{"street4_concourse", {160, 416, area::station.l, area::station.r}, 3900, 400},
           Shot{"street4_works", area::works, 4560, 544}, Shot{"street4_gorgon_platform", area::gorgon_pit, 5300, 400},
           Shot{"street4_deep_halls", area::deep_halls, 5100, 592},
