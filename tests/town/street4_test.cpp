@@ -145,14 +145,14 @@ TEST_F(Street4, AHeroOutOfSightOrPausedIsNotHitAndOneGoneDownBelowEndsThePassing
 TEST_F(Street4, TheTurningZoneCallsFromTheRightFirstAndItsShortPassingIsForThatRunOnly)
 {
     clear_room();
-    put_hero(4700, refuge);
-    call_train(4560, 4688, refuge);
+    put_hero(4664, refuge);
+    call_train(4560, 4664, refuge);
     EXPECT_FALSE(train()->left_side);
     EXPECT_EQ(until_passing(), 60); // 240 / 4
     EXPECT_EQ(until([&] { return train()->state != subway_ghost_train::passing; }, 400), 180);
     until_idle();
     EXPECT_EQ(train()->train_duration, 240);
-    call_train(4560, 4688, refuge);
+    call_train(4560, 4664, refuge);
     EXPECT_TRUE(train()->left_side);
     until_idle();
     // A stretch that does not turn: the next run passes for the usual time.

@@ -50,7 +50,7 @@ room.place('game_controller', 96, 120)
 # ---- the tunnel
 room.carve(16, 16, 5584 - 16, TUNNEL - 16)
 room.wall_behind(16, 16, 5584 - 16, TUNNEL - 16)
-REFUGES = (336, 848, 1264, 1712, 2224, 3200, 3632, 4064, 4496, 4672)
+REFUGES = (336, 848, 1264, 1712, 2224, 3200, 3632, 4064, 4496, 4640)
 for rx in REFUGES:
     room.carve(rx, TUNNEL, 48, REFUGE - TUNNEL)
     room.ledge(rx + 32, TUNNEL + 16, 16)                      # the step up out of it, still under the band
