@@ -2,6 +2,7 @@
 // and their own facing, the doors and the lock on the way back, the bats and the mine, and the two arenas played
 // through with every monster struck down as it stands.
 #include "combat/monster.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/town/ghost_train.hpp"
 #include "content/town/levels/street4.hpp"
 #include "content/town/levels/street4_gorgon_arena.hpp"
@@ -304,6 +305,9 @@ TEST_F(Street4, TheGorgonPlatformSendsSixGorgonsFourHivesAndNineVipersThenOpensO
         if (std::abs(g->x - (arena.x - 32)) < 16) west = g;
     ASSERT_NE(west, nullptr);
     EXPECT_FALSE(west->active); // shut from the start
+    // The wall the shut gate stands up lies in the strip behind it, none of it on the platform.
+    EXPECT_EQ(rt::collision_rectangle<wall_gate>(west->x + 1, area::gorgon_pit.top, area::gorgon_pit.r - 1, 399),
+              nullptr);
     put_hero(arena.x + 40, arena.box().bottom);
     steps(2);
     // The first gorgon comes on the side away from the hero, facing left.
@@ -349,6 +353,8 @@ TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
     ASSERT_TRUE(west && east);
     EXPECT_FALSE(west->active); // shut behind him
     EXPECT_FALSE(east->active); // shut from the start
+    // The walls the shut gates stand up lie outside the hall, none of them between its gates.
+    EXPECT_EQ(rt::collision_rectangle<wall_gate>(west->x + 1, 224, east->x - 1, 527), nullptr);
     until(
         [&] {
             strike_all();

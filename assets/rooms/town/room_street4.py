@@ -14,7 +14,8 @@ Pinned by the level's script (keep them when moving anything):
   336-560 (doors 1_2 and 2_2); the deep halls 4832-6048 x 384-608 (door 1_1's arrival); the gorgon platform
   5200-5584 x 192-416 (zone 4 under the hole);
 - the gorgon arena's gate 32 px left of its box, its box's bottom on the platform floor; the hives 64 and 96 px
-  above that floor;
+  above that floor; the west gates of both arenas face west, so that the wall a shut gate stands up lies behind
+  it, in the strip or on the walkway, and not in the fight (nothing stands in the strip within 160 px of the gate);
 - the great arena's box with its middle at 5856 on the walkway's floor (400), its gates 192 px left (5664) and
   176 px right (6032) of that middle; its tiers under the script's rows: 400, 432, 464, 496 and the hall's floor 528;
 - the water mine's box over the sump, whose water is deep enough for the mine to rise from 64 px under the box.
@@ -173,7 +174,7 @@ room.wall_behind(4816, 192, 5584 - 4816, PLATFORM - 192)
 room.carve(5280, TUNNEL, 64, 16)                              # the hole in the track bed
 room.box('street4_camera_change4', 5280, TUNNEL, 64, 32, name='street4_camera_change4')
 room.box('street4_gorgon_arena', 5248, PLATFORM - 64, 288, 64)
-room.place('gate', 5220, PLATFORM - 16, layer='Doors', name='street4_gate_gorgons')
+room.place('gate', 5220, PLATFORM - 16, layer='Doors', scale=(-1, 1), name='street4_gate_gorgons')
 for x in (5300, 5480):
     room.prop('pillar', x, PLATFORM, layer='Decor')
 room.prop('name_board', 5392, 272, layer='Decor')
@@ -197,8 +198,8 @@ room.ladder(4880, PLATFORM, DEEP)
 room.box('street4_camera_change6', 4848, 464, 32, 16, name='street4_camera_change6')
 d11 = room.door('street4_door1_1', 4960, DEEP - 48, name='street4_door1_1')
 room.crowd(DEEP, 5040, 5420, ['imp', 'cultist2', 'imp', 'cultist1', 'imp', 'cultist2', 'cultist2', 'imp', 'cultist1'])
-room.crowd(PLATFORM, 4940, 5180, ['cultist1', 'imp', 'imp', 'cultist2', 'imp', 'cultist2'])
-for gx in (4960, 5140):
+room.crowd(PLATFORM, 4900, 5040, ['cultist1', 'imp', 'imp', 'cultist2', 'imp', 'cultist2'])
+for gx in (4940, 5020):
     room.place('bonus_score_09', gx, 340, layer='Bonuses')
 for x in (5080, 5300):
     room.prop('rib', x, DEEP, layer='Decor')
@@ -230,7 +231,7 @@ room.ledge(5744, 464, 224)                                    # row 2
 room.ledge(5728, 496, 80)                                     # row 3, either side
 room.ledge(5904, 496, 80)
 room.box('street4_great_arena', X_MID - 16, WALK - 64, 32, 64)
-room.place('gate', X_MID - 192 + 4, WALK - 16, layer='Doors', name='street4_gate_west')
+room.place('gate', X_MID - 192 + 4, WALK - 16, layer='Doors', scale=(-1, 1), name='street4_gate_west')
 room.place('gate', X_MID + 176 + 4, WALK - 16, layer='Doors', name='street4_gate_east')
 for x in (5700, 6010):
     room.prop('pillar', x, MIDDLE, layer='Decor', theme='town_subway')
