@@ -361,7 +361,8 @@ TEST_F(Street6, TheSerpentIsUpBeforeTheBridgeCountsItsGuardsAndTheViewComesBackA
     steps(6);
     EXPECT_EQ(g::view_l, p.view_left_set);
     EXPECT_EQ(g::view_r, p.view_right_set);
-    until([&] { return rt::exists<serpent>(); }, 400);
+    // Up out of the water before the bridge first counts its guards, 360 steps after the start.
+    until([&] { return rt::exists<serpent>(); }, 360 - 6);
     EXPECT_TRUE(rt::exists<serpent>());
     EXPECT_FALSE(p.lever);
     for (int i = 0; i < 20 && (rt::exists<serpent>() || rt::exists<tentacle>()); ++i) {

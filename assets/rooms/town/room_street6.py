@@ -89,9 +89,12 @@ GRATES1 = ((0, 0), (64, 0), (64, -32), (0, -32), (0, -64), (-64, -64), (64, -64)
 PIT1_L, PIT1_R = 2176, 2976
 
 
-def grates(x0, y0, table):
-    for dx, dy in table:
+def grates(x0, y0, table, coins=()):
+    """The grates at their table points, and coins over those of the rows in `coins`, for the crossing."""
+    for k, (dx, dy) in enumerate(table):
         room.place('street_temp_platform2', x0 + dx, y0 + dy, layer='Walls')
+        if k in coins:
+            room.place('bonus_score_09', x0 + dx + 8, y0 + dy - 16, layer='Bonuses')
 
 
 def toxic_pit(left, right, name):
@@ -103,7 +106,7 @@ def toxic_pit(left, right, name):
         room.prop(('brick_house', 'timber_house')[k % 2], x, S, frame=(k // 2) % 2, layer='Decor')
 
 
-grates(PUZZLE1_X + 344, PUZZLE1_Y - 24, GRATES1)
+grates(PUZZLE1_X + 344, PUZZLE1_Y - 24, GRATES1, coins=(2, 7, 11, 13, 18, 21, 23, 27))
 toxic_pit(PIT1_L, PIT1_R, 'street6_pit_west')
 room.ledge(2128, 192, 48)                               # the screening rail up onto the first grate
 for x, y in ((2300, 40), (2620, 60), (2860, 40)):
@@ -130,7 +133,7 @@ GRATES2 = ((0, 0), (80, 0), (160, 0), (160, -32), (240, 0), (240, -64), (240, -3
            (560, 32), (560, 0), (480, -32), (400, 0), (400, -32), (480, -64), (560, -32), (640, 32), (560, -96),
            (720, 32), (640, -32), (720, 0), (720, -32), (720, -64))
 PIT2_L, PIT2_R = 3536, 4288
-grates(PUZZLE2_X + 312, PUZZLE2_Y - 24, GRATES2)
+grates(PUZZLE2_X + 312, PUZZLE2_Y - 24, GRATES2, coins=(3, 5, 9, 12, 15, 18, 20, 23))
 toxic_pit(PIT2_L, PIT2_R, 'street6_pit_east')
 room.ledge(3504, 192, 32)
 for x, y in ((3700, 40), (4000, 32), (4200, 56)):
@@ -168,6 +171,8 @@ room.crowd(U, 120, 240, ['cultist2'])
 room.carve(496, U, 144, 32)
 room.place('water2', 496, U + 8, layer='Aftereffects', scale=(9, 1), name='street6_pool_west')
 room.ledge(528, 528, 80)
+for x in (536, 600):
+    room.place('bonus_score_09', x, 512, layer='Bonuses')
 room.place('street6_lever3', 568, 520, layer='Breakables', name='street6_lever3_hall')
 room.door('street6_door2_2', 720, U - 48, name='street6_door2_2')
 room.crowd(U, 660, 700, ['imp'])
@@ -178,6 +183,7 @@ room.carve(880, U, 128, 32)
 room.place('water2', 880, U + 8, layer='Aftereffects', scale=(8, 1), name='street6_screening_pool')
 room.prop('light_shaft', 944, 336, layer='Decor')
 room.ledge(816, 512, 48)
+room.place('bonus_score_09', 960, 544, layer='Bonuses')
 room.place('street6_lever3', 840, 504, layer='Breakables', name='street6_lever3_screening')
 room.door('street6_door3_2', 1040, U - 48, name='street6_door3_2')
 room.fill(1104, 336, 16, U - 336)                       # its east wall
@@ -194,7 +200,7 @@ room.place('water2', 1120, WATER, layer='Aftereffects', scale=(41, 1), name='str
 room.place('water_reflection_dark', 1120, WATER, layer='Reflection', scale=(41, 3), name='street6_serpent_glass')
 room.box('retract_plane', 1424, 672, 352, 16, name='street6_rescue_bridge')
 room.box('street6_serpent_bridge', BRIDGE_X, BRIDGE_Y, 224, 32)
-grates(BRIDGE_X + 312, BRIDGE_Y - 8, ((0, 0), (80, 0), (160, 0), (240, 0), (320, 0)))
+grates(BRIDGE_X + 312, BRIDGE_Y - 8, ((0, 0), (80, 0), (160, 0), (240, 0), (320, 0)), coins=(1, 2, 3))
 room.place('ghost_eyemouth_spawner', 1560, 420, layer='Monsters')
 room.place('ghost_ghost_spawner', 1700, 440, layer='Monsters')
 room.prop('outflow', 1500, 440, layer='Decor')
