@@ -128,6 +128,8 @@ TEST_F(Street6, EveryDoorLeadsOntoAFloorInsideItsViewAndOnlyTheArenasWayOutStart
     });
     EXPECT_EQ(shut, 3);
     EXPECT_EQ(own_height, 1);
+    // The puzzles count these over the whole room: none waits anywhere before they send their own.
+    EXPECT_EQ(rt::count<gorgon>() + rt::count<cacodemon>() + rt::count<tentacle>() + rt::count<serpent>(), 0);
 }
 
 TEST_F(Street6, TheGateZonesOpenTheirGateAndWidenTheStreetForTheHeroAndTheDoorsBackUp)

@@ -101,9 +101,15 @@ def toxic_pit(left, right, name):
     """A pit in the street down to the works' roof, toxic at its foot; a hero who falls in is set back."""
     room.carve(left, S, right - left, 48)
     room.place('toxic_acid', left, S + 32, layer='Aftereffects', scale=((right - left) // 16, 1), name=name)
-    # The screening works' sheds stand behind the pit.
-    for k, x in enumerate(range(left + 60, right - 60, 150)):
-        room.prop(('brick_house', 'timber_house')[k % 2], x, S, frame=(k // 2) % 2, layer='Decor')
+    # The screening hall over it: a roofless brick shed, its machinery on the back wall, chains from its beams.
+    room.region(left, 48, right - left, S + 48 - 48, 'town_sewer')
+    room.wall_behind(left, 64, right - left, S + 48 - 64)
+    for k, x in enumerate(range(left + 48, right - 48, 96)):
+        kind = ('pipes', 'cage_lamp', 'valve', 'grate', 'pipes', 'light_shaft', 'outflow')[k % 7]
+        room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 64, 'valve': 150, 'grate': S,
+                            'light_shaft': 64, 'outflow': 170}[kind], layer='Decor')
+    for x in range(left + 96, right - 64, 192):
+        room.prop('chains', x, 64, layer='Decor', theme='town_waterway')
 
 
 grates(PUZZLE1_X + 344, PUZZLE1_Y - 24, GRATES1, coins=(2, 7, 11, 13, 18, 21, 23, 27))
@@ -113,8 +119,6 @@ for x, y in ((2300, 40), (2620, 60), (2860, 40)):
     room.place('ghost_eyemouth_spawner', x, y, layer='Monsters')
 for x, y in ((2460, 48), (2760, 24)):
     room.place('ghost_ghost_spawner', x, y, layer='Monsters')
-room.prop('chains', 2400, 0, layer='Decor', theme='town_waterway')
-room.prop('chains', 2700, 0, layer='Decor', theme='town_waterway')
 room.crowd(S, 1700, 1820, ['cultist2', 'imp'])
 room.box('street6_gate_zone', 2976, S - 48, 32, 48, name='street6_event2')
 room.place('street_sewer_gate1', 3020, S - 16, layer='Doors', name='street6_gate_east')
@@ -151,15 +155,17 @@ room.prop('brick_house', 4400, S, frame=1, layer='Decor')
 
 # ---- the works under the street ----------------------------------------------------------------------------------
 room.door('street6_door1_2', 48, U - 48, name='street6_door1_2')
-for x in (40, 208, 368, 560, 720, 880, 1040, 1200, 1600, 1760):
+for x in (40, 368, 720, 880, 1200, 1600, 1760):
     room.prop('rib', x, U, layer='Decor')
 for x in (160, 500, 940, 1300, 1680):
     room.prop('cage_lamp', x, 336, layer='Decor')
-room.prop('pipes', 260, 380, layer='Decor')
-room.prop('valve', 330, 470, layer='Decor')
-room.prop('pipes', 640, 400, layer='Decor')
+for x, kind, y in ((260, 'pipes', 380), (330, 'valve', 470), (640, 'pipes', 400), (210, 'grate', U),
+                   (1000, 'valve', 450), (860, 'pipes', 420), (1450, 'pipes', 380), (1240, 'grate', U),
+                   (1700, 'valve', 430), (540, 'outflow', 460)):
+    room.prop(kind, x, y, layer='Decor')
 room.prop('sludge', 150, U)
 room.prop('slime', 600, 336)
+room.prop('slime', 1060, 336)
 room.place('street6_lever1', 288, U - 24, layer='Breakables', name='street6_lever1')
 room.fill(272, U - 16, 32, 16)
 # the duct into the second hall, behind the lever's gate
@@ -209,7 +215,7 @@ room.prop('weed', 1600, WATER + 20, theme='town_waterway')
 room.place('street6_lever3', 1824, U - 40, layer='Breakables', name='street6_lever3_bridge')
 room.fill(1808, U - 32, 32, 32)
 room.ledge(1792, 480, 48)
-room.place('bonus_silver_1', 1816, 464, layer='Bonuses', name='street6_silver27', spot_number=27)
+room.place('bonus_silver_2', 1816, 464, layer='Bonuses', name='street6_silver27', spot_number=27)
 room.box('street6_sword_spring', 1784, U - 32, 16, 32, name='street6_event6')
 room.prop('light_shaft', 1792, 336, layer='Decor')
 
