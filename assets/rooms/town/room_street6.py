@@ -16,7 +16,8 @@ Pinned by the level's script (keep them when moving anything):
   tops; the serpent's water under the bridge's box;
 - the final arena's box at x 2336 over its floor 608, with a floor under each of its 12 spawn points on both
   sides (the trench at +32, the scaffolds at -32 to -128), and its elite point 176 px over the floor;
-- no gorgon, cacodemon, tentacle or serpent placed anywhere: the puzzles count them over the whole room."""
+- no gorgon, cacodemon, tentacle or serpent placed anywhere: the puzzles count them over the whole room;
+- a way back over the east pit and the serpent's water that needs no lever: the gantries up the far banks' ladders."""
 from mkroom import Room
 
 W, H = 4496, 720
@@ -145,6 +146,9 @@ for x, y in ((3700, 40), (4000, 32), (4200, 56)):
 for x, y in ((3860, 24), (4120, 40)):
     room.place('ghost_ghost_spawner', x, y, layer='Monsters')
 room.crowd(S, 3120, 3220, ['imp', 'cultist1'])
+# the gantry back over the pit from the far bank, up its ladder
+room.ladder(4304, 48, S)
+room.ledge(PIT2_L, 48, 4304 - PIT2_L)
 # the far bank: the door down to the bridge and the door down into the arena
 room.door('street6_door4_1', 4320, S - 48, name='street6_door4_1')
 room.door('street6_door5_1', 4432, S - 48, name='street6_door5_1')
@@ -214,8 +218,10 @@ room.prop('weed', 1600, WATER + 20, theme='town_waterway')
 # the far bank: the last lever 3, the silver, and the spring the holy sword rises from
 room.place('street6_lever3', 1824, U - 40, layer='Breakables', name='street6_lever3_bridge')
 room.fill(1808, U - 32, 32, 32)
-room.ledge(1792, 480, 48)
-room.place('bonus_silver_2', 1816, 464, layer='Bonuses', name='street6_silver27', spot_number=27)
+# the gantry back over the water to the deck, up the bank's ladder: the grates only lead out
+room.ladder(1792, 464, U)
+room.ledge(1424, 464, 368)
+room.place('bonus_silver_2', 1744, 448, layer='Bonuses', name='street6_silver27', spot_number=27)
 room.box('street6_sword_spring', 1784, U - 32, 16, 32, name='street6_event6')
 room.prop('light_shaft', 1792, 336, layer='Decor')
 
