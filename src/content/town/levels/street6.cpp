@@ -23,6 +23,7 @@
 #include "world/holy_pickups.hpp"
 #include "world/trigger_box.hpp"
 
+#include <algorithm>
 #include <limits>
 
 MK_CLASS(street6_bg_parallax1, rt::Instance)
@@ -148,10 +149,9 @@ void street6_gate_zone::on_timer(int n)
     if (auto* g = nearest_to<street_sewer_gate1>(x, y)) g->open();
     g::view_r = right_view;
     level_event::glide_full();
-    // The doors that bring the hero back up onto the street show it as far as it is open now.
-    if (exit_door* d = level_event::door_named("street6_door1_2")) d->camera_view_r = right_view;
-    if (right_view >= area::street_all.r)
-        if (exit_door* d = level_event::door_named("street6_door2_2")) d->camera_view_r = right_view;
+    // The doors that bring the hero back up onto the street show it as far as it is open now, never less.
+    for (const char* name : {"street6_door1_2", "street6_door2_2"})
+        if (exit_door* d = level_event::door_named(name)) d->camera_view_r = std::max(d->camera_view_r, right_view);
 }
 
 // ---- the levers

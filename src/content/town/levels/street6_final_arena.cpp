@@ -123,9 +123,7 @@ void street6_final_arena::on_wave(int n)
 {
     switch (Wave(n)) {
     case after_pan:
-        for (auto& m : instances<player_pause_marker>())
-            if (m) m->destroy();
-        hold.end();
+        hold.end(); // the pan's hold on the run timer, and no one else's
         core::music_play(0, 0, msc_action_general3);
         arena_view();
         then(start_track, 10);
