@@ -11,6 +11,7 @@
 #include "content/town/levels/street6_grate_puzzle.hpp"
 #include "content/town/monsters/tentacle.hpp"
 #include "content/town/serpent/serpent.hpp"
+#include "content/town/sewer_gates.hpp"
 #include "content/town/street_pieces.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"

@@ -6,6 +6,7 @@
 
 #include "combat/player.hpp"
 #include "content/town/monsters/rat.hpp"
+#include "content/town/sewer_gates.hpp"
 #include "content/toxic/toxic_acid.hpp"
 #include "core/globals.hpp"
 #include "core/particle_systems.hpp"
@@ -27,7 +28,6 @@
 #include <limits>
 
 MK_CLASS(street6_bg_parallax1, rt::Instance)
-MK_CLASS(street_sewer_gate1, gate)
 MK_CLASS(street6_gate_zone, rt::Instance)
 MK_CLASS(street6_lever1, lever_active)
 MK_CLASS(street6_lever2, lever_active)

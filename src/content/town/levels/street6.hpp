@@ -1,10 +1,10 @@
-// The Screening Chamber's own pieces: the street's far strip, the sewer gates and the zones that open them, the
-// camera zone of the works' first hall, the three kinds of lever and the spring the holy sword rises from.
+// The Screening Chamber's own pieces: the street's far strip, the zones that open its sewer gates, the three kinds
+// of lever and the spring the holy sword rises from.
 #pragma once
-#include "world/gates.hpp"
+#include "runtime/instance.hpp"
+#include "world/levers.hpp"
 
 struct player;
-#include "world/levers.hpp"
 
 /// The screening works' sheds behind the street: copies of its picture along its y, at half the camera's speed,
 /// while the view's top lies above the street's foot.
@@ -16,9 +16,6 @@ struct street6_bg_parallax1 : rt::Instance {
     /// Where the first copy is drawn for a view whose left edge is `vx`.
     double first_copy_x(double vx) const;
 };
-
-/// A sewer gate of the streets: a gate with no behaviour of its own.
-struct street_sewer_gate1 : gate {};
 
 /// A zone on the street that, touched by the hero on his feet, opens the sewer gate nearest it and widens the
 /// street's view to `right_view`, for him and for the doors that bring him back up.
