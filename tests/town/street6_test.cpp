@@ -235,7 +235,7 @@ TEST_F(Street6, ThePuzzleGuardsComeAndTheLeverWaitsForEveryOneOfTheirKindInTheRo
     EXPECT_FALSE(p.active) << "not past the start line yet";
     put_hero(p.x_spawn + 8, p.floor());
     steps(8);
-    EXPECT_EQ(g::view_top, 48);
+    EXPECT_EQ(g::view_top, area::street_fight.top);
     EXPECT_EQ(rt::count<tentacle>(), 2);
     EXPECT_EQ(rt::count<cacodemon_appear0>(), 1);
     EXPECT_EQ(rt::count<gorgon_appear0>(), 2);
@@ -419,8 +419,8 @@ TEST_F(Street6Arena, ThePanCreepsEastFasterAndFasterUntilTheCameraReachesTheEnd)
     steps(2);
     ASSERT_TRUE(rt::exists<street6_arena_pan>());
     EXPECT_FALSE(only<monster_activator>().follow);
-    EXPECT_EQ(g::view_top, 416);
-    EXPECT_EQ(g::view_bot, 640);
+    EXPECT_EQ(g::view_top, area::arena_pan.top);
+    EXPECT_EQ(g::view_bot, area::arena_pan.bot);
     EXPECT_EQ(g::view_r - g::view_l, 384);
     put_hero(arena->x - 200, arena->floor());
     steps(30);

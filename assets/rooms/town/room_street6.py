@@ -40,6 +40,9 @@ works2 = room.area('works2', 32, 336, 784, 624)
 works3 = room.area('works3', 32, 336, 1440, 624)
 works4 = room.area('works4', 32, 336, 1840, 624)
 arena = room.area('arena', 2032, 320, 2640, 704)
+# Not a door's view: the street's height while a grate puzzle's guards are fought, and the arena's while it pans.
+street_fight = room.area('street_fight', 0, 48, 4496, 272)
+arena_pan = room.area('arena_pan', 2032, 416, 2640, 640)
 room.bounds(start)
 
 room.fill(0, 0, W, H)
