@@ -26,6 +26,7 @@
 #include "runtime/world.hpp"
 #include "world/exit_door.hpp"
 #include "world/holy_pickups.hpp"
+#include "world/pit_plane.hpp"
 
 #include <cmath>
 #include <map>
@@ -353,6 +354,24 @@ TEST_F(Street6, TheStreetPuzzlesTentaclesRiseUnderTheHeroWhereverHeStandsInTheFi
             t->destroy();
             steps(1);
         }
+    }
+}
+
+TEST_F(Street6, AHeroWhoFallsIntoAPitIsSetBackOnTheStreet)
+{
+    for (street6_grate_puzzle* p : all<street6_grate_puzzle>()) {
+        if (p->is<street6_serpent_bridge>()) continue;
+        SCOPED_TRACE(p->cls().name());
+        g::view_r = area::street_all.r;
+        p->active = true; // no guards
+        const double edge = p->platform_start_x - 16;
+        put_hero(edge - 40, street);
+        steps(30);
+        // Off a grate high over the acid: he is lifted back before he can stand on the pit's floor.
+        put_hero(edge + 120, street - 72);
+        until([&] { return hero()->y + 16 <= street && hero()->x < edge; }, 400);
+        EXPECT_LE(hero()->y + 16, street);
+        EXPECT_LT(hero()->x, edge);
     }
 }
 

@@ -102,12 +102,13 @@ def grates(x0, y0, table, coins=()):
 
 
 def toxic_pit(left, right, name):
-    """A pit in the street down to the works' roof, toxic at its foot; a hero who falls in is set back."""
-    room.carve(left, S, right - left, 48)
+    """A pit in the street down to the works' roof, toxic at its foot: a hero who falls in is hurt and set back on
+    the floor he last stood on, before he can reach the pit's own floor, deep under the acid."""
+    room.carve(left, S, right - left, 80)
     room.place('toxic_acid', left, S + 32, layer='Aftereffects', scale=((right - left) // 16, 1), name=name)
     # The screening hall over it: a roofless brick shed, its machinery on the back wall, chains from its beams.
-    room.region(left, 48, right - left, S + 48 - 48, 'town_sewer')
-    room.wall_behind(left, 64, right - left, S + 48 - 64)
+    room.region(left, 48, right - left, S + 80 - 48, 'town_sewer')
+    room.wall_behind(left, 64, right - left, S + 80 - 64)
     for k, x in enumerate(range(left + 48, right - 48, 96)):
         kind = ('pipes', 'cage_lamp', 'valve', 'grate', 'pipes', 'light_shaft', 'outflow')[k % 7]
         room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 64, 'valve': 150, 'grate': S,
