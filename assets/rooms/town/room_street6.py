@@ -152,7 +152,8 @@ for x, y in ((3860, 24), (4120, 40)):
 room.crowd(S, 3120, 3220, ['imp', 'cultist1'])
 # the gantry back over the pit from the far bank, up its ladder
 room.ladder(4304, 48, S)
-room.ledge(PIT2_L, 48, 4304 - PIT2_L)
+room.ledge(PIT2_L, 48, 4080 - PIT2_L)                   # broken over the highest grate, which needs the headroom
+room.ledge(4144, 48, 4304 - 4144)
 # the far bank: the door down to the bridge and the door down into the arena
 room.door('street6_door4_1', 4320, S - 48, name='street6_door4_1')
 room.door('street6_door5_1', 4432, S - 48, name='street6_door5_1')
