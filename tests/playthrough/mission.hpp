@@ -70,8 +70,8 @@ route::Goal creature_fight(std::function<bool()> done);
 route::Goal creature_hurt();
 /// The Ghost Town's rooms.
 route::Route street2(bool everything);
-/// The Screening Chamber from its start to its final arena, the pan watched.
-route::Route street6_to_arena();
+/// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
+route::Route street6(bool arena);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);
