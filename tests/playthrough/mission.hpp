@@ -72,6 +72,8 @@ route::Goal creature_hurt();
 route::Route street2(bool everything);
 /// The Subway Tunnel: down each refuge as the ghost train comes, the gorgon platform, the deep halls, the great hall.
 route::Route street4(bool everything);
+/// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
+route::Route street6(bool arena);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);
