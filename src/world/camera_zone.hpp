@@ -95,6 +95,7 @@ struct ZoneRow {
     int deferred = 0; // steps after the last contact at which they narrow
     ZoneExit exit{};
     bool exit_check = false; // `exit` is made after the hero leaves
+    bool dormant = false;    // the zone writes nothing until something of the room wakes it
 };
 
 const ZoneRow* zone_row(rt::Class c);
@@ -113,6 +114,9 @@ ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, Zon
 /// A zone that writes by `test` while touched and by `exit` once the hero has left it.
 ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& when, const ZoneBounds& otherwise,
                             Glide g, const ZoneExit& exit);
+/// The same zone, asleep until the room wakes it (`camera_change::wake`): a way that opens later, a drained
+/// passage under it.
+ZoneToken dormant(ZoneToken zone);
 
 } // namespace world
 
@@ -121,6 +125,7 @@ struct camera_change : rt::Instance {
     enum Timers { narrow = 0 };
     double view_l = 0, view_r = 0, view_top = 0, view_bot = 0; // bounds kept for others to change
     const world::ZoneRow* row = nullptr;                       // what its table says; none writes nothing
+    bool awake = true;                                         // a dormant row's zone: false until woken
 
     camera_change();
     static void setup(rt::ClassSetup& c);
@@ -128,6 +133,8 @@ struct camera_change : rt::Instance {
     void on_timer(int n) override;
     void on_draw() override {}
     void touch_hero(player& hero);
+    /// From now on the zone writes its bounds.
+    void wake() { awake = true; }
 
 private:
     void write_side(const world::ZoneRow& row, const player& hero);
