@@ -1,8 +1,8 @@
 // The Sewers through the driver: where its doors lead and which start shut, the sluice levers and the gates they
 // work, the drain valve, and the fights: the hole arena's bound, the lever arena's start, the candle challenge
 // and its waves, the tentacle cistern's feed and the way out on a clear pit.
-#include "combat/monster.hpp"
 #include "combat/elite_markers.hpp"
+#include "combat/monster.hpp"
 #include "content/town/levels/street5.hpp"
 #include "content/town/levels/street5_candles.hpp"
 #include "content/town/levels/street5_exit_watch.hpp"
@@ -65,7 +65,10 @@ public:
         if (auto* c = rt::first<level_camera>()) c->instant_camera = true;
     }
     /// Waits out a lever's guard (the one it takes as it is made, or after a pull).
-    void wait_ready(lever_active& lever) { until([&] { return !lever.invul; }, 200); }
+    void wait_ready(lever_active& lever)
+    {
+        until([&] { return !lever.invul; }, 200);
+    }
     void kill_all()
     {
         for (monster* m : all<monster>()) m->deliver(m->hp + 10, 0);
@@ -441,7 +444,8 @@ TEST_F(Street5, TheWayOutOfThePitOpensTwoSecondsAfterTheLastMonsterAndMarkerEast
     steps(2);
     kill_all();
     // A marker still forming east of it holds the door shut as a monster would.
-    rt::Ref<> marker = rt::create<cultist1_appear0>(watch.x + 200, watch.floor() - 17, rt::layer_or_create("Monsters", 100));
+    rt::Ref<> marker =
+        rt::create<cultist1_appear0>(watch.x + 200, watch.floor() - 17, rt::layer_or_create("Monsters", 100));
     steps(300);
     EXPECT_FALSE(door("street5_door_exit").active);
     marker.destroy();
