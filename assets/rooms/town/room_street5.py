@@ -443,6 +443,8 @@ vent(5400, CELL)
 UPPER_D, LOWER_D = 1472, 1872
 room.carve(2640, 1072, 2064, UPPER_D - 1072)
 room.carve(2640, 1600, 2064, LOWER_D - 1600)
+# The lower hall and the pit lie as deep as the street's band of views: their own brick hides its night sky.
+room.wall_behind(2640, 1600, 2064, LOWER_D - 1600, openings=[(2880, 1648, 192, 160), (3776, 1648, 256, 176)])
 room.carve(4624, UPPER_D, 16, 128)
 room.ladder(4624, UPPER_D, LOWER_D)
 room.door('street5_door10_2', 4560, UPPER_D - 48, name='street5_door10_2')
@@ -504,6 +506,7 @@ vent(4460, LOWER_D)
 # ---- the pit under the deep hall: doors 13_1, 14_1, 12_1, the sealed orb and the way on -----------------------
 PIT = 2320
 room.carve(4176, 1920, 1296, PIT - 1920)
+room.wall_behind(4176, 1920, 1296, PIT - 1920, openings=[(4400, 1984, 224, 256), (4992, 1952, 192, 176)])
 for x, y, w in ((4480, 2240, 112), (4640, 2176, 96), (4800, 2112, 96), (5040, 2080, 128), (5264, 2032, 96)):
     room.ledge(x, y, w)
 room.door('street5_door13_1', 4208, PIT - 48, name='street5_door13_1')
