@@ -555,6 +555,50 @@ for i, x in enumerate((5690, 5800, 5900)):
     room.prop('strata', x, 2064, frame=i % 3, flip=i % 2 == 0, layer='Decor', theme='grave_depths')
 room.prop('hell_chains', 5830, 2064, layer='Decor', theme='grave_depths')
 
+# ---- The sewers' dead walk every tunnel: what the fights do not bring, the maze holds here, spread clear of the
+# doors and of the arenas' own ground.
+WALKERS = ['cultist1', 'rat', 'imp', 'cultist2', 'viper', 'rat', 'cultist1', 'parasite', 'imp', 'cultist2']
+
+
+def walkers(feet, x0, x1, n, clear_of=(), shift=0):
+    kinds = [WALKERS[(shift + k) % len(WALKERS)] for k in range(n)]
+    room.crowd(feet, x0, x1, kinds, clear_of=clear_of)
+
+
+walkers(MOUTH, 2900, 3560, 6, clear_of=(3040, 3104, 3600))
+walkers(512, 2912, 3008, 1, shift=3)
+walkers(592, 3104, 3216, 1, shift=5)
+walkers(UPPER, 4800, 5180, 6, shift=1)
+walkers(UPPER, 5380, 6260, 14, clear_of=(6344,), shift=4)
+walkers(528, 4560, 4656, 1, shift=2)
+walkers(HALL, 1040, 1160, 2, shift=4)
+walkers(RAISED, 1480, 2160, 10, clear_of=(1528, 1912), shift=2)
+walkers(RAISED, 2400, 2450, 1, shift=6)
+walkers(384, 1280, 1392, 1, shift=7)
+walkers(240, 1120, 1216, 1, shift=8)
+walkers(832, 140, 460, 3, shift=1)
+walkers(CULVERT, 680, 1740, 16, clear_of=(1312,), shift=3)
+walkers(1376, 2270, 2370, 2, shift=5)
+walkers(CIST, 6200, 6700, 6, clear_of=(6184, 6728), shift=4)
+walkers(PAVE, 5680, 6500, 12, clear_of=(5776,), shift=0)
+walkers(SLUICE, 4830, 5010, 4, clear_of=(4792,), shift=6)
+walkers(SLUICE, 5520, 5690, 4, clear_of=(5720,), shift=1)
+walkers(1200, 5088, 5184, 1, shift=2)
+walkers(1168, 5312, 5408, 1, shift=4)
+walkers(OUT, 5900, 6700, 12, clear_of=(5896, 6712), shift=2)
+walkers(CELL, 4900, 5440, 9, clear_of=(5464,), shift=8)
+walkers(UPPER_D, 3420, 4600, 18, clear_of=(3888, 4272, 4576), shift=1)
+walkers(UPPER_D, 2680, 2980, 3, shift=9)
+walkers(LOWER_D, 3640, 4600, 12, clear_of=(4632,), shift=3)
+walkers(LOWER_D, 2700, 3020, 4, clear_of=(2680, 2824, 2984), shift=5)
+walkers(PIT, 4420, 5160, 10, clear_of=(4216, 4328, 4568), shift=7)
+walkers(PIT, 5240, 5360, 3, shift=2)
+for x, feet in ((3200, MOUTH), (3460, MOUTH), (4900, UPPER), (5500, UPPER), (5900, UPPER), (1600, RAISED),
+                (2000, RAISED), (900, CULVERT), (1400, CULVERT), (6500, CIST), (6000, PAVE), (5200, SLUICE),
+                (6400, OUT), (5250, CELL), (3500, UPPER_D), (4000, UPPER_D), (3900, LOWER_D), (4400, LOWER_D),
+                (4700, PIT), (5000, PIT)):
+    gold(x, feet, 2)
+
 room.pair_doors()
 
 # What the room's presets and checks count on.
