@@ -155,6 +155,7 @@ room.carve(3712, 720, 352, MOUTH - 720)
 shut('street_sewer_gate2', 3712, MOUTH - 80, name='street5_chamber_gate', scale=(1, -1))
 room.place('street5_lever5', 3680, 944, layer='Breakables', name='street5_lever5')
 room.box('street5_lever_arena', 3664, 912, 48, 64, name='street5_lever_arena')
+room.ledge(3792, 928, 64)                                    # a step under its hive, for those who strike close
 for x in (3920, 3984):
     room.prop('outflow', x, MOUTH - 8, layer='Decor')             # the rat holes
 room.prop('rib', 3760, MOUTH, layer='Decor')
@@ -280,6 +281,8 @@ room.crowd(384, 1280, 1392, ['cultist2'])
 room.carve(80, 960, 624, HALL - 960)
 room.ledge(288, 1248, 96)
 room.ledge(544, 1248, 96)
+for x in (384, 496):                                         # steps under the middle hives
+    room.ledge(x, 1232, 48)
 room.door('street5_door3_2', 400, HALL - 48, name='street5_door3_2')
 room.place('street_sewer_gate_bg', 416, HALL, layer='Doors', name='street5_arena_back_gate')
 room.box('street5_hole_arena', 432, 1216, 32, 64, name='street5_hole_arena')
