@@ -5,7 +5,10 @@
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
+#include "core/globals.hpp"
 #include "hub/hub_stats.hpp"
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -39,6 +42,7 @@ TEST_P(Street5Run, CrossesTheSewers)
     ASSERT_TRUE(route::play(*p, way)) << p->failure();
     p->shot("street5_way_on");
     RecordProperty("steps", p->steps_taken());
+    std::printf("MEASURE score %g kills %g\n", g::current_score, g::current_kills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Street5Run,

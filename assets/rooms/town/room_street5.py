@@ -608,6 +608,13 @@ for x, feet in ((3200, MOUTH), (3460, MOUTH), (4900, UPPER), (5500, UPPER), (590
                 (4700, PIT), (5000, PIT)):
     gold(x, feet, 2)
 
+# The side ways pay for the going: gold along the street, the cistern, the sluices, the outfall, the loft, the
+# culvert and the hell pocket.
+for x, feet, n in ((5700, PAVE, 3), (6300, PAVE, 3), (6200, CIST, 3), (6620, 1472, 2), (4880, SLUICE, 3),
+                   (5100, 1200, 2), (5600, SLUICE, 3), (5960, OUT, 3), (6200, 1152, 3), (6600, OUT, 2),
+                   (140, 832, 3), (170, 720, 2), (700, CULVERT, 2), (1600, CULVERT, 3), (5700, HELL, 2)):
+    gold(x, feet, n)
+
 room.pair_doors()
 
 # What the room's presets and checks count on.
