@@ -196,9 +196,9 @@ room.crowd(DR, 120, 900, ['rat', 'rat', 'cultist2', 'rat', 'imp', 'rat'])
 LP = 544
 chamber(1696, 352, 4000, LP)
 room.ladder(2432, STREET, LP)                                 # up the broken stairwell to the street
-room.door('street3_door7_2', 1712, LP - 48, name='street3_door7_2')
-room.place('street3_sewer_gate', 1780, LP - 16, layer='Doors', name='street3_sewer_gate1')
-room.place('street3_sewer_gate', 1812, LP - 16, layer='Doors', name='street3_sewer_gate2')
+room.door('street3_door7_1', 1744, LP - 48, name='street3_door7_1')
+room.place('street3_sewer_gate', 1796, LP - 16, layer='Doors', name='street3_sewer_gate1')
+room.place('street3_sewer_gate', 1828, LP - 16, layer='Doors', name='street3_sewer_gate2')
 room.ledge(2000, 464, 96)
 room.place('street3_lever1', 2048, 448, layer='Breakables', name='street3_lever1')
 room.box('street3_camera_change4', 2900, 352, 16, LP - 352, name='street3_camera_change4')
@@ -219,7 +219,7 @@ room.crowd(LP, 1900, 3880, ['cultist1', 'rat', 'imp', 'cultist2', 'rat', 'imp', 
 # ---- the siding behind the sewer gates
 SD = 1344
 chamber(3840, 1200, 4352, SD)
-room.door('street3_door7_1', 3856, SD - 48, name='street3_door7_1')
+room.door('street3_door7_2', 3856, SD - 48, name='street3_door7_2')
 room.place('bonus_silver_1', 4300, SD - 16, layer='Bonuses', name='street3_silver13', spot_number=13)
 room.prop('tunnel_mouth', 4320, SD, layer='Decor')
 room.prop('platform_lamp', 4100, 1200)

@@ -1,6 +1,6 @@
 #include "content/town/levels/street3_ambush.hpp"
 
-#include "core/globals.hpp"
+#include "runtime/world.hpp"
 
 MK_CLASS(street3_ambush, level_event)
 
@@ -24,8 +24,8 @@ void street3_ambush::set_kinds(const char* main, const char* odd)
 void street3_ambush::on_trigger(player&)
 {
     // Just outside the view, on the box's side.
-    constexpr double view_w = 384;
-    spawn_x = side > 0 ? g::view_l + view_w + 16 : g::view_l - 16;
+    const rt::View& v = rt::view();
+    spawn_x = side > 0 ? v.x + v.width + 16 : v.x - 16;
 }
 
 void street3_ambush::on_wave(int)

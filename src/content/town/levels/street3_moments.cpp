@@ -21,12 +21,14 @@ int in_bounds_area(rt::Class c) { return objects_in_area(c, g::view_l, g::view_t
 
 // ---- the night line's platform door
 
-void street3_platform_door::on_touch(player&)
+street3_platform_door::street3_platform_door()
 {
-    if (active) return;
-    if (in_bounds_area(rt::Class::of<monster>()) > 0 || in_bounds_area(rt::Class::of<monster_appear>()) > 0) return;
-    active = true;
-    then(open_door, 120);
+    opening = {.glide = Glide::none, .first_wave = open_door, .first_delay = 120};
+}
+
+bool street3_platform_door::ready() const
+{
+    return in_bounds_area(rt::Class::of<monster>()) == 0 && in_bounds_area(rt::Class::of<monster_appear>()) == 0;
 }
 
 void street3_platform_door::on_wave(int)

@@ -7,8 +7,9 @@
 /// Once street3_event1.
 struct street3_platform_door : level_event {
     enum Wave { open_door = 0 };
-    bool ready() const override { return false; } // it counts its own touches
-    void on_touch(player& hero) override;
+    street3_platform_door();
+    /// The hero's touch counts only once nothing of the dead is left in the view's bounds, markers included.
+    bool ready() const override;
     void on_wave(int n) override;
 };
 
