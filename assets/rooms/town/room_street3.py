@@ -16,8 +16,8 @@ Pinned by the level's script (keep them when moving anything):
 - the car interiors one view wide (x 16 to 400) in y bands from 496, 720, 944 and 1168, each box holding exactly
   the `_2` doors of two pairs;
 - the viper pit's box: its centre 192 px right of its x, its floor 112 px under its y, the dais 32 px over that
-  floor, the first wyrm's place 48 px left of it and 16 px over it; its bottom edge on the pit's floor over the
-  hatch, so that the hero sets it off only climbing in from the tunnel below;
+  floor, the first wyrm's place 48 px left of it and 16 px over it; its bottom edge just under the pit's floor in the
+  hatch and reaching 16 px under it, so that the hero sets it off only climbing in from the tunnel below;
 - the two car fights' boxes inside their cars, their bottoms on the car floors; the mimic car's box where the mimic
   wakes, over its chest;
 - the mutants' drop 80 and 144 px right of their box, 128 px over its bottom.
@@ -299,10 +299,10 @@ room.carve(2800, LC, 64, TN - LC)
 chamber(2800, 1680, 3344, TN)
 room.carve(3296, PIT, 32, 1680 - PIT)
 room.ladder(3312, PIT, TN)
-room.box('street3_camera_change10', 3296, 1632, 32, 16, name='street3_camera_change10')
+room.box('street3_camera_change10', 3296, PIT, 32, 40, name='street3_camera_change10')
 chamber(2880, 1392, 3776, PIT)
 EVENT3_X = 2944
-room.box('street3_viper_pit', EVENT3_X, PIT - 112, 384, 112, name='street3_viper_pit')
+room.box('street3_viper_pit', EVENT3_X, PIT - 112, 384, 128, name='street3_viper_pit')
 room.ledge(EVENT3_X + 192 - 128, PIT - 32, 256)                 # the dais the vipers rise on
 room.place('street3_subway_gate', 3352, PIT - 16, layer='Doors', name='street3_subway_gate1')
 room.ledge(2784, PIT, 80)                                     # the landing up to the pit's west gate

@@ -1,6 +1,7 @@
 #include "content/town/levels/street3_moments.hpp"
 
 #include "combat/monster.hpp"
+#include "combat/player.hpp"
 #include "combat/spawning.hpp"
 #include "content/town/mimic/mimic.hpp"
 #include "content/town/subway_car.hpp"
@@ -23,18 +24,27 @@ int in_bounds_area(rt::Class c) { return objects_in_area(c, g::view_l, g::view_t
 
 street3_platform_door::street3_platform_door()
 {
-    opening = {.glide = Glide::none, .first_wave = open_door, .first_delay = 120};
+    opening = {.glide = Glide::none, .first_wave = watch, .first_delay = 1};
 }
 
-bool street3_platform_door::ready() const
+void street3_platform_door::on_wave(int n)
 {
-    return in_bounds_area(rt::Class::of<monster>()) == 0 && in_bounds_area(rt::Class::of<monster_appear>()) == 0;
-}
-
-void street3_platform_door::on_wave(int)
-{
-    if (exit_door* d = door_named("street3_door17_1")) d->open();
-    finish();
+    switch (Wave(n)) {
+    case watch: {
+        // While he stands in it, the first step that finds nothing of the dead left in the view's bounds, markers
+        // included, sets the door going.
+        const player* h = the_hero();
+        const bool clear =
+            in_bounds_area(rt::Class::of<monster>()) == 0 && in_bounds_area(rt::Class::of<monster_appear>()) == 0;
+        if (!h || !overlaps(*h) || !clear) return again(1);
+        then(open_door, 120);
+        break;
+    }
+    case open_door:
+        if (exit_door* d = door_named("street3_door17_1")) d->open();
+        finish();
+        break;
+    }
 }
 
 // ---- the mimic's car

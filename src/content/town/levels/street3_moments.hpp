@@ -6,10 +6,8 @@
 
 /// Once street3_event1.
 struct street3_platform_door : level_event {
-    enum Wave { open_door = 0 };
+    enum Wave { open_door = 0, watch = 1 };
     street3_platform_door();
-    /// The hero's touch counts only once nothing of the dead is left in the view's bounds, markers included.
-    bool ready() const override;
     void on_wave(int n) override;
 };
 
