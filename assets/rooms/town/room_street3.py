@@ -31,9 +31,11 @@ room = Room('room_street3', W, H, theme='town_subway')
 room.fill(0, 0, W, H)
 
 
-def chamber(l, top, r, floor):
-    """Carves a room of the underground whose floor is `floor`."""
+def chamber(l, top, r, floor, tiled=True):
+    """Carves a room of the underground whose floor is `floor`, its walls glazed tiles behind the play."""
     room.carve(l, top, r - l, floor - top)
+    if tiled:
+        room.wall_behind(l, top, r - l, floor - top)
 
 
 # ---- the areas the view keeps to (left, top, right, bottom)
@@ -74,7 +76,7 @@ room.region(464, 1168, 400, 272, 'town_sewer')     # the service way
 
 # ---- the street: the last of the town above ground, the hero coming down from the park
 STREET = 304
-chamber(1296, 0, 2656, STREET)
+chamber(1296, 0, 2656, STREET, tiled=False)
 room.place('streets_bg_parallax1', 1296, 144, layer='Parallax', name='street3_bg')
 room.place('player_position', 1376, STREET - 16, facing=1)
 room.place('game_controller', 1344, 200)
@@ -141,7 +143,6 @@ for name, top in CARS.items():
     floor = top + 192
     car_floor[name] = floor
     chamber(CAR_L, top + 48, CAR_R, floor)
-    room.wall_behind(CAR_L, top + 48, CAR_R - CAR_L, 144)
     room.box('subway_train', CAR_L, top + 48, CAR_R - CAR_L, 144, name='street3_car_' + name)
     for x in (96, 208, 320):
         room.prop('platform_lamp', x, top + 48)
@@ -365,6 +366,38 @@ for x in (4500, 4900):
     room.prop('pillar', x, NL, layer='Decor')
 room.prop('platform_lamp', 4700, 96)
 room.crowd(NL, 4340, 5060, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp'], clear_of=(4240,))
+
+# ---- the dead that walk the underground, and the coins they dropped along the way
+C1, C2, IM, RT, FI = 'cultist1', 'cultist2', 'imp', 'rat', 'fiend'
+for feet, x0, x1, kinds, clear in (
+        (STREET, 1980, 2620, [C2, RT, IM, C1, RT, C2], (2432,)),
+        (HALL_UP, 140, 560, [RT, C1, IM], ()),
+        (HALL_LOW, 760, 1080, [IM, C2, IM], (1152,)),
+        (PA, 620, 1180, [C1, RT, IM, C2], (480, 1280)),
+        (PB, 560, 980, [RT, C1, RT, IM], (496, 1000)),
+        (PB, 1200, 1860, [C2, IM, C1, RT, FI], (1000,)),
+        (SW, 560, 740, [RT, RT], (512, 768)),
+        (LP, 2100, 3860, [RT, C1, IM, C2, C1, IM, RT, C2, IM, C1], (2432, 3920)),
+        (SD, 3900, 4240, [C2, IM], (3856,)),
+        (HL, 3420, 3900, [IM, C1, C2, RT], (3216, 4000)),
+        (CN, 2100, 3200, [C2, IM, C1, RT, C2, IM], (2016, 2300)),
+        (MZ, 2280, 3060, [C1, IM, C2, C1], (2192, 2640, 2800)),
+        (TO, 1000, 1240, [RT, C2], (960,)),
+        (SH, 1460, 1800, [C1, IM, RT], (1392,)),
+        (LC, 1560, 2720, [IM, C2, RT, C1, IM, C2, RT], ()),
+        (FL, 4000, 5200, [C2, IM, C1, RT, C2, IM, FI, C1], (3856, 5296)),
+        (LAST, 4300, 4820, [C1, RT, IM], (4208,)),
+        (FOOT, 4940, 5280, [C2, RT], (5344,)),
+        (NP, 4300, 5040, [RT, C2, IM, C1], (4200, 5100)),
+        (NL, 4320, 5060, [C2, IM, RT], (4240, 5100)),
+        (DR, 200, 880, [RT, C1, RT, IM, RT], (960,))):
+    room.crowd(feet, x0, x1, kinds, clear_of=clear)
+for feet, x0, x1, n in ((STREET, 1450, 2350, 5), (HALL_UP, 120, 600, 3), (HALL_LOW, 700, 1100, 3), (PA, 560, 1240, 4),
+                        (PB, 560, 1860, 5), (LP, 1900, 3860, 6), (HL, 3300, 3950, 3), (CN, 2100, 3300, 4),
+                        (MZ, 2250, 3850, 4), (LC, 1520, 2760, 4), (FL, 3950, 5200, 4), (LAST, 4260, 4840, 3),
+                        (NL, 4300, 5100, 3), (NP, 4260, 5060, 3), (DR, 120, 900, 4), (TO, 1000, 1240, 2)):
+    for i in range(n):
+        room.place('bonus_score_09', int(x0 + (x1 - x0) * (i + .5) / n) // 16 * 16 + 8, feet - 40, layer='Bonuses')
 
 room.pair_doors()
 room.dress()
