@@ -129,8 +129,6 @@ d2_2 = room.door('street3_door2_2', 1280, PA - 48, name='street3_door2_2')
 d3_1 = room.door('street3_door3_1', 480, PA - 48, name='street3_door3_1')
 for x in (640, 880, 1120):
     room.prop('pillar', x, PA, layer='Decor')
-room.prop('platform_lamp', 760, 528)
-room.prop('platform_lamp', 1000, 528)
 room.prop('name_board', 960, PA - 80, layer='Decor')
 room.prop('bench', 1060, PA)
 room.box('street3_ambush', 900, PA - 48, 32, 48, name='street3_ambush3')
@@ -169,8 +167,6 @@ room.place('door_lock1', 504, PB - 24, layer='Doors', name='street3_door5_lock')
 room.box('street3_camera_change5', 640, 880, 16, PB - 880, name='street3_camera_change5')
 for x in (760, 1120, 1480, 1800):
     room.prop('pillar', x, PB, layer='Decor')
-for x in (900, 1300, 1660):
-    room.prop('platform_lamp', x, 880)
 room.prop('clock', 1200, 920, layer='Decor')
 room.prop('poster', 1400, PB - 80, frame=1, layer='Decor')
 room.prop('rails', 1600, PB)
@@ -206,8 +202,6 @@ room.box('street3_camera_change4', 2900, 352, 16, LP - 352, name='street3_camera
 d8_1 = room.door('street3_door8_1', 3920, LP - 48, name='street3_door8_1')
 for x in (2200, 2560, 2960, 3320, 3680):
     room.prop('pillar', x, LP, layer='Decor')
-for x in (2380, 2760, 3140, 3500, 3860):
-    room.prop('platform_lamp', x, 352)
 room.prop('name_board', 3000, LP - 80, frame=1, layer='Decor')
 room.prop('tunnel_mouth', 3960, LP, layer='Decor')
 room.prop('bench', 2640, LP)
@@ -233,7 +227,6 @@ room.door('street3_door9_1', 3216, HL - 48, name='street3_door9_1')
 room.door('street3_door10_2', 4000, HL - 48, name='street3_door10_2')
 for x in (3400, 3700, 3950):
     room.prop('pillar', x, HL, layer='Decor')
-room.prop('platform_lamp', 3560, 96)
 room.prop('clock', 3820, 140, layer='Decor')
 room.crowd(HL, 3300, 3940, ['cultist2', 'imp', 'cultist1', 'imp', 'cultist2'], clear_of=(3216,))
 
@@ -250,7 +243,6 @@ room.place('gate_nomonster', 2300, CN - 16, layer='Doors', name='street3_calm_ga
 for x in (2400, 2800, 3200):
     room.prop('pillar', x, CN, layer='Decor')
 room.prop('poster', 2600, CN - 80, frame=3, layer='Decor')
-room.prop('platform_lamp', 2700, 896)
 room.box('street3_ambush', 2900, CN - 48, 32, 48, name='street3_ambush7')
 room.crowd(CN, 2360, 3260, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp', 'cultist2'])
 room.door('street3_door11_1', 2192, MZ - 48, name='street3_door11_1')
@@ -260,7 +252,6 @@ room.box('street3_mutant_drop', 2800, MZ - 64, 32, 64, name='street3_mutant_drop
 for x in (2500, 3000, 3600):
     room.prop('pillar', x, MZ, layer='Decor')
 room.prop('name_board', 3400, MZ - 80, frame=2, layer='Decor')
-room.prop('platform_lamp', 3200, 656)
 room.crowd(MZ, 3100, 3880, ['cultist2', 'imp', 'cultist1', 'fiend', 'cultist2'])
 
 # ---- the ticket office
@@ -286,8 +277,6 @@ room.door('street3_door16_1', 2400, GALLERY - 48, name='street3_door16_1')
 room.place('bonus_score_09', 2200, GALLERY - 24, layer='Bonuses')
 for x in (1600, 2000, 2400, 2800):
     room.prop('pillar', x, LC, layer='Decor')
-for x in (1700, 2150, 2650):
-    room.prop('platform_lamp', x, SH + 48)
 room.prop('tunnel_mouth', 1500, LC, layer='Decor')
 room.box('street3_ambush', 2300, LC - 48, 32, 48, name='street3_ambush8')
 room.crowd(LC, 1520, 2740, ['cultist1', 'imp', 'cultist2', 'rat', 'cultist1', 'imp', 'cultist2'])
@@ -324,8 +313,6 @@ room.door('street3_door13_2', 3856, FL - 48, name='street3_door13_2')
 room.door('street3_door14_1', 5296, FL - 48, name='street3_door14_1')
 for x in (4100, 4500, 4900, 5200):
     room.prop('pillar', x, FL, layer='Decor')
-for x in (4300, 4700, 5100):
-    room.prop('platform_lamp', x, 1504)
 room.prop('name_board', 4600, FL - 80, frame=3, layer='Decor')
 room.box('street3_ambush', 4400, FL - 48, 32, 48, name='street3_ambush9')
 room.crowd(FL, 3960, 5220, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp', 'cultist2', 'imp'],
@@ -342,7 +329,6 @@ room.door('street3_door_exit', 5344, FOOT - 48, name='street3_door_exit')
 room.place('bonus_silver_2', 5000, FOOT - 16, layer='Bonuses', name='street3_silver16', spot_number=16)
 for x in (4400, 4700):
     room.prop('pillar', x, LAST, layer='Decor')
-room.prop('platform_lamp', 4560, 640)
 room.prop('clock', 4500, 680, layer='Decor')
 room.crowd(LAST, 4300, 4840, ['cultist2', 'imp', 'cultist1', 'imp'], clear_of=(4208,))
 room.crowd(FOOT, 4960, 5300, ['cultist1', 'imp'])
@@ -354,7 +340,6 @@ room.door('street3_door19_1', 4200, NP - 48, name='street3_door19_1')
 room.door('street3_door18_1', 5100, NP - 48, name='street3_door18_1')
 for x in (4400, 4800):
     room.prop('pillar', x, NP, layer='Decor')
-room.prop('platform_lamp', 4600, 352)
 room.crowd(NP, 4320, 5040, ['cultist1', 'imp', 'cultist2', 'imp'], clear_of=(4200,))
 chamber(4224, 96, 5168, NL)
 room.door('street3_door16_2', 4240, NL - 48, name='street3_door16_2')
@@ -364,8 +349,34 @@ room.place('bonus_chest_item_closed', 4700, NL - 16, layer='Bonuses', name='stre
 room.place('bonus_silver_1', 4480, NL - 16, layer='Bonuses', name='street3_silver15', spot_number=15)
 for x in (4500, 4900):
     room.prop('pillar', x, NL, layer='Decor')
-room.prop('platform_lamp', 4700, 96)
 room.crowd(NL, 4340, 5060, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp'], clear_of=(4240,))
+
+# ---- the platforms' furniture: lamps under the vaults, the line's boards and posters, benches, the tunnel mouths
+def furnish(l, r, top, floor, seed, mouths=()):
+    for i, x in enumerate(range(l + 128, r - 64, 224)):
+        room.prop('platform_lamp', x, top)
+        look = (seed + i) % 4
+        if i % 2:
+            room.prop('poster', x + 112, floor - 72, frame=look, layer='Decor')
+        else:
+            room.prop('name_board', x + 112, floor - 88, frame=look % 4, layer='Decor')
+        if (seed + i) % 3 == 0:
+            room.prop('bench', x + 40, floor)
+    for x in mouths:
+        room.prop('tunnel_mouth', x, floor, layer='Decor')
+
+
+for l, r, top, floor, seed, mouths in ((464, 1344, 528, PA, 0, ()), (464, 1904, 800, PB, 1, (1820,)),
+                                       (1696, 4000, 352, LP, 2, ()), (3200, 4080, 96, HL, 3, ()),
+                                       (2000, 3424, 896, CN, 0, (3340,)), (2176, 4048, 656, MZ, 1, ()),
+                                       (1472, 2864, 1488, LC, 2, ()), (3824, 5360, 1504, FL, 3, (4000,)),
+                                       (4192, 5408, 640, LAST, 0, (4840,)), (4176, 5184, 352, NP, 1, (4700,)),
+                                       (4224, 5168, 96, NL, 2, ())):
+    furnish(l, r, top, floor, seed, mouths)
+for x in range(2944, 3344, 64):                 # the old line's rails still run under the pit's floor
+    room.prop('rails', x + 32, TN)
+for x in range(3840, 5344, 64):
+    room.prop('rails', x + 32, FL)
 
 # ---- the dead that walk the underground, and the coins they dropped along the way
 C1, C2, IM, RT, FI = 'cultist1', 'cultist2', 'imp', 'rat', 'fiend'
