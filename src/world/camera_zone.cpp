@@ -150,8 +150,8 @@ bool camera_change::write_side(const world::ZoneTest& test, const world::ZoneBou
     const bool wrote =
         side.top != world::keep || side.bot != world::keep || side.l != world::keep || side.r != world::keep;
     auto* camera = rt::first<level_camera>();
-    if (!wrote || !camera || how == world::no_glide) return held;
-    camera->camera_speed_x = how == world::glide_full ? camera->camera_speed_x_max : camera->camera_speed_x_max / 2;
+    if ((!wrote && how != world::glide_full_always) || !camera || how == world::no_glide) return held;
+    camera->camera_speed_x = how == world::glide ? camera->camera_speed_x_max / 2 : camera->camera_speed_x_max;
     return held;
 }
 

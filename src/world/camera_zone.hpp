@@ -80,8 +80,9 @@ inline constexpr HeroCoord hero_x{false}, hero_y{true}, hero_bottom{true, true};
 inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord::origin_16, false},
     zone_right{ZoneCoord::far_edge, false}, zone_y{ZoneCoord::origin, true}, zone_bottom{ZoneCoord::far_edge, true};
 
-/// How the view moves into new bounds: half the turn glide (the usual), none, or the full one.
-enum Glide { glide, no_glide, glide_full };
+/// How the view moves into new bounds: half the turn glide (the usual), none, or the full one; the last also
+/// when the side the hero is on writes nothing, so that the camera eases on into bounds set before.
+enum Glide { glide, no_glide, glide_full, glide_full_always };
 
 /// A check made `steps` after the hero's last touch of a zone: where has he gone? Zones that check only after a
 /// touch whose own test held say `armed_by_test`.
