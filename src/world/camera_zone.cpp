@@ -69,6 +69,12 @@ ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& w
     return t;
 }
 
+ZoneToken dormant(ZoneToken t)
+{
+    const_cast<ZoneRow&>(*t.row).dormant = true;
+    return t;
+}
+
 } // namespace world
 
 camera_change::camera_change()
@@ -83,11 +89,12 @@ void camera_change::on_create()
 {
     view_l = g::view_l, view_r = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
     row = world::zone_row(cls());
+    active = !row || !row->dormant;
 }
 
 void camera_change::touch_hero(player& hero)
 {
-    if (!row) return; // a zone of no table writes nothing
+    if (!row || !active) return; // a zone of no table writes nothing, a dormant one nothing yet
     if (row->deferred > 0) {
         write(row->wide);
         timers[narrow] = row->deferred;
@@ -100,7 +107,7 @@ void camera_change::touch_hero(player& hero)
 void camera_change::on_timer(int n)
 {
     player* hero = the_hero();
-    if (n != narrow || !row || !hero) return;
+    if (n != narrow || !row || !active || !hero) return;
     if (row->exit_check)
         write_side(row->exit.test, row->exit.when, row->exit.otherwise, row->exit.glide_kind, *hero);
     else
@@ -119,12 +126,13 @@ bool camera_change::holds(const world::ZoneCondition& t, const player& hero) con
 {
     if (t.kind == world::ZoneCondition::always_true) return true;
     if (t.kind == world::ZoneCondition::gone_class) return !rt::Class::find(t.gone).first();
+    if (t.kind == world::ZoneCondition::facing_side) return xscale > 0 ? hero.x > x : hero.x < x;
     const rt::Box b = box();
     const double mine = (t.point == world::ZoneCoord::far_edge
                              ? (t.vertical ? b.bottom : b.right)
                              : (t.vertical ? y : x) + (t.point == world::ZoneCoord::origin_16 ? 16 : 0)) +
                         t.offset;
-    const double his = t.vertical ? hero.y : hero.x;
+    const double his = t.feet ? hero.box().bottom : t.vertical ? hero.y : hero.x;
     return t.greater ? his > mine : his < mine;
 }
 

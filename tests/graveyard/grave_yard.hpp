@@ -3,12 +3,39 @@
 #include "combat/spawning.hpp"
 #include "core/globals.hpp"
 #include "runtime/world.hpp"
+#include "world/exit_door.hpp"
 #include "world/world_fixture.hpp"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
 namespace grave {
+
+/// The exit door placed under `name`, if the room has one.
+inline const exit_door* door(const char* name) { return static_cast<const exit_door*>(rt::Class::find(name).first()); }
+
+/// One of the mission's own rooms, entered and given `settle` steps as a run comes into it; a pause of the
+/// monsters that a test leaves is lifted after it.
+class BurialRoom : public fixture::Yard {
+public:
+    BurialRoom(const char* room, int settle) : room_(room), settle_(settle) {}
+    void SetUp() override
+    {
+        Yard::SetUp();
+        g::current_mission = 3;
+        enter(room_, settle_);
+    }
+    void TearDown() override
+    {
+        g::monster_pause = false;
+        Yard::TearDown();
+    }
+
+private:
+    const char* room_;
+    int settle_;
+};
 
 class GraveYard : public fixture::FlatYard {
 public:
@@ -36,6 +63,15 @@ public:
     }
     /// Stands the hero with its feet on the ground at x.
     void hero_at(double x) { put(x, ground - 16); }
+    /// A picture of the view for looking at, where the build keeps them.
+    void shot([[maybe_unused]] const std::string& name)
+    {
+#ifdef MK_GRAVEYARD_SHOTS
+        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
+        std::filesystem::create_directories(out);
+        h.screenshot(out / name, 2);
+#endif
+    }
 };
 
 } // namespace grave

@@ -260,19 +260,9 @@ TEST_F(Graveyard2, LeversAndZonesHandBoundsOnToEachOther)
 
 // ---- In the room itself
 
-class Graveyard2Room : public fixture::Yard {
+class Graveyard2Room : public grave::BurialRoom {
 public:
-    void SetUp() override
-    {
-        Yard::SetUp();
-        g::current_mission = 3;
-        enter("room_graveyard2", 30);
-    }
-    void TearDown() override
-    {
-        g::monster_pause = false;
-        Yard::TearDown();
-    }
+    Graveyard2Room() : BurialRoom("room_graveyard2", 30) {}
     static gate* gate_at(double x)
     {
         gate* found = nullptr;

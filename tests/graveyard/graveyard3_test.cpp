@@ -27,6 +27,8 @@
 
 namespace {
 
+using grave::door;
+
 class Graveyard3 : public grave::GraveYard {
 public:
     void TearDown() override
@@ -43,19 +45,6 @@ public:
     template <class T> static void strike()
     {
         if (auto* l = rt::first<T>()) l->destroy();
-    }
-    /// A picture of the view for looking at, where the build keeps them.
-    void shot([[maybe_unused]] const std::string& name)
-    {
-#ifdef MK_GRAVEYARD_SHOTS
-        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / name, 2);
-#endif
-    }
-    static const exit_door* door(const char* name)
-    {
-        return static_cast<const exit_door*>(rt::Class::find(name).first());
     }
 };
 

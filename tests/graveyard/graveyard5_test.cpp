@@ -44,15 +44,6 @@ public:
         GraveYard::TearDown();
     }
     template <class T> T* only() { return rt::first<T>(); }
-    /// A picture of the view for looking at, where the build keeps them.
-    void shot([[maybe_unused]] const std::string& name)
-    {
-#ifdef MK_GRAVEYARD_SHOTS
-        const auto out = std::filesystem::path(MK_GRAVEYARD_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / name, 2);
-#endif
-    }
     /// The crypt without its keepers, for the tests of its furniture.
     void quiet()
     {

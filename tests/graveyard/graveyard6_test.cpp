@@ -27,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+using grave::door;
 namespace area = rooms::room_graveyard6;
 
 class Graveyard6 : public grave::GraveYard {
@@ -437,23 +439,9 @@ TEST_F(Graveyard6, VaultDoorAndHiddenVault)
 
 // ---- In the room itself
 
-class Graveyard6Room : public fixture::Yard {
+class Graveyard6Room : public grave::BurialRoom {
 public:
-    void SetUp() override
-    {
-        Yard::SetUp();
-        g::current_mission = 3;
-        enter("room_graveyard6", 30);
-    }
-    void TearDown() override
-    {
-        g::monster_pause = false;
-        Yard::TearDown();
-    }
-    static const exit_door* door(const char* name)
-    {
-        return static_cast<const exit_door*>(rt::Class::find(name).first());
-    }
+    Graveyard6Room() : BurialRoom("room_graveyard6", 30) {}
 };
 
 // He comes down onto the ossuary's landing; the arena's doors and the vault door start shut, the others open; every

@@ -18,11 +18,6 @@ public:
         lay("room_grave_ward_yard", 800, 200, [](fixture::Plan& p) { p.wall(496, ground - 64, 16, 64); });
         hero().hp = 1000;
     }
-    template <class T> T& make(double x, double y, double side = 1)
-    {
-        return *static_cast<T*>(
-            rt::Class::of<T>().create(x, y, monsters(), [&](rt::Instance& fresh) { fresh.xscale = side; }));
-    }
 };
 
 TEST_F(SkullWards, ADormantWardWakesOnlyForAHeroNearInItsConeAndInSight)

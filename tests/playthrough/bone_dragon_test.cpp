@@ -23,8 +23,6 @@ TEST_P(BoneDragonRun, IsReachedFromTheApproachAndBeatenAndTheMissionWon)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, BoneDragonRun,
-                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
-                                           hub::warlock));
+INSTANTIATE_TEST_SUITE_P(Heroes, BoneDragonRun, journey::every_hero());
 
 } // namespace

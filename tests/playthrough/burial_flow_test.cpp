@@ -102,13 +102,8 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     };
     flow::SceneLog scenes(*p);
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (!flow::die(pilot)) return false;
-        scenes.death();
-        pilot.step(30); // the death menu fades in
-        pilot.shot("death_" + here);
+        if (!flow::die_and_restart(pilot, here, &scenes)) return false;
         ++deaths;
-        if (!flow::restart(pilot)) return false;
-        pilot.shot("restart_" + here);
         EXPECT_EQ(pilot.room(), f.start) << "the restart is at the last checkpoint";
         return true;
     };
@@ -119,10 +114,7 @@ TEST_P(BurialDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     EXPECT_EQ(restarts(), 1);
     for (const std::string& scene : scenes.replayed(f.room)) ADD_FAILURE() << "the restart replays " << scene;
     for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
-    std::string way;
-    for (const std::string& r : visited) way += " " + r;
-    RecordProperty("rooms", way);
-    RecordProperty("steps", p->steps_taken());
+    record_way(visited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Burial, BurialDeath, ::testing::ValuesIn(fatals), [](const auto& info) {

@@ -37,9 +37,6 @@ TEST_F(BurialHillFromTheDeepCrypt, ThePilotGoesFromTheFirstStartToTheWayOut)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, BurialHill,
-                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
-                                           hub::warlock),
-                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Heroes, BurialHill, journey::every_hero(), journey::hero_name);
 
 } // namespace

@@ -34,8 +34,7 @@ TEST_P(CemeteryKills, TheWayThatTakesEverythingFellsEveryMonsterTheLevelCounts)
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CemeteryKills);
 #else
 // The hunter, whose way through is the longest, and the cowgirl, whose way is among the quickest.
-INSTANTIATE_TEST_SUITE_P(Heroes, CemeteryKills, ::testing::Values(hub::hunter, hub::cowgirl),
-                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Heroes, CemeteryKills, ::testing::Values(hub::hunter, hub::cowgirl), journey::hero_name);
 #endif
 
 } // namespace

@@ -28,7 +28,6 @@
 #include "world/world_fixture.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -62,14 +61,7 @@ TEST_F(CemeteryTotals, AFullClearYieldsTheLevelsScoreAndKills)
     EXPECT_TRUE(fight(running<grave1_coffin_room>, coffins.left + 8, coffins.bottom)) << "the coffin room is cleared";
     sweep();
     // Nothing is left that a walker of every floor would not have met.
-    rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
-    rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
-    const double loot = fixture::loot_worth();
-    std::printf("room_graveyard1: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n", g::current_score + loot,
-                g::current_score, loot, g::current_kills);
-    EXPECT_GE(g::current_score + loot, 3000);
-    EXPECT_LE(g::current_score + loot, 3000 * 1.02);
-    EXPECT_EQ(g::current_kills, 244);
+    expect_totals(3000, 244);
 }
 
 class ChapelTotals : public CemeteryTotals {
@@ -98,14 +90,7 @@ TEST_F(ChapelTotals, AFullClearYieldsTheLevelsScoreAndKills)
     const rt::Box duel = rt::first<grave2_knight_duel>()->box();
     EXPECT_TRUE(fight(running<grave2_knight_duel>, duel.left + 8, duel.bottom)) << "the duel ends";
     sweep();
-    rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
-    rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
-    const double loot = fixture::loot_worth();
-    std::printf("room_graveyard2: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n", g::current_score + loot,
-                g::current_score, loot, g::current_kills);
-    EXPECT_GE(g::current_score + loot, 1300);
-    EXPECT_LE(g::current_score + loot, 1300 * 1.02);
-    EXPECT_EQ(g::current_kills, 62);
+    expect_totals(1300, 62);
 }
 
 } // namespace

@@ -23,9 +23,6 @@ TEST_P(Crypt, ThePilotCrossesTheCryptToTheMausoleum)
     RecordProperty("steps", p->steps_taken());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Crypt,
-                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
-                                           hub::warlock),
-                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Heroes, Crypt, journey::every_hero(), journey::hero_name);
 
 } // namespace

@@ -27,6 +27,6 @@ TEST_P(Depths, ThePilotCrossesTheDescentAndWinsTheArena)
 
 // Not yet the cowgirl nor the warlock: the great arena outlasts the fight's time with either.
 INSTANTIATE_TEST_SUITE_P(Heroes, Depths, ::testing::Values(hub::hunter, hub::reptile, hub::werewolf, hub::sorceress),
-                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+                         journey::hero_name);
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "content/graveyard/levels/graveyard3.hpp"
 #include "grave_totals.hpp"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -64,14 +63,7 @@ TEST_F(SepulcherTotals, AFullClearYieldsTheLevelsScoreAndKills)
     EXPECT_TRUE(spring(arena, a.left + 8, a.bottom, a.left + 100, a.bottom)) << "the hilltop arena ends";
     if (auto* lever = rt::first<grave3_lever8>()) lever->destroy();
     sweep();
-    rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
-    rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
-    const double loot = fixture::loot_worth();
-    std::printf("room_graveyard3: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n", g::current_score + loot,
-                g::current_score, loot, g::current_kills);
-    EXPECT_GE(g::current_score + loot, 2680);
-    EXPECT_LE(g::current_score + loot, 2680 * 1.02);
-    EXPECT_EQ(g::current_kills, 188);
+    expect_totals(2680, 188);
 }
 
 } // namespace

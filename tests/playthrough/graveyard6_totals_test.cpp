@@ -8,8 +8,6 @@
 #include "rooms/room_graveyard6.hpp"
 #include "world/exit_door.hpp"
 
-#include <cstdio>
-
 namespace {
 
 class DepthsTotals : public grave::CemeteryTotals {
@@ -31,14 +29,7 @@ TEST_F(DepthsTotals, AFullClearYieldsTheLevelsScoreAndKills)
     const rt::Box arena = rt::first<grave5_great_arena>()->box();
     EXPECT_TRUE(fight(arena_running, arena.left + 8, arena.bottom)) << "the great arena ends";
     sweep();
-    rt::each<monster_appear>([](monster_appear& m) { ADD_FAILURE() << "asleep: " << m.cls().name() << " at " << m.x; });
-    rt::each<monster>([](monster& m) { ADD_FAILURE() << "standing: " << m.cls().name() << " at " << m.x; });
-    const double loot = fixture::loot_worth();
-    std::printf("room_graveyard6: score %.0f (%.0f taken, %.0f left to pick up), kills %.0f\n", g::current_score + loot,
-                g::current_score, loot, g::current_kills);
-    EXPECT_GE(g::current_score + loot, 2010);
-    EXPECT_LE(g::current_score + loot, 2010 * 1.02);
-    EXPECT_EQ(g::current_kills, 113);
+    expect_totals(2010, 113);
 }
 
 } // namespace

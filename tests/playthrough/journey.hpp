@@ -11,6 +11,7 @@
 #include "core/save_file.hpp"
 #include "drive/harness.hpp"
 #include "hub/hub_selector.hpp"
+#include "hub/hub_stats.hpp"
 #include "loot_census.hpp"
 #include "mission.hpp"
 #include "missions/mission_end.hpp"
@@ -41,6 +42,14 @@
 namespace journey {
 
 inline const std::array<const char*, 6> heroes{"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"};
+
+/// Each hero, in the hub's order, for a run played once by every one of them.
+inline auto every_hero()
+{
+    return ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress, hub::warlock);
+}
+/// A hero's run named by the hero.
+inline std::string hero_name(const ::testing::TestParamInfo<int>& info) { return heroes[std::size_t(info.param)]; }
 
 /// A goal that notes in `left` what still stands or sleeps in the room (class and place), to say where a
 /// shortfall of kills lies.
@@ -321,6 +330,24 @@ protected:
         EXPECT_EQ(missions::stat(number, missions::most_kills), kills);
         EXPECT_GE(missions::stat(number, missions::best_score), missions::goal(number, missions::score_target));
         EXPECT_GE(missions::stat(number, missions::most_kills), missions::goal(number, missions::kills_target));
+    }
+    /// An interlude that only draws each room's luck afresh as the run first comes into it (see `fresh_luck`).
+    mission::Interlude fresh_luck_on_arrival()
+    {
+        mission::Interlude fresh;
+        fresh.act = [this](pilot::Pilot&, const std::string& here) {
+            fresh_luck(here);
+            return true;
+        };
+        return fresh;
+    }
+    /// The rooms a run went through, and the steps it took, for the test's report.
+    void record_way(const std::vector<std::string>& visited)
+    {
+        std::string way;
+        for (const std::string& r : visited) way += " " + r;
+        RecordProperty("rooms", way);
+        RecordProperty("steps", p->steps_taken());
     }
     /// Draws the luck of the room `here` afresh from the run's seed and the room's name. A long run that calls it
     /// on each arrival meets in every room the same luck whatever happened in the rooms before, so that a change

@@ -70,6 +70,11 @@ route::Goal creature_fight(std::function<bool()> done);
 route::Goal creature_hurt();
 /// The Ghost Town's rooms.
 route::Route street2(bool everything);
+route::Route street5(bool everything);
+/// The Subway Tunnel: down each refuge as the ghost train comes, the gorgon platform, the deep halls, the great hall.
+route::Route street4(bool everything);
+/// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
+route::Route street6(bool arena);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);
@@ -128,6 +133,13 @@ route::Goal blow_crack(const char* door_class, const rt::Box& shelter);
 bool door_open(const char* name);
 /// Nothing alive stands in `area`.
 bool none_standing(const rt::Box& area);
+/// Waits where he stands until nothing alive stands in `area`, `limit` steps at most: a stretch's dead laid
+/// before he goes on.
+inline route::Goal laid(const std::string& name, const rt::Box& area, int limit)
+{
+    return route::until(
+        name, [area] { return none_standing(area); }, limit);
+}
 /// A door taken as a step within the part of the room he is in: no hunt or gathering before it.
 inline route::Goal within(route::Goal door)
 {

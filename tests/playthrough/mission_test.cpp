@@ -228,13 +228,8 @@ TEST_F(Mission, TheHeroDiesInEveryRoomRestartsAndStillWins)
     };
     flow::SceneLog scenes(*p);
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (!flow::die(pilot)) return false;
-        scenes.death();
-        pilot.step(30); // the death menu fades in
-        pilot.shot("death_" + here);
+        if (!flow::die_and_restart(pilot, here, &scenes)) return false;
         deaths.push_back(here);
-        if (!flow::restart(pilot)) return false;
-        pilot.shot("restart_" + here);
         return true;
     };
     ASSERT_TRUE(mission::play(*p, mission::mansion(false), "room_victory", nullptr, death)) << p->failure();

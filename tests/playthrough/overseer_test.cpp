@@ -131,15 +131,13 @@ TEST_P(Overseer, WithoutACandleTheGhostWakesAtTheShaftsFootAndIsOutrunUpTheSteps
     RecordProperty("steps", p->steps_taken());
 }
 
-std::string name(const ::testing::TestParamInfo<int>& info) { return journey::heroes[info.param]; }
-
 #ifdef MK_PLAYTHROUGH_SMALL
-INSTANTIATE_TEST_SUITE_P(Heroes, Overseer, ::testing::Values(int(hub::hunter)), name);
+INSTANTIATE_TEST_SUITE_P(Heroes, Overseer, ::testing::Values(int(hub::hunter)), journey::hero_name);
 #else
 INSTANTIATE_TEST_SUITE_P(Heroes, Overseer,
                          ::testing::Values(int(hub::hunter), int(hub::cowgirl), int(hub::reptile), int(hub::werewolf),
                                            int(hub::sorceress)),
-                         name);
+                         journey::hero_name);
 #endif
 
 } // namespace

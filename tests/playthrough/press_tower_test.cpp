@@ -20,13 +20,9 @@ TEST_P(PressTower, IsCrossedToItsWayOutWithEveryArenaFoughtOut)
 }
 
 #ifdef MK_PLAYTHROUGH_SMALL
-INSTANTIATE_TEST_SUITE_P(Heroes, PressTower, ::testing::Values(hub::hunter),
-                         [](const auto& info) { return std::string(journey::heroes[std::size_t(info.param)]); });
+INSTANTIATE_TEST_SUITE_P(Heroes, PressTower, ::testing::Values(hub::hunter), journey::hero_name);
 #else
-INSTANTIATE_TEST_SUITE_P(Heroes, PressTower,
-                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
-                                           hub::warlock),
-                         [](const auto& info) { return std::string(journey::heroes[std::size_t(info.param)]); });
+INSTANTIATE_TEST_SUITE_P(Heroes, PressTower, journey::every_hero(), journey::hero_name);
 #endif
 
 } // namespace

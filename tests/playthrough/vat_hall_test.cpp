@@ -63,7 +63,7 @@ TEST_P(VatHall, IsWonWithEveryFamilyOfHeroesAndTheLiftWakes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, VatHall, ::testing::Values(hub::hunter, hub::werewolf, hub::sorceress),
-                         [](const auto& info) { return std::string(journey::heroes[info.param]); });
+                         journey::hero_name);
 
 class VatHallRuns : public VatHall {};
 

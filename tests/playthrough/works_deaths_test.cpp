@@ -59,13 +59,9 @@ TEST_P(WorksDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
                rt::Class::find("slime_xl").first();
     };
     death.act = [&](pilot::Pilot& pilot, const std::string& here) {
-        if (!flow::die(pilot, f.into_acid ? rt::Class::find("toxic_acid").first() : nullptr)) return false;
-        scenes.death();
-        pilot.step(30); // the death menu fades in
-        pilot.shot("death_" + here);
+        const rt::Instance* acid = f.into_acid ? rt::Class::find("toxic_acid").first() : nullptr;
+        if (!flow::die_and_restart(pilot, here, &scenes, acid)) return false;
         ++deaths;
-        if (!flow::restart(pilot)) return false;
-        pilot.shot("restart_" + here);
         EXPECT_EQ(pilot.room(), f.room == std::string_view(f.start) ? f.room : f.start)
             << "the restart is at the last checkpoint";
         return true;
@@ -76,10 +72,7 @@ TEST_P(WorksDeath, TheHeroDiesRestartsAndTheRoomIsStillWon)
     EXPECT_EQ(room(), f.next);
     for (const std::string& scene : scenes.replayed(f.room)) ADD_FAILURE() << "the restart replays " << scene;
     for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
-    std::string way;
-    for (const std::string& r : visited) way += " " + r;
-    RecordProperty("rooms", way);
-    RecordProperty("steps", p->steps_taken());
+    record_way(visited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Works, WorksDeath, ::testing::ValuesIn(fatals), [](const auto& info) {

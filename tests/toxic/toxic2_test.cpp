@@ -386,7 +386,7 @@ public:
         sweep();
         arena.active = true;
         // The bounds it gives back are those the drop into the tank hall wrote as he came down.
-        arena.temp_view_l = 400, arena.temp_view_r = 1728, arena.temp_view_top = 176, arena.temp_view_bot = 832;
+        arena.view_l_temp = 400, arena.view_r_temp = 1728, arena.view_top_temp = 176, arena.view_bot_temp = 832;
         g::view_l = 944, g::view_r = 1328, g::view_top = 160, g::view_bot = 416;
         arena.then(toxic2_elite_arena::doors, 1);
         h.steps(250);

@@ -120,6 +120,17 @@ bool restart(pilot::Pilot& p)
     return the_hero() != nullptr && !menu();
 }
 
+bool die_and_restart(pilot::Pilot& p, const std::string& here, SceneLog* scenes, const rt::Instance* into)
+{
+    if (!die(p, into)) return false;
+    if (scenes) scenes->death();
+    p.step(30); // the death menu fades in
+    p.shot("death_" + here);
+    if (!restart(p)) return false;
+    p.shot("restart_" + here);
+    return true;
+}
+
 bool quick_load(pilot::Pilot& p)
 {
     if (!pause_choose(p, "button_pause_q_restart")) return false;

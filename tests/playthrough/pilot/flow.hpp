@@ -20,6 +20,11 @@ bool danger_in_sight();
 bool die(pilot::Pilot& p, const rt::Instance* into = nullptr);
 /// From the death menu, back to the checkpoint: true once the hero stands in the room again.
 bool restart(pilot::Pilot& p);
+class SceneLog;
+/// A death in the room `here` (into `into` as `die` says) and the restart, each in a picture named for the room;
+/// `scenes`, when given, is told of the death. True once the hero stands in the room again.
+bool die_and_restart(pilot::Pilot& p, const std::string& here, SceneLog* scenes = nullptr,
+                     const rt::Instance* into = nullptr);
 /// The pause menu's Load Quicksave: true once the hero plays on.
 bool quick_load(pilot::Pilot& p);
 /// Answers the question window on show (retreat, continue a run) by the keys.

@@ -252,12 +252,7 @@ Route graveyard5(bool everything)
         r.push_back(door("grave4_door1_2"));
         // The landing's dead, met on its floor clear of the well-mouth, before he goes down it.
         r.push_back(stand("the landing's east end", {2080, 610, 2200, 640}));
-        r.push_back(until(
-            "the landing laid",
-            [] {
-                return none_standing({1488, 272, 2528, 640});
-            },
-            3600));
+        r.push_back(laid("the landing laid", {1488, 272, 2528, 640}, 3600));
         // Down the shaft: its ledges' dead and their vampires, whose bats come on as long as one lives. The
         // upper ledges, over the shaft's open middle, come last: a dead one falling off a ledge drops past them,
         // and a hunt there that goes after it takes him down to the shaft's foot, into its crowd, with the silver
@@ -346,12 +341,7 @@ Route graveyard5(bool everything)
     r.push_back(door("grave4_door10_2"));
     // The coffin nave's dead are laid before the loft: its vampires would fly in over the fight and lead him off.
     r.push_back(stand("the coffin nave's east end", {3960, 1272, 4160, 1296}));
-    r.push_back(until(
-        "the coffin nave's dead",
-        [] {
-            return none_standing({3536, 960, 4320, 1296});
-        },
-        12000));
+    r.push_back(laid("the coffin nave's dead", {3536, 960, 4320, 1296}, 12000));
     // The loft's fight starts once he is past its middle, not on touching it from the west.
     r.push_back(stand("past the bell loft's middle", {4624, 1272, 4720, 1296}));
     // The loft's box stops short of its roof: the apse's dead over it, a screen up, are not his to go after.

@@ -105,21 +105,11 @@ Route graveyard6(bool everything)
         // Its gold and its one zombie, then the bone shelf below it with its own gold: a hunt would take him on
         // down to the vaults' floor, from where neither is reached again.
         r.push_back(stand("the well's upper floor, past its gold", {400, 690, 440, 720}));
-        r.push_back(until(
-            "the well's upper floor laid",
-            [] {
-                return none_standing({320, 600, 528, 720});
-            },
-            1800));
+        r.push_back(laid("the well's upper floor laid", {320, 600, 528, 720}, 1800));
         // The well's floor, for the imp that hangs over it: fought from there, not hunted, or the hunt would take
         // him on down too.
         r.push_back(stand("the catacomb well's floor", {300, 962, 400, 992}));
-        r.push_back(until(
-            "the catacomb well laid",
-            [] {
-                return none_standing({176, 608, 528, 1000});
-            },
-            900));
+        r.push_back(laid("the catacomb well laid", {176, 608, 528, 1000}, 900));
         r.push_back(stand("the vaults' bone shelf, past its gold", {400, 1090, 432, 1120}));
     } else
         r.push_back(stand("the catacomb well's floor", {208, 960, 400, 992}));

@@ -113,10 +113,19 @@ void grave1_ward_chest::on_step()
     then(watch, 30);
 }
 
-bool grave1_ward_chest::fade_dark() const
+void grave1_ward_chest::fade_out(Wave next)
 {
-    const auto* f = static_cast<const transition_fade*>(fade.get());
-    return !f || !f->fade_out;
+    fade = rt::create<transition_fade>(0, 0);
+    fade->on_user(transition_fade::fade_out_op);
+    then(next, 1);
+}
+
+bool grave1_ward_chest::faded_in()
+{
+    auto* f = static_cast<transition_fade*>(fade.get());
+    if (!wait_until(!f || !f->fade_out, 1)) return false;
+    if (f) f->on_user(transition_fade::fade_in_op);
+    return true;
 }
 
 void grave1_ward_chest::wake_chest()
@@ -143,20 +152,14 @@ void grave1_ward_chest::on_wave(int n)
         g::monster_pause = true;
         hold.take(Hold::timer_only, *this);
         if (x < v.x || x > v.x + 384 || y < v.y || y > v.y + 216) {
-            fade = rt::create<transition_fade>(0, 0);
-            fade->on_user(transition_fade::fade_out_op);
-            then(faded_out, 1);
+            fade_out(faded_out);
         } else {
-            view_top_temp = g::view_top, view_bot_temp = g::view_bot;
-            view_l_temp_ = g::view_l, view_r_temp_ = g::view_r;
-            g::view_top = y - 192, g::view_bot = y + 24, g::view_l = x - 192, g::view_r = x + 192;
-            glide_full();
+            lock_view({.top = y - 192, .bot = y + 24, .l = x - 192, .r = x + 192}, Glide::full);
             then(pan_shown, 90);
         }
         break;
     case faded_out:
-        if (!wait_until(fade_dark(), 1)) return;
-        if (auto* f = fade.get()) f->on_user(transition_fade::fade_in_op);
+        if (!faded_in()) return;
         camera_follows(false);
         v.x = x - 192, v.y = y - 192;
         then(fade_shown, 120);
@@ -165,14 +168,9 @@ void grave1_ward_chest::on_wave(int n)
         wake_chest();
         then(fade_again, 60);
         break;
-    case fade_again:
-        fade = rt::create<transition_fade>(0, 0);
-        fade->on_user(transition_fade::fade_out_op);
-        then(faded_back, 1);
-        break;
+    case fade_again: fade_out(faded_back); break;
     case faded_back:
-        if (!wait_until(fade_dark(), 1)) return;
-        if (auto* f = fade.get()) f->on_user(transition_fade::fade_in_op);
+        if (!faded_in()) return;
         camera_follows(true);
         then(back, 60);
         break;
@@ -181,9 +179,8 @@ void grave1_ward_chest::on_wave(int n)
         then(pan_back, 60);
         break;
     case pan_back:
-        g::view_top = view_top_temp, g::view_bot = view_bot_temp;
-        g::view_l = view_l_temp_, g::view_r = view_r_temp_;
-        glide_full();
+        restore_view();
+        glide_full(); // back with the same steady ease it came with
         then(back, 60);
         break;
     case back:

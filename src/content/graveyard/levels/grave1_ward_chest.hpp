@@ -16,7 +16,6 @@ struct grave1_ward_chest : level_event {
         pan_back = 11
     };
     bool watching = true; // the wards are still being counted
-    double view_top_temp = 0, view_bot_temp = 0, view_l_temp_ = 0, view_r_temp_ = 0;
     rt::Ref<> fade;
 
     grave1_ward_chest() { runs_while_paused = true; }
@@ -24,7 +23,10 @@ struct grave1_ward_chest : level_event {
     void on_wave(int n) override;
 
 private:
-    bool fade_dark() const;
+    /// Darkens the screen; the wave `next` comes next step.
+    void fade_out(Wave next);
+    /// Once the screen is dark, lets the light back in and is true; until then false, with the wave again next step.
+    bool faded_in();
     void wake_chest();
     void camera_follows(bool follow);
 };

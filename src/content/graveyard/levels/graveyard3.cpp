@@ -219,6 +219,27 @@ void grave3_timed_lever::on_destroy()
 
 rt::Class grave3_timed_lever::spent_class() const { return rt::Class::of<grave3_spent_lever>(); }
 
+void grave3_slab_lever::on_create()
+{
+    grave3_timed_lever::on_create();
+    wall_new = new_platform<grave_platform_movable2>(x + slab_dx, y + 48);
+}
+void grave3_slab_lever::send()
+{
+    remove(wall_old);
+    if (rt::Instance* p = wall_new.get()) wall_moving_set(p, p->x + ride, p->y, speed, 0, 0.1);
+}
+void grave3_slab_lever::hand_over(grave3_spent_lever& spent)
+{
+    spent.wall_old = wall_new;
+    spent.timers[0] = 300;
+}
+
+void grave3_spent_lever::on_timer(int n)
+{
+    if (n == 0) rearm();
+}
+
 void grave3_spent_lever::rearm()
 {
     const rt::Ref<> old = wall_old, old1 = wall1_old, old2 = wall2_old;
@@ -231,26 +252,7 @@ void grave3_spent_lever::rearm()
 }
 
 // Pair 3: a slab rides 448 px east and stays there until the next hit.
-void grave3_lever3_1::on_create()
-{
-    grave3_timed_lever::on_create();
-    wall_new = new_platform<grave_platform_movable2>(x - 96, y + 48);
-}
-void grave3_lever3_1::send()
-{
-    remove(wall_old);
-    if (rt::Instance* p = wall_new.get()) wall_moving_set(p, p->x + 448, p->y, 0.6, 0, 0.1);
-}
-void grave3_lever3_1::hand_over(grave3_spent_lever& spent)
-{
-    spent.wall_old = wall_new;
-    spent.timers[0] = 300;
-}
-rt::Class grave3_lever3_1::spent_class() const { return rt::Class::of<grave3_lever3_2>(); }
-void grave3_lever3_2::on_timer(int n)
-{
-    if (n == 0) rearm();
-}
+grave3_lever3_1::grave3_lever3_1() : grave3_lever_pair(-96, 448, 0.6) {}
 
 // Pair 4: a placed wall rises 48 px, sinks back after 600 steps, and the lever is back after 900.
 void grave3_lever4_1::send()
@@ -267,7 +269,6 @@ void grave3_lever4_1::hand_over(grave3_spent_lever& spent)
     spent.timers[0] = 600;
     spent.timers[1] = 900;
 }
-rt::Class grave3_lever4_1::spent_class() const { return rt::Class::of<grave3_lever4_2>(); }
 void grave3_lever4_2::on_timer(int n)
 {
     if (n == 0) {
@@ -292,7 +293,6 @@ void grave3_lever5_1::hand_over(grave3_spent_lever& spent)
     spent.wall_old = wall_new;
     spent.timers[0] = 600;
 }
-rt::Class grave3_lever5_1::spent_class() const { return rt::Class::of<grave3_lever5_2>(); }
 void grave3_lever5_2::on_timer(int n)
 {
     if (n != 0) return;
@@ -320,33 +320,9 @@ void grave3_lever6_1::hand_over(grave3_spent_lever& spent)
     spent.wall2_old = wall2_new;
     spent.timers[0] = 450;
 }
-rt::Class grave3_lever6_1::spent_class() const { return rt::Class::of<grave3_lever6_2>(); }
-void grave3_lever6_2::on_timer(int n)
-{
-    if (n == 0) rearm();
-}
 
 // Pair 7: a slab rides 160 px east, as pair 3's does.
-void grave3_lever7_1::on_create()
-{
-    grave3_timed_lever::on_create();
-    wall_new = new_platform<grave_platform_movable2>(x + 64, y + 48);
-}
-void grave3_lever7_1::send()
-{
-    remove(wall_old);
-    if (rt::Instance* p = wall_new.get()) wall_moving_set(p, p->x + 160, p->y, 0.5, 0, 0.1);
-}
-void grave3_lever7_1::hand_over(grave3_spent_lever& spent)
-{
-    spent.wall_old = wall_new;
-    spent.timers[0] = 300;
-}
-rt::Class grave3_lever7_1::spent_class() const { return rt::Class::of<grave3_lever7_2>(); }
-void grave3_lever7_2::on_timer(int n)
-{
-    if (n == 0) rearm();
-}
+grave3_lever7_1::grave3_lever7_1() : grave3_lever_pair(64, 160, 0.5) {}
 
 // ---- Presets
 

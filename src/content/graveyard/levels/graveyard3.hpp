@@ -80,57 +80,60 @@ struct grave3_timed_lever : lever_active {
     virtual rt::Class spent_class() const;
 };
 
-/// The spent half of a timed pair: `rearm` brings back the armed lever and gives it the platforms it moved.
+/// The spent half of a timed pair: `rearm` brings back the armed lever and gives it the platforms it moved. Its
+/// timer 0, which the armed half sets, rearms it.
 struct grave3_spent_lever : lever_inactive {
     rt::Ref<> wall_old, wall1_old, wall2_old, wall;
     double wall_start_y = 0; // pair 4: where its wall sinks back to
+    void on_timer(int n) override;
     void rearm() override;
 };
 
-struct grave3_lever3_1 : grave3_timed_lever {
+/// An armed half whose slab, standing `slab_dx` from the lever and 48 px under it, rides `ride` px east at
+/// `speed` and stays there until the next hit; its spent half comes back 300 steps later.
+struct grave3_slab_lever : grave3_timed_lever {
+    double slab_dx, ride, speed;
+    grave3_slab_lever(double slab_dx, double ride, double speed) : slab_dx(slab_dx), ride(ride), speed(speed) {}
     void on_create() override;
     void send() override;
     void hand_over(grave3_spent_lever& spent) override;
-    rt::Class spent_class() const override;
 };
-struct grave3_lever3_2 : grave3_spent_lever {
-    void on_timer(int n) override;
+
+/// The armed half `Armed` of a pair whose spent half is `Spent`.
+template <class Armed, class Spent> struct grave3_lever_pair : Armed {
+    using Armed::Armed;
+    rt::Class spent_class() const override { return rt::Class::of<Spent>(); }
 };
-struct grave3_lever4_1 : grave3_timed_lever {
-    rt::Ref<> wall; // the placed wall it lifts
-    void send() override;
-    void hand_over(grave3_spent_lever& spent) override;
-    rt::Class spent_class() const override;
+
+struct grave3_lever3_2 : grave3_spent_lever {};
+struct grave3_lever3_1 : grave3_lever_pair<grave3_slab_lever, grave3_lever3_2> {
+    grave3_lever3_1();
 };
 struct grave3_lever4_2 : grave3_spent_lever {
     void on_timer(int n) override;
 };
-struct grave3_lever5_1 : grave3_timed_lever {
-    void on_create() override;
+struct grave3_lever4_1 : grave3_lever_pair<grave3_timed_lever, grave3_lever4_2> {
+    rt::Ref<> wall; // the placed wall it lifts
     void send() override;
     void hand_over(grave3_spent_lever& spent) override;
-    rt::Class spent_class() const override;
 };
 struct grave3_lever5_2 : grave3_spent_lever {
     void on_timer(int n) override;
 };
-struct grave3_lever6_1 : grave3_timed_lever {
+struct grave3_lever5_1 : grave3_lever_pair<grave3_timed_lever, grave3_lever5_2> {
     void on_create() override;
     void send() override;
     void hand_over(grave3_spent_lever& spent) override;
-    rt::Class spent_class() const override;
 };
-struct grave3_lever6_2 : grave3_spent_lever {
-    void on_timer(int n) override;
-};
-struct grave3_lever7_1 : grave3_timed_lever {
+struct grave3_lever6_2 : grave3_spent_lever {};
+struct grave3_lever6_1 : grave3_lever_pair<grave3_timed_lever, grave3_lever6_2> {
     void on_create() override;
     void send() override;
     void hand_over(grave3_spent_lever& spent) override;
-    rt::Class spent_class() const override;
 };
-struct grave3_lever7_2 : grave3_spent_lever {
-    void on_timer(int n) override;
+struct grave3_lever7_2 : grave3_spent_lever {};
+struct grave3_lever7_1 : grave3_lever_pair<grave3_slab_lever, grave3_lever7_2> {
+    grave3_lever7_1();
 };
 
 // ---- The events

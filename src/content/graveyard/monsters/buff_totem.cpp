@@ -28,6 +28,15 @@ rt::PaletteRow hit_look(const breakable& b)
 {
     return b.hit ? rt::PaletteRow{spr_lighten_palette, 1} : rt::PaletteRow{};
 }
+
+/// The post, dormant or awake: nine hits to fell, a kill of its own rather than a summoner's, still.
+void carve_post(breakable& post)
+{
+    post.hp = post.hp_max = 9;
+    post.summoned = false;
+    post.ult_charge = 2;
+    post.image_speed = 0;
+}
 } // namespace
 
 // ---- Dormant
@@ -37,16 +46,13 @@ buff_totem_inactive::buff_totem_inactive() { sprite = spr_buff_totem_inactive; }
 void buff_totem_inactive::on_create()
 {
     breakable::on_create();
-    hp = hp_max = 9;
-    summoned = false;
-    ult_charge = 2;
+    carve_post(*this);
     buff_distance = 220;
     worship = 0;
     worship_activate = 300;
     worship_before = 0;
     activate_frame = 0;
     image = 0;
-    image_speed = 0;
     emitter = rt::particle_emitter_create(g::se_system1);
     if (auto* w = rt::create<cultist_worship_item>(x - 16, y - 16, layer())) {
         w->xscale = w->yscale = 2;
@@ -116,14 +122,11 @@ buff_totem::buff_totem() { sprite = spr_buff_totem; }
 void buff_totem::on_create()
 {
     breakable::on_create();
-    hp = hp_max = 9;
-    summoned = false;
-    ult_charge = 2;
+    carve_post(*this);
     frame = 64;
     frame_buff = 128;
     buff_distance = 220;
     slots = {};
-    image_speed = 0;
     emitter = rt::particle_emitter_create(g::se_system1);
 }
 

@@ -224,7 +224,18 @@ void toxic2_flooded_arena::on_wave(int n)
 
 // ---- The elite arena
 
-toxic2_elite_arena::toxic2_elite_arena() { opening = {.first_wave = empty, .first_delay = 300}; }
+toxic2_elite_arena::toxic2_elite_arena()
+{
+    opening = {.bound_l = lock_l,
+               .bound_r = lock_r,
+               .bound_top = lock_top,
+               .bound_bot = lock_bot,
+               .glide = Glide::none,
+               .music = MusicChange::stop(60, 1),
+               .first_wave = empty,
+               .first_delay = 300};
+    ending = {.view = ViewTo::restore, .glide = Glide::none, .finish = false};
+}
 
 void toxic2_elite_arena::on_create()
 {
@@ -241,14 +252,11 @@ int toxic2_elite_arena::in_bounds(rt::Class c)
 
 void toxic2_elite_arena::on_trigger(player&)
 {
-    core::music_stop(60, 1);
     if (auto* pool = found<toxic_acid>(0, 80)) {
         acid = pool;
         pool->draw_deep = true;
     }
-    temp_view_top = g::view_top, temp_view_bot = g::view_bot, temp_view_l = g::view_l, temp_view_r = g::view_r;
     holding_view = true;
-    on_end_step();
 }
 
 void toxic2_elite_arena::on_end_step()
@@ -347,7 +355,7 @@ void toxic2_elite_arena::on_wave(int n)
             if (auto* wall = rt::collision_point<wall_moving>(px, py))
                 wall_moving_set(wall, wall->x, wall->y - 48, 0, 0.5);
         holding_view = false;
-        g::view_top = temp_view_top, g::view_bot = temp_view_bot, g::view_l = temp_view_l, g::view_r = temp_view_r;
+        end();
         then(tidy_up, 240);
         break;
     }

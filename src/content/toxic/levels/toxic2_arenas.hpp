@@ -77,7 +77,6 @@ struct toxic2_elite_arena : level_event {
     static constexpr double lock_l = 944, lock_r = 1328, lock_top = 160, lock_bot = 416;
 
     double slime_y1 = 0, slime_y2 = 0;
-    double temp_view_top = 0, temp_view_bot = 0, temp_view_l = 0, temp_view_r = 0;
     rt::Ref<toxic_acid> acid;
     int elites = 0;
     bool music_started = false;

@@ -25,7 +25,11 @@ constexpr double drums_in_front = 5; // the drums' layer lies this much nearer t
 toxic3_pipe_arena::toxic3_pipe_arena()
 {
     opening = {.music = {msc_action_general6, 2, 150, 0.25}, .first_wave = controller, .first_delay = 160};
-    ending = {.music = {msc_explore_dungeon2, 1, 75, 1}};
+    // The view's west bound opens at once onto the tunnel whose wall the arena has broken.
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.l = toxic3::pipe_arena_opened_l},
+              .glide = Glide::none,
+              .music = {msc_explore_dungeon2, 1, 75, 1}};
 }
 
 void toxic3_pipe_arena::on_create()
@@ -157,7 +161,6 @@ void toxic3_pipe_arena::on_wave(int n)
     case the_end:
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("toxic3_camera_change14").first()))
             zone->view_l = toxic3::pipe_arena_opened_l;
-        g::view_l = toxic3::pipe_arena_opened_l;
         // The shutter nearest the arena is the room's own: the arena only lifts it.
         barrier_r = Barrier::shutter(rt::world().nearest(rt::Class::find("toxic_wall_movable1"), x, y), 48);
         if (rt::Layer l = rt::find_layer("Breakables1")) rt::destroy_layer(l);

@@ -29,11 +29,13 @@ void toxic4_cultist_stream::on_create()
     wave_side = rt::irandom(1) == 0 ? -1 : 1;
     // The shutters stand by the hall's middle, which only the placed box gives.
     const double mid = x_mid - x;
+    // The hall falls quiet at once; its own track comes with the first wave.
     opening = {.shut_l = BarrierAt::shutter(mid - 384, -112, shutter_drop),
                .shut_r = BarrierAt::shutter(mid + 368, -112, shutter_drop),
                .view_l = -view_max,
                .view_r = view_max,
                .glide = Glide::none,
+               .music = MusicChange::stop(0, 1),
                .first_wave = music,
                .first_delay = 90};
     ending = {.view = ViewTo::restore,
@@ -41,9 +43,6 @@ void toxic4_cultist_stream::on_create()
               .music = {msc_explore_dungeon2, MusicChange::playing_on, 60, 2},
               .halves = {.wave = open_east, .delay = 60}};
 }
-
-// The hall falls quiet at once; its own track comes with the first wave.
-void toxic4_cultist_stream::on_trigger(player&) { core::music_stop(0, 1); }
 
 void toxic4_cultist_stream::on_touch(player&)
 {

@@ -19,7 +19,6 @@ struct toxic4_cultist_stream : level_event {
 
     toxic4_cultist_stream();
     void on_create() override;
-    void on_trigger(player& hero) override;
     void on_touch(player& hero) override;
     void on_wave(int n) override;
 
