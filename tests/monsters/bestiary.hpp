@@ -58,6 +58,9 @@ struct bestiary_row {
     /// Its blow spends it (a minion that bursts on the hero): the pause and the quick-save are tried on a fresh
     /// one, made once the first has gone.
     bool spent_by_its_blow = false;
+    /// For such a minion, whether it went by its own rule (burst on him, on a wall, at the end of its clock): the
+    /// kill run must see it go to the hero's blow instead.
+    std::function<bool(const monster&)> spent_itself;
 };
 
 /// What a row's script sees.

@@ -251,7 +251,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     const bool sorceress = std::string(c.hero) == "sorceress";
     const double reach = beast ? 26 : sorceress ? 88 : 120;
     rt::Class corpse;
-    bool plain = true, summoned = false;
+    bool plain = true, summoned = false, spent = false;
     int n = 0;
     bool reloading = false;
     for (; n < c.row.kill_limit && (m = static_cast<monster*>(kind.first())); ++n) {
@@ -261,6 +261,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
         corpse = m->corpse;
         plain = m->status == breakable::plain;
         summoned = m->summoned;
+        if (c.row.spent_itself) spent = c.row.spent_itself(*m);
         // A gunner's magazine fills only while he stands or walks doing nothing else: with it empty and the kind
         // out of his rifle butt's reach, he lets the keys go and backs off a little (never into the pit).
         const bool butt_reach =
@@ -316,6 +317,7 @@ TEST_P(BestiaryKills, AHeroOfEachFamilyKillsOne)
     }
     rt::input().release_all();
     ASSERT_EQ(kind.first(), nullptr) << c.hero << " did not kill the " << c.row.kind << " in " << n << " steps";
+    EXPECT_FALSE(spent) << "the " << c.row.kind << " went by its own rule, not to the " << c.hero << "'s blow";
     h.steps(3);
     if (plain && corpse && !c.row.remains_are_stains) {
         int left = corpse.count();

@@ -10,7 +10,8 @@
 
 namespace {
 constexpr double ground = 320, shelf = 256;
-}
+bool spent_itself(const monster& m) { return static_cast<const train_minion&>(m).spent; }
+} // namespace
 
 MK_BESTIARY_ROWS(
     town,
@@ -84,7 +85,8 @@ MK_BESTIARY_ROWS(
          [](bestiary_run& r) {
              if (r.kind.state == train_eyeball::floor_hop) r.put_hero(r.kind.x, ground);
          },
-     .spent_by_its_blow = true},
+     .spent_by_its_blow = true,
+     .spent_itself = spent_itself},
     // The cell drifts to a stop and dashes off; the hero steps into its dash.
     {.kind = "train_cell",
      .x = 200,
@@ -96,7 +98,8 @@ MK_BESTIARY_ROWS(
          [](bestiary_run& r) {
              if (r.kind.state == train_cell::dash) r.put_hero(r.kind.x, ground);
          },
-     .spent_by_its_blow = true},
+     .spent_by_its_blow = true,
+     .spent_itself = spent_itself},
     // The acid blob falls, sticks where it lands and bursts over a hero beside it.
     {.kind = "train_blob",
      .x = 300,
@@ -104,4 +107,5 @@ MK_BESTIARY_ROWS(
      .hero_x = 320,
      .states = {train_blob::falling, train_blob::stuck, train_blob::bursting},
      .attack_state = train_blob::stuck,
-     .spent_by_its_blow = true});
+     .spent_by_its_blow = true,
+     .spent_itself = spent_itself});

@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "level_yard.hpp"
 #include "rooms/room_street1.hpp"
+#include "runtime/input/input.hpp"
 #include "runtime/world.hpp"
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
@@ -79,6 +80,58 @@ TEST_F(Street1, TheIceGateGivesOnlyToTheFourthBlowFromItsOpenSide)
     EXPECT_FALSE(ref.get()) << "the fourth blow breaks it";
     steps(120);
     EXPECT_TRUE(g->active) << "and opens its gate";
+}
+
+// Each hero breaks the ice with his own attacks, the keys pressed as a player would, standing at it from the far
+// house's side and hitting level or with Down held; from the near side the same blows leave it whole, unflashed.
+TEST_F(Street1, EveryHeroBreaksTheIceByHisOwnBlowsFromTheFarHouseOnly)
+{
+    struct Case {
+        int side;  // +1 the far house's side, east of the ice
+        bool down; // Down held: the gunners and mages aim low, the beasts swing low
+        bool breaks;
+    };
+    for (const char* who : {"hunter", "cowgirl", "reptile", "werewolf", "sorceress", "warlock"})
+        for (const Case k :
+             {Case{1, false, true}, Case{1, true, true}, Case{-1, false, false}, Case{-1, true, false}}) {
+            SCOPED_TRACE(std::string(who) + (k.side > 0 ? " from the far house" : " from the near house") +
+                         (k.down ? ", Down held" : ", level"));
+            g::character = rt::Class::find(who);
+            enter("room_street1");
+            for (monster* m : all<monster>()) m->destroy();
+            for (monster_appear* m : all<monster_appear>()) m->destroy();
+            auto* ice = rt::first<street1_gate_ice>();
+            ASSERT_NE(ice, nullptr);
+            const rt::Ref<street1_gate_ice> ref(ice);
+            views(1040, 1568, 4336, 5808); // the two houses' view, so that shots fly
+            put_hero(ice->x + 24 * k.side, 1552);
+            steps(40);
+            const char* toward = k.side > 0 ? "left" : "right";
+            h.hold(toward); // up against the gate, facing it
+            steps(20);
+            h.release(toward);
+            if (k.down) h.hold("down");
+            bool flashed = false;
+            for (int n = 0; n < 600 && ref.get(); ++n) {
+                if (n % 30 == 0) h.hold("x");
+                if (n % 30 == 3) h.release("x");
+                if (n % 30 == 14) h.release("down"), h.hold(toward); // back up to it, as a shot's kick moves him
+                if (n % 30 == 22) {
+                    h.release(toward);
+                    if (k.down) h.hold("down");
+                }
+                steps(1);
+                if (street1_gate_ice* still = ref.get()) flashed = flashed || still->hit;
+            }
+            rt::input().release_all();
+            if (k.breaks) {
+                EXPECT_FALSE(ref.get()) << "the ice still stands, " << ref.get()->toughness << " blows to go";
+            } else {
+                ASSERT_TRUE(ref.get()) << "broken from the wrong side";
+                EXPECT_EQ(ref.get()->toughness, 4);
+                EXPECT_FALSE(flashed);
+            }
+        }
 }
 
 TEST_F(Street1, TheZonesByTheIceGateShowTheFarHouseOnlyOnceItIsBroken)

@@ -320,7 +320,9 @@ room.wall_behind(4352, 1056, 1440, HOUSE_LOW - 1056)
 room.door('street1_door6_2', 4384, HOUSE_LOW - 48, name='street1_door6_2')
 room.door('street1_door7_2', 4384, HOUSE_UP - 48, name='street1_door7_2')
 room.place('gate', 4952, HOUSE_LOW - 16, layer='Walls', name='street1_gate_ice_door')
-room.place('street1_gate_ice', 4960, HOUSE_LOW - 40, layer='Breakables')
+# The ice hangs on the far house's face of the gate's bars (their block runs 32 px east of the gate), low enough
+# for a hero's plain blows standing or aiming down: the near house's side never reaches it.
+room.place('street1_gate_ice', 4976, HOUSE_LOW - 16, layer='Breakables')
 room.place('street1_ladder', 5600, 1056, layer='Walls')
 room.place('street1_lever_ladder', 5680, HOUSE_LOW - 24, layer='Breakables')
 room.box('street1_camera_change15', 4944, 1248, 32, 48, name='street1_camera_change15')

@@ -321,6 +321,7 @@ struct train_minion : monster {
     int frame = 0;
     int limit = 0;
     static constexpr int threshold = 4;
+    bool spent = false; // it burst or blew up by its own rule (on the hero, a wall, its clock), not to a blow
     double h_move = 0, v_move = 0;
     rt::PartEmitter se;
 
@@ -331,7 +332,11 @@ struct train_minion : monster {
 protected:
     /// The contact rule: true when this step's contact hurt the hero (and burst the minion).
     bool contact();
-    void burst() { deliver(1, 0); }
+    void burst()
+    {
+        spent = true;
+        deliver(1, 0);
+    }
 };
 
 struct train_eyeball : train_minion {

@@ -491,6 +491,7 @@ void train_blob::on_step()
         if (frame > 36) {
             frame = 0;
             state = bursting;
+            spent = true;
         }
         break;
     case bursting:
