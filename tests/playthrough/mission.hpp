@@ -31,6 +31,8 @@ Routes mansion(bool everything);
 Routes toxic(bool everything);
 /// The Burial Grounds' rooms that have a way through.
 Routes burial(bool everything);
+/// The Ghost Town's rooms that have a way through.
+Routes town(bool everything);
 
 /// The routes of the single rooms, one file each under routes/. An empty route is a room the pilot has no
 /// way through yet.
