@@ -69,6 +69,12 @@ ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& w
     return t;
 }
 
+ZoneToken dormant(ZoneToken t)
+{
+    const_cast<ZoneRow&>(*t.row).dormant = true;
+    return t;
+}
+
 } // namespace world
 
 camera_change::camera_change()
@@ -83,11 +89,12 @@ void camera_change::on_create()
 {
     view_l = g::view_l, view_r = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
     row = world::zone_row(cls());
+    active = !row || !row->dormant;
 }
 
 void camera_change::touch_hero(player& hero)
 {
-    if (!row) return; // a zone of no table writes nothing
+    if (!row || !active) return; // a zone of no table writes nothing, a dormant one nothing yet
     if (row->deferred > 0) {
         write(row->wide);
         timers[narrow] = row->deferred;
@@ -100,7 +107,7 @@ void camera_change::touch_hero(player& hero)
 void camera_change::on_timer(int n)
 {
     player* hero = the_hero();
-    if (n != narrow || !row || !hero) return;
+    if (n != narrow || !row || !active || !hero) return;
     if (row->exit_check)
         write_side(row->exit.test, row->exit.when, row->exit.otherwise, row->exit.glide_kind, *hero);
     else
@@ -142,8 +149,8 @@ bool camera_change::write_side(const world::ZoneTest& test, const world::ZoneBou
     const bool wrote =
         side.top != world::keep || side.bot != world::keep || side.l != world::keep || side.r != world::keep;
     auto* camera = rt::first<level_camera>();
-    if (!wrote || !camera || how == world::no_glide) return held;
-    camera->camera_speed_x = how == world::glide_full ? camera->camera_speed_x_max : camera->camera_speed_x_max / 2;
+    if ((!wrote && how != world::glide_full_always) || !camera || how == world::no_glide) return held;
+    camera->camera_speed_x = how == world::glide ? camera->camera_speed_x_max / 2 : camera->camera_speed_x_max;
     return held;
 }
 

@@ -8,7 +8,8 @@
 //     };
 //
 // A zone edge may be moved by a few pixels, and two tests may both have to hold (or either). A test may also ask
-// whether a piece of the room is gone (`gone("street1_gate_ice")`) or always hold. A deferred zone writes wide
+// whether a piece of the room is gone (`gone("street1_gate_ice")`) or always hold. A dormant zone does nothing
+// until something of the level sets its `active` (an arena won opens a way back). A deferred zone writes wide
 // bounds while touched and narrows them by the hero's side a step or two after; a zone with an exit check writes
 // by its test while touched and, a step or two after the hero has left it, by a second test of where he went.
 #pragma once
@@ -73,8 +74,9 @@ inline constexpr HeroCoord hero_x{false}, hero_y{true};
 inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord::origin_16, false},
     zone_right{ZoneCoord::far_edge, false}, zone_y{ZoneCoord::origin, true}, zone_bottom{ZoneCoord::far_edge, true};
 
-/// How the view moves into new bounds: half the turn glide (the usual), none, or the full one.
-enum Glide { glide, no_glide, glide_full };
+/// How the view moves into new bounds: half the turn glide (the usual), none, or the full one; the last also
+/// when the side the hero is on writes nothing, so that the camera eases on into bounds set before.
+enum Glide { glide, no_glide, glide_full, glide_full_always };
 
 /// A check made `steps` after the hero's last touch of a zone: where has he gone? Zones that check only after a
 /// touch whose own test held say `armed_by_test`.
@@ -95,6 +97,7 @@ struct ZoneRow {
     int deferred = 0; // steps after the last contact at which they narrow
     ZoneExit exit{};
     bool exit_check = false; // `exit` is made after the hero leaves
+    bool dormant = false;    // it acts only once something sets the zone's `active`
 };
 
 const ZoneRow* zone_row(rt::Class c);
@@ -113,6 +116,8 @@ ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, Zon
 /// A zone that writes by `test` while touched and by `exit` once the hero has left it.
 ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& when, const ZoneBounds& otherwise,
                             Glide g, const ZoneExit& exit);
+/// The same zone, asleep until something of the level sets its `active`.
+ZoneToken dormant(ZoneToken t);
 
 } // namespace world
 
@@ -121,6 +126,7 @@ struct camera_change : rt::Instance {
     enum Timers { narrow = 0 };
     double view_l = 0, view_r = 0, view_top = 0, view_bot = 0; // bounds kept for others to change
     const world::ZoneRow* row = nullptr;                       // what its table says; none writes nothing
+    bool active = true;                                        // false for a dormant zone until it is woken
 
     camera_change();
     static void setup(rt::ClassSetup& c);

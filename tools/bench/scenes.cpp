@@ -332,6 +332,10 @@ const std::vector<LeadIn>& lead_ins()
         {"room_street2:street2_tentacle_pit", {{Act::door, "street2_door1_1"}, {Act::strike, "street2_lever1"}}},
         {"room_street2:street2_drawbridge_scene",
          {{Act::door, "street2_door1_1"}, {Act::strike, "street2_lever1"}, {Act::door, "street2_door1_2"}}},
+        // The Underground: the mimic's car is set off by a blow on its chest; the viper pit by a hero climbing in
+        // through its hatch from the tunnel under it.
+        {"room_street3:street3_mimic_car", {{Act::door, "street3_door18_1"}, {Act::strike, "mimic_chest_closed"}}},
+        {"room_street3:street3_viper_pit", {{Act::stand_in, "street3_camera_change10"}}},
         // The Death Grips: the bone heap broken, the lever under it struck, and the bridge into the arena.
         {"room_bone_hands:boss",
          {{Act::strike, "breakable_bone"}, {Act::strike, "graveh_lever1"}, {Act::stand_in, "graveh_event1"}}},

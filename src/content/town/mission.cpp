@@ -11,6 +11,7 @@
 #include "rooms/room_kraken_intro.hpp"
 #include "rooms/room_street1.hpp"
 #include "rooms/room_street2.hpp"
+#include "rooms/room_street3.hpp"
 #include "rooms/room_train.hpp"
 #include "rooms/room_train_intro.hpp"
 
@@ -35,7 +36,7 @@ const MissionTable street{{
              .kills = 2,
              .name = 9,
              .aside = true},
-            {"room_street3", level, {80, 336, 1296, 2656}, "msc_explore_open4", 3080, 300, 3},
+            {"room_street3", level, rooms::room_street3::start, "msc_explore_open4", 3080, 300, 3},
             {"room_street4", level, {0, 224, 0, world::whole}, "msc_explore_dungeon4", 1680, 157, 4},
             {"room_train_intro", boss_approach, rooms::room_train_intro::start, "msc_transition_open4", 1340, 1, 5},
             {"room_train", boss_arena, rooms::room_train::start, "", 1340, 1, 5},
