@@ -126,12 +126,13 @@ bool camera_change::holds(const world::ZoneCondition& t, const player& hero) con
 {
     if (t.kind == world::ZoneCondition::always_true) return true;
     if (t.kind == world::ZoneCondition::gone_class) return !rt::Class::find(t.gone).first();
+    if (t.kind == world::ZoneCondition::facing_side) return xscale > 0 ? hero.x > x : hero.x < x;
     const rt::Box b = box();
     const double mine = (t.point == world::ZoneCoord::far_edge
                              ? (t.vertical ? b.bottom : b.right)
                              : (t.vertical ? y : x) + (t.point == world::ZoneCoord::origin_16 ? 16 : 0)) +
                         t.offset;
-    const double his = t.vertical ? hero.y : hero.x;
+    const double his = t.feet ? hero.box().bottom : t.vertical ? hero.y : hero.x;
     return t.greater ? his > mine : his < mine;
 }
 

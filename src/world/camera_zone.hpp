@@ -8,8 +8,10 @@
 //     };
 //
 // A zone edge may be moved by a few pixels, and two tests may both have to hold (or either). A test may also ask
-// whether a piece of the room is gone (`gone("street1_gate_ice")`) or always hold. A dormant zone does nothing
-// until something of the level sets its `active` (an arena won opens a way back). A deferred zone writes wide
+// whether a piece of the room is gone (`gone("street1_gate_ice")`) or always hold. The hero's feet may stand in for
+// his origin (`hero_bottom > zone_y + 8`), and a zone may hold on the side it faces (`ahead_of_zone`), so that a
+// mirrored copy acts for the other side. A dormant zone does nothing until something of the level sets its `active`
+// (an arena won opens a way back). A deferred zone writes wide
 // bounds while touched and narrows them by the hero's side a step or two after; a zone with an exit check writes
 // by its test while touched and, a step or two after the hero has left it, by a second test of where he went.
 #pragma once
@@ -37,6 +39,7 @@ constexpr ZoneBounds area_view(const Bounds& area) { return {area.top, area.bot,
 /// (`zone_x + 8`).
 struct HeroCoord {
     bool vertical;
+    bool feet = false; // his box's bottom edge instead of his origin
 };
 struct ZoneCoord {
     enum Point { origin, origin_16, far_edge } point;
@@ -52,7 +55,8 @@ struct ZoneCondition {
     ZoneCoord::Point point = ZoneCoord::origin;
     bool greater = true;
     double offset = 0;
-    enum Kind { compare, gone_class, always_true } kind = compare;
+    bool feet = false;
+    enum Kind { compare, gone_class, always_true, facing_side } kind = compare;
     const char* gone = nullptr; // the class whose last instance must be gone
 };
 /// A zone's test: one comparison, or two that must both hold (`hero_x < zone_x + 18 && hero_y < zone_bottom`), or
@@ -61,16 +65,18 @@ struct ZoneTest : ZoneCondition {
     bool both = false, either = false;
     ZoneCondition also{};
 };
-constexpr ZoneTest operator>(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, true, z.offset}}; }
-constexpr ZoneTest operator<(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, false, z.offset}}; }
+constexpr ZoneTest operator>(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, true, z.offset, h.feet}}; }
+constexpr ZoneTest operator<(HeroCoord h, ZoneCoord z) { return {{h.vertical, z.point, false, z.offset, h.feet}}; }
 constexpr ZoneTest operator&&(ZoneTest a, ZoneTest b) { return {a, true, false, b}; }
 constexpr ZoneTest operator||(ZoneTest a, ZoneTest b) { return {a, false, true, b}; }
 /// Holds once no instance of the named class is left in the room (a gate broken, a wall blown).
 constexpr ZoneTest gone(const char* cls) { return {{.kind = ZoneCondition::gone_class, .gone = cls}}; }
 /// Holds on every step: a zone that writes the same bounds whichever side the hero is on.
 inline constexpr ZoneTest always{{.kind = ZoneCondition::always_true}};
+/// Holds while the hero is on the side the zone faces: right of its x when its x scale is positive, else left.
+inline constexpr ZoneTest ahead_of_zone{{.kind = ZoneCondition::facing_side}};
 
-inline constexpr HeroCoord hero_x{false}, hero_y{true};
+inline constexpr HeroCoord hero_x{false}, hero_y{true}, hero_bottom{true, true};
 inline constexpr ZoneCoord zone_x{ZoneCoord::origin, false}, zone_x16{ZoneCoord::origin_16, false},
     zone_right{ZoneCoord::far_edge, false}, zone_y{ZoneCoord::origin, true}, zone_bottom{ZoneCoord::far_edge, true};
 

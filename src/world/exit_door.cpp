@@ -6,6 +6,7 @@
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "text/arrow_up_text.hpp"
+#include "world/door_pairs.hpp"
 #include "world/door_table.hpp"
 #include "world/player_exit.hpp"
 
@@ -19,6 +20,17 @@ MK_CLASS(lvl_start_wall, wall_unstable)
 namespace {
 constexpr int next_area_label = 71; // "Next Area"
 const rt::Falloff level_piece{120, 450};
+
+/// Where a door leads inside its room, for the locks that open a door and its partner together.
+bool leads_to(const rt::Instance& door, double& x, double& y)
+{
+    if (!door.is<exit_door>()) return false;
+    const auto& d = static_cast<const exit_door&>(door);
+    if (d.dest_x < 0) return false; // the way on to another room
+    x = d.dest_x, y = d.dest_y;
+    return true;
+}
+const bool tells_door_pairs = (world::door_destination = leads_to, true);
 } // namespace
 
 exit_door::exit_door()

@@ -12,6 +12,7 @@
 #include "rooms/room_street1.hpp"
 #include "rooms/room_street2.hpp"
 #include "rooms/room_street3.hpp"
+#include "rooms/room_street4.hpp"
 #include "rooms/room_train.hpp"
 #include "rooms/room_train_intro.hpp"
 
@@ -37,7 +38,7 @@ const MissionTable street{{
              .name = 9,
              .aside = true},
             {"room_street3", level, rooms::room_street3::start, "msc_explore_open4", 3080, 300, 3},
-            {"room_street4", level, {0, 224, 0, world::whole}, "msc_explore_dungeon4", 1680, 157, 4},
+            {"room_street4", level, rooms::room_street4::start, "msc_explore_dungeon4", 1680, 157, 4},
             {"room_train_intro", boss_approach, rooms::room_train_intro::start, "msc_transition_open4", 1340, 1, 5},
             {"room_train", boss_arena, rooms::room_train::start, "", 1340, 1, 5},
             {"room_street5", level, {80, 1008, 2704, 3712}, "msc_explore_dungeon4", 5580, 378, 6},

@@ -41,8 +41,9 @@ def rivets(p, xs, y, ink='s'):
 class Subway(TownTheme):
     name = 'town_subway'
     NIGHT = False
-    PROPS = ('pillar', 'name_board', 'rails', 'bench', 'clock', 'platform_lamp', 'poster', 'tunnel_mouth')
-    FLAMES = ('platform_lamp',)
+    PROPS = ('pillar', 'name_board', 'rails', 'bench', 'clock', 'platform_lamp', 'poster', 'tunnel_mouth',
+             'refuge', 'signal_lamp', 'warning_strip')
+    FLAMES = ('platform_lamp', 'signal_lamp')
 
     def body(self, p, density, v):
         concrete(p, density, v)
@@ -289,6 +290,55 @@ class Subway(TownTheme):
         glow(p, 65, -54, 10, 'r', .12)
         p.box(64, -38, 2, 38, 'd')
         return shine(p)
+
+    def prop_refuge(self, rng):
+        """A platelayers' refuge sunk in the track bed (Decor), standing on the bed's line: its mouth framed in
+        white-painted brick with a black and yellow sill, a hand-rail down into it, the rails' ends cut back."""
+        p = Picture(64, 60, (32, 28))
+        p.box(-28, -28, 56, 4, 'W', .75)                                 # the painted lintel on the wall above
+        p.box(-28, -24, 4, 24, 'W', .75)
+        p.box(24, -24, 4, 24, 'W', .75)
+        for x in range(-28, 28, 8):                                      # the sill: black and yellow
+            p.box(x, -3, 4, 3, 'Y')
+            p.box(x + 4, -3, 4, 3, 'k')
+        p.box(-24, 0, 48, 31, 'k')                                       # the pit's dark
+        p.fill((p.y > 0) & (np.abs(p.x) < 24) & ((p.x + p.y) % 4 == 0), 'b', .5)
+        p.box(-26, 0, 2, 30, 'd')
+        p.box(24, 0, 2, 30, 'd')
+        p.box(-20, 0, 1.5, 28, 's')                                      # the hand-rail
+        p.box(-20, 0, 6, 1.5, 's')
+        return p.outline()
+
+    def prop_signal_lamp(self, rng):
+        """A signal on the tunnel wall (Decor), standing on its bracket: a black head with a red lamp over a dead
+        green one, its red beating slowly, and its glow on the tiles."""
+        frames = []
+        for f in range(FLAME_FRAMES):
+            p = Picture(40, 48, (20, 48))
+            p.box(-1, -12, 2, 12, 'd')
+            p.box(-8, -12, 16, 2, 'd')
+            p.box(-6, -40, 12, 28, 'k')
+            p.box(-5, -39, 10, 26, 'd', .25)
+            p.box(-7, -41, 14, 2, 'd')
+            level = (1, .8, .5, .8)[f]
+            p.ball((0, -32), 3.5, 3.5, 'rR' if level > .6 else 'kr', edge=False)
+            p.ball((0, -21), 3.5, 3.5, 'kg', edge=False)
+            glow(p, 0, -32, 16, 'r', .14 * level)
+            frames.append(shine(p))
+        return frames
+
+    def prop_warning_strip(self, rng):
+        """A stretch of track painted in warning (Decor), standing on the bed's line: black and yellow chevrons
+        on the sleepers, a white hand on the wall above."""
+        p = Picture(68, 72, (34, 72))
+        for x in range(-32, 32, 8):
+            p.fill(p.inside([(x, -3), (x + 4, -3), (x + 8, 0), (x + 4, 0)]), 'Y')
+            p.fill(p.inside([(x + 4, -3), (x + 8, -3), (x + 12, 0), (x + 8, 0)]) & (p.x < 32), 'k')
+        p.box(-6, -68, 12, 14, 'W', .75)                                 # the hand, held up to stop
+        for k in range(4):
+            p.box(-6 + 3 * k, -72, 2, 5, 'W', .75)
+        p.box(-8, -54, 16, 3, 'r')
+        return p.outline()
 
 
 THEME = Subway()

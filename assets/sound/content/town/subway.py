@@ -36,3 +36,19 @@ def monster_scream():
     gurgle = bandpass(noise(d, 'brown'), curve([(0, 400), (d, 200)], d), 2.0) * curve([(0, 0), (0.6, 0), (d, 1)], d)
     env = curve([(0, 0), (0.03, 1), (0.7, 0.8), (d, 0)], d)
     return reverb(drive((scream + 0.6 * gurgle) * env, 2.0), 0.6, mix=0.2)
+
+
+@sound('snd_subway_train2', peak=-2.0)
+def ghost_train():
+    # The ghost train thundering past: a roar of wheels with the joints hammering fast, a wail of the dead inside
+    # it rising and falling over the din, and a long shriek of steel as it goes.
+    d = 4.5
+    roar = lowpass(noise(d, 'brown'), curve([(0, 300), (0.4, 520), (3.5, 480), (d, 120)], d, 'exp'), q=0.9)
+    roar *= curve([(0, 0), (0.15, 1), (3.6, 0.9), (d, 0)], d)
+    joints = bandpass(impulses(d, curve([(0, 10), (0.5, 14), (4, 12), (d, 4)], d), 0.008), 500, 2.5)
+    joints *= curve([(0, 0), (0.2, 0.9), (3.8, 0.8), (d, 0)], d)
+    wail = formants(glottal(curve([(0, 220), (1.2, 330), (2.4, 260), (3.6, 380), (d, 200)], d), d, jitter=0.1,
+                            shimmer=0.4), [(0, 'o'), (1.5, 'u'), (3, 'a'), (d, 'o')])
+    wail *= curve([(0, 0), (0.6, 0.4), (2.5, 0.5), (4, 0.2), (d, 0)], d)
+    shriek = osc(curve([(0, 3100), (3, 3300), (d, 2600)], d), d, 'sine') * curve([(0, 0), (3.2, 0), (3.6, 0.1), (d, 0)], d)
+    return reverb(drive(mix(roar, 0.8 * joints, 0.5 * wail, shriek), 1.5), 1.0, mix=0.25)
