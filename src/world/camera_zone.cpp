@@ -69,10 +69,10 @@ ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& w
     return t;
 }
 
-ZoneToken dormant(ZoneToken t)
+ZoneToken dormant(ZoneToken zone)
 {
-    const_cast<ZoneRow&>(*t.row).dormant = true;
-    return t;
+    const_cast<ZoneRow&>(*zone.row).dormant = true;
+    return zone;
 }
 
 } // namespace world
@@ -89,12 +89,12 @@ void camera_change::on_create()
 {
     view_l = g::view_l, view_r = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
     row = world::zone_row(cls());
-    active = !row || !row->dormant;
+    awake = !row || !row->dormant;
 }
 
 void camera_change::touch_hero(player& hero)
 {
-    if (!row || !active) return; // a zone of no table writes nothing, a dormant one nothing yet
+    if (!row || !awake) return; // a zone of no table writes nothing, a dormant one nothing yet
     if (row->deferred > 0) {
         write(row->wide);
         timers[narrow] = row->deferred;

@@ -203,7 +203,7 @@ TEST_F(Street3, ThePitStartsOnlyFromBelowAndItsGatesOpenOnceBothWavesAreBeaten)
     for (street3_subway_gate* gate : all<street3_subway_gate>()) EXPECT_TRUE(gate->active);
     EXPECT_EQ(g::view_r, 3792);
     EXPECT_EQ(zone(10).view_r, 3792);
-    EXPECT_TRUE(zone(11).active);
+    EXPECT_TRUE(zone(11).awake);
 }
 
 TEST_F(Street3, ThePlatformDoorOpensOnly120StepsAfterThePlatformIsClear)

@@ -10,7 +10,9 @@
 #include "runtime/gfx/picture.hpp"
 #include "runtime/layer.hpp"
 #include "world/collectibles.hpp"
+
 #include "world/trigger_box.hpp"
+#include <cmath>
 
 #include <vector>
 
@@ -141,4 +143,13 @@ void hell_portal_head::add_lit_fire()
         scroll->item_n = my_item;
     create_screenshake_v(6, 4);
     rt::play_sound(snd_hell_head_opens);
+}
+
+hell_portal_fire* hell_portal_fire::at(double px, double py)
+{
+    hell_portal_fire* found = nullptr;
+    rt::each<hell_portal_fire>([&](hell_portal_fire& f) {
+        if (!found && std::abs(f.x - px) < 1 && std::abs(f.y - py) < 1) found = &f;
+    });
+    return found;
 }

@@ -109,6 +109,8 @@ struct hell_portal_fire : rt::Instance {
     void on_timer(int n) override;
     void on_user(int n) override;
     void light();
+    /// The bowl standing on a point of a hell area (its flame's root), as a room gives each lever its own.
+    static hell_portal_fire* at(double x, double y);
 };
 
 /// The stone head: counts the bowls lit against those there were when it was made, and opens its mouth on the

@@ -13,6 +13,7 @@
 #include "rooms/room_street2.hpp"
 #include "rooms/room_street3.hpp"
 #include "rooms/room_street4.hpp"
+#include "rooms/room_street5.hpp"
 #include "rooms/room_train.hpp"
 #include "rooms/room_train_intro.hpp"
 
@@ -41,7 +42,7 @@ const MissionTable street{{
             {"room_street4", level, rooms::room_street4::start, "msc_explore_dungeon4", 1680, 157, 4},
             {"room_train_intro", boss_approach, rooms::room_train_intro::start, "msc_transition_open4", 1340, 1, 5},
             {"room_train", boss_arena, rooms::room_train::start, "", 1340, 1, 5},
-            {"room_street5", level, {80, 1008, 2704, 3712}, "msc_explore_dungeon4", 5580, 378, 6},
+            {"room_street5", level, rooms::room_street5::start, "msc_explore_dungeon4", 5580, 378, 6},
             {"room_street6", level, {0, 272, 0, 1568}, "msc_explore_dungeon4", 1420, 106, 7},
             {"room_kraken_intro", boss_approach, rooms::room_kraken_intro::start, "msc_transition_open4", 2370, 6, 8},
             {"room_kraken", boss_arena, rooms::room_kraken::start, "", 2370, 6, 8},

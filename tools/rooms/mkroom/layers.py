@@ -45,6 +45,7 @@ LAYERS = {
     'Fog_Doors': (38, 'instances'),  # fog banks over the ways out, in front of everything that fights
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Fog_Tiles_2': (44, 'sprites'),  # what a ritual calls up in front of the figures, hidden until then
+    'Water_Tiles_2': (43, 'sprites'),  # the flood standing over a passage, hidden once it is drained
     'Aftereffects': (20, 'instances'),
     # The ghost train's car and the station before it: pictures its events show and hide.
     'BG_Tiles_3': (590, 'instances'),

@@ -91,6 +91,9 @@ def sprites():
     yield Sprite('spr_street_lvl1_bg_parallax0', [sky()], box=(0, 0, 384, 216), bleed=True)
     yield Sprite('spr_street_lvl1_bg_parallax1', [skyline(768, 150, 31, 'b', 130, .15, .07)], box=(0, 0, 768, 150),
                  bleed=True)
+    # The sewers' street: a lower, sparser line of warehouses and cranes over the outfall.
+    yield Sprite('spr_street_lvl5_bg_parallax1', [skyline(768, 150, 53, 'b', 124, .08, .05)], box=(0, 0, 768, 150),
+                 bleed=True)
     yield Sprite('spr_street_lvl1_bg_parallax2', [skyline(640, 130, 37, 'd', 110, .25, .1)], box=(0, 0, 640, 130),
                  bleed=True)
     yield Sprite('spr_street_lvl1_bg_parallax3', [near_row()], box=(0, 0, 512, 125), bleed=True)

@@ -198,34 +198,22 @@ MK_PRESET(gate, grave4_gate) { self.start_closed(); }
 MK_PRESET(ghost_torch, grave4_arena_torch) { self.on_timer_ = false; }
 MK_PRESET(ghost_torch, grave4_torch) { self.on_time = 2000; }
 
-namespace {
-/// The bowl standing on a point of the hell area (its flame's root).
-hell_portal_fire* bowl_at(double x, double y)
-{
-    hell_portal_fire* found = nullptr;
-    rt::each<hell_portal_fire>([&](hell_portal_fire& f) {
-        if (!found && std::abs(f.x - x) < 1 && std::abs(f.y - y) < 1) found = &f;
-    });
-    return found;
-}
-} // namespace
-
 // Each lever of the hell area lights the bowl nearest it; the bowls stand on the area's four pillars.
 MK_PRESET(hell_portal_lever, grave4_hell_lever1)
 {
-    self.portal_fire = bowl_at(grave5::hell_bowls[0].x, grave5::hell_bowls[0].y);
+    self.portal_fire = hell_portal_fire::at(grave5::hell_bowls[0].x, grave5::hell_bowls[0].y);
 }
 MK_PRESET(hell_portal_lever, grave4_hell_lever2)
 {
-    self.portal_fire = bowl_at(grave5::hell_bowls[1].x, grave5::hell_bowls[1].y);
+    self.portal_fire = hell_portal_fire::at(grave5::hell_bowls[1].x, grave5::hell_bowls[1].y);
 }
 MK_PRESET(hell_portal_lever, grave4_hell_lever3)
 {
-    self.portal_fire = bowl_at(grave5::hell_bowls[2].x, grave5::hell_bowls[2].y);
+    self.portal_fire = hell_portal_fire::at(grave5::hell_bowls[2].x, grave5::hell_bowls[2].y);
 }
 MK_PRESET(hell_portal_lever, grave4_hell_lever4)
 {
-    self.portal_fire = bowl_at(grave5::hell_bowls[3].x, grave5::hell_bowls[3].y);
+    self.portal_fire = hell_portal_fire::at(grave5::hell_bowls[3].x, grave5::hell_bowls[3].y);
 }
 
 // The arrival shows the hell area alone: the rest of the room lies beyond its walls.

@@ -1,0 +1,109 @@
+#include "content/town/levels/street5_lever_arena.hpp"
+
+#include "combat/monster.hpp"
+#include "combat/player.hpp"
+#include "content/town/levels/street5.hpp"
+#include "content/town/monsters/rat.hpp"
+#include "content/town/monsters/sewer_stink.hpp"
+#include "content/town/sewer_gates.hpp"
+#include "core/globals.hpp"
+#include "monsters/beast/wyrm.hpp"
+#include "monsters/undead/gorgon.hpp"
+#include "monsters/viper/viper.hpp"
+
+MK_CLASS(street5_lever_arena, level_event)
+
+void street5_lever_arena::on_create()
+{
+    level_event::on_create();
+    x_mid = mid;
+    hole_x[0] = x + 256;
+    hole_x[1] = x + 320;
+}
+
+int street5_lever_arena::arena_count() const
+{
+    return objects_in_area<monster>(g::view_l, floor() - 200, g::view_r, floor());
+}
+
+// The lever's pull starts the arena; until the arena is gone the lever neither blinks nor takes another pull.
+void street5_lever_arena::on_step()
+{
+    level_event::on_step();
+    for (auto& l : instances<street5_lever5>()) {
+        street5_lever5* lever = l.get();
+        if (!lever || !overlaps(*lever)) continue;
+        if (lever->hit && !started) {
+            started = true;
+            then(lock, 90);
+            hold.take(Hold::timer_only, *this);
+        }
+        if (started) lever->timers[lever_active::blink] = lever->timers[lever_active::guard_end] = 30;
+    }
+}
+
+void street5_lever_arena::on_wave(int n)
+{
+    const player* h = the_hero();
+    const int side = h && h->x < mid ? -1 : 1;
+    switch (Wave(n)) {
+    case lock:
+        lock_view({.l = view_l_set, .r = view_r_set}, Glide::full);
+        hold.end();
+        then(rats, 90);
+        then(gorgons, 30);
+        break;
+    case rats: {
+        auto* r = static_cast<rat_appear1*>(summon<rat_appear1>(hole_x[next_hole], floor(), 5));
+        next_hole = 1 - next_hole;
+        rats_left -= 1;
+        if (r && rats_left < 2) r->rat_type = 1;
+        then(rats_left <= 0 ? rats_cleared : rats, 90);
+        break;
+    }
+    case gorgons:
+        summon(rt::Class::of<gorgon_appear0>(), mid + 96 * side + rnd(24) - 12, floor() - 50, 10);
+        summon(rt::Class::of<gorgon_appear0>(), mid - 96 * side + rnd(24) - 12, floor() - 50, 250);
+        break;
+    case rats_cleared:
+        if (!wait_until(arena_count() <= 1)) return;
+        then(hive, 10);
+        then(vipers, 150);
+        break;
+    case hive:
+        place(rt::Class::of<::hive>(), mid - 64 * hives, floor() - 112);
+        hives -= 1;
+        if (hives > 0)
+            then(hive, 300);
+        else
+            then(wyrm, 240);
+        break;
+    case vipers:
+        summon<viper_appear1>(hole_x[0], floor(), 10);
+        summon<viper_appear1>(hole_x[1], floor(), 370);
+        break;
+    case wyrm:
+        // It comes out on the side away from the hero.
+        summon<wyrm_appear0>(mid + 160 * (h && h->x > mid ? -1 : 1), floor(), 5);
+        then(cleared, 360);
+        break;
+    case cleared:
+        if (!wait_until(arena_count() == 0)) return;
+        then(open_gates, 120);
+        break;
+    case open_gates:
+        gate1 = found<street_sewer_gate1>(gates_x - x, -48);
+        gate2 = found<street_sewer_gate1>(gates_x - x, -144);
+        for (auto* g : {gate1.get(), gate2.get()})
+            if (g) g->open();
+        restore_view();
+        glide_full();
+        then(gates_gone, 120);
+        break;
+    case gates_gone:
+        gate1.destroy();
+        gate2.destroy();
+        finish();
+        break;
+    }
+}
