@@ -14,6 +14,7 @@
 #include "rooms/room_street3.hpp"
 #include "rooms/room_street4.hpp"
 #include "rooms/room_street5.hpp"
+#include "rooms/room_street6.hpp"
 #include "rooms/room_train.hpp"
 #include "rooms/room_train_intro.hpp"
 
@@ -43,13 +44,12 @@ const MissionTable street{{
             {"room_train_intro", boss_approach, rooms::room_train_intro::start, "msc_transition_open4", 1340, 1, 5},
             {"room_train", boss_arena, rooms::room_train::start, "", 1340, 1, 5},
             {"room_street5", level, rooms::room_street5::start, "msc_explore_dungeon4", 5580, 378, 6},
-            {"room_street6", level, {0, 272, 0, 1568}, "msc_explore_dungeon4", 1420, 106, 7},
+            {"room_street6", level, rooms::room_street6::start, "msc_explore_dungeon4", 1420, 106, 7},
             {"room_kraken_intro", boss_approach, rooms::room_kraken_intro::start, "msc_transition_open4", 2370, 6, 8},
             {"room_kraken", boss_arena, rooms::room_kraken::start, "", 2370, 6, 8},
         },
     .start_points = {{"room_street1", rt::Sprite{"spr_map_street1"}},
                      {"room_street3", rt::Sprite{"spr_map_street2"}, "street_mid_starter1"},
                      {"room_street5", rt::Sprite{"spr_map_street3"}, "street_mid_starter2"}},
-    .to_come = {"room_street3", "room_street4", "room_street5", "room_street6"},
 }};
 } // namespace
