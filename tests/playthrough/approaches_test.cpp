@@ -1,6 +1,7 @@
 // The ways in to the town's two bosses as the pilot plays them from their starts, by the keys: the park's gates to
-// the way out the creature's glimpse opens, and the waterway to the walk-out, with the hunter, a beast and a mage;
-// in the waterway one dies in the sluice pocket's chase and takes the pause menu's restart first.
+// the way out the creature's glimpse opens, and the waterway to the walk-out and on through the kraken's fight to
+// the victory, with the hunter, a beast and a mage; in the waterway one dies in the sluice pocket's chase and
+// takes the pause menu's restart first.
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
@@ -32,9 +33,7 @@ TEST_P(CreatureApproach, ThroughTheParkToTheCreature)
 
 class KrakenApproach : public journey::Journey, public ::testing::WithParamInterface<Approach> {};
 
-// Not run yet: just past the sluice gate the rafts east of (464, 432) have gone under; the hero stands on the
-// edge of the last one up, at about (461, 402), and the route finds no way over to the side head.
-TEST_P(KrakenApproach, DISABLED_ThroughTheWaterwayToTheKraken)
+TEST_P(KrakenApproach, ThroughTheWaterwayToTheKrakensDefeat)
 {
     const Approach a = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(a.hero, "room_kraken_intro", -1, 4));
@@ -46,6 +45,7 @@ TEST_P(KrakenApproach, DISABLED_ThroughTheWaterwayToTheKraken)
         ASSERT_NE(lever, way.end());
         ASSERT_TRUE(route::play(*p, route::Route(way.begin(), lever + 1))) << p->failure();
         p->step(240);
+        p->shot("kraken_intro_pocket_chase");
         ASSERT_TRUE(flow::die(*p)) << p->failure();
         p->step(30);
         p->shot("kraken_intro_death");
@@ -53,9 +53,12 @@ TEST_P(KrakenApproach, DISABLED_ThroughTheWaterwayToTheKraken)
         EXPECT_EQ(p->room(), "room_kraken_intro");
         EXPECT_TRUE(rt::exists<kraken_intro_feast>()) << "the feast is to come again";
     }
-    const mission::Routes routes{{"room_kraken_intro", way}};
+    const mission::Routes routes{{"room_kraken_intro", way}, {"room_kraken", mission::routes::kraken()}};
     ASSERT_TRUE(mission::play(*p, routes, "room_kraken")) << p->failure();
     p->shot(a.death ? "kraken_intro_after_death" : "kraken_intro_through");
+    // Walked out onto the far quay and on, into the fight, which he wins.
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory")) << p->failure();
+    p->shot(a.death ? "kraken_victory_after_death" : "kraken_victory_from_the_waterway");
     RecordProperty("steps", p->steps_taken());
 }
 

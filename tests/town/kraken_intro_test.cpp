@@ -1,18 +1,21 @@
 // The kraken's waterway through the driver: the heads' feast on the cultists, the pocket's chase that ends with
 // its gate open, the side head that holds the way on, and the last chase that walks the hero out to the kraken.
 #include "combat/player.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/town/kraken/kraken.hpp"
 #include "content/town/levels/kraken_intro.hpp"
 #include "core/globals.hpp"
+#include "core/music.hpp"
 #include "level_yard.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "runtime/world.hpp"
 #include "world/camera_zone.hpp"
 #include "world/gates.hpp"
+#include "world/pit_plane.hpp"
 #include "world/water.hpp"
 
 namespace {
-constexpr double gantry = 320, rafts = 432;
+constexpr double gantry = 336, rafts = 448;
 
 class KrakenIntro : public fixture::RoomYard {
 public:
@@ -59,9 +62,14 @@ TEST_F(KrakenIntro, TheSideHeadsRiseInTheWaterAndEatTheCultists)
     ASSERT_GT(cultists, 0);
     auto* feast = rt::first<kraken_intro_feast>();
     ASSERT_NE(feast, nullptr);
+    if (!core::music_player()) rt::create<music_controller>(0, 0);
     views(144, 512, 672, 1216);
     put_hero(feast->x + 8, gantry);
     steps(2);
+    const music_controller* music = core::music_player();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->timers[music_controller::fade_out].running()) << "the music stops 90 steps on";
+    EXPECT_EQ(music->fade_time, 4);
     rt::each<cultist1>([](cultist1& c) { EXPECT_TRUE(c.summoned) << "their deaths pay nothing"; });
     until([&] { return rt::exists<kraken_head_side>(); }, 700);
     EXPECT_EQ(g::view_top, 272) << "the view came down over the canal";
@@ -69,7 +77,7 @@ TEST_F(KrakenIntro, TheSideHeadsRiseInTheWaterAndEatTheCultists)
     const double surface = rt::first<water2>()->y;
     rt::each<kraken_head_side>([&](kraken_head_side& h) {
         EXPECT_EQ(h.y, 464);
-        EXPECT_GT(h.y, surface) << "in the water";
+        EXPECT_EQ(h.y, surface) << "standing in the water, as in the kraken's own waterway";
         EXPECT_EQ(h.bite_steps, 9);
         EXPECT_EQ(h.down_cd, 200);
     });
@@ -131,6 +139,53 @@ TEST_F(KrakenIntro, TheSideHeadShutsTheHeroInAndItsDeathOpensTheWayOn)
     steps(20);
     EXPECT_FALSE(rt::exists<kraken_intro_side_head>());
     EXPECT_EQ(g::view_r, 1424);
+}
+
+TEST_F(KrakenIntro, NoFallOrShutGateStrandsTheHeroBehindTheSluice)
+{
+    // A shut gate blocks its one-tile passage and no more: closing beside the hero it never shoves him through.
+    rt::each<gate>([](gate& g) { g.start_closed(); });
+    rt::each<gate>([](gate& g) {
+        const wall_gate* w = g.wall.get();
+        ASSERT_NE(w, nullptr) << "gate at " << g.x;
+        EXPECT_EQ(w->box().left, g.x);
+        EXPECT_EQ(w->box().right, g.x + 16);
+        EXPECT_EQ(w->box().top, gantry + 16) << "up to the gantry's underside";
+        EXPECT_EQ(w->box().bottom, rafts);
+    });
+    // Wherever he falls into the canal east of the sluice gate (the side head's gap too) the water sets him back
+    // on stone east of it.
+    for (const double x : {440.0, 500.0, 984.0, 1000.0}) {
+        SCOPED_TRACE(testing::Message() << "falling at " << x);
+        const retract_plane* under = nullptr;
+        rt::each<retract_plane>([&](const retract_plane& r) {
+            if (r.box().left <= x && x < r.box().right) under = &r;
+        });
+        ASSERT_NE(under, nullptr);
+        EXPECT_GT(under->retract_x, 416 + 16);
+    }
+}
+
+TEST_F(KrakenIntro, TheSideHeadOpensANewEyeOnceItsLastHasClosed)
+{
+    auto* e = rt::first<kraken_intro_side_head>();
+    ASSERT_NE(e, nullptr);
+    e->own_gate()->open();
+    views(288, 512, 16, 1056);
+    put_hero(e->x + 24, rafts);
+    steps(1);
+    put_hero(e->x + 120, rafts);
+    until([&] { return rt::exists<kraken_head_side>(); }, 400);
+    rt::each<cultist1>([](cultist1& c) { c.destroy(); }); // nothing else for it to bite
+    put_hero(1030, rafts);                                // behind it, on the landing
+    until([&] { return rt::exists<kraken_eye_side>(); }, 900);
+    kraken_eye_side* eye = rt::first<kraken_eye_side>();
+    ASSERT_NE(eye, nullptr);
+    eye->state = 4, eye->counter = 0; // it closes without being struck
+    until([&] { return !rt::exists<kraken_eye_side>(); }, 200);
+    ASSERT_FALSE(rt::exists<kraken_eye_side>());
+    until([&] { return rt::exists<kraken_eye_side>(); }, 900);
+    EXPECT_TRUE(rt::exists<kraken_eye_side>()) << "a head with no eye to strike would hold the way shut for good";
 }
 
 TEST_F(KrakenIntro, TheLastChaseEndsWithTheHeroWalkedOutAndTheKraken)

@@ -10,18 +10,20 @@ more with the tentacles until the last gate opens, and he is walked out onto the
 
 Bounds the code relies on (room pixels):
 - the street's floor 176 (view bottom 240 west of the first zone, 272 east of it), the terrace's 256, the
-  gantry's 320, the rafts' tops 432 over the water at 448, in which the side heads stand at y 464;
+  gantry's 336, the rafts' tops 448 over the water at 464, at which the side heads stand (y 464), as in the
+  kraken's own waterway: the eye a head opens on its back then shows just over the rafts, within a blow;
 - the first zone at x 960, the second at 1216 on the terrace (west of it the view's right is 1216, its top 144
   and bottom 512), the third at 672 and the fourth at 400 on the gantry;
-- the sluice pocket 16-416 under the gantry's end, its gate at 416; the tentacles of the first chase home
-  between 80 and 368, those of the second between 1072 and 1392;
+- the sluice pocket 16-416 under the gantry's end, its gate at 416 on a stone footing to 464, where a hero
+  who falls in east of the gate comes back (448); the tentacles of the first chase home between 80 and 368,
+  those of the second between 1072 and 1392;
 - the events 2 and 3 on the sluice gate (2 at its wall, 3 just east of it), the side head of event 3 at
   1056 - 72 in the water gap 960-1008, with the landing behind it from 1008; lever 2 and its gate at 1040;
 - event 4 on the last gate at 1424, the far quay from there to the room's end (the walk-out stops at 1616)."""
 from mkroom import Room
 
 W, H = 1792, 512
-STREET, TERRACE, GANTRY, RAFTS, WATER = 176, 256, 320, 432, 448
+STREET, TERRACE, GANTRY, RAFTS, WATER = 176, 256, 336, 448, 464
 POCKET_GATE, LANDING, LAST_GATE = 416, 1040, 1424
 
 room = Room('room_kraken_intro', W, H, theme='town_waterway')
@@ -41,16 +43,23 @@ room.fill(1216, TERRACE + 16, W - 1216, GANTRY + 16 - TERRACE - 16)  # rock unde
 room.fill(16, RAFTS, 96, H - RAFTS)                    # the pocket's stone, with lever 1
 room.fill(LANDING - 32, RAFTS, 80 + 32, H - RAFTS)     # the landing behind the side head's gap
 room.fill(LAST_GATE, RAFTS, W - LAST_GATE, H - RAFTS)  # the far quay
-# Two stone piers where the cultists wait, the water open between them where the first head rises.
-PIERS = ((656, 720), (752, 848), (912, 960))
+# Stone piers among the rafts. The cultists wait on the three east of the pocket, the water open between them
+# where the first head rises; the others are stepping stones. Tentacles sink the rafts for a long while, so
+# wherever the hero must cross no gap between stones is wider than a jump: the sluice gate's footing, a stone
+# halfway to the cultists' piers, and two on the way from the landing to the last gate.
+PIERS = ((POCKET_GATE - 16, 464), (528, 576), (656, 720), (752, 848), (912, 960), (1184, 1232), (1296, 1360))
 for x0, x1 in PIERS:
     room.fill(x0, RAFTS, x1 - x0, 16)
 on_pier = lambda x: any(x0 <= x < x1 for x0, x1 in PIERS)
-for x in [x for x in range(112, 960, 32) if not on_pier(x) and not on_pier(x + 31)] + list(range(1120, LAST_GATE, 32)):
+RAFT_SLOTS = list(range(112, 960, 32)) + list(range(1120, LAST_GATE, 32))
+for x in [x for x in RAFT_SLOTS if not on_pier(x) and not on_pier(x + 31)]:
     room.place('kraken_platform1', x, RAFTS, layer='Walls')
 room.place('water2', 16, WATER, layer='Near_Water', scale=((W - 32) // 16, 1), name='streetk_water')
-# Under the water: a hero who falls in is set back on the pocket's stone or on the landing.
-room.box('retract_plane', 112, WATER + 24, 960 - 112, 16, name='streetk_rescue_west')
+# Under the water, from the pocket to the far quay (the side head's gap too): a hero who falls in is set back on
+# the stone nearest behind him on his side of the sluice gate (shut behind him once the side head has risen),
+# or on the landing.
+room.box('retract_plane', 112, WATER + 24, POCKET_GATE - 112, 16, name='streetk_rescue_pocket')
+room.box('retract_plane', POCKET_GATE, WATER + 24, LANDING - 32 - POCKET_GATE, 16, name='streetk_rescue_west')
 room.box('retract_plane', 1120, WATER + 24, LAST_GATE - 1120, 16, name='streetk_rescue_east')
 
 # ---- the quay street (the start) -------------------------------------------------------------------------------
@@ -85,5 +94,25 @@ for x in (1120, 1280, 1376):
 room.dress()
 for x, feet in ((200, STREET), (620, STREET), (1100, STREET), (1500, STREET), (1300, TERRACE), (1650, TERRACE)):
     room.prop('canal_lamp', x, feet - 88, layer='Decor')
-room.prop('chains', 560, GANTRY + 16, layer='Decor')
-room.prop('chains', 1200, GANTRY + 16, layer='Decor')
+
+# ---- the canal hall: the kraken's waterway ------------------------------------------------------------------------
+# The far bank's wall rises out of the water to the terrace's vault, broken by bays where the drowned town shows
+# in the night behind: its roofs and spire half under the flood. Sluice arches and outfalls drain into the canal,
+# the flood's mark runs along the bank, weed and chains hang from the gantry, bollards stand on the piers.
+BAYS = ((128, 352, 112, 80), (544, 368, 112, 64), (800, 368, 96, 64), (1088, 368, 96, 64), (1440, 368, 128, 64))
+room.wall_behind(16, TERRACE + 16, W - 32, WATER - TERRACE - 16, openings=BAYS)
+for x in (320, 720, 1312, 1664):                              # sluice arches standing in the water
+    room.prop('sluice_arch', x, WATER, layer='Decor')
+for x, y in ((464, 392), (960, 384), (1232, 392), (1600, 400)):  # outfalls dribbling into the canal
+    room.prop('outfall', x, y, layer='Decor')
+for x in range(80, W - 64, 128):                              # the flood's mark along the bank
+    room.prop('waterline', x, WATER, layer='Decor')
+for x in (440, 632, 872, 1024, 1160):                         # weed off the gantry's underside
+    room.prop('weed', x, GANTRY + 16, layer='Decor')
+for x in (560, 1200, 760):
+    room.prop('chains', x, GANTRY + 16, layer='Decor')
+for x in (672, 824, 1200, 1320, 1520, 1720):                  # bollards on the piers and the far quay
+    room.prop('bollard', x, RAFTS)
+for x in (96, 600, 1136, 1520):                               # lamps on the bank
+    room.prop('canal_lamp', x, WATER - 72, layer='Decor')
+room.prop('sunken_boat', 1016 - 44, WATER + 4)                # sunk at its mooring in the head's gap

@@ -48,6 +48,39 @@ bool usable(const char* class_name)
     return d && d->active;
 }
 
+/// The side head that shuts the hero in on the rafts: its one soft part is the eye it opens on its back when
+/// he stands behind it, so he gets behind it (over its water, wherever its lunges have taken it) and strikes
+/// the eye while it is open, until the head has sunk and the way on opens.
+Goal side_head()
+{
+    return {"the side head", [](pilot::Pilot& p) {
+                const auto over = [] { return !rt::exists<kraken_intro_side_head>(); };
+                const int end = p.steps_taken() + 20000;
+                while (!over() && p.steps_taken() < end) {
+                    const kraken_head_side* head = rt::first<kraken_head_side>();
+                    if (!head || !p.hero()) {
+                        p.step();
+                        continue;
+                    }
+                    if (rt::exists<kraken_eye_side>()) {
+                        // It stands lower than a gunner's shot: he goes up to it for the butt.
+                        p.options().foe = rt::Class::of<kraken_eye_side>();
+                        p.options().close_in_low = true;
+                        p.wait_until(
+                            "the side head's eye", [&] { return over() || !rt::exists<kraken_eye_side>(); }, 900);
+                        p.options().foe = {};
+                        p.options().close_in_low = false;
+                        continue;
+                    }
+                    const int behind = static_cast<int>(head->x - 40 * head->facing());
+                    if (!p.stand("behind the side head", {behind - 12, 416, behind + 12, 449})) p.step(10);
+                    p.wait_until(
+                        "the side head's eye opening", [&] { return over() || rt::exists<kraken_eye_side>(); }, 120);
+                }
+                return over();
+            }};
+}
+
 /// The gate nearest to (x, y) stands open.
 bool gate_open_at(double x, double y)
 {
@@ -83,17 +116,17 @@ Route kraken_intro()
         "the feast", [] { return !rt::exists<kraken_intro_feast>(); }, 3000));
     r.push_back(strike("streetk_lever1"));
     r.push_back(until(
-        "the sluice gate", [] { return gate_open_at(416, 416); }, 6000));
+        "the sluice gate", [] { return gate_open_at(416, 432); }, 6000));
     r.push_back(trigger("kraken_intro_pocket_chase"));
-    r.push_back(stand("out on the rafts", {466, 400, 484, 432})); // the gate shuts behind him and a head rises
+    // Clear of the side head's trigger, which shuts the gate behind him only once he has left it.
+    r.push_back(stand("out on the rafts", {478, 416, 494, 448}));
     r.push_back(until(
         "the side head rising", [] { return rt::exists<kraken_head_side>(); }, 600));
     r.push_back(sweep("the tentacles left on the rafts"));
-    r.push_back(stand("before the side head", {880, 400, 944, 432}));
-    r.push_back(boss("the side head", "kraken_head_side", [] { return !rt::exists<kraken_intro_side_head>(); }));
+    r.push_back(side_head());
     r.push_back(strike("streetk_lever2"));
     r.push_back(until(
-        "the last gate", [] { return gate_open_at(1424, 416); }, 6000));
+        "the last gate", [] { return gate_open_at(1424, 432); }, 6000));
     r.push_back(trigger("kraken_intro_last_chase")); // from there he is walked out to the kraken
     return r;
 }

@@ -151,33 +151,73 @@ def door_mouth(open_):
 
 
 def side_mouth(open_, lean=0.0):
-    """The head at the end of the gullet, facing right: its jaws open by `open_`, thrust forward by `lean`."""
+    """The head at the end of the gullet, facing right: a ringed throat of meat swelling into a brow and a long
+    snout, its lipped jaws open by `open_` on two rows of teeth and a tongue, thrust forward by `lean`."""
     pic = Picture(128, 88, (64, 44))
-    pic.limb([(-34, 0), (-12 + lean, 0), (6 + lean, 0)], [24, 26, 22], 'rrmR', grain=.15)
     gape = 22 * open_
-    pic.cloth([(-8 + lean, -3), (38 + lean, -8 - gape), (38 + lean, -3 - gape * .4), (0 + lean, 0)], 'mR')
-    pic.cloth([(-8 + lean, 3), (38 + lean, 8 + gape), (38 + lean, 3 + gape * .4), (0 + lean, 0)], 'mR')
+    L = lean
+    # The throat out of the wall: ringed like a gut, veined, wet along its top.
+    pic.limb([(-42, 2), (-30, 1), (-16 + L * .5, 0), (-2 + L, -1)], [19, 22, 24, 21], 'krrmR', grain=.15, dither=.5)
+    for k, cx in enumerate(range(-54, -6, 8)):
+        r = 17 + 4 * (k % 2)
+        ring = (abs(pic.x - cx - L * .4) < .8) & (abs(pic.y) < r)
+        pic.fill(ring & pic.solid(), 'k')
+        pic.fill((abs(pic.x - cx - 1.6 - L * .4) < .7) & (pic.y < -r * .3) & (pic.y > -r) & pic.solid(), 'M')
+    for (ax, ay), (bx, by) in (((-52, -10), (-30, -16)), ((-48, 12), (-24, 10)), ((-30, 18), (-12, 15))):
+        pic.line((ax + L * .4, ay), (bx + L * .4, by), 'm')
+    # The head: a heavy skull of meat with a brow ridge over the eye.
+    pic.ball((2 + L, -4 - gape * .25), 21, 18, 'krrmR', grain=.15, dither=.5)
+    pic.ball((9 + L, -18 - gape * .35), 10, 5, 'rmM', grain=.1)
+    # The upper jaw and snout, lifted by the gape; the lower jaw hangs under it.
+    top = [(-8 + L, -14 - gape * .2), (24 + L, -14 - gape * .75), (42 + L, -9 - gape), (45 + L, -4 - gape * .95),
+           (40 + L, -2 - gape * .8), (2 + L, -1)]
+    low = [(-6 + L, 12 + gape * .1), (22 + L, 14 + gape * .7), (39 + L, 9 + gape * .9), (41 + L, 4 + gape * .85),
+           (36 + L, 2 + gape * .7), (2 + L, 1)]
     if gape > 2:
-        pic.cloth([(0 + lean, 0), (36 + lean, -5 - gape * .8), (36 + lean, 5 + gape * .8)], 'kr')
-        for k in range(5, 36, 4):
-            f = k / 36
-            pic.line((k + lean, -gape * f - 3), (k + lean, -gape * f + 2), 'W')
-            pic.line((k + 2 + lean, gape * f + 3), (k + 2 + lean, gape * f - 2), 'W')
-        pic.limb([(4 + lean, 2), (16 + lean, 4 + gape * .3), (26 + lean, 2)], [3, 2.5, 1.5], 'mM', edge=False)
-    else:
-        pic.line((0 + lean, 0), (38 + lean, 0), 'k')
-    pic.ball((10 + lean, -15 - gape * .3), 4, 3.5, 'YW', edge=False)
-    pic.dot(11 + lean, -15 - gape * .3, 'k')
-    for k, (vx, vy) in enumerate(((-20, -14), (-8, 18), (-26, 10))):
-        pic.line((vx + lean * .5, vy), (vx + 6 + lean * .5, vy + 3), 'r')
+        # The throat's dark inside, the tongue lolling out of it.
+        pic.cloth([(0 + L, -2), (40 + L, -4 - gape * .8), (38 + L, 4 + gape * .7), (0 + L, 2)], 'kkr', edge=False)
+        pic.limb([(2 + L, 3), (18 + L, 5 + gape * .35), (30 + L, 4 + gape * .45), (34 + L, 1 + gape * .4)],
+                 [4, 3.5, 3, 2], 'mMM', edge=False)
+        pic.line((6 + L, 4), (28 + L, 3 + gape * .4), 'm')
+    pic.cloth(low, 'rrmR', grain=.1)
+    pic.cloth(top, 'rrmR', grain=.1)
+    # Lips and gums along the jaws' edges, teeth in them pointing into the mouth.
+    for f in [i / 10 for i in range(1, 11)]:
+        ux, uy = 2 + 38 * f + L, -1 - gape * .8 * f
+        lx, ly = 2 + 34 * f + L, 1 + gape * .7 * f
+        pic.ball((ux, uy - 1), 2.2, 1.6, 'mM', edge=False)
+        pic.ball((lx, ly + 1), 2.2, 1.6, 'mM', edge=False)
+        tooth = 3 + 3 * f + (2 if f in (.3, .8) else 0)
+        drop = min(tooth, 1 + gape * .6)
+        pic.cloth([(ux - 1.6, uy), (ux + 1.6, uy), (ux + .6, uy + drop)], 'sWW', edge=False)
+        if f < 1:
+            pic.cloth([(lx - 1.4, ly), (lx + 1.4, ly), (lx + .6, ly - min(tooth - 1, 1 + gape * .5))], 'sWW',
+                      edge=False)
+    if 4 < gape < 20:  # spit strung between the jaws
+        for f in (.45, .75):
+            pic.line((2 + 38 * f + L, -gape * .8 * f + 3), (2 + 34 * f + L, gape * .7 * f - 2), 'C')
+    if gape <= 2:
+        pic.line((2 + L, 0), (42 + L, -3), 'k')
+    # Nostril pits on the snout, the eye under the brow: yellow with a slit.
+    pic.ball((38 + L, -8 - gape * .95), 2, 1.2, 'k', edge=False)
+    ex, ey = 10 + L, -13 - gape * .3
+    pic.ball((ex, ey), 5.5, 4.5, 'k', edge=False)
+    pic.ball((ex, ey), 4.5, 3.6, 'nYW', edge=False)
+    pic.line((ex + 1, ey - 3), (ex + 1, ey + 3), 'k')
+    pic.dot(ex - 2, ey - 2, 'W')
+    pic.line((ex - 6, ey - 5), (ex + 6, ey - 5), 'r')
     return pic.outline()
 
 
 def gullet():
+    """The throat's root in the wall: a ringed sack of meat."""
     pic = Picture(40, 64, (20, 32))
-    pic.ball((0, 0), 14, 23, 'rrm', grain=.25)
-    pic.line((-7, -19), (-5, 19), 'r')
-    pic.line((6, -20), (7, 20), 'r')
+    pic.ball((0, 0), 14, 23, 'krrmR', grain=.2, dither=.5)
+    for y in range(-18, 20, 7):
+        pic.fill((abs(pic.y - y) < .7) & (abs(pic.x) < 13) & pic.solid(), 'k')
+        pic.fill((abs(pic.y - y - 1.5) < .6) & (pic.x < 2) & (abs(pic.x) < 11) & pic.solid(), 'M')
+    pic.line((-7, -19), (-5, 19), 'm')
+    pic.line((6, -20), (7, 20), 'm')
     return pic.outline()
 
 
@@ -208,60 +248,129 @@ def highlight(i):
     return pic
 
 
+def mound(pic, r, seed):
+    """A swelling of the car's meat that a spawner grows out of: dithered dark to pink, veined, its folds dark."""
+    pic.ball((0, 1), r, r - 1, 'krrmR', grain=.2, dither=.6)
+    n = noise((6, 2), seed)
+    for k in range(6):
+        a = TAU * (k / 6 + .08 * n[k, 0])
+        c, s_ = math.cos(a), math.sin(a)
+        pic.line((c * r * .55, s_ * r * .55 + 1), (c * r * .92, s_ * r * .92 + 1), 'm' if k % 2 else 'k')
+
+
 def worm(i):
+    """A fat ringed maggot on its stalk of meat: it lolls (0-1), rears and swells (2-4), gapes and spits (5-7)."""
     pic = Picture(48, 64, (24, 32))
+    pic.ball((0, 22), 10, 5, 'krrm', grain=.2)
     if i < 2:
         sway = (-1, 1)[i]
-        pic.limb([(0, 20), (sway * 3, 4), (sway * -2, -12)], [7, 6, 5], 'gmG', grain=.2)
-        pic.ball((sway * -2, -14), 6, 5, 'gG')
+        path = [(0, 20), (sway * 3, 8), (sway * -1, -4), (sway * -3, -12)]
+        swell, gape = 0, 0
     else:
         k = i - 2
         swell = [2, 5, 8, 9, 4, 3][min(k, 5)]
-        pic.limb([(0, 20), (0, 4), (0, -10 - swell)], [7, 6 + swell * .3, 5 + swell * .5], 'gmG', grain=.2)
-        pic.ball((0, -12 - swell), 5 + swell * .5, 5 + swell * .4, 'kr' if k >= 3 else 'gG', edge=False)
+        gape = [0, 0, 0, 4, 3, 1][min(k, 5)]
+        path = [(0, 20), (0, 8), (0, -4), (0, -8 - swell)]
+    # Its rings, thick to thin up the stalk, each lit on its top and parted by a dark fold.
+    rings = 9
+    for j in range(rings):
+        t = j / (rings - 1)
+        seg = min(int(t * (len(path) - 1)), len(path) - 2)
+        u = t * (len(path) - 1) - seg
+        (ax, ay), (bx, by) = path[seg], path[seg + 1]
+        cx, cy = ax + (bx - ax) * u, ay + (by - ay) * u
+        rad = 7 - 2 * t + swell * .35 * t
+        pic.ball((cx, cy), rad, 2.6 + swell * .1, 'kgG' if j % 2 else 'gGG', grain=.1)
+    hx, hy = path[-1]
+    pic.ball((hx, hy - 2), 5 + swell * .45, 4.5 + swell * .4, 'gGG', grain=.1)
+    if gape:
+        pic.ball((hx, hy - 3), 2 + gape * .8, 1 + gape * .7, 'k', edge=False)
+        pic.ball((hx, hy - 3), 1 + gape * .5, .5 + gape * .4, 'r', edge=False)
+        for a in range(0, 360, 60):
+            c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+            pic.dot(hx + c * (2.6 + gape * .8), hy - 3 + s_ * (1.6 + gape * .7), 'W')
+    else:  # its mouth puckered shut on the crown
+        pic.ball((hx, hy - 4), 2, 1.2, 'rk', edge=False)
+        pic.dot(hx, hy - 4, 'k')
     return pic.outline()
 
 
 def eye_spawner(i):
+    """A great eye in a swelling of meat: its lids shut (0), part (1-3) and open wide as it spits (4-6); veins
+    in the white, a ring of little teeth for lashes."""
     pic = Picture(48, 48, (24, 24))
-    pic.ball((0, 0), 16, 14, 'rmR', grain=.2)
+    mound(pic, 18, 7)
     lid = [1, .9, .6, .9, .2, 0, .1][i]
-    pic.ball((0, 0), 10, 10 * (1 - lid) + .5, 'sWW', edge=False)
+    w, h = 12, 11 * (1 - lid) + .5
+    # The lids: fat lips of meat round the slit.
+    pic.ball((0, -h * .5 - 2), 13, 5, 'rmM', grain=.1)
+    pic.ball((0, h * .5 + 2), 13, 4.5, 'rrm', grain=.1)
+    pic.ball((0, 0), w, h, 'k', edge=False)
+    if lid < 1:
+        pic.ball((0, 0), w - 1, max(h - 1, .5), 'dsW', edge=False)
+        for a, b in (((-9, -1), (-5, 0)), ((8, 2), (4, 1)), ((-7, 3), (-4, 1))):
+            if abs(a[1]) < h - 1:
+                pic.line(a, b, 'R')
     if lid < .8:
-        pic.ball((0, 0), 4, 4 * (1 - lid) + .5, 'bB', edge=False)
-        pic.dot(0, 0, 'k')
+        ir = 5 * min(1, (1 - lid) * 1.3)
+        pic.ball((1, 0), ir, min(ir, h - 1), 'bBC', edge=False)
+        pic.ball((1, 0), ir * .45, min(ir * .45, h - 1), 'k', edge=False)
+        pic.dot(-1, -1, 'W')
+    for k in range(-10, 11, 4):  # the lashes: teeth along both lids
+        pic.dot(k, -h - 1, 'W')
+        pic.dot(k + 2, h + 1, 'W')
     return pic.outline()
 
 
 def hole(i):
+    """A puckered mouth in the meat: it breathes (0-3), then gapes and spits a cell (4-6); wrinkles run out
+    from its rim, teeth line it when it is wide."""
     pic = Picture(48, 48, (24, 24))
-    pic.ball((0, 0), 16, 15, 'rmR', grain=.25)
+    mound(pic, 18, 9)
     gape = [3, 4, 3, 2, 6, 9, 7][i]
-    pic.ball((0, 0), gape + 2, gape + 1, 'kr', edge=False)
-    for a in range(0, 360, 45):
-        p = (math.cos(math.radians(a)) * (gape + 4), math.sin(math.radians(a)) * (gape + 3))
-        pic.line(p, (p[0] * 1.3, p[1] * 1.3), 'm')
+    for a in range(0, 360, 30):
+        c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+        pic.line((c * (gape + 3), s_ * (gape + 2)), (c * (gape + 9), s_ * (gape + 7)), 'k' if a % 60 else 'r')
+        pic.line((c * (gape + 3) + 1, s_ * (gape + 2)), (c * (gape + 8) + 1, s_ * (gape + 6)), 'M' if a < 180 else 'm')
+    pic.ball((0, 0), gape + 3, gape + 2.5, 'rmR', edge=False)
+    pic.ball((0, 0), gape + 1, gape, 'k', edge=False)
+    if gape > 5:
+        pic.ball((0, 1), gape - 2, gape - 3, 'kr', edge=False)
+        for a in range(0, 360, 40):
+            c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+            pic.dot(c * gape, s_ * (gape - .5), 'W')
     return pic.outline()
 
 
 def eyeball(i):
+    """An eyeball flung out of the spawner, its nerve trailing behind it."""
     pic = Picture(20, 20, (10, 10))
     r = [2, 4, 5, 5, 5, 5][i]
     sq = [1, 1, 1, .7, .85, 1.15][i]
-    pic.ball((0, 0), r / sq, r * sq, 'sWW', edge=False)
     if r > 3:
-        pic.ball((1, 0), 2, 2, 'bB', edge=False)
-        pic.dot(1, 0, 'k')
-        pic.line((-4, -1), (-2, 0), 'R')
+        pic.limb([(-3, 0), (-6, 1 + (i % 2)), (-8, -1)], [2, 1.2, .6], 'rR', edge=False)
+    pic.ball((0, 0), r / sq, r * sq, 'dsW', edge=False)
+    if r > 3:
+        pic.line((-4, -2), (-2, -1), 'R')
+        pic.line((-4, 2), (-2, 1), 'R')
+        pic.ball((1.5, 0), 2.2, 2.2 * sq, 'bB', edge=False)
+        pic.dot(2, 0, 'k')
+        pic.dot(0, -2, 'W')
     return pic.outline()
 
 
 def cell(i):
+    """A cell of the train's blood: a wobbling membrane, its nucleus dark, hairs round it."""
     pic = Picture(24, 20, (12, 10))
     r = [1.5, 2.5, 3.5, 4.5, 5, 5, 5][i]
     stretch = 1.5 if i == 6 else 1
+    if r > 3:
+        for a in range(0, 360, 45):
+            c, s_ = math.cos(math.radians(a + 20 * i)), math.sin(math.radians(a + 20 * i))
+            pic.dot(c * (r * stretch + 1.5), s_ * (r / stretch + 1.5), 'M')
     pic.ball((0, 0), r * stretch, r / stretch, 'mMW', edge=False)
-    pic.ball((1, 0), r * .4, r * .4, 'r', edge=False)
+    pic.ball((.5, .5), r * .5, r * .45, 'rm', edge=False)
+    pic.dot(0, 0, 'k')
     return pic.outline()
 
 

@@ -9,7 +9,7 @@
 #include "effects/particles/level_types.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
-#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 #include "world/gates.hpp"
@@ -35,21 +35,10 @@ namespace {
 const rt::Sprite spr_trigger_box{"spr_trigger_box"};
 const rt::Sound snd_dynamite_explosion{"snd_dynamite_explosion"};
 
-int sprite_width(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->width : 0;
-}
-int sprite_height(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->height : 0;
-}
-
 /// Draws a layer at `x` and `copies` more end to end to its right.
 void draw_row(const rt::Instance& self, double x, double y, int copies)
 {
-    const int w = sprite_width(self.sprite);
+    const int w = rt::sprite_width(self.sprite);
     for (int k = 0; k <= copies; ++k) rt::draw_sprite(self.sprite, 0, x + k * w, y);
 }
 } // namespace
@@ -107,7 +96,7 @@ void graveh_bridge::break_up()
     // Marked first: two stones that break each other would otherwise go on doing it for ever.
     if (broken) return;
     broken = true;
-    const double w = sprite_width(sprite);
+    const double w = rt::sprite_width(sprite);
     for (double dy : {-w, w})
         if (auto* other = rt::collision_point<graveh_bridge>(x + 1, y + dy + 1, this)) other->break_up();
     const rt::Box b = box();
@@ -150,7 +139,7 @@ graveh_parallax1::graveh_parallax1() { sprite = spr_graveh_parallax1; }
 void graveh_parallax1::on_create()
 {
     set_depth(995);
-    y_border = rt::world().room_height() - sprite_height(sprite) - 32;
+    y_border = rt::world().room_height() - rt::sprite_height(sprite) - 32;
 }
 
 void graveh_parallax1::on_draw()

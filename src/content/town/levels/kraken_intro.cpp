@@ -43,21 +43,46 @@ const ZoneTable zones{
 };
 
 constexpr int poll = 10;
-constexpr double landing_x = 1040, rafts_top = 432;
+constexpr double landing_x = 1040, rafts_top = 448, sluice_footing_x = 448;
 constexpr double feast_view_r = 1056, feast_view_top = 272;
 constexpr double pocket_view_top = 288, pocket_view_r = 1056, rafts_view_r = 1424, quay_view_r = 1792;
 
 template <class T> void each_tentacle(T f) { rt::each<kraken_tentacle>(f); }
 } // namespace
 
-// The sluice pocket's gate and the far quay's stand shut until their chases are over.
-MK_PRESET(gate, streetk_gate_pocket) { self.start_closed(); }
-MK_PRESET(gate, streetk_gate_last) { self.start_closed(); }
+// The gates stand in passages one tile wide, from the rafts up to the gantry: a shut one blocks that much and
+// no more, so that closing behind the hero never shoves him back through it.
+namespace {
+void passage_gate(gate& g)
+{
+    g.wall_x_scale = 1;
+    g.wall_y_scale = 6;
+}
+} // namespace
 
-// A hero who falls into the canal comes back on the stone nearest behind him.
-MK_PRESET(retract_plane, streetk_rescue_west)
+// The sluice pocket's gate and the far quay's stand shut until their chases are over.
+MK_PRESET(gate, streetk_gate_pocket)
+{
+    passage_gate(self);
+    self.start_closed();
+}
+MK_PRESET(gate, streetk_gate_landing) { passage_gate(self); }
+MK_PRESET(gate, streetk_gate_last)
+{
+    passage_gate(self);
+    self.start_closed();
+}
+
+// A hero who falls into the canal comes back on the stone nearest behind him on his side of the sluice gate,
+// never in the pocket once it is shut behind him.
+MK_PRESET(retract_plane, streetk_rescue_pocket)
 {
     self.retract_x = 64;
+    self.retract_y = rafts_top - 32;
+}
+MK_PRESET(retract_plane, streetk_rescue_west)
+{
+    self.retract_x = sluice_footing_x;
     self.retract_y = rafts_top - 32;
 }
 MK_PRESET(retract_plane, streetk_rescue_east)
@@ -86,14 +111,19 @@ void kraken_intro_event::chains(bool moving)
 
 // ---- event 1: the heads' feast
 
+kraken_intro_feast::kraken_intro_feast()
+{
+    opening = {.bound_r = feast_view_r,
+               .glide = Glide::full,
+               .music = MusicChange::stop(90, 4),
+               .first_wave = lower_view,
+               .first_delay = 30};
+}
+
 void kraken_intro_feast::on_trigger(player&)
 {
     rt::each<cultist1>([](cultist1& c) { c.summoned = true; }); // their deaths pay nothing
-    g::view_r = feast_view_r;
-    glide_full();
     hold.take(Hold::timer_only, *this);
-    change_music({.track = {}, .fade_out = 4, .delay = 90});
-    then(lower_view, 30);
 }
 
 void kraken_intro_feast::on_wave(int n)
@@ -165,8 +195,8 @@ void kraken_intro_chase::on_wave(int n)
         then(gate_opens, 30);
         break;
     case gate_opens:
-        if (gate_piece* g = own_gate()) g->open();
         each_tentacle([](kraken_tentacle& t) { t.homing_speed_max = 2; });
+        end();
         on_gate_open();
         break;
     }
@@ -179,23 +209,16 @@ kraken_intro_pocket_chase::kraken_intro_pocket_chase()
     tentacle_delay = 240, tentacle_delay_min = 150, tentacles = 5;
     home_min = 80, home_max = 368;
     first_delay = 150;
+    ending = {.view = ViewTo::bounds, .bounds = {.r = pocket_view_r}, .open_r = BarrierAt::gate(0), .finish = false};
 }
-
-void kraken_intro_pocket_chase::on_create() { kraken_intro_chase::on_create(); }
 
 void kraken_intro_pocket_chase::on_wave(int n)
 {
     if (n == start) {
-        g::view_top = pocket_view_top;
+        lock_view({.top = pocket_view_top}, Glide::none);
         rt::each<kraken_platform1>([](kraken_platform1& p) { p.drown_delay = 1500; });
     }
     kraken_intro_chase::on_wave(n);
-}
-
-void kraken_intro_pocket_chase::on_gate_open()
-{
-    g::view_r = pocket_view_r;
-    glide();
 }
 
 void kraken_intro_pocket_chase::on_touch(player& hero)
@@ -207,6 +230,11 @@ void kraken_intro_pocket_chase::on_touch(player& hero)
 }
 
 // ---- event 3: the side head
+
+kraken_intro_side_head::kraken_intro_side_head()
+{
+    ending = {.view = ViewTo::bounds, .bounds = {.r = rafts_view_r}, .glide = Glide::full};
+}
 
 void kraken_intro_side_head::on_create()
 {
@@ -227,8 +255,7 @@ void kraken_intro_side_head::on_wave(int n)
         if (shut || !h || h->x <= x) return;
         shut = true;
         if (gate_piece* g = own_gate()) g->close();
-        g::view_l = box().left;
-        glide();
+        lock_view(box().left, world::keep, Glide::half);
         then(raise_head, 150);
         break;
     }
@@ -240,15 +267,13 @@ void kraken_intro_side_head::on_wave(int n)
     case watch: {
         kraken_head_side* head = rt::first<kraken_head_side>();
         if (!head) {
-            if (gate_piece* g = gate_at(g::view_r - 16, y)) g->open();
-            g::view_r = rafts_view_r;
-            glide_full();
-            return finish();
+            barrier_r = Barrier::gate(gate_at(g::view_r - 16, y)); // the landing's, at the view's right edge
+            return end();
         }
         then(watch, poll);
         if (head->state != kraken_head_side::waiting) break;
         head->down_cd += 10; // it stays up while the hero leaves it be
-        if (!rt::exists<kraken_eye_side>()) head->my_eye = {};
+        if (!rt::exists<kraken_eye_side>()) head->my_eye = {}, head->had_eye = false; // it may open a new one
         const player* h = the_hero();
         if (tentacle_delay > 0 && h && head->x > h->x && --tentacle_delay == 0) then(tentacle_row, 10);
         if (head->down_cd > 3000) head->down_cd = 120, head->frame = 0;
@@ -271,14 +296,10 @@ kraken_intro_last_chase::kraken_intro_last_chase()
     tentacle_delay = 150, tentacle_delay_min = 90, tentacles = 8;
     home_min = 1072, home_max = 1392;
     first_delay = 90;
+    ending = {.view = ViewTo::bounds, .bounds = {.r = quay_view_r}, .open_r = BarrierAt::gate(0), .finish = false};
 }
 
-void kraken_intro_last_chase::on_gate_open()
-{
-    g::view_r = quay_view_r;
-    glide();
-    gate_open = true;
-}
+void kraken_intro_last_chase::on_gate_open() { gate_open = true; }
 
 void kraken_intro_last_chase::on_touch(player&)
 {
@@ -317,8 +338,7 @@ void kraken_intro_last_chase::on_wave(int n)
     }
     case shut_behind:
         if (gate_piece* g = own_gate()) g->close();
-        g::view_l = box().left;
-        glide();
+        lock_view(box().left, world::keep, Glide::half);
         then(leave, 250);
         break;
     case leave:
@@ -342,8 +362,8 @@ void streetk_lever1::on_destroy()
 void streetk_lever2::on_destroy()
 {
     lever_active::on_destroy();
-    g::view_l = landing_x;
-    level_event::glide();
+    auto* e = rt::first<kraken_intro_last_chase>();
+    if (e) e->lock_view({.l = landing_x}, level_event::Glide::half);
     if (auto* g = place<gate_piece>(landing_x, y)) g->close();
-    if (auto* e = rt::first<kraken_intro_last_chase>()) e->then(kraken_intro_chase::start, 30);
+    if (e) e->then(kraken_intro_chase::start, 30);
 }

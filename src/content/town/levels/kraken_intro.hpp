@@ -24,12 +24,13 @@ struct kraken_intro_event : level_event {
 struct kraken_intro_feast : kraken_intro_event {
     enum Wave { lower_view = 0, raise_heads = 1, release = 2 };
     static constexpr double head_y = 464;
+    kraken_intro_feast();
     void on_trigger(player& hero) override;
     void on_wave(int n) override;
 };
 
 /// A tentacle chase started by a lever: tentacles keep coming while the hero is short of the event, then the
-/// chains stop and the gate on the event opens.
+/// chains stop and the gate on the event opens, the view widening ahead as its ending declares.
 struct kraken_intro_chase : kraken_intro_event {
     enum Wave { start = 0, tentacles_on = 1, chains_stop = 2, gate_opens = 3 };
     double x_max = 0;
@@ -42,7 +43,7 @@ struct kraken_intro_chase : kraken_intro_event {
     void on_create() override;
     void on_wave(int n) override;
     void on_clean_up() override;
-    /// What the open gate does beyond opening.
+    /// What the open gate does beyond the ending.
     virtual void on_gate_open() {}
 };
 
@@ -50,9 +51,7 @@ struct kraken_intro_chase : kraken_intro_event {
 /// Once streetk_event2.
 struct kraken_intro_pocket_chase : kraken_intro_chase {
     kraken_intro_pocket_chase();
-    void on_create() override;
     void on_wave(int n) override;
-    void on_gate_open() override;
     void on_touch(player& hero) override;
 };
 
@@ -67,6 +66,7 @@ struct kraken_intro_side_head : kraken_intro_event {
     int tentacles = 8;
     bool shut = false;
 
+    kraken_intro_side_head();
     void on_create() override;
     void on_touch(player& hero) override;
     void on_wave(int n) override;

@@ -11,7 +11,7 @@
 #include "rooms/room_train_intro.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/gfx/draw.hpp"
-#include "runtime/gfx/sprites.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
@@ -89,23 +89,6 @@ rt::Layer hidden_layer(const char* name)
     return l;
 }
 
-int last_frame(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? std::max(0, d->frame_count - 1) : 0;
-}
-
-int sprite_width(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->width : 336;
-}
-
-int sprite_height(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->height : 96;
-}
 } // namespace
 
 // ---- The spook flicker
@@ -120,7 +103,7 @@ void train_spook_picture::on_create()
 void train_car_wall::on_create()
 {
     image_speed = 0;
-    image = last_frame(sprite);
+    image = rt::sprite_last_frame(sprite);
 }
 
 void train_spook_static::on_draw()
@@ -321,15 +304,15 @@ void subway_train_boss_appear::run()
             state = arrival;
             frame = -1;
             sprite = spr_street_subway_train_right;
-            image = last_frame(sprite);
+            image = rt::sprite_last_frame(sprite);
             visible = true;
         }
         break;
     case arrival: {
-        const int shown_frame = last_frame(sprite) - frame / 2;
+        const int shown_frame = rt::sprite_last_frame(sprite) - frame / 2;
         if (shown_frame < 0) {
             sprite = spr_street_subway_train_light;
-            image = last_frame(sprite);
+            image = rt::sprite_last_frame(sprite);
             frame = 0;
             state = glitch;
         } else {
@@ -344,7 +327,7 @@ void subway_train_boss_appear::run()
 
 void subway_train_boss_appear::draw_up_glitch()
 {
-    const int w = sprite_width(red_sprite), h = sprite_height(red_sprite);
+    const int w = rt::sprite_width(red_sprite, 336), h = rt::sprite_height(red_sprite, 96);
     red1 = {4.0 + rt::irandom(w / 2), static_cast<double>(rt::irandom(h - 32)), 32.0 + rt::irandom(w),
             8.0 + rt::irandom(32)};
     red1.w = std::min(red1.w, w - red1.x);

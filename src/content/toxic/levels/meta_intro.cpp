@@ -11,6 +11,7 @@
 #include "effects/particles/level_types.hpp"
 #include "rooms/room_meta_intro.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -195,7 +196,7 @@ void toxicm_bg_parallax_cloud::on_draw()
     const double cx = rt::view().x;
     if (cx >= 3008) return;
     const double at = cx - rt::div(cx - x, 8);
-    const int w = meta::width_of(sprite);
+    const int w = rt::sprite_width(sprite);
     rt::draw_sprite(sprite, 0, at, y);
     rt::draw_sprite(sprite, 0, at + w, y);
 }

@@ -57,10 +57,6 @@ bool hero_right_of(double x);
 /// The green edge of a part the tanks feed or shield: two flat light-green copies of its picture, one a pixel
 /// behind it and one a pixel above, for the part itself to be drawn over.
 void draw_glow(const rt::Instance& i);
-/// A sprite's frames, width and height; 0 for one with no picture.
-int frames_of(rt::Sprite s);
-int width_of(rt::Sprite s);
-int height_of(rt::Sprite s);
 } // namespace meta
 
 // ---- The parts that take hits

@@ -3,6 +3,7 @@
 #include "content/toxic/meta/meta_arena.hpp"
 #include "core/globals.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/layer.hpp"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void meta_claw::keep_apart()
 
 void meta_claw::rise_in(int steps)
 {
-    frame = appear_speed * meta::frames_of(spr_meta_claw) - steps;
+    frame = appear_speed * rt::sprite_frames(spr_meta_claw) - steps;
     image = std::max(0, frame) / appear_speed;
 }
 
@@ -64,7 +65,7 @@ void meta_claw::on_step()
         image = std::max(0, frame) / appear_speed; // a claw set to rise late waits on its first picture
         if (image >= frame_count()) {
             // From the sprout to the whole claw, its top where the sprout's was: the rest lies below the view.
-            const int grown = meta::height_of(rise_sprite) - meta::height_of(sprite);
+            const int grown = rt::sprite_height(rise_sprite) - rt::sprite_height(sprite);
             frame = 0;
             state = rising;
             image = 0;

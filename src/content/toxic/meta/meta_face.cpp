@@ -8,6 +8,7 @@
 #include "effects/burst.hpp"
 #include "effects/particles/monster_types.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
@@ -170,7 +171,7 @@ void meta_face::on_draw()
     if (hit) look.palette = {spr_monster_hit_palette, 1};
     rt::draw_sprite(sprite, image, x, y, look);
     if (const meta_face_heal* soak = rt::first<meta_face_heal>()) {
-        const int n = std::max(1, meta::frames_of(spr_meta_face_heal));
+        const int n = std::max(1, rt::sprite_frames(spr_meta_face_heal));
         const double swell = std::sin(std::numbers::pi * std::min(1.0, (soak->frame + 1.0) / n));
         rt::draw_sprite(
             sprite, image, x, y,

@@ -6,6 +6,7 @@
 #include "effects/burst.hpp"
 #include "effects/circle_wave.hpp"
 #include "effects/particles/boss_types.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
 
@@ -155,7 +156,7 @@ void meta_fireball_wall::on_step()
         return;
     }
     // The blast is over: a row of fire spreads back into the room, as long from either wall.
-    const int n = meta::width_of(spr_meta_fireball_explode) / 16 - 2;
+    const int n = rt::sprite_width(spr_meta_fireball_explode) / 16 - 2;
     for (int i = 0; i < n; ++i)
         if (auto* t = rt::create_at_depth<meta_fireball_trail>(x - facing() * (24 + 16 * i), y, trail_depth))
             t->x_speed = -facing() * trail_drift * (i + 1);

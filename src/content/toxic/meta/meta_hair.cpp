@@ -2,6 +2,7 @@
 #include "content/toxic/meta/meta_arena.hpp"
 #include "core/globals.hpp"
 #include "runtime/gfx/draw.hpp"
+#include "runtime/gfx/sprite_size.hpp"
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
 
@@ -94,7 +95,7 @@ meta_hair_fire1::meta_hair_fire1()
 void meta_hair_fire1::on_create()
 {
     meta_hair::on_create();
-    action_frame = 4 * (meta::frames_of(idle_sprite) - 15);
+    action_frame = 4 * (rt::sprite_frames(idle_sprite) - 15);
 }
 
 meta_hair_fire1::launch meta_hair_fire1::launch_angles() const

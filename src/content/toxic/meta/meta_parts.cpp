@@ -14,22 +14,6 @@ void hurt_on_touch(const rt::Instance& self)
     if (rt::Instance* h = combat::hero(); h && self.overlaps(*h)) combat::hurt_hero(*h);
 }
 
-int frames_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->frame_count : 0;
-}
-int width_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->width : 0;
-}
-int height_of(rt::Sprite s)
-{
-    const rt::SpriteData* d = rt::sprite_data(s);
-    return d ? d->height : 0;
-}
-
 void draw_glow(const rt::Instance& i)
 {
     rt::Look glow{.xscale = i.xscale, .yscale = i.yscale, .flat = rt::Paint(rt::ega::light_green)};
