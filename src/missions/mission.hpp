@@ -38,9 +38,6 @@ struct Mission {
     std::vector<MissionRoom> rooms;
     std::vector<StartPoint> start_points;
     bool walked = true; // false: the order of its rooms is not settled yet, so no room leads on to the next
-    // Rooms of a walked mission still to be built: the installer copies them once baked, and a way that leads
-    // into one leads nowhere until then.
-    std::vector<std::string> to_come = {};
 };
 
 /// Registers a mission's table; a second table for the same mission stops the game, naming both.

@@ -20,9 +20,7 @@ std::vector<PlayedRoom> played_rooms()
     for (const char* room : hub::door_rooms) add(room, true);
     for (std::string_view room : missions::training_rooms) add(room, true);
     for (int m = 1; const missions::Mission* mission = missions::mission(m); ++m)
-        for (const missions::MissionRoom& room : mission->rooms)
-            add(room.room, mission->walked && std::find(mission->to_come.begin(), mission->to_come.end(), room.room) ==
-                                                  mission->to_come.end());
+        for (const missions::MissionRoom& room : mission->rooms) add(room.room, mission->walked);
     return out;
 }
 

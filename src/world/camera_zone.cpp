@@ -107,7 +107,7 @@ void camera_change::touch_hero(player& hero)
 void camera_change::on_timer(int n)
 {
     player* hero = the_hero();
-    if (n != narrow || !row || !active || !hero) return;
+    if (n != narrow || !row || !awake || !hero) return;
     if (row->exit_check)
         write_side(row->exit.test, row->exit.when, row->exit.otherwise, row->exit.glide_kind, *hero);
     else

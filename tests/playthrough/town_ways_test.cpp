@@ -11,6 +11,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,8 +29,13 @@ const Way ways[] = {
     {"room_creature_intro", "door_exit1", "room_creature_elite"}, // opened by the lamp ritual
     {"room_creature", "creature_door_exit", "room_street3"},
     {"room_creature_elite", "creature_elite_door_exit", "room_street3"},
+    {"room_street3", "street3_door_exit", "room_street4"},
+    {"room_street4", "street4_door_exit", "room_train_intro"},
     {"room_train_intro", nullptr, "room_train"}, // the train pulls in and takes him into its car
     {"room_train", "streett_door_exit", "room_street5"},
+    {"room_street5", "street5_door_exit", "room_street6"},
+    {"room_street5", "hell_portal_door2", "room_street6"}, // the hell area's own way out
+    {"room_street6", "street_door_exit", "room_kraken_intro"},
     {"room_kraken_intro", nullptr, "room_kraken"}, // he is walked out onto the far quay
 };
 
@@ -92,7 +98,8 @@ TEST_P(TownWays, LeadIntoTheNextRoomOntoAFloor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, TownWays, ::testing::ValuesIn(doors()), [](const auto& info) {
-    return std::string(info.param.room).substr(5) + "_to_" + std::string(info.param.into).substr(5);
+    return std::string(info.param.room).substr(5) + "_to_" + std::string(info.param.into).substr(5) +
+           (std::string_view(info.param.door).starts_with("hell") ? "_from_hell" : "");
 });
 
 } // namespace

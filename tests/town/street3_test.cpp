@@ -118,7 +118,7 @@ TEST_F(Street3, ThePitsWayBackSleepsUntilThePitIsWonThenDecidesBySideTwoStepsAft
     put_hero(b.left + 8, b.bottom);
     steps(10);
     EXPECT_EQ(g::view_top, area::lower_concourse.top) << "asleep, it writes nothing";
-    way_back.active = true;
+    way_back.wake();
     steps(1);
     EXPECT_EQ(g::view_top, 1248);
     EXPECT_EQ(g::view_r, area::viper_pit.r);
