@@ -1,7 +1,8 @@
-// The Ghost Town played through by the pilot from a save with it open: from the mission map and the start card
-// into the desolate streets, room after room in the mission's order, to the kraken's fall, the victory's pages
-// and home, with the fifth mission open in the saved file. Where a room of the way is not built yet, or has no
-// route yet, the run is played up to it and the test says where it stops.
+// The Ghost Town played through by the pilot from a save with it open: each hero from the mission map and the
+// start card into the desolate streets, room after room in the mission's order, to the kraken's fall, the victory's
+// pages and home, with the fifth mission open in the saved file; runs from the underground's and the sewers' starts;
+// the waterway and the kraken by themselves to the end; a retreat; and a run left and taken up again. Where a room
+// of the way has no route yet, a run is played up to it and the test says where it stops.
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
@@ -36,7 +37,7 @@ protected:
         for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
         open_up_to(town);
         ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
-        if (point > 0) missions::stat(town, missions::midpoint_reached + point - 1) = 1;
+        for (int m = 0; m < point; ++m) missions::stat(town, missions::midpoint_reached + m) = 1; // reached before
         ASSERT_NO_FATAL_FAILURE(start_mission(point, town));
         ASSERT_EQ(g::current_mission, town);
         const missions::Mission* table = missions::mission(town);
@@ -110,17 +111,25 @@ TEST_F(Town, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::were
 TEST_F(Town, TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
 TEST_F(Town, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
 
-// The two later starts, once the underground and the sewers are built: each card's start to the victory.
-TEST_F(Town, ARunFromTheUndergroundFinishesTheMission)
+// The mission's end by itself, while the rooms before it have no routes yet: from the waterway's quay through the
+// kraken's fall to the victory's pages and home, the mission cleared and the fifth open in the saved file.
+TEST_F(Town, TheWaterwayAndTheKrakenEndTheMissionAndOpenTheNext)
 {
-    if (!rt::Room::find("room_street3")) GTEST_SKIP() << "room_street3 is not built yet";
-    whole_run(hub::werewolf, 1);
+    ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, "room_kraken_intro", -1, town));
+    const mission::Routes routes = mission::town(false);
+    std::vector<std::string> visited;
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory", &visited, fresh_luck_on_arrival())) << p->failure();
+    EXPECT_EQ(visited, (std::vector<std::string>{"room_kraken_intro", "room_kraken", "room_victory"}));
+    p->step(120); // the victory screen fades in
+    ASSERT_NO_FATAL_FAILURE(home());
+    EXPECT_EQ(missions::stat(town, missions::cleared), 1);
+    EXPECT_GE(g::mission_access[town + 1], 1) << "the fifth mission is open in the saved file";
+    RecordProperty("steps", p->steps_taken());
 }
-TEST_F(Town, ARunFromTheSewersFinishesTheMission)
-{
-    if (!rt::Room::find("room_street5")) GTEST_SKIP() << "room_street5 is not built yet";
-    whole_run(hub::sorceress, 2);
-}
+
+// The two later starts, from the card into the underground and into the sewers, and on to the victory.
+TEST_F(Town, ARunFromTheUndergroundFinishesTheMission) { whole_run(hub::werewolf, 1); }
+TEST_F(Town, ARunFromTheSewersFinishesTheMission) { whole_run(hub::sorceress, 2); }
 
 TEST_F(Town, ARetreatFromTheFirstStreetBanksTheRunAndGoesHome)
 {
