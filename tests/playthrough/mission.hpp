@@ -72,6 +72,7 @@ route::Goal creature_fight(std::function<bool()> done);
 route::Goal creature_hurt();
 /// The Ghost Town's rooms.
 route::Route street2(bool everything);
+route::Route street3(bool everything);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

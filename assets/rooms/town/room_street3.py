@@ -152,9 +152,10 @@ room.door('street3_door14_2', CAR_L + 24, car_floor['c'] - 48, name='street3_doo
 room.door('street3_door15_2', CAR_R - 56, car_floor['c'] - 48, name='street3_door15_2', open=False)
 room.door('street3_door17_2', CAR_L + 24, car_floor['d'] - 48, name='street3_door17_2')
 room.door('street3_door18_2', CAR_R - 56, car_floor['d'] - 48, name='street3_door18_2', open=False)
-# the fights on the move, in cars B and C; the mimic's chest in car D, the box over it where it wakes
-room.box('street3_car_fight1', 208 - 64, car_floor['b'] - 64, 128, 64, name='street3_car_fight1')
-room.box('street3_car_fight2', 208 - 64, car_floor['c'] - 64, 128, 64, name='street3_car_fight2')
+# the fights on the move in the middle of cars B and C (their hives and the ram come about its origin); the mimic's
+# chest in car D, the box over it where it wakes
+room.box('street3_car_fight1', 192, car_floor['b'] - 64, 32, 64, name='street3_car_fight1')
+room.box('street3_car_fight2', 192, car_floor['c'] - 64, 32, 64, name='street3_car_fight2')
 room.place('mimic_chest_closed', 208, car_floor['d'] - 18, facing=-1)
 room.box('street3_mimic_car', 208 - 32, car_floor['d'] - 48, 64, 48, name='street3_mimic_car')
 
@@ -239,11 +240,11 @@ room.ladder(3312, MZ, CN)
 room.box('street3_camera_change7', 3296, 856, 48, 16, name='street3_camera_change7')
 room.box('street3_camera_change6', 3296, 880, 48, 16, name='street3_camera_change6')
 room.door('street3_door10_1', 2016, CN - 48, name='street3_door10_1')
-room.place('gate_nomonster', 2300, CN - 16, layer='Doors', name='street3_calm_gate')
+room.place('gate_nomonster', 2912, CN - 16, layer='Doors', name='street3_calm_gate')   # opens once the concourse's west end is clear
 for x in (2400, 2800, 3200):
     room.prop('pillar', x, CN, layer='Decor')
 room.prop('poster', 2600, CN - 80, frame=3, layer='Decor')
-room.box('street3_ambush', 2900, CN - 48, 32, 48, name='street3_ambush7')
+room.box('street3_ambush', 2640, CN - 48, 32, 48, name='street3_ambush7')
 room.crowd(CN, 2360, 3260, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp', 'cultist2'])
 room.door('street3_door11_1', 2192, MZ - 48, name='street3_door11_1')
 room.door('street3_door12_1', 2640, MZ - 48, name='street3_door12_1')
@@ -391,7 +392,7 @@ for feet, x0, x1, kinds, clear in (
         (LP, 2100, 3860, [RT, C1, IM, C2, C1, IM, RT, C2, IM, C1], (2432, 3920)),
         (SD, 3900, 4240, [C2, IM], (3856,)),
         (HL, 3420, 3900, [IM, C1, C2, RT], (3216, 4000)),
-        (CN, 2100, 3200, [C2, IM, C1, RT, C2, IM], (2016, 2300)),
+        (CN, 2100, 3200, [C2, IM, C1, RT, C2, IM], (2016, 2912)),
         (MZ, 2280, 3060, [C1, IM, C2, C1], (2192, 2640, 2800)),
         (TO, 1000, 1240, [RT, C2], (960,)),
         (SH, 1460, 1800, [C1, IM, RT], (1392,)),

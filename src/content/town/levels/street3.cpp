@@ -137,8 +137,14 @@ MK_PRESET(street3_sewer_gate, street3_sewer_gate1) { start_closed(self, rooms::r
 MK_PRESET(street3_sewer_gate, street3_sewer_gate2) { start_closed(self, rooms::room_street3::lower_platform.top + 32); }
 MK_PRESET(street3_subway_gate, street3_subway_gate1) { start_closed(self, rooms::room_street3::viper_pit.top + 48); }
 MK_PRESET(street3_subway_gate, street3_subway_gate2) { start_closed(self, self.y + 16 - 48); }
-// The concourse's gate keeps shut while anything of the concourse is left alive for 900 px behind it.
-MK_PRESET(gate_nomonster, street3_calm_gate) { self.x_check_range = 900; }
+// The concourse's gate keeps shut while anything of its west end is left alive, 900 px back to the door in.
+MK_PRESET(gate_nomonster, street3_calm_gate)
+{
+    self.x_check_range = 900;
+    self.wall_x_scale = 1;
+    self.wall_y_shift = rooms::room_street3::concourse.top + 32 - self.y;
+    self.wall_y_scale = (self.y + 16 - (rooms::room_street3::concourse.top + 32)) / 16;
+}
 // The pit's camera zone shows the pit as far as its gates until they open.
 MK_PRESET(camera_change, street3_camera_change10) { self.view_r = 3344; }
 
