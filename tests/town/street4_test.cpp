@@ -2,6 +2,7 @@
 // and their own facing, the doors and the lock on the way back, the bats and the mine, and the two arenas played
 // through with every monster struck down as it stands.
 #include "combat/monster.hpp"
+#include "combat/terrain_classes.hpp"
 #include "content/town/ghost_train.hpp"
 #include "content/town/levels/street4.hpp"
 #include "content/town/levels/street4_gorgon_arena.hpp"
@@ -145,14 +146,14 @@ TEST_F(Street4, AHeroOutOfSightOrPausedIsNotHitAndOneGoneDownBelowEndsThePassing
 TEST_F(Street4, TheTurningZoneCallsFromTheRightFirstAndItsShortPassingIsForThatRunOnly)
 {
     clear_room();
-    put_hero(4700, refuge);
-    call_train(4560, 4688, refuge);
+    put_hero(4664, refuge);
+    call_train(4560, 4664, refuge);
     EXPECT_FALSE(train()->left_side);
     EXPECT_EQ(until_passing(), 60); // 240 / 4
     EXPECT_EQ(until([&] { return train()->state != subway_ghost_train::passing; }, 400), 180);
     until_idle();
     EXPECT_EQ(train()->train_duration, 240);
-    call_train(4560, 4688, refuge);
+    call_train(4560, 4664, refuge);
     EXPECT_TRUE(train()->left_side);
     until_idle();
     // A stretch that does not turn: the next run passes for the usual time.
@@ -304,6 +305,9 @@ TEST_F(Street4, TheGorgonPlatformSendsSixGorgonsFourHivesAndNineVipersThenOpensO
         if (std::abs(g->x - (arena.x - 32)) < 16) west = g;
     ASSERT_NE(west, nullptr);
     EXPECT_FALSE(west->active); // shut from the start
+    // The wall the shut gate stands up lies in the strip behind it, none of it on the platform.
+    EXPECT_EQ(rt::collision_rectangle<wall_gate>(west->x + 1, area::gorgon_pit.top, area::gorgon_pit.r - 1, 399),
+              nullptr);
     put_hero(arena.x + 40, arena.box().bottom);
     steps(2);
     // The first gorgon comes on the side away from the hero, facing left.
@@ -349,6 +353,8 @@ TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
     ASSERT_TRUE(west && east);
     EXPECT_FALSE(west->active); // shut behind him
     EXPECT_FALSE(east->active); // shut from the start
+    // The walls the shut gates stand up lie outside the hall, none of them between its gates.
+    EXPECT_EQ(rt::collision_rectangle<wall_gate>(west->x + 1, 224, east->x - 1, 527), nullptr);
     until(
         [&] {
             strike_all();
@@ -414,7 +420,7 @@ TEST_F(Street4Shots, AlongTheTunnel)
         double x, feet;
     };
     for (const Shot& s :
-         {Shot{"street4_cutting", area::cutting, 2720, 288},
+         {Shot{"street4_cutting", area::cutting, 2720, 240},
           Shot{"street4_concourse", {160, 416, area::station.l, area::station.r}, 3900, 400},
           Shot{"street4_works", area::works, 4560, 544}, Shot{"street4_gorgon_platform", area::gorgon_pit, 5300, 400},
           Shot{"street4_deep_halls", area::deep_halls, 5100, 592},

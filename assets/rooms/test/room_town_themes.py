@@ -124,6 +124,9 @@ def subway(x0):
     room.prop('clock', x0 + 500, CEILING, layer='Decor')
     room.prop('platform_lamp', x0 + 96, CEILING)
     room.prop('platform_lamp', x0 + 680, CEILING)
+    room.prop('refuge', x0 + 224, FLOOR + 32, layer='Decor')
+    room.prop('signal_lamp', x0 + 400, FLOOR - 40, layer='Decor')
+    room.prop('warning_strip', x0 + 352, FLOOR + 32, layer='Decor')
 
 
 def sewer(x0):

@@ -14,7 +14,8 @@ Pinned by the level's script (keep them when moving anything):
   336-560 (doors 1_2 and 2_2); the deep halls 4832-6048 x 384-608 (door 1_1's arrival); the gorgon platform
   5200-5584 x 192-416 (zone 4 under the hole);
 - the gorgon arena's gate 32 px left of its box, its box's bottom on the platform floor; the hives 64 and 96 px
-  above that floor;
+  above that floor; the west gates of both arenas face west, so that the wall a shut gate stands up lies behind
+  it, in the strip or on the walkway, and not in the fight (nothing stands in the strip within 160 px of the gate);
 - the great arena's box with its middle at 5856 on the walkway's floor (400), its gates 192 px left (5664) and
   176 px right (6032) of that middle; its tiers under the script's rows: 400, 432, 464, 496 and the hall's floor 528;
 - the water mine's box over the sump, whose water is deep enough for the mine to rise from 64 px under the box.
@@ -24,8 +25,8 @@ from mkroom import Room
 W, H = 6144, 624
 TUNNEL = 176      # the tunnel's floor, between the rails
 REFUGE = 208      # the floor of a refuge sunk in the track bed
-CUT = 288         # the flooded cutting's floor
-CUT_WATER = 256   # its water
+CUT = 240         # the flooded cutting's floor
+CUT_WATER = 216   # its water
 CONCOURSE = 400   # the sealed concourse under the station
 WORKS = 544       # the pump works' floor
 PLATFORM = 400    # the gorgon platform's floor, and the strip west of its gate
@@ -50,9 +51,10 @@ room.place('game_controller', 96, 120)
 # ---- the tunnel
 room.carve(16, 16, 5584 - 16, TUNNEL - 16)
 room.wall_behind(16, 16, 5584 - 16, TUNNEL - 16)
-REFUGES = (336, 848, 1264, 1712, 2224, 3200, 3632, 4064, 4496, 4672, 5440)
+REFUGES = (336, 848, 1264, 1712, 2224, 3200, 3632, 4064, 4496, 4640)
 for rx in REFUGES:
     room.carve(rx, TUNNEL, 48, REFUGE - TUNNEL)
+    room.ledge(rx + 32, TUNNEL + 16, 16)                      # the step up out of it, still under the band
     room.prop('refuge', rx + 24, TUNNEL, layer='Decor')
     room.prop('signal_lamp', rx + 24, TUNNEL - 88, layer='Decor')
 for x in range(48, 5584, 64):
@@ -86,17 +88,17 @@ summon_zone('street4_summon4', 4560, 1)
 # The bats in the tunnel's vault.
 room.box('street4_bat_flock', 2000, 80, 32, TUNNEL - 80)
 
-room.crowd(TUNNEL, 400, 700, ['rat', 'cultist1', 'rat'])
-room.crowd(TUNNEL, 920, 1240, ['imp', 'rat', 'cultist2', 'rat'])
-room.crowd(TUNNEL, 1320, 1700, ['cultist1', 'imp', 'rat', 'cultist1'])
-room.crowd(TUNNEL, 1780, 2200, ['rat', 'cultist2', 'imp', 'rat', 'cultist1'])
-room.crowd(TUNNEL, 2280, 2620, ['imp', 'rat', 'cultist2'])
-room.crowd(TUNNEL, 100, 330, ['cultist1', 'rat', 'imp'], clear_of=(64,))
-room.crowd(TUNNEL, 1100, 1260, ['cultist2', 'imp', 'rat'])
-room.crowd(TUNNEL, 1620, 1700, ['imp', 'cultist1'])
+room.crowd(TUNNEL, 400, 700, ['imp', 'cultist1', 'cultist2'])
+room.crowd(TUNNEL, 920, 1240, ['imp', 'imp', 'cultist2', 'cultist2'])
+room.crowd(TUNNEL, 1290, 1450, ['cultist1', 'imp', 'imp', 'cultist1'])
+room.crowd(TUNNEL, 1920, 2200, ['imp', 'cultist2', 'imp', 'cultist2', 'cultist1'])
+room.crowd(TUNNEL, 2280, 2620, ['imp', 'imp', 'cultist2'])
+room.crowd(TUNNEL, 100, 330, ['cultist1', 'imp', 'imp'], clear_of=(64,))
+room.crowd(TUNNEL, 1100, 1260, ['cultist2', 'imp', 'imp'])
+room.crowd(TUNNEL, 1780, 1900, ['imp', 'cultist1'])
 room.crowd(TUNNEL, 2600, 2640, ['cultist2'])
 room.crowd(TUNNEL, 3020, 3050, ['imp'])
-room.crowd(TUNNEL, 2040, 2220, ['imp', 'cultist1', 'rat'])
+room.crowd(TUNNEL, 2040, 2220, ['imp', 'cultist1', 'imp'])
 room.stand('rat', 2560, TUNNEL, name='street4_rat_big', facing=-1)
 for gx, gy in ((420, 160), (900, 120), (1300, 150), (1760, 120), (2300, 150), (2500, 110)):
     room.place('bonus_score_09', gx, gy, layer='Bonuses')
@@ -104,48 +106,48 @@ for rx in REFUGES[:5]:
     room.place('bonus_score_09', rx + 24, REFUGE - 16, layer='Bonuses')
 
 # ---- the flooded cutting
-room.region(2640, 176, 384, 192, 'town_waterway')
+room.region(2640, 176, 384, 160, 'town_waterway')
 room.carve(2656, TUNNEL, 352, CUT - TUNNEL)
-room.carve(2768, CUT, 64, 64)                                 # the sump the mine lies in
+room.carve(2768, CUT, 64, 80)                                 # the sump the mine lies in
 room.ledge(2768, CUT, 64)                                     # a grating over it
-room.ledge(2688, 224, 48)
-room.ledge(2912, 224, 48)
+room.ledge(2656, 208, 32)                                     # the steps down at either end
+room.ledge(2976, 208, 32)
 room.place('water2', 2656, CUT_WATER, layer='Aftereffects', scale=(22, 1), name='street4_cutting_water')
 room.place('water_reflection_dark', 2656, CUT_WATER, layer='Reflection', scale=(22, 3), name='street4_cutting_glass')
 room.box('street4_camera_change1', 2640, TUNNEL, 384, CUT - TUNNEL, name='street4_camera_change1')
-room.box('street4_water_mine', 2864, 224, 32, 56)
+room.box('street4_water_mine', 2864, 184, 32, 48)
 room.prop('sunken_boat', 2960, CUT + 6)
 room.prop('weed', 2700, CUT)
-room.prop('chains', 2830, 200, layer='Decor')
-room.prop('outfall', 2980, 232, layer='Decor')
-room.crowd(CUT, 2680, 3000, ['cultist2', 'rat', 'imp', 'cultist1', 'rat'])
+room.prop('chains', 2830, 178, layer='Decor')
+room.prop('outfall', 2930, 200, layer='Decor')
+room.crowd(CUT, 2680, 3000, ['cultist2', 'imp', 'imp', 'cultist1', 'cultist2'])
 
 # ---- the station, and the sealed concourse under it
-room.crowd(TUNNEL, 3060, 3370, ['cultist1', 'rat', 'imp', 'cultist2', 'rat'])
+room.crowd(TUNNEL, 3060, 3370, ['cultist1', 'imp', 'imp', 'cultist2', 'cultist2'])
 for x in (3460, 3780, 4140):
     room.prop('name_board', x, 96, frame=(x // 10) % 2, layer='Decor')
 room.prop('clock', 3920, 16, layer='Decor')
 room.prop('bench', 3620, TUNNEL)
 room.prop('bench', 4020, TUNNEL)
-room.crowd(TUNNEL, 3400, 3620, ['rat', 'cultist2', 'imp'])
-room.crowd(TUNNEL, 3700, 4050, ['cultist1', 'rat', 'cultist1', 'imp'])
-room.crowd(TUNNEL, 4120, 4460, ['rat', 'imp', 'cultist2', 'rat', 'cultist1', 'imp'])
-room.crowd(TUNNEL, 4720, 5270, ['cultist1', 'imp', 'rat', 'cultist2', 'imp', 'rat', 'cultist1'])
-room.crowd(TUNNEL, 5350, 5560, ['imp', 'cultist2', 'rat'])
-room.carve(3392, 192, 928, CONCOURSE - 192)
-room.wall_behind(3392, 192, 928, CONCOURSE - 192)
-room.ledge(3600, 336, 96)
-room.ledge(3840, 304, 128)
-room.ledge(4096, 336, 96)
-room.box('street4_camera_change3', 3424, 192, 16, CONCOURSE - 192, name='street4_camera_change3')
+room.crowd(TUNNEL, 3340, 3460, ['imp', 'cultist2', 'imp'])
+room.crowd(TUNNEL, 3840, 4080, ['cultist1', 'imp', 'cultist1', 'imp'])
+room.crowd(TUNNEL, 4140, 4440, ['imp', 'imp', 'cultist2', 'cultist2', 'cultist1', 'imp'])
+room.crowd(TUNNEL, 4820, 5270, ['cultist1', 'imp', 'imp', 'cultist2', 'imp', 'cultist2', 'cultist1'])
+room.crowd(TUNNEL, 5350, 5560, ['imp', 'cultist2', 'imp'])
+room.carve(3392, 224, 928, CONCOURSE - 224)
+room.wall_behind(3392, 224, 928, CONCOURSE - 224)
+room.ledge(3600, 368, 96)
+room.ledge(3840, 336, 128)
+room.ledge(4096, 368, 96)
+room.box('street4_camera_change3', 3424, 224, 16, CONCOURSE - 224, name='street4_camera_change3')
 d21 = room.door('street4_door2_1', 3456, CONCOURSE - 48, name='street4_door2_1', open=False)
 for x in (3560, 3880, 4200):
     room.prop('pillar', x, CONCOURSE, layer='Decor')
 room.prop('poster', 3720, CONCOURSE - 60, frame=1, layer='Decor')
 room.prop('bench', 3980, CONCOURSE)
-room.place('bonus_silver_2', 3904, 288, layer='Bonuses', name='street4_silver17', spot_number=17)
+room.place('bonus_silver_2', 3904, 320, layer='Bonuses', name='street4_silver17', spot_number=17)
 room.crowd(CONCOURSE, 3480, 4300, ['cultist2', 'imp', 'rat', 'cultist1', 'imp', 'cultist2', 'rat', 'imp', 'cultist1'])
-for gx, gy in ((3620, 320), (3660, 320), (4120, 320), (4160, 320), (3870, 288), (3940, 288)):
+for gx, gy in ((3620, 352), (3660, 352), (4120, 352), (4160, 352), (3870, 320), (3940, 320)):
     room.place('bonus_score_09', gx, gy, layer='Bonuses')
 
 # ---- the pump works under the tunnel's end
@@ -155,10 +157,10 @@ room.wall_behind(4352, 352, 448, WORKS - 352)
 d12 = room.door('street4_door1_2', 4384, WORKS - 48, name='street4_door1_2')
 d22 = room.door('street4_door2_2', 4736, WORKS - 48, name='street4_door2_2', open=False)
 room.place('door_lock1', 4752, WORKS - 24, layer='Breakables', name='street4_door2_lock')
-room.ledge(4512, 480, 96)
-room.place('bonus_silver_1', 4560, 464, layer='Bonuses', name='street4_silver18', spot_number=18)
+room.ledge(4512, 512, 96)
+room.place('bonus_silver_1', 4560, 496, layer='Bonuses', name='street4_silver18', spot_number=18)
 for gx in (4524, 4596):
-    room.place('bonus_score_09', gx, 464, layer='Bonuses')
+    room.place('bonus_score_09', gx, 496, layer='Bonuses')
 for x in (4450, 4680):
     room.prop('pipes', x, 400, layer='Decor')
 room.prop('valve', 4600, 420, layer='Decor')
@@ -172,7 +174,7 @@ room.wall_behind(4816, 192, 5584 - 4816, PLATFORM - 192)
 room.carve(5280, TUNNEL, 64, 16)                              # the hole in the track bed
 room.box('street4_camera_change4', 5280, TUNNEL, 64, 32, name='street4_camera_change4')
 room.box('street4_gorgon_arena', 5248, PLATFORM - 64, 288, 64)
-room.place('gate', 5220, PLATFORM - 16, layer='Doors', name='street4_gate_gorgons')
+room.place('gate', 5220, PLATFORM - 16, layer='Doors', scale=(-1, 1), name='street4_gate_gorgons')
 for x in (5300, 5480):
     room.prop('pillar', x, PLATFORM, layer='Decor')
 room.prop('name_board', 5392, 272, layer='Decor')
@@ -195,9 +197,9 @@ room.wall_behind(4832, 416, 608, DEEP - 416)
 room.ladder(4880, PLATFORM, DEEP)
 room.box('street4_camera_change6', 4848, 464, 32, 16, name='street4_camera_change6')
 d11 = room.door('street4_door1_1', 4960, DEEP - 48, name='street4_door1_1')
-room.crowd(DEEP, 5040, 5420, ['imp', 'cultist2', 'rat', 'cultist1', 'imp', 'rat', 'cultist2', 'imp', 'cultist1'])
-room.crowd(PLATFORM, 4940, 5180, ['cultist1', 'imp', 'rat', 'cultist2', 'imp', 'rat'])
-for gx in (4960, 5140):
+room.crowd(DEEP, 5040, 5420, ['imp', 'cultist2', 'imp', 'cultist1', 'imp', 'cultist2', 'cultist2', 'imp', 'cultist1'])
+room.crowd(PLATFORM, 4900, 5040, ['cultist1', 'imp', 'imp', 'cultist2', 'imp', 'cultist2'])
+for gx in (4940, 5020):
     room.place('bonus_score_09', gx, 340, layer='Bonuses')
 for x in (5080, 5300):
     room.prop('rib', x, DEEP, layer='Decor')
@@ -209,7 +211,7 @@ room.ledge(5392, 560, 48)
 room.box('street4_camera_change8', 5440, 432, 16, MIDDLE - 432, name='street4_camera_change8')
 room.box('street4_camera_change7', 5584, 416, 16, MIDDLE - 416, name='street4_camera_change7')
 room.box('street4_camera_change9', 5600, 224, 16, MIDDLE - 224, name='street4_camera_change9')
-room.crowd(MIDDLE, 5450, 5590, ['cultist1', 'imp', 'rat', 'cultist2'])
+room.crowd(MIDDLE, 5450, 5590, ['cultist1', 'imp', 'imp', 'cultist2'])
 for gx, gy in ((5480, 500), (5520, 500), (5560, 500)):
     room.place('bonus_score_09', gx, gy, layer='Bonuses')
 
@@ -229,7 +231,7 @@ room.ledge(5744, 464, 224)                                    # row 2
 room.ledge(5728, 496, 80)                                     # row 3, either side
 room.ledge(5904, 496, 80)
 room.box('street4_great_arena', X_MID - 16, WALK - 64, 32, 64)
-room.place('gate', X_MID - 192 + 4, WALK - 16, layer='Doors', name='street4_gate_west')
+room.place('gate', X_MID - 192 + 4, WALK - 16, layer='Doors', scale=(-1, 1), name='street4_gate_west')
 room.place('gate', X_MID + 176 + 4, WALK - 16, layer='Doors', name='street4_gate_east')
 for x in (5700, 6010):
     room.prop('pillar', x, MIDDLE, layer='Decor', theme='town_subway')

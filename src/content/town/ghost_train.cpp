@@ -11,6 +11,8 @@
 #include "world/player_exit.hpp"
 #include "world/trigger_box.hpp"
 
+#include <algorithm>
+
 MK_CLASS(subway_ghost_train, rt::Instance)
 MK_CLASS(subway_summon_train_event, rt::Instance)
 
@@ -62,7 +64,7 @@ void subway_ghost_train::on_step()
 
 void subway_ghost_train::step_approach(double v)
 {
-    const int m = static_cast<int>(delay_mult);
+    const int m = std::max(1, static_cast<int>(delay_mult));
     light_x += dir() * light_move_speed * delay_mult;
     light_x = left_side ? std::min(light_x, view_w) : std::max(light_x, 0.0);
     // Three rumbles, each harder than the last, while the light creeps in.

@@ -9,7 +9,8 @@ struct street4_bat_flock : level_event {
     void on_trigger(player& hero) override;
 };
 
-/// A mine rises out of the sump below the box to the water's surface. Once street4_event3.
+/// A mine rises out of the sump below the box to the water's surface.
+/// Once street4_event3.
 struct street4_water_mine : level_event {
     void on_trigger(player& hero) override;
 };
