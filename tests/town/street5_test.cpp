@@ -172,12 +172,18 @@ TEST_F(Street5, LeverFiveAlsoFlipsTheTwoFarBackGatesAndStartsItsArenaWithTheCloc
     EXPECT_TRUE(shelf_gate->active);
     EXPECT_TRUE(cell_gate->active);
     EXPECT_TRUE(chamber_gate->active);
-    // The lever is held while the arena runs; ninety steps in the view closes on the chamber and the clock runs.
+    // The lever is held while the arena runs. The view closes on the chamber ninety steps in, but only once the
+    // hero has gone in: then its west gate shuts behind him and the clock runs again.
     steps(90);
+    EXPECT_TRUE(rt::exists<player_pause_marker>());
+    EXPECT_EQ(g::view_r, area::start.r);
+    put_hero(3820, mouth_floor);
+    until([&] { return g::view_l == street5_lever_arena::view_l_set; }, 20);
     EXPECT_FALSE(rt::exists<player_pause_marker>());
-    EXPECT_EQ(g::view_l, street5_lever_arena::view_l_set);
     EXPECT_EQ(g::view_r, street5_lever_arena::view_r_set);
     EXPECT_TRUE(lever.invul);
+    settle_gates();
+    EXPECT_FALSE(chamber_gate->active);
 }
 
 TEST_F(Street5, TheSluiceMasterOpensTheShutGatesRetiresLeverFiveAndSlidesThePlatformsAside)

@@ -23,7 +23,8 @@ Pinned by the level's logic (keep them when moving anything):
 - the tentacle cistern's box 3200-3552 over the lower floor 1872, its gates at 3184 and 3568, the tentacles'
   pool at the box's left edge: no floor in its view higher than the lower floor;
 - the drain valve by the flooded pit (1168-1328) with its water, reflection, water hazard and rescue plane, and
-  the second pool in front of door 11_2; zone 8 over the drained pit's shaft, zone 9 under it;
+  the second pool in front of door 11_2; zone 8 over the drained pit's shaft, zone 9 under it; the pit parts the
+  great hall until it is drained (then its ladders lead down one side and up the other), its lever on the east;
 - the hell area 5632-6016 x 2048-2272, its bowls at (5728, 2160), (5770, 2140), (5878, 2140), (5920, 2160),
   walled off all round, door 12_2 in a cell of its own in the same box.
 """
@@ -94,12 +95,15 @@ def rat(x, feet, kind=0, facing=-1):
 SHUT = []
 
 
-def shut(cls, x, y, **options):
-    """A closable that the room starts shut: a gate, or a back-wall gate over a door."""
+def shut(cls, x, y, name=None, **options):
+    """A closable that the room starts shut: a gate, or a back-wall gate over a door (one with a preset of its own
+    is named)."""
     SHUT.append(cls)
     kind = 'back' if cls == 'street_sewer_gate_bg' else 'gate'
-    n = sum(1 for c in SHUT if (c == 'street_sewer_gate_bg') == (kind == 'back'))
-    room.place(cls, x, y, layer='Doors', name=f'street5_shut_{kind}{n}', **options)
+    n = sum(1 for c in SHUT if (c == 'street_sewer_gate_bg') == (kind == 'back') and c != 'named')
+    if name:
+        SHUT[-1] = 'named'
+    room.place(cls, x, y, layer='Doors', name=name or f'street5_shut_{kind}{n}', **options)
 
 
 def lamp(x, ceiling):
@@ -148,9 +152,10 @@ vent(3250, MOUTH)
 # The chamber east of the mouth, behind its narrow gate: the lever arena.
 room.carve(3712, 720, 352, MOUTH - 720)
 # A sluice gate that sinks into the floor: its block is the tunnel's height, and no wider than itself.
-shut('street_sewer_gate2', 3712, MOUTH - 80, scale=(1, -1), wall_y_shift=0, wall_x_scale=1, wall_y_scale=5)
+shut('street_sewer_gate2', 3712, MOUTH - 80, name='street5_chamber_gate', scale=(1, -1))
 room.place('street5_lever5', 3680, 944, layer='Breakables', name='street5_lever5')
 room.box('street5_lever_arena', 3664, 912, 48, 64, name='street5_lever_arena')
+room.ledge(3792, 928, 64)                                    # a step under its hive, for those who strike close
 for x in (3920, 3984):
     room.prop('outflow', x, MOUTH - 8, layer='Decor')             # the rat holes
 room.prop('rib', 3760, MOUTH, layer='Decor')
@@ -169,10 +174,11 @@ room.box('street5_camera_upper_east', 4240, 736, 16, 192, name='street5_camera_u
 UPPER = 832
 room.carve(4320, 560, 2080, UPPER - 560)
 room.carve(4320, 320, 480, 240)
-room.ledge(4432, 672, 96)
-room.ledge(4560, 528, 96)
-room.place('street5_lever2', 4480, 656, layer='Breakables', name='street5_lever2')
-room.place('platform_moving', 4352, 752, layer='Walls', scale=(3, 1))
+room.ledge(4464, 736, 64)
+room.ledge(4560, 640, 96)
+room.ledge(4624, 544, 80)
+room.place('street5_lever2', 4400, 808, layer='Breakables', name='street5_lever2')
+room.place('platform_moving', 4368, 784, layer='Walls', scale=(3, 1))   # a catwalk step the sluice master slides aside
 shut('street_sewer_gate1', 4624, UPPER - 16)
 room.carve(5200, UPPER, 160, 48)                             # a sump across the tunnel
 room.place('water2', 5200, UPPER + 8, layer='Aftereffects', scale=(10, 1))
@@ -189,7 +195,7 @@ room.prop('slime', 5560, 560)
 room.prop('sludge', 4900, UPPER)
 room.prop('sludge', 6000, UPPER)
 room.place('bonus_chest_item_closed', 6160, UPPER - 16, layer='Bonuses', name='street5_chest7', spot_number=7)
-silver(20, 4600, 512)
+silver(20, 4648, 528)
 gold(5240, 784)
 room.door('street5_door6_2', 6336, UPPER - 48, name='street5_door6_2')
 for x in (4400, 4900, 5500, 5800, 5980, 6280):
@@ -199,7 +205,7 @@ rat(5700, UPPER, 2)
 rat(6050, UPPER, 0)
 room.crowd(UPPER, 4800, 5180, ['cultist1', 'imp', 'cultist2', 'rat'])
 room.crowd(UPPER, 5380, 6300, ['cultist2', 'imp', 'viper', 'cultist1', 'rat', 'imp', 'cultist1'], clear_of=(6344,))
-room.crowd(560, 4600, 4780, ['imp'])
+room.crowd(640, 4570, 4650, ['imp'])
 
 # ---- the west sewer --------------------------------------------------------------------------------------------
 HALL = 1280          # the great hall's floor, west of its raised east half
@@ -230,7 +236,7 @@ room.door('street5_door5_1', 1904, RAISED - 48, name='street5_door5_1')
 # The flooded pit and its drain valve, and the pool in front of door 11_2.
 room.carve(1168, HALL, 160, 176)
 room.place('street5_event_water', 1136, 1262, layer='Breakables', name='street5_valve')
-room.place('street5_lever4', 1088, 1224, layer='Breakables', name='street5_lever4')
+room.place('street5_lever4', 1424, 1224, layer='Breakables', name='street5_lever4')
 room.place('water2', 1168, 1288, layer='Aftereffects', scale=(10, 1), name='street5_flood')
 room.place('water_reflection_dark', 1168, 1288, layer='Reflection', scale=(10, 2), name='street5_flood_glass')
 room.box('water_hazard', 1168, 1304, 160, 32, name='street5_flood_hazard')
@@ -275,6 +281,8 @@ room.crowd(384, 1280, 1392, ['cultist2'])
 room.carve(80, 960, 624, HALL - 960)
 room.ledge(288, 1248, 96)
 room.ledge(544, 1248, 96)
+for x in (384, 496):                                         # steps under the middle hives
+    room.ledge(x, 1232, 48)
 room.door('street5_door3_2', 400, HALL - 48, name='street5_door3_2')
 room.place('street_sewer_gate_bg', 416, HALL, layer='Doors', name='street5_arena_back_gate')
 room.box('street5_hole_arena', 432, 1216, 32, 64, name='street5_hole_arena')
@@ -310,6 +318,7 @@ room.stand('cultist1', 300, 832, facing=-1)
 CULVERT = 1744
 room.carve(640, 1456, 1120, CULVERT - 1456)
 room.ladder(1312, HALL, CULVERT)
+room.ladder(1168, HALL, CULVERT)                             # and up again on the hall's far side
 room.box('street5_camera_change8', 1168, 1360, 144, 16, name='street5_camera_change8')
 room.box('street5_camera_change9', 1168, 1424, 144, 16, name='street5_camera_change9')
 # The sump under the east end: zone 2 shows its floor to a hero down in it.
@@ -482,7 +491,7 @@ for x in (3560, 4060):
 room.box('street5_tentacle_arena', 3200, 1808, 352, 64, name='street5_tentacle_arena')
 shut('street_sewer_gate1', 3200, LOWER_D - 16, scale=(-1, 1))
 room.place('street_sewer_gate1', 3568, LOWER_D - 16, layer='Doors', name='street5_cistern_gate_east')
-room.carve(3200, LOWER_D, 64, 64)
+room.carve(3200, LOWER_D, 64, 32)                          # the tentacles' pool, shallow enough to climb out of
 room.place('water2', 3200, LOWER_D + 4, layer='Aftereffects', scale=(4, 1))
 room.place('water_reflection_dark', 3200, LOWER_D + 4, layer='Reflection', scale=(4, 2))
 room.prop('sluice_arch', 3232, LOWER_D, layer='Decor', theme='town_waterway')
@@ -570,7 +579,7 @@ walkers(512, 2912, 3008, 1, shift=3)
 walkers(592, 3104, 3216, 1, shift=5)
 walkers(UPPER, 4800, 5180, 6, shift=1)
 walkers(UPPER, 5380, 6260, 14, clear_of=(6344,), shift=4)
-walkers(528, 4560, 4656, 1, shift=2)
+walkers(544, 4630, 4700, 1, shift=2)
 walkers(HALL, 1040, 1160, 2, shift=4)
 walkers(RAISED, 1480, 2160, 10, clear_of=(1528, 1912), shift=2)
 walkers(RAISED, 2400, 2450, 1, shift=6)
@@ -599,10 +608,17 @@ for x, feet in ((3200, MOUTH), (3460, MOUTH), (4900, UPPER), (5500, UPPER), (590
                 (4700, PIT), (5000, PIT)):
     gold(x, feet, 2)
 
+# The side ways pay for the going: gold along the street, the cistern, the sluices, the outfall, the loft, the
+# culvert and the hell pocket.
+for x, feet, n in ((5700, PAVE, 3), (6300, PAVE, 3), (6200, CIST, 3), (6620, 1472, 2), (4880, SLUICE, 3),
+                   (5100, 1200, 2), (5600, SLUICE, 3), (5960, OUT, 3), (6200, 1152, 3), (6600, OUT, 2),
+                   (140, 832, 3), (170, 720, 2), (700, CULVERT, 2), (1600, CULVERT, 3), (5700, HELL, 2)):
+    gold(x, feet, n)
+
 room.pair_doors()
 
 # What the room's presets and checks count on.
 assert len(VENTS) == 32, len(VENTS)
-assert len(SHUT) == 11 and SHUT.count('street_sewer_gate_bg') == 4, SHUT
+assert len(SHUT) == 11 and SHUT.count('street_sewer_gate_bg') == 4 and SHUT.count('named') == 1, SHUT
 assert RATS == TOUGH, RATS
 assert sorted(SILVER) == list(range(19, 27)), SILVER

@@ -304,7 +304,16 @@ const rt::Preset<hell_portal_lever, &light_bowl<1>> hell_lever2{"street5_hell_le
 const rt::Preset<hell_portal_lever, &light_bowl<2>> hell_lever3{"street5_hell_lever3"};
 const rt::Preset<hell_portal_lever, &light_bowl<3>> hell_lever4{"street5_hell_lever4"};
 
-// The eleven closables the sewers start shut: seven gates and four back-wall gates.
+// The eleven closables the sewers start shut: seven gates and four back-wall gates. The lever chamber's sinks
+// into the floor: its block stands at its own height, as high as the tunnel and no wider than the gate.
+MK_PRESET(street_sewer_gate2, street5_chamber_gate)
+{
+    self.wall_y_shift = 0;
+    self.wall_x_scale = 1;
+    self.wall_y_scale = 5;
+    self.start_closed();
+}
+
 void shut_gate(gate& g) { g.start_closed(); }
 void shut_back_gate(street_sewer_gate_bg& g) { g.start_closed(); }
 #define STREET5_SHUT(n) const rt::Preset<gate, &shut_gate> shut##n{"street5_shut_gate" #n};
@@ -315,7 +324,6 @@ STREET5_SHUT(3)
 STREET5_SHUT(4)
 STREET5_SHUT(5)
 STREET5_SHUT(6)
-STREET5_SHUT(7)
 STREET5_SHUT_BACK(1)
 STREET5_SHUT_BACK(2)
 STREET5_SHUT_BACK(3)

@@ -48,7 +48,12 @@ void street5_lever_arena::on_wave(int n)
     const int side = h && h->x < mid ? -1 : 1;
     switch (Wave(n)) {
     case lock:
+        // The view closes on the chamber only with the hero in it, and its west gate shuts behind him: a view
+        // locked while he still stood in the mouth would leave him off the screen, and he could walk out of it.
+        if (!wait_until(h && h->x > view_l_set + west_gate_clear)) return;
         lock_view({.l = view_l_set, .r = view_r_set}, Glide::full);
+        west_gate = rt::nearest<street_sewer_gate2>(view_l_set, floor());
+        if (auto* g = west_gate.get()) g->close();
         hold.end();
         then(rats, 90);
         then(gorgons, 30);
@@ -96,6 +101,7 @@ void street5_lever_arena::on_wave(int n)
         gate2 = found<street_sewer_gate1>(gates_x - x, -144);
         for (auto* g : {gate1.get(), gate2.get()})
             if (g) g->open();
+        if (auto* g = west_gate.get()) g->open();
         restore_view();
         glide_full();
         then(gates_gone, 120);

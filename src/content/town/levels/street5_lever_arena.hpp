@@ -5,6 +5,7 @@
 #include "world/arena.hpp"
 
 struct street_sewer_gate1;
+struct street_sewer_gate2;
 
 /// Lies over lever 5; the lever's first pull starts it.
 struct street5_lever_arena : level_event {
@@ -23,6 +24,8 @@ struct street5_lever_arena : level_event {
     static constexpr double view_l_set = 3696, view_r_set = 4080;
     static constexpr double mid = view_l_set + 192;
     static constexpr double gates_x = 4064;
+    /// How far into the chamber the hero must be for its west gate to shut clear of him.
+    static constexpr double west_gate_clear = 40;
 
     bool started = false;
     double hole_x[2] = {0, 0};
@@ -30,6 +33,7 @@ struct street5_lever_arena : level_event {
     int rats_left = 5;
     int hives = 1;
     rt::Ref<street_sewer_gate1> gate1, gate2;
+    rt::Ref<street_sewer_gate2> west_gate; // the chamber's own, shut behind the hero while it is fought
 
     void on_create() override;
     void on_step() override;
