@@ -26,6 +26,7 @@
 #include "runtime/world.hpp"
 #include "world/exit_door.hpp"
 #include "world/holy_pickups.hpp"
+#include "world/pit_plane.hpp"
 
 #include <cmath>
 #include <map>
@@ -235,7 +236,7 @@ TEST_F(Street6, ThePuzzleGuardsComeAndTheLeverWaitsForEveryOneOfTheirKindInTheRo
     EXPECT_FALSE(p.active) << "not past the start line yet";
     put_hero(p.x_spawn + 8, p.floor());
     steps(8);
-    EXPECT_EQ(g::view_top, 48);
+    EXPECT_EQ(g::view_top, area::street_fight.top);
     EXPECT_EQ(rt::count<tentacle>(), 2);
     EXPECT_EQ(rt::count<cacodemon_appear0>(), 1);
     EXPECT_EQ(rt::count<gorgon_appear0>(), 2);
@@ -356,6 +357,24 @@ TEST_F(Street6, TheStreetPuzzlesTentaclesRiseUnderTheHeroWhereverHeStandsInTheFi
     }
 }
 
+TEST_F(Street6, AHeroWhoFallsIntoAPitIsSetBackOnTheStreet)
+{
+    for (street6_grate_puzzle* p : all<street6_grate_puzzle>()) {
+        if (p->is<street6_serpent_bridge>()) continue;
+        SCOPED_TRACE(p->cls().name());
+        g::view_r = area::street_all.r;
+        p->active = true; // no guards
+        const double edge = p->platform_start_x - 16;
+        put_hero(edge - 40, street);
+        steps(30);
+        // Off a grate high over the acid: he is lifted back before he can stand on the pit's floor.
+        put_hero(edge + 120, street - 72);
+        until([&] { return hero()->y + 16 <= street && hero()->x < edge; }, 400);
+        EXPECT_LE(hero()->y + 16, street);
+        EXPECT_LT(hero()->x, edge);
+    }
+}
+
 TEST_F(Street6, TheSerpentIsUpBeforeTheBridgeCountsItsGuardsAndTheViewComesBackAfter)
 {
     auto& p = only<street6_serpent_bridge>();
@@ -419,8 +438,8 @@ TEST_F(Street6Arena, ThePanCreepsEastFasterAndFasterUntilTheCameraReachesTheEnd)
     steps(2);
     ASSERT_TRUE(rt::exists<street6_arena_pan>());
     EXPECT_FALSE(only<monster_activator>().follow);
-    EXPECT_EQ(g::view_top, 416);
-    EXPECT_EQ(g::view_bot, 640);
+    EXPECT_EQ(g::view_top, area::arena_pan.top);
+    EXPECT_EQ(g::view_bot, area::arena_pan.bot);
     EXPECT_EQ(g::view_r - g::view_l, 384);
     put_hero(arena->x - 200, arena->floor());
     steps(30);

@@ -40,6 +40,9 @@ works2 = room.area('works2', 32, 336, 784, 624)
 works3 = room.area('works3', 32, 336, 1440, 624)
 works4 = room.area('works4', 32, 336, 1840, 624)
 arena = room.area('arena', 2032, 320, 2640, 704)
+# Not a door's view: the street's height while a grate puzzle's guards are fought, and the arena's while it pans.
+street_fight = room.area('street_fight', 0, 48, 4496, 272)
+arena_pan = room.area('arena_pan', 2032, 416, 2640, 640)
 room.bounds(start)
 
 room.fill(0, 0, W, H)
@@ -99,12 +102,13 @@ def grates(x0, y0, table, coins=()):
 
 
 def toxic_pit(left, right, name):
-    """A pit in the street down to the works' roof, toxic at its foot; a hero who falls in is set back."""
-    room.carve(left, S, right - left, 48)
+    """A pit in the street down to the works' roof, toxic at its foot: a hero who falls in is hurt and set back on
+    the floor he last stood on, before he can reach the pit's own floor, deep under the acid."""
+    room.carve(left, S, right - left, 80)
     room.place('toxic_acid', left, S + 32, layer='Aftereffects', scale=((right - left) // 16, 1), name=name)
     # The screening hall over it: a roofless brick shed, its machinery on the back wall, chains from its beams.
-    room.region(left, 48, right - left, S + 48 - 48, 'town_sewer')
-    room.wall_behind(left, 64, right - left, S + 48 - 64)
+    room.region(left, 48, right - left, S + 80 - 48, 'town_sewer')
+    room.wall_behind(left, 64, right - left, S + 80 - 64)
     for k, x in enumerate(range(left + 48, right - 48, 96)):
         kind = ('pipes', 'cage_lamp', 'valve', 'grate', 'pipes', 'light_shaft', 'outflow')[k % 7]
         room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 64, 'valve': 150, 'grate': S,
@@ -148,7 +152,8 @@ for x, y in ((3860, 24), (4120, 40)):
 room.crowd(S, 3120, 3220, ['imp', 'cultist1'])
 # the gantry back over the pit from the far bank, up its ladder
 room.ladder(4304, 48, S)
-room.ledge(PIT2_L, 48, 4304 - PIT2_L)
+room.ledge(PIT2_L, 48, 4080 - PIT2_L)                   # broken over the highest grate, which needs the headroom
+room.ledge(4144, 48, 4304 - 4144)
 # the far bank: the door down to the bridge and the door down into the arena
 room.door('street6_door4_1', 4320, S - 48, name='street6_door4_1')
 room.door('street6_door5_1', 4432, S - 48, name='street6_door5_1')

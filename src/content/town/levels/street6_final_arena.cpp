@@ -39,7 +39,6 @@ const rt::Music msc_action_general3{"msc_action_general3"};
 const rt::Music msc_transition_open4{"msc_transition_open4"};
 constexpr double view_w = 384;
 constexpr double activator_height = 64; // over the arena's floor, where the activator is pinned
-constexpr double pan_top = 416, pan_bot = 640;
 
 int jitter(int n) { return rt::irandom_range(-n, n); }
 int either_side() { return rt::irandom(1) == 0 ? -1 : 1; }
@@ -58,8 +57,8 @@ void street6_arena_pan::on_create()
     view_r_end = g::view_r;
     g::view_r = view_l + view_w;
     if (level_camera* cam = rt::first<level_camera>()) cam->instant_camera = true;
-    g::view_top = pan_top;
-    g::view_bot = pan_bot;
+    g::view_top = area::arena_pan.top;
+    g::view_bot = area::arena_pan.bot;
 }
 
 void street6_arena_pan::on_step()

@@ -11,6 +11,7 @@
 #include "monsters/ghost/eyemouth.hpp"
 #include "monsters/ghost/ghost.hpp"
 #include "monsters/undead/gorgon.hpp"
+#include "rooms/room_street6.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/random.hpp"
 #include "world/level_camera.hpp"
@@ -75,6 +76,7 @@ constexpr std::array east{
 constexpr std::array bridge{row(0, 0), row(80, 0), row(160, 0), row(240, 0), row(320, 0)};
 
 int jitter(int n) { return rt::irandom_range(-n, n); }
+namespace area = rooms::room_street6;
 } // namespace
 
 const std::span<const GrateRow> street6_grate_puzzle::west_grates{west};
@@ -106,7 +108,7 @@ void street6_grate_puzzle::send_guards()
 {
     const player* h = the_hero();
     const double hx = h ? h->x : x_mid, bottom = floor();
-    g::view_top = 48;
+    g::view_top = area::street_fight.top;
     for (int i = 0; i < 2; ++i) rt::create<tentacle>(x, bottom + tentacle_depth, monster_layer);
     summon(rt::Class::of<cacodemon_appear0>(), hx + 160 + jitter(12), bottom - 80, 120, left);
     summon(rt::Class::of<gorgon_appear0>(), hx - 50 + jitter(8), bottom - 48, 60, right);
@@ -119,7 +121,7 @@ bool street6_grate_puzzle::guards_dead() const
     return !rt::exists<gorgon>() && !rt::exists<cacodemon>() && !rt::exists<tentacle>();
 }
 
-void street6_grate_puzzle::after_guards() { g::view_top = 0; }
+void street6_grate_puzzle::after_guards() { g::view_top = area::street_all.top; }
 
 void street6_grate_puzzle::on_wave(int n)
 {
@@ -235,7 +237,7 @@ void street6_grate_puzzle_east::send_guards()
 {
     const rt::Box b = box();
     const double bottom = b.bottom;
-    g::view_top = 48;
+    g::view_top = area::street_fight.top;
     for (int i = 0; i < 4; ++i) rt::create<tentacle>(x, bottom + tentacle_depth, monster_layer);
     const rt::Class gorgons = rt::Class::of<gorgon_appear0>();
     summon(gorgons, b.left + 112 + jitter(8), bottom - 64, 240);

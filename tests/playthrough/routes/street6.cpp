@@ -1,0 +1,132 @@
+// The way through the Screening Chamber as far as its final arena: down into the works, lever 1 struck to open
+// the duct, up past the west gate; the first grate puzzle's guards fought, its lever struck and the grates
+// crossed as they open; past the east gate, the second puzzle and its crossing; down into the final arena, whose
+// pan is watched to its end. The arena's fight, the serpent's bridge and the levers 3 are not on it yet.
+#include "playthrough/mission.hpp"
+
+#include "combat/player.hpp"
+#include "content/town/levels/street6.hpp"
+#include "content/town/levels/street6_final_arena.hpp"
+#include "content/town/levels/street6_grate_puzzle.hpp"
+#include "content/town/sewer_gates.hpp"
+#include "content/town/street_pieces.hpp"
+#include "runtime/world.hpp"
+
+#include <cmath>
+#include <span>
+
+namespace mission::routes {
+
+using namespace route;
+
+namespace {
+
+template <class Puzzle> Puzzle* puzzle()
+{
+    Puzzle* found = nullptr;
+    rt::each<Puzzle>([&](Puzzle& p) {
+        if (p.cls() == rt::Class::of<Puzzle>()) found = &p;
+    });
+    return found;
+}
+
+/// Where he stands on a grate.
+rt::Box above(const rt::Instance& g)
+{
+    const rt::Box b = g.box();
+    return {b.left, b.top - 30, b.right, b.top};
+}
+
+/// Over the grates as they open, in their order: on to the latest open one he has a way to, until he is near
+/// enough `bank` to make for it.
+template <class Puzzle> Goal crossing(const std::string& name, rt::Box bank)
+{
+    return {name, [name, bank](pilot::Pilot& p) {
+                Puzzle* puzzle_here = puzzle<Puzzle>();
+                if (!puzzle_here) return false;
+                for (int i = 0; i < 600 && p.hero(); ++i) {
+                    // The pit's acid only sets him back: he makes for the bank from the grates near it.
+                    const player* h = p.hero();
+                    if (h->x > bank.left - 120 && h->y < bank.top - 24 && p.cost_to(bank, false) >= 0)
+                        return p.stand(name + ": the far bank", bank);
+                    const std::span<const GrateRow> rows = puzzle_here->platform;
+                    street_temp_platform2* next = nullptr;
+                    for (std::size_t k = rows.size(); k-- > 0 && !next;) {
+                        street_temp_platform2* g = street6_grate_puzzle::grate_under(*puzzle_here, rows[k]);
+                        if (!g || !g->my_platform || g->blinks > 0) continue;
+                        const rt::Box on = above(*g);
+                        const rt::Box hb = h->box();
+                        const bool under_him =
+                            hb.right > on.left && hb.left < on.right && std::abs(double(hb.bottom) - on.bottom) < 3;
+                        if (under_him) break; // he stands on the latest he can reach: he waits for the next
+                        if (p.cost_to(on, false) >= 0) next = g;
+                    }
+                    if (next) {
+                        p.stand(name, above(*next));
+                        continue;
+                    }
+                    p.step(5);
+                }
+                p.note_failure(name + ": no way over the grates");
+                return false;
+            }};
+}
+
+/// The puzzle's own lever, struck once it can be: another puzzle's may stand again behind him.
+template <class Puzzle> Goal lever_of(const std::string& name)
+{
+    return {name, [name](pilot::Pilot& p) {
+                Puzzle* puzzle_here = puzzle<Puzzle>();
+                street6_lever2* lever = puzzle_here ? puzzle_here->lever.get() : nullptr;
+                if (!lever) return false;
+                const rt::Ref<street6_lever2> ref(lever);
+                return p.strike(name, *lever, [ref] { return !ref.get(); });
+            }};
+}
+
+/// The sewer gate nearest `x` stands open.
+bool gate_open_at(double x)
+{
+    bool open = false;
+    rt::each<street_sewer_gate1>([&](street_sewer_gate1& g) {
+        if (std::abs(g.x - x) < 32) open = g.active;
+    });
+    return open;
+}
+
+template <class Puzzle> Goal guards(const std::string& name, rt::Box arena)
+{
+    return fight_through(
+        name,
+        [] {
+            Puzzle* p = puzzle<Puzzle>();
+            return p && p->lever && !p->lever->invul;
+        },
+        arena, 12000, whole_room);
+}
+} // namespace
+
+Route street6_to_arena()
+{
+    Route r;
+    r.push_back(door("street6_door1_1"));
+    r.push_back(strike("street6_lever1"));
+    r.push_back(door("street6_door2_2"));
+    r.push_back(stand("in the west puzzle", {2000, 194, 2060, 224}));
+    r.push_back(guards<street6_grate_puzzle>("the west puzzle's guards", {1700, 0, 2180, 272}));
+    r.push_back(lever_of<street6_grate_puzzle>("the west puzzle's lever"));
+    r.push_back(crossing<street6_grate_puzzle>("the west crossing", {2980, 194, 3004, 224}));
+    r.push_back(until(
+        "the east gate open", [] { return gate_open_at(3024); }, 300));
+    r.push_back(stand("in the east puzzle", {3390, 194, 3440, 224}));
+    r.push_back(guards<street6_grate_puzzle_east>("the east puzzle's guards", {3100, 0, 3540, 272}));
+    r.push_back(lever_of<street6_grate_puzzle_east>("the east puzzle's lever"));
+    r.push_back(crossing<street6_grate_puzzle_east>("the east crossing", {4336, 194, 4420, 224}));
+    r.push_back(door("street6_door5_1"));
+    r.push_back(trigger("street6_final_arena"));
+    r.push_back(until(
+        "the arena shown", [] { return !rt::exists<street6_arena_pan>(); }, 3000));
+    return r;
+}
+
+} // namespace mission::routes
