@@ -18,6 +18,11 @@ using namespace route;
 Route street3(bool everything)
 {
     Route r;
+    // The town's rats run under a gunner's line of fire: he walks up to them for a low swing.
+    r.push_back({"the rats under his shot", [](pilot::Pilot& p) {
+                     p.options().close_in_low = true;
+                     return true;
+                 }});
     r.push_back(stand("down the stairwell", {2470, 514, 2600, 544}));
     if (everything) {
         r.push_back(strike("street3_lever1"));
@@ -40,13 +45,16 @@ Route street3(bool everything)
     r.push_back(fight_through(
         "the concourse's west end", [west_end] { return none_standing(west_end); }, west_end, 6000));
     r.push_back(stand("before the concourse's gate", {2760, 1026, 2860, 1056}));
-    r.push_back(until(
-        "the concourse's gate open",
-        [] {
-            const auto* g = rt::first<gate_nomonster>();
-            return g && g->active;
-        },
-        600));
+    // He waits there, the gate in view, for its next look behind it.
+    r.push_back({"the concourse's gate open", [](pilot::Pilot& p) {
+                     p.let_go();
+                     for (int i = 0; i < 600; ++i) {
+                         const auto* g = rt::first<gate_nomonster>();
+                         if (g && g->active) return true;
+                         p.step();
+                     }
+                     return false;
+                 }});
     r.push_back(stand("up on the mezzanine", {3360, 818, 3460, 848}));
     if (everything) {
         r.push_back(door("street3_door11_1"));
