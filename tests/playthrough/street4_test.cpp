@@ -1,6 +1,7 @@
 // The Subway Tunnel as the pilot plays it from its start, by the keys: with the hunter, a beast and a mage, each
 // hiding from the ghost train in the refuges all along the tunnel and dropping onto the gorgon platform, whose
-// fight starts; the beast first dies under the train and takes the pause menu's restart.
+// fight starts; the beast first dies under the train and takes the pause menu's restart. The beast and the mage
+// also go on through both arenas to the way on.
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
@@ -54,5 +55,22 @@ TEST_P(Street4Run, HidesFromTheGhostTrainAllAlongTheTunnel)
 INSTANTIATE_TEST_SUITE_P(Heroes, Street4Run,
                          ::testing::Values(Crossing{hub::hunter, false}, Crossing{hub::werewolf, false, true},
                                            Crossing{hub::sorceress, false}));
+
+} // namespace
+
+namespace {
+
+/// The whole way: the tunnel, the gorgon platform, the deep halls and the great hall, to the line beyond.
+class Street4Way : public journey::Journey, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Street4Way, RunsTheSubwayTunnelToTheWayOn)
+{
+    ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_street4", -1, 4));
+    ASSERT_TRUE(route::play(*p, mission::routes::street4(false))) << p->failure();
+    p->shot("street4_way_on");
+    RecordProperty("steps", p->steps_taken());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, Street4Way, ::testing::Values(hub::werewolf, hub::sorceress));
 
 } // namespace

@@ -175,6 +175,9 @@ room.carve(5280, TUNNEL, 64, 16)                              # the hole in the 
 room.box('street4_camera_change4', 5280, TUNNEL, 64, 32, name='street4_camera_change4')
 room.box('street4_gorgon_arena', 5248, PLATFORM - 64, 288, 64)
 room.place('gate', 5220, PLATFORM - 16, layer='Doors', scale=(-1, 1), name='street4_gate_gorgons')
+# The old platform's luggage racks, up by the wall where the hives dig in: the hero stands on them to reach each.
+for lx, ly in ((5248, 368), (5504, 368), (5312, 336), (5440, 336)):
+    room.ledge(lx, ly, 48)
 for x in (5300, 5480):
     room.prop('pillar', x, PLATFORM, layer='Decor')
 room.prop('name_board', 5392, 272, layer='Decor')
@@ -230,6 +233,8 @@ room.ledge(5936, 432, 48)
 room.ledge(5744, 464, 224)                                    # row 2
 room.ledge(5728, 496, 80)                                     # row 3, either side
 room.ledge(5904, 496, 80)
+room.ledge(5744, 368, 48)                                     # shelves up by the hives
+room.ledge(5952, 368, 32)
 room.box('street4_great_arena', X_MID - 16, WALK - 64, 32, 64)
 room.place('gate', X_MID - 192 + 4, WALK - 16, layer='Doors', scale=(-1, 1), name='street4_gate_west')
 room.place('gate', X_MID + 176 + 4, WALK - 16, layer='Doors', name='street4_gate_east')
