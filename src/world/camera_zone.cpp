@@ -69,10 +69,10 @@ ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& w
     return t;
 }
 
-ZoneToken dormant(ZoneToken zone)
+ZoneToken dormant(ZoneToken t)
 {
-    const_cast<ZoneRow&>(*zone.row).dormant = true;
-    return zone;
+    const_cast<ZoneRow&>(*t.row).dormant = true;
+    return t;
 }
 
 } // namespace world
@@ -89,12 +89,12 @@ void camera_change::on_create()
 {
     view_l = g::view_l, view_r = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
     row = world::zone_row(cls());
-    awake = !row || !row->dormant;
+    active = !row || !row->dormant;
 }
 
 void camera_change::touch_hero(player& hero)
 {
-    if (!row || !awake) return; // a zone of no table writes nothing, a dormant one nothing yet
+    if (!row || !active) return; // a zone of no table writes nothing, a dormant one nothing yet
     if (row->deferred > 0) {
         write(row->wide);
         timers[narrow] = row->deferred;
@@ -107,7 +107,7 @@ void camera_change::touch_hero(player& hero)
 void camera_change::on_timer(int n)
 {
     player* hero = the_hero();
-    if (n != narrow || !row || !awake || !hero) return;
+    if (n != narrow || !row || !active || !hero) return;
     if (row->exit_check)
         write_side(row->exit.test, row->exit.when, row->exit.otherwise, row->exit.glide_kind, *hero);
     else

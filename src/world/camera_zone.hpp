@@ -10,8 +10,8 @@
 // A zone edge may be moved by a few pixels, and two tests may both have to hold (or either). A test may also ask
 // whether a piece of the room is gone (`gone("street1_gate_ice")`) or always hold. The hero's feet may stand in for
 // his origin (`hero_bottom > zone_y + 8`), and a zone may hold on the side it faces (`ahead_of_zone`), so that a
-// mirrored copy acts for the other side. A dormant zone does nothing until the room wakes it
-// (an arena won opens a way back). A deferred zone writes wide
+// mirrored copy acts for the other side. A dormant zone does nothing until something of
+// the level sets its `active` (an arena won opens a way back). A deferred zone writes wide
 // bounds while touched and narrows them by the hero's side a step or two after; a zone with an exit check writes
 // by its test while touched and, a step or two after the hero has left it, by a second test of where he went.
 #pragma once
@@ -103,7 +103,7 @@ struct ZoneRow {
     int deferred = 0; // steps after the last contact at which they narrow
     ZoneExit exit{};
     bool exit_check = false; // `exit` is made after the hero leaves
-    bool dormant = false;    // the zone writes nothing until something of the room wakes it
+    bool dormant = false;    // it acts only once something sets the zone's `active`
 };
 
 const ZoneRow* zone_row(rt::Class c);
@@ -122,9 +122,8 @@ ZoneToken deferred_zone(const char* name, const ZoneBounds& wide, int steps, Zon
 /// A zone that writes by `test` while touched and by `exit` once the hero has left it.
 ZoneToken exit_checked_zone(const char* name, ZoneTest test, const ZoneBounds& when, const ZoneBounds& otherwise,
                             Glide g, const ZoneExit& exit);
-/// The same zone, asleep until the room wakes it (`camera_change::wake`): a way that opens later, a drained
-/// passage under it.
-ZoneToken dormant(ZoneToken zone);
+/// The same zone, asleep until something of the level sets its `active`.
+ZoneToken dormant(ZoneToken t);
 
 } // namespace world
 
@@ -133,7 +132,7 @@ struct camera_change : rt::Instance {
     enum Timers { narrow = 0 };
     double view_l = 0, view_r = 0, view_top = 0, view_bot = 0; // bounds kept for others to change
     const world::ZoneRow* row = nullptr;                       // what its table says; none writes nothing
-    bool awake = true;                                         // a dormant row's zone: false until woken
+    bool active = true;                                        // false for a dormant zone until it is woken
 
     camera_change();
     static void setup(rt::ClassSetup& c);
@@ -141,8 +140,6 @@ struct camera_change : rt::Instance {
     void on_timer(int n) override;
     void on_draw() override {}
     void touch_hero(player& hero);
-    /// From now on the zone writes its bounds.
-    void wake() { awake = true; }
 
 private:
     void write_side(const world::ZoneRow& row, const player& hero);

@@ -8,8 +8,6 @@
 #include "core/globals.hpp"
 #include "hub/hub_stats.hpp"
 
-#include <cstdio>
-
 #include <algorithm>
 
 namespace {
@@ -42,7 +40,8 @@ TEST_P(Street5Run, CrossesTheSewers)
     ASSERT_TRUE(route::play(*p, way)) << p->failure();
     p->shot("street5_way_on");
     RecordProperty("steps", p->steps_taken());
-    std::printf("MEASURE score %g kills %g\n", g::current_score, g::current_kills);
+    RecordProperty("score", static_cast<int>(g::current_score));
+    RecordProperty("kills", static_cast<int>(g::current_kills));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Street5Run,

@@ -118,7 +118,7 @@ TEST_F(Street3, ThePitsWayBackSleepsUntilThePitIsWonThenDecidesBySideTwoStepsAft
     put_hero(b.left + 8, b.bottom);
     steps(10);
     EXPECT_EQ(g::view_top, area::lower_concourse.top) << "asleep, it writes nothing";
-    way_back.wake();
+    way_back.active = true;
     steps(1);
     EXPECT_EQ(g::view_top, 1248);
     EXPECT_EQ(g::view_r, area::viper_pit.r);
@@ -203,7 +203,7 @@ TEST_F(Street3, ThePitStartsOnlyFromBelowAndItsGatesOpenOnceBothWavesAreBeaten)
     for (street3_subway_gate* gate : all<street3_subway_gate>()) EXPECT_TRUE(gate->active);
     EXPECT_EQ(g::view_r, 3792);
     EXPECT_EQ(zone(10).view_r, 3792);
-    EXPECT_TRUE(zone(11).awake);
+    EXPECT_TRUE(zone(11).active);
 }
 
 TEST_F(Street3, ThePlatformDoorOpensOnly120StepsAfterThePlatformIsClear)

@@ -221,7 +221,7 @@ TEST_F(Street5, LeverFourDrainsThePitToTheViewsFloorThenOpensDoorElevenTwoAndWak
         if (z.cls().name() == std::string("street5_camera_change8")) zone8 = &z;
     });
     ASSERT_NE(zone8, nullptr);
-    EXPECT_FALSE(zone8->awake);
+    EXPECT_FALSE(zone8->active);
     lever.destroy();
     EXPECT_TRUE(rt::exists<player_pause_marker>());
     // Half a second later the valve turns and the flood's hazard goes; then the water sinks, a pixel every third step.
@@ -238,7 +238,7 @@ TEST_F(Street5, LeverFourDrainsThePitToTheViewsFloorThenOpensDoorElevenTwoAndWak
     EXPECT_TRUE(door("street5_door11_2").active);
     EXPECT_FALSE(door("street5_door11_2").animating());
     EXPECT_FALSE(door_pool);
-    EXPECT_TRUE(zone8->awake);
+    EXPECT_TRUE(zone8->active);
     steps(6);
     EXPECT_FALSE(rt::exists<player_pause_marker>());
 }

@@ -20,8 +20,8 @@ Pinned by the level's logic (keep them when moving anything):
   (the middle ones 32 px up), the back-wall gate over door 3_2 32 px left of it, its gate at 704;
 - the candle niche's box over the deep hall's upper floor 1472, its five red candles and its dormant chest (item
   chest 6) in it, the sump under it (y_min 1504);
-- the tentacle cistern's box 3200-3552 over the lower floor 1872, its gates at 3184 and 3568, the tentacles'
-  pool at the box's left edge: no floor in its view higher than the lower floor;
+- the tentacle cistern's box 3200-3552 over the lower floor 1872, its gates at 3184 and 3568, shallow water over
+  its whole floor (the tentacles rise where it lies): no floor in its view more than 32 px over the lower floor;
 - the drain valve by the flooded pit (1168-1328) with its water, reflection, water hazard and rescue plane, and
   the second pool in front of door 11_2; zone 8 over the drained pit's shaft, zone 9 under it; the pit parts the
   great hall until it is drained (then its ladders lead down one side and up the other), its lever on the east;
@@ -454,8 +454,8 @@ room.carve(2640, 1072, 2064, UPPER_D - 1072)
 room.carve(2640, 1600, 2064, LOWER_D - 1600)
 # The lower hall and the pit lie as deep as the street's band of views: their own brick hides its night sky.
 room.wall_behind(2640, 1600, 2064, LOWER_D - 1600, openings=[(2880, 1648, 192, 160), (3776, 1648, 256, 176)])
-room.carve(4624, UPPER_D, 16, 128)
-room.ladder(4624, UPPER_D, LOWER_D)
+room.carve(4640, UPPER_D, 64, 128)                           # the way down, an open drop clear of door 10_2
+room.ladder(4672, UPPER_D, LOWER_D)
 room.door('street5_door10_2', 4560, UPPER_D - 48, name='street5_door10_2')
 room.door('street5_door8_2', 3872, UPPER_D - 48, name='street5_door8_2')
 room.door('street5_door9_2', 4256, UPPER_D - 48, name='street5_door9_2')
@@ -491,9 +491,12 @@ for x in (3560, 4060):
 room.box('street5_tentacle_arena', 3200, 1808, 352, 64, name='street5_tentacle_arena')
 shut('street_sewer_gate1', 3200, LOWER_D - 16, scale=(-1, 1))
 room.place('street_sewer_gate1', 3568, LOWER_D - 16, layer='Doors', name='street5_cistern_gate_east')
-room.carve(3200, LOWER_D, 64, 32)                          # the tentacles' pool, shallow enough to climb out of
-room.place('water2', 3200, LOWER_D + 4, layer='Aftereffects', scale=(4, 1))
-room.place('water_reflection_dark', 3200, LOWER_D + 4, layer='Reflection', scale=(4, 2))
+# The cistern's floor stands under a hand's depth of water from gate to gate: the tentacles rise out of it
+# wherever the hero wades, and the cultists that come high find two ledges over it.
+room.place('water2', 3200, LOWER_D - 16, layer='Aftereffects', scale=(22, 1), name='street5_cistern_water')
+room.place('water_reflection_dark', 3200, LOWER_D - 16, layer='Reflection', scale=(22, 1))
+room.ledge(3264, LOWER_D - 32, 64)
+room.ledge(3440, LOWER_D - 32, 64)
 room.prop('sluice_arch', 3232, LOWER_D, layer='Decor', theme='town_waterway')
 for x in (3320, 3440):
     room.prop('grate', x, LOWER_D - 40, layer='Decor')
@@ -507,7 +510,7 @@ for x in (2900, 3376, 3900, 4400):
 room.prop('sludge', 3800, LOWER_D)
 room.prop('outflow', 4200, 1700, layer='Decor')
 rat(4100, LOWER_D, 1)
-room.crowd(LOWER_D, 3700, 4600, ['cultist1', 'imp', 'viper', 'cultist2', 'rat', 'imp'], clear_of=(4632,))
+room.crowd(LOWER_D, 3700, 4600, ['cultist1', 'imp', 'viper', 'cultist2', 'rat', 'imp'], clear_of=(4680,))
 room.crowd(LOWER_D, 3040, 3160, ['cultist1'])
 vent(3760, LOWER_D)
 vent(4460, LOWER_D)
@@ -598,7 +601,7 @@ walkers(OUT, 5900, 6700, 12, clear_of=(5896, 6712), shift=2)
 walkers(CELL, 4900, 5440, 9, clear_of=(5464,), shift=8)
 walkers(UPPER_D, 3420, 4600, 18, clear_of=(3888, 4272, 4576), shift=1)
 walkers(UPPER_D, 2680, 2980, 3, shift=9)
-walkers(LOWER_D, 3640, 4600, 12, clear_of=(4632,), shift=3)
+walkers(LOWER_D, 3640, 4600, 12, clear_of=(4680,), shift=3)
 walkers(LOWER_D, 2700, 3020, 4, clear_of=(2680, 2824, 2984), shift=5)
 walkers(PIT, 4420, 5160, 10, clear_of=(4216, 4328, 4568), shift=7)
 walkers(PIT, 5240, 5360, 3, shift=2)

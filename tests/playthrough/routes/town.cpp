@@ -29,15 +29,22 @@ Routes town(bool everything)
     bridge.push_back(route::door("street2_door_exit"));
     route::Route creature = routes::creature(false);
     creature.push_back(open_way_out());
+    route::Route tunnel = routes::street4(everything);
+    tunnel.push_back(route::door("street4_door_exit"));
     route::Route train = routes::train();
     train.push_back(route::door("streett_door_exit"));
+    route::Route sewers = routes::street5(everything);
+    sewers.push_back(route::door("street5_door_exit"));
     return ways_through({
         {"room_street1", routes::street1(everything)},
         {"room_street2", bridge},
         {"room_creature_intro", routes::creature_intro()},
         {"room_creature", creature},
+        {"room_street3", routes::street3(everything)},
+        {"room_street4", tunnel},
         {"room_train_intro", routes::train_intro()},
         {"room_train", train},
+        {"room_street5", sewers},
         {"room_kraken_intro", routes::kraken_intro()},
         {"room_kraken", routes::kraken()},
     });

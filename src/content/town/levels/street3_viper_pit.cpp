@@ -86,7 +86,7 @@ void street3_viper_pit::on_wave(int n)
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("street3_camera_change10").first()))
             zone->view_r = opened_r;
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("street3_camera_change11").first()))
-            zone->wake();
+            zone->active = true;
         glide_full();
         finish();
         break;

@@ -274,7 +274,7 @@ void street5_event_water::drained()
         destroy_nearest<retract_plane>(door->x, door->y);
     }
     for (auto& z : instances<camera_change>())
-        if (z && z->cls() == rt::Class::find("street5_camera_change8")) z->wake();
+        if (z && z->cls() == rt::Class::find("street5_camera_change8")) z->active = true;
     timers[resume_clock] = 5;
 }
 
