@@ -76,8 +76,8 @@ route::Route street3(bool everything);
 /// The Subway Tunnel: down each refuge as the ghost train comes, the gorgon platform, the deep halls, the great hall.
 route::Route street4(bool everything);
 route::Route street5(bool everything);
-/// The Screening Chamber from its start to its final arena, the pan watched.
-route::Route street6_to_arena();
+/// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
+route::Route street6(bool arena);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

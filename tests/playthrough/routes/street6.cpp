@@ -1,7 +1,8 @@
-// The way through the Screening Chamber as far as its final arena: down into the works, lever 1 struck to open
-// the duct, up past the west gate; the first grate puzzle's guards fought, its lever struck and the grates
-// crossed as they open; past the east gate, the second puzzle and its crossing; down into the final arena, whose
-// pan is watched to its end. The arena's fight, the serpent's bridge and the levers 3 are not on it yet.
+// The way through the Screening Chamber: down into the works, lever 1 struck to open the duct, up past the west
+// gate; the first grate puzzle's guards fought, its lever struck and the grates crossed as they open; past the
+// east gate, the second puzzle and its crossing; down into the final arena, whose pan is watched to its end and,
+// on a run that fights it, its waves and elite fought until the way on opens. The serpent's bridge and the
+// levers 3 with the holy sword are off this way.
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
@@ -106,7 +107,7 @@ template <class Puzzle> Goal guards(const std::string& name, rt::Box arena)
 }
 } // namespace
 
-Route street6_to_arena()
+Route street6(bool arena)
 {
     Route r;
     r.push_back(door("street6_door1_1"));
@@ -126,6 +127,10 @@ Route street6_to_arena()
     r.push_back(trigger("street6_final_arena"));
     r.push_back(until(
         "the arena shown", [] { return !rt::exists<street6_arena_pan>(); }, 3000));
+    if (!arena) return r;
+    // Its waves come from every scaffold and the trench under the floor grating: he goes after each wherever it is.
+    r.push_back(fight_through(
+        "the final arena", [] { return door_open("street_door_exit"); }, {2032, 320, 2640, 704}, 30000, whole_room));
     return r;
 }
 
