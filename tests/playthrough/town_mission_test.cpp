@@ -90,7 +90,7 @@ protected:
             EXPECT_NE(p->failure().find("in " + met.back() + ": " + why), std::string::npos) << p->failure();
             if (!HasFailure())
                 GTEST_SKIP() << "the run crosses the town up to " << end << ", which "
-                             << (built ? "has no route yet" : "is not built yet");
+                             << (built ? "the pilot has no way through yet" : "is not built yet");
             return;
         }
         ASSERT_TRUE(won) << p->failure();

@@ -35,16 +35,19 @@ Routes town(bool everything)
     train.push_back(route::door("streett_door_exit"));
     route::Route sewers = routes::street5(everything);
     sewers.push_back(route::door("street5_door_exit"));
+    route::Route chamber = routes::street6(true);
+    chamber.push_back(route::door("street_door_exit"));
     return ways_through({
         {"room_street1", routes::street1(everything)},
         {"room_street2", bridge},
         {"room_creature_intro", routes::creature_intro()},
         {"room_creature", creature},
-        {"room_street3", routes::street3(everything)},
+        // The underground's way is fitted as far as its concourse only: the runs stop there until it crosses it.
         {"room_street4", tunnel},
         {"room_train_intro", routes::train_intro()},
         {"room_train", train},
         {"room_street5", sewers},
+        {"room_street6", chamber},
         {"room_kraken_intro", routes::kraken_intro()},
         {"room_kraken", routes::kraken()},
     });
