@@ -409,7 +409,7 @@ for feet, x0, x1, n in ((STREET, 1450, 2350, 5), (HALL_UP, 120, 600, 3), (HALL_L
                         (MZ, 2250, 3850, 4), (LC, 1520, 2760, 4), (FL, 3950, 5200, 4), (LAST, 4260, 4840, 3),
                         (NL, 4300, 5100, 3), (NP, 4260, 5060, 3), (DR, 120, 900, 4), (TO, 1000, 1240, 2)):
     for i in range(n):
-        room.place('bonus_score_09', int(x0 + (x1 - x0) * (i + .5) / n) // 16 * 16 + 8, feet - 40, layer='Bonuses')
+        room.place('bonus_score_09', int(x0 + (x1 - x0) * (i + .5) / n) // 16 * 16 + 8, feet - 24, layer='Bonuses')
 
 room.pair_doors()
 room.dress()
