@@ -4,6 +4,7 @@
 
 #include "missions/level_data.hpp"
 #include "missions/mission.hpp"
+#include "rooms/room_street4.hpp"
 #include "world/passage.hpp"
 
 #include <stdexcept>
@@ -108,7 +109,7 @@ TEST_F(Missions, EachLevelRoomOpensWithItsRowAndOtherRoomsKeepWhatTheyFound)
     rt::define_room(street);
     h->room("room_street4");
     lvl_map_data();
-    EXPECT_EQ(g::view_r, 2912);
+    EXPECT_EQ(g::view_r, rooms::room_street4::start.r) << "the tunnel opens in the bounds its row gives";
     EXPECT_TRUE(g::lvl_map_music);
 }
 

@@ -33,11 +33,7 @@ protected:
             ASSERT_GE(pack.size(), static_cast<std::size_t>(art::key_item_copies));
             for (int i = 0; i < art::key_item_copies; ++i) pack[static_cast<std::size_t>(i)] = art::ritual_candle + i;
         }
-        for (int m = 1; m < number; ++m) {
-            missions::stat(m, missions::cleared) = 1;
-            g::mission_access[static_cast<std::size_t>(m)] = 2;
-        }
-        g::mission_access[number] = 1; // to be shown on the map, as after the second clear
+        open_up_to(number);
         ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
         for (int m = 0; m < point; ++m) missions::stat(number, missions::midpoint_reached + m) = 1; // reached before
         ASSERT_NO_FATAL_FAILURE(start_mission(point, number));

@@ -46,7 +46,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(start(hero_index));
         std::vector<std::string> visited;
-        mission::Interlude fresh = fresh_luck_on_arrival();
+        const mission::Interlude fresh = fresh_luck_on_arrival();
         flow::SceneLog scenes(*p);
         ASSERT_TRUE(mission::play(*p, mission::burial(false), last, &visited, fresh)) << p->failure();
         for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;

@@ -1,12 +1,10 @@
 // The Burial Grounds from room to room: every way out of every room the game holds, taken, leads to the room the
 // mission's order puts next and sets the hero down on a floor inside the view. A way out towards a room that is
 // not built yet leads nowhere and keeps the hero; once that room is there, it must lead into it.
-#include "journey.hpp"
+#include "ways_out.hpp"
 
 #include "hub/hub_stats.hpp"
 #include "missions/mission.hpp"
-#include "world/exit_auto.hpp"
-#include "world/exit_door.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -45,21 +43,7 @@ void PrintTo(const Way& w, std::ostream* os) { *os << w.room << " by " << w.door
 
 bool built(const char* room) { return static_cast<bool>(rt::Room::find(room)); }
 
-class BurialWays : public journey::Journey, public ::testing::WithParamInterface<Way> {
-protected:
-    /// Every piece of the room that leaves it.
-    static std::vector<rt::Instance*> ways_out()
-    {
-        std::vector<rt::Instance*> out;
-        rt::each<exit_door>([&](exit_door& d) {
-            if (d.leaves_room()) out.push_back(&d);
-        });
-        rt::each<exit_auto>([&](exit_auto& d) {
-            if (d.leaves_room()) out.push_back(&d);
-        });
-        return out;
-    }
-};
+class BurialWays : public ways::Taken, public ::testing::WithParamInterface<Way> {};
 
 // The table above is the mission's own order: each room's way out leads to the room that follows it there, the
 // aside rooms' to the room after the one they branch from, and every room of the mission has its row.
@@ -91,51 +75,11 @@ TEST_P(BurialWays, LeadIntoTheNextRoomOntoAFloor)
     const Way& w = GetParam();
     if (!built(w.room)) GTEST_SKIP() << w.room << " is not built yet";
     ASSERT_NO_FATAL_FAILURE(into_room(hub::hunter, w.room, w.warlock_locked ? hub::warlock : -1, 3));
-    const std::vector<rt::Instance*> out = ways_out();
-    ASSERT_FALSE(out.empty()) << w.room << " has no way out";
-    rt::Instance* door = rt::Class::find(w.door).first();
-    ASSERT_NE(door, nullptr) << w.door;
-    ASSERT_TRUE(std::find(out.begin(), out.end(), door) != out.end()) << w.door << " leaves the room";
-    for (rt::Instance* o : out)
-        EXPECT_TRUE(
-            std::any_of(std::begin(ways), std::end(ways),
-                        [&](const Way& v) { return v.room == std::string(w.room) && o->is(rt::Class::find(v.door)); }))
-            << w.room << " has a way out of its own, " << o->cls().name() << ", that the mission does not know";
-
-    // The room's fight is taken as won: the door stands open, the monsters hold still and the hero stands in it.
-    auto* d = static_cast<exit_door*>(door);
-    d->finish_opening();
-    g::monster_pause = true;
-    player* hero = the_hero();
-    ASSERT_NE(hero, nullptr);
-    const rt::Box b = d->box();
-    hero->x = hero->real_x = (b.left + b.right) / 2;
-    hero->y = hero->real_y = b.bottom - 16;
-    h->steps(10);
-    // A find picked up where he stands shows its window, which the pilot reads and closes.
-    for (int i = 0; i < 600 && g::player_pause; ++i) p->step();
-    p->let_go();
-    h->steps(2);
-    h->hold("up");
-    for (int i = 0; i < 240 && room() == w.room; ++i) h->steps(1);
-    h->release("up");
-    if (!built(w.into)) {
-        EXPECT_EQ(room(), w.room) << "the way towards " << w.into << ", which is not built yet, keeps the hero";
-        EXPECT_FALSE(d->destination_room());
-        return;
-    }
-    ASSERT_EQ(room(), w.into);
-    h->steps(90);
-    hero = the_hero();
-    ASSERT_NE(hero, nullptr);
-    p->shot(std::string("arrival_") + w.into);
-    EXPECT_GT(hero->grounded, 0) << "on his feet in " << w.into << " at " << hero->x << "," << hero->y;
-    EXPECT_GT(hero->hp, 0);
-    const rt::Box body = hero->box();
-    EXPECT_TRUE(body.left >= g::view_l && body.right <= g::view_r && body.top >= g::view_top &&
-                body.bottom <= g::view_bot)
-        << "inside the view bounds " << g::view_l << "," << g::view_top << " to " << g::view_r << "," << g::view_bot
-        << ": the hero at " << hero->x << "," << hero->y;
+    ASSERT_NO_FATAL_FAILURE(take(w.door, w.into, [&](const rt::Instance& o) {
+        return std::any_of(std::begin(ways), std::end(ways), [&](const Way& v) {
+            return v.room == std::string(w.room) && o.is(rt::Class::find(v.door));
+        });
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Burial, BurialWays, ::testing::ValuesIn(ways), [](const auto& info) {

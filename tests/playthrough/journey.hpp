@@ -80,7 +80,7 @@ protected:
     {
         // PILOT_SEED=n plays the same run with other luck, to see how firmly a route holds.
         const char* seed = std::getenv("PILOT_SEED");
-        luck = seed ? std::strtoull(seed, nullptr, 10) : 1;
+        luck = seed ? std::strtoull(seed, nullptr, 10) : fitted_luck();
         h = std::make_unique<drive::Harness>(drive::Options{.seed = luck});
         ASSERT_TRUE(rt::set_user_folder(h->save_dir()));
         ASSERT_TRUE(std::filesystem::is_empty(h->save_dir())) << "an empty save folder";
@@ -101,6 +101,10 @@ protected:
         rt::input().release_all();
         h.reset();
     }
+
+    /// The luck a run plays with unless PILOT_SEED says otherwise: a suite whose runs are fitted to other luck
+    /// says which.
+    virtual std::uint64_t fitted_luck() const { return 1; }
 
     std::string room() const { return std::string(rt::world().room().name()); }
     void tap(const char* key, int after = 1)
@@ -331,8 +335,18 @@ protected:
         EXPECT_GE(missions::stat(number, missions::best_score), missions::goal(number, missions::score_target));
         EXPECT_GE(missions::stat(number, missions::most_kills), missions::goal(number, missions::kills_target));
     }
-    /// An interlude that only draws each room's luck afresh as the run first comes into it (see `fresh_luck`).
-    mission::Interlude fresh_luck_on_arrival()
+    /// The saved file as first clears of the missions before `number` leave it: each cleared, and mission
+    /// `number` open, to be shown on the map as it is after the clear before.
+    static void open_up_to(int number)
+    {
+        for (int m = 1; m < number; ++m) {
+            missions::stat(m, missions::cleared) = 1;
+            g::mission_access[static_cast<std::size_t>(m)] = 2;
+        }
+        g::mission_access[static_cast<std::size_t>(number)] = 1;
+    }
+    /// What a long run does as it first comes into each room: its luck drawn afresh (see `fresh_luck`).
+    mission::Interlude fresh_luck_on_arrival() const
     {
         mission::Interlude fresh;
         fresh.act = [this](pilot::Pilot&, const std::string& here) {

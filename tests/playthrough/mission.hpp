@@ -31,6 +31,8 @@ Routes mansion(bool everything);
 Routes toxic(bool everything);
 /// The Burial Grounds' rooms that have a way through.
 Routes burial(bool everything);
+/// The Ghost Town's rooms that have a way through.
+Routes town(bool everything);
 
 /// The routes of the single rooms, one file each under routes/. An empty route is a room the pilot has no
 /// way through yet.
@@ -71,9 +73,9 @@ route::Goal creature_hurt();
 /// The Ghost Town's rooms.
 route::Route street2(bool everything);
 route::Route street3(bool everything);
-route::Route street5(bool everything);
 /// The Subway Tunnel: down each refuge as the ghost train comes, the gorgon platform, the deep halls, the great hall.
 route::Route street4(bool everything);
+route::Route street5(bool everything);
 /// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
 route::Route street6(bool arena);
 route::Route toxic3(bool everything);

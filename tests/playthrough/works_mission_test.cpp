@@ -36,9 +36,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
         for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = i != hub::cowgirl || i == hero_index;
-        missions::stat(1, missions::cleared) = 1;
-        g::mission_access[1] = 2;
-        g::mission_access[works] = 1; // to be shown on the map, as after the first clear
+        open_up_to(works);
         ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
         if (point > 0) missions::stat(works, missions::midpoint_reached + point - 1) = 1;
         ASSERT_NO_FATAL_FAILURE(start_mission(point, works));
@@ -52,7 +50,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(start(hero_index));
         std::vector<std::string> visited;
-        mission::Interlude fresh = fresh_luck_on_arrival();
+        const mission::Interlude fresh = fresh_luck_on_arrival();
         flow::SceneLog scenes(*p);
         ASSERT_TRUE(mission::play(*p, mission::toxic(false), "room_victory", &visited, fresh)) << p->failure();
         for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;

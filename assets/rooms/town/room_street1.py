@@ -94,6 +94,7 @@ room.ledge(960, 448, 96)
 terrace((112, 256, 560, 800, 1024, 1168, 1360), 300)
 room.place('game_controller', 32, 304, layer='Players')
 room.place('player_position', 64, HIGH - 16, facing=1)
+room.box('event_retreat', 16, HIGH - 64, 80, 64, name='street1_retreat')  # the way home, where the run comes in
 room.place('checkpoint_inactive1', 112, HIGH - 32)
 room.door('street1_door3_1', 240, HIGH - 48, name='street1_door3_1')
 door3_3 = room.door('street1_door3_3', 560, 448, name='street1_door3_3')

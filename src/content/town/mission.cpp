@@ -1,5 +1,8 @@
-// The Ghost Town. Not all of its rooms are built yet, so their order is not settled: no room leads on to the next
-// by order, and a built room's exit names the room it leads to.
+// The Ghost Town, walked from its desolate streets to the kraken's waterway: the broken bridge, the park and the
+// creature's arena, the underground, the subway tunnel, the station out of time and the ghost train's car, the
+// sewers, the screening chamber, and the waterway to the kraken. Each way out that names no room leads on to the
+// next room of this order. The elite creature's dark alley lies aside of the way: the lamp ritual opens it from the
+// park, and it leads on to the underground. A run may also start in the underground or in the sewers.
 #include "missions/mission.hpp"
 #include "rooms/room_creature.hpp"
 #include "rooms/room_creature_elite.hpp"
@@ -48,6 +51,5 @@ const MissionTable street{{
     .start_points = {{"room_street1", rt::Sprite{"spr_map_street1"}},
                      {"room_street3", rt::Sprite{"spr_map_street2"}, "street_mid_starter1"},
                      {"room_street5", rt::Sprite{"spr_map_street3"}, "street_mid_starter2"}},
-    .walked = false,
 }};
 } // namespace

@@ -1,5 +1,6 @@
 """The creature's park, plain or enhanced: one screen of a drowned town's park at night, fenced, strewn with
-fallen leaves, and a way out at either end, each shut under a bank of fog until the fight is won.
+fallen leaves, and a way out at either end, each shut under a bank of fog until the fight is won. The plain park's
+ways out lead on by the mission's order; the enhanced park lies aside of it, and its own lead to the underground.
 
 The bounds its classes pin: the view is 384 wide from x 0, its top at 24 and its floor the room's last 16 rows;
 the creature's marks stand 50, 192 and 334 px into the view, all on the one floor, which runs from wall to wall;
@@ -26,7 +27,7 @@ def park_arena(name, enhanced):
     room.place('creature_control', MID, FLOOR - 8, layer='Monsters',
                name='creature_elite_control' if enhanced else None)
     for x in (16, W - 48):
-        room.door('creature_door_exit', x, FLOOR - 48, open=False)
+        room.door('creature_elite_door_exit' if enhanced else 'creature_door_exit', x, FLOOR - 48, open=False)
         room.place('street_fog_door', x + 16, FLOOR, layer='Fog_Doors')
     for x in (72, 128, 250, 310):
         room.place('park_leaves1', x, FLOOR, layer='Leaves')

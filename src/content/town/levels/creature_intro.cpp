@@ -36,7 +36,7 @@ const DoorTable doors{
     one_way_door("creature_intro_door3", {.open = true, .bounds = area::south_lawn}, 144, 688),
     one_way_door("creature_intro_door4", {.open = true, .bounds = area::sunken_walk}, 912, 688),
     one_way_door("creature_intro_door5", {.open = true, .bounds = area::bandstand_lawn}, 1536, 688),
-    room_exit("creature_intro_door_exit", {}, "room_creature"),
+    room_exit("creature_intro_door_exit", {}),
 };
 
 constexpr int poll = 5;

@@ -49,7 +49,7 @@ const DoorTable doors{
               {.open = true, .bounds = area::bell_tower, .music = "msc_explore_open4", .arrival = beside_left_16}),
     door_pair("street1_door13", {.open = true, .bounds = area::attic, .arrival = beside_right_20},
               {.open = true, .bounds = area::high_street_wide}),
-    room_exit("street1_door_exit", {.open = true}, "room_street2"),
+    room_exit("street1_door_exit", {.open = true}),
 };
 
 constexpr auto ice_gate_gone = gone("street1_gate_ice");

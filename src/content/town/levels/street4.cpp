@@ -28,7 +28,7 @@ const DoorTable doors{
     door_pair("street4_door1", {.open = true, .drawn_shut = true, .bounds = area::works, .arrival = in16},
               {.open = true, .drawn_shut = true, .bounds = area::deep_halls, .arrival = in16}),
     door_pair("street4_door2", {.bounds = area::works}, {.bounds = area::station}),
-    room_exit("street4_door_exit", {.open = true}, "room_train_intro"),
+    room_exit("street4_door_exit", {.open = true}),
 };
 
 const ZoneTable zones{

@@ -47,7 +47,7 @@ const DoorTable doors{
     door_pair("street6_door4", {.open = true, .bounds = area::works4}, {.open = true, .bounds = area::street_all}),
     door_pair("street6_door5", {.open = true, .bounds = area::arena},
               {.bounds = area::street_all, .music = "msc_explore_dungeon4", .quick_save = true}),
-    room_exit("street_door_exit", {}, "room_kraken_intro"),
+    room_exit("street_door_exit", {}),
 };
 
 const ZoneTable zones{
