@@ -35,10 +35,10 @@ foreach(source IN LISTS _mk_room_sources)
   endif()
   list(APPEND _mk_room_stems ${stem})
   set(output ${MK_DATA_DIR}/rooms/${stem}.json)
-  # A room that stands walkers reads their kinds' sprite sheets, so it bakes after the art.
+  # A room that stands walkers (one by one or as a crowd) reads their kinds' sprite sheets, so it bakes after the art.
   file(READ ${source} _mk_room_text)
   set(_mk_room_art)
-  if(_mk_room_text MATCHES "\\.stand\\(")
+  if(_mk_room_text MATCHES "\\.(stand|crowd)\\(")
     foreach(sheet IN LISTS _mk_art_outputs)
       if(sheet MATCHES "\\.json$")
         list(APPEND _mk_room_art ${sheet})
