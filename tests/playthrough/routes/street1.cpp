@@ -4,15 +4,66 @@
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
+#include "combat/player.hpp"
 #include "content/town/levels/street1_ambushes.hpp"
 #include "content/town/levels/street1_mage_arena.hpp"
 #include "content/town/levels/street1_worship.hpp"
 #include "runtime/world.hpp"
 #include "world/level_events.hpp"
 
+#include <optional>
+
 namespace mission::routes {
 
 using namespace route;
+
+namespace {
+
+// A gunner's shot flies under a rat kneeling on one of the chapel's upper sills when he stands on the corbel
+// beside it, a hop below: the sill such a rat kneels on, when he is a gunner and not up there with it already.
+std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
+{
+    constexpr int sill_y = 1488, sill_w = 64;
+    const player* hero = p.hero();
+    if (!hero || (hero->pose_kind() != "hunter" && hero->pose_kind() != "cowgirl")) return std::nullopt;
+    for (const int sill_x : {6304, 6528}) {
+        bool kneels = false;
+        rt::each<monster>([&](monster& m) {
+            const rt::Box b = m.box();
+            kneels = kneels || (m.hp > 0 && m.visible && b.bottom >= sill_y - 8 && b.bottom <= sill_y + 2 &&
+                                m.x >= sill_x && m.x <= sill_x + sill_w);
+        });
+        const bool there =
+            std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x && hero->x <= sill_x + sill_w;
+        if (kneels && !there) return rt::Box{sill_x, sill_y - 30, sill_x + sill_w, sill_y};
+    }
+    return std::nullopt;
+}
+
+// The worship waited out, fighting all the while; whenever a rat kneels on a sill over his shot, he goes up onto
+// that sill and meets it on its own floor.
+Goal the_worship(int limit)
+{
+    return {"the worship", [limit](pilot::Pilot& p) {
+                const auto over = [] { return !rt::exists<street1_worship>(); };
+                for (int climbs = 0; climbs < 12; ++climbs) {
+                    if (!p.wait_until(
+                            "the worship", [&] { return over() || sill_with_a_rat_over_him(p); }, limit))
+                        return false;
+                    if (over()) return true;
+                    if (const auto sill = sill_with_a_rat_over_him(p)) {
+                        // Up the hop first: the fight that keeps him below is the one he cannot win from there.
+                        p.options().fight = false;
+                        const bool up = p.stand("onto a rat's sill", *sill);
+                        p.options().fight = true;
+                        if (!up) return false;
+                    }
+                }
+                return p.wait_until("the worship", over, limit);
+            }};
+}
+
+} // namespace
 
 Route street1(bool everything)
 {
@@ -69,8 +120,7 @@ Route street1(bool everything)
         r.push_back(until("the chapel's next wave", wave_or_end, 3000));
         r.push_back(sweep("the chapel"));
     }
-    r.push_back(until(
-        "the worship", [] { return !rt::exists<street1_worship>(); }, 24000));
+    r.push_back(the_worship(24000));
     r.push_back(close_in_low("back to his usual aim", false));
     r.push_back(door("street1_door_exit"));
     return r;
