@@ -20,12 +20,12 @@ using namespace route;
 namespace {
 
 // A gunner's shot flies under a rat kneeling on one of the chapel's upper sills when he stands on the corbel
-// beside it, a hop below: the sill such a rat kneels on, when he is a gunner and not up there with it already.
+// beside it, a hop below: the sill such a rat kneels on, for the hunter when he is not up there with it already.
 std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
 {
     constexpr int sill_y = 1488, sill_w = 64;
     const player* hero = p.hero();
-    if (!hero || (hero->pose_kind() != "hunter" && hero->pose_kind() != "cowgirl")) return std::nullopt;
+    if (!hero || hero->pose_kind() != "hunter") return std::nullopt;
     for (const int sill_x : {6304, 6528}) {
         bool kneels = false;
         rt::each<monster>([&](monster& m) {
