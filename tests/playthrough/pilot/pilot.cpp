@@ -28,6 +28,7 @@ enum Key { left, right, up, down, jump, attack, evade, wrath, utility, enter, ke
 constexpr const char* key_names[key_count] = {"left", "right", "up", "down", "z", "x", "c", "s", "v", "enter"};
 constexpr int attack_every = 8;         // steps between two taps of the attack key
 constexpr int unharmed_limit = 420;     // steps of striking a target that takes no harm
+constexpr int underfoot_after = 60;     // steps of striking unharmed before a gunner aims low at a foe at his boots
 constexpr int off_screen_wait = 240;    // steps with nothing on show before the pilot hunts beyond the screen
 constexpr int close_in_after_hurt = 90; // steps after a hurt in which he goes for what stands just out of reach
 constexpr int butt_gap = 8;             // px between a gunner and a foe that his butt strike surely meets
@@ -425,6 +426,9 @@ bool Pilot::fight(double inside)
     if (aim_up_ && overhead(reach() - inside, p->facing()) == m) dir = p->facing(); // right over him: as he faces
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
     hold("up", aim_up_);
+    const bool underfoot = options_.aim_low_underfoot && gunner && !aim_up_ && close && its.top >= p->y + 3 &&
+                           its.bottom > p->y && target_since_ > underfoot_after;
+    if (options_.aim_low_underfoot) hold("down", underfoot);
     const bool armoured = target_since_ > unharmed_limit / 3;
     if (armoured && !beast && p->facing() == dir && attack_wait_ == 0) {
         charge_hold_ = p->attack_charge_time + 6;
@@ -438,6 +442,7 @@ bool Pilot::fight(double inside)
     step();
     keys({});
     if (charge_hold_ == 0) hold("up", false);
+    if (options_.aim_low_underfoot) hold("down", false);
     return true;
 }
 

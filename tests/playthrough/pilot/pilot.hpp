@@ -30,6 +30,9 @@ struct Options {
     // A gunner walks up to a foe on his floor lower than his shot's line (a small slime) for the butt, rather
     // than fire over it from where he stands.
     bool close_in_low = false;
+    // A gunner aims low at a small foe pressed against his boots, under both his shot's line and his butt's band,
+    // once it has stood a while unharmed (a rat that climbed onto his ledge).
+    bool aim_low_underfoot = false;
     // A gunner whose rifle runs dry fills the whole magazine before he fires again, where a round at a time
     // would be undone between shots (a lich healing what he shoots).
     bool full_magazine = false;

@@ -210,6 +210,14 @@ Goal close_in_low(const std::string& name, bool on)
             }};
 }
 
+Goal aim_low_underfoot(const std::string& name, bool on)
+{
+    return {name, [on](pilot::Pilot& p) {
+                p.options().aim_low_underfoot = on;
+                return true;
+            }};
+}
+
 Goal clear(const std::string& name, int limit)
 {
     return {name, [name, limit](pilot::Pilot& p) {

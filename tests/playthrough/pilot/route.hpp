@@ -50,6 +50,8 @@ Goal boss(const std::string& name, const std::string& class_name, std::function<
 /// From here on (or no longer) a gunner walks up to a foe on his floor lower than his shot's line for the butt
 /// (a rat, a small slime), rather than fire over it from where he stands.
 Goal close_in_low(const std::string& name, bool on);
+/// From here on (or no longer) a gunner aims low at a small foe pressed unharmed against his boots.
+Goal aim_low_underfoot(const std::string& name, bool on);
 
 /// Fights until no monster is left within a screen of the hero (before an arena, say, so that nothing is
 /// walled out of it).

@@ -87,7 +87,10 @@ Route street2(bool everything)
         r.push_back(silver(9));
         r.push_back(hunting_ground("the street's west end", {400, 258, 560, 288}));
     }
+    // A rat that climbs onto the first roof's ledge can sit at a gunner's boots, under his shot and his butt.
+    r.push_back(aim_low_underfoot("the rats at his boots on the roofs", true));
     r.push_back(stand("on the first roof", {2240, 194, 2400, 224}));
+    r.push_back(aim_low_underfoot("back to his usual aim", false));
     r.push_back(stand("on the bridge's west bank", {3320, 226, 3390, 256}));
     r.push_back(trigger("street2_bridge_arena"));
     r.push_back(stand("out on the span", {3800, 226, 3900, 256}));
