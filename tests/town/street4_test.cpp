@@ -316,10 +316,11 @@ TEST_F(Street4, TheGorgonPlatformSendsSixGorgonsFourHivesAndNineVipersThenOpensO
     ASSERT_NE(first, nullptr);
     EXPECT_GT(first->x, arena.x_mid);
     EXPECT_LT(first->xscale, 0);
+    const double stand_x = arena.x + 40, stand_y = arena.box().bottom; // the arena goes once it is won
     until(
         [&] {
             strike_all();
-            put_hero(arena.x + 40, arena.box().bottom);
+            put_hero(stand_x, stand_y);
             return rt::first<street4_gorgon_arena>() == nullptr;
         },
         20000);

@@ -407,7 +407,8 @@ TEST_F(Candles, TheThirdWaveBeatenWakesTheNichesChestAndPutsTheCandlesOut)
     stand_in();
     steps(2);
     caco->destroy();
-    until([&] { return !niche->exists(); }, 200);
+    const rt::Ref<street5_candles> challenge(niche); // it goes once its last wave is beaten
+    until([&] { return !challenge; }, 200);
     EXPECT_FALSE(chest); // woken into the closed chest of its spot
     bool woken = false;
     rt::each<bonus_chest_item_closed>([&](bonus_chest_item_closed& c) { woken = woken || c.spot_number == 6; });
@@ -445,6 +446,7 @@ TEST_F(Street5, TheCisternFeedsATentacleWheneverNoneIsUpAndHoldsOneBackWhileFive
 TEST_F(Street5, TheWayOutOfThePitOpensTwoSecondsAfterTheLastMonsterAndMarkerEastOfItAreGone)
 {
     auto& watch = only<street5_exit_watch>();
+    const rt::Ref<street5_exit_watch> watching(&watch);
     view(area::pit);
     put_hero(watch.x + 8, watch.floor());
     steps(2);
@@ -460,7 +462,7 @@ TEST_F(Street5, TheWayOutOfThePitOpensTwoSecondsAfterTheLastMonsterAndMarkerEast
     const int waited = until([&] { return door("street5_door_exit").active; }, 400);
     EXPECT_TRUE(door("street5_door_exit").active);
     EXPECT_GE(waited, 120);
-    EXPECT_FALSE(watch.exists());
+    EXPECT_FALSE(watching) << "the watch goes once the door is open";
 }
 
 } // namespace

@@ -462,6 +462,7 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
     std::set<rt::Id> seen;
     bool elite = false;
     int points_of_wave1 = 0;
+    int waves_begun = 0; // read while the arena stands: it goes once its fight is won
     const int limit = 30000;
     int t = 0;
     for (; t < limit && rt::exists<street6_final_arena>(); t += 10) {
@@ -470,13 +471,15 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
             if (seen.insert(a.id()).second) ++came[a.cls().name()];
         });
         if (rt::exists<trigger_elite_clone>()) elite = true;
-        if (arena->waves_begun == 1 && arena->monster_wave == 1) points_of_wave1 = arena->monster_spawn_random;
+        if (rt::exists<street6_final_arena>() && arena->waves_begun == 1 && arena->monster_wave == 1)
+            points_of_wave1 = arena->monster_spawn_random;
+        if (rt::exists<street6_final_arena>()) waves_begun = arena->waves_begun;
         if (t % 200 == 0) kill_all();
     }
     ASSERT_LT(t, limit);
     EXPECT_EQ(points_of_wave1, 2);
     EXPECT_TRUE(elite);
-    EXPECT_EQ(arena->waves_begun, 4) << "three waves and the elite";
+    EXPECT_EQ(waves_begun, 4) << "three waves and the elite";
     EXPECT_EQ(came["rat_appear0"], 3 * 8);
     EXPECT_EQ(came["imp_appear0"], 3 * 3);
     EXPECT_EQ(came["cultist_host_appear0"], 3 * 3);
