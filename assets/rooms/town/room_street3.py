@@ -38,6 +38,15 @@ def chamber(l, top, r, floor, tiled=True):
         room.wall_behind(l, top, r - l, floor - top)
 
 
+def colonnade(floor, xs, board=None):
+    """The platform's tiled columns on its floor, and the line's name board (x, look) hung between two of them."""
+    for x in xs:
+        room.prop('pillar', x, floor, layer='Decor')
+    if board:
+        x, look = board
+        room.prop('name_board', x, floor - 80, frame=look, layer='Decor')
+
+
 # ---- the areas the view keeps to (left, top, right, bottom)
 start = room.area('start', 1296, 80, 2656, 336)
 street_shaft = room.area('street_shaft', 1296, 80, 2656, 576)
@@ -127,9 +136,7 @@ PA = 688
 chamber(464, 528, 1344, PA)
 d2_2 = room.door('street3_door2_2', 1280, PA - 48, name='street3_door2_2')
 d3_1 = room.door('street3_door3_1', 480, PA - 48, name='street3_door3_1')
-for x in (640, 880, 1120):
-    room.prop('pillar', x, PA, layer='Decor')
-room.prop('name_board', 960, PA - 80, layer='Decor')
+colonnade(PA, (640, 880, 1120), board=(960, 0))
 room.prop('bench', 1060, PA)
 room.box('street3_ambush', 900, PA - 48, 32, 48, name='street3_ambush3')
 room.crowd(PA, 560, 1220, ['rat', 'cultist1', 'imp', 'rat', 'cultist2'], clear_of=(1280,))
@@ -166,8 +173,7 @@ d4_1 = room.door('street3_door4_1', 1000, PB - 48, name='street3_door4_1')
 d5_1 = room.door('street3_door5_1', 496, PB - 48, name='street3_door5_1', open=False)
 room.place('door_lock1', 504, PB - 24, layer='Doors', name='street3_door5_lock')
 room.box('street3_camera_change5', 640, 880, 16, PB - 880, name='street3_camera_change5')
-for x in (760, 1120, 1480, 1800):
-    room.prop('pillar', x, PB, layer='Decor')
+colonnade(PB, (760, 1120, 1480, 1800))
 room.prop('clock', 1200, 920, layer='Decor')
 room.prop('poster', 1400, PB - 80, frame=1, layer='Decor')
 room.prop('rails', 1600, PB)
@@ -201,9 +207,7 @@ room.ledge(2000, 464, 96)
 room.place('street3_lever1', 2048, 448, layer='Breakables', name='street3_lever1')
 room.box('street3_camera_change4', 2900, 352, 16, LP - 352, name='street3_camera_change4')
 d8_1 = room.door('street3_door8_1', 3920, LP - 48, name='street3_door8_1')
-for x in (2200, 2560, 2960, 3320, 3680):
-    room.prop('pillar', x, LP, layer='Decor')
-room.prop('name_board', 3000, LP - 80, frame=1, layer='Decor')
+colonnade(LP, (2200, 2560, 2960, 3320, 3680), board=(3000, 1))
 room.prop('tunnel_mouth', 3960, LP, layer='Decor')
 room.prop('bench', 2640, LP)
 room.prop('rails', 3400, LP)
@@ -226,8 +230,7 @@ HL = 240
 chamber(3200, 96, 4080, HL)
 room.door('street3_door9_1', 3216, HL - 48, name='street3_door9_1')
 room.door('street3_door10_2', 4000, HL - 48, name='street3_door10_2')
-for x in (3400, 3700, 3950):
-    room.prop('pillar', x, HL, layer='Decor')
+colonnade(HL, (3400, 3700, 3950))
 room.prop('clock', 3820, 140, layer='Decor')
 room.crowd(HL, 3300, 3940, ['cultist2', 'imp', 'cultist1', 'imp', 'cultist2'], clear_of=(3216,))
 
@@ -241,8 +244,7 @@ room.box('street3_camera_change7', 3296, 856, 48, 16, name='street3_camera_chang
 room.box('street3_camera_change6', 3296, 880, 48, 16, name='street3_camera_change6')
 room.door('street3_door10_1', 2016, CN - 48, name='street3_door10_1')
 room.place('gate_nomonster', 2912, CN - 16, layer='Doors', name='street3_calm_gate')   # opens once the concourse's west end is clear
-for x in (2400, 2800, 3200):
-    room.prop('pillar', x, CN, layer='Decor')
+colonnade(CN, (2400, 2800, 3200))
 room.prop('poster', 2600, CN - 80, frame=3, layer='Decor')
 room.box('street3_ambush', 2640, CN - 48, 32, 48, name='street3_ambush7')
 room.crowd(CN, 2360, 3260, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp', 'cultist2'])
@@ -250,9 +252,7 @@ room.door('street3_door11_1', 2192, MZ - 48, name='street3_door11_1')
 room.door('street3_door12_1', 2640, MZ - 48, name='street3_door12_1')
 room.door('street3_door19_2', 3920, MZ - 48, name='street3_door19_2')
 room.box('street3_mutant_drop', 2800, MZ - 64, 32, 64, name='street3_mutant_drop')
-for x in (2500, 3000, 3600):
-    room.prop('pillar', x, MZ, layer='Decor')
-room.prop('name_board', 3400, MZ - 80, frame=2, layer='Decor')
+colonnade(MZ, (2500, 3000, 3600), board=(3400, 2))
 room.crowd(MZ, 3100, 3880, ['cultist2', 'imp', 'cultist1', 'fiend', 'cultist2'])
 
 # ---- the ticket office
@@ -276,8 +276,7 @@ room.ladder(2880 - 32, GALLERY, LC)
 room.box('street3_camera_change12', 1936, GALLERY - 8, 912, 16, name='street3_camera_change12')
 room.door('street3_door16_1', 2400, GALLERY - 48, name='street3_door16_1')
 room.place('bonus_score_09', 2200, GALLERY - 24, layer='Bonuses')
-for x in (1600, 2000, 2400, 2800):
-    room.prop('pillar', x, LC, layer='Decor')
+colonnade(LC, (1600, 2000, 2400, 2800))
 room.prop('tunnel_mouth', 1500, LC, layer='Decor')
 room.box('street3_ambush', 2300, LC - 48, 32, 48, name='street3_ambush8')
 room.crowd(LC, 1520, 2740, ['cultist1', 'imp', 'cultist2', 'rat', 'cultist1', 'imp', 'cultist2'])
@@ -301,8 +300,7 @@ room.carve(2864, PIT - 48, 16, 48)
 room.place('street3_subway_gate', 2872, PIT - 16, layer='Doors', name='street3_subway_gate2')
 room.box('street3_camera_change11', 2848, LC - 96, 48, 96, name='street3_camera_change11')
 room.door('street3_door13_1', 3700, PIT - 48, name='street3_door13_1')
-for x in (3000, 3300, 3600):
-    room.prop('pillar', x, PIT, layer='Decor')
+colonnade(PIT, (3000, 3300, 3600))
 room.prop('tunnel_mouth', 3760, PIT, layer='Decor')
 room.prop('platform_lamp', 3144, 1392)
 room.crowd(TN, 2900, 3260, ['rat', 'rat', 'rat'])
@@ -312,9 +310,7 @@ FL = 1648
 chamber(3824, 1504, 5360, FL)
 room.door('street3_door13_2', 3856, FL - 48, name='street3_door13_2')
 room.door('street3_door14_1', 5296, FL - 48, name='street3_door14_1')
-for x in (4100, 4500, 4900, 5200):
-    room.prop('pillar', x, FL, layer='Decor')
-room.prop('name_board', 4600, FL - 80, frame=3, layer='Decor')
+colonnade(FL, (4100, 4500, 4900, 5200), board=(4600, 3))
 room.box('street3_ambush', 4400, FL - 48, 32, 48, name='street3_ambush9')
 room.crowd(FL, 3960, 5220, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp', 'cultist2', 'imp'],
            clear_of=(3856,))
@@ -328,8 +324,7 @@ room.box('street3_camera_change13', 4864, 640, 16, FOOT - 640, name='street3_cam
 room.door('street3_door15_1', 4208, LAST - 48, name='street3_door15_1')
 room.door('street3_door_exit', 5344, FOOT - 48, name='street3_door_exit')
 room.place('bonus_silver_2', 5000, FOOT - 16, layer='Bonuses', name='street3_silver16', spot_number=16)
-for x in (4400, 4700):
-    room.prop('pillar', x, LAST, layer='Decor')
+colonnade(LAST, (4400, 4700))
 room.prop('clock', 4500, 680, layer='Decor')
 room.crowd(LAST, 4300, 4840, ['cultist2', 'imp', 'cultist1', 'imp'], clear_of=(4208,))
 room.crowd(FOOT, 4960, 5300, ['cultist1', 'imp'])
@@ -339,8 +334,7 @@ NP, NL = 496, 240
 chamber(4176, 352, 5184, NP)
 room.door('street3_door19_1', 4200, NP - 48, name='street3_door19_1')
 room.door('street3_door18_1', 5100, NP - 48, name='street3_door18_1')
-for x in (4400, 4800):
-    room.prop('pillar', x, NP, layer='Decor')
+colonnade(NP, (4400, 4800))
 room.crowd(NP, 4320, 5040, ['cultist1', 'imp', 'cultist2', 'imp'], clear_of=(4200,))
 chamber(4224, 96, 5168, NL)
 room.door('street3_door16_2', 4240, NL - 48, name='street3_door16_2')
@@ -348,8 +342,7 @@ room.door('street3_door17_1', 5100, NL - 48, name='street3_door17_1', open=False
 room.box('street3_platform_door', 4800, NL - 64, 240, 64, name='street3_platform_door')
 room.place('bonus_chest_item_closed', 4700, NL - 16, layer='Bonuses', name='street3_chest5', spot_number=5)
 room.place('bonus_silver_1', 4480, NL - 16, layer='Bonuses', name='street3_silver15', spot_number=15)
-for x in (4500, 4900):
-    room.prop('pillar', x, NL, layer='Decor')
+colonnade(NL, (4500, 4900))
 room.crowd(NL, 4340, 5060, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp'], clear_of=(4240,))
 
 # ---- the platforms' furniture: lamps under the vaults, the line's boards and posters, benches, the tunnel mouths

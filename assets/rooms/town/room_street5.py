@@ -110,6 +110,14 @@ def lamp(x, ceiling):
     room.prop('cage_lamp', x, ceiling, layer='Decor')
 
 
+def vault(floor, ceiling, ribs, lamps):
+    """A tunnel's bays: the ribs of its vault standing on its floor, caged lamps hung under its crown."""
+    for x in ribs:
+        room.prop('rib', x, floor, layer='Decor')
+    for x in lamps:
+        lamp(x, ceiling)
+
+
 # ---- the sewer mouth: the start, and the shaft down from the street's grate -----------------------------------
 MOUTH = 976
 room.carve(2720, 96, 992, MOUTH - 96)
@@ -183,10 +191,7 @@ shut('street_sewer_gate1', 4624, UPPER - 16)
 room.carve(5200, UPPER, 160, 48)                             # a sump across the tunnel
 room.place('water2', 5200, UPPER + 8, layer='Aftereffects', scale=(10, 1))
 room.ledge(5232, 784, 96)
-for x in (4352, 4760, 5100, 5480, 5860, 6240):
-    room.prop('rib', x, UPPER, layer='Decor')
-for x in (4420, 4980, 5620, 6100):
-    lamp(x, 560)
+vault(UPPER, 560, ribs=(4352, 4760, 5100, 5480, 5860, 6240), lamps=(4420, 4980, 5620, 6100))
 room.prop('light_shaft', 4640, 320, layer='Decor')
 room.prop('pipes', 5000, 620, layer='Decor')
 room.prop('pipes', 5760, 640, layer='Decor')
@@ -293,10 +298,7 @@ for x in (248, 408, 520, 680):
     room.prop('outflow', x, HALL - 8, layer='Decor')
 for x in (296, 360, 568, 632):
     room.prop('grate', x, 1248, layer='Decor')
-for x in (120, 430, 660):
-    room.prop('rib', x, HALL, layer='Decor')
-lamp(240, 960)
-lamp(600, 960)
+vault(HALL, 960, ribs=(120, 430, 660), lamps=(240, 600))
 # Over the west end, the loft and the duct from it to the great hall.
 room.carve(80, 576, 400, 256)
 room.carve(480, 768, 224, 64)
@@ -333,10 +335,7 @@ room.ledge(1520, 1648, 112)
 room.place('bonus_chest_item_closed', 700, CULVERT - 16, layer='Bonuses', name='street5_chest8', spot_number=8)
 silver(23, 1560, 1632)
 gold(860, 1664)
-for x in (720, 1040, 1440, 1700):
-    room.prop('rib', x, CULVERT, layer='Decor')
-for x in (900, 1500):
-    lamp(x, 1456)
+vault(CULVERT, 1456, ribs=(720, 1040, 1440, 1700), lamps=(900, 1500))
 room.prop('sludge', 1100, CULVERT)
 rat(1000, CULVERT, 1)
 rat(1650, CULVERT, 1)
@@ -470,10 +469,7 @@ room.carve(3296, UPPER_D, 48, 96)
 room.place('water2', 3296, UPPER_D + 64, layer='Aftereffects', scale=(3, 1))
 room.carve(3344, UPPER_D, 16, 96)
 room.ladder(3344, UPPER_D, 1568)
-for x in (2700, 2980, 3600, 3900, 4200, 4480):
-    room.prop('rib', x, UPPER_D, layer='Decor')
-for x in (2860, 3340, 3800, 4300):
-    lamp(x, 1072)
+vault(UPPER_D, 1072, ribs=(2700, 2980, 3600, 3900, 4200, 4480), lamps=(2860, 3340, 3800, 4300))
 room.prop('light_shaft', 3060, 1072, layer='Decor')
 room.prop('pipes', 3700, 1150, layer='Decor')
 room.prop('outflow', 4100, 1200, layer='Decor')
@@ -503,10 +499,7 @@ for x in (3320, 3440):
 room.door('street5_door7_2', 2672, LOWER_D - 48, name='street5_door7_2')
 room.door('street5_door13_2', 2816, LOWER_D - 48, name='street5_door13_2')
 room.door('street5_door14_2', 2976, LOWER_D - 48, name='street5_door14_2')
-for x in (2760, 2920, 3100, 3700, 4000, 4300, 4560):
-    room.prop('rib', x, LOWER_D, layer='Decor')
-for x in (2900, 3376, 3900, 4400):
-    lamp(x, 1600)
+vault(LOWER_D, 1600, ribs=(2760, 2920, 3100, 3700, 4000, 4300, 4560), lamps=(2900, 3376, 3900, 4400))
 room.prop('sludge', 3800, LOWER_D)
 room.prop('outflow', 4200, 1700, layer='Decor')
 rat(4100, LOWER_D, 1)
@@ -528,10 +521,7 @@ room.door('street5_door12_1', 4560, PIT - 48, name='street5_door12_1')
 room.place('hell_portal_pearl', 5312, 2032 - 21, layer='Breakables', name='street5_orb')
 room.box('street5_exit_watch', 5200, PIT - 64, 32, 64, name='street5_exit_watch')
 room.door('street5_door_exit', 5408, PIT - 48, name='street5_door_exit', open=False)
-for x in (4260, 4560, 4880, 5200, 5440):
-    room.prop('rib', x, PIT, layer='Decor')
-for x in (4400, 4900, 5300):
-    lamp(x, 1920)
+vault(PIT, 1920, ribs=(4260, 4560, 4880, 5200, 5440), lamps=(4400, 4900, 5300))
 room.prop('outflow', 4700, 2000, layer='Decor')
 room.prop('pipes', 5100, 1960, layer='Decor')
 room.prop('sludge', 4700, PIT)
