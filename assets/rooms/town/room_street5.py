@@ -29,6 +29,7 @@ Pinned by the level's logic (keep them when moving anything):
   walled off all round, door 12_2 in a cell of its own in the same box.
 """
 from mkroom import Room
+from mkroom.underground import fixtures
 
 W, H = 6912, 2400
 room = Room('room_street5', W, H, theme='town_sewer')
@@ -107,7 +108,8 @@ def shut(cls, x, y, name=None, **options):
 
 
 def lamp(x, ceiling):
-    room.prop('cage_lamp', x, ceiling, layer='Decor')
+    """A caged lamp under a tunnel's crown: it stands on its bracket, so it hangs its own height down."""
+    room.prop('cage_lamp', x, ceiling + 36, layer='Decor')
 
 
 def vault(floor, ceiling, ribs, lamps):
@@ -607,6 +609,35 @@ for x, feet, n in ((5700, PAVE, 3), (6300, PAVE, 3), (6200, CIST, 3), (6620, 147
                    (5100, 1200, 2), (5600, SLUICE, 3), (5960, OUT, 3), (6200, 1152, 3), (6600, OUT, 2),
                    (140, 832, 3), (170, 720, 2), (700, CULVERT, 2), (1600, CULVERT, 3), (5700, HELL, 2)):
     gold(x, feet, n)
+
+# ---- the sewers' own walls and lights: each hall's brick stands behind it, broken by bays onto the vaults beyond,
+# and work lamps hung under the crowns light the way between the caged ones; the works' tanks and gantries where
+# the sewer was a pumping station
+
+
+def brick_hall(l, top, r, floor, bays=448):
+    """A hall's brick behind the play, with a bay onto the far vaults every `bays` px in each storey of it."""
+    openings = []
+    for y in range(top + 48, floor - 160, 240):
+        for x in range(l + 96, r - 288, bays):
+            openings.append((x, y, 224, min(144, floor - 96 - y)))
+    room.wall_behind(l, top, r - l, floor - top, openings=openings)
+    for x in range(l + 96 + 112 + bays // 2, r - 96, bays):
+        fixtures(room, floor, top, ('flood_lamp', x))
+
+
+for hall in ((2720, 96, 3712, MOUTH), (4320, 560, 6400, UPPER), (4320, 320, 4800, 560), (704, 576, 2464, HALL),
+             (1072, 96, 1664, 576), (80, 960, 704, HALL), (80, 576, 480, 832), (640, 1456, 1760, CULVERT),
+             (5856, 1056, 6768, OUT), (4784, 1376, 5520, CELL), (2640, 1072, 4704, UPPER_D)):
+    brick_hall(*hall)
+fixtures(room, UPPER, 560, ('filter_tank', 5300), ('filter_tank', 5370), ('gantry', 5335), ('valve', 5440))
+fixtures(room, RAISED, 576, ('filter_tank', 1980), ('filter_tank', 2240), ('gantry', 2110), ('flood_lamp', 1200))
+fixtures(room, UPPER_D, 1072, ('gantry', 3184), ('filter_tank', 4400), ('filter_tank', 4470), ('pipes', 4420))
+fixtures(room, CULVERT, 1456, ('pipes', 1240), ('valve', 1300), ('filter_tank', 1580))
+fixtures(room, OUT, 1056, ('gantry', 6270), ('valve', 6650))
+fixtures(room, CELL, 1376, ('flood_lamp', 4850), ('chains', 5160), ('chains', 5420))
+fixtures(room, PIT, 1920, ('flood_lamp', 4640), ('flood_lamp', 5120), ('gantry', 4880), ('chains', 5330))
+fixtures(room, LOWER_D, 1600, ('flood_lamp', 3376), ('flood_lamp', 3100), ('flood_lamp', 4160), ('gantry', 4300))
 
 room.pair_doors()
 

@@ -111,7 +111,7 @@ def toxic_pit(left, right, name):
     room.wall_behind(left, 64, right - left, S + 80 - 64)
     for k, x in enumerate(range(left + 48, right - 48, 96)):
         kind = ('pipes', 'cage_lamp', 'valve', 'grate', 'pipes', 'light_shaft', 'outflow')[k % 7]
-        room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 64, 'valve': 150, 'grate': S,
+        room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 100, 'valve': 150, 'grate': S,
                             'light_shaft': 64, 'outflow': 170}[kind], layer='Decor')
     for x in range(left + 96, right - 64, 192):
         room.prop('chains', x, 64, layer='Decor', theme='town_waterway')
@@ -167,7 +167,7 @@ room.door('street6_door1_2', 48, U - 48, name='street6_door1_2')
 for x in (40, 368, 720, 880, 1200, 1600, 1760):
     room.prop('rib', x, U, layer='Decor')
 for x in (160, 500, 940, 1300, 1680):
-    room.prop('cage_lamp', x, 336, layer='Decor')
+    room.prop('cage_lamp', x, 336 + 36, layer='Decor')
 for x, kind, y in ((260, 'pipes', 380), (330, 'valve', 470), (640, 'pipes', 400), (210, 'grate', U),
                    (1000, 'valve', 450), (860, 'pipes', 420), (1450, 'pipes', 380), (1240, 'grate', U),
                    (1700, 'valve', 430), (540, 'outflow', 460)):
