@@ -616,22 +616,24 @@ for x, feet, n in ((5700, PAVE, 3), (6300, PAVE, 3), (6200, CIST, 3), (6620, 147
 
 
 def brick_hall(l, top, r, floor, bays=448):
-    """A hall's brick behind the play, with a bay onto the far vaults every `bays` px in each storey of it."""
+    """A hall's brick behind the play, broken by bays onto the far vaults: one every `bays` px in each storey of
+    it, the storeys staggered and the bays of several sizes, so that no two stretches of wall look alike."""
     openings = []
-    for y in range(top + 48, floor - 160, 240):
-        for x in range(l + 96, r - 288, bays):
-            openings.append((x, y, 224, min(144, floor - 96 - y)))
+    for row, y in enumerate(range(top + 48, floor - 160, 240)):
+        for k, x in enumerate(range(l + 96 + row % 2 * bays // 2, r - 288, bays)):
+            w, h = ((224, 144), (160, 112), (256, 128), (192, 144), (224, 96))[(k + 2 * row + l // 16) % 5]
+            if (k + row) % 4 != 3:                            # here and there the wall stands whole
+                openings.append((x, y, w, min(h, floor - 96 - y)))
     room.wall_behind(l, top, r - l, floor - top, openings=openings)
     for x in range(l + 96 + 112 + bays // 2, r - 96, bays):
         fixtures(room, floor, top, ('flood_lamp', x))
-
 
 for hall in ((2720, 96, 3712, MOUTH), (4320, 560, 6400, UPPER), (4320, 320, 4800, 560), (704, 576, 2464, HALL),
              (1072, 96, 1664, 576), (80, 960, 704, HALL), (80, 576, 480, 832), (640, 1456, 1760, CULVERT),
              (5856, 1056, 6768, OUT), (4784, 1376, 5520, CELL), (2640, 1072, 4704, UPPER_D)):
     brick_hall(*hall)
 fixtures(room, UPPER, 560, ('filter_tank', 5300), ('filter_tank', 5370), ('gantry', 5335), ('valve', 5440))
-fixtures(room, RAISED, 576, ('filter_tank', 1980), ('filter_tank', 2240), ('gantry', 2110), ('flood_lamp', 1200))
+fixtures(room, RAISED, 576, ('filter_tank', 1980), ('filter_tank', 2240), ('gantry', 2110))
 fixtures(room, UPPER_D, 1072, ('gantry', 3184), ('filter_tank', 4400), ('filter_tank', 4470), ('pipes', 4420))
 fixtures(room, CULVERT, 1456, ('pipes', 1240), ('valve', 1300), ('filter_tank', 1580))
 fixtures(room, OUT, 1056, ('gantry', 6270), ('valve', 6650))

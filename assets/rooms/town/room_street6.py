@@ -19,6 +19,7 @@ Pinned by the level's script (keep them when moving anything):
 - no gorgon, cacodemon, tentacle or serpent placed anywhere: the puzzles count them over the whole room;
 - a way back over the east pit and the serpent's water that needs no lever: the gantries up the far banks' ladders."""
 from mkroom import Room
+from mkroom.underground import RED, band, fixtures
 
 W, H = 4496, 720
 S = 224        # the street's feet line
@@ -251,5 +252,13 @@ for x in (2048, 2208, 2464, 2624):
 room.prop('platform_lamp', 2180, 320, layer='Decor', theme='town_subway')
 room.prop('platform_lamp', 2500, 320, layer='Decor', theme='town_subway')
 room.prop('clock', 2336, 360, layer='Decor', theme='town_subway')
+
+# ---- the final arena's own: the old line's platform walls in their red, its tunnel mouth behind the scaffolds,
+# the gantries the scaffolding hangs from, work lamps over each tier and the street's grey light down the middle
+band(room, 2032, 2640, Z, RED)
+fixtures(room, Z, 320, ('tunnel_mouth', ARENA_X), ('gantry', 2176), ('gantry', 2496), ('light_shaft', ARENA_X - 56),
+         ('flood_lamp', 2120), ('flood_lamp', 2560), ('chains', 2250), ('chains', 2420), ('route_map', 2140),
+         ('poster', 2540, 1), ('signal_lamp', 2080), ('signal_lamp', 2600), ('warning_strip', 2200),
+         ('warning_strip', 2472))
 
 room.pair_doors()
