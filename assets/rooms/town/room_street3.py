@@ -185,7 +185,7 @@ chamber(480, 1216, 832, SW)
 room.door('street3_door5_2', 512, SW - 48, name='street3_door5_2')
 room.door('street3_door6_2', 768, SW - 48, name='street3_door6_2')
 room.prop('pipes', 640, 1260, layer='Decor', theme='town_sewer')
-room.prop('cage_lamp', 620, 1216 + 36, layer='Decor', theme='town_sewer')
+room.prop('cage_lamp', 720, 1216 + 36, layer='Decor', theme='town_sewer')
 chamber(16, 1536, 1040, DR)
 room.door('street3_door6_1', 960, DR - 48, name='street3_door6_1')
 room.place('bonus_chest_item_closed', 80, DR - 16, layer='Bonuses', name='street3_chest4', spot_number=4)
@@ -417,32 +417,31 @@ for l, r, floor, colour in ((16, 640, HALL_UP, BROWN), (640, 1216, HALL_LOW, BRO
 
 fixtures(room, HALL_UP, 64, ('route_map', 120), ('route_map', 440), ('poster', 600, 0))
 fixtures(room, HALL_LOW, 64, ('ticket_booth', 1020), ('route_map', 720), ('poster', 1100, 1), ('clock', 840))
-fixtures(room, PA, 528, ('signal_lamp', 500), ('warning_strip', 760), ('route_map', 1180), ('signal_lamp', 1320))
-fixtures(room, PB, 800, ('pipes', 560), ('pipes', 1000), ('route_map', 880), ('signal_lamp', 1880), ('valve', 1290))
-fixtures(room, LP, 352, ('light_shaft', 2432), ('chains', 2280), ('route_map', 2760), ('ticket_booth', 3160),
+fixtures(room, PA, 528, ('signal_lamp', 500), ('warning_strip', 760), ('route_map', 1240), ('signal_lamp', 1320))
+fixtures(room, PB, 800, ('pipes', 560), ('pipes', 1000), ('route_map', 800), ('signal_lamp', 1880), ('valve', 1290))
+fixtures(room, LP, 352, ('light_shaft', 2432), ('chains', 2280), ('route_map', 2720), ('ticket_booth', 3160),
          ('route_map', 3560), ('signal_lamp', 3900), ('pipes', 1960))
 fixtures(room, SD, 1200, ('buffer_stop', 3900), ('rails', 3936), ('rails', 4000), ('rails', 4064), ('gantry', 4180),
          ('flood_lamp', 3990), ('signal_lamp', 4280), ('warning_strip', 4200))
-fixtures(room, HL, 96, ('signal_lamp', 3260), ('warning_strip', 3560), ('route_map', 3860), ('signal_lamp', 4040))
-fixtures(room, CN, 896, ('ticket_booth', 2200), ('route_map', 2500), ('route_map', 3060), ('clock', 2700),
-         ('bench', 3120))
-fixtures(room, MZ, 656, ('gantry', 2400), ('gantry', 3220), ('route_map', 2860), ('route_map', 3760), ('clock', 3100))
-fixtures(room, TO, 1232, ('ticket_booth', 1180), ('route_map', 1060), ('poster', 1000, 2))
+fixtures(room, HL, 96, ('signal_lamp', 3260), ('warning_strip', 3760), ('route_map', 3552), ('signal_lamp', 4040))
+fixtures(room, CN, 896, ('ticket_booth', 2100), ('route_map', 2800), ('route_map', 3060), ('bench', 3120))
+fixtures(room, MZ, 656, ('gantry', 2400), ('gantry', 3220), ('route_map', 2752), ('route_map', 3650))
+fixtures(room, TO, 1232, ('ticket_booth', 1200), ('route_map', 1060), ('poster', 1000, 2))
 fixtures(room, SH, 1232, ('filter_tank', 1460), ('filter_tank', 1540), ('gantry', 1640), ('pipes', 1700),
          ('valve', 1790), ('flood_lamp', 1780), ('sludge', 1620))
 fixtures(room, GALLERY, 1168, ('flood_lamp', 2100), ('flood_lamp', 2600), ('route_map', 2240), ('pipes', 2700),
          ('gantry', 2350), ('gantry', 2760), ('poster', 1980, 1), ('poster', 2480, 2), ('clock', 2180),
          ('pipes', 2000), ('signal_lamp', 2840))
-fixtures(room, LC, 1488, ('signal_lamp', 1540), ('warning_strip', 1900), ('route_map', 2200), ('bench', 2560))
+fixtures(room, LC, 1488, ('signal_lamp', 1540), ('warning_strip', 1900), ('route_map', 2272), ('bench', 2560))
 fixtures(room, PIT, 1392, ('chains', 3000), ('chains', 3580), ('flood_lamp', 3440), ('warning_strip', 3136),
          ('signal_lamp', 3740))
 fixtures(room, TN, 1680, ('cage_lamp', 2960), ('cage_lamp', 3200), ('pipes', 3080))
-fixtures(room, FL, 1504, ('signal_lamp', 3880), ('warning_strip', 4300), ('route_map', 4760), ('ticket_booth', 5060),
+fixtures(room, FL, 1504, ('signal_lamp', 3880), ('warning_strip', 4300), ('route_map', 4848), ('ticket_booth', 5090),
          ('signal_lamp', 5330))
-fixtures(room, LAST, 640, ('route_map', 4300), ('ticket_booth', 4600), ('warning_strip', 4780))
+fixtures(room, LAST, 640, ('route_map', 4300), ('ticket_booth', 4568), ('warning_strip', 4780))
 fixtures(room, FOOT, 784, ('flood_lamp', 5100), ('pipes', 5200))
 fixtures(room, NP, 352, ('signal_lamp', 4230), ('route_map', 4560), ('signal_lamp', 5160), ('warning_strip', 4960))
-fixtures(room, NL, 96, ('buffer_stop', 5140), ('signal_lamp', 4280), ('route_map', 4640), ('flood_lamp', 4850))
+fixtures(room, NL, 96, ('buffer_stop', 5140), ('signal_lamp', 4280), ('route_map', 4576), ('flood_lamp', 4850))
 
 room.pair_doors()
 room.dress()

@@ -258,11 +258,15 @@ band(room, 3392, 4320, TUNNEL, YELLOW)
 band(room, 3392, 4320, CONCOURSE, YELLOW)
 band(room, 4816, 5584, PLATFORM, RED)
 band(room, 5600, 6048, WALK, CYAN)
-for k, x in enumerate(range(440, 5584, 416)):           # the tunnel's own: cables and a lamp of the gangs
-    if not 2624 < x < 3040:
-        fixtures(room, TUNNEL, 16, ('pipes', x + 60) if k % 3 else ('flood_lamp', x), ('valve', x + 140) if k % 4 == 1
-                 else ('signal_lamp', x + 150) if k % 4 == 3 else ('pipes', x + 200))
-fixtures(room, TUNNEL, 16, ('route_map', 3560), ('route_map', 4260), ('ticket_booth', 3700), ('signal_lamp', 3400))
+# The tunnel's own, in two runs of different lengths so that no stretch repeats the next: the gangs' lamps among
+# the cables under the vault, and the valves and signals along the wall.
+VAULT = (('flood_lamp', 0), ('pipes', 60), ('pipes', 60))
+WALL = (('pipes', 200), ('valve', 140), ('pipes', 200), ('signal_lamp', 150))
+for k, x in enumerate(range(440, 5584, 416)):
+    if not 2624 < x < 3040 and not 3200 < x < 4336:      # clear of the flooded cutting and the station
+        (high, dx), (low, dx2) = VAULT[k % 3], WALL[k % 4]
+        fixtures(room, TUNNEL, 16, (high, x + dx), (low, x + dx2))
+fixtures(room, TUNNEL, 16, ('route_map', 3560), ('route_map', 4260))
 fixtures(room, CONCOURSE, 224, ('route_map', 3500), ('clock', 3760), ('poster', 4100, 2), ('ticket_booth', 4260),
          ('flood_lamp', 3980))
 fixtures(room, WORKS, 352, ('filter_tank', 4420), ('filter_tank', 4490), ('gantry', 4620), ('flood_lamp', 4700),
@@ -270,10 +274,10 @@ fixtures(room, WORKS, 352, ('filter_tank', 4420), ('filter_tank', 4490), ('gantr
 fixtures(room, PLATFORM, 192, ('route_map', 5150), ('signal_lamp', 5560), ('warning_strip', 5392), ('clock', 5300))
 room.wall_behind(5440, 416, 160, MIDDLE - 416)           # the raised middle's brick, which showed the dark
 fixtures(room, DEEP, 416, ('filter_tank', 5060), ('filter_tank', 5130), ('filter_tank', 5360), ('gantry', 5180),
-         ('flood_lamp', 5040), ('flood_lamp', 5380), ('pipes', 5250), ('valve', 5000), ('grate', 5230))
+         ('flood_lamp', 5040), ('flood_lamp', 5380), ('pipes', 5330), ('valve', 5000))
 fixtures(room, MIDDLE, 416, ('flood_lamp', 5520), ('pipes', 5520))
 fixtures(room, MIDDLE, 224, ('gantry', 5776), ('gantry', 5936), ('flood_lamp', 5700), ('flood_lamp', 6012),
-         ('signal_lamp', 5640), ('signal_lamp', 6020), ('filter_tank', 5720), ('filter_tank', 5990),
+         ('signal_lamp', 5640), ('filter_tank', 5720), ('filter_tank', 5990),
          ('warning_strip', 5760), ('warning_strip', 5952))
 
 room.pair_doors()

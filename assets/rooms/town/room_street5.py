@@ -632,7 +632,7 @@ for hall in ((2720, 96, 3712, MOUTH), (4320, 560, 6400, UPPER), (4320, 320, 4800
              (1072, 96, 1664, 576), (80, 960, 704, HALL), (80, 576, 480, 832), (640, 1456, 1760, CULVERT),
              (5856, 1056, 6768, OUT), (4784, 1376, 5520, CELL), (2640, 1072, 4704, UPPER_D)):
     brick_hall(*hall)
-fixtures(room, UPPER, 560, ('filter_tank', 5300), ('filter_tank', 5370), ('gantry', 5335), ('valve', 5440))
+fixtures(room, UPPER, 560, ('filter_tank', 5250), ('filter_tank', 5320), ('gantry', 5285), ('valve', 5440))
 fixtures(room, RAISED, 576, ('filter_tank', 1980), ('filter_tank', 2240), ('gantry', 2110))
 fixtures(room, UPPER_D, 1072, ('gantry', 3184), ('filter_tank', 4400), ('filter_tank', 4470), ('pipes', 4420))
 fixtures(room, CULVERT, 1456, ('pipes', 1240), ('valve', 1300), ('filter_tank', 1580))
