@@ -20,7 +20,7 @@ protected:
     std::uint64_t fitted_luck() const override { return 3; }
     void into_fight()
     {
-        ASSERT_NO_FATAL_FAILURE(into_fight());
+        ASSERT_NO_FATAL_FAILURE(into_room(GetParam(), "room_kraken", -1, 4));
         fresh_luck(room());
     }
 };
