@@ -178,6 +178,7 @@ struct kraken_head_f : rt::Instance {
     double my_eye_x = 0, my_eye_y = -4, my_eye_x_shift = 0;
     bool eye_open = false;
     int eye_open_speed = 6;
+    double blood_spread = 18; // half the width of the blood jets while it sinks, in degrees
     rt::PartEmitter emitter;
 
     kraken_head_f();

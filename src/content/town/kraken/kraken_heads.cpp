@@ -54,6 +54,19 @@ void head_splash(rt::PartEmitter e, const rt::Instance& head, double at_x, rt::S
 }
 
 kraken_control* director() { return rt::first<kraken_control>(); }
+
+/// Bursts aimed within `spread` degrees of `angle`, each type keeping its own directions for everyone else's
+/// bursts.
+void aimed_burst(rt::PartEmitter e, const fx::Region& region, std::initializer_list<fx::Amount> amounts, double angle,
+                 double spread)
+{
+    for (const fx::Amount& a : amounts) {
+        const double lo = a.type->dir_min, hi = a.type->dir_max;
+        a.type->dir_min = angle - spread, a.type->dir_max = angle + spread;
+        fx::burst(e, region, a.type, a.count);
+        a.type->dir_min = lo, a.type->dir_max = hi;
+    }
+}
 } // namespace
 
 // ---- Front head
@@ -264,12 +277,14 @@ void kraken_head_f::sink()
     image = std::max(0, n - 1 - frame / down_speed);
     static constexpr std::array<double, 10> jet_y{80, 48, 16, -16, -40, -42, -32, -24, -16, -16};
     const double jy = y + jet_y[static_cast<std::size_t>(std::clamp(int(image), 0, 9))];
-    fx::burst(emitter, fx::rectangle(x - 8, jy - 4, x + 8, jy + 4),
-              {{pt::blood1, 2}, {pt::blood2, 2}, {pt::blood3, 1}, {pt::blood4, 1}});
+    constexpr double jet = 90; // the jets shoot straight up, whichever way it faces
+    const fx::Region wound = fx::rectangle(x - 8, jy - 4, x + 8, jy + 4);
+    aimed_burst(emitter, wound, {{pt::blood1, 2}, {pt::blood2, 2}, {pt::blood3, 1}, {pt::blood4, 1}}, jet,
+                blood_spread);
     if (frame == 1) {
         rt::stop(snd_monster_scream_3);
         rt::play_sound_at(snd_monster_scream_3, x, y, {160, 400, 1}, {.priority = 40});
-        fx::burst(emitter, fx::rectangle(x - 8, jy - 4, x + 8, jy + 4), {{pt::blood3, 20}, {pt::blood4, 20}});
+        aimed_burst(emitter, wound, {{pt::blood3, 20}, {pt::blood4, 20}}, jet, blood_spread);
         if (auto* k = ::director(); k && !guided && my_number >= 0 && my_number < kraken_control::front_eyes)
             k->kraken_eye_slot[static_cast<std::size_t>(my_number)] = {};
     }
