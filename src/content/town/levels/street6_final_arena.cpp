@@ -180,7 +180,7 @@ void street6_final_arena::base_spawn()
 {
     const int seen = in_view();
     const int wave_delay = monster_delay + 30 * seen;
-    rt::Class kind = rt::Class::of<rat_appear0>();
+    monster_spawned = rt::Class::of<rat_appear0>();
     int added = 0;
     switch (monster_wave) {
     case 1:
@@ -189,17 +189,18 @@ void street6_final_arena::base_spawn()
     case 5: rat_type = 2, added = 90; break;
     case 2:
     case 9:
-    case 14: kind = rt::Class::of<imp_appear0>(); break;
-    case 11: kind = rt::Class::of<mutant_appear0>(), added = 120; break;
+    case 14: monster_spawned = rt::Class::of<imp_appear0>(); break;
+    case 11: monster_spawned = rt::Class::of<mutant_appear0>(), added = 120; break;
     case 4:
     case 8:
-    case 13: kind = rt::Class::of<cultist_host_appear0>(), added = 30; break;
+    case 13: monster_spawned = rt::Class::of<cultist_host_appear0>(), added = 30; break;
     default: break; // 0, 3, 7 and 12: a plain rat
     }
     monster_spawn_random += waves_begun == 1 ? 2 : 1 + rt::irandom(11);
-    if (monster_spawn_random > 12) monster_spawn_random -= 12;
+    if (monster_spawn_random > monster_spawn_points) monster_spawn_random -= monster_spawn_points;
     const Point p = spawn_points[monster_spawn_random - 1];
-    rt::Instance* m = summon_on(kind, x + monster_spawn_side * (p.dx + jitter(10)), monster_spawn_y + p.dy, 5);
+    rt::Instance* m =
+        summon_on(monster_spawned, x + monster_spawn_side * (p.dx + jitter(10)), monster_spawn_y + p.dy, 5);
     if (m && rat_type > 0)
         if (auto* r = dynamic_cast<rat_appear0*>(m)) r->rat_type = rat_type;
     rat_type = 0;

@@ -65,7 +65,7 @@ void train_control::on_timer(int n)
         bar_opening = combat::open_boss_bar({.boss = monster.get(),
                                              .name = txt::boss_banner_name(ghost_town, train_banner),
                                              .banner_wait = 420,
-                                             .bar_class = rt::Class::of<train_hp_bar>()});
+                                             .bar_create = rt::Class::of<train_hp_bar>()});
         timers[order_a] = 200;
         break;
     }
