@@ -599,9 +599,17 @@ void kraken_head_side::on_step()
             if (pain_speed_current <= 0) frame = 0;
         } else {
             image = std::min(frame_count() - 1, 6 + frame / 3);
-            if (6 + frame / 3 >= frame_count()) state = waiting, frame = 30;
         }
-        if (auto* e = dynamic_cast<kraken_eye_side*>(my_eye.get())) e->x = x + eye_x * f;
+        auto* e = dynamic_cast<kraken_eye_side*>(my_eye.get());
+        if (e) e->x = x + (7 * (frame_count() - 1 - image) + eye_x) * f, e->y = y + eye_y;
+        // The flinch holds its last picture until the whole sprite's time has passed.
+        if (frame >= 3 * frame_count()) {
+            pain_speed_current = 0;
+            if (e)
+                state = waiting;
+            else
+                state = sinking, frame = 0;
+        }
         break;
     }
     default: {
