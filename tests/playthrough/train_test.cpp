@@ -67,12 +67,13 @@ TEST_P(TrainQuickLoad, AQuickLoadInTheFightTakesItBackToItsStartAndItIsStillWon)
 INSTANTIATE_TEST_SUITE_P(Heroes, TrainRun, journey::every_hero(), journey::hero_name);
 INSTANTIATE_TEST_SUITE_P(Heroes, TrainQuickLoad, ::testing::Values(hub::hunter, hub::warlock), journey::hero_name);
 
-// From the street above the station, as the mission comes to it: the train takes the hero into its car and he
-// dies there. The run's checkpoint is the station, so the restart gives him the street again; the train takes him
-// in a second time, to the fight from its start, which he wins.
+// From the tunnel's way out, as the mission comes to it: the train takes the hero into its car and he dies there.
+// Neither the station nor the car keeps a checkpoint, so the restart gives him the room the run's last one was
+// taken in (the tunnel, where this run began); through its way out again, the train takes him in a second time,
+// to the fight from its start, which he wins.
 class TrainApproachRun : public TrainFight {};
 
-TEST_P(TrainApproachRun, ADeathInTheCarRestartsFromTheStationAndTheFightIsWonTheSecondTime)
+TEST_P(TrainApproachRun, ADeathInTheCarRestartsAtTheRunsCheckpointAndTheFightIsWonTheSecondTime)
 {
     ASSERT_NO_FATAL_FAILURE(to_the_station());
     ASSERT_TRUE(route::play(*p, mission::routes::train_intro())) << p->failure();
@@ -81,7 +82,8 @@ TEST_P(TrainApproachRun, ADeathInTheCarRestartsFromTheStationAndTheFightIsWonThe
     p->step(30);
     p->shot("train_death");
     ASSERT_TRUE(flow::restart(*p)) << p->failure();
-    EXPECT_EQ(room(), "room_train_intro");
+    ASSERT_EQ(room(), "room_street4");
+    ASSERT_NO_FATAL_FAILURE(through("room_street4", "street4_door_exit", "room_train_intro"));
     ASSERT_TRUE(route::play(*p, mission::routes::train_intro())) << p->failure() << " after the restart";
     ASSERT_NO_FATAL_FAILURE(expect_fight_at_its_start("taken in again"));
     ASSERT_NO_FATAL_FAILURE(win());

@@ -128,6 +128,8 @@ Route street4(bool everything)
         r.push_back(door("street4_door2_1"));
         r.push_back(door("street4_door1_2"));
     }
+    // Up the hall's ladder from its foot, rather than from a leap onto its rungs part-way.
+    r.push_back(stand("at the foot of the hall's ladder", {5570, 498, 5596, 528}));
     r.push_back(stand("on the walkway into the great hall", {5616, 370, 5650, 400}));
     r.push_back(trigger("street4_great_arena"));
     // The hall's blood-elite rats climb its tiers to a gunner's boots, under his shot and his butt.
