@@ -49,9 +49,13 @@ class TrainQuickLoad : public TrainFight {};
 
 TEST_P(TrainRun, IsWonFromItsCar)
 {
-    ASSERT_NO_FATAL_FAILURE(into_the_car());
+    ASSERT_NO_FATAL_FAILURE(to_the_station());
+    const double score = g::total_score, kills = g::monster_kill_count;
+    ASSERT_NO_FATAL_FAILURE(arrive_by("room_train_intro", mission::routes::train_intro(), "room_train"));
     ASSERT_NO_FATAL_FAILURE(win());
     p->shot("train_station_below");
+    RecordProperty("score", static_cast<int>(g::total_score - score));
+    RecordProperty("kills", static_cast<int>(g::monster_kill_count - kills));
     RecordProperty("steps", p->steps_taken());
 }
 
@@ -65,7 +69,7 @@ TEST_P(TrainQuickLoad, AQuickLoadInTheFightTakesItBackToItsStartAndItIsStillWon)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, TrainRun, journey::every_hero(), journey::hero_name);
-INSTANTIATE_TEST_SUITE_P(Heroes, TrainQuickLoad, ::testing::Values(hub::hunter, hub::warlock), journey::hero_name);
+INSTANTIATE_TEST_SUITE_P(Heroes, TrainQuickLoad, journey::every_hero(), journey::hero_name);
 
 // From the tunnel's way out, as the mission comes to it: the train takes the hero into its car and he dies there.
 // Neither the station nor the car keeps a checkpoint, so the restart gives him the room the run's last one was
