@@ -69,30 +69,17 @@ Goal shelter(const std::string& name, int refuge_x)
             }};
 }
 
-/// The gorgon platform's fight with its hives struck first, each from the rack under it, as they dig into the
-/// wall: left on the wall they fill the floor with maggots faster than a mage casting from it clears them.
+/// The gorgon platform's fight, its hives fought as a boss is, up on the wall over the racks: left there they fill
+/// the floor with maggots faster than a mage casting from it clears them.
 Goal gorgon_platform()
 {
-    const rt::Box arena{5200, 192, 5584, 416};
-    const auto won = [] { return !rt::exists<street4_gorgon_arena>(); };
-    const Goal rest = fight_through("the gorgon platform", won, arena, 20000, 0);
-    return {"the gorgon platform", [=](pilot::Pilot& p) {
-                for (int round = 0; round < 40 && !won() && p.hero(); ++round) {
-                    hive* next = nullptr;
-                    rt::each<hive>([&](hive& h) {
-                        if (h.hp > 0 && h.x >= arena.left && h.x <= arena.right && h.y >= arena.top &&
-                            h.y <= arena.bottom &&
-                            (!next || std::abs(h.x - p.hero()->x) < std::abs(next->x - p.hero()->x)))
-                            next = &h;
-                    });
-                    if (!next) {
-                        p.wait_until("the gorgon platform", won, 300);
-                        continue;
-                    }
-                    const rt::Ref<hive> target(next);
-                    p.strike("a hive", *next, [&] { return !target.get() || target.get()->hp <= 0; });
-                }
-                return rest.reach(p);
+    const Goal fight = fight_through(
+        "the gorgon platform", [] { return !rt::exists<street4_gorgon_arena>(); }, {5200, 192, 5584, 416}, 20000, 0);
+    return {fight.name, [fight](pilot::Pilot& p) {
+                p.options().foe = rt::Class::of<hive>();
+                const bool won = fight.reach(p);
+                p.options().foe = {};
+                return won;
             }};
 }
 
