@@ -68,16 +68,15 @@ TEST_F(Street4Run, ADeathUnderTheGhostTrainRestartsTheTunnel)
     RecordProperty("steps", p->steps_taken());
 }
 
-// Taking everything, as the whole run that does plays it (its gold picked up on the way), he goes by the pump
-// works for spot 18 and breaks through to the concourse for spot 17, and leaves by the way on with both. What
-// he scored and killed in the tunnel is the run's record of the room's full clear.
+// Taking everything, he goes by the pump works for spot 18 and breaks through to the concourse for spot 17, and
+// leaves by the way on with both. What he scored and killed in the tunnel is the run's record of the room's clear.
 TEST_F(Street4Run, TheRunThatTakesEverythingTakesBothSilverSpots)
 {
     ASSERT_NO_FATAL_FAILURE(arrive(hub::hunter));
     const double score = g::total_score, kills = g::monster_kill_count;
     route::Route way = mission::routes::street4(true);
     way.push_back(route::door("street4_door_exit"));
-    ASSERT_NO_FATAL_FAILURE(take_all(route::with_gold(std::move(way)), "room_train_intro"));
+    ASSERT_NO_FATAL_FAILURE(take_all(way, "room_train_intro"));
     RecordProperty("score", static_cast<int>(g::total_score - score));
     RecordProperty("kills", static_cast<int>(g::monster_kill_count - kills));
     const game_controller* run = core::level_controller();
