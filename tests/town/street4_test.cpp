@@ -242,6 +242,34 @@ TEST_F(Street4, TheCuttingsZoneReadsTheHerosFeetAndTheConcoursesReadsItsOwnFacin
     }
 }
 
+// The ladder between the tunnel and the strip: a hero who drops down it from the tunnel's view is followed down
+// it, and one who climbs it back up has the tunnel's view again, not the strip's deep bottom under the rails.
+TEST_F(Street4, TheLaddersViewFollowsTheHeroDownIntoTheStripAndGivesTheTunnelBackAtItsTop)
+{
+    const auto in_view = [&] {
+        const rt::Box b = hero()->box();
+        const rt::View& v = rt::view();
+        return b.left >= v.x && b.right <= v.right() && b.top >= v.y && b.bottom <= v.bottom();
+    };
+    put_hero(4780, tunnel);
+    steps(120);
+    ASSERT_TRUE(in_view());
+    ASSERT_EQ(g::view_bot, area::start.bot);
+    put_hero(4824, 400); // down at the ladder's foot, as a drop through its top leaves him
+    EXPECT_TRUE(until(in_view, 90) < 90) << "the view stays on the tunnel: bottom " << g::view_bot;
+    put_hero(4840, 400); // off it, on the strip short of the shaft
+    steps(30);
+    EXPECT_TRUE(in_view());
+    EXPECT_EQ(g::view_top, area::gorgon_pit.top);
+    put_hero(4824, 400); // back on it, and up it into the tunnel
+    steps(5);
+    put_hero(4780, tunnel);
+    steps(90);
+    EXPECT_EQ(g::view_top, 0);
+    EXPECT_EQ(g::view_bot, area::start.bot);
+    EXPECT_TRUE(in_view());
+}
+
 TEST_F(Street4, TheDoorsLeadOntoFloorsInTheirViewsAndTheLockOnTheWayBackOpensThatPair)
 {
     EXPECT_EQ(check_arrivals(), 4);

@@ -186,7 +186,7 @@ room.prop('platform_lamp', 5392, 192, layer='Decor')
 room.prop('bench', 5440, PLATFORM)
 room.carve(4816, TUNNEL, 16, 16)
 room.ladder(4816, TUNNEL, PLATFORM)                           # back up to the tunnel
-room.box('street4_camera_change10', 4832, TUNNEL, 16, PLATFORM - TUNNEL, name='street4_camera_change10')
+room.box('street4_camera_change10', 4808, TUNNEL, 40, PLATFORM - TUNNEL, name='street4_camera_change10')  # over the ladder
 room.box('street4_camera_change5', 4912, 192, 16, PLATFORM - 192, name='street4_camera_change5')
 room.prop('poster', 5000, PLATFORM - 60, frame=2, layer='Decor')
 room.prop('platform_lamp', 5040, 192, layer='Decor')
