@@ -214,7 +214,7 @@ void kraken_control::next_head()
 boss_bar_setup kraken_control::bar_setup() const
 {
     boss_bar_setup b = boss_fight_base::bar_setup();
-    b.bar_class = rt::Class::of<kraken_hp_bar>();
+    b.bar_create = rt::Class::of<kraken_hp_bar>();
     return b;
 }
 
