@@ -15,6 +15,8 @@ Bounds the code relies on (room pixels):
 - the areas below are the gates' views, the upper path is the view at the start;
 - the rose garden holds every lamp socket, the ritual's marker, the hidden exit and its fog on one floor, so
   that from each lamp the hidden exit is reached without gates 3 and 4;
+- no lamp stands in a gate's doorway, wherever the swap puts the gates: Up at a lamp lights it, and never takes
+  the hero out through the gate beside it;
 - the trigger boxes of the leaf pile and the door swap reach 48 px under the floor they stand on: their piles
   are made 48 px above the box's bottom, on that floor;
 - the glimpse stands 32 px above the way out's fog, its feet on the floor's line, in the view of the lawn, with
@@ -63,7 +65,7 @@ room.place('street_fog_door', 496, MID_FLOOR, layer='Fog_Doors')
 room.box('park_door_swap', 1008, 352, 64, MID_FLOOR + 48 - 352)
 room.door('streetc_door3', 800, MID_FLOOR - 48)
 room.door('streetc_door4', 1248, MID_FLOOR - 48)
-for x in (720, 912, 1120, 1296):
+for x in (720, 912, 1120, 1312):
     room.place('street_ghost_lamp', x, MID_FLOOR - 24, layer='Breakables')
 room.door('door_exit1', 1360, MID_FLOOR - 48, name='creature_intro_exit_elite')
 room.place('street_fog_door', 1376, MID_FLOOR, layer='Fog_Doors', name='creature_intro_fog_elite')
