@@ -3,12 +3,12 @@
 // pages and home, with the fifth mission open in the saved file; runs from the underground's and the sewers' starts;
 // the waterway and the kraken by themselves to the end; a retreat; and a run left and taken up again. Where a room
 // of the way has no route yet, a run is played up to it and the test says where it stops.
+#include "creature_soul.hpp"
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
 #include "core/artifact_ids.hpp"
-#include "core/game_controller.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "hub/hub_stats.hpp"
@@ -150,11 +150,7 @@ TEST_F(Town, TheFourLampsOpenTheWayToTheEnhancedCreatureAndItsSoul)
               (std::vector<std::string>{"room_street1", "room_street2", "room_creature_intro", "room_creature_elite"}));
     ASSERT_TRUE(route::play(*p, mission::routes::creature(true))) << p->failure();
     p->shot("lamps_elite_won");
-    const game_controller* c = core::level_controller();
-    ASSERT_NE(c, nullptr);
-    ASSERT_GE(c->mission_items_container.size(), 3u);
-    EXPECT_EQ(c->mission_items_container[2], 1) << "the soul is among the run's finds";
-    EXPECT_EQ(store.steam.unlocked.count("ELITE_BEAST"), 1u) << "the enhanced creature's achievement";
+    ASSERT_NO_FATAL_FAILURE(journey::expect_enhanced_creature_soul(store.steam));
     RecordProperty("steps", p->steps_taken());
 }
 
