@@ -66,6 +66,9 @@ route::Goal train_face_hurt();
 route::Route creature(bool enhanced);
 /// The park before the creature, through its gates to the way out the creature's glimpse opens.
 route::Route creature_intro();
+/// The park with the four ghost lamps carried: into the rose garden, each lamp lit, and through the hidden way
+/// the fourth one opens.
+route::Route creature_intro_lamps();
 /// The creature fought until `done`.
 route::Goal creature_fight(std::function<bool()> done);
 /// A while into the creature's fight: come out of its leaves and hurt.

@@ -91,12 +91,12 @@ TEST_F(Street3, DoorsLeadOntoFloorsInTheirViewsAndEachCarJoinsTwoPlatforms)
     }
     // The four gates stand shut, and the lever opens the sewer gates only.
     int shut = 0;
-    for (gate* g : all<gate>()) shut += (g->is<street3_sewer_gate>() || g->is<street3_subway_gate>()) && !g->active;
+    for (gate* g : all<gate>()) shut += (g->is<street3_sewer_gate>() || g->is<street_subway_gate1>()) && !g->active;
     EXPECT_EQ(shut, 4);
     only<street3_lever1>().destroy();
     steps(120);
     for (street3_sewer_gate* g : all<street3_sewer_gate>()) EXPECT_TRUE(g->active);
-    for (street3_subway_gate* g : all<street3_subway_gate>()) EXPECT_FALSE(g->active);
+    for (street_subway_gate1* g : all<street_subway_gate1>()) EXPECT_FALSE(g->active);
 }
 
 TEST_F(Street3, TheLockBesideTheServiceWayDoorOpensIt)
@@ -200,9 +200,9 @@ TEST_F(Street3, ThePitStartsOnlyFromBelowAndItsGatesOpenOnceBothWavesAreBeaten)
     EXPECT_EQ(vipers.size(), 17u);
     EXPECT_EQ(wyrms.size(), 2u);
     steps(120);
-    for (street3_subway_gate* gate : all<street3_subway_gate>()) EXPECT_TRUE(gate->active);
+    for (street_subway_gate1* gate : all<street_subway_gate1>()) EXPECT_TRUE(gate->active);
     EXPECT_EQ(g::view_r, 3792);
-    EXPECT_EQ(zone(10).view_r, 3792);
+    EXPECT_EQ(zone(10).right_side, 3792);
     EXPECT_TRUE(zone(11).active);
 }
 

@@ -359,7 +359,7 @@ TEST_F(Street4, TheGorgonPlatformSendsSixGorgonsFourHivesAndNineVipersThenOpensO
     steps(60);
     EXPECT_TRUE(west->active);
     EXPECT_EQ(g::view_l, 4832);
-    EXPECT_EQ(named_as<camera_change>("street4_camera_change4").view_l, 4832);
+    EXPECT_EQ(named_as<camera_change>("street4_camera_change4").left_side, 4832);
 }
 
 TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
@@ -404,7 +404,7 @@ TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
     EXPECT_TRUE(east->active);
     EXPECT_EQ(g::view_l, area::deep_halls.l);
     EXPECT_EQ(g::view_r, 6144);
-    EXPECT_EQ(named_as<camera_change>("street4_camera_change7").view_r, 6144);
+    EXPECT_EQ(named_as<camera_change>("street4_camera_change7").right_side, 6144);
     EXPECT_EQ(door("street4_door1_2").camera_view_r, 6144);
 }
 

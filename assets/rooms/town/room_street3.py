@@ -293,10 +293,10 @@ chamber(2880, 1392, 3776, PIT)
 EVENT3_X = 2944
 room.box('street3_viper_pit', EVENT3_X, PIT - 112, 384, 128, name='street3_viper_pit')
 room.ledge(EVENT3_X + 192 - 128, PIT - 32, 256)                 # the dais the vipers rise on
-room.place('street3_subway_gate', 3352, PIT - 16, layer='Doors', name='street3_subway_gate1')
+room.place('street_subway_gate1', 3352, PIT - 16, layer='Doors', name='street3_subway_gate1')
 room.ledge(2784, PIT, 80)                                     # the landing up to the pit's west gate
 room.carve(2864, PIT - 48, 16, 48)
-room.place('street3_subway_gate', 2872, PIT - 16, layer='Doors', name='street3_subway_gate2')
+room.place('street_subway_gate1', 2872, PIT - 16, layer='Doors', name='street3_subway_gate2')
 room.box('street3_camera_change11', 2848, LC - 96, 48, 96, name='street3_camera_change11')
 room.door('street3_door13_1', 3700, PIT - 48, name='street3_door13_1')
 colonnade(PIT, (3000, 3300, 3600))

@@ -78,13 +78,13 @@ void street3_viper_pit::on_wave(int n)
     }
     case open_gates: {
         if (!wait_until(none_on_screen<monster>() && none_on_screen<monster_appear>() && snakes <= 0, 90)) return;
-        for (auto& g : instances<street3_subway_gate>())
+        for (auto& g : instances<street_subway_gate1>())
             if (g) g->open();
         core::music_stop(0, 1);
         core::music_play(150, 2, msc_explore_dungeon4);
         g::view_r = opened_r;
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("street3_camera_change10").first()))
-            zone->view_r = opened_r;
+            zone->right_side = opened_r;
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("street3_camera_change11").first()))
             zone->active = true;
         glide_full();

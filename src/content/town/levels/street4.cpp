@@ -76,8 +76,8 @@ MK_PRESET(subway_summon_train_event, street4_summon4)
 
 // ---- the zones whose bounds the arenas move: the platform's west bound (its view_l_set), which the gorgons' end
 // opens to the strip, and the great hall's east bound (its view_r_set), which the hall's end opens to the line
-MK_PRESET(camera_change, street4_camera_change4) { self.view_l = area::gorgon_pit.l; }
-MK_PRESET(camera_change, street4_camera_change7) { self.view_r = area::deep_halls.r; }
+MK_PRESET(camera_change, street4_camera_change4) { self.left_side = area::gorgon_pit.l; }
+MK_PRESET(camera_change, street4_camera_change7) { self.right_side = area::deep_halls.r; }
 
 // ---- the two gates that stand shut until their fights open them
 MK_PRESET(gate, street4_gate_gorgons) { self.start_closed(); }
