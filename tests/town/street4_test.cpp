@@ -12,6 +12,7 @@
 #include "content/town/monsters/sewer_stink.hpp"
 #include "core/globals.hpp"
 #include "effects/screenshake.hpp"
+#include "kind_tally.hpp"
 #include "level_yard.hpp"
 #include "monsters/beast/bat.hpp"
 #include "monsters/beast/wyrm.hpp"
@@ -84,12 +85,11 @@ public:
     void strike_all()
     {
         for (monster* m : all<monster>()) {
-            if (seen.insert(m->id()).second) ++stood[std::string(m->cls().name())];
+            stood.count(*m);
             m->deliver(m->hp + 10, 0);
         }
     }
-    std::set<rt::Id> seen;
-    std::map<std::string, int> stood;
+    town_test::KindTally stood;
 };
 
 // ---- the ghost train
@@ -353,9 +353,7 @@ TEST_F(Street4, TheGorgonPlatformSendsSixGorgonsFourHivesAndNineVipersThenOpensO
         },
         20000);
     EXPECT_EQ(rt::first<street4_gorgon_arena>(), nullptr);
-    EXPECT_EQ(stood["gorgon"], 6);
-    EXPECT_EQ(stood["hive"], 4);
-    EXPECT_EQ(stood["viper"], 9);
+    stood.expect({{"gorgon", 6}, {"hive", 4}, {"viper", 9}});
     steps(60);
     EXPECT_TRUE(west->active);
     EXPECT_EQ(g::view_l, 4832);
@@ -392,13 +390,7 @@ TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
         },
         30000);
     EXPECT_EQ(rt::first<street4_great_arena>(), nullptr);
-    EXPECT_EQ(stood["viper"], 23);
-    EXPECT_EQ(stood["hive"], 2);
-    EXPECT_EQ(stood["wyvern"], 1);
-    EXPECT_EQ(stood["imp"], 4);
-    EXPECT_EQ(stood["wyrm"], 2);
-    EXPECT_EQ(stood["cacodemon"], 1);
-    EXPECT_EQ(stood["rat"], 3);
+    stood.expect({{"viper", 23}, {"hive", 2}, {"wyvern", 1}, {"imp", 4}, {"wyrm", 2}, {"cacodemon", 1}, {"rat", 3}});
     steps(60);
     EXPECT_TRUE(west->active);
     EXPECT_TRUE(east->active);

@@ -5,39 +5,16 @@
 #include "content/town/levels/street6_grate_puzzle.hpp"
 #include "core/globals.hpp"
 #include "rooms/room_street6.hpp"
-#include "world/world_fixture.hpp"
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
+#include "town_shots.hpp"
 
 namespace {
 namespace area = rooms::room_street6;
 
-class Street6Shots : public fixture::Yard {
+class Street6Shots : public town_test::TownShots {
 public:
-    void SetUp() override
-    {
-        Yard::SetUp();
-        h.run_line("hero hunter");
-    }
-    player* hunter() { return static_cast<player*>(g::character.first()); }
-    void put(double x, double feet) { h.run_line("at " + std::to_string(int(x)) + " " + std::to_string(int(feet))); }
     static void bounds(const world::Bounds& b)
     {
         g::view_top = b.top, g::view_bot = b.bot, g::view_l = b.l, g::view_r = b.r;
-    }
-    void shoot(const std::string& name, int steps)
-    {
-        for (int i = 0; i < steps; ++i) {
-            if (player* p = hunter()) p->hp = std::max(p->hp, 3.0);
-            h.steps(1);
-        }
-        ASSERT_TRUE(hunter()) << name;
-        const auto out = std::filesystem::path(MK_TOWN_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / (name + ".png"));
-        EXPECT_TRUE(std::filesystem::exists(out / (name + ".png")));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "content/town/street_pieces.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"
+#include "kind_tally.hpp"
 #include "level_yard.hpp"
 #include "monsters/cultist/cultist_mage.hpp"
 #include "monsters/demon/cacodemon.hpp"
@@ -458,8 +459,7 @@ TEST_F(Street6Arena, ThePanCreepsEastFasterAndFasterUntilTheCameraReachesTheEnd)
 TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
 {
     touch();
-    std::map<std::string, int> came;
-    std::set<rt::Id> seen;
+    town_test::KindTally came;
     bool elite = false;
     int points_of_wave1 = 0;
     int waves_begun = 0; // read while the arena stands: it goes once its fight is won
@@ -467,9 +467,7 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
     int t = 0;
     for (; t < limit && rt::exists<street6_final_arena>(); t += 10) {
         steps(10);
-        rt::each<monster_appear>([&](monster_appear& a) {
-            if (seen.insert(a.id()).second) ++came[a.cls().name()];
-        });
+        rt::each<monster_appear>([&](monster_appear& a) { came.count(a); });
         if (rt::exists<trigger_elite_clone>()) elite = true;
         if (rt::exists<street6_final_arena>() && arena->waves_begun == 1 && arena->monster_wave == 1)
             points_of_wave1 = arena->monster_spawn_random;
@@ -480,20 +478,20 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
     EXPECT_EQ(points_of_wave1, 2);
     EXPECT_TRUE(elite);
     EXPECT_EQ(waves_begun, 4) << "three waves and the elite";
-    EXPECT_EQ(came["rat_appear0"], 3 * 8);
-    EXPECT_EQ(came["imp_appear0"], 3 * 3);
-    EXPECT_EQ(came["cultist_host_appear0"], 3 * 3);
-    EXPECT_EQ(came["mutant_appear0"], 3);
-    EXPECT_EQ(came["cultist_mage_appear0"], 6);
-    EXPECT_EQ(came["heretic_appear0"], 2);
-    EXPECT_EQ(came["viper_appear0"], 6);
-    EXPECT_EQ(came["wyrm_appear0"], 2);
-    EXPECT_EQ(came["wyvern_appear0"], 2);
-    EXPECT_EQ(came["gorgon_appear0"], 4);
-    EXPECT_EQ(came["cheshire_appear0"], 2);
-    EXPECT_EQ(came["fiend_appear0"], 2);
-    EXPECT_EQ(came["cacodemon_appear0"], 1);
-    EXPECT_EQ(came["mutant_appear1"], 1);
+    came.expect({{"rat_appear0", 3 * 8},
+                 {"imp_appear0", 3 * 3},
+                 {"cultist_host_appear0", 3 * 3},
+                 {"mutant_appear0", 3},
+                 {"cultist_mage_appear0", 6},
+                 {"heretic_appear0", 2},
+                 {"viper_appear0", 6},
+                 {"wyrm_appear0", 2},
+                 {"wyvern_appear0", 2},
+                 {"gorgon_appear0", 4},
+                 {"cheshire_appear0", 2},
+                 {"fiend_appear0", 2},
+                 {"cacodemon_appear0", 1},
+                 {"mutant_appear1", 1}});
     steps(60);
     EXPECT_TRUE(door("street6_door5_2").active);
     EXPECT_TRUE(door("street_door_exit").active);

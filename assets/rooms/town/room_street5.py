@@ -162,7 +162,8 @@ vent(3250, MOUTH)
 # The chamber east of the mouth, behind its narrow gate: the lever arena.
 room.carve(3712, 720, 352, MOUTH - 720)
 # A sluice gate that sinks into the floor: its block is the tunnel's height, and no wider than itself.
-shut('street_sewer_gate2', 3712, MOUTH - 80, name='street5_chamber_gate', scale=(1, -1))
+shut('street_sewer_gate2', 3712, MOUTH - 80, name='street5_chamber_gate', scale=(1, -1),
+     wall_y_shift=0, wall_x_scale=1, wall_y_scale=5)
 room.place('street5_lever5', 3680, 944, layer='Breakables', name='street5_lever5')
 room.box('street5_lever_arena', 3664, 912, 48, 64, name='street5_lever_arena')
 room.ledge(3792, 928, 64)                                    # a step under its hive, for those who strike close

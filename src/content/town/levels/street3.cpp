@@ -6,8 +6,8 @@
 #include "content/town/levels/street3_ambush.hpp"
 #include "content/town/street_backdrop.hpp"
 #include "content/town/subway_car.hpp"
-#include "core/music.hpp"
 #include "rooms/room_street3.hpp"
+#include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/door_table.hpp"
 #include "world/guarded_gates.hpp"
@@ -171,8 +171,8 @@ MK_ROOM_CODE(room_street3)
     const player* hero = rt::first<player>();
     rt::Instance* hall = rt::Class::find("street3_camera_change14").first();
     if (!hero || !hall || !hero->overlaps(*hall)) return;
-    core::music_stop(10, 0);
-    core::music_play(15, 0, msc_transition_open3);
+    level_event::change_music(
+        {.track = msc_transition_open3, .fade_out = 0, .delay = 15, .fade_in = 0, .stop_delay = 10});
 }
 
 // ---- the lever

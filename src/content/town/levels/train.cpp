@@ -5,7 +5,6 @@
 
 #include "combat/hero_link.hpp"
 #include "core/game_controller.hpp"
-#include "core/music.hpp"
 #include "effects/screenshake.hpp"
 #include "rooms/room_train.hpp"
 #include "rooms/room_train_intro.hpp"
@@ -15,6 +14,7 @@
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
+#include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -181,8 +181,7 @@ void streett_event_spook::on_step()
             timers[sprite_on] = 1 + rt::irandom(12);
             timers[effect_on] = 60 + rt::irandom(12);
             active = true;
-            core::music_stop(0, 1);
-            core::music_play(200, 4, msc_bg_danger1);
+            level_event::change_music(msc_bg_danger1, 1, 200, 4);
         }
     } else {
         if (h && h->x == last_x && h->y == last_y) {
