@@ -1,7 +1,8 @@
 // The way through the Screening Chamber: down into the works, lever 1 struck to open the duct, up past the west
 // gate; the first grate puzzle's guards fought, its lever struck and the grates crossed as they open; past the
-// east gate, the second puzzle and its crossing; down into the final arena, whose pan is watched to its end and,
-// on a run that fights it, its waves and elite fought until the way on opens. The serpent's bridge and the
+// east gate, the second puzzle and its crossing; on the way that takes everything, down to the serpent's bridge,
+// the serpent fought, its grates crossed to the far bank's silver and back up over the gantry; then down into
+// the final arena, whose pan is watched to its end and its waves and elite fought until the way on opens. The
 // levers 3 with the holy sword are off this way.
 #include "playthrough/mission.hpp"
 
@@ -107,10 +108,13 @@ template <class Puzzle> Goal guards(const std::string& name, rt::Box arena)
 }
 } // namespace
 
-Route street6(bool arena)
+Route street6(bool everything)
 {
     Route r;
+    // The street's rats run in under a gunner's shot as he makes for the first door down.
+    r.push_back(aim_low_underfoot("the rats at his boots", true));
     r.push_back(door("street6_door1_1"));
+    r.push_back(aim_low_underfoot("back to his usual aim", false));
     r.push_back(strike("street6_lever1"));
     r.push_back(door("street6_door2_2"));
     r.push_back(stand("in the west puzzle", {2000, 194, 2060, 224}));
@@ -123,14 +127,27 @@ Route street6(bool arena)
     r.push_back(guards<street6_grate_puzzle_east>("the east puzzle's guards", {3100, 0, 3540, 272}));
     r.push_back(lever_of<street6_grate_puzzle_east>("the east puzzle's lever"));
     r.push_back(crossing<street6_grate_puzzle_east>("the east crossing", {4336, 194, 4420, 224}));
+    if (everything) {
+        r.push_back(door("street6_door4_1"));
+        r.push_back(stand("on the serpent's bridge", {1220, 546, 1250, 576}));
+        r.push_back(guards<street6_serpent_bridge>("the serpent", {1056, 336, 1440, 704}));
+        r.push_back(lever_of<street6_serpent_bridge>("the bridge's lever"));
+        r.push_back(crossing<street6_serpent_bridge>("the bridge's grates", {1776, 546, 1804, 576}));
+        r.push_back(silver(27));
+        r.push_back(door("street6_door4_2"));
+    }
     r.push_back(door("street6_door5_1"));
     r.push_back(trigger("street6_final_arena"));
     r.push_back(until(
         "the arena shown", [] { return !rt::exists<street6_arena_pan>(); }, 3000));
-    if (!arena) return r;
-    // Its waves come from every scaffold and the trench under the floor grating: he goes after each wherever it is.
+    // Its waves come from every scaffold and the trench under the floor grating: he goes after each wherever it is,
+    // a gunner walking up to the rats under his shot.
+    r.push_back(close_in_low("the arena's rats under his shot", true));
+    r.push_back(aim_low_underfoot("the arena's rats at his boots", true));
     r.push_back(fight_through(
         "the final arena", [] { return door_open("street_door_exit"); }, {2032, 320, 2640, 704}, 30000, whole_room));
+    r.push_back(close_in_low("back to his usual reach", false));
+    r.push_back(aim_low_underfoot("back to his usual aim", false));
     return r;
 }
 
