@@ -6,6 +6,7 @@
 // levers 3 with the holy sword are off this way.
 #include "playthrough/mission.hpp"
 
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "content/town/levels/street6.hpp"
 #include "content/town/levels/street6_final_arena.hpp"
@@ -14,8 +15,13 @@
 #include "content/town/street_pieces.hpp"
 #include "runtime/world.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace mission::routes {
 
@@ -96,6 +102,49 @@ bool gate_open_at(double x)
     return open;
 }
 
+/// The final arena fought until its way on opens. Its waves come from every scaffold and the trench under the floor
+/// grating: whenever what is left stands on another level than his, he goes to the highest of it he has a way to
+/// and fights on from there. Only what is down in the arena counts: the street's ghosts over it are out of reach
+/// behind the shut doors.
+Goal final_arena()
+{
+    static constexpr rt::Box arena{2032, 320, 2640, 704};
+    return {"the final arena", [](pilot::Pilot& p) {
+                constexpr int spell = 300, limit = 30000;
+                const auto done = [] { return door_open("street_door_exit"); };
+                const auto inside = [](const monster& m) {
+                    return m.hp > 0 && m.x >= arena.left && m.x <= arena.right && m.y >= arena.top &&
+                           m.y <= arena.bottom;
+                };
+                for (int round = 0; round < limit / spell && !done(); ++round) {
+                    const player* h = p.hero();
+                    if (!h) return false;
+                    const double feet = h->box().bottom;
+                    std::vector<rt::Box> levels; // beside each of what is left above or below him
+                    rt::each<monster>([&](monster& m) {
+                        const rt::Box b = m.box();
+                        if (inside(m) && std::abs(b.bottom - feet) >= 24)
+                            levels.push_back({b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
+                    });
+                    std::sort(levels.begin(), levels.end(),
+                              [](const rt::Box& a, const rt::Box& b) { return a.bottom < b.bottom; });
+                    const auto reachable = std::find_if(levels.begin(), levels.end(),
+                                                        [&](const rt::Box& at) { return p.cost_to(at, false) >= 0; });
+                    if (reachable != levels.end()) p.stand("the final arena", *reachable);
+                    p.wait_until("the final arena", done, spell);
+                }
+                if (done()) return true;
+                std::string left; // what still stands in it, and where he is, for seeing why
+                rt::each<monster>([&](monster& m) {
+                    if (inside(m)) left += fmt::format(" {} at {:.0f},{:.0f};", m.cls().name(), m.x, m.y);
+                });
+                const player* h = p.hero();
+                p.note_failure(fmt::format("the final arena did not end in time; he is at {:.0f},{:.0f}; left:{}",
+                                           h ? h->x : 0, h ? h->y : 0, left));
+                return false;
+            }};
+}
+
 template <class Puzzle> Goal guards(const std::string& name, rt::Box arena)
 {
     return fight_through(
@@ -140,12 +189,10 @@ Route street6(bool everything)
     r.push_back(trigger("street6_final_arena"));
     r.push_back(until(
         "the arena shown", [] { return !rt::exists<street6_arena_pan>(); }, 3000));
-    // Its waves come from every scaffold and the trench under the floor grating: he goes after each wherever it is,
-    // a gunner walking up to the rats under his shot.
+    // A gunner walks up to the arena's rats under his shot.
     r.push_back(close_in_low("the arena's rats under his shot", true));
     r.push_back(aim_low_underfoot("the arena's rats at his boots", true));
-    r.push_back(fight_through(
-        "the final arena", [] { return door_open("street_door_exit"); }, {2032, 320, 2640, 704}, 30000, whole_room));
+    r.push_back(final_arena());
     r.push_back(close_in_low("back to his usual reach", false));
     r.push_back(aim_low_underfoot("back to his usual aim", false));
     return r;
