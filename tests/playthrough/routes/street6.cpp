@@ -103,9 +103,9 @@ bool gate_open_at(double x)
 }
 
 /// The final arena fought until its way on opens. Its waves come from every scaffold and the trench under the floor
-/// grating: whenever what is left stands on another level than his, he goes to the highest of it he has a way to
-/// and fights on from there. Only what is down in the arena counts: the street's ghosts over it are out of reach
-/// behind the shut doors.
+/// grating: whenever what is left stands on another level than his, he goes down into the trench after what is
+/// in it, else up to the highest of it he has a way to, and fights on from there. Only what is down in the arena
+/// counts: the street's ghosts over it are out of reach behind the shut doors.
 Goal final_arena()
 {
     static constexpr rt::Box arena{2032, 320, 2640, 704};
@@ -126,8 +126,12 @@ Goal final_arena()
                         if (inside(m) && std::abs(b.bottom - feet) >= 24)
                             levels.push_back({b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
                     });
-                    std::sort(levels.begin(), levels.end(),
-                              [](const rt::Box& a, const rt::Box& b) { return a.bottom < b.bottom; });
+                    // What is down in a trench first, which no blow reaches through its grating; then the highest.
+                    const auto order = [feet](const rt::Box& a, const rt::Box& b) {
+                        const bool low_a = a.bottom > feet, low_b = b.bottom > feet;
+                        return low_a != low_b ? low_a : a.bottom < b.bottom;
+                    };
+                    std::sort(levels.begin(), levels.end(), order);
                     const auto reachable = std::find_if(levels.begin(), levels.end(),
                                                         [&](const rt::Box& at) { return p.cost_to(at, false) >= 0; });
                     if (reachable != levels.end()) p.stand("the final arena", *reachable);
