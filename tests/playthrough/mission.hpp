@@ -79,8 +79,9 @@ route::Route street3(bool everything);
 /// The Subway Tunnel: down each refuge as the ghost train comes, the gorgon platform, the deep halls, the great hall.
 route::Route street4(bool everything);
 route::Route street5(bool everything);
-/// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
-route::Route street6(bool arena);
+/// The Screening Chamber from its start through its final arena; with `everything` by the serpent's bridge to
+/// the far bank's silver.
+route::Route street6(bool everything);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

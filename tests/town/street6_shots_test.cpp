@@ -1,5 +1,6 @@
 // Pictures of the Screening Chamber at play, for looking at: the start of the street, a grate crossing open over
-// its toxic pit, the works' halls, the serpent's bridge and the final arena's scaffolds in a wave.
+// its toxic pit, the works' halls, the serpent's bridge and its far bank, and the final arena's scaffolds in a
+// wave.
 #include "content/town/levels/street6.hpp"
 #include "content/town/levels/street6_final_arena.hpp"
 #include "content/town/levels/street6_grate_puzzle.hpp"
@@ -37,6 +38,9 @@ TEST_F(Street6Shots, AlongTheRoute)
     put(1250, 576);
     bounds(area::works4);
     shoot("street6_bridge", 60);
+    put(1800, 544);
+    bounds(area::works4);
+    shoot("street6_far_bank", 120); // the spring's pool by the ladder, over the holy sword
     enter("room_street6", 10);
     auto* arena = rt::first<street6_final_arena>();
     put(arena->x - 120, arena->floor());

@@ -24,6 +24,7 @@
 #include "monsters/mutant/mutant.hpp"
 #include "monsters/undead/gorgon.hpp"
 #include "rooms/room_street6.hpp"
+#include "runtime/layer.hpp"
 #include "runtime/world.hpp"
 #include "world/exit_door.hpp"
 #include "world/holy_pickups.hpp"
@@ -189,15 +190,21 @@ TEST_F(Street6, OnlyTheBreakThatLeavesNoLeverThreeRaisesTheHolySword)
     auto& spring = only<street6_sword_spring>();
     const double spring_x = spring.x, spring_foot = spring.box().bottom;
     put_hero(spring_x - 160, works); // out of the sword's reach
+    // The spring's pool stands over it until the sword comes up through it.
+    const auto pool = [] { return rt::layer_data(rt::find_layer("Water_Tiles_3")); };
+    ASSERT_NE(pool(), nullptr);
+    EXPECT_FALSE(pool()->stills.empty());
     for (std::size_t i = 0; i < levers.size(); ++i) {
         levers[i]->destroy();
         steps(i + 1 < levers.size() ? 120 : 29);
         EXPECT_FALSE(rt::exists<holy_sword>()) << i;
+        EXPECT_TRUE(pool()->visible) << i;
     }
     // A burst of water 30 steps after the last break, the sword 15 steps after that; then the spring goes.
     steps(17);
     auto* sword = rt::first<holy_sword>();
     ASSERT_NE(sword, nullptr);
+    EXPECT_FALSE(pool()->visible);
     EXPECT_EQ(sword->x, spring_x);
     EXPECT_LE(std::abs(sword->y - spring_foot), 16);
     until([&] { return !rt::exists<street6_sword_spring>(); }, 2000);
@@ -496,6 +503,20 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
     EXPECT_TRUE(door("street6_door5_2").active);
     EXPECT_TRUE(door("street_door_exit").active);
     EXPECT_TRUE(only<monster_activator>().follow);
+}
+
+// The elite comes out high over the arena's middle: its mutant leaps down on to a floor it can fight from, or it
+// would hang in the air out of every blow but a shot.
+TEST_F(Street6Arena, TheElitesMutantComesDownOnAFloor)
+{
+    put_hero(arena->x - 200, arena->floor());
+    arena->summon(rt::Class::of<mutant_appear1>(), arena->elite_x, arena->elite_y, 2);
+    until([] { return rt::exists<mutant>(); }, 200);
+    ASSERT_TRUE(rt::exists<mutant>());
+    steps(120); // its leap and its rise
+    const mutant& m = only<mutant>();
+    const rt::Box b = m.box();
+    EXPECT_TRUE(solid_at(m.x, b.bottom + 1) && !solid_at(m.x, b.bottom - 1)) << m.x << "," << b.bottom;
 }
 
 } // namespace

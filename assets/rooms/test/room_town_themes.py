@@ -150,6 +150,7 @@ def sewer(x0):
     room.prop('cage_lamp', x0 + 620, 120, layer='Decor')
     room.prop('sludge', x0 + 60, FLOOR)
     room.prop('sludge', x0 + 288, FLOOR + 32)
+    room.prop('spring', x0 + 420, FLOOR)
     room.prop('slime', x0 + 240, CEILING)
     room.prop('slime', x0 + 700, CEILING)
     room.prop('light_shaft', x0 + 520, CEILING, layer='Decor')

@@ -15,7 +15,8 @@ Pinned by the level's script (keep them when moving anything):
 - the floor under the grate puzzles' boxes flat across the fight's view, no more than 80 px above the tentacles'
   tops; the serpent's water under the bridge's box;
 - the final arena's box at x 2336 over its floor 608, with a floor under each of its 12 spawn points on both
-  sides (the trench at +32, the scaffolds at -32 to -128), and its elite point 176 px over the floor;
+  sides (the trench at +32, the scaffolds at -32 to -128), and its elite point 176 px over the floor, with the
+  scaffold's crown under it within the elite's leap (nine rows of 16 px);
 - no gorgon, cacodemon, tentacle or serpent placed anywhere: the puzzles count them over the whole room;
 - a way back over the east pit and the serpent's water that needs no lever: the gantries up the far banks' ladders."""
 from mkroom import Room
@@ -229,6 +230,7 @@ room.ladder(1792, 464, U)
 room.ledge(1424, 464, 368)
 room.place('bonus_silver_2', 1744, 448, layer='Bonuses', name='street6_silver27', spot_number=27)
 room.box('street6_sword_spring', 1784, U - 32, 16, 32, name='street6_event6')
+room.prop('spring', 1792, U, layer='Water_Tiles_3')     # its pool, drained as the sword comes up
 room.prop('light_shaft', 1792, 336, layer='Decor')
 
 # ---- the final arena: a pit of scaffolding under the street's far end ------------------------------------------
@@ -245,6 +247,9 @@ for side in (1, -1):
                      (224, 272, -96), (96, 128, -128), (208, 240, -128)):
         x, w = span(a, b)
         room.ledge(x, Z + dy, w)
+# the scaffold's crown under the elite point, where the elite's leap out of its marker comes down: the floor is
+# further below than that leap reaches
+room.ledge(ARENA_X - 48, Z - 96, 96)
 room.door('street6_door5_2', 2048, Z - 48, name='street6_door5_2', open=False)
 room.door('street_door_exit', 2592, Z - 48, name='street_door_exit', open=False)
 for x in (2048, 2208, 2464, 2624):

@@ -23,8 +23,8 @@ class Sewer(TownTheme):
     name = 'town_sewer'
     NIGHT = False
     PROPS = ('rib', 'grate', 'pipes', 'outflow', 'sludge', 'valve', 'cage_lamp', 'slime', 'light_shaft',
-             'filter_tank', 'gantry', 'flood_lamp')
-    FLAMES = ('outflow', 'sludge', 'cage_lamp', 'flood_lamp')
+             'filter_tank', 'gantry', 'flood_lamp', 'spring')
+    FLAMES = ('outflow', 'sludge', 'cage_lamp', 'flood_lamp', 'spring')
 
     def body(self, p, density, v):
         sewer_brick(p, density, v)
@@ -212,6 +212,23 @@ class Sewer(TownTheme):
             p.box(-6, -12, 12, 2, 'd')
             p.box(-6, -26, 12, 1, 'd')
             frames.append(shine(p))
+        return frames
+
+    def prop_spring(self, rng):
+        """Water welling up out of a crack in the floor, lying over its top from its origin: a dark pool
+        whose middle heaves as the spring pushes up, a ring running out from it to the lip."""
+        frames = []
+        for f in range(FLAME_FRAMES):
+            p = Picture(32, 12, (16, 4))
+            pool = np.hypot(p.x / 14, (p.y - 1) / 3) < 1
+            p.fill(pool, 'b')
+            p.fill(pool & (p.bayer < .3), 'k')
+            ring = 4 + 3.5 * f                                       # the ring, wider every picture
+            p.fill(pool & (np.abs(np.hypot(p.x / ring, (p.y - 1) * 3 / ring) - 1) < .12), 'B')
+            heave = 1.5 + (f % 2)                                   # the spring's dome over the crack
+            p.ball((0, 1 - heave), 4, heave, 'bBC', edge=False)
+            p.fill(pool & (np.abs(p.y - 3) < .6) & (np.sin(p.x * .6 + f) > .6), 'C')
+            frames.append(p)
         return frames
 
     def prop_slime(self, rng):
