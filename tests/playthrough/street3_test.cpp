@@ -87,7 +87,7 @@ TEST_F(Underground, ADeathInTheConcourseRestartsOnTheStreetAndTheRunGoesOn)
 // hall's, the night line's silver and chest, and the drain's chest.
 TEST_F(Underground, TheWayForEverythingTakesEverySpotAndChest)
 {
-    ASSERT_NO_FATAL_FAILURE(arrive(hub::sorceress));
+    ASSERT_NO_FATAL_FAILURE(arrive(hub::hunter));
     ASSERT_NO_FATAL_FAILURE(take_all(route::with_gold(mission::routes::street3(true)), "room_street4"));
     RecordProperty("steps", p->steps_taken());
 }

@@ -7,11 +7,14 @@
 // and chest, and the last platform's.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
 #include "content/town/levels/street3_car_fights.hpp"
 #include "content/town/levels/street3_viper_pit.hpp"
 #include "monsters/viper/viper.hpp"
 #include "runtime/world.hpp"
 #include "world/guarded_gates.hpp"
+
+#include <fmt/format.h>
 
 namespace mission::routes {
 
@@ -37,6 +40,32 @@ Goal viper_pit()
                     }
                 }
                 return over();
+            }};
+}
+
+/// The sewer gates' lever hangs on its ledge over the lower platform, out of reach from its floor: it is shot at
+/// aimed up from below and east of it, facing it.
+Goal shoot_lever()
+{
+    return {"the sewer gates' lever", [](pilot::Pilot& p) {
+                for (int tries = 0; tries < 12; ++tries) {
+                    rt::Instance* lever = rt::Class::find("street3_lever1").first();
+                    if (!lever) return true;
+                    const int x = static_cast<int>(p.aim_spot(*lever, -1)); // east of it, facing west
+                    if (!p.stand("under the lever", {x - 4, 514, x + 4, 544})) return false;
+                    p.hold_keys({-1, false, false});
+                    p.step();
+                    p.let_go();
+                    for (int shot = 0; shot < 6 && rt::Class::find("street3_lever1").first(); ++shot) p.attack_up(20);
+                }
+                const rt::Instance* lever = rt::Class::find("street3_lever1").first();
+                if (lever) {
+                    const player* h = p.hero();
+                    p.note_failure(
+                        fmt::format("the sewer gates' lever still hangs at {:.0f},{:.0f}; he is at {:.0f},{:.0f}",
+                                    lever->x, lever->y, h ? h->x : 0, h ? h->y : 0));
+                }
+                return !lever;
             }};
 }
 } // namespace
@@ -75,7 +104,7 @@ Route street3(bool everything)
     }
     r.push_back(stand("down the stairwell", {2470, 514, 2600, 544}));
     if (everything) {
-        r.push_back(strike("street3_lever1"));
+        r.push_back(shoot_lever());
         r.push_back(door("street3_door7_1"));
         r.push_back(silver(13));
         r.push_back(door("street3_door7_2"));
@@ -120,11 +149,13 @@ Route street3(bool everything)
     r.push_back(door("street3_door12_1"));
     r.push_back(stand("down in the lower concourse", {2400, 1618, 2600, 1648}));
     if (everything) {
-        // Up the gallery to the night line: its silver and its chest, and back.
-        r.push_back(door("street3_door16_1"));
+        // Up the gallery to the night line, before he goes gathering: the lower concourse drops into the tunnel
+        // under the pit, which leads only on. The night line's silver and chest, and back for the concourse's gold.
+        r.push_back(within(door("street3_door16_1")));
         r.push_back(silver(15));
         r.push_back(chest(5));
         r.push_back(door("street3_door16_2"));
+        r.push_back(gold("the lower concourse"));
     }
     r.push_back(stand("in the tunnel under the pit", {3100, 1714, 3250, 1744}));
     r.push_back(stand("up through the hatch", {3000, 1570, 3100, 1600}));
