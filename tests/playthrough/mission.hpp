@@ -132,6 +132,10 @@ constexpr double whole_room = std::numeric_limits<double>::infinity();
 route::Goal fight_through(const std::string& name, std::function<bool()> done, const rt::Box& arena, int limit = 12000,
                           double reach = storey);
 
+/// An arena fought in spells; between them each hive hanging over its floor is gone up to and struck, or its
+/// brood would keep him busy on his own level for good.
+route::Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach = storey);
+
 /// Blows in the cracked wall over a door: the drum nearest it is struck until its fuse burns, then he stands
 /// clear of the blast on `shelter` until the door behind the crack can be used.
 route::Goal blow_crack(const char* door_class, const rt::Box& shelter);

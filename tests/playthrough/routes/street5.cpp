@@ -33,23 +33,6 @@ Goal pull_mouth_lever()
             }};
 }
 
-/// An arena fought in spells; between them each hive hanging over its floor is gone up to and struck, or its
-/// brood would keep him busy on his own level for good.
-Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach = storey)
-{
-    const Goal spell = fight_through(name, over, arena, 1500, reach);
-    return {name, [over, spell, arena](pilot::Pilot& p) {
-                for (int round = 0; round < 40 && !over() && p.hero(); ++round) {
-                    spell.reach(p);
-                    for (auto& h : instances<hive>()) {
-                        if (!h || h->hp <= 0 || h->x < arena.left || h->x > arena.right) continue;
-                        const rt::Ref<hive> handle = h;
-                        p.strike("a hive", *h.get(), [&] { return !handle || handle->hp <= 0; });
-                    }
-                }
-                return over();
-            }};
-}
 } // namespace
 
 Route street5(bool everything)

@@ -42,7 +42,7 @@ Routes town(bool everything)
         {"room_street2", bridge},
         {"room_creature_intro", routes::creature_intro()},
         {"room_creature", creature},
-        // The underground's way is fitted as far as its concourse only: the runs stop there until it crosses it.
+        {"room_street3", routes::street3(everything)},
         {"room_street4", tunnel},
         {"room_train_intro", routes::train_intro()},
         {"room_train", train},

@@ -4,6 +4,7 @@
 
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
+#include "content/town/monsters/sewer_stink.hpp"
 #include "content/toxic/levels/toxic1_crane_pan.hpp"
 #include "content/toxic/levels/toxic1_cultist_arena.hpp"
 #include "content/toxic/levels/toxic1_pump_house.hpp"
@@ -78,6 +79,21 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
                                                name, h ? h->x : 0, h ? h->y : 0, left));
                 }
                 return done();
+            }};
+}
+Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach)
+{
+    const Goal spell = fight_through(name, over, arena, 1500, reach);
+    return {name, [over, spell, arena](pilot::Pilot& p) {
+                for (int round = 0; round < 40 && !over() && p.hero(); ++round) {
+                    spell.reach(p);
+                    for (auto& h : instances<hive>()) {
+                        if (!h || h->hp <= 0 || h->x < arena.left || h->x > arena.right) continue;
+                        const rt::Ref<hive> handle = h;
+                        p.strike("a hive", *h.get(), [&] { return !handle || handle->hp <= 0; });
+                    }
+                }
+                return over();
             }};
 }
 

@@ -212,7 +212,9 @@ void street3_car_fight2::on_wave(int n)
         if (hives == 2) then(wyrm, 30);
         break;
     case wyrm: {
-        if (!wait_until(none_alive<::wyrm>())) return;
+        // One wyrm of the fight at a time. A viper pit's wyrm gone off alive down the tunnel is none of the car's:
+        // waiting for it would keep the car riding for good with the hero shut in.
+        if (!wait_until(objects_in_area<::wyrm>(g::view_l, g::view_top, g::view_r, g::view_bot) == 0)) return;
         const double wx = hx > x ? x - 132 : x + 132;
         summon<wyrm_appear0>(wx, box().bottom, 10, wx > x ? left : right);
         wyrms -= 1;
