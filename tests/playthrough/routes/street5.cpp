@@ -16,6 +16,8 @@
 #include "content/town/levels/street5_lever_arena.hpp"
 #include "content/town/levels/street5_tentacle_arena.hpp"
 #include "content/town/monsters/sewer_stink.hpp"
+#include "content/town/sewer_gates.hpp"
+#include "content/town/street_pieces.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_events.hpp"
 
@@ -36,6 +38,28 @@ Goal pull_mouth_lever()
                     const auto* arena = rt::first<street5_lever_arena>();
                     return !arena || arena->started;
                 });
+            }};
+}
+
+/// The back-wall gate over door 2_1, lifted by the mouth lever's pull, let down again by a stray shot at the
+/// lever: the lever is struck until it stands open.
+Goal door_2_1_unbarred()
+{
+    return {"the gate over door 2_1 lifted", [](pilot::Pilot& p) {
+                auto* gate = rt::nearest<street_sewer_gate_bg>(2752, 976);
+                if (!gate) return false;
+                const rt::Ref<street_sewer_gate_bg> handle = gate;
+                const auto lifted = [handle] {
+                    return handle && town::gate_open(*handle) && !town::gate_moving(*handle);
+                };
+                for (int pull = 0; pull < 4 && !lifted() && p.hero(); ++pull) {
+                    auto* lever = rt::first<street5_lever5>();
+                    if (!lever) return false;
+                    p.strike("street5_lever5", *lever,
+                             [lever = rt::Ref<street5_lever5>(lever)] { return !lever || lever->hit; });
+                    p.wait_until("the gate over door 2_1", lifted, 150);
+                }
+                return lifted();
             }};
 }
 
@@ -88,41 +112,51 @@ Route street5(bool everything)
     r.push_back(stand("in the lever chamber", {3800, 946, 3960, 976}));
     r.push_back(
         with_hives("the lever chamber", [] { return !rt::exists<street5_lever_arena>(); }, {3696, 720, 4080, 976}));
-    r.push_back(stand("up the east tunnel", {4330, 802, 4420, 832}));
-    r.push_back(strike("street5_lever2"));
     if (everything) {
-        r.push_back(silver(20));
-        r.push_back(hunting_ground("the middle of the east tunnel", {5400, 802, 5700, 832}));
-        r.push_back(chest(7));
-    }
-    r.push_back(door("street5_door6_2"));
-    if (everything) r.push_back(silver(21));
-    r.push_back(stand("on the raised floor", {1480, 1170, 1700, 1200}));
-    r.push_back(strike("street5_lever4"));
-    r.push_back(until(
-        "the pit drained", [] { return door_open("street5_door11_2"); }, 900));
-    r.push_back(stand("down in the culvert", {1200, 1714, 1290, 1744}));
-    if (everything) {
-        r.push_back(silver(23));
-        r.push_back(hunting_ground("the culvert's west end", {700, 1714, 900, 1744}));
-        r.push_back(chest(8));
-    }
-    r.push_back(stand("up on the hall's far side", {960, 1250, 1100, 1280}));
-    if (everything) {
-        // Lever 1 lifts the gate to the west end: over the hole arena's line and back east, which starts it.
-        r.push_back(strike("street5_lever1"));
-        r.push_back(stand("at the west end", {300, 1250, 400, 1280}));
+        // Through the cistern east to the west end, whose hole arena starts as he crosses its line eastwards;
+        // its loft, and back the same way.
+        r.push_back(door_2_1_unbarred());
+        r.push_back(door("street5_door2_1"));
+        r.push_back(silver(24));
+        r.push_back(hunting_ground("the cistern east", {6200, 1506, 6700, 1536}));
+        r.push_back(door("street5_door3_1"));
         r.push_back(stand("over the hole arena's line", {520, 1250, 640, 1280}));
         r.push_back(
             with_hives("the hole arena", [] { return !rt::exists<street5_hole_arena>(); }, {80, 960, 704, 1280}));
         r.push_back(silver(22));
         r.push_back(hunting_ground("the loft", {140, 802, 460, 832}));
-        // Door 3_2 under the arena's back-wall gate leads to the cistern east, and back.
         r.push_back(door("street5_door3_2"));
-        r.push_back(silver(24));
-        r.push_back(hunting_ground("the cistern east", {6200, 1506, 6700, 1536}));
-        r.push_back(door("street5_door3_1"));
+        r.push_back(door("street5_door2_2"));
     }
+    r.push_back(stand("up the east tunnel", {4330, 802, 4420, 832}));
+    r.push_back(strike("street5_lever2"));
+    if (everything) {
+        // Up the catwalk step the sluice master slid aside, and the brackets over it.
+        r.push_back(stand("on the catwalk step", {4400, 754, 4448, 784}));
+        r.push_back(silver(20));
+        r.push_back(hunting_ground("the middle of the east tunnel", {5400, 802, 5700, 832}));
+        r.push_back(chest(7));
+    }
+    r.push_back(door("street5_door6_2"));
+    r.push_back(stand("on the raised floor", {1480, 1170, 1700, 1200}));
+    if (everything) {
+        r.push_back(stand("at the head of the vault's ladder", {1552, 450, 1648, 480}));
+        r.push_back(silver(21));
+    }
+    r.push_back(strike("street5_lever4"));
+    r.push_back(until(
+        "the pit drained", [] { return door_open("street5_door11_2"); }, 900));
+    r.push_back(stand("down in the culvert", {1200, 1714, 1290, 1744}));
+    if (everything) {
+        // What stands on the ledges over the culvert's east end is fought from its own ledge.
+        const rt::Box culvert_east{1300, 1456, 1760, 1744};
+        r.push_back(fight_through(
+            "the culvert's east end", [culvert_east] { return none_standing(culvert_east); }, culvert_east, 3000));
+        r.push_back(silver(23));
+        r.push_back(hunting_ground("the culvert's west end", {700, 1714, 900, 1744}));
+        r.push_back(chest(8));
+    }
+    r.push_back(stand("up on the hall's far side", {960, 1250, 1100, 1280}));
     r.push_back(door("street5_door11_2"));
     r.push_back(door("street5_door10_1"));
     if (everything) {
