@@ -75,13 +75,20 @@ TEST_F(SewerRun, TheWayThatTakesEverythingTakesEverySpotChestAndTheScroll)
 {
     ASSERT_NO_FATAL_FAILURE(into_sewers(hub::hunter));
     const double score = g::total_score, kills = g::monster_kill_count;
-    ASSERT_NO_FATAL_FAILURE(take_all(route::with_gold(mission::routes::street5(true)), "room_street6"));
+    route::Route way = route::with_gold(mission::routes::street5(true));
+    std::string left; // what still stands as he leaves, to say where a shortfall of kills lies
+    const auto out =
+        std::find_if(way.begin(), way.end(), [](const route::Goal& g) { return g.name == "hell_portal_door2"; });
+    ASSERT_NE(out, way.end());
+    way.insert(out, journey::what_is_left(left));
+    ASSERT_NO_FATAL_FAILURE(take_all(way, "room_street6"));
     const game_controller* run = core::level_controller();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->mission_items_container[1], 1) << "the map scroll";
     RecordProperty("steps", p->steps_taken());
     RecordProperty("score", static_cast<int>(g::total_score - score));
     RecordProperty("kills", static_cast<int>(g::monster_kill_count - kills));
+    RecordProperty("left", left);
 }
 
 } // namespace

@@ -142,6 +142,10 @@ Route street5(bool everything)
     if (everything) {
         r.push_back(stand("at the head of the vault's ladder", {1552, 450, 1648, 480}));
         r.push_back(silver(21));
+        // The sluices, through door 5_1 and back.
+        r.push_back(door("street5_door5_1"));
+        r.push_back(hunting_ground("the sluices", {4830, 1250, 5690, 1280}));
+        r.push_back(door("street5_door5_2"));
     }
     r.push_back(strike("street5_lever4"));
     r.push_back(until(
@@ -174,6 +178,13 @@ Route street5(bool everything)
     r.push_back(fight_through(
         "the tentacle cistern", [] { return !rt::exists<street5_tentacle_arena>(); }, {3184, 1600, 3568, 2000}, 30000,
         whole_room));
+    if (everything) {
+        // Door 7_2 leads up into the west hall's east end, beyond its narrow gate, and its sump: and back.
+        r.push_back(door("street5_door7_2"));
+        r.push_back(hunting_ground("the west hall's east end", {2220, 1170, 2440, 1200}));
+        r.push_back(hunting_ground("the sump under it", {2270, 1346, 2370, 1376}));
+        r.push_back(door("street5_door7_1"));
+    }
     r.push_back(door("street5_door13_2"));
     r.push_back(trigger("street5_exit_watch"));
     r.push_back(fight_through(
