@@ -13,6 +13,8 @@
 #include "runtime/world.hpp"
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -34,6 +36,15 @@ struct Crossing {
     bool dies;
     const char* starter; // the card's sewer start, or none for the arrival from the train
 };
+
+/// A crossing by its hero's name, how it starts and whether he dies.
+std::string name_of(const Crossing& c)
+{
+    return std::string(journey::heroes[std::size_t(c.hero)]) + (c.starter ? "_from_the_card" : "") +
+           (c.dies ? "_dying_once" : "");
+}
+// So that a crossing's test is listed by its name alone, the same from one build to the next.
+void PrintTo(const Crossing& c, std::ostream* out) { *out << name_of(c); }
 
 class Street5Run : public SewerRun, public ::testing::WithParamInterface<Crossing> {};
 
@@ -61,16 +72,17 @@ TEST_P(Street5Run, CrossesTheSewers)
     RecordProperty("steps", p->steps_taken());
 }
 
-// One instance a hero, so that the runs spread over the test runners.
+// One instance a hero, so that the runs spread over the test runners; each named by its hero.
 INSTANTIATE_TEST_SUITE_P(
     Heroes, Street5Run,
     ::testing::Values(Crossing{hub::hunter, false, nullptr}, Crossing{hub::cowgirl, false, "street_mid_starter2"},
                       Crossing{hub::reptile, false, nullptr}, Crossing{hub::werewolf, true, nullptr},
-                      Crossing{hub::sorceress, false, nullptr}, Crossing{hub::warlock, false, nullptr}));
+                      Crossing{hub::sorceress, false, nullptr}, Crossing{hub::warlock, false, nullptr}),
+    [](const ::testing::TestParamInfo<Crossing>& info) { return name_of(info.param); });
 
 // The sewers' silver spots 19 to 26, chests 6 (the candle challenge's), 7 and 8, and the map scroll the hell
 // pocket's fires drop, all taken on the way that takes everything, which leaves by the pocket's own door. The
-// run's score and kills are what a full clear of the sewers pays.
+// run's score and kills are what the pilot's clear of the sewers pays, set beside the level's figures.
 TEST_F(SewerRun, TheWayThatTakesEverythingTakesEverySpotChestAndTheScroll)
 {
     ASSERT_NO_FATAL_FAILURE(into_sewers(hub::hunter));
