@@ -524,9 +524,9 @@ vent(4460, LOWER_D)
 PIT = 2320
 room.carve(4176, 1920, 1296, PIT - 1920)
 room.wall_behind(4176, 1920, 1296, PIT - 1920, openings=[(4400, 1984, 224, 256), (4992, 1952, 192, 176)])
-# A stair of ledges up the pit's east end to the orb's.
-for x, y, w in ((4784, 2272, 96), (4880, 2224, 96), (4976, 2176, 96), (5072, 2128, 96), (5168, 2080, 96),
-                (5264, 2032, 96)):
+# The ledges up the pit's east end to the orb's, with a step between each two a leap can take.
+for x, y, w in ((4480, 2240, 112), (4640, 2176, 96), (4800, 2112, 96), (5040, 2080, 128), (5264, 2032, 96),
+                (4416, 2272, 64), (4592, 2208, 48), (4736, 2144, 64), (4896, 2096, 144), (5168, 2064, 96)):
     room.ledge(x, y, w)
 room.door('street5_door13_1', 4208, PIT - 48, name='street5_door13_1')
 room.door('street5_door14_1', 4320, PIT - 48, name='street5_door14_1')
@@ -542,8 +542,8 @@ for x in (4400, 4900, 5300):
 room.prop('outflow', 4700, 2000, layer='Decor')
 room.prop('pipes', 5100, 1960, layer='Decor')
 room.prop('sludge', 4700, PIT)
-gold(5090, 2128)
-gold(4890, 2224, 2)
+gold(5060, 2080)
+gold(4820, 2112, 2)
 rat(4700, PIT, 2)
 room.crowd(PIT, 4440, 4940, ['cultist2', 'imp', 'cultist1', 'viper'], clear_of=(4328, 4568))
 room.crowd(PIT, 5000, 5380, ['cultist1', 'imp', 'cultist2', 'rat'], clear_of=(5416,))

@@ -63,6 +63,20 @@ Goal door_2_1_unbarred()
             }};
 }
 
+/// The orb struck from its own ledge, which he climbs back to whenever a blow knocks him off it.
+Goal break_the_orb()
+{
+    return {"the sealed orb", [](pilot::Pilot& p) {
+                const auto broken = [] { return !rt::Class::find("hell_portal_pearl").first(); };
+                for (int round = 0; round < 6 && !broken() && p.hero(); ++round) {
+                    if (!p.stand("on the orb's ledge", {5264, 2002, 5360, 2032})) continue;
+                    rt::Instance* orb = rt::Class::find("hell_portal_pearl").first();
+                    if (orb) p.strike("hell_portal_pearl", *orb, broken);
+                }
+                return broken();
+            }};
+}
+
 /// An arena fought in spells; between them each hive hanging over its floor is gone up to and struck, or its
 /// brood would keep him busy on his own level for good.
 Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach = storey)
@@ -192,7 +206,11 @@ Route street5(bool everything)
     if (everything) {
         // The orb, six blows; the portal it opens on, and the hell pocket, whose levers light the fires that give
         // the scroll, and whose own door leads on.
-        r.push_back(strike("hell_portal_pearl"));
+        r.push_back(stand("on the pit's first ledge", {4480, 2210, 4592, 2240}));
+        r.push_back(stand("on the pit's second ledge", {4640, 2146, 4736, 2176}));
+        r.push_back(stand("on the pit's third ledge", {4800, 2082, 4896, 2112}));
+        r.push_back(stand("on the pit's fourth ledge", {5040, 2050, 5168, 2080}));
+        r.push_back(break_the_orb());
         r.push_back(until(
             "the portal open", [] { return rt::Class::find("hell_portal_door1").first() != nullptr; }, 600));
         r.push_back(door("hell_portal_door1"));
