@@ -1,7 +1,9 @@
 # Read by ctest after the test programs' own lists: each long run of the pilot and the soaks carries a limit
 # that fits its size, about three times what it takes on a quiet machine, so that a busy machine does not stop
 # it and a run that hangs is stopped long before the others would notice. A name takes the limit of the first
-# pattern it matches; tests that match none keep the preset's limit.
+# pattern it matches; tests that match none keep the preset's limit. The limit is also the run's cost, so that a
+# fresh checkout, with no times of its own yet, starts the longest runs first and the short ones fill in beside
+# them.
 set(mk_long_run_limits
     # The runs that take everything: the whole mission, every spot and chest, the challenges.
     "\\.OneRun" 1200
@@ -19,7 +21,7 @@ foreach(mk_list IN ITEMS test_playthrough_TESTS test_soak_TESTS)
       math(EXPR mk_j "${mk_i} + 1")
       list(GET mk_long_run_limits ${mk_j} mk_limit)
       if(mk_test MATCHES "${mk_pattern}")
-        set_tests_properties(${mk_test} PROPERTIES TIMEOUT ${mk_limit})
+        set_tests_properties(${mk_test} PROPERTIES TIMEOUT ${mk_limit} COST ${mk_limit})
         break()
       endif()
       math(EXPR mk_i "${mk_i} + 2")

@@ -56,7 +56,7 @@ void boss_hp_bar_appear::on_step()
     image = shown;
     if (shown % 2 == 1) bar_height = shown;
     if (frame >= frame_rate * frame_count()) {
-        const rt::Class kind = bar.bar_class ? bar.bar_class : rt::Class::of<boss_hp_bar>();
+        const rt::Class kind = bar.bar_create ? bar.bar_create : rt::Class::of<boss_hp_bar>();
         if (rt::Instance* made = kind.create(x, y, layer()); made && made->is<boss_hp_bar>())
             static_cast<boss_hp_bar*>(made)->follow(bar);
         destroy();

@@ -21,8 +21,8 @@ struct boss_bar_setup {
     std::string name;                      // on the slain banner
     int banner_wait = 75;                  // steps from the bar's break-up to the banner
     double shift = 0;                      // range and value lowered by this: the bar empties this far above 0
-    bool lowest = false; // shows the lowest health the boss has fallen to, which a reserve it draws on never refills
-    rt::Class bar_class; // a bar of its own that reads a health no breakable holds (a pool); the plain bar when empty
+    bool lowest = false;  // shows the lowest health the boss has fallen to, which a reserve it draws on never refills
+    rt::Class bar_create; // a bar of its own that reads a health no breakable holds (a pool); the plain bar when empty
 };
 
 /// The opening: the emblem forms and the grey bar grows up and down from its middle.

@@ -33,24 +33,28 @@ void level_event::touch_hero(player& hero)
 {
     if (!active) {
         if (!ready()) return;
-        active = true;
-        const Opening& o = opening;
-        if (o.shut_l.kind != BarrierAt::Kind::none) barrier_l = find(o.shut_l), barrier_l.close();
-        if (o.shut_r.kind != BarrierAt::Kind::none) barrier_r = find(o.shut_r), barrier_r.close();
-        // A side is a bound of the room, an offset from the centre, or left as it is.
-        auto side = [&](double bound, double offset) {
-            return bound != world::keep ? bound : offset != world::keep ? x_mid + offset : world::keep;
-        };
-        const world::ZoneBounds b{o.bound_top, o.bound_bot, side(o.bound_l, o.view_l), side(o.bound_r, o.view_r)};
-        if (b.l != world::keep || b.r != world::keep || b.top != world::keep || b.bot != world::keep)
-            lock_view(b, o.glide);
-        change_music(o.music);
-        if (o.hold) hold_hero();
-        if (o.first_wave >= 0) then(o.first_wave, o.first_delay);
+        open_now();
         on_trigger(hero);
         if (!exists()) return;
     }
     on_touch(hero);
+}
+
+void level_event::open_now()
+{
+    active = true;
+    const Opening& o = opening;
+    if (o.shut_l.kind != BarrierAt::Kind::none) barrier_l = find(o.shut_l), barrier_l.close();
+    if (o.shut_r.kind != BarrierAt::Kind::none) barrier_r = find(o.shut_r), barrier_r.close();
+    // A side is a bound of the room, an offset from the centre, or left as it is.
+    auto side = [&](double bound, double offset) {
+        return bound != world::keep ? bound : offset != world::keep ? x_mid + offset : world::keep;
+    };
+    const world::ZoneBounds b{o.bound_top, o.bound_bot, side(o.bound_l, o.view_l), side(o.bound_r, o.view_r)};
+    if (b.l != world::keep || b.r != world::keep || b.top != world::keep || b.bot != world::keep) lock_view(b, o.glide);
+    change_music(o.music);
+    if (o.hold) hold_hero();
+    if (o.first_wave >= 0) then(o.first_wave, o.first_delay);
 }
 
 void level_event::on_timer(int n)
@@ -147,10 +151,12 @@ void level_event::change_music(rt::Music track, double fade_out, int delay, doub
 
 void level_event::change_music(const MusicChange& m)
 {
-    if (m.stop_delay >= 0)
-        core::music_stop(m.stop_delay, m.fade_out);
-    else if (m.track.id() >= 0)
-        change_music(m.track, m.fade_out, m.delay, m.fade_in);
+    if (m.stop_delay < 0) {
+        if (m.track.id() >= 0) change_music(m.track, m.fade_out, m.delay, m.fade_in);
+        return;
+    }
+    core::music_stop(m.stop_delay, m.fade_out);
+    if (m.track.id() >= 0) core::music_play(m.delay, m.fade_in, m.track);
 }
 
 exit_door* level_event::door_named(const char* name)

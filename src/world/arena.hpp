@@ -61,14 +61,16 @@ struct player;
 
 /// A change of music: the track playing stops with a fade and `track` starts `delay` steps later. None when it
 /// names no track; a `fade_out` of `playing_on` starts the track without stopping the one playing first.
-/// `MusicChange::stop(15, 2)` only stops the track playing, 15 steps later with a fade of 2 seconds.
+/// `MusicChange::stop(15, 2)` only stops the track playing, 15 steps later with a fade of 2 seconds; with a track
+/// as well, that track starts `delay` steps after the change (`.track = t, .fade_out = 1, .delay = 150,
+/// .stop_delay = 60`: the one playing fades out from 60 steps on, and t comes in at 150).
 struct MusicChange {
     static constexpr double playing_on = -1;
     rt::Music track{};
     double fade_out = 0.25;
     int delay = 0;
     double fade_in = 1;
-    int stop_delay = -1; // a stop alone, this many steps later; none when negative
+    int stop_delay = -1; // the stop comes this many steps later; at once when negative
     static constexpr MusicChange stop(int delay, double fade) { return {.fade_out = fade, .stop_delay = delay}; }
 };
 
@@ -164,6 +166,9 @@ struct level_event : event_chain {
     virtual void on_trigger(player& hero) {}
     /// Every step of contact with the hero, before and after the trigger.
     virtual void on_touch(player& hero) {}
+    /// Runs the declared opening now and latches `active`: for an event that something else than the hero's
+    /// touch sets going (a car that starts to ride). The touch runs it itself.
+    void open_now();
 
     // Where things go -------------------------------------------------------------------------------------
     /// The floor line of the arena: the trigger's bottom edge.

@@ -87,7 +87,7 @@ void camera_change::setup(rt::ClassSetup& c) { c.collides<&camera_change::touch_
 
 void camera_change::on_create()
 {
-    view_l = g::view_l, view_r = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
+    left_side = g::view_l, right_side = g::view_r, view_top = g::view_top, view_bot = g::view_bot;
     row = world::zone_row(cls());
     active = !row || !row->dormant;
 }
@@ -164,6 +164,6 @@ void camera_change::write(const world::ZoneBounds& b) const
     const double w = rt::world().room_width(), h = rt::world().room_height();
     set(b.top, g::view_top, h, view_top);
     set(b.bot, g::view_bot, h, view_bot);
-    set(b.l, g::view_l, w, view_l);
-    set(b.r, g::view_r, w, view_r);
+    set(b.l, g::view_l, w, left_side);
+    set(b.r, g::view_r, w, right_side);
 }

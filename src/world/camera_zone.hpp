@@ -24,7 +24,8 @@ struct player;
 
 namespace world {
 
-/// A bound a side leaves as it is; `own` takes the zone's own field of that name (others may change it).
+/// A bound a side leaves as it is; `own` takes the zone's own field for that bound (`left_side`, `right_side`,
+/// `view_top`, `view_bot`), which others may change.
 inline constexpr double keep = -2, own = -3;
 
 /// The bounds one side of a zone writes.
@@ -130,9 +131,10 @@ ZoneToken dormant(ZoneToken t);
 /// The parent of every camera-change zone.
 struct camera_change : rt::Instance {
     enum Timers { narrow = 0 };
-    double view_l = 0, view_r = 0, view_top = 0, view_bot = 0; // bounds kept for others to change
-    const world::ZoneRow* row = nullptr;                       // what its table says; none writes nothing
-    bool active = true;                                        // false for a dormant zone until it is woken
+    // The bounds a side may take from the zone itself (`own`), kept here for others to change.
+    double left_side = 0, right_side = 0, view_top = 0, view_bot = 0;
+    const world::ZoneRow* row = nullptr; // what its table says; none writes nothing
+    bool active = true;                  // false for a dormant zone until it is woken
 
     camera_change();
     static void setup(rt::ClassSetup& c);

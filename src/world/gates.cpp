@@ -1,8 +1,10 @@
 #include "world/gates.hpp"
 
+#include "runtime/world.hpp"
 #include "world/terrain_blocks.hpp"
 
 #include <cmath>
+#include <utility>
 
 MK_CLASS(gate_piece, rt::Instance)
 MK_CLASS(gate, gate_piece)
@@ -88,6 +90,17 @@ gate::gate()
 {
     sprite = spr_gate;
     door_sound = snd_gate;
+}
+
+void gate::on_create()
+{
+    gate_piece::on_create();
+    // The room may place the block elsewhere than over the passage the gate's picture shows.
+    const rt::Placement* p = rt::placement();
+    if (!p) return;
+    for (auto [name, value] : {std::pair{"wall_x_shift", &wall_x_shift}, std::pair{"wall_y_shift", &wall_y_shift},
+                               std::pair{"wall_x_scale", &wall_x_scale}, std::pair{"wall_y_scale", &wall_y_scale}})
+        if (const rt::PlacedField* f = p->field(name)) *value = f->number;
 }
 
 void gate::shut_block()

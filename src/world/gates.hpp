@@ -45,6 +45,8 @@ struct gate : gate_piece {
     double wall_x_scale = 10, wall_y_scale = 10;
 
     gate();
+    /// Reads the block's shift and scale where the room types them.
+    void on_create() override;
     void shut_block() override;
     void open_block() override;
     void on_destroy() override { wall.destroy(); }

@@ -9,4 +9,8 @@ struct bonus_buy : rt::Instance {
 };
 
 struct buy_hp : bonus_buy {};
-struct quicksave_extra : bonus_buy {};
+/// The paid quick-save point. Rooms still preset whether it would save the hero on touch; it is gone before the
+/// preset could matter.
+struct quicksave_extra : bonus_buy {
+    bool auto_activate = false;
+};

@@ -71,6 +71,32 @@ class Bake(unittest.TestCase):
         self.assertIn('room_fault_good.py', deps)
         self.assertIn('courtyard.py', deps)
 
+    def test_a_prop_laid_under_goes_under_its_layer_s_others_wherever_it_is_placed(self):
+        """A station's colour is laid along a wall after its columns and boards are up: it must still be drawn
+        behind them, and the pieces laid under keep their own order."""
+        source = os.path.join(self.out, 'room_under.py')
+        with open(source, 'w') as f:
+            f.write("from mkroom import Room\n"
+                    "room = Room('room_under', 384, 224, theme='town_subway')\n"
+                    "room.floor(0, 192, 384)\n"
+                    "room.place('player_position', 64, 176)\n"
+                    "room.prop('pillar', 100, 192, layer='Decor')\n"
+                    "room.prop('bench', 200, 192)\n"
+                    "room.prop('station_band', 96, 116, frame=1, layer='Decor', under=True)\n"
+                    "room.prop('name_board', 160, 112, layer='Decor')\n"
+                    "room.prop('station_band', 160, 116, frame=2, layer='Decor', under=True)\n")
+        r = run(BAKE, source, self.out)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.out, 'room_under.json')) as f:
+            layers = {lay['name']: lay for lay in json.load(f)['layers']}
+
+        def stills(name):
+            return [(next(p['value'] for p in o['properties'] if p['name'] == 'sprite'), o['x'])
+                    for o in layers[name]['objects']]
+        self.assertEqual(stills('Decor'), [('spr_town_subway_station_band', 96), ('spr_town_subway_station_band', 160),
+                                           ('spr_town_subway_pillar', 100), ('spr_town_subway_name_board', 160)])
+        self.assertEqual(stills('Props'), [('spr_town_subway_bench', 200)])
+
     def test_terrain_merges_into_long_boxes(self):
         self.assertEqual(self.bake('room_fault_good').returncode, 0)
         with open(os.path.join(self.out, 'room_fault_good.json')) as f:

@@ -194,7 +194,8 @@ TEST_F(Graveyard2, FlamingFiendArmsTheRamAndTheRamOpensTheWay)
     rt::first<ram>()->destroy();
     ASSERT_LT(until([] { return !rt::exists<grave2_stair_ram>(); }, 200), 200);
     EXPECT_EQ(g::view_r, grave2::stair_r);
-    EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first())->view_r, grave2::stair_r);
+    EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first())->right_side,
+              grave2::stair_r);
     h.steps(120);
     EXPECT_FALSE(shut(*stair_gate));
 }

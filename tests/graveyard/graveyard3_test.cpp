@@ -293,7 +293,7 @@ TEST_F(Graveyard3, TheHilltopArenaRunsToTheEndAndOpensTheHill)
     EXPECT_EQ(g::view_r, 2000);
     EXPECT_EQ(door("grave3_door8_1")->camera_view_r, 2000);
     EXPECT_EQ(door("grave3_door10_2")->camera_view_r, 2000);
-    EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first())->view_r, 2000);
+    EXPECT_EQ(static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first())->right_side, 2000);
 }
 
 // Start point 1 opens in the deep crypt at its door's view with the tunnel's wall and lever gone; an ordinary

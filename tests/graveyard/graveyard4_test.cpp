@@ -97,7 +97,7 @@ TEST_F(Graveyard4, LeverPairOpensTheVaultOnlyWhenBothFallInTime)
         EXPECT_EQ(wall_top(vault_wall_x, foot_walls_y), c.opens ? foot_walls_y - 48 : foot_walls_y) << c.gap;
         auto* zone = static_cast<camera_change*>(rt::Class::find("grave35_camera_change1").first());
         ASSERT_NE(zone, nullptr);
-        EXPECT_EQ(zone->view_l, c.opens ? 0 : area::well.l) << c.gap;
+        EXPECT_EQ(zone->left_side, c.opens ? 0 : area::well.l) << c.gap;
         if (c.opens) {
             h.steps(lever_pair_window);
             EXPECT_FALSE(rt::exists<grave35_lever1_1>()) << "a spent lever with no partner left stays spent";
@@ -170,7 +170,7 @@ TEST_F(Graveyard4Vault, RunsFromItsLeverToTheOpenWayOn)
     EXPECT_EQ(g::view_top, 80);
     auto* zone = static_cast<camera_change*>(rt::Class::find("grave35_camera_change2").first());
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->view_r, area::gallery.r);
+    EXPECT_EQ(zone->right_side, area::gallery.r);
 }
 
 // With two necromancers on screen the next waits; the first coffin comes by the hero's height, the second from

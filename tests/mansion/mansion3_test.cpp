@@ -136,8 +136,8 @@ TEST_F(Floor3, TheBoardsGiveOnlyFromTheRightAndOpenTheWestWingToTheCamera)
     EXPECT_TRUE(static_cast<gate*>(named("mansion3_door_gate3"))->active) << "its gate lifts";
     EXPECT_FALSE(rt::exists<mansion3_west_wing>());
     EXPECT_EQ(g::view_l, 32);
-    EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change9"))->view_l, 32);
-    EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change4"))->view_r, 2224);
+    EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change9"))->left_side, 32);
+    EXPECT_EQ(static_cast<camera_change*>(named("mansion3_camera_change4"))->right_side, 2224);
     EXPECT_EQ(static_cast<exit_door*>(named("mansion3_door5_2"))->camera_view_l, 32);
     EXPECT_EQ(static_cast<exit_door*>(named("mansion3_door4_1"))->camera_view_r, g::view_r);
 }

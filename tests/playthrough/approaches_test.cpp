@@ -1,7 +1,7 @@
 // The ways in to the town's two bosses as the pilot plays them from their starts, by the keys: the park's gates to
-// the way out the creature's glimpse opens, and the waterway to the walk-out and on through the kraken's fight to
-// the victory, with the hunter, a beast and a mage; in the waterway one dies in the sluice pocket's chase and
-// takes the pause menu's restart first.
+// the way out the creature's glimpse opens, with the hunter, a beast and a mage; and the waterway to the walk-out
+// and on through the kraken's fight to the victory, with each of the six heroes, on the luck the whole mission's
+// run meets there. In the waterway one dies in the sluice pocket's chase and takes the pause menu's restart first.
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
@@ -11,6 +11,7 @@
 #include "runtime/world.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -31,12 +32,18 @@ TEST_P(CreatureApproach, ThroughTheParkToTheCreature)
     RecordProperty("steps", p->steps_taken());
 }
 
-class KrakenApproach : public journey::Journey, public ::testing::WithParamInterface<Approach> {};
+class KrakenApproach : public journey::Journey, public ::testing::WithParamInterface<Approach> {
+protected:
+    /// The whole mission's luck, drawn afresh for each room as it is first entered: the waterway and the fight
+    /// meet here what they meet when the run comes in from the screening chamber.
+    std::uint64_t fitted_luck() const override { return 3; }
+};
 
 TEST_P(KrakenApproach, ThroughTheWaterwayToTheKrakensDefeat)
 {
     const Approach a = GetParam();
     ASSERT_NO_FATAL_FAILURE(into_room(a.hero, "room_kraken_intro", -1, 4));
+    fresh_luck(room());
     const route::Route way = mission::routes::kraken_intro();
     if (a.death) {
         // The lever thrown and the tentacles coming, then a death and the restart: the quay street again.
@@ -54,10 +61,11 @@ TEST_P(KrakenApproach, ThroughTheWaterwayToTheKrakensDefeat)
         EXPECT_TRUE(rt::exists<kraken_intro_feast>()) << "the feast is to come again";
     }
     const mission::Routes routes{{"room_kraken_intro", way}, {"room_kraken", mission::routes::kraken()}};
-    ASSERT_TRUE(mission::play(*p, routes, "room_kraken")) << p->failure();
+    const mission::Interlude fresh = fresh_luck_on_arrival();
+    ASSERT_TRUE(mission::play(*p, routes, "room_kraken", nullptr, fresh)) << p->failure();
     p->shot(a.death ? "kraken_intro_after_death" : "kraken_intro_through");
     // Walked out onto the far quay and on, into the fight, which he wins.
-    ASSERT_TRUE(mission::play(*p, routes, "room_victory")) << p->failure();
+    ASSERT_TRUE(mission::play(*p, routes, "room_victory", nullptr, fresh)) << p->failure();
     p->shot(a.death ? "kraken_victory_after_death" : "kraken_victory_from_the_waterway");
     RecordProperty("steps", p->steps_taken());
 }
@@ -71,7 +79,8 @@ std::string named(const ::testing::TestParamInfo<Approach>& info)
 INSTANTIATE_TEST_SUITE_P(Heroes, CreatureApproach,
                          ::testing::Values(int(hub::hunter), int(hub::werewolf), int(hub::sorceress)), name);
 INSTANTIATE_TEST_SUITE_P(Heroes, KrakenApproach,
-                         ::testing::Values(Approach{hub::hunter}, Approach{hub::werewolf}, Approach{hub::sorceress},
+                         ::testing::Values(Approach{hub::hunter}, Approach{hub::cowgirl}, Approach{hub::reptile},
+                                           Approach{hub::werewolf}, Approach{hub::sorceress}, Approach{hub::warlock},
                                            Approach{hub::hunter, true}),
                          named);
 

@@ -1,12 +1,12 @@
 // The creature won by the pilot from its park, plain and enhanced, by the hunter, a beast and a mage, after a
 // quick-load in the middle of each fight: the plain one's fall dissolves the fog over a way out; the enhanced one
 // leaves the soul, whose taking gives the achievement and then the way out.
+#include "creature_soul.hpp"
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
 #include "content/town/creature/creature.hpp"
-#include "core/game_controller.hpp"
 #include "core/globals.hpp"
 #include "hub/hub_stats.hpp"
 #include "runtime/world.hpp"
@@ -47,11 +47,7 @@ TEST_P(CreatureRun, TheEnhancedCreatureLeavesTheSoulAndTheAchievement)
     ASSERT_NO_FATAL_FAILURE(quick_load_in_the_fight());
     ASSERT_TRUE(route::play(*p, mission::routes::creature(true))) << p->failure();
     p->shot("creature_elite_won");
-    const game_controller* c = core::level_controller();
-    ASSERT_NE(c, nullptr);
-    ASSERT_GE(c->mission_items_container.size(), 3u);
-    EXPECT_EQ(c->mission_items_container[2], 1) << "the soul is among the run's finds";
-    EXPECT_EQ(store.steam.unlocked.count("ELITE_BEAST"), 1u) << "the enhanced creature's achievement";
+    ASSERT_NO_FATAL_FAILURE(journey::expect_enhanced_creature_soul(store.steam));
     RecordProperty("steps", p->steps_taken());
 }
 

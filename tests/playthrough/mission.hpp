@@ -66,6 +66,9 @@ route::Goal train_face_hurt();
 route::Route creature(bool enhanced);
 /// The park before the creature, through its gates to the way out the creature's glimpse opens.
 route::Route creature_intro();
+/// The park with the four ghost lamps carried: into the rose garden, each lamp lit, and through the hidden way
+/// the fourth one opens.
+route::Route creature_intro_lamps();
 /// The creature fought until `done`.
 route::Goal creature_fight(std::function<bool()> done);
 /// A while into the creature's fight: come out of its leaves and hurt.
@@ -76,8 +79,9 @@ route::Route street3(bool everything);
 /// The Subway Tunnel: down each refuge as the ghost train comes, the gorgon platform, the deep halls, the great hall.
 route::Route street4(bool everything);
 route::Route street5(bool everything);
-/// The Screening Chamber from its start into its final arena, and through that fight when `arena`.
-route::Route street6(bool arena);
+/// The Screening Chamber from its start through its final arena; with `everything` by the serpent's bridge to
+/// the far bank's silver.
+route::Route street6(bool everything);
 route::Route toxic3(bool everything);
 route::Route toxic4(bool everything);
 route::Route meta_intro(bool everything);

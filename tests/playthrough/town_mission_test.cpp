@@ -3,15 +3,18 @@
 // pages and home, with the fifth mission open in the saved file; runs from the underground's and the sewers' starts;
 // the waterway and the kraken by themselves to the end; a retreat; and a run left and taken up again. Where a room
 // of the way has no route yet, a run is played up to it and the test says where it stops.
+#include "creature_soul.hpp"
 #include "journey.hpp"
 #include "mission.hpp"
 #include "pilot/flow.hpp"
 
+#include "core/artifact_ids.hpp"
 #include "core/global_stats.hpp"
 #include "core/globals.hpp"
 #include "hub/hub_stats.hpp"
 #include "missions/mission_tables.hpp"
 #include "runtime/world.hpp"
+#include "town/offline_store.hpp"
 #include "world/gold_pickups.hpp"
 
 #include <algorithm>
@@ -31,10 +34,16 @@ protected:
 
     /// A new game whose saved file has the first three missions cleared and the fourth open, every hero free, to
     /// the first room of start point `point`.
-    void start(int hero_index, int point = 0)
+    /// With `lamps` the hero carries the four Ghostly Lamps, won before, that the park's ritual burns.
+    void start(int hero_index, int point = 0, bool lamps = false)
     {
         ASSERT_NO_FATAL_FAILURE(new_game());
         for (int i = 0; i < 6; ++i) g::global_stats[core::hero_unlocked + i] = 1;
+        if (lamps) {
+            core::Row& pack = g::inventory[static_cast<std::size_t>(hero_index)];
+            ASSERT_GE(pack.size(), 4u);
+            for (int i = 0; i < 4; ++i) pack[static_cast<std::size_t>(i)] = art::ghostly_lamp + i;
+        }
         open_up_to(town);
         ASSERT_NO_FATAL_FAILURE(reload_to_map(hero_index));
         for (int m = 0; m < point; ++m) missions::stat(town, missions::midpoint_reached + m) = 1; // reached before
@@ -124,6 +133,24 @@ TEST_F(Town, TheWaterwayAndTheKrakenEndTheMissionAndOpenTheNext)
     ASSERT_NO_FATAL_FAILURE(home());
     EXPECT_EQ(missions::stat(town, missions::cleared), 1);
     EXPECT_GE(g::mission_access[town + 1], 1) << "the fifth mission is open in the saved file";
+    RecordProperty("steps", p->steps_taken());
+}
+
+// The four lamps carried from the start card through the first two streets: lit in the park, the last one turns
+// the scene red and opens the hidden way to the enhanced creature, which falls and leaves its soul to bank.
+TEST_F(Town, TheFourLampsOpenTheWayToTheEnhancedCreatureAndItsSoul)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::hunter, 0, true));
+    const town_test::OfflineStore store;
+    mission::Routes routes = mission::town(false);
+    routes["room_creature_intro"] = mission::routes::creature_intro_lamps();
+    std::vector<std::string> visited;
+    ASSERT_TRUE(mission::play(*p, routes, "room_creature_elite", &visited, fresh_luck_on_arrival())) << p->failure();
+    EXPECT_EQ(visited,
+              (std::vector<std::string>{"room_street1", "room_street2", "room_creature_intro", "room_creature_elite"}));
+    ASSERT_TRUE(route::play(*p, mission::routes::creature(true))) << p->failure();
+    p->shot("lamps_elite_won");
+    ASSERT_NO_FATAL_FAILURE(journey::expect_enhanced_creature_soul(store.steam));
     RecordProperty("steps", p->steps_taken());
 }
 

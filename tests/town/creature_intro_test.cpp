@@ -61,7 +61,7 @@ TEST_F(CreatureIntro, EveryGateLeadsOntoAFloorInItsGardenAndOnlyTheFoggedWaysSta
 {
     enter_with_lamps(0);
     EXPECT_EQ(check_arrivals(), 6);
-    const std::set<std::string> shut = {"creature_intro_door2", "creature_intro_door_exit", "door_exit1"};
+    const std::set<std::string> shut = {"streetc_door2", "creature_intro_door_exit", "door_exit1"};
     rt::each<exit_door>([&](exit_door& d) {
         SCOPED_TRACE(d.cls().name());
         EXPECT_EQ(d.active, !shut.contains(d.cls().name()));
@@ -74,7 +74,7 @@ TEST_F(CreatureIntro, TheLeafPileWaitsForTheHeroToPassThenFindsGateTwoAndItsFogL
     enter_with_lamps(0);
     auto* guide = rt::first<park_leaf_guide>();
     ASSERT_NE(guide, nullptr);
-    exit_door* gate2 = door("creature_intro_door2", 0, mid_floor);
+    exit_door* gate2 = door("streetc_door2", 0, mid_floor);
     const rt::Box zone = guide->box();
     put_hero(zone.left + 8, mid_floor);
     steps(2);
@@ -102,8 +102,8 @@ TEST_F(CreatureIntro, GatesThreeAndFourMayTradePlacesButKeepWhereTheyLeadAndTheP
     std::set<double> door3_xs;
     for (int run = 0; run < 12 && door3_xs.size() < 2; ++run) {
         enter_with_lamps(0);
-        exit_door* d3 = door("creature_intro_door3", 1000, mid_floor);
-        exit_door* d4 = door("creature_intro_door4", 1000, mid_floor);
+        exit_door* d3 = door("streetc_door3", 1000, mid_floor);
+        exit_door* d4 = door("streetc_door4", 1000, mid_floor);
         const double at3 = d3->x, at4 = d4->x;
         auto* swap = rt::first<park_door_swap>();
         put_in(area::rose_garden, swap->x + 8, mid_floor);
@@ -196,8 +196,8 @@ TEST_F(CreatureIntro, OnlyAllFourLampsLitCompleteTheRitual)
         EXPECT_EQ(rt::exists<park_red_tint>(), k.done);
         EXPECT_EQ(rt::exists<park_lamp_ritual>(), !k.done);
         EXPECT_EQ(rt::layer_data(rt::find_layer("Fog_Tiles_2"))->visible, k.done);
-        EXPECT_EQ(door("creature_intro_door3", 1000, mid_floor)->active, !k.done);
-        EXPECT_EQ(door("creature_intro_door4", 1000, mid_floor)->active, !k.done);
+        EXPECT_EQ(door("streetc_door3", 1000, mid_floor)->active, !k.done);
+        EXPECT_EQ(door("streetc_door4", 1000, mid_floor)->active, !k.done);
         EXPECT_EQ(rt::world().all_touching(*hidden, rt::Class::of<street_fog_door>()).empty(), k.done)
             << "the fog over the hidden way is gone";
     }

@@ -94,6 +94,7 @@ TEST_F(KrakenIntro, ThePocketsTentaclesComeUntilItsGateOpensAndOnlyWhileTheHeroI
     gate_piece* gate = chase->own_gate();
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(gate->active) << "the pocket's gate starts shut";
+    EXPECT_EQ(rt::count<kraken_head_bg1>(), 2) << "the far heads watch the pocket";
     views(288, 512, 16, 400);
     put_hero(200, rafts);
     rt::first<streetk_lever1>()->destroy();
@@ -103,6 +104,7 @@ TEST_F(KrakenIntro, ThePocketsTentaclesComeUntilItsGateOpensAndOnlyWhileTheHeroI
     EXPECT_TRUE(gate->active);
     EXPECT_EQ(g::view_r, 1056);
     EXPECT_EQ(chase->tentacles, 0) << "after its five";
+    EXPECT_FALSE(rt::exists<kraken_head_bg1>()) << "the murk behind clears as the gate opens";
     const int made = tentacles();
     rt::each<kraken_tentacle>([](kraken_tentacle& t) { EXPECT_EQ(t.homing_speed_max, 2); });
     put_hero(chase->x + 24, rafts);

@@ -121,7 +121,7 @@ TEST_F(Street1Events, TheBackRoomStartsAgainWithItsCountKeptIfTheHeroLeavesBefor
     EXPECT_FALSE(rt::exists<street1_back_room_ambush>());
     EXPECT_EQ(g::view_l, area::tannery_open.l);
     EXPECT_EQ(door("street1_door11_1").camera_view_l, area::tannery_open.l);
-    EXPECT_EQ(static_cast<camera_change*>(named("street1_camera_change12"))->view_r, area::tannery_open.r);
+    EXPECT_EQ(static_cast<camera_change*>(named("street1_camera_change12"))->right_side, area::tannery_open.r);
 }
 
 TEST_F(Street1Events, TheMageArenaSendsItsMagesAwayFromTheHeroAndOpensTheYardSideBySide)
@@ -162,7 +162,7 @@ TEST_F(Street1Events, TheMageArenaSendsItsMagesAwayFromTheHeroAndOpensTheYardSid
     EXPECT_EQ(g::view_r, area::mage_yard_open.r);
     EXPECT_EQ(g::view_l, area::mage_yard.l) << "the left bound given back";
     EXPECT_EQ(door("street1_door8_1").camera_view_r, area::mage_yard_open.r);
-    EXPECT_EQ(static_cast<camera_change*>(named("street1_camera_change5"))->view_r, area::mage_yard_open.r);
+    EXPECT_EQ(static_cast<camera_change*>(named("street1_camera_change5"))->right_side, area::mage_yard_open.r);
 }
 
 TEST_F(Street1Events, TheWorshipIsWatchedThenTheChapelFillsAndAtLastOpensOnBothSides)

@@ -9,6 +9,7 @@
 #include "content/town/levels/street3_viper_pit.hpp"
 #include "content/town/subway_car.hpp"
 #include "core/globals.hpp"
+#include "core/music.hpp"
 #include "level_yard.hpp"
 #include "missions/start_cards.hpp"
 #include "monsters/beast/ram.hpp"
@@ -26,6 +27,7 @@
 #include <string>
 
 namespace {
+const rt::Music msc_explore_open4{"msc_explore_open4"};
 namespace area = rooms::room_street3;
 
 class Street3 : public fixture::RoomYard {
@@ -91,12 +93,12 @@ TEST_F(Street3, DoorsLeadOntoFloorsInTheirViewsAndEachCarJoinsTwoPlatforms)
     }
     // The four gates stand shut, and the lever opens the sewer gates only.
     int shut = 0;
-    for (gate* g : all<gate>()) shut += (g->is<street3_sewer_gate>() || g->is<street3_subway_gate>()) && !g->active;
+    for (gate* g : all<gate>()) shut += (g->is<street3_sewer_gate>() || g->is<street_subway_gate1>()) && !g->active;
     EXPECT_EQ(shut, 4);
     only<street3_lever1>().destroy();
     steps(120);
     for (street3_sewer_gate* g : all<street3_sewer_gate>()) EXPECT_TRUE(g->active);
-    for (street3_subway_gate* g : all<street3_subway_gate>()) EXPECT_FALSE(g->active);
+    for (street_subway_gate1* g : all<street_subway_gate1>()) EXPECT_FALSE(g->active);
 }
 
 TEST_F(Street3, TheLockBesideTheServiceWayDoorOpensIt)
@@ -200,9 +202,9 @@ TEST_F(Street3, ThePitStartsOnlyFromBelowAndItsGatesOpenOnceBothWavesAreBeaten)
     EXPECT_EQ(vipers.size(), 17u);
     EXPECT_EQ(wyrms.size(), 2u);
     steps(120);
-    for (street3_subway_gate* gate : all<street3_subway_gate>()) EXPECT_TRUE(gate->active);
+    for (street_subway_gate1* gate : all<street_subway_gate1>()) EXPECT_TRUE(gate->active);
     EXPECT_EQ(g::view_r, 3792);
-    EXPECT_EQ(zone(10).view_r, 3792);
+    EXPECT_EQ(zone(10).right_side, 3792);
     EXPECT_TRUE(zone(11).active);
 }
 
@@ -266,6 +268,7 @@ TEST_F(Street3, TheSecondCarFightGoesOnWhereverTheRamIsOrWithoutOne)
         }
         const double hp = r ? r->hp : 0;
         fight.then(street3_car_fight2::find_ram, 1);
+        g::music_index = {};
         steps(3);
         if (r) {
             EXPECT_EQ(fight.elite_monster.get(), r);
@@ -273,6 +276,17 @@ TEST_F(Street3, TheSecondCarFightGoesOnWhereverTheRamIsOrWithoutOne)
             EXPECT_TRUE(r->exploder);
             r->deliver(r->hp + 10, 0);
         }
+        // Won, the fight's track fades out from 60 steps on, and the platforms' comes in at 150.
+        if (!core::music_player()) rt::create<music_controller>(0, 0);
+        const music_controller& music = *core::music_player();
+        until([&] { return g::music_index == msc_explore_open4; }, 1200);
+        ASSERT_TRUE(g::music_index == msc_explore_open4);
+        EXPECT_EQ(music.fade_time, 1);
+        EXPECT_GT(music.timers[music_controller::fade_out], 55);
+        EXPECT_LE(music.timers[music_controller::fade_out], 60);
+        EXPECT_GT(music.timers[music_controller::start_wanted], 145);
+        EXPECT_LE(music.timers[music_controller::start_wanted], 150);
+        EXPECT_FALSE(ride.auto_stop) << "the car stops only 360 steps after the music changes";
         const int took = until([&] { return ride.auto_stop; }, 1200);
         EXPECT_TRUE(ride.auto_stop) << "the car rides on for good, the hero shut in";
         EXPECT_LT(took, 1200);

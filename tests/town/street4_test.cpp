@@ -12,6 +12,7 @@
 #include "content/town/monsters/sewer_stink.hpp"
 #include "core/globals.hpp"
 #include "effects/screenshake.hpp"
+#include "kind_tally.hpp"
 #include "level_yard.hpp"
 #include "monsters/beast/bat.hpp"
 #include "monsters/beast/wyrm.hpp"
@@ -84,12 +85,11 @@ public:
     void strike_all()
     {
         for (monster* m : all<monster>()) {
-            if (seen.insert(m->id()).second) ++stood[std::string(m->cls().name())];
+            stood.count(*m);
             m->deliver(m->hp + 10, 0);
         }
     }
-    std::set<rt::Id> seen;
-    std::map<std::string, int> stood;
+    town_test::KindTally stood;
 };
 
 // ---- the ghost train
@@ -242,6 +242,34 @@ TEST_F(Street4, TheCuttingsZoneReadsTheHerosFeetAndTheConcoursesReadsItsOwnFacin
     }
 }
 
+// The ladder between the tunnel and the strip: a hero who drops down it from the tunnel's view is followed down
+// it, and one who climbs it back up has the tunnel's view again, not the strip's deep bottom under the rails.
+TEST_F(Street4, TheLaddersViewFollowsTheHeroDownIntoTheStripAndGivesTheTunnelBackAtItsTop)
+{
+    const auto in_view = [&] {
+        const rt::Box b = hero()->box();
+        const rt::View& v = rt::view();
+        return b.left >= v.x && b.right <= v.right() && b.top >= v.y && b.bottom <= v.bottom();
+    };
+    put_hero(4780, tunnel);
+    steps(120);
+    ASSERT_TRUE(in_view());
+    ASSERT_EQ(g::view_bot, area::start.bot);
+    put_hero(4824, 400); // down at the ladder's foot, as a drop through its top leaves him
+    EXPECT_TRUE(until(in_view, 90) < 90) << "the view stays on the tunnel: bottom " << g::view_bot;
+    put_hero(4840, 400); // off it, on the strip short of the shaft
+    steps(30);
+    EXPECT_TRUE(in_view());
+    EXPECT_EQ(g::view_top, area::gorgon_pit.top);
+    put_hero(4824, 400); // back on it, and up it into the tunnel
+    steps(5);
+    put_hero(4780, tunnel);
+    steps(90);
+    EXPECT_EQ(g::view_top, 0);
+    EXPECT_EQ(g::view_bot, area::start.bot);
+    EXPECT_TRUE(in_view());
+}
+
 TEST_F(Street4, TheDoorsLeadOntoFloorsInTheirViewsAndTheLockOnTheWayBackOpensThatPair)
 {
     EXPECT_EQ(check_arrivals(), 4);
@@ -325,13 +353,11 @@ TEST_F(Street4, TheGorgonPlatformSendsSixGorgonsFourHivesAndNineVipersThenOpensO
         },
         20000);
     EXPECT_EQ(rt::first<street4_gorgon_arena>(), nullptr);
-    EXPECT_EQ(stood["gorgon"], 6);
-    EXPECT_EQ(stood["hive"], 4);
-    EXPECT_EQ(stood["viper"], 9);
+    stood.expect({{"gorgon", 6}, {"hive", 4}, {"viper", 9}});
     steps(60);
     EXPECT_TRUE(west->active);
     EXPECT_EQ(g::view_l, 4832);
-    EXPECT_EQ(named_as<camera_change>("street4_camera_change4").view_l, 4832);
+    EXPECT_EQ(named_as<camera_change>("street4_camera_change4").left_side, 4832);
 }
 
 TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
@@ -364,19 +390,13 @@ TEST_F(Street4, TheGreatHallLocksAt5664AndWonOpensBothGatesAndTheLineEastTo6144)
         },
         30000);
     EXPECT_EQ(rt::first<street4_great_arena>(), nullptr);
-    EXPECT_EQ(stood["viper"], 23);
-    EXPECT_EQ(stood["hive"], 2);
-    EXPECT_EQ(stood["wyvern"], 1);
-    EXPECT_EQ(stood["imp"], 4);
-    EXPECT_EQ(stood["wyrm"], 2);
-    EXPECT_EQ(stood["cacodemon"], 1);
-    EXPECT_EQ(stood["rat"], 3);
+    stood.expect({{"viper", 23}, {"hive", 2}, {"wyvern", 1}, {"imp", 4}, {"wyrm", 2}, {"cacodemon", 1}, {"rat", 3}});
     steps(60);
     EXPECT_TRUE(west->active);
     EXPECT_TRUE(east->active);
     EXPECT_EQ(g::view_l, area::deep_halls.l);
     EXPECT_EQ(g::view_r, 6144);
-    EXPECT_EQ(named_as<camera_change>("street4_camera_change7").view_r, 6144);
+    EXPECT_EQ(named_as<camera_change>("street4_camera_change7").right_side, 6144);
     EXPECT_EQ(door("street4_door1_2").camera_view_r, 6144);
 }
 

@@ -152,6 +152,22 @@ TEST_F(Street5, AToggleLeverFlipsTheIdleGatesInViewEdgesIncludedAndBackNinetySte
     EXPECT_EQ(lever.sprite, spr_lever_active5);
 }
 
+// The room lays the lever chamber's sluice gate as a block of its own: one tile wide and as high as the tunnel,
+// from the gate's top down to the mouth's floor, where a plain gate's block would stand ten tiles square above it.
+TEST_F(Street5, TheChamberGateStandsShutAsABlockOneTileWideFromItsTopToTheFloor)
+{
+    auto* chamber_gate = nearest<street_sewer_gate2>(3712, 896);
+    ASSERT_NE(chamber_gate, nullptr);
+    EXPECT_FALSE(chamber_gate->active);
+    const wall_gate* block = chamber_gate->wall.get();
+    ASSERT_NE(block, nullptr);
+    const rt::Box b = block->box();
+    EXPECT_EQ(b.left, chamber_gate->x);
+    EXPECT_EQ(b.right - b.left, 16);
+    EXPECT_EQ(b.top, chamber_gate->y);
+    EXPECT_EQ(b.bottom, mouth_floor);
+}
+
 TEST_F(Street5, LeverFiveAlsoFlipsTheTwoFarBackGatesAndStartsItsArenaWithTheClockHeld)
 {
     auto& lever = only<street5_lever5>();

@@ -1,43 +1,21 @@
 // Pictures of the Screening Chamber at play, for looking at: the start of the street, a grate crossing open over
-// its toxic pit, the works' halls, the serpent's bridge and the final arena's scaffolds in a wave.
+// its toxic pit, the works' halls, the serpent's bridge and its far bank, and the final arena's scaffolds in a
+// wave.
 #include "content/town/levels/street6.hpp"
 #include "content/town/levels/street6_final_arena.hpp"
 #include "content/town/levels/street6_grate_puzzle.hpp"
 #include "core/globals.hpp"
 #include "rooms/room_street6.hpp"
-#include "world/world_fixture.hpp"
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
+#include "town_shots.hpp"
 
 namespace {
 namespace area = rooms::room_street6;
 
-class Street6Shots : public fixture::Yard {
+class Street6Shots : public town_test::TownShots {
 public:
-    void SetUp() override
-    {
-        Yard::SetUp();
-        h.run_line("hero hunter");
-    }
-    player* hunter() { return static_cast<player*>(g::character.first()); }
-    void put(double x, double feet) { h.run_line("at " + std::to_string(int(x)) + " " + std::to_string(int(feet))); }
     static void bounds(const world::Bounds& b)
     {
         g::view_top = b.top, g::view_bot = b.bot, g::view_l = b.l, g::view_r = b.r;
-    }
-    void shoot(const std::string& name, int steps)
-    {
-        for (int i = 0; i < steps; ++i) {
-            if (player* p = hunter()) p->hp = std::max(p->hp, 3.0);
-            h.steps(1);
-        }
-        ASSERT_TRUE(hunter()) << name;
-        const auto out = std::filesystem::path(MK_TOWN_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / (name + ".png"));
-        EXPECT_TRUE(std::filesystem::exists(out / (name + ".png")));
     }
 };
 
@@ -60,6 +38,9 @@ TEST_F(Street6Shots, AlongTheRoute)
     put(1250, 576);
     bounds(area::works4);
     shoot("street6_bridge", 60);
+    put(1800, 544);
+    bounds(area::works4);
+    shoot("street6_far_bank", 120); // the spring's pool by the ladder, over the holy sword
     enter("room_street6", 10);
     auto* arena = rt::first<street6_final_arena>();
     put(arena->x - 120, arena->floor());

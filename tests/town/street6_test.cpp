@@ -15,6 +15,7 @@
 #include "content/town/street_pieces.hpp"
 #include "core/globals.hpp"
 #include "core/hold.hpp"
+#include "kind_tally.hpp"
 #include "level_yard.hpp"
 #include "monsters/cultist/cultist_mage.hpp"
 #include "monsters/demon/cacodemon.hpp"
@@ -23,6 +24,7 @@
 #include "monsters/mutant/mutant.hpp"
 #include "monsters/undead/gorgon.hpp"
 #include "rooms/room_street6.hpp"
+#include "runtime/layer.hpp"
 #include "runtime/world.hpp"
 #include "world/exit_door.hpp"
 #include "world/holy_pickups.hpp"
@@ -188,15 +190,21 @@ TEST_F(Street6, OnlyTheBreakThatLeavesNoLeverThreeRaisesTheHolySword)
     auto& spring = only<street6_sword_spring>();
     const double spring_x = spring.x, spring_foot = spring.box().bottom;
     put_hero(spring_x - 160, works); // out of the sword's reach
+    // The spring's pool stands over it until the sword comes up through it.
+    const auto pool = [] { return rt::layer_data(rt::find_layer("Water_Tiles_3")); };
+    ASSERT_NE(pool(), nullptr);
+    EXPECT_FALSE(pool()->stills.empty());
     for (std::size_t i = 0; i < levers.size(); ++i) {
         levers[i]->destroy();
         steps(i + 1 < levers.size() ? 120 : 29);
         EXPECT_FALSE(rt::exists<holy_sword>()) << i;
+        EXPECT_TRUE(pool()->visible) << i;
     }
     // A burst of water 30 steps after the last break, the sword 15 steps after that; then the spring goes.
     steps(17);
     auto* sword = rt::first<holy_sword>();
     ASSERT_NE(sword, nullptr);
+    EXPECT_FALSE(pool()->visible);
     EXPECT_EQ(sword->x, spring_x);
     EXPECT_LE(std::abs(sword->y - spring_foot), 16);
     until([&] { return !rt::exists<street6_sword_spring>(); }, 2000);
@@ -458,8 +466,7 @@ TEST_F(Street6Arena, ThePanCreepsEastFasterAndFasterUntilTheCameraReachesTheEnd)
 TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
 {
     touch();
-    std::map<std::string, int> came;
-    std::set<rt::Id> seen;
+    town_test::KindTally came;
     bool elite = false;
     int points_of_wave1 = 0;
     int waves_begun = 0; // read while the arena stands: it goes once its fight is won
@@ -467,9 +474,7 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
     int t = 0;
     for (; t < limit && rt::exists<street6_final_arena>(); t += 10) {
         steps(10);
-        rt::each<monster_appear>([&](monster_appear& a) {
-            if (seen.insert(a.id()).second) ++came[a.cls().name()];
-        });
+        rt::each<monster_appear>([&](monster_appear& a) { came.count(a); });
         if (rt::exists<trigger_elite_clone>()) elite = true;
         if (rt::exists<street6_final_arena>() && arena->waves_begun == 1 && arena->monster_wave == 1)
             points_of_wave1 = arena->monster_spawn_random;
@@ -480,24 +485,38 @@ TEST_F(Street6Arena, ThreeWavesAndACloneEliteThenTheDoorBackAndTheExitOpen)
     EXPECT_EQ(points_of_wave1, 2);
     EXPECT_TRUE(elite);
     EXPECT_EQ(waves_begun, 4) << "three waves and the elite";
-    EXPECT_EQ(came["rat_appear0"], 3 * 8);
-    EXPECT_EQ(came["imp_appear0"], 3 * 3);
-    EXPECT_EQ(came["cultist_host_appear0"], 3 * 3);
-    EXPECT_EQ(came["mutant_appear0"], 3);
-    EXPECT_EQ(came["cultist_mage_appear0"], 6);
-    EXPECT_EQ(came["heretic_appear0"], 2);
-    EXPECT_EQ(came["viper_appear0"], 6);
-    EXPECT_EQ(came["wyrm_appear0"], 2);
-    EXPECT_EQ(came["wyvern_appear0"], 2);
-    EXPECT_EQ(came["gorgon_appear0"], 4);
-    EXPECT_EQ(came["cheshire_appear0"], 2);
-    EXPECT_EQ(came["fiend_appear0"], 2);
-    EXPECT_EQ(came["cacodemon_appear0"], 1);
-    EXPECT_EQ(came["mutant_appear1"], 1);
+    came.expect({{"rat_appear0", 3 * 8},
+                 {"imp_appear0", 3 * 3},
+                 {"cultist_host_appear0", 3 * 3},
+                 {"mutant_appear0", 3},
+                 {"cultist_mage_appear0", 6},
+                 {"heretic_appear0", 2},
+                 {"viper_appear0", 6},
+                 {"wyrm_appear0", 2},
+                 {"wyvern_appear0", 2},
+                 {"gorgon_appear0", 4},
+                 {"cheshire_appear0", 2},
+                 {"fiend_appear0", 2},
+                 {"cacodemon_appear0", 1},
+                 {"mutant_appear1", 1}});
     steps(60);
     EXPECT_TRUE(door("street6_door5_2").active);
     EXPECT_TRUE(door("street_door_exit").active);
     EXPECT_TRUE(only<monster_activator>().follow);
+}
+
+// The elite comes out high over the arena's middle: its mutant leaps down on to a floor it can fight from, or it
+// would hang in the air out of every blow but a shot.
+TEST_F(Street6Arena, TheElitesMutantComesDownOnAFloor)
+{
+    put_hero(arena->x - 200, arena->floor());
+    arena->summon(rt::Class::of<mutant_appear1>(), arena->elite_x, arena->elite_y, 2);
+    until([] { return rt::exists<mutant>(); }, 200);
+    ASSERT_TRUE(rt::exists<mutant>());
+    steps(120); // its leap and its rise
+    const mutant& m = only<mutant>();
+    const rt::Box b = m.box();
+    EXPECT_TRUE(solid_at(m.x, b.bottom + 1) && !solid_at(m.x, b.bottom - 1)) << m.x << "," << b.bottom;
 }
 
 } // namespace

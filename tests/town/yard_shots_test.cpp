@@ -2,38 +2,11 @@
 // hive, the fire walls, the mine and the tentacle on the flood, the serpent risen, and the mimic's car riding.
 #include "content/town/mimic/mimic.hpp"
 #include "core/globals.hpp"
-#include "world/world_fixture.hpp"
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
+#include "town_shots.hpp"
 
 namespace {
 
-class TownShots : public fixture::Yard {
-public:
-    /// The pictures show a real hero, whom the level's camera follows as it follows a player.
-    void SetUp() override
-    {
-        Yard::SetUp();
-        h.run_line("hero hunter");
-    }
-    player* hunter() { return static_cast<player*>(g::character.first()); }
-    void put(double x, double feet) { h.run_line("at " + std::to_string(int(x)) + " " + std::to_string(int(feet))); }
-    /// Plays `steps` with the hero's health kept full, then keeps a picture.
-    void shoot(const std::string& name, int steps)
-    {
-        for (int i = 0; i < steps; ++i) {
-            if (player* p = hunter()) p->hp = std::max(p->hp, 3.0);
-            h.steps(1);
-        }
-        ASSERT_TRUE(hunter()) << name << ": the hero is still in play";
-        const auto out = std::filesystem::path(MK_TOWN_SHOTS);
-        std::filesystem::create_directories(out);
-        h.screenshot(out / (name + ".png"));
-        EXPECT_TRUE(std::filesystem::exists(out / (name + ".png")));
-    }
-};
+using town_test::TownShots;
 
 TEST_F(TownShots, EachPieceAtPlayInTheYard)
 {

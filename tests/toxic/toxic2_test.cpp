@@ -466,7 +466,7 @@ TEST_F(Toxic2, ALoosePanelBeatenInLiftsItsCoverAndWidensTheRoofsView)
     EXPECT_EQ(g::view_r, edge);
     auto* zone7 = static_cast<camera_change*>(rt::Class::find("toxic2_camera_change7").first());
     ASSERT_NE(zone7, nullptr);
-    EXPECT_EQ(zone7->view_r, edge);
+    EXPECT_EQ(zone7->right_side, edge);
 }
 
 } // namespace

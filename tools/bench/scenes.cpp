@@ -200,7 +200,7 @@ bool fight_on()
     };
     bool on = false;
     rt::each<boss_hp_bar_appear>(
-        [&](boss_hp_bar_appear& b) { on = on || follows(b.bar.boss, b.bar.parts) || b.bar.bar_class; });
+        [&](boss_hp_bar_appear& b) { on = on || follows(b.bar.boss, b.bar.parts) || b.bar.bar_create; });
     rt::each<boss_hp_bar>([&](boss_hp_bar& b) { on = on || b.following(); });
     return on;
 }

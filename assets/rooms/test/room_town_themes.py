@@ -127,6 +127,12 @@ def subway(x0):
     room.prop('refuge', x0 + 224, FLOOR + 32, layer='Decor')
     room.prop('signal_lamp', x0 + 400, FLOOR - 40, layer='Decor')
     room.prop('warning_strip', x0 + 352, FLOOR + 32, layer='Decor')
+    for x in range(x0 + 32, x0 + 384, 64):                  # a station's colour, under the wall's other pieces
+        room.prop('station_band', x, FLOOR - 76, frame=(x - x0) // 64 % 6, layer='Decor', under=True)
+    room.prop('route_map', x0 + 150, FLOOR - 60, layer='Decor')
+    room.prop('ticket_booth', x0 + 300, FLOOR, layer='Decor')
+    room.prop('buffer_stop', x0 + 150, FLOOR)
+    room.prop('car_interior', x0 + 576, FLOOR, frame=1, layer='Decor')
 
 
 def sewer(x0):
@@ -144,9 +150,13 @@ def sewer(x0):
     room.prop('cage_lamp', x0 + 620, 120, layer='Decor')
     room.prop('sludge', x0 + 60, FLOOR)
     room.prop('sludge', x0 + 288, FLOOR + 32)
+    room.prop('spring', x0 + 420, FLOOR)
     room.prop('slime', x0 + 240, CEILING)
     room.prop('slime', x0 + 700, CEILING)
     room.prop('light_shaft', x0 + 520, CEILING, layer='Decor')
+    room.prop('filter_tank', x0 + 40, FLOOR, layer='Decor')
+    room.prop('gantry', x0 + 380, CEILING, layer='Decor')
+    room.prop('flood_lamp', x0 + 100, CEILING, layer='Decor')
 
 
 def house(x0):

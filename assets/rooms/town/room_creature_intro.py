@@ -15,6 +15,8 @@ Bounds the code relies on (room pixels):
 - the areas below are the gates' views, the upper path is the view at the start;
 - the rose garden holds every lamp socket, the ritual's marker, the hidden exit and its fog on one floor, so
   that from each lamp the hidden exit is reached without gates 3 and 4;
+- no lamp stands in a gate's doorway, wherever the swap puts the gates: Up at a lamp lights it, and never takes
+  the hero out through the gate beside it;
 - the trigger boxes of the leaf pile and the door swap reach 48 px under the floor they stand on: their piles
   are made 48 px above the box's bottom, on that floor;
 - the glimpse stands 32 px above the way out's fog, its feet on the floor's line, in the view of the lawn, with
@@ -52,18 +54,18 @@ room.ledge(880, 160, 96)                            # the old bandstand's boards
 room.place('bonus_silver_2', 928, 144, layer='Bonuses', name='creature_intro_silver10', spot_number=10)
 room.place('street_balloon', 560, TOP_FLOOR - 60, layer='Monsters')
 room.box('park_balloon_reset', 400, 16, 32, TOP_FLOOR - 16)
-room.door('creature_intro_door1', 1600, TOP_FLOOR - 48, name='creature_intro_door1_top')
+room.door('streetc_door1', 1600, TOP_FLOOR - 48, name='streetc_door1_top')
 
 # ---- the west garden ---------------------------------------------------------------------------------------------
 room.box('park_leaf_guide', 240, 352, 64, MID_FLOOR + 48 - 352)
-room.door('creature_intro_door2', 480, MID_FLOOR - 48)
+room.door('streetc_door2', 480, MID_FLOOR - 48)
 room.place('street_fog_door', 496, MID_FLOOR, layer='Fog_Doors')
 
 # ---- the rose garden: gates 3 and 4, the lamps and the hidden way ----------------------------------------------
 room.box('park_door_swap', 1008, 352, 64, MID_FLOOR + 48 - 352)
-room.door('creature_intro_door3', 800, MID_FLOOR - 48)
-room.door('creature_intro_door4', 1248, MID_FLOOR - 48)
-for x in (720, 912, 1120, 1296):
+room.door('streetc_door3', 800, MID_FLOOR - 48)
+room.door('streetc_door4', 1248, MID_FLOOR - 48)
+for x in (720, 912, 1120, 1312):
     room.place('street_ghost_lamp', x, MID_FLOOR - 24, layer='Breakables')
 room.door('door_exit1', 1360, MID_FLOOR - 48, name='creature_intro_exit_elite')
 room.place('street_fog_door', 1376, MID_FLOOR, layer='Fog_Doors', name='creature_intro_fog_elite')
@@ -73,8 +75,8 @@ room.prop('bare_tree', 1330, MID_FLOOR, layer='Fog_Tiles_2')
 room.prop('bare_tree', 1404, MID_FLOOR, flip=True, layer='Fog_Tiles_2')
 
 # ---- the south lawn, the sunken walk and the bandstand's lawn ---------------------------------------------------
-room.door('creature_intro_door5', 576, LOW_FLOOR - 48)
-room.door('creature_intro_door1', 1168, LOW_FLOOR - 48, name='creature_intro_door1_back')
+room.door('streetc_door5', 576, LOW_FLOOR - 48)
+room.door('streetc_door1', 1168, LOW_FLOOR - 48, name='streetc_door1_back')
 room.place('bonus_silver_2', 960, LOW_FLOOR - 16, layer='Bonuses', name='creature_intro_silver11', spot_number=11)
 room.door('creature_intro_door_exit', 1632, LOW_FLOOR - 48)
 room.place('street_fog_door', 1648, LOW_FLOOR, layer='Fog_Doors')

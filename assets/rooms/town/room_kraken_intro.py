@@ -116,3 +116,7 @@ for x in (672, 824, 1200, 1320, 1520, 1720):                  # bollards on the 
 for x in (96, 600, 1136, 1520):                               # lamps on the bank
     room.prop('canal_lamp', x, WATER - 72, layer='Decor')
 room.prop('sunken_boat', 1016 - 44, WATER + 4)                # sunk at its mooring in the head's gap
+# Far off in the pocket's bay, two of the kraken's heads watch darkened out of the drowned town; they are gone
+# once the first chase has let the hero out.
+for x, facing in ((160, 1), (212, -1)):
+    room.place('kraken_head_bg1', x, 424, layer='Kraken_Head_BG1', scale=(facing, 1))

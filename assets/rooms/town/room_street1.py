@@ -214,7 +214,7 @@ for k, y in enumerate(range(1600, 1263, -48)):
 room.ledge(2560, 1600, 128)
 room.ledge(2800, 1376, 128)
 room.carve(2944, YARD, 64, 32)                  # the broken floor down into the underpass
-room.region(1984, 1200, 1856, 688, 'mansion_cellar')
+room.region(1984, 1200, 1856, 688, 'town_house')     # the mage yard's lofts, a town warehouse's boards and plaster
 room.wall_behind(2000, 1216, 1824, 656)
 room.door('street1_door8_2', 2032, YARD - 48, name='street1_door8_2')
 room.box('street1_mage_arena', 2464, YARD - 64, 64, 64, name='street1_mage_arena')
@@ -230,11 +230,18 @@ room.box('street1_camera_change9', 2928, 1680, 16, 416, name='street1_camera_cha
 room.box('street1_camera_change10', 2944, YARD, 64, 16, name='street1_camera_change10')
 room.place('bonus_chest_item_closed', 3360, 1264, layer='Bonuses', name='street1_chest2', spot_number=2)
 room.place('bonus_silver_1', 2520, 1408, layer='Bonuses', name='street1_silver5', spot_number=5)
-for kind, x, y in (('cask', 2200, YARD), ('wine_rack', 2620, YARD), ('oil_lamp', 2300, 1740),
-                   ('oil_lamp', 2650, 1740), ('cask', 3080, YARD), ('barrel', 2300, 1648), ('sacks', 2700, 1648),
-                   ('oil_lamp', 2900, 1500), ('sacks', 3400, 1648), ('barrel', 3700, 1648), ('oil_lamp', 3500, 1280),
-                   ('jar_shelf', 2800, 1300), ('cask', 2600, 1424)):
-    room.prop(kind, x, y)
+for theme, kind, x, y, layer in (
+        ('town_street', 'crates', 2200, YARD, 'Props'), ('town_house', 'dresser', 2620, YARD, 'Decor'),
+        ('town_sewer', 'cage_lamp', 2300, 1740, 'Decor'), ('town_sewer', 'cage_lamp', 2650, 1740, 'Decor'),
+        ('town_street', 'bins', 3080, YARD, 'Props'), ('town_street', 'crates', 2300, 1648, 'Props'),
+        ('town_street', 'bins', 2700, 1648, 'Props'), ('town_sewer', 'cage_lamp', 2900, 1500, 'Decor'),
+        ('town_street', 'crates', 3400, 1648, 'Props'), ('town_street', 'crates', 3700, 1648, 'Props'),
+        ('town_sewer', 'cage_lamp', 3500, 1280, 'Decor'), ('town_sewer', 'pipes', 2800, 1300, 'Decor'),
+        ('town_house', 'hearth', 2600, 1424, 'Decor'), ('town_sewer', 'pipes', 2240, 1560, 'Decor'),
+        ('town_sewer', 'valve', 2360, 1600, 'Decor'), ('town_subway', 'poster', 3000, 1600, 'Decor'),
+        ('town_sewer', 'cage_lamp', 2120, 1540, 'Decor'), ('town_sewer', 'cage_lamp', 3300, 1540, 'Decor'),
+        ('town_sewer', 'cage_lamp', 2820, 1740, 'Decor'), ('town_street', 'shop_sign', 3540, 1330, 'Decor')):
+    room.prop(kind, x, y, layer=layer, theme=theme)
 
 # ---- the underpass: the flooded passage from the mage yard to the bell tower -------------------------------------------
 UNDER = 2096

@@ -23,6 +23,7 @@ Pinned by the level's script (keep them when moving anything):
 - the mutants' drop 80 and 144 px right of their box, 128 px over its bottom.
 """
 from mkroom import Room
+from mkroom.underground import BLUE, BROWN, CYAN, GREEN, RED, YELLOW, band, fixtures
 
 W, H = 5440, 1776
 CAR_L, CAR_R = 16, 400
@@ -36,6 +37,15 @@ def chamber(l, top, r, floor, tiled=True):
     room.carve(l, top, r - l, floor - top)
     if tiled:
         room.wall_behind(l, top, r - l, floor - top)
+
+
+def colonnade(floor, xs, board=None):
+    """The platform's tiled columns on its floor, and the line's name board (x, look) hung between two of them."""
+    for x in xs:
+        room.prop('pillar', x, floor, layer='Decor')
+    if board:
+        x, look = board
+        room.prop('name_board', x, floor - 80, frame=look, layer='Decor')
 
 
 # ---- the areas the view keeps to (left, top, right, bottom)
@@ -127,9 +137,7 @@ PA = 688
 chamber(464, 528, 1344, PA)
 d2_2 = room.door('street3_door2_2', 1280, PA - 48, name='street3_door2_2')
 d3_1 = room.door('street3_door3_1', 480, PA - 48, name='street3_door3_1')
-for x in (640, 880, 1120):
-    room.prop('pillar', x, PA, layer='Decor')
-room.prop('name_board', 960, PA - 80, layer='Decor')
+colonnade(PA, (640, 880, 1120), board=(960, 0))
 room.prop('bench', 1060, PA)
 room.box('street3_ambush', 900, PA - 48, 32, 48, name='street3_ambush3')
 room.crowd(PA, 560, 1220, ['rat', 'cultist1', 'imp', 'rat', 'cultist2'], clear_of=(1280,))
@@ -142,8 +150,6 @@ for name, top in CARS.items():
     car_floor[name] = floor
     chamber(CAR_L, top + 48, CAR_R, floor)
     room.box('subway_train', CAR_L, top + 48, CAR_R - CAR_L, 144, name='street3_car_' + name)
-    for x in (96, 208, 320):
-        room.prop('platform_lamp', x, top + 48)
 room.door('street3_door3_2', CAR_L + 24, car_floor['a'] - 48, name='street3_door3_2')
 room.door('street3_door4_2', CAR_R - 56, car_floor['a'] - 48, name='street3_door4_2', open=False)
 room.door('street3_door8_2', CAR_L + 24, car_floor['b'] - 48, name='street3_door8_2')
@@ -166,8 +172,7 @@ d4_1 = room.door('street3_door4_1', 1000, PB - 48, name='street3_door4_1')
 d5_1 = room.door('street3_door5_1', 496, PB - 48, name='street3_door5_1', open=False)
 room.place('door_lock1', 504, PB - 24, layer='Doors', name='street3_door5_lock')
 room.box('street3_camera_change5', 640, 880, 16, PB - 880, name='street3_camera_change5')
-for x in (760, 1120, 1480, 1800):
-    room.prop('pillar', x, PB, layer='Decor')
+colonnade(PB, (760, 1120, 1480, 1800))
 room.prop('clock', 1200, 920, layer='Decor')
 room.prop('poster', 1400, PB - 80, frame=1, layer='Decor')
 room.prop('rails', 1600, PB)
@@ -180,7 +185,7 @@ chamber(480, 1216, 832, SW)
 room.door('street3_door5_2', 512, SW - 48, name='street3_door5_2')
 room.door('street3_door6_2', 768, SW - 48, name='street3_door6_2')
 room.prop('pipes', 640, 1260, layer='Decor', theme='town_sewer')
-room.prop('cage_lamp', 620, 1216, layer='Decor', theme='town_sewer')
+room.prop('cage_lamp', 720, 1216 + 36, layer='Decor', theme='town_sewer')
 chamber(16, 1536, 1040, DR)
 room.door('street3_door6_1', 960, DR - 48, name='street3_door6_1')
 room.place('bonus_chest_item_closed', 80, DR - 16, layer='Bonuses', name='street3_chest4', spot_number=4)
@@ -201,9 +206,7 @@ room.ledge(2000, 464, 96)
 room.place('street3_lever1', 2048, 448, layer='Breakables', name='street3_lever1')
 room.box('street3_camera_change4', 2900, 352, 16, LP - 352, name='street3_camera_change4')
 d8_1 = room.door('street3_door8_1', 3920, LP - 48, name='street3_door8_1')
-for x in (2200, 2560, 2960, 3320, 3680):
-    room.prop('pillar', x, LP, layer='Decor')
-room.prop('name_board', 3000, LP - 80, frame=1, layer='Decor')
+colonnade(LP, (2200, 2560, 2960, 3320, 3680), board=(3000, 1))
 room.prop('tunnel_mouth', 3960, LP, layer='Decor')
 room.prop('bench', 2640, LP)
 room.prop('rails', 3400, LP)
@@ -226,8 +229,7 @@ HL = 240
 chamber(3200, 96, 4080, HL)
 room.door('street3_door9_1', 3216, HL - 48, name='street3_door9_1')
 room.door('street3_door10_2', 4000, HL - 48, name='street3_door10_2')
-for x in (3400, 3700, 3950):
-    room.prop('pillar', x, HL, layer='Decor')
+colonnade(HL, (3400, 3700, 3950))
 room.prop('clock', 3820, 140, layer='Decor')
 room.crowd(HL, 3300, 3940, ['cultist2', 'imp', 'cultist1', 'imp', 'cultist2'], clear_of=(3216,))
 
@@ -241,8 +243,7 @@ room.box('street3_camera_change7', 3296, 856, 48, 16, name='street3_camera_chang
 room.box('street3_camera_change6', 3296, 880, 48, 16, name='street3_camera_change6')
 room.door('street3_door10_1', 2016, CN - 48, name='street3_door10_1')
 room.place('gate_nomonster', 2912, CN - 16, layer='Doors', name='street3_calm_gate')   # opens once the concourse's west end is clear
-for x in (2400, 2800, 3200):
-    room.prop('pillar', x, CN, layer='Decor')
+colonnade(CN, (2400, 2800, 3200))
 room.prop('poster', 2600, CN - 80, frame=3, layer='Decor')
 room.box('street3_ambush', 2640, CN - 48, 32, 48, name='street3_ambush7')
 room.crowd(CN, 2360, 3260, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp', 'cultist2'])
@@ -250,9 +251,7 @@ room.door('street3_door11_1', 2192, MZ - 48, name='street3_door11_1')
 room.door('street3_door12_1', 2640, MZ - 48, name='street3_door12_1')
 room.door('street3_door19_2', 3920, MZ - 48, name='street3_door19_2')
 room.box('street3_mutant_drop', 2800, MZ - 64, 32, 64, name='street3_mutant_drop')
-for x in (2500, 3000, 3600):
-    room.prop('pillar', x, MZ, layer='Decor')
-room.prop('name_board', 3400, MZ - 80, frame=2, layer='Decor')
+colonnade(MZ, (2500, 3000, 3600), board=(3400, 2))
 room.crowd(MZ, 3100, 3880, ['cultist2', 'imp', 'cultist1', 'fiend', 'cultist2'])
 
 # ---- the ticket office
@@ -276,8 +275,7 @@ room.ladder(2880 - 32, GALLERY, LC)
 room.box('street3_camera_change12', 1936, GALLERY - 8, 912, 16, name='street3_camera_change12')
 room.door('street3_door16_1', 2400, GALLERY - 48, name='street3_door16_1')
 room.place('bonus_score_09', 2200, GALLERY - 24, layer='Bonuses')
-for x in (1600, 2000, 2400, 2800):
-    room.prop('pillar', x, LC, layer='Decor')
+colonnade(LC, (1600, 2000, 2400, 2800))
 room.prop('tunnel_mouth', 1500, LC, layer='Decor')
 room.box('street3_ambush', 2300, LC - 48, 32, 48, name='street3_ambush8')
 room.crowd(LC, 1520, 2740, ['cultist1', 'imp', 'cultist2', 'rat', 'cultist1', 'imp', 'cultist2'])
@@ -295,14 +293,13 @@ chamber(2880, 1392, 3776, PIT)
 EVENT3_X = 2944
 room.box('street3_viper_pit', EVENT3_X, PIT - 112, 384, 128, name='street3_viper_pit')
 room.ledge(EVENT3_X + 192 - 128, PIT - 32, 256)                 # the dais the vipers rise on
-room.place('street3_subway_gate', 3352, PIT - 16, layer='Doors', name='street3_subway_gate1')
+room.place('street_subway_gate1', 3352, PIT - 16, layer='Doors', name='street3_subway_gate1')
 room.ledge(2784, PIT, 80)                                     # the landing up to the pit's west gate
 room.carve(2864, PIT - 48, 16, 48)
-room.place('street3_subway_gate', 2872, PIT - 16, layer='Doors', name='street3_subway_gate2')
+room.place('street_subway_gate1', 2872, PIT - 16, layer='Doors', name='street3_subway_gate2')
 room.box('street3_camera_change11', 2848, LC - 96, 48, 96, name='street3_camera_change11')
 room.door('street3_door13_1', 3700, PIT - 48, name='street3_door13_1')
-for x in (3000, 3300, 3600):
-    room.prop('pillar', x, PIT, layer='Decor')
+colonnade(PIT, (3000, 3300, 3600))
 room.prop('tunnel_mouth', 3760, PIT, layer='Decor')
 room.prop('platform_lamp', 3144, 1392)
 room.crowd(TN, 2900, 3260, ['rat', 'rat', 'rat'])
@@ -312,9 +309,7 @@ FL = 1648
 chamber(3824, 1504, 5360, FL)
 room.door('street3_door13_2', 3856, FL - 48, name='street3_door13_2')
 room.door('street3_door14_1', 5296, FL - 48, name='street3_door14_1')
-for x in (4100, 4500, 4900, 5200):
-    room.prop('pillar', x, FL, layer='Decor')
-room.prop('name_board', 4600, FL - 80, frame=3, layer='Decor')
+colonnade(FL, (4100, 4500, 4900, 5200), board=(4600, 3))
 room.box('street3_ambush', 4400, FL - 48, 32, 48, name='street3_ambush9')
 room.crowd(FL, 3960, 5220, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp', 'cultist2', 'imp'],
            clear_of=(3856,))
@@ -328,8 +323,7 @@ room.box('street3_camera_change13', 4864, 640, 16, FOOT - 640, name='street3_cam
 room.door('street3_door15_1', 4208, LAST - 48, name='street3_door15_1')
 room.door('street3_door_exit', 5344, FOOT - 48, name='street3_door_exit')
 room.place('bonus_silver_2', 5000, FOOT - 16, layer='Bonuses', name='street3_silver16', spot_number=16)
-for x in (4400, 4700):
-    room.prop('pillar', x, LAST, layer='Decor')
+colonnade(LAST, (4400, 4700))
 room.prop('clock', 4500, 680, layer='Decor')
 room.crowd(LAST, 4300, 4840, ['cultist2', 'imp', 'cultist1', 'imp'], clear_of=(4208,))
 room.crowd(FOOT, 4960, 5300, ['cultist1', 'imp'])
@@ -339,8 +333,7 @@ NP, NL = 496, 240
 chamber(4176, 352, 5184, NP)
 room.door('street3_door19_1', 4200, NP - 48, name='street3_door19_1')
 room.door('street3_door18_1', 5100, NP - 48, name='street3_door18_1')
-for x in (4400, 4800):
-    room.prop('pillar', x, NP, layer='Decor')
+colonnade(NP, (4400, 4800))
 room.crowd(NP, 4320, 5040, ['cultist1', 'imp', 'cultist2', 'imp'], clear_of=(4200,))
 chamber(4224, 96, 5168, NL)
 room.door('street3_door16_2', 4240, NL - 48, name='street3_door16_2')
@@ -348,8 +341,7 @@ room.door('street3_door17_1', 5100, NL - 48, name='street3_door17_1', open=False
 room.box('street3_platform_door', 4800, NL - 64, 240, 64, name='street3_platform_door')
 room.place('bonus_chest_item_closed', 4700, NL - 16, layer='Bonuses', name='street3_chest5', spot_number=5)
 room.place('bonus_silver_1', 4480, NL - 16, layer='Bonuses', name='street3_silver15', spot_number=15)
-for x in (4500, 4900):
-    room.prop('pillar', x, NL, layer='Decor')
+colonnade(NL, (4500, 4900))
 room.crowd(NL, 4340, 5060, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp'], clear_of=(4240,))
 
 # ---- the platforms' furniture: lamps under the vaults, the line's boards and posters, benches, the tunnel mouths
@@ -410,6 +402,46 @@ for feet, x0, x1, n in ((STREET, 1450, 2350, 5), (HALL_UP, 120, 600, 3), (HALL_L
                         (NL, 4300, 5100, 3), (NP, 4260, 5060, 3), (DR, 120, 900, 4), (TO, 1000, 1240, 2)):
     for i in range(n):
         room.place('bonus_score_09', int(x0 + (x1 - x0) * (i + .5) / n) // 16 * 16 + 8, feet - 24, layer='Bonuses')
+
+
+# ---- each place its own: the cars' insides, the ticket booths and maps of the halls, the works of the shed, the
+# signals and buffers of the lines, the lamps of the deep
+for look, floor in enumerate(car_floor.values()):
+    room.prop('car_interior', (CAR_L + CAR_R) // 2, floor, frame=look, layer='Decor')
+for l, r, floor, colour in ((16, 640, HALL_UP, BROWN), (640, 1216, HALL_LOW, BROWN), (464, 1344, PA, RED),
+                            (464, 1904, PB, BLUE), (1696, 4000, LP, YELLOW), (3200, 4080, HL, GREEN),
+                            (2000, 3424, CN, CYAN), (2176, 4048, MZ, BLUE), (944, 1296, TO, BROWN),
+                            (1472, 2864, LC, RED), (3824, 5360, FL, GREEN), (4192, 5408, LAST, YELLOW),
+                            (4176, 5184, NP, CYAN), (4224, 5168, NL, RED)):
+    band(room, l, r, floor, colour)
+
+fixtures(room, HALL_UP, 64, ('route_map', 120), ('route_map', 440), ('poster', 600, 0))
+fixtures(room, HALL_LOW, 64, ('ticket_booth', 1020), ('route_map', 720), ('poster', 1100, 1), ('clock', 840))
+fixtures(room, PA, 528, ('signal_lamp', 500), ('warning_strip', 760), ('route_map', 1240), ('signal_lamp', 1320))
+fixtures(room, PB, 800, ('pipes', 560), ('pipes', 1000), ('route_map', 800), ('signal_lamp', 1880), ('valve', 1290))
+fixtures(room, LP, 352, ('light_shaft', 2432), ('chains', 2280), ('route_map', 2720), ('ticket_booth', 3160),
+         ('route_map', 3560), ('signal_lamp', 3900), ('pipes', 1960))
+fixtures(room, SD, 1200, ('buffer_stop', 3900), ('rails', 3936), ('rails', 4000), ('rails', 4064), ('gantry', 4180),
+         ('flood_lamp', 3990), ('signal_lamp', 4280), ('warning_strip', 4200))
+fixtures(room, HL, 96, ('signal_lamp', 3260), ('warning_strip', 3760), ('route_map', 3552), ('signal_lamp', 4040))
+fixtures(room, CN, 896, ('ticket_booth', 2100), ('route_map', 2800), ('route_map', 3060), ('bench', 3120))
+fixtures(room, MZ, 656, ('gantry', 2400), ('gantry', 3220), ('route_map', 2752), ('route_map', 3650))
+fixtures(room, TO, 1232, ('ticket_booth', 1200), ('route_map', 1060), ('poster', 1000, 2))
+fixtures(room, SH, 1232, ('filter_tank', 1460), ('filter_tank', 1540), ('gantry', 1640), ('pipes', 1700),
+         ('valve', 1790), ('flood_lamp', 1780), ('sludge', 1620))
+fixtures(room, GALLERY, 1168, ('flood_lamp', 2100), ('flood_lamp', 2600), ('route_map', 2240), ('pipes', 2700),
+         ('gantry', 2350), ('gantry', 2760), ('poster', 1980, 1), ('poster', 2480, 2), ('clock', 2180),
+         ('pipes', 2000), ('signal_lamp', 2840))
+fixtures(room, LC, 1488, ('signal_lamp', 1540), ('warning_strip', 1900), ('route_map', 2272), ('bench', 2560))
+fixtures(room, PIT, 1392, ('chains', 3000), ('chains', 3580), ('flood_lamp', 3440), ('warning_strip', 3136),
+         ('signal_lamp', 3740))
+fixtures(room, TN, 1680, ('cage_lamp', 2960), ('cage_lamp', 3200), ('pipes', 3080))
+fixtures(room, FL, 1504, ('signal_lamp', 3880), ('warning_strip', 4300), ('route_map', 4848), ('ticket_booth', 5090),
+         ('signal_lamp', 5330))
+fixtures(room, LAST, 640, ('route_map', 4300), ('ticket_booth', 4568), ('warning_strip', 4780))
+fixtures(room, FOOT, 784, ('flood_lamp', 5100), ('pipes', 5200))
+fixtures(room, NP, 352, ('signal_lamp', 4230), ('route_map', 4560), ('signal_lamp', 5160), ('warning_strip', 4960))
+fixtures(room, NL, 96, ('buffer_stop', 5140), ('signal_lamp', 4280), ('route_map', 4576), ('flood_lamp', 4850))
 
 room.pair_doors()
 room.dress()

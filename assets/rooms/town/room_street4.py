@@ -21,6 +21,7 @@ Pinned by the level's script (keep them when moving anything):
 - the water mine's box over the sump, whose water is deep enough for the mine to rise from 64 px under the box.
 """
 from mkroom import Room
+from mkroom.underground import CYAN, GREEN, RED, YELLOW, band, fixtures
 
 W, H = 6144, 624
 TUNNEL = 176      # the tunnel's floor, between the rails
@@ -164,7 +165,7 @@ for gx in (4524, 4596):
 for x in (4450, 4680):
     room.prop('pipes', x, 400, layer='Decor')
 room.prop('valve', 4600, 420, layer='Decor')
-room.prop('cage_lamp', 4520, 352, layer='Decor')
+room.prop('cage_lamp', 4520, 352 + 36, layer='Decor')
 room.prop('grate', 4640, WORKS, layer='Decor')
 room.crowd(WORKS, 4440, 4720, ['rat', 'imp', 'cultist1', 'rat', 'cultist2', 'imp'])
 
@@ -185,7 +186,7 @@ room.prop('platform_lamp', 5392, 192, layer='Decor')
 room.prop('bench', 5440, PLATFORM)
 room.carve(4816, TUNNEL, 16, 16)
 room.ladder(4816, TUNNEL, PLATFORM)                           # back up to the tunnel
-room.box('street4_camera_change10', 4832, TUNNEL, 16, PLATFORM - TUNNEL, name='street4_camera_change10')
+room.box('street4_camera_change10', 4808, TUNNEL, 40, PLATFORM - TUNNEL, name='street4_camera_change10')  # over the ladder
 room.box('street4_camera_change5', 4912, 192, 16, PLATFORM - 192, name='street4_camera_change5')
 room.prop('poster', 5000, PLATFORM - 60, frame=2, layer='Decor')
 room.prop('platform_lamp', 5040, 192, layer='Decor')
@@ -208,7 +209,7 @@ for x in (5080, 5300):
     room.prop('rib', x, DEEP, layer='Decor')
 room.prop('outflow', 5200, 500, layer='Decor')
 room.prop('sludge', 5150, DEEP)
-room.prop('cage_lamp', 5250, 416, layer='Decor')
+room.prop('cage_lamp', 5250, 416 + 36, layer='Decor')
 room.carve(5440, 416, 160, MIDDLE - 416)
 room.ledge(5392, 560, 48)
 room.box('street4_camera_change8', 5440, 432, 16, MIDDLE - 432, name='street4_camera_change8')
@@ -250,5 +251,33 @@ room.prop('platform_lamp', 5940, 224, layer='Decor')
 room.carve(6048, 224, 80, WALK - 224)
 room.door('street4_door_exit', 6072, WALK - 48, name='street4_door_exit')
 room.prop('signal_lamp', 6060, WALK - 96, layer='Decor', theme='town_subway')
+
+# ---- each place its own: the tunnel's cables and works lamps, the station's colour, the pump works' tanks, the
+# deep halls' filter beds and the great hall's gantry, its cradle of light over the tiers
+band(room, 3392, 4320, TUNNEL, YELLOW)
+band(room, 3392, 4320, CONCOURSE, YELLOW)
+band(room, 4816, 5584, PLATFORM, RED)
+band(room, 5600, 6048, WALK, CYAN)
+# The tunnel's own, in two runs of different lengths so that no stretch repeats the next: the gangs' lamps among
+# the cables under the vault, and the valves and signals along the wall.
+VAULT = (('flood_lamp', 0), ('pipes', 60), ('pipes', 60))
+WALL = (('pipes', 200), ('valve', 140), ('pipes', 200), ('signal_lamp', 150))
+for k, x in enumerate(range(440, 5584, 416)):
+    if not 2624 < x < 3040 and not 3200 < x < 4336:      # clear of the flooded cutting and the station
+        (high, dx), (low, dx2) = VAULT[k % 3], WALL[k % 4]
+        fixtures(room, TUNNEL, 16, (high, x + dx), (low, x + dx2))
+fixtures(room, TUNNEL, 16, ('route_map', 3560), ('route_map', 4260))
+fixtures(room, CONCOURSE, 224, ('route_map', 3500), ('clock', 3760), ('poster', 4100, 2), ('ticket_booth', 4260),
+         ('flood_lamp', 3980))
+fixtures(room, WORKS, 352, ('filter_tank', 4420), ('filter_tank', 4490), ('gantry', 4620), ('flood_lamp', 4700),
+         ('sludge', 4560))
+fixtures(room, PLATFORM, 192, ('route_map', 5150), ('signal_lamp', 5560), ('warning_strip', 5392), ('clock', 5300))
+room.wall_behind(5440, 416, 160, MIDDLE - 416)           # the raised middle's brick, which showed the dark
+fixtures(room, DEEP, 416, ('filter_tank', 5060), ('filter_tank', 5130), ('filter_tank', 5360), ('gantry', 5180),
+         ('flood_lamp', 5040), ('flood_lamp', 5380), ('pipes', 5330), ('valve', 5000))
+fixtures(room, MIDDLE, 416, ('flood_lamp', 5520), ('pipes', 5520))
+fixtures(room, MIDDLE, 224, ('gantry', 5776), ('gantry', 5936), ('flood_lamp', 5700), ('flood_lamp', 6012),
+         ('signal_lamp', 5640), ('filter_tank', 5720), ('filter_tank', 5990),
+         ('warning_strip', 5760), ('warning_strip', 5952))
 
 room.pair_doors()

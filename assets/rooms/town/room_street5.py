@@ -29,6 +29,7 @@ Pinned by the level's logic (keep them when moving anything):
   walled off all round, door 12_2 in a cell of its own in the same box.
 """
 from mkroom import Room
+from mkroom.underground import fixtures
 
 W, H = 6912, 2400
 room = Room('room_street5', W, H, theme='town_sewer')
@@ -107,7 +108,16 @@ def shut(cls, x, y, name=None, **options):
 
 
 def lamp(x, ceiling):
-    room.prop('cage_lamp', x, ceiling, layer='Decor')
+    """A caged lamp under a tunnel's crown: it stands on its bracket, so it hangs its own height down."""
+    room.prop('cage_lamp', x, ceiling + 36, layer='Decor')
+
+
+def vault(floor, ceiling, ribs, lamps):
+    """A tunnel's bays: the ribs of its vault standing on its floor, caged lamps hung under its crown."""
+    for x in ribs:
+        room.prop('rib', x, floor, layer='Decor')
+    for x in lamps:
+        lamp(x, ceiling)
 
 
 # ---- the sewer mouth: the start, and the shaft down from the street's grate -----------------------------------
@@ -152,7 +162,8 @@ vent(3250, MOUTH)
 # The chamber east of the mouth, behind its narrow gate: the lever arena.
 room.carve(3712, 720, 352, MOUTH - 720)
 # A sluice gate that sinks into the floor: its block is the tunnel's height, and no wider than itself.
-shut('street_sewer_gate2', 3712, MOUTH - 80, name='street5_chamber_gate', scale=(1, -1))
+shut('street_sewer_gate2', 3712, MOUTH - 80, name='street5_chamber_gate', scale=(1, -1),
+     wall_y_shift=0, wall_x_scale=1, wall_y_scale=5)
 room.place('street5_lever5', 3680, 944, layer='Breakables', name='street5_lever5')
 room.box('street5_lever_arena', 3664, 912, 48, 64, name='street5_lever_arena')
 room.ledge(3792, 928, 64)                                    # a step under its hive, for those who strike close
@@ -183,10 +194,7 @@ shut('street_sewer_gate1', 4624, UPPER - 16)
 room.carve(5200, UPPER, 160, 48)                             # a sump across the tunnel
 room.place('water2', 5200, UPPER + 8, layer='Aftereffects', scale=(10, 1))
 room.ledge(5232, 784, 96)
-for x in (4352, 4760, 5100, 5480, 5860, 6240):
-    room.prop('rib', x, UPPER, layer='Decor')
-for x in (4420, 4980, 5620, 6100):
-    lamp(x, 560)
+vault(UPPER, 560, ribs=(4352, 4760, 5100, 5480, 5860, 6240), lamps=(4420, 4980, 5620, 6100))
 room.prop('light_shaft', 4640, 320, layer='Decor')
 room.prop('pipes', 5000, 620, layer='Decor')
 room.prop('pipes', 5760, 640, layer='Decor')
@@ -294,10 +302,7 @@ for x in (248, 408, 520, 680):
     room.prop('outflow', x, HALL - 8, layer='Decor')
 for x in (296, 360, 568, 632):
     room.prop('grate', x, 1248, layer='Decor')
-for x in (120, 430, 660):
-    room.prop('rib', x, HALL, layer='Decor')
-lamp(240, 960)
-lamp(600, 960)
+vault(HALL, 960, ribs=(120, 430, 660), lamps=(240, 600))
 # Over the west end, the loft and the duct from it to the great hall.
 room.carve(80, 576, 400, 256)
 room.carve(480, 768, 224, 64)
@@ -336,10 +341,7 @@ room.ledge(1520, 1648, 112)
 room.place('bonus_chest_item_closed', 700, CULVERT - 16, layer='Bonuses', name='street5_chest8', spot_number=8)
 silver(23, 1560, 1632)
 gold(860, 1664)
-for x in (720, 1040, 1440, 1700):
-    room.prop('rib', x, CULVERT, layer='Decor')
-for x in (900, 1500):
-    lamp(x, 1456)
+vault(CULVERT, 1456, ribs=(720, 1040, 1440, 1700), lamps=(900, 1500))
 room.prop('sludge', 1100, CULVERT)
 rat(1000, CULVERT, 1)
 rat(1650, CULVERT, 1)
@@ -475,10 +477,7 @@ room.carve(3296, UPPER_D, 48, 96)
 room.place('water2', 3296, UPPER_D + 64, layer='Aftereffects', scale=(3, 1))
 room.carve(3344, UPPER_D, 16, 96)
 room.ladder(3344, UPPER_D, 1568)
-for x in (2700, 2980, 3600, 3900, 4200, 4480):
-    room.prop('rib', x, UPPER_D, layer='Decor')
-for x in (2860, 3340, 3800, 4300):
-    lamp(x, 1072)
+vault(UPPER_D, 1072, ribs=(2700, 2980, 3600, 3900, 4200, 4480), lamps=(2860, 3340, 3800, 4300))
 room.prop('light_shaft', 3060, 1072, layer='Decor')
 room.prop('pipes', 3700, 1150, layer='Decor')
 room.prop('outflow', 4100, 1200, layer='Decor')
@@ -508,10 +507,7 @@ for x in (3320, 3440):
 room.door('street5_door7_2', 2672, LOWER_D - 48, name='street5_door7_2')
 room.door('street5_door13_2', 2816, LOWER_D - 48, name='street5_door13_2')
 room.door('street5_door14_2', 2976, LOWER_D - 48, name='street5_door14_2')
-for x in (2760, 2920, 3100, 3700, 4000, 4300, 4560):
-    room.prop('rib', x, LOWER_D, layer='Decor')
-for x in (2900, 3376, 3900, 4400):
-    lamp(x, 1600)
+vault(LOWER_D, 1600, ribs=(2760, 2920, 3100, 3700, 4000, 4300, 4560), lamps=(2900, 3376, 3900, 4400))
 room.prop('sludge', 3800, LOWER_D)
 room.prop('outflow', 4200, 1700, layer='Decor')
 rat(4100, LOWER_D, 1)
@@ -535,10 +531,7 @@ room.door('street5_door12_1', 4560, PIT - 48, name='street5_door12_1')
 room.place('hell_portal_pearl', 5312, 2032 - 21, layer='Breakables', name='street5_orb')
 room.box('street5_exit_watch', 5200, PIT - 64, 32, 64, name='street5_exit_watch')
 room.door('street5_door_exit', 5408, PIT - 48, name='street5_door_exit', open=False)
-for x in (4260, 4560, 4880, 5200, 5440):
-    room.prop('rib', x, PIT, layer='Decor')
-for x in (4400, 4900, 5300):
-    lamp(x, 1920)
+vault(PIT, 1920, ribs=(4260, 4560, 4880, 5200, 5440), lamps=(4400, 4900, 5300))
 room.prop('outflow', 4700, 2000, layer='Decor')
 room.prop('pipes', 5100, 1960, layer='Decor')
 room.prop('sludge', 4700, PIT)
@@ -624,6 +617,37 @@ for x, feet, n in ((5700, PAVE, 3), (6300, PAVE, 3), (6200, CIST, 3), (6620, 147
                    (5100, 1200, 2), (5600, SLUICE, 3), (5960, OUT, 3), (6200, 1152, 3), (6600, OUT, 2),
                    (140, 832, 3), (200, 736, 2), (700, CULVERT, 2), (1600, CULVERT, 3), (5700, HELL, 2)):
     gold(x, feet, n)
+
+# ---- the sewers' own walls and lights: each hall's brick stands behind it, broken by bays onto the vaults beyond,
+# and work lamps hung under the crowns light the way between the caged ones; the works' tanks and gantries where
+# the sewer was a pumping station
+
+
+def brick_hall(l, top, r, floor, bays=448):
+    """A hall's brick behind the play, broken by bays onto the far vaults: one every `bays` px in each storey of
+    it, the storeys staggered and the bays of several sizes, so that no two stretches of wall look alike."""
+    openings = []
+    for row, y in enumerate(range(top + 48, floor - 160, 240)):
+        for k, x in enumerate(range(l + 96 + row % 2 * bays // 2, r - 288, bays)):
+            w, h = ((224, 144), (160, 112), (256, 128), (192, 144), (224, 96))[(k + 2 * row + l // 16) % 5]
+            if (k + row) % 4 != 3:                            # here and there the wall stands whole
+                openings.append((x, y, w, min(h, floor - 96 - y)))
+    room.wall_behind(l, top, r - l, floor - top, openings=openings)
+    for x in range(l + 96 + 112 + bays // 2, r - 96, bays):
+        fixtures(room, floor, top, ('flood_lamp', x))
+
+for hall in ((2720, 96, 3712, MOUTH), (4320, 560, 6400, UPPER), (4320, 320, 4800, 560), (704, 576, 2464, HALL),
+             (1072, 96, 1664, 576), (80, 960, 704, HALL), (80, 576, 480, 832), (640, 1456, 1760, CULVERT),
+             (5856, 1056, 6768, OUT), (4784, 1376, 5520, CELL), (2640, 1072, 4704, UPPER_D)):
+    brick_hall(*hall)
+fixtures(room, UPPER, 560, ('filter_tank', 5250), ('filter_tank', 5320), ('gantry', 5285), ('valve', 5440))
+fixtures(room, RAISED, 576, ('filter_tank', 1980), ('filter_tank', 2240), ('gantry', 2110))
+fixtures(room, UPPER_D, 1072, ('gantry', 3184), ('filter_tank', 4400), ('filter_tank', 4470), ('pipes', 4420))
+fixtures(room, CULVERT, 1456, ('pipes', 1240), ('valve', 1300), ('filter_tank', 1580))
+fixtures(room, OUT, 1056, ('gantry', 6270), ('valve', 6650))
+fixtures(room, CELL, 1376, ('flood_lamp', 4850), ('chains', 5160), ('chains', 5420))
+fixtures(room, PIT, 1920, ('flood_lamp', 4640), ('flood_lamp', 5120), ('gantry', 4880), ('chains', 5330))
+fixtures(room, LOWER_D, 1600, ('flood_lamp', 3376), ('flood_lamp', 3100), ('flood_lamp', 4160), ('gantry', 4300))
 
 room.pair_doors()
 

@@ -15,10 +15,12 @@ Pinned by the level's script (keep them when moving anything):
 - the floor under the grate puzzles' boxes flat across the fight's view, no more than 80 px above the tentacles'
   tops; the serpent's water under the bridge's box;
 - the final arena's box at x 2336 over its floor 608, with a floor under each of its 12 spawn points on both
-  sides (the trench at +32, the scaffolds at -32 to -128), and its elite point 176 px over the floor;
+  sides (the trench at +32, the scaffolds at -32 to -128), and its elite point 176 px over the floor, with the
+  scaffold's crown under it within the elite's leap (nine rows of 16 px);
 - no gorgon, cacodemon, tentacle or serpent placed anywhere: the puzzles count them over the whole room;
 - a way back over the east pit and the serpent's water that needs no lever: the gantries up the far banks' ladders."""
 from mkroom import Room
+from mkroom.underground import RED, band, fixtures
 
 W, H = 4496, 720
 S = 224        # the street's feet line
@@ -111,7 +113,7 @@ def toxic_pit(left, right, name):
     room.wall_behind(left, 64, right - left, S + 80 - 64)
     for k, x in enumerate(range(left + 48, right - 48, 96)):
         kind = ('pipes', 'cage_lamp', 'valve', 'grate', 'pipes', 'light_shaft', 'outflow')[k % 7]
-        room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 64, 'valve': 150, 'grate': S,
+        room.prop(kind, x, {'pipes': 120 + 24 * (k % 3), 'cage_lamp': 100, 'valve': 150, 'grate': S,
                             'light_shaft': 64, 'outflow': 170}[kind], layer='Decor')
     for x in range(left + 96, right - 64, 192):
         room.prop('chains', x, 64, layer='Decor', theme='town_waterway')
@@ -167,7 +169,7 @@ room.door('street6_door1_2', 48, U - 48, name='street6_door1_2')
 for x in (40, 368, 720, 880, 1200, 1600, 1760):
     room.prop('rib', x, U, layer='Decor')
 for x in (160, 500, 940, 1300, 1680):
-    room.prop('cage_lamp', x, 336, layer='Decor')
+    room.prop('cage_lamp', x, 336 + 36, layer='Decor')
 for x, kind, y in ((260, 'pipes', 380), (330, 'valve', 470), (640, 'pipes', 400), (210, 'grate', U),
                    (1000, 'valve', 450), (860, 'pipes', 420), (1450, 'pipes', 380), (1240, 'grate', U),
                    (1700, 'valve', 430), (540, 'outflow', 460)):
@@ -228,6 +230,7 @@ room.ladder(1792, 464, U)
 room.ledge(1424, 464, 368)
 room.place('bonus_silver_2', 1744, 448, layer='Bonuses', name='street6_silver27', spot_number=27)
 room.box('street6_sword_spring', 1784, U - 32, 16, 32, name='street6_event6')
+room.prop('spring', 1792, U, layer='Water_Tiles_3')     # its pool, drained as the sword comes up
 room.prop('light_shaft', 1792, 336, layer='Decor')
 
 # ---- the final arena: a pit of scaffolding under the street's far end ------------------------------------------
@@ -244,6 +247,9 @@ for side in (1, -1):
                      (224, 272, -96), (96, 128, -128), (208, 240, -128)):
         x, w = span(a, b)
         room.ledge(x, Z + dy, w)
+# the scaffold's crown under the elite point, where the elite's leap out of its marker comes down: the floor is
+# further below than that leap reaches
+room.ledge(ARENA_X - 48, Z - 96, 96)
 room.door('street6_door5_2', 2048, Z - 48, name='street6_door5_2', open=False)
 room.door('street_door_exit', 2592, Z - 48, name='street_door_exit', open=False)
 for x in (2048, 2208, 2464, 2624):
@@ -251,5 +257,13 @@ for x in (2048, 2208, 2464, 2624):
 room.prop('platform_lamp', 2180, 320, layer='Decor', theme='town_subway')
 room.prop('platform_lamp', 2500, 320, layer='Decor', theme='town_subway')
 room.prop('clock', 2336, 360, layer='Decor', theme='town_subway')
+
+# ---- the final arena's own: the old line's platform walls in their red, its tunnel mouth behind the scaffolds,
+# the gantries the scaffolding hangs from, work lamps over each tier and the street's grey light down the middle
+band(room, 2032, 2640, Z, RED)
+fixtures(room, Z, 320, ('tunnel_mouth', ARENA_X), ('gantry', 2176), ('gantry', 2496), ('light_shaft', ARENA_X - 56),
+         ('flood_lamp', 2120), ('flood_lamp', 2560), ('chains', 2250), ('chains', 2420), ('route_map', 2140),
+         ('poster', 2540, 1), ('signal_lamp', 2080), ('signal_lamp', 2600), ('warning_strip', 2200),
+         ('warning_strip', 2472))
 
 room.pair_doors()

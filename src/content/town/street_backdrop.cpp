@@ -29,19 +29,31 @@ void streets_bg_parallax1::on_create()
     image_speed = 0;
     set_depth(backdrop_depth);
     if (y_max <= 0) y_max = rt::world().room_height();
+    measure();
+}
+
+void streets_bg_parallax1::on_room_start() { measure(); }
+
+void streets_bg_parallax1::measure()
+{
+    sprite_bg1_width = width_of(sprite_bg1), sprite_bg1_shift_max = sprite_bg1_width - view_w;
+    sprite_bg2_width = width_of(sprite_bg2), sprite_bg2_shift_max = sprite_bg2_width - view_w;
+    sprite_bg3_width = width_of(sprite_bg3), sprite_bg3_shift_max = sprite_bg3_width - view_w;
 }
 
 std::array<streets_bg_parallax1::Row, 3> streets_bg_parallax1::rows() const
 {
-    return {{{sprite_bg1, 0, 128}, {spr_street_lvl1_bg_parallax2, 59, 64}, {spr_street_lvl1_bg_parallax3, 91, 8}}};
+    return {{{sprite_bg1, 0, sprite_bg1_width, sprite_bg1_shift_max, sprite_bg1_shift_step},
+             {sprite_bg2, sprite_bg2_y, sprite_bg2_width, sprite_bg2_shift_max, sprite_bg2_shift_step},
+             {sprite_bg3, sprite_bg3_y, sprite_bg3_width, sprite_bg3_shift_max, sprite_bg3_shift_step}}};
 }
 
 double streets_bg_parallax1::offset(int k, double vx) const
 {
-    const Row row = rows()[k];
+    const Row row = rows()[static_cast<std::size_t>(k)];
     // Both the division and the remainder keep the sign of the distance, so a view left of the instance pulls
     // the rows in from the right rather than wrapping them round.
-    return rt::mod(rt::div(vx - x, row.shift_step), width_of(row.sprite));
+    return rt::mod(rt::div(vx - x, row.shift_step), row.width);
 }
 
 void streets_bg_parallax1::on_draw()
@@ -51,11 +63,12 @@ void streets_bg_parallax1::on_draw()
     rt::draw_sprite(sprite_bg0, 0, v.x, v.y);
     const bool shown[3] = {true, draw_bg_2, draw_bg_3};
     const auto all = rows();
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < all.size(); ++k) {
         if (!shown[k]) continue;
-        const double w = width_of(all[k].sprite), shift = offset(k, v.x);
-        rt::draw_sprite(all[k].sprite, 0, v.x - shift, y + all[k].dy);
+        const Row& row = all[k];
+        const double shift = offset(static_cast<int>(k), v.x);
+        rt::draw_sprite(row.sprite, 0, v.x - shift, y + row.y);
         // Past the last offset at which one copy still fills the view, the next copy comes in on the right.
-        if (shift > w - view_w) rt::draw_sprite(all[k].sprite, 0, v.x - shift + w, y + all[k].dy);
+        if (shift > row.shift_max) rt::draw_sprite(row.sprite, 0, v.x - shift + row.width, y + row.y);
     }
 }

@@ -215,7 +215,11 @@ void street_temp_platform2::on_clean_up() { rt::particle_emitter_destroy(se); }
 
 // ---- The stink vents
 
-street_toxic_grate_v::street_toxic_grate_v() { sprite = spr_street_toxic_grate_v; }
+street_toxic_grate_v::street_toxic_grate_v()
+    : stink_sprite{spr_poop_stink1, spr_poop_stink2, spr_poop_stink3, spr_poop_stink4}
+{
+    sprite = spr_street_toxic_grate_v;
+}
 street_toxic_grate_h::street_toxic_grate_h() { sprite = spr_street_toxic_grate_h; }
 
 void street_toxic_grate_v::setup(rt::ClassSetup& c) { c.collides<&street_toxic_grate_v::touch_activator>(); }
@@ -262,13 +266,12 @@ void street_toxic_grate_v::on_step()
 void street_toxic_grate_v::puff()
 {
     const rt::Layer effects = rt::layer_or_create("Monster_Effects", 80);
-    const std::array<rt::Sprite, 4> looks{spr_poop_stink1, spr_poop_stink2, spr_poop_stink3, spr_poop_stink4};
     for (int i = 0; i < stink_range; ++i) {
         const double px = x + (stink_x + i * stink_x_shift) * xscale, py = y + (stink_y + i * stink_y_shift) * yscale;
         if (combat::wall_at(px, py)) break;
         rt::create<poop_stink>(px, py, effects, [&](poop_stink& s) {
             s.delay = 4 * (i + 1);
-            s.sprite = looks[static_cast<std::size_t>(std::min(3, i / 2))];
+            s.sprite = stink_sprite[static_cast<std::size_t>(std::min(3, i / 2))];
         });
     }
     const rt::View& v = rt::view();

@@ -83,6 +83,8 @@ struct street_toxic_grate_v : rt::Instance {
     int timer_start = 60, timer_delay = 180, frame_speed = 4;
     double stink_x = 8, stink_y = -2, stink_x_shift = 0, stink_y_shift = -8;
     int stink_range = 8;
+    // The puffs thin out along the line: the next picture every second puff, the last one from the seventh on.
+    std::array<rt::Sprite, 4> stink_sprite;
     bool on = false, active = false;
     int frame = 0;
 

@@ -10,6 +10,7 @@
 #include "content/town/kraken/kraken.hpp"
 #include "content/town/levels/creature_intro.hpp"
 #include "content/town/levels/kraken_intro.hpp"
+#include "content/town/street_pieces.hpp"
 #include "runtime/world.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
@@ -92,19 +93,36 @@ bool gate_open_at(double x, double y)
 Route creature_intro()
 {
     Route r;
-    r.push_back(door_on_floor("creature_intro_door1")); // off the upper path, down to the west garden
+    r.push_back(door_on_floor("streetc_door1")); // off the upper path, down to the west garden
     r.push_back(trigger("park_leaf_guide"));
     r.push_back(stand("past the leaf pile", {320, 400, 400, 448}));
     r.push_back(until(
-        "the fog over gate 2", [] { return usable("creature_intro_door2"); }, 1200));
-    r.push_back(door("creature_intro_door2"));
-    r.push_back(door("creature_intro_door3")); // wherever the swap has put it, it leads to the south lawn
-    r.push_back(door("creature_intro_door5"));
+        "the fog over gate 2", [] { return usable("streetc_door2"); }, 1200));
+    r.push_back(door("streetc_door2"));
+    r.push_back(door("streetc_door3")); // wherever the swap has put it, it leads to the south lawn
+    r.push_back(door("streetc_door5"));
     // Up to the creature in the leaves, close enough that it sees him and ducks away.
     r.push_back(stand("by the creature", {1576, 640, 1624, 704}));
     r.push_back(until(
         "the fog over the way out", [] { return usable("creature_intro_door_exit"); }, 900));
     r.push_back(door("creature_intro_door_exit"));
+    return r;
+}
+
+Route creature_intro_lamps()
+{
+    Route r;
+    r.push_back(door_on_floor("streetc_door1"));
+    r.push_back(trigger("park_leaf_guide"));
+    r.push_back(stand("past the leaf pile", {320, 400, 400, 448}));
+    r.push_back(until(
+        "the fog over gate 2", [] { return usable("streetc_door2"); }, 1200));
+    r.push_back(door("streetc_door2"));
+    r.push_back({"the ghost lamps",
+                 [](pilot::Pilot& p) { return use_slots(p, "a ghost lamp", rt::Class::of<street_ghost_lamp>()); }});
+    r.push_back(until(
+        "the ritual's end", [] { return usable("door_exit1"); }, 600));
+    r.push_back(door("door_exit1"));
     return r;
 }
 

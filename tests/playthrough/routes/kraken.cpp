@@ -92,8 +92,11 @@ Route kraken()
                          if (!h || !head) return false;
                          const int side = eye->x < head->x ? -1 : 1;
                          const int spot = static_cast<int>(eye->x) + side * 28, feet = static_cast<int>(h->y);
-                         if ((h->x - eye->x) * side < 12 &&
-                             !p.stand("beside the big head's eye", {spot - 3, feet - 8, spot + 3, feet + 1}))
+                         // Only where a way leads there: with the rafts that far side sunk, he fights from where
+                         // he stands rather than wait for a footing while the mouth may open.
+                         const rt::Box beside{spot - 3, feet - 8, spot + 3, feet + 1};
+                         if ((h->x - eye->x) * side < 12 && p.cost_to(beside, false) >= 0 &&
+                             !p.stand("beside the big head's eye", beside))
                              return false;
                          p.options().foe = rt::Class::of<kraken_eye_big>();
                          p.wait_until(

@@ -10,6 +10,7 @@
 #include "content/town/ghost_train.hpp"
 #include "content/town/levels/street4_gorgon_arena.hpp"
 #include "content/town/levels/street4_great_arena.hpp"
+#include "content/town/monsters/sewer_stink.hpp"
 #include "runtime/world.hpp"
 
 #include <cmath>
@@ -68,6 +69,20 @@ Goal shelter(const std::string& name, int refuge_x)
             }};
 }
 
+/// The gorgon platform's fight, its hives fought as a boss is, up on the wall over the racks: left there they fill
+/// the floor with maggots faster than a mage casting from it clears them.
+Goal gorgon_platform()
+{
+    const Goal fight = fight_through(
+        "the gorgon platform", [] { return !rt::exists<street4_gorgon_arena>(); }, {5200, 192, 5584, 416}, 20000, 0);
+    return {fight.name, [fight](pilot::Pilot& p) {
+                p.options().foe = rt::Class::of<hive>();
+                const bool won = fight.reach(p);
+                p.options().foe = {};
+                return won;
+            }};
+}
+
 } // namespace
 
 Route street4(bool everything)
@@ -89,8 +104,7 @@ Route street4(bool everything)
     stretch("the station's refuge", 3400, 3632);
     stretch("the last refuge", 4436, 4640);
     r.push_back(stand("down on the gorgon platform", {5300, 370, 5500, 400}));
-    r.push_back(fight_through(
-        "the gorgon platform", [] { return !rt::exists<street4_gorgon_arena>(); }, {5200, 192, 5584, 416}, 20000, 0));
+    r.push_back(gorgon_platform());
     r.push_back(stand("down the strip's shaft", {4900, 562, 5000, 592}));
     if (everything) {
         r.push_back(door("street4_door1_1"));
@@ -101,10 +115,15 @@ Route street4(bool everything)
         r.push_back(door("street4_door2_1"));
         r.push_back(door("street4_door1_2"));
     }
+    // Up the hall's ladder from its foot, rather than from a leap onto its rungs part-way.
+    r.push_back(stand("at the foot of the hall's ladder", {5570, 498, 5596, 528}));
     r.push_back(stand("on the walkway into the great hall", {5616, 370, 5650, 400}));
     r.push_back(trigger("street4_great_arena"));
+    // The hall's blood-elite rats climb its tiers to a gunner's boots, under his shot and his butt.
+    r.push_back(aim_low_underfoot("rats at his boots", true));
     r.push_back(fight_through(
         "the great hall", [] { return !rt::exists<street4_great_arena>(); }, {5600, 224, 6048, 528}, 30000, 0));
+    r.push_back(aim_low_underfoot("past the rats", false));
     r.push_back(stand("past the east gate", {6050, 370, 6070, 400}));
     return r;
 }

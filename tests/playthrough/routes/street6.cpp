@@ -1,10 +1,12 @@
 // The way through the Screening Chamber: down into the works, lever 1 struck to open the duct, up past the west
 // gate; the first grate puzzle's guards fought, its lever struck and the grates crossed as they open; past the
-// east gate, the second puzzle and its crossing; down into the final arena, whose pan is watched to its end and,
-// on a run that fights it, its waves and elite fought until the way on opens. The serpent's bridge and the
+// east gate, the second puzzle and its crossing; on the way that takes everything, down to the serpent's bridge,
+// the serpent fought, its grates crossed to the far bank's silver and back up over the gantry; then down into
+// the final arena, whose pan is watched to its end and its waves and elite fought until the way on opens. The
 // levers 3 with the holy sword are off this way.
 #include "playthrough/mission.hpp"
 
+#include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "content/town/levels/street6.hpp"
 #include "content/town/levels/street6_final_arena.hpp"
@@ -13,8 +15,13 @@
 #include "content/town/street_pieces.hpp"
 #include "runtime/world.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace mission::routes {
 
@@ -95,6 +102,53 @@ bool gate_open_at(double x)
     return open;
 }
 
+/// The final arena fought until its way on opens. Its waves come from every scaffold and the trench under the floor
+/// grating: whenever what is left stands on another level than his, he goes down into the trench after what is
+/// in it, else up to the highest of it he has a way to, and fights on from there. Only what is down in the arena
+/// counts: the street's ghosts over it are out of reach behind the shut doors.
+Goal final_arena()
+{
+    static constexpr rt::Box arena{2032, 320, 2640, 704};
+    return {"the final arena", [](pilot::Pilot& p) {
+                constexpr int spell = 300, limit = 30000;
+                const auto done = [] { return door_open("street_door_exit"); };
+                const auto inside = [](const monster& m) {
+                    return m.hp > 0 && m.x >= arena.left && m.x <= arena.right && m.y >= arena.top &&
+                           m.y <= arena.bottom;
+                };
+                for (int round = 0; round < limit / spell && !done(); ++round) {
+                    const player* h = p.hero();
+                    if (!h) return false;
+                    const double feet = h->box().bottom;
+                    std::vector<rt::Box> levels; // beside each of what is left above or below him
+                    rt::each<monster>([&](monster& m) {
+                        const rt::Box b = m.box();
+                        if (inside(m) && std::abs(b.bottom - feet) >= 24)
+                            levels.push_back({b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
+                    });
+                    // What is down in a trench first, which no blow reaches through its grating; then the highest.
+                    const auto order = [feet](const rt::Box& a, const rt::Box& b) {
+                        const bool low_a = a.bottom > feet, low_b = b.bottom > feet;
+                        return low_a != low_b ? low_a : a.bottom < b.bottom;
+                    };
+                    std::sort(levels.begin(), levels.end(), order);
+                    const auto reachable = std::find_if(levels.begin(), levels.end(),
+                                                        [&](const rt::Box& at) { return p.cost_to(at, false) >= 0; });
+                    if (reachable != levels.end()) p.stand("the final arena", *reachable);
+                    p.wait_until("the final arena", done, spell);
+                }
+                if (done()) return true;
+                std::string left; // what still stands in it, and where he is, for seeing why
+                rt::each<monster>([&](monster& m) {
+                    if (inside(m)) left += fmt::format(" {} at {:.0f},{:.0f};", m.cls().name(), m.x, m.y);
+                });
+                const player* h = p.hero();
+                p.note_failure(fmt::format("the final arena did not end in time; he is at {:.0f},{:.0f}; left:{}",
+                                           h ? h->x : 0, h ? h->y : 0, left));
+                return false;
+            }};
+}
+
 template <class Puzzle> Goal guards(const std::string& name, rt::Box arena)
 {
     return fight_through(
@@ -107,10 +161,13 @@ template <class Puzzle> Goal guards(const std::string& name, rt::Box arena)
 }
 } // namespace
 
-Route street6(bool arena)
+Route street6(bool everything)
 {
     Route r;
+    // The street's rats run in under a gunner's shot as he makes for the first door down.
+    r.push_back(aim_low_underfoot("the rats at his boots", true));
     r.push_back(door("street6_door1_1"));
+    r.push_back(aim_low_underfoot("back to his usual aim", false));
     r.push_back(strike("street6_lever1"));
     r.push_back(door("street6_door2_2"));
     r.push_back(stand("in the west puzzle", {2000, 194, 2060, 224}));
@@ -123,14 +180,25 @@ Route street6(bool arena)
     r.push_back(guards<street6_grate_puzzle_east>("the east puzzle's guards", {3100, 0, 3540, 272}));
     r.push_back(lever_of<street6_grate_puzzle_east>("the east puzzle's lever"));
     r.push_back(crossing<street6_grate_puzzle_east>("the east crossing", {4336, 194, 4420, 224}));
+    if (everything) {
+        r.push_back(door("street6_door4_1"));
+        r.push_back(stand("on the serpent's bridge", {1220, 546, 1250, 576}));
+        r.push_back(guards<street6_serpent_bridge>("the serpent", {1056, 336, 1440, 704}));
+        r.push_back(lever_of<street6_serpent_bridge>("the bridge's lever"));
+        r.push_back(crossing<street6_serpent_bridge>("the bridge's grates", {1776, 546, 1804, 576}));
+        r.push_back(silver(27));
+        r.push_back(door("street6_door4_2"));
+    }
     r.push_back(door("street6_door5_1"));
     r.push_back(trigger("street6_final_arena"));
     r.push_back(until(
         "the arena shown", [] { return !rt::exists<street6_arena_pan>(); }, 3000));
-    if (!arena) return r;
-    // Its waves come from every scaffold and the trench under the floor grating: he goes after each wherever it is.
-    r.push_back(fight_through(
-        "the final arena", [] { return door_open("street_door_exit"); }, {2032, 320, 2640, 704}, 30000, whole_room));
+    // A gunner walks up to the arena's rats under his shot.
+    r.push_back(close_in_low("the arena's rats under his shot", true));
+    r.push_back(aim_low_underfoot("the arena's rats at his boots", true));
+    r.push_back(final_arena());
+    r.push_back(close_in_low("back to his usual reach", false));
+    r.push_back(aim_low_underfoot("back to his usual aim", false));
     return r;
 }
 

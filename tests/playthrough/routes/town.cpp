@@ -35,7 +35,7 @@ Routes town(bool everything)
     train.push_back(route::door("streett_door_exit"));
     route::Route sewers = routes::street5(everything);
     if (!everything) sewers.push_back(route::door("street5_door_exit")); // else on by the hell pocket's own door
-    route::Route chamber = routes::street6(true);
+    route::Route chamber = routes::street6(everything);
     chamber.push_back(route::door("street_door_exit"));
     return ways_through({
         {"room_street1", routes::street1(everything)},

@@ -46,6 +46,7 @@ LAYERS = {
     'FG_Tiles_2': (45, 'sprites'),  # growths in front of the figures, gone when what grew them dies
     'Fog_Tiles_2': (44, 'sprites'),  # what a ritual calls up in front of the figures, hidden until then
     'Water_Tiles_2': (43, 'sprites'),  # the flood standing over a passage, hidden once it is drained
+    'Water_Tiles_3': (42, 'sprites'),  # the spring's pool over the holy sword, hidden as the sword rises
     'Aftereffects': (20, 'instances'),
     # The ghost train's car and the station before it: pictures its events show and hide.
     'BG_Tiles_3': (590, 'instances'),

@@ -84,6 +84,7 @@ class Room:
         self.themes = [self.theme]      # the room's theme, then those of its regions
         self.painter = np.zeros((self.rows, self.cols), np.int32)  # which of them paints each cell
         self.instances, self.sprites, self.backdrops = [], [], []
+        self.under_count = 0    # the props drawn under their layers' others lead the list of pictures
         self.named_layers = set()  # layers the room's scripts create instances on, kept even while empty
         self.view = None
         self.start_area = None
@@ -292,8 +293,9 @@ class Room:
 
     # Dressing ------------------------------------------------------------------------------------------
 
-    def prop(self, what, x, y, flip=False, frame=0, layer='Props', theme=None):
-        """A prop standing with its base at x, y: one of the theme that paints that spot, or of `theme`."""
+    def prop(self, what, x, y, flip=False, frame=0, layer='Props', theme=None, under=False):
+        """A prop standing with its base at x, y: one of the theme that paints that spot, or of `theme`. One
+        `under` is drawn under its layer's other pictures, wherever the source places it."""
         line = caller_line()
         x, y = _check_int(x, f'the x of the {what}'), _check_int(y, f'the y of the {what}')
         if theme is None:
@@ -309,8 +311,13 @@ class Room:
             fail(f'the theme {owner.name} has no prop {what!r} (it has: {", ".join(owner.prop_names())})')
         if layer not in LAYERS or LAYERS[layer][1] != 'sprites':
             fail(f'{layer!r} is not a layer of still pictures')
-        self.sprites.append(dict(sprite=sprite, frame=int(frame), x=x, y=y, scale_x=-1.0 if flip else 1.0,
-                                 speed=owner.prop_speed(what), layer=layer, line=line))
+        picture = dict(sprite=sprite, frame=int(frame), x=x, y=y, scale_x=-1.0 if flip else 1.0,
+                       speed=owner.prop_speed(what), layer=layer, line=line)
+        if under:
+            self.sprites.insert(self.under_count, picture)
+            self.under_count += 1
+        else:
+            self.sprites.append(picture)
 
     def backdrop(self, sprite, depth, x=0, y=0, parallax=(0, 0), repeat=(True, False), name=None):
         """A picture behind the room that moves with the view at a share of its speed (0 fixed, 1 with the room)."""

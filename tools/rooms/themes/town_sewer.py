@@ -22,8 +22,9 @@ def sewer_brick(p, density, v):
 class Sewer(TownTheme):
     name = 'town_sewer'
     NIGHT = False
-    PROPS = ('rib', 'grate', 'pipes', 'outflow', 'sludge', 'valve', 'cage_lamp', 'slime', 'light_shaft')
-    FLAMES = ('outflow', 'sludge', 'cage_lamp')
+    PROPS = ('rib', 'grate', 'pipes', 'outflow', 'sludge', 'valve', 'cage_lamp', 'slime', 'light_shaft',
+             'filter_tank', 'gantry', 'flood_lamp', 'spring')
+    FLAMES = ('outflow', 'sludge', 'cage_lamp', 'flood_lamp', 'spring')
 
     def body(self, p, density, v):
         sewer_brick(p, density, v)
@@ -213,6 +214,23 @@ class Sewer(TownTheme):
             frames.append(shine(p))
         return frames
 
+    def prop_spring(self, rng):
+        """Water welling up out of a crack in the floor, lying over its top from its origin: a dark pool
+        whose middle heaves as the spring pushes up, a ring running out from it to the lip."""
+        frames = []
+        for f in range(FLAME_FRAMES):
+            p = Picture(32, 12, (16, 4))
+            pool = np.hypot(p.x / 14, (p.y - 1) / 3) < 1
+            p.fill(pool, 'b')
+            p.fill(pool & (p.bayer < .3), 'k')
+            ring = 4 + 3.5 * f                                       # the ring, wider every picture
+            p.fill(pool & (np.abs(np.hypot(p.x / ring, (p.y - 1) * 3 / ring) - 1) < .12), 'B')
+            heave = 1.5 + (f % 2)                                   # the spring's dome over the crack
+            p.ball((0, 1 - heave), 4, heave, 'bBC', edge=False)
+            p.fill(pool & (np.abs(p.y - 3) < .6) & (np.sin(p.x * .6 + f) > .6), 'C')
+            frames.append(p)
+        return frames
+
     def prop_slime(self, rng):
         """Slime hanging from the tunnel's crown in strands, hung from its origin."""
         p = Picture(40, 32, (20, 0))
@@ -236,6 +254,77 @@ class Sewer(TownTheme):
             x, y = rng.uniform(-10, 10), rng.uniform(8, 130)
             p.dot(x * (1 + y / 100), y, rng.choice('dcs'))
         return p
+
+
+    def prop_filter_tank(self, rng):
+        """A filter tank of the works (Decor), standing on the floor: a riveted iron drum on its plinth, its
+        sight glass lit by the green water churning in it, a gauge, and the pipe out of its dome up the wall."""
+        p = Picture(64, 128, (32, 128))
+        p.box(-4, -128, 8, 30, 'd')                                  # the pipe up the wall
+        p.box(-4, -128, 2, 30, 's', .5)
+        p.box(-28, -8, 56, 8, 'd')                                   # the plinth
+        p.box(-28, -8, 56, 1, 's', .5)
+        drum = (np.abs(p.x) < 24) & (p.y > -96) & (p.y < -8)
+        dome = np.hypot(p.x / 24, (p.y + 96) / 10) < 1
+        p.fill(drum | dome, 'k')
+        p.fill((drum | dome) & (p.x < -10), 'd', .5)
+        p.fill((drum | dome) & (p.x < -18), 's', .25)
+        p.fill((drum | dome) & (p.x > 12), 'd', .25)
+        for y in (-88, -56, -24):                                    # the hoops and their rivets
+            p.box(-24, y, 48, 2, 'd')
+            for x in range(-20, 21, 8):
+                p.dot(x, y, 's')
+        p.box(-6, -80, 12, 44, 'd')                                  # the sight glass
+        glass = (np.abs(p.x) < 4) & (p.y > -78) & (p.y < -38)
+        p.fill(glass, 'g')
+        p.fill(glass & (p.y > -62), 'G', .5)
+        p.fill(glass & (p.x < -2), 'C', .25)
+        glow(p, 0, -58, 20, 'g', .1)
+        p.ball((14, -70), 5, 5, 'kdsW', edge=False)                  # the gauge
+        p.line((14, -70), (17, -73), 'r')
+        p.fill((drum) & (p.y > -20) & (np.sin(p.x * .7) > .4), 'n', .5)   # rust weeping to its foot
+        return shine(p)
+
+    def prop_gantry(self, rng):
+        """A steel gantry across the hall's roof (Decor), hung from its origin: a lattice girder on its hangers,
+        the rail of a hoist under it and the hoist's hook, its chain run out."""
+        p = Picture(160, 56, (80, 0))
+        for x in (-60, 60):                                          # the hangers
+            p.box(x - 1, 0, 2, 8, 'd')
+        p.box(-80, 8, 160, 3, 'd')
+        p.box(-80, 8, 160, 1, 's')
+        p.box(-80, 24, 160, 3, 'd')
+        for x in range(-80, 80, 16):                                 # the lattice between its chords
+            p.line((x, 11), (x + 8, 24), 'd')
+            p.line((x + 8, 24), (x + 16, 11), 'd')
+        for x in range(-76, 80, 8):
+            p.dot(x, 9, 's')
+        p.box(-80, 30, 160, 2, 'k')                                  # the hoist's rail
+        p.box(-80, 29, 160, 1, 'd')
+        p.box(14, 27, 16, 8, 'n')                                    # the trolley, its chain and hook
+        p.box(14, 27, 16, 1, 'Y', .5)
+        for y in range(35, 50, 3):
+            p.box(21, y, 2, 2, 'd')
+        p.line((22, 50), (22, 54), 's')
+        p.line((22, 54), (18, 52), 's')
+        return p.outline()
+
+    def prop_flood_lamp(self, rng):
+        """A work lamp clamped under the roof, hung from its origin: a drum lamp throwing a wide cone of pale
+        light down the wall, the cone breathing as the current wavers."""
+        frames = []
+        for f in range(FLAME_FRAMES):
+            p = Picture(128, 128, (64, 0))
+            level = (1, .85, 1, .7)[f]
+            cone = (np.abs(p.x) < 8 + (p.y - 14) * .42) & (p.y > 14) & (p.y < 124)
+            p.fill(cone, 'Y', .12 * level)
+            p.fill(cone & (p.y < 64) & (np.abs(p.x) < 6 + (p.y - 14) * .25), 'W', .12 * level)
+            p.box(-1, 0, 2, 6, 'd')                                  # the clamp and the drum
+            p.box(-10, 4, 20, 2, 'd')
+            p.fill(p.inside([(-7, 6), (7, 6), (10, 14), (-10, 14)]), 'd')
+            p.box(-10, 13, 20, 2, 'W' if level > .8 else 'Y')
+            frames.append(p)
+        return frames
 
 
 THEME = Sewer()

@@ -42,7 +42,8 @@ class Subway(TownTheme):
     name = 'town_subway'
     NIGHT = False
     PROPS = ('pillar', 'name_board', 'rails', 'bench', 'clock', 'platform_lamp', 'poster', 'tunnel_mouth',
-             'refuge', 'signal_lamp', 'warning_strip')
+             'refuge', 'signal_lamp', 'warning_strip', 'car_interior', 'route_map', 'ticket_booth', 'buffer_stop',
+             'station_band')
     FLAMES = ('platform_lamp', 'signal_lamp')
 
     def body(self, p, density, v):
@@ -339,6 +340,131 @@ class Subway(TownTheme):
             p.box(-6 + 3 * k, -72, 2, 5, 'W', .75)
         p.box(-8, -54, 16, 3, 'r')
         return p.outline()
+
+
+    def prop_car_interior(self, rng):
+        """The inside of a car, one view wide (Decor), standing on the car's floor: tube lamps down the roof, a
+        strip of cards over the windows and the tunnel black behind them, bench seats under them in the line's
+        moquette, grab poles and straps; its ends left bare for the sliding doors. Four looks, one a car."""
+        frames = []
+        for look, cloth in enumerate('rbgn'):
+            p = Picture(384, 144, (192, 144))
+            p.box(-192, -144, 384, 144, 'k')
+            p.box(-192, -144, 384, 144, 'd', .25)                     # the panelling
+            for x in range(-190, 192, 24):
+                p.box(x, -118, 1, 100, 'k')
+            p.box(-192, -144, 384, 14, 'd', .5)                       # the roof, its lamps in a row
+            p.box(-192, -131, 384, 1, 'k')
+            for x in range(-160, 161, 64):
+                p.box(x - 14, -140, 28, 4, 'W', .75)
+                p.box(x - 14, -136, 28, 1, 'Y', .5)
+                glow(p, x, -132, 22, 'Y', .1)
+            for k, x in enumerate(range(-124, 125, 32)):              # the cards over the windows
+                p.box(x + 2, -126, 28, 7, ('r', 'b', 'n', 'g')[(k + look) % 4], .5)
+                p.box(x + 2, -126, 28, 1, 'W', .25)
+            for x in range(-128, 125, 52):                            # the windows on the tunnel
+                p.box(x, -114, 48, 40, 'd')
+                p.box(x + 2, -112, 44, 36, 'k')
+                p.fill((p.x > x + 2) & (p.x < x + 46) & (p.y > -112) & (p.y < -76)
+                       & (np.abs(p.x - x - 10 - (p.y + 112) * .4) < 2), 'b', .25)   # a lamp's streak on the glass
+                p.box(x + 2, -112, 44, 1, 's', .25)
+            for side in (-1, 1):                                      # the long seats, each end of the car
+                l, r = (-128, -4) if side < 0 else (4, 128)
+                p.box(l, -56, r - l, 20, cloth, .25)                  # the back, its moquette worn
+                p.fill((p.x > l) & (p.x < r) & (p.y > -56) & (p.y < -36) & ((p.x + p.y) % 6 == 0), 'k')
+                p.box(l, -56, r - l, 1, cloth)
+                p.box(l, -36, r - l, 6, cloth, .5)                    # the cushion
+                p.box(l, -36, r - l, 1, 'W', .25)
+                p.box(l, -30, r - l, 30, 'k')
+                p.box(l, -30, r - l, 2, 'd')
+            for x in (-132, 0, 132):                                  # the poles and the rail along the roof
+                p.box(x - 1, -130, 2, 130, 's', .75)
+                p.box(x - 1, -130, 1, 130, 'W', .25)
+            p.box(-150, -128, 300, 1, 's', .5)
+            for x in range(-112, 113, 32):                            # the straps
+                p.line((x, -128), (x, -120), 'd')
+                p.ball((x, -117), 2.5, 2.5, 'ds', edge=False)
+            for x in (-176, 176):                                     # the door pockets at its ends
+                p.box(x - 16, -112, 32, 112, 'k')
+                p.box(x - 14, -110, 28, 108, 'd', .25)
+            frames.append(shine(p))
+        return frames
+
+    def prop_route_map(self, rng):
+        """The line's map in its frame on the tiles (Decor), standing on its lower edge: the lines in their
+        colours over a pale field, their stations as rings, one line scored out."""
+        p = Picture(72, 44, (36, 44))
+        p.box(-35, -43, 70, 42, 'd')
+        p.box(-33, -41, 66, 38, 's', .5)
+        for y, ink, bend in ((-32, 'r', 6), (-22, 'b', -8), (-12, 'g', 4)):
+            pts = [(-28, y), (-6, y), (4, y + bend), (28, y + bend)]
+            for a, b in zip(pts, pts[1:]):
+                p.line(a, b, ink)
+                p.line((a[0], a[1] + 1), (b[0], b[1] + 1), ink)
+            for x, yy in pts:
+                p.ball((x, yy), 2, 2, 'kW', edge=False)
+        p.line((-20, -24), (-8, -18), 'k')                            # the line that does not run
+        p.line((-20, -18), (-8, -24), 'k')
+        p.fill((p.y > -41) & (p.y < -3) & (p.x > 8) & (p.x < 33) & ((p.x + p.y) % 5 == 0), 'k')   # the damp
+        return p.outline()
+
+    def prop_ticket_booth(self, rng):
+        """The ticket office's booth (Decor), standing on the floor: panelled wood under a glazed front, its
+        grille and the slot for the coins, a sign over it, one lamp still lit inside."""
+        p = Picture(96, 96, (48, 96))
+        p.box(-44, -92, 88, 92, 'k')
+        p.box(-42, -90, 84, 14, 'b', .5)                             # the sign
+        for k, x in enumerate(range(-34, 34, 9)):
+            p.box(x, -86, 6, 6, 'W', .5 if k % 3 else .25)
+        p.box(-42, -74, 84, 34, 'k')                                 # the glazing, lit from within
+        glow(p, 0, -58, 60, 'Y', .08)
+        p.box(-40, -72, 80, 30, 'n', .25)
+        p.ball((16, -66), 3, 3, 'YW', edge=False)
+        for x in range(-38, 40, 6):
+            p.box(x, -72, 1, 30, 'd')
+        p.box(-8, -44, 16, 4, 'k')                                   # the slot
+        p.box(-42, -40, 84, 40, 'n', .5)                             # the panelled wood under it
+        for x in (-38, -10, 18):
+            p.box(x, -34, 20, 28, 'k', .5)
+            p.box(x, -34, 20, 1, 'Y', .25)
+        p.box(-44, -40, 88, 2, 'd')
+        return shine(p)
+
+    def prop_buffer_stop(self, rng):
+        """The buffer stop at the siding's end (Props), standing on the floor: a beam striped red and white on
+        a frame of old rail, its lamp dead."""
+        p = Picture(48, 40, (24, 40))
+        p.line((-16, 0), (-4, -26), 'd')
+        p.line((16, 0), (4, -26), 'd')
+        p.line((-15, 0), (-3, -26), 's')
+        p.box(-22, -30, 44, 8, 'W', .75)
+        for x in range(-22, 22, 8):
+            p.box(x, -30, 4, 8, 'r')
+        p.box(-22, -30, 44, 1, 'W', .5)
+        for x in (-18, 18):
+            p.ball((x, -26), 4, 4, 'kds', edge=False)
+        p.ball((0, -35), 3, 3, 'kr', edge=False)
+        return p.outline()
+
+
+    def prop_station_band(self, rng):
+        """A stretch of a station's own colour along its wall (Decor, laid under the wall's other pieces),
+        standing on its lower edge: a course of glazed tiles in the line's colour between two dark courses,
+        64 px of it, so that a run of them bands a whole platform. Six colours, one a station."""
+        frames = []
+        for look, ink in enumerate('rbgncY'):
+            p = Picture(64, 20, (32, 20))
+            p.box(-32, -20, 64, 3, 'k')
+            p.box(-32, -19, 64, 1, 'd', .5)
+            for row, y in enumerate((-16, -10)):
+                for x in range(-32 - 4 * row, 32, 8):
+                    lo, hi = max(x, -32), min(x + 7, 32)
+                    p.box(lo, y, hi - lo, 5, ink, .5 if ink in 'rbgn' else .25)
+                    p.box(lo, y, hi - lo, 1, 'W' if ink in 'cY' else ink, .25)
+            p.box(-32, -4, 64, 4, 'k')
+            p.box(-32, -3, 64, 1, 'd', .5)
+            frames.append(p)
+        return frames
 
 
 THEME = Subway()

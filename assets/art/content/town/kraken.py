@@ -10,7 +10,7 @@ import math
 
 import numpy as np
 
-from mkart import Picture, Sprite, blast, fire, mix, noise, wound
+from mkart import Palette, Picture, Sprite, blast, fire, mix, noise, wound
 
 SKIN = 'kbmM'
 DARK = 'kbm'
@@ -510,6 +510,8 @@ def backdrop():
 
 def sprites():
     yield Sprite('spr_kraken_backdrop', [backdrop()], bleed=True)
+    # The heads far off in the murk: dark blue shapes, only their reds still glowing dimly.
+    yield Palette('spr_kraken_darken_palette', 'kbgcrmnsdBGCRMYW', ['kkkbkbkdkbbbrbrd'])
     fbox = (-18, -44, 18, 20)
     yield Sprite('spr_kraken_head_f_up', [front(rise=(k + 1) / 10, lid=0) for k in range(10)], box=fbox, rate=1)
     yield Sprite('spr_kraken_head_f_idle', [front(sway=math.sin(k / 4 * math.tau), breath=1.5 * math.cos(k / 4 * math.tau)) for k in range(4)], box=fbox, rate=1)

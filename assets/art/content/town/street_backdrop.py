@@ -10,25 +10,33 @@ from mkart import Picture, Sprite, noise
 
 
 def sky():
-    """The sky: black at the top deepening to a dim blue at the horizon, a few stars, a low moon behind thin cloud."""
+    """The sky: black at the top deepening to blue toward the horizon, where the drowned town's glow lifts it to
+    light blue under the cloud; a few stars up high, a low moon behind thin cloud."""
     p = Picture(384, 216, (0, 0))
     p.box(-1, -1, 386, 218, 'k')
-    p.fill(p.y > 40, 'b', np.clip((p.y - 40) / 360, 0, .35))
+    p.fill(p.y > 0, 'b', np.clip((p.y - 8) / 170, 0, 1) ** 1.6)
+    p.fill(p.y > 150, 'B', np.clip((p.y - 150) / 400, 0, .14))
     rng = random.Random(41)
     for _ in range(46):
-        p.dot(rng.randrange(384), rng.randrange(130), rng.choice('dddsb'))
+        sx, sy = rng.randrange(384), rng.randrange(110)
+        p.dot(sx, sy, rng.choice('dddsW' if sy < 60 else 'dsB'))
     mx, my = 296, 52
     r = np.hypot(p.x - mx, p.y - my)
-    p.fill(r < 30, 'b', .25)                                   # the halo
+    p.fill(r < 30, 'b', .5)                                    # the halo
+    p.fill((r < 22) & (r >= 17), 'B', .25)
     p.fill(r < 17, 'd', .5)
     p.fill(r < 13, 's')
     p.fill((r < 13) & (np.hypot(p.x - mx - 4, p.y - my + 3) < 4), 'd', .5)   # its seas
     p.fill((r < 13) & (np.hypot(p.x - mx + 5, p.y - my - 4) < 3), 'd', .5)
     p.fill((r < 13) & (p.x - mx > 6), 'd', .25)
-    n = noise((216, 384), ('street sky clouds',))
-    band = np.exp(-((p.y - 60 - 8 * np.sin(p.x / 47)) / 7) ** 2)
-    p.fill((n < band * .5) & (p.bayer < .3), 'd')
-    p.fill((n < band * .5) & (p.bayer < .3) & (r > 13), 'k')
+    p.fill((r < 11) & (p.x - mx < -6), 'W', .5)                # the lit limb
+    for cy, amp, thick in ((60, 8, 5), (100, 5, 4)):           # two long bands of cloud, across the moon and lower
+        mid = cy + amp * np.sin(p.x / 47 + cy)
+        reach = thick * (.6 + .4 * np.sin(p.x / 23 + cy) * np.sin(p.x / 61))
+        cloud = np.abs(p.y - mid) < reach
+        p.fill(cloud, 'k', .75)
+        p.fill(cloud & (r < 44), 'b')                          # lit from behind near the moon
+        p.fill(cloud & (np.abs(p.y - (mid - reach)) < 1) & (r < 70), 'B', .75)   # the rim the moon catches
     return p
 
 
@@ -73,13 +81,13 @@ def skyline(w, h, seed, ink, floor, lit, density):
 
 
 def near_row():
-    """The near row: broken house fronts standing up to their sills in the floodwater, rafters showing through the
-    roofs, the water's skin catching the moon in short strokes."""
+    """The near row: broken house fronts standing up to their sills in the floodwater, black against the town
+    behind, rafters showing through the roofs, the water's skin catching the moon in short strokes."""
     w, h = 512, 125
-    p = skyline(w, h, 47, 'd', 96, .3, .04)
+    p = skyline(w, h, 47, 'd', 96, .35, 0)
     water = p.y > 101
     p.fill(water, 'k')
-    p.fill(water, 'b', .35)
+    p.fill(water, 'b', .25)
     n = noise((h, w), ('street near ripples',))
     for y in range(103, h, 3):
         row = (np.abs(p.y - y - .5) < .6) & (n < .22 - (y - 103) / 150)
@@ -89,11 +97,11 @@ def near_row():
 
 def sprites():
     yield Sprite('spr_street_lvl1_bg_parallax0', [sky()], box=(0, 0, 384, 216), bleed=True)
-    yield Sprite('spr_street_lvl1_bg_parallax1', [skyline(768, 150, 31, 'b', 130, .15, .07)], box=(0, 0, 768, 150),
+    yield Sprite('spr_street_lvl1_bg_parallax1', [skyline(768, 150, 31, 'b', 130, .15, .5)], box=(0, 0, 768, 150),
                  bleed=True)
     # The sewers' street: a lower, sparser line of warehouses and cranes over the outfall.
-    yield Sprite('spr_street_lvl5_bg_parallax1', [skyline(768, 150, 53, 'b', 124, .08, .05)], box=(0, 0, 768, 150),
+    yield Sprite('spr_street_lvl5_bg_parallax1', [skyline(768, 150, 53, 'b', 124, .08, .45)], box=(0, 0, 768, 150),
                  bleed=True)
-    yield Sprite('spr_street_lvl1_bg_parallax2', [skyline(640, 130, 37, 'd', 110, .25, .1)], box=(0, 0, 640, 130),
+    yield Sprite('spr_street_lvl1_bg_parallax2', [skyline(640, 130, 37, 'b', 110, .25, .3)], box=(0, 0, 640, 130),
                  bleed=True)
     yield Sprite('spr_street_lvl1_bg_parallax3', [near_row()], box=(0, 0, 512, 125), bleed=True)

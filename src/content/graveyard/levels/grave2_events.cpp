@@ -157,7 +157,7 @@ void grave2_stair_ram::on_wave(int n)
     case way_on:
         if (!wait_until(!rt::exists<::ram>(), 5)) return;
         if (auto* z = static_cast<camera_change*>(rt::Class::find("grave2_camera_change2").first()))
-            z->view_r = ending.bounds.r;
+            z->right_side = ending.bounds.r;
         end();
         break;
     }

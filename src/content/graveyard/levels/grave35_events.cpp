@@ -135,7 +135,7 @@ void grave35_vault::on_wave(int n)
         shift_wall(wall_found_at(*this, foot_wall_l, foot_walls_y), -48, 0.5);
         shift_wall(wall_found_at(*this, foot_wall_r, foot_walls_y), -48, 0.5);
         rt::world().each(rt::Class::find("grave35_camera_change2"),
-                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_r = area::gallery.r; });
+                         [](rt::Instance& z) { static_cast<camera_change&>(z).right_side = area::gallery.r; });
         end();
         break;
     }

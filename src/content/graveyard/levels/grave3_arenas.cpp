@@ -324,7 +324,8 @@ void grave3_hilltop_arena::on_wave(int n)
         for (const char* d : {"grave3_door2_1", "grave3_door4_1", "grave3_door7_1"})
             if (exit_door* e = door(d)) e->music_change = rt::Music{};
         if (exit_door* d = door("grave3_door10_2")) d->camera_view_r = width;
-        if (auto* z = static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first())) z->view_r = width;
+        if (auto* z = static_cast<camera_change*>(rt::Class::find("grave3_camera_change13").first()))
+            z->right_side = width;
         end();
         break;
     }

@@ -54,8 +54,8 @@ camera_change* zone(const char* name) { return static_cast<camera_change*>(rt::C
 } // namespace
 
 // The nave's right bound until the crypt stair is won, and the chapel's west bound until its lever falls.
-MK_PRESET(camera_change, grave2_camera_change2) { self.view_r = 2032; }
-MK_PRESET(camera_change, grave2_camera_change3) { self.view_l = 1344; }
+MK_PRESET(camera_change, grave2_camera_change2) { self.right_side = 2032; }
+MK_PRESET(camera_change, grave2_camera_change3) { self.left_side = 1344; }
 // ---- The east door's zone
 
 void grave2_camera_change1::setup(rt::ClassSetup& c) { c.collides<&grave2_camera_change1::touch>(); }
@@ -68,7 +68,7 @@ void grave2_camera_change1::touch(player& hero)
     }
     const double width = rt::world().room_width();
     g::view_r = width;
-    if (camera_change* next = zone("grave2_camera_change2")) next->view_r = width;
+    if (camera_change* next = zone("grave2_camera_change2")) next->right_side = width;
     g::view_top = 256;
     level_event::glide_full();
 }
@@ -86,5 +86,5 @@ void grave2_lever2::on_destroy()
     lever_active::on_destroy();
     if (auto* w = rt::first<grave_wall_movable1>()) wall_moving_set(w, w->x, w->y - 48, 0, 4, 0, 1);
     g::view_l = 944;
-    if (camera_change* west = zone("grave2_camera_change3")) west->view_l = 944;
+    if (camera_change* west = zone("grave2_camera_change3")) west->left_side = 944;
 }

@@ -327,7 +327,7 @@ grave3_lever7_1::grave3_lever7_1() : grave3_lever_pair(64, 160, 0.5) {}
 // ---- Presets
 
 // The hilltop zone's right bound, which the great arena's end widens to the whole room.
-MK_PRESET(camera_change, grave3_camera_change13) { self.view_r = 2224; }
+MK_PRESET(camera_change, grave3_camera_change13) { self.right_side = 2224; }
 
 // The two nests that the room presets: one spins its web to the west and opens the east crypt's door, one to
 // the east and opens the upper crypt's. The third keeps its own and opens the nest hall's.

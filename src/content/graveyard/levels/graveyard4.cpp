@@ -72,7 +72,7 @@ void grave35_lever1_1::on_destroy()
     }
     shift_wall(wall_found_at(*this, vault_wall_x, foot_walls_y), -48, 0.5);
     rt::world().each(rt::Class::find("grave35_camera_change1"),
-                     [](rt::Instance& z) { static_cast<camera_change&>(z).view_l = 0; });
+                     [](rt::Instance& z) { static_cast<camera_change&>(z).left_side = 0; });
     lever_active::on_destroy();
 }
 
@@ -92,8 +92,8 @@ void grave35_lever2::on_destroy()
 // ---- Presets
 
 // The zones' own bounds before the vault is opened and won.
-MK_PRESET(camera_change, grave35_camera_change1) { self.view_l = area::well.l; }
-MK_PRESET(camera_change, grave35_camera_change2) { self.view_r = area::well.r; }
+MK_PRESET(camera_change, grave35_camera_change1) { self.left_side = area::well.l; }
+MK_PRESET(camera_change, grave35_camera_change2) { self.right_side = area::well.r; }
 
 // The gallery's two lifts: long strokes, a long rest at each end.
 template <int shift, int time> void lift(platform_move_v& self)

@@ -189,7 +189,7 @@ const rt::Preset<bonus_chest_silver_closed, &coin_worth> silver16{"grave4_silver
 MK_PRESET(hell_portal_head, grave4_hell_head) { self.my_item = 2; }
 
 // Into the necromancer's crypt the view reaches only to the arena's east wall until the arena's end widens it.
-MK_PRESET(camera_change, grave4_camera_change1) { self.view_r = 2800; }
+MK_PRESET(camera_change, grave4_camera_change1) { self.right_side = 2800; }
 
 // The cultists' hall's gate holds the way east shut until its fight is won.
 MK_PRESET(gate, grave4_gate) { self.start_closed(); }

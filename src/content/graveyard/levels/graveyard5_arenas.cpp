@@ -195,7 +195,7 @@ void grave4_necromancer_spirits::on_wave(int n)
         slide_wall(*this, x - 128, y, 0, -48, 0.25);
         slide_wall(*this, x + 240, y, 0, -48, 0.25);
         rt::world().each(kind("grave4_camera_change1"),
-                         [this](rt::Instance& z) { static_cast<camera_change&>(z).view_r = ending.bounds.r; });
+                         [this](rt::Instance& z) { static_cast<camera_change&>(z).right_side = ending.bounds.r; });
         end();
         break;
     }

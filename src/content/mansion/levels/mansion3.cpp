@@ -87,9 +87,9 @@ MK_PRESET(gate, mansion3_door_gate5) { self.start_closed(); }
 
 // The bounds that other pieces rewrite later: the study zone's right, the reading rooms' left and the attic's
 // right for a start on the roof.
-MK_PRESET(camera_change, mansion3_camera_change4) { self.view_r = 1616; }
-MK_PRESET(camera_change, mansion3_camera_change9) { self.view_l = 1600; }
-MK_PRESET(camera_change, mansion3_camera_change18) { self.view_r = midstart_r; }
+MK_PRESET(camera_change, mansion3_camera_change4) { self.right_side = 1616; }
+MK_PRESET(camera_change, mansion3_camera_change9) { self.left_side = 1600; }
+MK_PRESET(camera_change, mansion3_camera_change18) { self.right_side = midstart_r; }
 
 // The library bell hangs silent behind the covers until the arena opens them; its ring is a little short.
 MK_PRESET(mansion_bell, mansion3_bell)

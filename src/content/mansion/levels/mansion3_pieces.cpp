@@ -89,7 +89,7 @@ void mansion_mid_starter::on_timer(int n)
     g::view_bot = door ? door->camera_view_bot : 512;
     g::view_l = door ? door->camera_view_l : 0;
     const rt::Instance* zone = rt::Class::find("mansion3_camera_change18").first();
-    g::view_r = zone && zone->is<camera_change>() ? static_cast<const camera_change*>(zone)->view_r : midstart_r;
+    g::view_r = zone && zone->is<camera_change>() ? static_cast<const camera_change*>(zone)->right_side : midstart_r;
     if (rt::Instance* h = combat::hero()) {
         h->x = x, h->y = y;
         if (h->is<player>()) {

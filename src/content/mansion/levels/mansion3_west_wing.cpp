@@ -27,8 +27,8 @@ void mansion3_west_wing::on_step()
 void mansion3_west_wing::on_wave(int)
 {
     g::view_l = 32;
-    if (auto* z = first_named<camera_change>("mansion3_camera_change9")) z->view_l = 32;
-    if (auto* z = first_named<camera_change>("mansion3_camera_change4")) z->view_r = 2224;
+    if (auto* z = first_named<camera_change>("mansion3_camera_change9")) z->left_side = 32;
+    if (auto* z = first_named<camera_change>("mansion3_camera_change4")) z->right_side = 2224;
     if (auto* d = first_named<exit_door>("mansion3_door5_2")) d->camera_view_l = 32;
     if (auto* d = first_named<exit_door>("mansion3_door4_1")) d->camera_view_r = g::view_r;
     glide();

@@ -437,9 +437,9 @@ void creature_slash_h::on_step()
     const int last = frame_count() - 1;
     const int fr = std::min(last, frame / frame_speed);
     image = fr;
-    const auto band = static_cast<std::size_t>(std::clamp(fr, 0, 7));
+    const band reach = explosion_x[static_cast<std::size_t>(std::clamp(fr, 0, 7))];
     const double f = xscale < 0 ? -1 : 1;
-    const double a = x + f * band_start[band], b = x + f * band_end[band];
+    const double a = x + f * reach.start, b = x + f * reach.end;
     fx::aim(se, fx::rectangle(std::min(a, b), y, std::max(a, b), box().bottom));
     rt::particle_emitter_burst(se, pt::fiend_se, 4);
     if (frame >= frame_count() * frame_speed) return destroy();
@@ -447,7 +447,7 @@ void creature_slash_h::on_step()
     if (!h || !overlaps(*h)) return;
     timers[reset] = 2;
     const double d = std::abs(x - h->x);
-    if (!combat::facts(*h).invul && d > band_start[band] && d < band_end[band]) {
+    if (!combat::facts(*h).invul && d > reach.start && d < reach.end) {
         limit += 1;
         if (limit >= threshold) {
             combat::hurt_hero(*h);
@@ -501,9 +501,9 @@ void creature_corpse::on_timer(int n)
     if (n == wake) active = true;
     if (n == aim) {
         if (xscale >= 0)
-            angle_lo = 0, angle_hi = 15;
+            angle_lo = blood_angle1_r, angle_hi = blood_angle2_r;
         else
-            angle_lo = 165 - 30, angle_hi = 180 - 30;
+            angle_lo = blood_angle1_l, angle_hi = blood_angle2_l;
         blood_angle = angle_lo;
     }
 }
@@ -525,14 +525,15 @@ void creature_corpse::on_step()
     if (frame < 7 * 41) {
         blood_angle += blood_angle_plus;
         if (blood_angle >= angle_hi || blood_angle <= angle_lo) blood_angle_plus = -blood_angle_plus;
-        for (rt::PartType t : {pt::blood1, pt::blood2, pt::blood4}) t->set_direction(blood_angle, blood_angle + 30);
+        for (rt::PartType t : {pt::blood1, pt::blood2, pt::blood4})
+            t->set_direction(blood_angle, blood_angle + angle_plus);
         // Fallen, it bleeds from the neck on the ground from then on.
         if (frame == 7 * 23)
             spray = fx::rectangle(std::min(x + 16 * f, x + 20 * f), y - 6, std::max(x + 16 * f, x + 20 * f), y);
         fx::burst(blood, spray, {{pt::blood1, 2}, {pt::blood2, 1}, {pt::blood4, 1}});
         if (frame % 7 == 0)
             if (auto* g = rt::create<blood_gib>(x, y, monster_effects_layer))
-                g->launch(rt::random_range(blood_angle, blood_angle + 30));
+                g->launch(rt::random_range(blood_angle, blood_angle + angle_plus));
     }
     if (frame == 7 * 46) {
         const rt::Box b = box();

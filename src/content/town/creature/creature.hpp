@@ -98,8 +98,12 @@ private:
 /// A sweeping blade of a combo: it hurts only within the band of distance its current picture reaches.
 struct creature_slash_h : rt::Instance {
     enum Timers { reset = 0 };
-    static constexpr std::array<double, 8> band_start{0, 0, 0, 0, 60, 256, 340, 356};
-    static constexpr std::array<double, 8> band_end{60, 120, 360, 360, 360, 360, 360, 360};
+    /// Per picture, the distances from the blade's origin between which it hurts (both ends excluded).
+    struct band {
+        double start, end;
+    };
+    static constexpr std::array<band, 8> explosion_x{
+        {{0, 60}, {0, 120}, {0, 360}, {0, 360}, {60, 360}, {256, 360}, {340, 360}, {356, 360}}};
     int frame = 0, frame_speed = 4;
     int limit = 0, threshold = 4;
     rt::PartEmitter se;
@@ -123,6 +127,10 @@ struct creature_corpse : rt::Instance {
     int frame = 0, frame_speed = 7;
     bool active = false;
     int corpse_palette = 0;
+    // The spray sweeps to and fro between two angles, a fan `angle_plus` wide, rising from its back: low over the
+    // ground behind it when it faces right, mirrored when it faces left.
+    double angle_plus = 30;
+    double blood_angle1_r = 0, blood_angle2_r = 15, blood_angle1_l = 165 - 30, blood_angle2_l = 180 - 30;
     double blood_angle = 0, blood_angle_plus = 1, angle_lo = 0, angle_hi = 15;
     bool done = false;
     rt::PartEmitter blood;
@@ -150,6 +158,8 @@ struct creature_bg : leaf_shuffler {
     double random_y = 0;
     int waiting_turns = 1;
     std::array<slash_row, 3> slash_array{};
+    double slash_x_shift_correction = 40; // how far a slash leads a hero on the move
+    double slash_y_shift_random = 20;     // up to this much higher, at random
     int slash_h = 0, slash_d = 0;
     int mode = moving;
     int attacks = 0;
@@ -203,9 +213,10 @@ struct creature_appear : rt::Instance {
     bool active = false;
     bool elite_creature = false;
     int elite_type = 5;
+    rt::Class elite_trigger; // the marker it lays first in the enhanced fight, making the creature an elite
     rt::PartEmitter se;
 
-    creature_appear() { sprite = spr_creature_appear; }
+    creature_appear();
     void on_create() override;
     void on_step() override;
     void on_draw() override;
@@ -225,6 +236,9 @@ struct creature_peek : rt::Instance {
     void on_create() override { image_speed = 0; }
     void on_step() override;
 };
+
+/// The creature's health bar: the plain boss bar, named for the creature or its enhanced kind.
+struct creature_hp_bar : boss_hp_bar {};
 
 /// The fight in the park: the hero is walked in, the leaf pile dances across the arena three times and the
 /// creature drops out of it; after its death the fog over the farther way out dissolves (and, in the enhanced
@@ -251,6 +265,7 @@ struct creature_control : boss_fight<creature> {
     rt::Ref<> pose;
 
     const boss_fight_settings& settings() const override;
+    boss_bar_setup bar_setup() const override;
     void on_create() override;
     void on_timer(int n) override;
     /// The corpse has finished: the end of the fight comes `delay` steps later.

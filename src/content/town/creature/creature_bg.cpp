@@ -22,7 +22,6 @@ MK_CLASS(creature_slash_bg_v, creature_slash_bg_h)
 namespace {
 const rt::Sound snd_enemy_sweep{"snd_enemy_sweep"};
 constexpr double char_x_random = 32;
-constexpr double slash_lead = 40, slash_y_random = 20;
 constexpr int attack_delay = 48;
 
 double median(double a, double b, double c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
@@ -214,8 +213,8 @@ void creature_bg::call_slash()
     const slash_row& r = slash_array[static_cast<std::size_t>(row)];
     attack_side = side;
     attack_current = row;
-    const double sx = median(r.least, r.greatest, hx - side * r.dx + slash_lead * rt::sign(hx - char_x));
-    const double sy = median(y_min, y_max, h->y - r.dy - rt::irandom(slash_y_random));
+    const double sx = median(r.least, r.greatest, hx - side * r.dx + slash_x_shift_correction * rt::sign(hx - char_x));
+    const double sy = median(y_min, y_max, h->y - r.dy - rt::irandom(slash_y_shift_random));
     attack_prev = row;
     r.kind.create(sx, sy, monster_effects_layer, [&](rt::Instance& s) { s.xscale = side; });
     attacks -= 1;

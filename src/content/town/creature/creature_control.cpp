@@ -26,6 +26,7 @@
 MK_CLASS(creature_control, boss_fight_base)
 MK_CLASS(creature_appear, rt::Instance)
 MK_CLASS(creature_peek, rt::Instance)
+MK_CLASS(creature_hp_bar, boss_hp_bar)
 
 namespace {
 const rt::Sound snd_stone_impact{"snd_stone_impact"};
@@ -51,6 +52,13 @@ double view_left() { return rt::view().x; }
 } // namespace
 
 const boss_fight_settings& creature_control::settings() const { return creature_fight; }
+
+boss_bar_setup creature_control::bar_setup() const
+{
+    boss_bar_setup bar = boss_fight::bar_setup();
+    bar.bar_create = rt::Class::of<creature_hp_bar>();
+    return bar;
+}
 
 void creature_control::on_create()
 {
@@ -195,6 +203,11 @@ void creature_control::finish()
 
 // ---- The entrance
 
+creature_appear::creature_appear() : elite_trigger(rt::Class::of<trigger_elite_bomb>())
+{
+    sprite = spr_creature_appear;
+}
+
 void creature_appear::on_create()
 {
     image_speed = 0;
@@ -224,7 +237,7 @@ void creature_appear::on_step()
     image = std::min(frame_count() - 1, frame / frame_speed);
     if (frame < frame_speed * frame_count()) return;
     const rt::Layer monsters = rt::layer_or_create("Monsters", 100);
-    if (elite_creature) rt::create<trigger_elite_bomb>(x, y, monsters);
+    if (elite_creature) elite_trigger.create(x, y, monsters);
     rt::Instance* h = hero();
     const double side = h && h->x < x ? -1 : 1; // facing the hero, and right when he stands at its x
     rt::create<creature>(x, y, monsters, [&](creature& c) { c.xscale = side; });

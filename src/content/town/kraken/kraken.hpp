@@ -85,6 +85,13 @@ struct kraken_control : boss_fight_base {
     int kraken_head_current = 0;
     std::array<rt::Ref<>, heads> kraken_head{};
     static constexpr std::array<int, heads> kraken_head_order{2, 0, 4, 3, 1, 5, 6, 7, 8, 9};
+    // Each head's place, by head number: its class, x and layer.
+    static rt::Class kraken_head_type(int h);
+    static constexpr std::array<double, heads> kraken_head_x{56, 116, 192, 268, 328, 192, 48, 336, 32, 352};
+    static constexpr std::array<const char*, heads> kraken_head_layer{
+        "Kraken_Head_BG1", "Kraken_Head_BG2", "Kraken_Head_BG2", "Kraken_Head_BG2",  "Kraken_Head_BG1",
+        "Kraken_Head_BG1", "Kraken_Head_BG2", "Kraken_Head_BG2", "Kraken_Head_Side", "Kraken_Head_Side"};
+    double kraken_head_y = 80; // the y of the head being raised
     std::array<rt::Ref<kraken_eye>, front_eyes> kraken_eye_slot{};
     double kraken_eye_hp_max = 800;
     std::array<double, front_eyes> kraken_eye_hp_current{800, 800, 800, 800, 800};
@@ -156,14 +163,22 @@ struct kraken_head_f : rt::Instance {
     int attack_start_frame_speed = 6, attack1_frame_speed = 8, attack2_frame_speed = 6;
     bool mouth_open = false;
     int next_attack = 1;
+    rt::Class my_lazer_type; // the beam it fires: the downward beam unless told otherwise
     rt::Ref<> my_lazer;
     bool fired = false; // the held mouth's beam has gone out
     int fireballs = 5, fireball_current = 0;
-    bool fireball_speed_reverse = false;
+    double fireball_speed_delta = 1, fireball_speed_min = -2;              // a fan sweeps from -2 across to +2
+    bool fireball_speed_reverse = false, fireball_speed_reverse_on = true; // fans alternate their sweep
+    double fireball_y_speed = 2;
+    double fireball_part_angle = 270, fireball_part_spread = 20; // the charge-up sparks, down out of the mouth
     double fire_x = 0, fire_y = 6;
+    double splash_x_shift = 0;
     rt::Ref<kraken_eye> my_eye;
+    rt::Sprite my_eye_type = spr_kraken_eye_f;
     double my_eye_x = 0, my_eye_y = -4, my_eye_x_shift = 0;
     bool eye_open = false;
+    int eye_open_speed = 6;
+    double blood_spread = 18; // half the width of the blood jets while it sinks, in degrees
     rt::PartEmitter emitter;
 
     kraken_head_f();
@@ -210,6 +225,7 @@ struct kraken_fireball : fireball {
 
 struct kraken_explosion : rt::Instance {
     int frame = 0, frame_speed = 3;
+    int frame_min = 1, frame_max = 2; // the images that hurt
     kraken_explosion();
     void on_create() override;
     void on_step() override;
@@ -224,6 +240,7 @@ struct kraken_lazer_h : rt::Instance {
     rt::Ref<> my_hitbox;
     double hitbox_xscale = 11, hitbox_yscale = 2.5;
     int frame = 0, frame_speed = 3;
+    rt::Sound lazer_sound; // its roar, from the moment it is made
 
     kraken_lazer_h();
     void on_create() override;
@@ -249,11 +266,13 @@ struct kraken_head_big : breakable {
     int state = rising, frame = 0;
     bool active = true;
     double y_shift = 0;
-    double down_move_speed = 0;
+    double down_move_speed = 0, down_move_speed_max = 2;
     int down_cycles = 0, down_cycles_max = 4;
     bool mouth_open = false, stop_attack = false;
+    int attack_frame_speed = 16; // steps between the suck's two beats
     int snap_frame = 0, snap_limit = 8;
     bool eating = false;
+    double suck_y_shift = 24; // the mouth below the head's origin
     int attack_delay = 0, attack_delay_max = 60;
     int eye_delay = -90, eye_delay_max = 90;
     rt::Ref<> my_eye1, my_eye2;
@@ -283,6 +302,7 @@ private:
 struct kraken_eye_big : monster {
     int counter = 0, idle_cycle = 0, idle_cycle_max = 10;
     double parent_hp = 9;
+    double damage_mult = 2; // what each point it loses costs the pool
     kraken_eye_big();
     void on_create() override;
     void on_step() override;
@@ -308,7 +328,9 @@ struct kraken_head_side : breakable {
     bool fired = false;
     bool had_eye = false;
     int down_cd = 120, down_cd_lessen = 20;
-    double pain_speed = 0;
+    double pain_speed_max = 3, pain_speed_current = 0; // the flinch's forward slide
+    double lazer_x = 36, lazer_y = -18;                // the beam's start from its origin, along its facing
+    double eye_x = -15, eye_y = -15;                   // its eye, behind and above the origin
     rt::PartEmitter emitter;
 
     kraken_head_side();
@@ -400,8 +422,15 @@ struct kraken_retract : rt::Instance {
 };
 
 /// A skull thrown up out of a breaking platform.
+/// A head far off in the murk, darkened: decor a room places, which a chase clears away once it is over.
+struct kraken_head_bg1 : rt::Instance {
+    kraken_head_bg1();
+    void on_create() override;
+    void on_draw() override;
+};
+
 struct kraken_platform_skull : rt::Instance {
-    double x_speed = 0, y_speed = 0;
+    double x_speed = 0, y_speed = 0, y_grav = 0.1;
     kraken_platform_skull();
     void on_create() override;
     void on_step() override;

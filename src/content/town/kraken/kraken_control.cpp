@@ -38,32 +38,10 @@ const boss_fight_settings kraken_fight{.music = msc_action_boss3,
                                        .banner_wait = 300,
                                        .hold = Hold::timer_only};
 
-struct head_row {
-    rt::Class kind;
-    double x;
-    const char* layer;
-};
-
 rt::Class head_f() { return rt::Class::of<kraken_head_f>(); }
 rt::Class head_34() { return rt::Class::of<kraken_head_34>(); }
 rt::Class head_big() { return rt::Class::of<kraken_head_big>(); }
 rt::Class head_side() { return rt::Class::of<kraken_head_side>(); }
-
-head_row row_of(int h)
-{
-    switch (h) {
-    case 0: return {head_34(), 56, "Kraken_Head_BG1"};
-    case 1: return {head_34(), 116, "Kraken_Head_BG2"};
-    case 2: return {head_f(), 192, "Kraken_Head_BG2"};
-    case 3: return {head_34(), 268, "Kraken_Head_BG2"};
-    case 4: return {head_34(), 328, "Kraken_Head_BG1"};
-    case 5: return {head_big(), 192, "Kraken_Head_BG1"};
-    case 6: return {head_34(), 48, "Kraken_Head_BG2"};
-    case 7: return {head_34(), 336, "Kraken_Head_BG2"};
-    case 8: return {head_side(), 32, "Kraken_Head_Side"};
-    default: return {head_side(), 352, "Kraken_Head_Side"};
-    }
-}
 
 // The beam sequences of the final loop; each odd row is the row before it with left and right exchanged.
 constexpr std::array<std::array<int, 10>, 6> final_pattern{{
@@ -168,6 +146,17 @@ void kraken_control::make_splash()
 
 // ---- The heads
 
+rt::Class kraken_control::kraken_head_type(int h)
+{
+    switch (h) {
+    case 2: return head_f();
+    case 5: return head_big();
+    case 8:
+    case 9: return head_side();
+    default: return head_34();
+    }
+}
+
 void kraken_control::next_head()
 {
     if (kraken_head_current >= heads) return;
@@ -175,22 +164,25 @@ void kraken_control::next_head()
     const double side = (h == 3 || h == 4 || h == 7 || h == 9) ? -1 : 1;
     int delay = (h == 4 || h == 1 || h == 5 || h == 7) ? 0 : 48;
     if (delay > 0 && kraken_head_current > 5) delay = 60;
-    double hy = view_y_min + 80;
+    kraken_head_y = view_y_min + 80;
     if (h == 5) {
-        hy = view_y_min + 240;
+        kraken_head_y = view_y_min + 240;
         core::music_play(200, 0.5, msc_action_boss5);
     } else if (h == 8 || h == 9) {
-        hy = view_y_min + 180;
+        kraken_head_y = view_y_min + 180;
     }
-    const head_row r = row_of(h);
+    const auto at = static_cast<std::size_t>(h);
+    const char* layer = kraken_head_layer[at];
     const bool guided = kraken_head_current > 5;
-    const int depth = r.layer[12] == 'B' ? (r.layer[14] == '1' ? 470 : 460) : 180;
-    rt::Instance* made = r.kind.create(r.x, hy, rt::layer_or_create(r.layer, depth), [&](rt::Instance& i) {
+    const int depth = layer[12] == 'B' ? (layer[14] == '1' ? 470 : 460) : 180;
+    const auto set_up = [&](rt::Instance& i) {
         i.xscale = side;
         if (auto* f = dynamic_cast<kraken_head_f*>(&i)) f->my_number = h, f->guided = guided;
         if (auto* s = dynamic_cast<kraken_head_side*>(&i)) s->guided = guided;
-    });
-    kraken_head[static_cast<std::size_t>(h)] = made;
+    };
+    rt::Instance* made =
+        kraken_head_type(h).create(kraken_head_x[at], kraken_head_y, rt::layer_or_create(layer, depth), set_up);
+    kraken_head[at] = made;
     kraken_head_current += 1;
     if (kraken_head_current >= heads) return;
     if (delay > 0) {
@@ -214,7 +206,7 @@ void kraken_control::next_head()
 boss_bar_setup kraken_control::bar_setup() const
 {
     boss_bar_setup b = boss_fight_base::bar_setup();
-    b.bar_class = rt::Class::of<kraken_hp_bar>();
+    b.bar_create = rt::Class::of<kraken_hp_bar>();
     return b;
 }
 

@@ -35,10 +35,12 @@ MK_CLASS(kraken_head_side, breakable)
 MK_CLASS(kraken_eye_side, monster)
 MK_CLASS(kraken_tentacle, rt::Instance)
 MK_CLASS(kraken_platform1, wall_moving)
+MK_CLASS(kraken_head_bg1, rt::Instance)
 MK_CLASS(kraken_platform_skull, rt::Instance)
 MK_CLASS(kraken_retract, rt::Instance)
 
 namespace {
+const rt::Sprite spr_kraken_darken_palette{"spr_kraken_darken_palette"};
 const rt::Sound snd_big_splash_up{"snd_big_splash_up"};
 const rt::Sound snd_big_splash_down{"snd_big_splash_down"};
 const rt::Sound snd_kraken_suck{"snd_kraken_suck"};
@@ -220,7 +222,7 @@ void kraken_head_big::run_mouth()
 void kraken_head_big::run_suck()
 {
     const int n = frame_count();
-    const double mouth_y = y + 24;
+    const double mouth_y = y + suck_y_shift;
     if (frame % 3 == 0) {
         const double a = rt::random_range(-30, 210) * M_PI / 180, r = rt::random_range(120, 200);
         const double sx = x + r * std::cos(a), sy = mouth_y - r * std::sin(a);
@@ -262,7 +264,7 @@ void kraken_head_big::run_suck()
             return;
         }
     }
-    if (frame % 16 == 0) {
+    if (frame % attack_frame_speed == 0) {
         const int next = image == n - 2 ? n - 1 : n - 2;
         image = next;
         if (next == n - 2) {
@@ -297,7 +299,7 @@ void kraken_head_big::run_dying()
     }
     if (down_cycles < down_cycles_max || image <= n - 3) return;
     if (box().top < wl) {
-        down_move_speed = std::min(2.0, down_move_speed + 0.02);
+        down_move_speed = std::min(down_move_speed_max, down_move_speed + 0.02);
         y += down_move_speed;
         return;
     }
@@ -378,7 +380,7 @@ void kraken_eye_big::take_damage()
         if (d >= hp) d = hp + 4;
         damage = d;
         parent_hp -= d;
-        report(2 * d);
+        report(damage_mult * d);
     }
     status = 0;
     monster::take_damage();
@@ -390,7 +392,7 @@ void kraken_eye_big::end_hit_flash()
         if (hp <= 0) parent_hp += 4;
         const double lost = parent_hp - hp;
         parent_hp = hp;
-        report(2 * lost);
+        report(damage_mult * lost);
     }
     monster::end_hit_flash();
 }
@@ -400,7 +402,7 @@ void kraken_eye_big::on_destroy()
     if (parent_hp > 0) {
         const double left = parent_hp + 4;
         parent_hp = 0;
-        report(2 * left);
+        report(damage_mult * left);
     }
     on_clean_up(); // no kill score for the eye
 }
@@ -456,7 +458,7 @@ void kraken_head_side::flinch()
     state = pain;
     frame = 0;
     down_cd -= down_cd_lessen;
-    pain_speed = 3;
+    pain_speed_current = pain_speed_max;
     rt::play_sound(snd_monster_scream_1, {.priority = 20});
 }
 
@@ -479,7 +481,7 @@ void kraken_head_side::on_step()
     if (hero && state >= watching && state <= pain && overlaps(*hero)) combat::hurt_hero(*hero);
     frame += 1;
     const double f = facing();
-    const double ahead = hero ? f * (hero->x - x) : 0;
+    const double player_check = hero ? f * (hero->x - x) : 0; // positive with the hero in front
     const bool level = hero && std::abs(hero->y - y) <= 80 && combat::facts(*hero).grounded > 0;
     switch (state) {
     case rising: {
@@ -498,7 +500,7 @@ void kraken_head_side::on_step()
         sprite = spr_kraken_head_side_idle;
         image = (frame / 12) % frame_count();
         if (guided) break;
-        if (frame > 30 && level && ahead > 0 && ahead <= bite_range) {
+        if (frame > 30 && level && player_check > 0 && player_check <= bite_range) {
             state = bite, frame = 0, bite_step = 0;
         } else if (frame > 60 && rt::exists<cultist1>()) {
             // A cultist in the water is a meal wherever he stands: the head turns to the nearest and lunges.
@@ -520,7 +522,7 @@ void kraken_head_side::on_step()
         if (frame >= 10 * s + 2 && frame / s < n) {
             frame -= s / 2;
             if (!my_lazer.get() && !fired) {
-                auto* l = rt::create<kraken_lazer_h>(x + 36 * f, y - 18, rt::layer_or_create("Lazers", 78),
+                auto* l = rt::create<kraken_lazer_h>(x + lazer_x * f, y + lazer_y, rt::layer_or_create("Lazers", 78),
                                                      [&](kraken_lazer_h& fresh) { fresh.xscale = f; });
                 my_lazer = l;
                 fired = true;
@@ -564,16 +566,17 @@ void kraken_head_side::on_step()
         image = (frame / 12) % frame_count();
         auto* eye = dynamic_cast<kraken_eye_side*>(my_eye.get());
         if (frame >= 30 && !guided) {
-            if (level && ahead > 0 && ahead <= bite_range && !had_eye && std::abs(hero->y - y) <= 64) {
+            if (level && player_check > 0 && player_check <= bite_range && !had_eye && std::abs(hero->y - y) <= 64) {
                 state = bite, frame = 0, bite_step = 0;
                 break;
             }
-            if (hero && ahead < 0 && std::abs(hero->y - y) <= 80 && !had_eye) {
-                my_eye = rt::create<kraken_eye_side>(x - 15 * f, y - 15, rt::layer_or_create("Kraken_Eye_Side", 175),
-                                                     [&](kraken_eye_side& fresh) { fresh.xscale = f; });
+            if (hero && player_check < 0 && std::abs(hero->y - y) <= 80 && !had_eye) {
+                my_eye =
+                    rt::create<kraken_eye_side>(x + eye_x * f, y + eye_y, rt::layer_or_create("Kraken_Eye_Side", 175),
+                                                [&](kraken_eye_side& fresh) { fresh.xscale = f; });
                 if (auto* e = dynamic_cast<kraken_eye_side*>(my_eye.get())) e->parent = this;
                 had_eye = true;
-            } else if (hero && ahead > 0 && eye && eye->state != 4) {
+            } else if (hero && player_check > 0 && eye && eye->state != 4) {
                 eye->state = 4, eye->counter = 0;
                 break;
             }
@@ -589,16 +592,24 @@ void kraken_head_side::on_step()
     case pain: {
         sprite = spr_kraken_head_side_attack;
         const rt::View& v = rt::view();
-        if (pain_speed > 0 && x > v.x + 54 && x < v.x + 384 - 54) {
-            x += pain_speed * f;
-            if (frame % 2 == 0) pain_speed -= 1;
+        if (pain_speed_current > 0 && x > v.x + 54 && x < v.x + 384 - 54) {
+            x += pain_speed_current * f;
+            if (frame % 2 == 0) pain_speed_current -= 1;
             image = 6;
-            if (pain_speed <= 0) frame = 0;
+            if (pain_speed_current <= 0) frame = 0;
         } else {
             image = std::min(frame_count() - 1, 6 + frame / 3);
-            if (6 + frame / 3 >= frame_count()) state = waiting, frame = 30;
         }
-        if (auto* e = dynamic_cast<kraken_eye_side*>(my_eye.get())) e->x = x - 15 * f;
+        auto* e = dynamic_cast<kraken_eye_side*>(my_eye.get());
+        if (e) e->x = x + (7 * (frame_count() - 1 - image) + eye_x) * f, e->y = y + eye_y;
+        // The flinch holds its last picture until the whole sprite's time has passed.
+        if (frame >= 3 * frame_count()) {
+            pain_speed_current = 0;
+            if (e)
+                state = waiting;
+            else
+                state = sinking, frame = 0;
+        }
         break;
     }
     default: {
@@ -898,6 +909,26 @@ void kraken_retract::on_step()
 
 // ---- Skulls
 
+// ---- Background heads
+
+kraken_head_bg1::kraken_head_bg1()
+{
+    sprite = spr_kraken_head_f_idle;
+    image_speed = 0.05;
+}
+
+void kraken_head_bg1::on_create()
+{
+    // Each sways out of step with the others; decor, so its luck is the effects' own.
+    image = std::floor(rt::effects_rng().unit() * frame_count());
+}
+
+void kraken_head_bg1::on_draw()
+{
+    rt::draw_sprite(sprite, static_cast<int>(image), x, y,
+                    {.xscale = xscale, .palette = rt::PaletteRow{spr_kraken_darken_palette, 1}});
+}
+
 kraken_platform_skull::kraken_platform_skull() { sprite = spr_kraken_platform_skull; }
 
 void kraken_platform_skull::on_create()
@@ -917,7 +948,7 @@ void kraken_platform_skull::on_step()
     image_speed = 0.25;
     x += x_speed;
     y += y_speed;
-    y_speed += 0.1;
+    y_speed += y_grav;
     if (y_speed > 0)
         if (water1* w = town::water_over(x, y); w && y > w->y) {
             rt::create_at_depth<water2_splash2>(x, w->y, w->depth() - 2);

@@ -54,6 +54,19 @@ void head_splash(rt::PartEmitter e, const rt::Instance& head, double at_x, rt::S
 }
 
 kraken_control* director() { return rt::first<kraken_control>(); }
+
+/// Bursts aimed within `spread` degrees of `angle`, each type keeping its own directions for everyone else's
+/// bursts.
+void aimed_burst(rt::PartEmitter e, const fx::Region& region, std::initializer_list<fx::Amount> amounts, double angle,
+                 double spread)
+{
+    for (const fx::Amount& a : amounts) {
+        const double lo = a.type->dir_min, hi = a.type->dir_max;
+        a.type->dir_min = angle - spread, a.type->dir_max = angle + spread;
+        fx::burst(e, region, a.type, a.count);
+        a.type->dir_min = lo, a.type->dir_max = hi;
+    }
+}
 } // namespace
 
 // ---- Front head
@@ -61,6 +74,7 @@ kraken_control* director() { return rt::first<kraken_control>(); }
 kraken_head_f::kraken_head_f()
 {
     sprite = spr_kraken_head_f_up;
+    my_lazer_type = rt::Class::of<kraken_lazer_v>();
     image_speed = 0;
 }
 
@@ -126,7 +140,7 @@ void kraken_head_f::on_step()
 
 void kraken_head_f::rise()
 {
-    if (frame == 1) head_splash(emitter, *this, x, snd_big_splash_up);
+    if (frame == 1) head_splash(emitter, *this, x + facing() * splash_x_shift, snd_big_splash_up);
     const int n = frame_count();
     const int shown = frame / rise_speed;
     const rt::Box b = box();
@@ -142,7 +156,10 @@ void kraken_head_f::rise()
     if (guided) return;
     auto* k = ::director();
     auto* e = rt::create<kraken_eye>(x + facing() * my_eye_x, y + my_eye_y, rt::layer_or_create("Eyes", 455),
-                                     [&](kraken_eye& fresh) { fresh.xscale = facing(); });
+                                     [&](kraken_eye& fresh) {
+                                         fresh.sprite = my_eye_type;
+                                         fresh.xscale = facing();
+                                     });
     if (!e) return;
     e->parent = this;
     my_eye = e;
@@ -160,6 +177,8 @@ void kraken_head_f::run_mouth()
         image = std::min(n - 1, frame / attack_start_frame_speed);
         if (frame % 3 == 0) {
             const rt::PartType charge = next_attack == 1 ? pt::kraken_fire1_prepare : pt::kraken_fire2_prepare;
+            const double aim = facing() < 0 ? 540 - fireball_part_angle : fireball_part_angle;
+            charge->set_direction(aim - fireball_part_spread, aim + fireball_part_spread);
             const double mx = x + facing() * fire_x, my = y + fire_y;
             fx::burst(emitter, fx::rectangle(mx - 4, my - 4, mx + 4, my), charge, 1);
         }
@@ -183,11 +202,12 @@ void kraken_head_f::run_fan()
     if (frame == (n - 1) * attack1_frame_speed) {
         fx::burst(emitter, fx::rectangle(mx - 2, my - 2, mx + 2, my + 2), pt::kraken_fire1_part, 9);
         rt::play_sound_at(snd_imp_fireball, mx, my, {120, 400, 1}, {.priority = 30});
-        const double sweep = fireball_speed_reverse ? 2 - fireball_current : -2 + fireball_current;
+        const double sweep = fireball_speed_reverse ? -fireball_speed_min - fireball_current * fireball_speed_delta
+                                                    : fireball_speed_min + fireball_current * fireball_speed_delta;
         if (auto* f = rt::create<kraken_fireball>(mx, my, rt::layer_or_create("Fireballs", 75),
                                                   [&](kraken_fireball& fresh) { fresh.xscale = facing(); })) {
             f->x_speed = sweep;
-            f->y_speed = 2;
+            f->y_speed = fireball_y_speed;
         }
     }
     if (frame < n * attack1_frame_speed) return;
@@ -195,7 +215,7 @@ void kraken_head_f::run_fan()
     fireball_current += 1;
     if (fireball_current < fireballs) return;
     fireball_current = 0;
-    fireball_speed_reverse = !fireball_speed_reverse;
+    if (fireball_speed_reverse_on) fireball_speed_reverse = !fireball_speed_reverse;
     state = mouth;
 }
 
@@ -214,11 +234,11 @@ void kraken_head_f::run_beam()
                 frame += 2 * attack2_frame_speed; // the beam has ended: the mouth closes
                 my_lazer = {};
             } else {
-                auto* l = rt::create<kraken_lazer_v>(mx, my, rt::layer_or_create("Lazers", 78),
-                                                     [&](kraken_lazer_v& fresh) { fresh.xscale = facing(); });
-                my_lazer = l;
+                rt::Instance* made = my_lazer_type.create(mx, my, rt::layer_or_create("Lazers", 78),
+                                                          [&](rt::Instance& fresh) { fresh.xscale = facing(); });
+                my_lazer = made;
                 fired = true;
-                if (l && guided) l->stop_beam();
+                if (auto* l = dynamic_cast<kraken_lazer_h*>(made); l && guided) l->stop_beam();
             }
         }
     }
@@ -233,15 +253,15 @@ void kraken_head_f::run_eye()
     const int n = frame_count();
     kraken_eye* e = my_eye.get();
     if (!eye_open) {
-        image = std::min(n - 1, frame / 6);
+        image = std::min(n - 1, frame / eye_open_speed);
         if (e && image == n - 1 && !e->visible) {
             e->visible = true;
             e->state = kraken_eye::opening;
             e->counter = 0;
         }
     } else {
-        image = std::max(0, n - 1 - frame / 6);
-        if (frame >= n * 6) {
+        image = std::max(0, n - 1 - frame / eye_open_speed);
+        if (frame >= n * eye_open_speed) {
             state = idle;
             eye_open = false;
             frame = 0;
@@ -257,17 +277,19 @@ void kraken_head_f::sink()
     image = std::max(0, n - 1 - frame / down_speed);
     static constexpr std::array<double, 10> jet_y{80, 48, 16, -16, -40, -42, -32, -24, -16, -16};
     const double jy = y + jet_y[static_cast<std::size_t>(std::clamp(int(image), 0, 9))];
-    fx::burst(emitter, fx::rectangle(x - 8, jy - 4, x + 8, jy + 4),
-              {{pt::blood1, 2}, {pt::blood2, 2}, {pt::blood3, 1}, {pt::blood4, 1}});
+    constexpr double jet = 90; // the jets shoot straight up, whichever way it faces
+    const fx::Region wound = fx::rectangle(x - 8, jy - 4, x + 8, jy + 4);
+    aimed_burst(emitter, wound, {{pt::blood1, 2}, {pt::blood2, 2}, {pt::blood3, 1}, {pt::blood4, 1}}, jet,
+                blood_spread);
     if (frame == 1) {
         rt::stop(snd_monster_scream_3);
         rt::play_sound_at(snd_monster_scream_3, x, y, {160, 400, 1}, {.priority = 40});
-        fx::burst(emitter, fx::rectangle(x - 8, jy - 4, x + 8, jy + 4), {{pt::blood3, 20}, {pt::blood4, 20}});
+        aimed_burst(emitter, wound, {{pt::blood3, 20}, {pt::blood4, 20}}, jet, blood_spread);
         if (auto* k = ::director(); k && !guided && my_number >= 0 && my_number < kraken_control::front_eyes)
             k->kraken_eye_slot[static_cast<std::size_t>(my_number)] = {};
     }
     if (frame >= n * down_speed) {
-        head_splash(emitter, *this, x, snd_big_splash_down);
+        head_splash(emitter, *this, x + facing() * splash_x_shift, snd_big_splash_down);
         destroy();
     }
 }
@@ -394,7 +416,7 @@ void kraken_explosion::on_step()
         destroy();
         return;
     }
-    if (image >= 1 && image <= 2)
+    if (image >= frame_min && image <= frame_max)
         if (rt::Instance* h = combat::hero(); h && overlaps(*h)) combat::hurt_hero(*h);
 }
 
@@ -404,12 +426,13 @@ kraken_lazer_h::kraken_lazer_h()
 {
     sprite = spr_kraken_lazer_h;
     image_speed = 0;
+    lazer_sound = snd_master_lazer;
 }
 
 void kraken_lazer_h::on_create()
 {
     timers[make_hitbox] = frame_speed;
-    rt::play_sound_at(snd_master_lazer, x, y, {120, 400, 1}, {.priority = 30});
+    rt::play_sound_at(lazer_sound, x, y, {120, 400, 1}, {.priority = 30});
 }
 
 kraken_lazer_v::kraken_lazer_v() { sprite = spr_kraken_lazer_v; }
@@ -468,6 +491,6 @@ void kraken_lazer_h::on_step()
 
 void kraken_lazer_h::on_destroy()
 {
-    rt::stop(snd_master_lazer);
+    rt::stop(lazer_sound);
     if (rt::Instance* hb = my_hitbox.get()) hb->destroy();
 }

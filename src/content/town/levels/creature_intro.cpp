@@ -30,12 +30,11 @@ namespace area = rooms::room_creature_intro;
 // Each gate brings the hero out at its own spot, in the view of the garden it leads to. Gate 1 stands twice: at
 // the end of the upper path and at the end of the sunken walk, back up to the west garden.
 const DoorTable doors{
-    one_way_door("creature_intro_door1", {.open = true, .bounds = area::west_garden, .music = "msc_bg_danger3"}, 176,
-                 432),
-    one_way_door("creature_intro_door2", {.bounds = area::rose_garden}, 1040, 432),
-    one_way_door("creature_intro_door3", {.open = true, .bounds = area::south_lawn}, 144, 688),
-    one_way_door("creature_intro_door4", {.open = true, .bounds = area::sunken_walk}, 912, 688),
-    one_way_door("creature_intro_door5", {.open = true, .bounds = area::bandstand_lawn}, 1536, 688),
+    one_way_door("streetc_door1", {.open = true, .bounds = area::west_garden, .music = "msc_bg_danger3"}, 176, 432),
+    one_way_door("streetc_door2", {.bounds = area::rose_garden}, 1040, 432),
+    one_way_door("streetc_door3", {.open = true, .bounds = area::south_lawn}, 144, 688),
+    one_way_door("streetc_door4", {.open = true, .bounds = area::sunken_walk}, 912, 688),
+    one_way_door("streetc_door5", {.open = true, .bounds = area::bandstand_lawn}, 1536, 688),
     room_exit("creature_intro_door_exit", {}),
 };
 
@@ -80,7 +79,7 @@ MK_ROOM_CODE(room_creature_intro)
 
 void park_leaf_guide::on_trigger(player&)
 {
-    door = nearest_door(*this, "creature_intro_door2");
+    door = nearest_door(*this, "streetc_door2");
     pile = make_pile(*this, x + 48, x - 80);
     then(lead_on, poll);
 }
@@ -120,8 +119,8 @@ void park_door_swap::on_create()
 
 void park_door_swap::on_trigger(player&)
 {
-    door_3 = nearest_door(*this, "creature_intro_door3");
-    door_4 = nearest_door(*this, "creature_intro_door4");
+    door_3 = nearest_door(*this, "streetc_door3");
+    door_4 = nearest_door(*this, "streetc_door4");
     exit_door* d3 = door_3.get();
     exit_door* d4 = door_4.get();
     if (d3 && d4) {
@@ -202,7 +201,7 @@ void park_lamp_ritual::complete()
     rt::play_sound_at(snd_monster_scream_loud_1, x, y, {120, 400, 1}, {.priority = 30});
     create_screenflash_color(4, ritual_red, 20);
     rt::create<park_red_tint>(x, y, layer());
-    for (const char* row : {"creature_intro_door3", "creature_intro_door4"})
+    for (const char* row : {"streetc_door3", "streetc_door4"})
         rt::world().each(rt::Class::find(row), [](rt::Instance& d) { static_cast<exit_door&>(d).close(); });
     if (auto* fog = rt::nearest<street_fog_door>(x, y)) fog->destroy();
     if (auto* way = rt::nearest<door_exit1>(x, y)) way->open();

@@ -196,6 +196,7 @@ void kraken_intro_chase::on_wave(int n)
         break;
     case gate_opens:
         each_tentacle([](kraken_tentacle& t) { t.homing_speed_max = 2; });
+        rt::each<kraken_head_bg1>([](kraken_head_bg1& h) { h.destroy(); }); // the murk behind clears
         end();
         on_gate_open();
         break;

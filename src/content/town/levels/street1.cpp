@@ -127,8 +127,8 @@ MK_PRESET(streets_bg_parallax1, street1_bg_main)
     self.y_max = rooms::room_street1::main_street.bot;
 }
 
-MK_PRESET(camera_change, street1_camera_change5) { self.view_r = rooms::room_street1::mage_yard.r; }
-MK_PRESET(camera_change, street1_camera_change12) { self.view_r = 4896; }
+MK_PRESET(camera_change, street1_camera_change5) { self.right_side = rooms::room_street1::mage_yard.r; }
+MK_PRESET(camera_change, street1_camera_change12) { self.right_side = 4896; }
 
 // Ten of the street's rats are the tougher kind.
 #define STREET1_TOUGH_RAT(n)                                                                                           \

@@ -110,7 +110,7 @@ void street1_back_room_ambush::on_wave(int n)
         // Either door into the two shows them both.
         if (exit_door* d = door_named("street1_door11_1")) d->camera_view_l = area::tannery_open.l;
         if (camera_change* zone = static_cast<camera_change*>(rt::Class::find("street1_camera_change12").first()))
-            zone->view_r = area::tannery_open.r;
+            zone->right_side = area::tannery_open.r;
         end();
         break;
     }

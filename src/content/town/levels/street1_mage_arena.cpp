@@ -119,7 +119,7 @@ void street1_mage_arena::on_wave(int n)
         view_r_temp = area::mage_yard_open.r;
         if (exit_door* d = door_named("street1_door8_1")) d->camera_view_r = area::mage_yard_open.r;
         if (camera_change* zone = static_cast<camera_change*>(rt::Class::find("street1_camera_change5").first()))
-            zone->view_r = area::mage_yard_open.r;
+            zone->right_side = area::mage_yard_open.r;
         end();
         break;
     default: break;

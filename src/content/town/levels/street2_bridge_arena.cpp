@@ -63,8 +63,10 @@ void street2_bridge_arena::on_touch(player&)
 void street2_bridge_arena::shut()
 {
     started = true;
-    barrier_l = Barrier::gate(found<drawbridge>(west_end, on_floor));
-    barrier_r = Barrier::gate(found<drawbridge>(east_end, on_floor));
+    bridge1 = found<drawbridge>(west_end, on_floor);
+    bridge2 = found<drawbridge>(east_end, on_floor);
+    barrier_l = Barrier::gate(bridge1.get());
+    barrier_r = Barrier::gate(bridge2.get());
     barrier_l.close();
     barrier_r.close();
     lock_view(x_left, x_right + 16, Glide::none);

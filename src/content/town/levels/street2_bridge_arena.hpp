@@ -6,6 +6,8 @@
 #pragma once
 #include "world/arena.hpp"
 
+struct drawbridge;
+
 struct street2_bridge_arena : level_event {
     enum Wave {
         shut_in = 0,
@@ -25,6 +27,7 @@ struct street2_bridge_arena : level_event {
     int cultists_left = 10, cultist_dir = 1;
     double mine_y = 0;
     int mine_depth = 0;
+    rt::Ref<drawbridge> bridge1, bridge2; // west and east, found when the hero is shut in
 
     street2_bridge_arena();
     void on_create() override;

@@ -6,15 +6,15 @@
 #include "content/town/levels/street3_ambush.hpp"
 #include "content/town/street_backdrop.hpp"
 #include "content/town/subway_car.hpp"
-#include "core/music.hpp"
 #include "rooms/room_street3.hpp"
+#include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/door_table.hpp"
 #include "world/guarded_gates.hpp"
 #include "world/level_events.hpp"
 
 MK_CLASS(street3_sewer_gate, gate)
-MK_CLASS(street3_subway_gate, gate)
+MK_CLASS(street_subway_gate1, gate)
 MK_CLASS(street3_lever1, lever_active)
 MK_CLASS(street_mid_starter1, mid_starter)
 
@@ -135,8 +135,8 @@ MK_PRESET(subway_train, street3_car_d) { self.auto_stop = false; }
 // ---- the gates: the sewer gates stand shut until the lever, the pit's until it is won
 MK_PRESET(street3_sewer_gate, street3_sewer_gate1) { start_closed(self, rooms::room_street3::lower_platform.top + 32); }
 MK_PRESET(street3_sewer_gate, street3_sewer_gate2) { start_closed(self, rooms::room_street3::lower_platform.top + 32); }
-MK_PRESET(street3_subway_gate, street3_subway_gate1) { start_closed(self, rooms::room_street3::viper_pit.top + 48); }
-MK_PRESET(street3_subway_gate, street3_subway_gate2) { start_closed(self, self.y + 16 - 48); }
+MK_PRESET(street_subway_gate1, street3_subway_gate1) { start_closed(self, rooms::room_street3::viper_pit.top + 48); }
+MK_PRESET(street_subway_gate1, street3_subway_gate2) { start_closed(self, self.y + 16 - 48); }
 // The concourse's gate keeps shut while anything of its west end is left alive, 900 px back to the door in.
 MK_PRESET(gate_nomonster, street3_calm_gate)
 {
@@ -146,7 +146,7 @@ MK_PRESET(gate_nomonster, street3_calm_gate)
     self.wall_y_scale = (self.y + 16 - (rooms::room_street3::concourse.top + 32)) / 16;
 }
 // The pit's camera zone shows the pit as far as its gates until they open.
-MK_PRESET(camera_change, street3_camera_change10) { self.view_r = 3344; }
+MK_PRESET(camera_change, street3_camera_change10) { self.right_side = 3344; }
 
 // ---- the street's backdrop: the town's night over the last houses
 MK_PRESET(streets_bg_parallax1, street3_bg) { self.y_max = rooms::room_street3::start.bot; }
@@ -171,8 +171,8 @@ MK_ROOM_CODE(room_street3)
     const player* hero = rt::first<player>();
     rt::Instance* hall = rt::Class::find("street3_camera_change14").first();
     if (!hero || !hall || !hero->overlaps(*hall)) return;
-    core::music_stop(10, 0);
-    core::music_play(15, 0, msc_transition_open3);
+    level_event::change_music(
+        {.track = msc_transition_open3, .fade_out = 0, .delay = 15, .fade_in = 0, .stop_delay = 10});
 }
 
 // ---- the lever

@@ -8,7 +8,7 @@
 struct street3_sewer_gate : gate {};
 
 /// The viper pit's gates: the pit opens them once it is won.
-struct street3_subway_gate : gate {};
+struct street_subway_gate1 : gate {};
 
 /// Over the lower platform: struck, it leaves its spent lever and opens every sewer gate of the room.
 struct street3_lever1 : lever_active {

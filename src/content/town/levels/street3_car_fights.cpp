@@ -11,7 +11,6 @@
 #include "content/town/subway_car.hpp"
 #include "core/artifact_ids.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "core/particle_systems.hpp"
 #include "effects/burst.hpp"
 #include "effects/particles/damage_types.hpp"
@@ -37,10 +36,20 @@ const rt::Music msc_action_general9{"msc_action_general9"};
 const rt::Music msc_explore_open4{"msc_explore_open4"};
 constexpr int maggots_on_screen_max = 6;
 
-const player* hero_of() { return rt::first<player>(); }
 } // namespace
 
 // ---- what the two share
+
+street3_car_fight::street3_car_fight(rt::Music fight_track)
+{
+    opening = {.music = on_the_ride(fight_track, 150), .first_wave = maggots_first, .first_delay = 120};
+    ending = {.music = on_the_ride(msc_explore_open4, 150), .finish = false};
+}
+
+MusicChange street3_car_fight::on_the_ride(rt::Music track, int delay)
+{
+    return {.track = track, .fade_out = 1, .delay = delay, .fade_in = 0.5, .stop_delay = 60};
+}
 
 void street3_car_fight::on_create()
 {
@@ -57,11 +66,19 @@ subway_train* street3_car_fight::riding_car() const
 void street3_car_fight::on_step()
 {
     level_event::on_step();
-    if (active || !riding_car()) return;
-    active = true;
-    then(0, 120);
-    core::music_stop(60, 1);
-    core::music_play(150, 0.5, fight_music());
+    if (!active && riding_car()) open_now();
+}
+
+double street3_car_fight::hero_x() const
+{
+    const player* h = rt::first<player>();
+    return h ? h->x : x;
+}
+
+void street3_car_fight::won(int car_stops, int delay)
+{
+    end();
+    then(car_stops, delay);
 }
 
 bool street3_car_fight::maggot_step(bool& held)
@@ -73,8 +90,7 @@ bool street3_car_fight::maggot_step(bool& held)
             return false;
         }
         create_screenshake_h(3, 4);
-        const player* h = hero_of();
-        const double hx = h ? h->x : x;
+        const double hx = hero_x();
         const double centre = std::clamp(hx, g::view_l + 128, std::max(g::view_l + 128, g::view_r - 128));
         maggot_x_min = centre - maggot_x_range, maggot_x_max = centre + maggot_x_range;
     }
@@ -99,12 +115,15 @@ int street3_car_fight::next_hive()
     return hives;
 }
 
-void street3_car_fight::stop_car() const
+void street3_car_fight::stop_car()
 {
     if (subway_train* car = found<subway_train>()) car->auto_stop = true;
+    finish();
 }
 
 // ---- the first fight
+
+street3_car_fight1::street3_car_fight1() : street3_car_fight(msc_action_general1) {}
 
 void street3_car_fight1::on_create()
 {
@@ -115,8 +134,6 @@ void street3_car_fight1::on_create()
                      rt::Class::of<cultist2_appear0>(), rt::Class::of<cultist3_appear0>(),
                      rt::Class::of<cultist1_appear0>(), rt::Class::of<cultist1_appear0>()};
 }
-
-rt::Music street3_car_fight1::fight_music() const { return msc_action_general1; }
 
 void street3_car_fight1::on_wave(int n)
 {
@@ -133,8 +150,7 @@ void street3_car_fight1::on_wave(int n)
         if (hives == 3) then(cultist, 160);
         break;
     case cultist: {
-        const player* h = hero_of();
-        const double hx = h ? h->x : x;
+        const double hx = hero_x();
         const double off = 64 + rnd(16);
         int side = -1;
         if (hx - g::view_l > 120 && g::view_r - hx > 120)
@@ -152,18 +168,15 @@ void street3_car_fight1::on_wave(int n)
     }
     case all_dead:
         if (!wait_until(none_on_screen<monster>())) return;
-        core::music_stop(60, 1);
-        core::music_play(150, 0.5, msc_explore_open4);
-        then(car_stops, 120);
+        won(car_stops, 120);
         break;
-    case car_stops:
-        stop_car();
-        finish();
-        break;
+    case car_stops: stop_car(); break;
     }
 }
 
 // ---- the second fight
+
+street3_car_fight2::street3_car_fight2() : street3_car_fight(msc_action_general7) {}
 
 void street3_car_fight2::on_create()
 {
@@ -172,8 +185,6 @@ void street3_car_fight2::on_create()
     hive_x = {-112, 32, -72, -32, 112, 72};
     effects_layer = rt::layer_or_create("Monster_Effects", 78);
 }
-
-rt::Music street3_car_fight2::fight_music() const { return msc_action_general7; }
 
 void street3_car_fight2::fire_wall_at(double at_x) const
 {
@@ -188,8 +199,7 @@ ram* street3_car_fight2::the_ram() const
 
 void street3_car_fight2::on_wave(int n)
 {
-    const player* h = hero_of();
-    const double hx = h ? h->x : x;
+    const double hx = hero_x();
     switch (Wave(n)) {
     case maggot_wave: {
         bool held = false;
@@ -214,8 +224,7 @@ void street3_car_fight2::on_wave(int n)
     }
     case all_dead:
         if (!wait_until(none_on_screen<monster>())) return;
-        core::music_stop(60, 1);
-        core::music_play(200, 0.5, msc_action_general9);
+        change_music(on_the_ride(msc_action_general9, 200));
         then(fire_wall, 180);
         break;
     case fire_wall: {
@@ -228,9 +237,7 @@ void street3_car_fight2::on_wave(int n)
         } else if (elite_monster.get()) {
             then(fire_wall, 180);
         } else {
-            then(car_stops, 360);
-            core::music_stop(60, 1);
-            core::music_play(150, 0.5, msc_explore_open4);
+            won(car_stops, 360);
         }
         fire_wall_at(elite_fire_homing ? hx - 12 + rnd(24) : g::view_l + 48 + rnd(g::view_r - g::view_l - 96));
         elite_fire_homing = !elite_fire_homing;
@@ -261,9 +268,6 @@ void street3_car_fight2::on_wave(int n)
         then(fire_wall, 180);
         break;
     }
-    case car_stops:
-        stop_car();
-        finish();
-        break;
+    case car_stops: stop_car(); break;
     }
 }

@@ -6,7 +6,6 @@
 #include "content/town/mimic/mimic.hpp"
 #include "content/town/subway_car.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "monsters/mutant/mutant.hpp"
 #include "world/exit_door.hpp"
 
@@ -49,6 +48,9 @@ void street3_platform_door::on_wave(int n)
 
 // ---- the mimic's car
 
+// Its track fades out as the mimic dies; the platforms' comes in over the silence once the car stops.
+street3_mimic_car::street3_mimic_car() { ending = {.music = {msc_explore_open4, MusicChange::playing_on, 90, 1}}; }
+
 void street3_mimic_car::on_step()
 {
     level_event::on_step();
@@ -62,13 +64,12 @@ void street3_mimic_car::on_wave(int n)
     case mimic_dead:
         if (!wait_until(none_alive<mimic>(), 5)) return;
         active = true;
-        core::music_stop(0, 2);
+        change_music(MusicChange::stop(0, 2));
         then(car_stops, 120);
         break;
     case car_stops:
         if (subway_train* car = found<subway_train>()) car->auto_stop = true;
-        core::music_play(90, 1, msc_explore_open4);
-        finish();
+        end();
         break;
     }
 }

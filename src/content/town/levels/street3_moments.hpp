@@ -11,9 +11,11 @@ struct street3_platform_door : level_event {
     void on_wave(int n) override;
 };
 
-/// Stands where the mimic wakes, over its chest. Once street3_event2.
+/// Stands where the mimic wakes, over its chest.
+/// Once street3_event2.
 struct street3_mimic_car : level_event {
     enum Wave { mimic_dead = 0, car_stops = 1 };
+    street3_mimic_car();
     bool ready() const override { return false; } // the mimic sets it off, not the hero
     void on_step() override;
     void on_wave(int n) override;

@@ -5,7 +5,6 @@
 #include "combat/spawning.hpp"
 #include "content/town/levels/street3.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "monsters/beast/wyrm.hpp"
 #include "monsters/viper/viper.hpp"
 #include "world/camera_zone.hpp"
@@ -22,6 +21,11 @@ constexpr double opened_r = 3792;
 street3_viper_pit::street3_viper_pit()
 {
     opening = {.glide = Glide::none, .music = MusicChange::stop(0, 0.5), .first_wave = first_vipers, .first_delay = 30};
+    // Won, the view widens east to the far line's door as the gates lift.
+    ending = {.view = ViewTo::bounds,
+              .bounds = {.r = opened_r},
+              .glide = Glide::full,
+              .music = {msc_explore_dungeon4, 1, 150, 2}};
 }
 
 void street3_viper_pit::on_create()
@@ -41,7 +45,7 @@ void street3_viper_pit::on_wave(int n)
     const rt::Class snake = rt::Class::of<viper_appear1>();
     switch (Wave(n)) {
     case first_vipers:
-        core::music_play(120, 2, msc_action_general4);
+        change_music({msc_action_general4, MusicChange::playing_on, 120, 2}); // over the silence the touch began
         summon(snake, x_center, y_spawn1 + 1, 5, left);
         summon(snake, x_center - 80, y_spawn2 + 1, 60, right);
         summon(snake, x_center + 80, y_spawn2 + 1, 120, left);
@@ -78,17 +82,13 @@ void street3_viper_pit::on_wave(int n)
     }
     case open_gates: {
         if (!wait_until(none_on_screen<monster>() && none_on_screen<monster_appear>() && snakes <= 0, 90)) return;
-        for (auto& g : instances<street3_subway_gate>())
+        for (auto& g : instances<street_subway_gate1>())
             if (g) g->open();
-        core::music_stop(0, 1);
-        core::music_play(150, 2, msc_explore_dungeon4);
-        g::view_r = opened_r;
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("street3_camera_change10").first()))
-            zone->view_r = opened_r;
+            zone->right_side = opened_r;
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("street3_camera_change11").first()))
             zone->active = true;
-        glide_full();
-        finish();
+        end();
         break;
     }
     }

@@ -53,9 +53,12 @@ const ZoneTable zones{
     camera_zone("street4_camera_change8", hero_x > zone_x, {.top = 320, .bot = 544},
                 {.top = area::deep_halls.top, .bot = area::deep_halls.bot}, no_glide),
     camera_zone("street4_camera_change9", hero_x > zone_x, {.top = area::gorgon_pit.top}, {.top = 320}, no_glide),
-    // The ladder back up from the strip: the tunnel's view on it.
-    camera_zone("street4_camera_change10", hero_x < zone_x, {.top = 0, .l = 0},
-                {.top = area::gorgon_pit.top, .l = area::deep_halls.l}, no_glide),
+    // The ladder between the tunnel and the strip, the zone over its whole shaft: on it the view runs from the
+    // tunnel's top to the strip's deep bottom, so that it follows a hero who climbs or drops down it; in the
+    // strip, the strip's; and once he has stepped off it up into the tunnel, the tunnel's own again.
+    exit_checked_zone("street4_camera_change10", hero_x < zone_x + 24, {.top = 0, .bot = area::deep_halls.bot, .l = 0},
+                      {.top = area::gorgon_pit.top, .l = area::deep_halls.l}, no_glide,
+                      {.test = hero_y < zone_y, .when = area_view(area::start), .glide_kind = no_glide}),
 };
 } // namespace
 
@@ -73,8 +76,8 @@ MK_PRESET(subway_summon_train_event, street4_summon4)
 
 // ---- the zones whose bounds the arenas move: the platform's west bound (its view_l_set), which the gorgons' end
 // opens to the strip, and the great hall's east bound (its view_r_set), which the hall's end opens to the line
-MK_PRESET(camera_change, street4_camera_change4) { self.view_l = area::gorgon_pit.l; }
-MK_PRESET(camera_change, street4_camera_change7) { self.view_r = area::deep_halls.r; }
+MK_PRESET(camera_change, street4_camera_change4) { self.left_side = area::gorgon_pit.l; }
+MK_PRESET(camera_change, street4_camera_change7) { self.right_side = area::deep_halls.r; }
 
 // ---- the two gates that stand shut until their fights open them
 MK_PRESET(gate, street4_gate_gorgons) { self.start_closed(); }

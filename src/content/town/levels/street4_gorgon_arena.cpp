@@ -89,7 +89,7 @@ void street4_gorgon_arena::on_wave(int n)
     case open_gate:
         // The platform's zone keeps the strip in view from now on.
         rt::world().each(rt::Class::find("street4_camera_change4"),
-                         [](rt::Instance& z) { static_cast<camera_change&>(z).view_l = strip_l; });
+                         [](rt::Instance& z) { static_cast<camera_change&>(z).left_side = strip_l; });
         end();
         break;
     }

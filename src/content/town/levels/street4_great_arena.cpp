@@ -159,7 +159,7 @@ void street4_great_arena::on_wave(int n)
         const double east = rt::world().room_width();
         view_r_temp = east;
         rt::world().each(kind("street4_camera_change7"),
-                         [&](rt::Instance& z) { static_cast<camera_change&>(z).view_r = east; });
+                         [&](rt::Instance& z) { static_cast<camera_change&>(z).right_side = east; });
         if (exit_door* d = door_named("street4_door1_2")) d->camera_view_r = east;
         end();
         break;

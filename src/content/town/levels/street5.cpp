@@ -304,17 +304,10 @@ const rt::Preset<hell_portal_lever, &light_bowl<1>> hell_lever2{"street5_hell_le
 const rt::Preset<hell_portal_lever, &light_bowl<2>> hell_lever3{"street5_hell_lever3"};
 const rt::Preset<hell_portal_lever, &light_bowl<3>> hell_lever4{"street5_hell_lever4"};
 
-// The eleven closables the sewers start shut: seven gates and four back-wall gates. The lever chamber's sinks
-// into the floor: its block stands at its own height, as high as the tunnel and no wider than the gate.
-MK_PRESET(street_sewer_gate2, street5_chamber_gate)
-{
-    self.wall_y_shift = 0;
-    self.wall_x_scale = 1;
-    self.wall_y_scale = 5;
-    self.start_closed();
-}
-
+// The eleven closables the sewers start shut: seven gates and four back-wall gates (the lever chamber's, which
+// sinks into the floor, stands its block where the room places it).
 void shut_gate(gate& g) { g.start_closed(); }
+const rt::Preset<gate, &shut_gate> chamber_gate{"street5_chamber_gate"};
 void shut_back_gate(street_sewer_gate_bg& g) { g.start_closed(); }
 #define STREET5_SHUT(n) const rt::Preset<gate, &shut_gate> shut##n{"street5_shut_gate" #n};
 #define STREET5_SHUT_BACK(n) const rt::Preset<street_sewer_gate_bg, &shut_back_gate> back##n{"street5_shut_back" #n};

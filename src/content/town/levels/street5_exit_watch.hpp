@@ -1,6 +1,7 @@
 // Two small triggers of the Sewers: the one that opens the way out once the last hall is clear, and the one that
 // turns a hero coming out of a door to face the way on.
-// Once street5_event5. Once street5_event6.
+// Once street5_event5.
+// Once street5_event6.
 #pragma once
 #include "world/arena.hpp"
 

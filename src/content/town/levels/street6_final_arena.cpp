@@ -7,7 +7,6 @@
 #include "content/town/monsters/mine.hpp"
 #include "content/town/monsters/rat.hpp"
 #include "core/globals.hpp"
-#include "core/music.hpp"
 #include "monsters/beast/cheshire.hpp"
 #include "monsters/beast/wyrm.hpp"
 #include "monsters/beast/wyvern.hpp"
@@ -84,6 +83,7 @@ void street6_arena_pan::on_step()
 void street6_final_arena::on_create()
 {
     level_event::on_create();
+    opening.music = MusicChange::stop(60, 3); // silence while the camera pans
     const double bottom = floor();
     monster_spawn_y = bottom;
     cultist_side = either_side();
@@ -115,7 +115,6 @@ void street6_final_arena::on_trigger(player&)
         a->follow = false;
         a->x = x, a->y = floor() - activator_height;
     }
-    core::music_stop(60, 3);
 }
 
 void street6_final_arena::on_wave(int n)
@@ -123,7 +122,7 @@ void street6_final_arena::on_wave(int n)
     switch (Wave(n)) {
     case after_pan:
         hold.end(); // the pan's hold on the run timer, and no one else's
-        core::music_play(0, 0, msc_action_general3);
+        change_music({msc_action_general3, MusicChange::playing_on, 0, 0});
         arena_view();
         then(start_track, 10);
         break;
@@ -140,11 +139,11 @@ void street6_final_arena::on_wave(int n)
     case clear_check:
         if (!wait_until(in_view() == 0)) return;
         if (waves_begun <= 3) {
-            core::music_stop(30, 3);
+            change_music(MusicChange::stop(30, 3));
             then(close_on_elite, 250);
         } else {
             then(way_back, 200);
-            core::music_stop(120, 2);
+            change_music(MusicChange::stop(120, 2));
         }
         break;
     case close_on_elite:
@@ -159,13 +158,13 @@ void street6_final_arena::on_wave(int n)
         waves_begun += 1;
         break;
     case elite_fight:
-        core::music_play(90, 0.5, msc_action_general2);
+        change_music({msc_action_general2, MusicChange::playing_on, 90, 0.5});
         arena_view();
         then(clear_check, 600);
         break;
     case way_back:
         if (monster_activator* a = rt::first<monster_activator>()) a->follow = true;
-        core::music_play(60, 2, msc_transition_open4);
+        change_music({msc_transition_open4, MusicChange::playing_on, 60, 2});
         if (exit_door* d = door_named("street6_door5_2")) d->open();
         then(way_on, 120);
         break;
@@ -180,7 +179,7 @@ void street6_final_arena::base_spawn()
 {
     const int seen = in_view();
     const int wave_delay = monster_delay + 30 * seen;
-    rt::Class kind = rt::Class::of<rat_appear0>();
+    monster_spawned = rt::Class::of<rat_appear0>();
     int added = 0;
     switch (monster_wave) {
     case 1:
@@ -189,17 +188,18 @@ void street6_final_arena::base_spawn()
     case 5: rat_type = 2, added = 90; break;
     case 2:
     case 9:
-    case 14: kind = rt::Class::of<imp_appear0>(); break;
-    case 11: kind = rt::Class::of<mutant_appear0>(), added = 120; break;
+    case 14: monster_spawned = rt::Class::of<imp_appear0>(); break;
+    case 11: monster_spawned = rt::Class::of<mutant_appear0>(), added = 120; break;
     case 4:
     case 8:
-    case 13: kind = rt::Class::of<cultist_host_appear0>(), added = 30; break;
+    case 13: monster_spawned = rt::Class::of<cultist_host_appear0>(), added = 30; break;
     default: break; // 0, 3, 7 and 12: a plain rat
     }
     monster_spawn_random += waves_begun == 1 ? 2 : 1 + rt::irandom(11);
-    if (monster_spawn_random > 12) monster_spawn_random -= 12;
+    if (monster_spawn_random > monster_spawn_points) monster_spawn_random -= monster_spawn_points;
     const Point p = spawn_points[monster_spawn_random - 1];
-    rt::Instance* m = summon_on(kind, x + monster_spawn_side * (p.dx + jitter(10)), monster_spawn_y + p.dy, 5);
+    rt::Instance* m =
+        summon_on(monster_spawned, x + monster_spawn_side * (p.dx + jitter(10)), monster_spawn_y + p.dy, 5);
     if (m && rat_type > 0)
         if (auto* r = dynamic_cast<rat_appear0*>(m)) r->rat_type = rat_type;
     rat_type = 0;

@@ -43,18 +43,19 @@ struct street6_final_arena : level_event {
     struct Point {
         double dx, dy;
     };
-    static constexpr std::array<Point, 12> spawn_points{{{150, 32},
-                                                         {96, 0},
-                                                         {160, 0},
-                                                         {250, 0},
-                                                         {208, -32},
-                                                         {64, -64},
-                                                         {144, -64},
-                                                         {240, -64},
-                                                         {96, -96},
-                                                         {250, -96},
-                                                         {112, -128},
-                                                         {224, -128}}};
+    static constexpr int monster_spawn_points = 12;
+    static constexpr std::array<Point, monster_spawn_points> spawn_points{{{150, 32},
+                                                                           {96, 0},
+                                                                           {160, 0},
+                                                                           {250, 0},
+                                                                           {208, -32},
+                                                                           {64, -64},
+                                                                           {144, -64},
+                                                                           {240, -64},
+                                                                           {96, -96},
+                                                                           {250, -96},
+                                                                           {112, -128},
+                                                                           {224, -128}}};
     static constexpr std::array<int, 6> cultist_points{1, 1, 4, 4, 10, 10};
     static constexpr int monster_wave_max = 14, monster_delay = 90;
     static constexpr double elite_height = 176;
@@ -64,6 +65,7 @@ struct street6_final_arena : level_event {
     int monster_spawn_side = 1;
     double monster_spawn_y = 0;
     int monster_spawn_random = 0; // the spawn point now, 1 to 12
+    rt::Class monster_spawned;    // what the base track sends next
     int cultist_side = 1, cultist_point = 0;
     int rat_type = 0;
     int wyrm_side = 1, viper_side = 1, fiend_side = 1;

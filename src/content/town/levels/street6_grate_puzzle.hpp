@@ -4,7 +4,9 @@
 // or eyemouth after him. A while after, coming back into the box resets the puzzle (the grates shut, the ghosts
 // go and the lever stands again); at the end of the sequence the same happens by itself, but for the grates,
 // which close on their own clocks.
-// Once street6_event3. Once street6_event4. Once street6_event5.
+// Once street6_event3.
+// Once street6_event4.
+// Once street6_event5.
 #pragma once
 #include "world/arena.hpp"
 

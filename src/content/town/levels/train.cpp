@@ -5,7 +5,6 @@
 
 #include "combat/hero_link.hpp"
 #include "core/game_controller.hpp"
-#include "core/music.hpp"
 #include "effects/screenshake.hpp"
 #include "rooms/room_train.hpp"
 #include "rooms/room_train_intro.hpp"
@@ -15,6 +14,7 @@
 #include "runtime/layer.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
+#include "world/arena.hpp"
 #include "world/camera_zone.hpp"
 #include "world/door_table.hpp"
 #include "world/exit_door.hpp"
@@ -138,7 +138,7 @@ void streett_event_spook::on_timer(int n)
     switch (n) {
     case tile_on:
         show(tile_layer, true);
-        timers[tile_off] = 10 + rt::irandom(40);
+        timers[tile_off] = spook_delay + rt::irandom(spook_random);
         break;
     case tile_off:
         show(tile_layer, false);
@@ -146,7 +146,7 @@ void streett_event_spook::on_timer(int n)
         break;
     case sprite_on:
         show(sprite_layer, true);
-        timers[sprite_off] = 10 + rt::irandom(40);
+        timers[sprite_off] = spook_delay + rt::irandom(spook_random);
         break;
     case sprite_off:
         show(sprite_layer, false);
@@ -181,8 +181,7 @@ void streett_event_spook::on_step()
             timers[sprite_on] = 1 + rt::irandom(12);
             timers[effect_on] = 60 + rt::irandom(12);
             active = true;
-            core::music_stop(0, 1);
-            core::music_play(200, 4, msc_bg_danger1);
+            level_event::change_music(msc_bg_danger1, 1, 200, 4);
         }
     } else {
         if (h && h->x == last_x && h->y == last_y) {
@@ -328,13 +327,18 @@ void subway_train_boss_appear::run()
 void subway_train_boss_appear::draw_up_glitch()
 {
     const int w = rt::sprite_width(red_sprite, 336), h = rt::sprite_height(red_sprite, 96);
-    red1 = {4.0 + rt::irandom(w / 2), static_cast<double>(rt::irandom(h - 32)), 32.0 + rt::irandom(w),
-            8.0 + rt::irandom(32)};
-    red1.w = std::min(red1.w, w - red1.x);
+    red1_x = 4.0 + rt::irandom(w / 2);
+    red1_y = rt::irandom(h - 32);
+    red1_w = 32.0 + rt::irandom(w);
+    red1_h = 8.0 + rt::irandom(32);
+    red1_w = std::min(red1_w, w - red1_x);
     if (wave < 2) return;
     red2_on = true;
-    red2 = {16.0 + rt::irandom(h - 64), 4.0 + rt::irandom(h / 2), 4.0 + rt::irandom(32), 8.0 + rt::irandom(h)};
-    red2.h = std::min(red2.h, h - red2.y);
+    red2_x = 16.0 + rt::irandom(h - 64);
+    red2_y = 4.0 + rt::irandom(h / 2);
+    red2_w = 4.0 + rt::irandom(32);
+    red2_h = 8.0 + rt::irandom(h);
+    red2_h = std::min(red2_h, h - red2_y);
     monster_on = rt::irandom(std::lround(4.0 * frame / go_length));
     if (frame > go_length - 30) red_all = true;
     if (red_all) monster_on = 7;
@@ -388,10 +392,12 @@ void subway_train_boss_appear::on_draw()
         rt::draw_sprite(red_sprite, 0, ox, oy);
         rt::draw_sprite(spr_street_subway_train_spook12, 0, x + 48, y);
     } else {
-        for (const auto& [on, r] : {std::pair{red1_on, red1}, std::pair{red2_on, red2}})
-            if (on)
-                rt::draw_sprite_part(red_sprite, 0, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                                     static_cast<int>(r.h), ox + r.x + monster_random_x, oy + r.y + monster_random_y);
+        auto part = [&](double rx, double ry, double rw, double rh) {
+            rt::draw_sprite_part(red_sprite, 0, static_cast<int>(rx), static_cast<int>(ry), static_cast<int>(rw),
+                                 static_cast<int>(rh), ox + rx + monster_random_x, oy + ry + monster_random_y);
+        };
+        if (red1_on) part(red1_x, red1_y, red1_w, red1_h);
+        if (red2_on) part(red2_x, red2_y, red2_w, red2_h);
     }
     for (int k = 0; k < monster_on && k < static_cast<int>(monster_frame.size()); ++k) {
         const spook_row& row = monster_draw[static_cast<std::size_t>(monster_frame[static_cast<std::size_t>(k)])];

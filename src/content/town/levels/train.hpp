@@ -46,6 +46,7 @@ struct streett_event_spook : rt::Instance {
     };
     bool active = false;
     rt::Layer effect_layer, sprite_layer, tile_layer;
+    int spook_delay = 10, spook_random = 40; // a flash lasts the delay and up to the random part more
     double last_x = -1e9, last_y = -1e9;
 
     streett_event_spook();
@@ -80,16 +81,13 @@ struct streett_event_tile : streett_event_flash {
 struct subway_train_boss_appear : rt::Instance {
     enum Timers { shut_door = 0, start = 1 };
     enum State { shake = 0, arrival = 1, glitch = 2 };
-    struct rect {
-        double x = 0, y = 0, w = 0, h = 0;
-    };
     struct spook_row {
         rt::Sprite sprite;
         int frame;
         double dx, dy;
     };
-    static constexpr int pictures = 12;
-    inline static const std::array<spook_row, pictures> monster_draw{{
+    static constexpr int monster_images = 12; // rows of the spook table
+    inline static const std::array<spook_row, monster_images> monster_draw{{
         {spr_street_subway_train_spook1, 0, 96, 16},
         {spr_street_subway_train_spook2, 0, 204, 16},
         {spr_street_subway_train_spook3, 0, 16, 64},
@@ -113,7 +111,9 @@ struct subway_train_boss_appear : rt::Instance {
     int glitch_length1 = 60, glitch_length2 = 240;
     int wave = 1;
     bool red1_on = false, red2_on = false, red_all = false;
-    rect red1, red2;
+    // The two red rectangles, in pixels of the red picture.
+    double red1_x = 0, red1_y = 0, red1_w = 0, red1_h = 0;
+    double red2_x = 0, red2_y = 0, red2_w = 0, red2_h = 0;
     rt::Sprite red_sprite = spr_street_subway_train_red;
     int monster_on = 0;
     int monster_random_x = 0, monster_random_y = 0;
@@ -135,10 +135,10 @@ struct subway_train_boss_appear : rt::Instance {
     {
         monster_frame[0] = first;
         for (std::size_t k = 1; k < monster_frame.size(); ++k) {
-            int row = (monster_frame[k - 1] + draw()) % pictures;
+            int row = (monster_frame[k - 1] + draw()) % monster_images;
             for (std::size_t j = 0; j < k;) {
                 if (monster_frame[j] == row) {
-                    row = (row + 1) % pictures;
+                    row = (row + 1) % monster_images;
                     j = 0;
                 } else {
                     ++j;

@@ -168,8 +168,8 @@ void mine::sway()
         sway += change;
         if (sway >= most || sway < -most) change = -change;
     };
-    walk(sway_x, sway_x_change, sway_x_clock, 80, 2);
-    walk(sway_y, sway_y_change, sway_y_clock, 140, 1);
+    walk(center_point_x_delta, sway_x_change, sway_x_clock, 80, 2);
+    walk(center_point_y_delta, sway_y_change, sway_y_clock, 140, 1);
 }
 
 void mine::act()

@@ -42,7 +42,7 @@ struct mine : monster {
     bool explode = false;
     // The sway about its post: the x sway steps once every 80 steps between -3 and +2, the y sway once every 140
     // between -2 and +1.
-    double sway_x = 0, sway_x_change = 1, sway_y = 0, sway_y_change = 1;
+    double center_point_x_delta = 0, sway_x_change = 1, center_point_y_delta = 0, sway_y_change = 1;
     int sway_x_clock = 0, sway_y_clock = 0;
 
     mine();
@@ -51,8 +51,8 @@ struct mine : monster {
     void end_hit_flash() override;
     void on_draw() override;
     void on_clean_up() override;
-    double target_x() const { return xstart + sway_x; }
-    double target_y() const { return dest_y + sway_y; }
+    double target_x() const { return xstart + center_point_x_delta; }
+    double target_y() const { return dest_y + center_point_y_delta; }
 
 private:
     void turn();

@@ -7,6 +7,7 @@
 #include "combat/boss_bar.hpp"
 #include "combat/monster.hpp"
 #include "runtime/asset.hpp"
+#include "runtime/gfx/picture.hpp"
 #include "runtime/particles/particles.hpp"
 
 #include <array>
@@ -66,7 +67,8 @@ struct train_control : rt::Instance {
     int phase = 1;
     std::array<std::array<rt::Ref<train_spike>, 2>, columns> spike_array{};
     bool spike_homing = true;
-    int spike_strikes = 3;
+    static constexpr int spike_strikes_max = 3; // strikes of the fight's first series
+    int spike_strikes = spike_strikes_max;
     bool first_spike = true;
     int all_spike_side = 0;
     int sweep_gap = 10;
@@ -77,7 +79,8 @@ struct train_control : rt::Instance {
     rt::Ref<train_side_mouth> mouth1, mouth2, current_mouth;
     bool first_mouth = true;
     int mouth_attacks = 1;
-    std::array<double, 5> destinations{-1, -1, -1, -1, -1};
+    static constexpr int mouth_attacks_max = 5;
+    std::array<double, mouth_attacks_max> destinations{-1, -1, -1, -1, -1};
     int order_pattern = order_a;
     int order_pattern_n = 0;
     bool pattern_random = true;
@@ -146,6 +149,7 @@ struct train_monster_corpse : rt::Instance {
     enum Timers { open_way = 0 };
     int frame = 0;
     int scream_cycle = 20;
+    int scream_speed = 8; // steps per picture of a scream
     int transform = 0;
     bool active = true;
     rt::Layer monster_effects_layer;
@@ -235,6 +239,12 @@ struct train_spike : rt::Instance {
     int attack_frame = 0;
     int state = idle;
     bool active = true;
+    // The warning's light: its shape, drawn at (highlight_x, highlight_y) on a surface the spike's size made for
+    // each warning frame, lets the picture under the spike show brightened.
+    rt::Sprite highlight_sprite = spr_train_spike_attack_highlight;
+    int highlight_frames = 1;
+    double highlight_x = 0, highlight_y = 30;
+    rt::Surface highlight_surface;
 
     train_spike();
     void on_create() override;
@@ -343,6 +353,7 @@ struct train_eyeball : train_minion {
     enum Timers { burst_timer = 0 };
     enum State { inert = 0, flight = 1, appearing = 3, floor_hop = 4 };
     static constexpr double v_move_max = 3, v_gravity = 0.1;
+    static constexpr int floor_frames = 36; // steps it sits where it fell before it hops up again
     bool bonk = false;
     train_eyeball();
     void on_create() override;

@@ -65,7 +65,7 @@ void train_control::on_timer(int n)
         bar_opening = combat::open_boss_bar({.boss = monster.get(),
                                              .name = txt::boss_banner_name(ghost_town, train_banner),
                                              .banner_wait = 420,
-                                             .bar_class = rt::Class::of<train_hp_bar>()});
+                                             .bar_create = rt::Class::of<train_hp_bar>()});
         timers[order_a] = 200;
         break;
     }
@@ -294,15 +294,14 @@ void train_control::side_mouth_attack()
         train_side_mouth& attacker = hero_left ? *m2 : *m1;
         current_mouth = &attacker;
         destinations[0] = hero_left ? m1->xstart + 80 : m2->xstart - 80;
-        for (int i = 1; i < mouth_attacks && i < static_cast<int>(destinations.size()); ++i) {
+        for (int i = 1; i < mouth_attacks && i < mouth_attacks_max; ++i) {
             double d = rt::irandom_range(120, 172);
             const bool odd = i % 2 == 1;
             if ((hx < x_mid && odd) || (hx > x_mid && !odd)) d = 384 - d;
             destinations[i] = d;
         }
         attacker.destination_x.fill(-1);
-        for (int i = 0; i < mouth_attacks && i < static_cast<int>(destinations.size()); ++i)
-            attacker.destination_x[i] = destinations[i];
+        for (int i = 0; i < mouth_attacks && i < mouth_attacks_max; ++i) attacker.destination_x[i] = destinations[i];
         attacker.chomp();
         mouth_attacks -= 1;
         if (mouth_attacks > 0) {
@@ -327,7 +326,7 @@ void train_control::side_mouth_attack()
     const double shift = &other == m2 ? 40 : -40;
     const double lo = std::min(m1->xstart, m2->xstart), hi = std::max(m1->xstart, m2->xstart);
     other.destination_x.fill(-1);
-    for (int i = 1; i <= mouth_attacks && i < static_cast<int>(destinations.size()); ++i)
+    for (int i = 1; i <= mouth_attacks && i < mouth_attacks_max; ++i)
         other.destination_x[i - 1] = std::clamp(destinations[i] + 2.5 * shift, lo, hi);
     other.chomp();
     resume_order(120);

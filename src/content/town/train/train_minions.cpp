@@ -350,8 +350,8 @@ void train_eyeball::on_step()
         break;
     }
     case floor_hop:
-        image = frame >= 18 ? 4 : 3;
-        if (frame >= 36) {
+        image = frame >= floor_frames / 2 ? 4 : 3;
+        if (frame >= floor_frames) {
             frame = 0;
             state = flight;
             v_move = -3;

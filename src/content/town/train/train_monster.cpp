@@ -210,7 +210,7 @@ void train_monster_corpse::on_step()
 
 void train_monster_corpse::scream()
 {
-    image = frame / 8;
+    image = frame / scream_speed;
     if (image <= 1) return;
     image = 0;
     frame = 0;

@@ -288,6 +288,10 @@ void train_spike::on_create()
 {
     image_speed = 0;
     idle_frame = rt::irandom(frames_of(spr_train_spike_idle) - 1) * idle_speed;
+    highlight_frames = frames_of(highlight_sprite);
+    // Mirrored, the shape reaches back from where it is drawn: it is drawn from the surface's far edge to stay on it.
+    if (xscale < 0) highlight_x = 16;
+    if (yscale < 0) highlight_y = 18;
 }
 
 void train_spike::on_step()
@@ -332,16 +336,14 @@ void train_spike::on_draw()
     if (warning()) {
         // The warning lights what lies under the spike, inside the shape of its light.
         const rt::Box b = box();
-        rt::Surface shape = rt::surface_create(16, 48);
-        rt::set_target(shape);
+        highlight_surface = rt::surface_create(16, 48);
+        rt::set_target(highlight_surface);
         rt::clear_target();
-        const int frames = frames_of(spr_train_spike_attack_highlight);
-        const double hy = yscale < 0 ? 18 : 30;
-        rt::draw_sprite(spr_train_spike_attack_highlight, std::min(frames - 1, attack_frame / 8), 0, hy,
+        rt::draw_sprite(highlight_sprite, std::min(highlight_frames - 1, attack_frame / 8), highlight_x, highlight_y,
                         {.xscale = xscale, .yscale = yscale});
         rt::reset_target();
-        rt::recolour(rt::palette_map({spr_lighten_palette, 1}), shape, b.left, b.top);
-        rt::surface_free(shape);
+        rt::recolour(rt::palette_map({spr_lighten_palette, 1}), highlight_surface, b.left, b.top);
+        rt::surface_free(highlight_surface);
     }
     draw_self();
 }

@@ -70,7 +70,7 @@ MK_PRESET(toxic2_event_contamination, toxic2_display_4)
     self.level_index = 8;
 }
 
-MK_PRESET(camera_change, toxic2_camera_change7_1) { self.view_r = 1552; }
+MK_PRESET(camera_change, toxic2_camera_change7_1) { self.right_side = 1552; }
 
 MK_PRESET(checkpoint_inactive1, toxic2_checkpoint) { self.image = 1; }
 

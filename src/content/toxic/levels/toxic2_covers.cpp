@@ -41,7 +41,7 @@ void toxic2_cover_black1::on_timer(int n)
     g::view_r = edge;
     // The top corridor's zone gives the view this far from now on.
     if (const rt::Class zone7 = rt::Class::find("toxic2_camera_change7"))
-        for (rt::Instance* z : zone7.list()) static_cast<camera_change*>(z)->view_r = edge;
+        for (rt::Instance* z : zone7.list()) static_cast<camera_change*>(z)->right_side = edge;
     destroy();
 }
 

@@ -203,7 +203,7 @@ MK_PRESET(ceiling_drop, toxic3_drip4)
     self.frame_drop_current = self.frame_drop;
 }
 
-MK_PRESET(camera_change, toxic3_camera_change14) { self.view_l = rooms::room_toxic3::tanks.l; }
+MK_PRESET(camera_change, toxic3_camera_change14) { self.left_side = rooms::room_toxic3::tanks.l; }
 
 // ---- the start on the roof
 

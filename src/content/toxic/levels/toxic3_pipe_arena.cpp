@@ -160,7 +160,7 @@ void toxic3_pipe_arena::on_wave(int n)
     case ram: summon<ram_appear0>(x_mid + 140, floor() + (rnd(1) == 0 ? 0 : 32), 5, -1); break;
     case the_end:
         if (auto* zone = static_cast<camera_change*>(rt::Class::find("toxic3_camera_change14").first()))
-            zone->view_l = toxic3::pipe_arena_opened_l;
+            zone->left_side = toxic3::pipe_arena_opened_l;
         // The shutter nearest the arena is the room's own: the arena only lifts it.
         barrier_r = Barrier::shutter(rt::world().nearest(rt::Class::find("toxic_wall_movable1"), x, y), 48);
         if (rt::Layer l = rt::find_layer("Breakables1")) rt::destroy_layer(l);
