@@ -80,30 +80,7 @@ protected:
         // The challenges ask for the levels' figures added up, 17,700 points and 841 kills, with no slack on kills:
         // the run fights every hall on its way and takes the gold it passes. The 23 silver spots hold 840.
         const int golds = expect_everything_found(burial, 840, 8, rooms);
-        const auto* v = rt::first<mission_victory>();
-        ASSERT_NE(v, nullptr);
-        const double score = v->score_complete, kills = v->kills_complete;
-        // The story page, then the finds and results once every row is counted, each in English, German,
-        // Russian and Japanese: each language's own letters on them.
-        const auto photograph = [this](const char* page) {
-            for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
-                g::translation = language;
-                p->step(2);
-                p->shot(fmt::format("victory_{}_{}", page, txt::language_codes[language]));
-            }
-            g::translation = txt::english;
-            p->step(2);
-        };
-        p->step(120); // the victory screen fades in
-        photograph("story");
-        const auto counted = [] {
-            const auto* d = rt::first<mission_outro_details>();
-            return d && d->tallying && d->rows.empty() && d->button_name.get(); // its Continue is offered
-        };
-        for (int i = 0; i < 20 && !counted(); ++i) tap("enter", 60);
-        ASSERT_TRUE(counted()) << "the results counted out";
-        p->step(60);
-        photograph("results");
+        const auto [score, kills] = photograph_victory_pages();
         ASSERT_NO_FATAL_FAILURE(home());
         expect_everything_banked(burial, 840, 8, golds, score, kills);
         for (int i = 0; i < 3; ++i)

@@ -15,6 +15,7 @@
 #include "loot_census.hpp"
 #include "mission.hpp"
 #include "missions/mission_end.hpp"
+#include "missions/mission_results.hpp"
 #include "missions/mission_tables.hpp"
 #include "missions/start_cards.hpp"
 #include "pilot/flow.hpp"
@@ -24,6 +25,7 @@
 #include "runtime/input/input.hpp"
 #include "runtime/random.hpp"
 #include "runtime/world.hpp"
+#include "text/language_files.hpp"
 #include "ui/desktop.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
@@ -37,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace journey {
@@ -322,6 +325,38 @@ protected:
         EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
                                    << missions::goal(number, missions::kills_target) << ";" << rooms;
         return v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
+    }
+    /// The victory's pages of a run that took everything, photographed as they come: the story page, then the
+    /// finds and results once every row is counted, each in English, German, Russian and Japanese, with each
+    /// language's own letters on them. The score and kills it shows, for the bank's check after.
+    std::pair<double, double> photograph_victory_pages()
+    {
+        const auto* v = rt::first<mission_victory>();
+        if (!v) {
+            ADD_FAILURE() << "no victory screen";
+            return {0, 0};
+        }
+        const std::pair<double, double> shown{v->score_complete, v->kills_complete};
+        const auto photograph = [this](const char* page) {
+            for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
+                g::translation = language;
+                p->step(2);
+                p->shot(fmt::format("victory_{}_{}", page, txt::language_codes[language]));
+            }
+            g::translation = txt::english;
+            p->step(2);
+        };
+        p->step(120); // the victory screen fades in
+        photograph("story");
+        const auto counted = [] {
+            const auto* d = rt::first<mission_outro_details>();
+            return d && d->tallying && d->rows.empty() && d->button_name.get(); // its Continue is offered
+        };
+        for (int i = 0; i < 20 && !counted(); ++i) tap("enter", 60);
+        EXPECT_TRUE(counted()) << "the results counted out";
+        p->step(60);
+        photograph("results");
+        return shown;
     }
     /// Home after a first clear of mission `number` that took everything: the saved file banks the `silver` with
     /// 40 more for each of the `golds`, the `chests`, and the run's `score` and `kills` as the mission's best.

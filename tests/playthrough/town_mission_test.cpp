@@ -158,6 +158,28 @@ TEST_F(Town, TheFourLampsOpenTheWayToTheEnhancedCreatureAndItsSoul)
 TEST_F(Town, ARunFromTheUndergroundFinishesTheMission) { whole_run(hub::werewolf, 1); }
 TEST_F(Town, ARunFromTheSewersFinishesTheMission) { whole_run(hub::sorceress, 2); }
 
+#ifndef MK_PLAYTHROUGH_SMALL
+// Every room's loot taken on the way to the kraken: the 27 silver spots, the 8 chests and the hell pocket's map
+// scroll, every arena fought and the gold it passes taken, so that the score and kill challenges are met (the
+// levels' figures added up, 21,400 points and 1,280 kills). The victory's pages are photographed as they come;
+// the scroll opens the sixth mission in the saved file.
+TEST_F(Town, OneRunTakesAllTheSilverEveryChestAndTheScroll)
+{
+    ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
+    std::string rooms;
+    std::vector<std::string> visited;
+    ASSERT_TRUE(play_for_everything(mission::town(true), rooms, &visited, true)) << p->failure() << ";" << rooms;
+    const int golds = expect_everything_found(town, 840, 8, rooms);
+    const auto [score, kills] = photograph_victory_pages();
+    ASSERT_NO_FATAL_FAILURE(home());
+    expect_everything_banked(town, 840, 8, golds, score, kills);
+    for (int i = 0; i < missions::goal(town, missions::collectible_count); ++i)
+        EXPECT_EQ(missions::stat(town, missions::collectible_got + i), 1) << "collectible " << i;
+    EXPECT_GE(g::mission_access[6], 1) << "the map scroll opens the sixth mission in the saved file";
+    expect_start_points_unlocked(town);
+}
+#endif
+
 TEST_F(Town, ARetreatFromTheFirstStreetBanksTheRunAndGoesHome)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::cowgirl));

@@ -186,8 +186,8 @@ UPPER = 832
 room.carve(4320, 560, 2080, UPPER - 560)
 room.carve(4320, 320, 480, 240)
 room.ledge(4464, 736, 64)
-room.ledge(4560, 640, 96)
-room.ledge(4624, 544, 80)
+room.ledge(4560, 688, 64)                                    # the brackets a leap apart, up to spot 20
+room.ledge(4640, 640, 80)
 room.place('street5_lever2', 4400, 808, layer='Breakables', name='street5_lever2')
 room.place('platform_moving', 4368, 784, layer='Walls', scale=(3, 1))   # a catwalk step the sluice master slides aside
 shut('street_sewer_gate1', 4624, UPPER - 16)
@@ -203,7 +203,7 @@ room.prop('slime', 5560, 560)
 room.prop('sludge', 4900, UPPER)
 room.prop('sludge', 6000, UPPER)
 room.place('bonus_chest_item_closed', 6160, UPPER - 16, layer='Bonuses', name='street5_chest7', spot_number=7)
-silver(20, 4648, 528)
+silver(20, 4664, 624)
 gold(5240, 784)
 room.door('street5_door6_2', 6336, UPPER - 48, name='street5_door6_2')
 for x in (4400, 4900, 5500, 5800, 5980, 6280):
@@ -213,7 +213,7 @@ rat(5700, UPPER, 2)
 rat(6050, UPPER, 0)
 room.crowd(UPPER, 4800, 5180, ['cultist1', 'imp', 'cultist2', 'rat'])
 room.crowd(UPPER, 5380, 6300, ['cultist2', 'imp', 'viper', 'cultist1', 'rat', 'imp', 'cultist1'], clear_of=(6344,))
-room.crowd(640, 4570, 4650, ['imp'])
+room.crowd(688, 4570, 4620, ['imp'])
 
 # ---- the west sewer --------------------------------------------------------------------------------------------
 HALL = 1280          # the great hall's floor, west of its raised east half
@@ -222,7 +222,8 @@ room.carve(704, 576, 1760, HALL - 576)
 room.fill(1456, RAISED, 1008, HALL - RAISED)
 room.ledge(1392, 1248, 64)
 room.carve(1072, 96, 592, 480)                               # the upper vault over the hall's west half
-for x, y, w in ((1088, 464, 128), (1280, 384, 112), (1440, 304, 96), (1120, 240, 96), (1552, 480, 96)):
+# From the ladder's head a stair of ledges climbs west to spot 21.
+for x, y, w in ((1088, 464, 128), (1296, 384, 128), (1440, 432, 112), (1152, 336, 112), (1552, 480, 96)):
     room.ledge(x, y, w)
 room.ladder(1600, 480, RAISED)
 room.box('street5_camera_change3', 1072, 560, 592, 16, name='street5_camera_change3')
@@ -270,9 +271,9 @@ room.prop('outflow', 2350, 900, layer='Decor')
 room.prop('slime', 1640, 576)
 room.prop('sludge', 1000, HALL)
 room.prop('sludge', 1700, RAISED)
-silver(21, 1152, 224)
-gold(1300, 384)
-gold(1460, 304, 2)
+silver(21, 1184, 320)
+gold(1320, 384)
+gold(1460, 432, 2)
 for x in (780, 1400, 1560, 1760, 2060, 2320):
     vent(x, HALL if x < 1456 else RAISED)
 rat(800, HALL, 1)
@@ -283,7 +284,7 @@ room.crowd(HALL, 1040, 1160, ['cultist2'])
 room.crowd(RAISED, 1480, 2160, ['cultist2', 'imp', 'viper', 'cultist1', 'rat', 'imp'], clear_of=(1528, 1912))
 room.crowd(RAISED, 2220, 2440, ['viper', 'cultist1'], clear_of=(2392,))
 room.crowd(464, 1088, 1216, ['imp'])
-room.crowd(384, 1280, 1392, ['cultist2'])
+room.crowd(384, 1296, 1424, ['cultist2'])
 
 # The west end: the hole arena, behind the gate at 704, with door 3_2 under its back-wall gate.
 room.carve(80, 960, 624, HALL - 960)
@@ -310,7 +311,8 @@ room.ladder(96, 832, HALL)
 room.box('street5_camera_change12', 80, 848, 400, 16, name='street5_camera_change12')
 room.box('street5_camera_change13', 480, 824, 32, 8, name='street5_camera_change13')
 room.box('street5_camera_change10', 704, 768, 32, 64, name='street5_camera_change10')
-room.ledge(160, 720, 96)
+for x, y in ((128, 784), (192, 736), (256, 688)):              # the stair up to spot 22's ledge
+    room.ledge(x, y, 64)
 room.ledge(320, 656, 96)
 silver(22, 360, 640)
 room.prop('slime', 240, 576)
@@ -334,6 +336,7 @@ room.box('street5_camera_change2', 2256, 1216, 128, 16, name='street5_camera_cha
 gold(2280, 1376)
 gold(2330, 1376, 1)
 room.ledge(800, 1664, 96)
+room.ledge(1440, 1696, 80)                                   # a step up to spot 23's ledge
 room.ledge(1520, 1648, 112)
 room.place('bonus_chest_item_closed', 700, CULVERT - 16, layer='Bonuses', name='street5_chest8', spot_number=8)
 silver(23, 1560, 1632)
@@ -354,6 +357,7 @@ room.carve(6352, CIST, 192, 32)
 room.place('water2', 6352, CIST + 8, layer='Aftereffects', scale=(12, 1))
 room.place('water_reflection_dark', 6352, CIST + 8, layer='Reflection', scale=(12, 2))
 room.ledge(6352, 1472, 192)
+room.ledge(6304, 1504, 48)                                   # a step up on to it
 room.door('street5_door2_2', 6176, CIST - 48, name='street5_door2_2')
 room.door('street5_door3_1', 6720, CIST - 48, name='street5_door3_1')
 for x in (6260, 6620):
@@ -416,6 +420,7 @@ room.carve(5856, 1056, 912, OUT - 1056)
 room.carve(6112, OUT, 320, 16)
 room.place('water2', 6112, OUT + 4, layer='Aftereffects', scale=(20, 1))
 room.ledge(6176, 1152, 192)
+room.ledge(6128, 1184, 48)                                   # a step up on to it
 room.door('street5_door8_1', 5888, OUT - 48, name='street5_door8_1')
 room.door('street5_door9_1', 6704, OUT - 48, name='street5_door9_1')
 for x in (6000, 6560):
@@ -515,7 +520,9 @@ vent(4460, LOWER_D)
 PIT = 2320
 room.carve(4176, 1920, 1296, PIT - 1920)
 room.wall_behind(4176, 1920, 1296, PIT - 1920, openings=[(4400, 1984, 224, 256), (4992, 1952, 192, 176)])
-for x, y, w in ((4480, 2240, 112), (4640, 2176, 96), (4800, 2112, 96), (5040, 2080, 128), (5264, 2032, 96)):
+# The ledges up the pit's east end to the orb's, with a step between each two a leap can take.
+for x, y, w in ((4480, 2240, 112), (4640, 2176, 96), (4800, 2112, 96), (5040, 2080, 128), (5264, 2032, 96),
+                (4416, 2272, 64), (4592, 2208, 48), (4736, 2144, 64), (4896, 2096, 144), (5168, 2064, 96)):
     room.ledge(x, y, w)
 room.door('street5_door13_1', 4208, PIT - 48, name='street5_door13_1')
 room.door('street5_door14_1', 4320, PIT - 48, name='street5_door14_1')
@@ -575,12 +582,12 @@ walkers(512, 2912, 3008, 1, shift=3)
 walkers(592, 3104, 3216, 1, shift=5)
 walkers(UPPER, 4800, 5180, 6, shift=1)
 walkers(UPPER, 5380, 6260, 14, clear_of=(6344,), shift=4)
-walkers(544, 4630, 4700, 1, shift=2)
+walkers(640, 4650, 4710, 1, shift=2)
 walkers(HALL, 1040, 1160, 2, shift=4)
 walkers(RAISED, 1480, 2160, 10, clear_of=(1528, 1912), shift=2)
 walkers(RAISED, 2400, 2450, 1, shift=6)
-walkers(384, 1280, 1392, 1, shift=7)
-walkers(240, 1120, 1216, 1, shift=8)
+walkers(384, 1296, 1424, 1, shift=7)
+walkers(336, 1152, 1264, 1, shift=8)
 walkers(832, 140, 460, 3, shift=1)
 walkers(CULVERT, 680, 1740, 16, clear_of=(1312,), shift=3)
 walkers(1376, 2270, 2370, 2, shift=5)
@@ -608,7 +615,7 @@ for x, feet in ((3200, MOUTH), (3460, MOUTH), (4900, UPPER), (5500, UPPER), (590
 # culvert and the hell pocket.
 for x, feet, n in ((5700, PAVE, 3), (6300, PAVE, 3), (6200, CIST, 3), (6620, 1472, 2), (4880, SLUICE, 3),
                    (5100, 1200, 2), (5600, SLUICE, 3), (5960, OUT, 3), (6200, 1152, 3), (6600, OUT, 2),
-                   (140, 832, 3), (170, 720, 2), (700, CULVERT, 2), (1600, CULVERT, 3), (5700, HELL, 2)):
+                   (140, 832, 3), (200, 736, 2), (700, CULVERT, 2), (1600, CULVERT, 3), (5700, HELL, 2)):
     gold(x, feet, n)
 
 # ---- the sewers' own walls and lights: each hall's brick stands behind it, broken by bays onto the vaults beyond,

@@ -34,7 +34,7 @@ Routes town(bool everything)
     route::Route train = routes::train();
     train.push_back(route::door("streett_door_exit"));
     route::Route sewers = routes::street5(everything);
-    sewers.push_back(route::door("street5_door_exit"));
+    if (!everything) sewers.push_back(route::door("street5_door_exit")); // else on by the hell pocket's own door
     route::Route chamber = routes::street6(everything);
     chamber.push_back(route::door("street_door_exit"));
     return ways_through({
