@@ -16,6 +16,7 @@
 #include "core/globals.hpp"
 #include "core/hold.hpp"
 #include "level_yard.hpp"
+#include "missions/start_cards.hpp"
 #include "monsters/beast/wyvern.hpp"
 #include "monsters/cultist/cultist1.hpp"
 #include "monsters/demon/cacodemon.hpp"
@@ -42,6 +43,8 @@ public:
     {
         RoomYard::SetUp();
         enter("room_street5");
+        // The start point's unlock would greet the hero with its message, pausing the monsters until he reads it.
+        if (auto* m = rt::first<event_mission_midpoint1>()) m->destroy();
     }
     exit_door& door(const char* name) { return *static_cast<exit_door*>(named(name)); }
     template <class T> T& only()
@@ -188,11 +191,12 @@ TEST_F(Street5, LeverFiveAlsoFlipsTheTwoFarBackGatesAndStartsItsArenaWithTheCloc
     EXPECT_TRUE(shelf_gate->active);
     EXPECT_TRUE(cell_gate->active);
     EXPECT_TRUE(chamber_gate->active);
-    // The lever is held while the arena runs. The view closes on the chamber ninety steps in, but only once the
-    // hero has gone in: then its west gate shuts behind him and the clock runs again.
+    // The lever is held while the arena runs. The camera takes in the chamber at the pull, so that the hero
+    // walking in stays on the screen; the view closes on the chamber ninety steps in, but only once he has gone
+    // in: then its west gate shuts behind him and the clock runs again.
     steps(90);
     EXPECT_TRUE(rt::exists<player_pause_marker>());
-    EXPECT_EQ(g::view_r, area::start.r);
+    EXPECT_EQ(g::view_r, street5_lever_arena::view_r_set) << "the chamber he walks into is in view";
     put_hero(3820, mouth_floor);
     until([&] { return g::view_l == street5_lever_arena::view_l_set; }, 20);
     EXPECT_FALSE(rt::exists<player_pause_marker>());

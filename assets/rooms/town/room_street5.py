@@ -126,8 +126,10 @@ room.carve(2720, 96, 992, MOUTH - 96)
 room.fill(2720, 256, 160, 16)                                # the landing under the street's grate
 room.place('player_position', 2768, 240, facing=1)
 room.place('game_controller', 2800, 200)
-room.box('event_retreat', 2720, 192, 48, 64, name='street5_start_retreat')
+room.box('event_retreat', 2720, 192, 32, 64, name='street5_start_retreat')
 room.place('street_mid_starter2', 2800, 240)
+# Start point 2's marker where every way into the sewers arrives, beside the retreat, not in it.
+room.box('event_mission_midpoint1', 2752, 192, 32, 64, point=1)
 room.prop('light_shaft', 2792, 96, layer='Decor')
 room.prop('grate', 2792, 112, layer='Decor')
 for x, y, w in ((2912, 336, 96), (3056, 416, 96), (2912, 512, 96), (3104, 592, 112), (3280, 672, 96),
@@ -135,7 +137,6 @@ for x, y, w in ((2912, 336, 96), (3056, 416, 96), (2912, 512, 96), (3104, 592, 1
     room.ledge(x, y, w)
 room.ladder(2880, 256, MOUTH)
 room.place('checkpoint_inactive1', 3040, MOUTH - 32, name='street5_checkpoint', layer='Triggers')
-room.place('event_mission_midpoint1', 3104, MOUTH - 32, point=1)
 room.door('street5_door1_1', 3584, 880, name='street5_door1_1')  # on its ledge; the way back comes down under it
 room.door('street5_door2_1', 2736, MOUTH - 48, name='street5_door2_1')
 shut('street_sewer_gate_bg', 2752, MOUTH)

@@ -35,6 +35,9 @@ void street5_lever_arena::on_step()
         if (!lever || !overlaps(*lever)) continue;
         if (lever->hit && !started) {
             started = true;
+            // The camera takes in the chamber at once, so that the hero walking in is never off the screen; the
+            // lock closes its west side once he is in.
+            lock_view({.r = view_r_set}, Glide::full);
             then(lock, 90);
             hold.take(Hold::timer_only, *this);
         }
