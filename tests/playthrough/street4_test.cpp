@@ -69,13 +69,16 @@ TEST_F(Street4Run, ADeathUnderTheGhostTrainRestartsTheTunnel)
 }
 
 // Taking everything, he goes by the pump works for spot 18 and breaks through to the concourse for spot 17, and
-// leaves by the way on with both. What he scored and killed in the tunnel is the run's record of the room's clear.
+// leaves by the way on with both, picking up the gold on the way as the whole mission does. What he scored and
+// killed in the tunnel is the run's record of the room's clear.
 TEST_F(Street4Run, TheRunThatTakesEverythingTakesBothSilverSpots)
 {
     ASSERT_NO_FATAL_FAILURE(arrive(hub::hunter));
     const double score = g::total_score, kills = g::monster_kill_count;
+    // As the whole mission plays it: the way to the door out, its gold taken on the way.
     route::Route way = mission::routes::street4(true);
     way.push_back(route::door("street4_door_exit"));
+    way = route::with_gold(std::move(way));
     ASSERT_NO_FATAL_FAILURE(take_all(way, "room_train_intro"));
     RecordProperty("score", static_cast<int>(g::total_score - score));
     RecordProperty("kills", static_cast<int>(g::monster_kill_count - kills));

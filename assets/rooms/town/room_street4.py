@@ -224,7 +224,10 @@ X_MID = 5856
 room.carve(5600, 224, 448, MIDDLE - 224)
 room.wall_behind(5600, 224, 448, MIDDLE - 224)
 room.ladder(5600, WALK, MIDDLE)
-room.fill(5616, WALK, 112, 16)                                # the walkway in
+# The walkway's first cell is a rung, so that a hero leaping up the ladder a little east of its middle comes up
+# through it rather than striking his head on the walkway's edge.
+room.ladder(5616, WALK, WALK + 16)
+room.fill(5632, WALK, 96, 16)                                 # the walkway in
 room.fill(5664, WALK + 16, 16, MIDDLE - WALK - 16)            # the hall's west wall under it
 room.fill(5984, WALK, 160, 16)                                # the walkway out
 room.fill(6032, WALK + 16, 16, MIDDLE - WALK - 16)
