@@ -70,12 +70,17 @@ Goal shelter(const std::string& name, int refuge_x)
 }
 
 /// The gorgon platform's fight, its hives fought as a boss is, up on the wall over the racks: left there they fill
-/// the floor with maggots faster than a mage casting from it clears them.
+/// the floor with maggots faster than a mage casting from it clears them. The sorceress's bolt flies short of
+/// where the pilot would cast from at the high ones: she goes up under each hive and strikes it between spells.
 Goal gorgon_platform()
 {
-    const Goal fight = fight_through(
-        "the gorgon platform", [] { return !rt::exists<street4_gorgon_arena>(); }, {5200, 192, 5584, 416}, 20000, 0);
-    return {fight.name, [fight](pilot::Pilot& p) {
+    const auto over = [] { return !rt::exists<street4_gorgon_arena>(); };
+    const rt::Box arena{5200, 192, 5584, 416};
+    const Goal fight = fight_through("the gorgon platform", over, arena, 20000, 0);
+    const Goal close_in = with_hives("the gorgon platform", over, arena, 0);
+    return {fight.name, [fight, close_in](pilot::Pilot& p) {
+                const player* h = p.hero();
+                if (h && h->pose_kind() == "sorceress") return close_in.reach(p);
                 p.options().foe = rt::Class::of<hive>();
                 const bool won = fight.reach(p);
                 p.options().foe = {};
