@@ -108,11 +108,10 @@ protected:
 };
 
 // One test a hero, so that the runs spread over the test runners.
-// In the west sewer's hall a rat down in the channel under the walkway keeps the hunter fighting for good.
+// In the screening chamber's final arena the elite mutant's clones at the hunter's boots outlast the fight's time.
 TEST_F(Town, TheHunterFinishesTheMissionAndOpensTheNext)
 {
-    whole_run(hub::hunter, 0,
-              {"room_street5", "goal 'up on the hall's far side' not reached (a fight that never ends)"});
+    whole_run(hub::hunter, 0, {"room_street6", "goal 'the final arena' not reached (it did not end in time"});
 }
 TEST_F(Town, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
 TEST_F(Town, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::reptile); }

@@ -9,6 +9,7 @@
 // fires drop the map scroll and whose own door leads on.
 #include "playthrough/mission.hpp"
 
+#include "combat/player.hpp"
 #include "content/town/levels/street5.hpp"
 #include "content/town/levels/street5_candles.hpp"
 #include "content/town/levels/street5_exit_watch.hpp"
@@ -90,6 +91,21 @@ Goal candle_challenge()
                 return over();
             }};
 }
+/// Up from the culvert onto the hall's far side. The hunter climbs past what is left in the channel under the
+/// walkway without turning on it: from the walkway his shots cannot reach a rat down there, and he would stay
+/// at it for good.
+Goal up_the_halls_far_side()
+{
+    const Goal up = stand("up on the hall's far side", {960, 1250, 1100, 1280});
+    return {up.name, [up](pilot::Pilot& p) {
+                const player* h = p.hero();
+                if (!h || h->pose_kind() != "hunter") return up.reach(p);
+                p.options().fight = false;
+                const bool there = up.reach(p);
+                p.options().fight = true;
+                return there;
+            }};
+}
 } // namespace
 
 Route street5(bool everything)
@@ -157,7 +173,7 @@ Route street5(bool everything)
         r.push_back(hunting_ground("the culvert's west end", {700, 1714, 900, 1744}));
         r.push_back(chest(8));
     }
-    r.push_back(stand("up on the hall's far side", {960, 1250, 1100, 1280}));
+    r.push_back(up_the_halls_far_side());
     r.push_back(door("street5_door11_2"));
     r.push_back(door("street5_door10_1"));
     if (everything) {
