@@ -108,11 +108,7 @@ protected:
 };
 
 // One test a hero, so that the runs spread over the test runners.
-// In the screening chamber's final arena the elite mutant's clones at the hunter's boots outlast the fight's time.
-TEST_F(Town, TheHunterFinishesTheMissionAndOpensTheNext)
-{
-    whole_run(hub::hunter, 0, {"room_street6", "goal 'the final arena' not reached (it did not end in time"});
-}
+TEST_F(Town, TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter); }
 TEST_F(Town, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
 TEST_F(Town, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::reptile); }
 TEST_F(Town, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }

@@ -104,11 +104,15 @@ bool gate_open_at(double x)
 
 /// The final arena fought until its way on opens. Its waves come from every scaffold and the trench under the floor
 /// grating: whenever what is left stands on another level than his, he goes down into the trench after what is
-/// in it, else up to the highest of it he has a way to, and fights on from there. Only what is down in the arena
-/// counts: the street's ghosts over it are out of reach behind the shut doors.
+/// in it, else up to the highest of it he has a way to, and fights on from there. Where no way reaches its own
+/// tier he climbs the scaffold tiers under it, one storey at a time, the nearest first; where none reaches from
+/// where he stands he goes back to the middle of the floor, from which every scaffold is a climb. What is left on
+/// his own level he walks up to, standing off it on the side away from the wall (a rat pressed into a corner).
+/// Only what is down in the arena counts: the street's ghosts over it are out of reach behind the shut doors.
 Goal final_arena()
 {
     static constexpr rt::Box arena{2032, 320, 2640, 704};
+    static constexpr int ground = 608, middle = (arena.left + arena.right) / 2, storey = 32;
     return {"the final arena", [](pilot::Pilot& p) {
                 constexpr int spell = 300, limit = 30000;
                 const auto done = [] { return door_open("street_door_exit"); };
@@ -116,25 +120,63 @@ Goal final_arena()
                     return m.hp > 0 && m.x >= arena.left && m.x <= arena.right && m.y >= arena.top &&
                            m.y <= arena.bottom;
                 };
+                double left_before = -1; // the health of what was left as the round before began
                 for (int round = 0; round < limit / spell && !done(); ++round) {
                     const player* h = p.hero();
                     if (!h) return false;
                     const double feet = h->box().bottom;
-                    std::vector<rt::Box> levels; // beside each of what is left above or below him
+                    std::vector<rt::Box> others, level; // what is left off his level, and on it
+                    double left_now = 0;
                     rt::each<monster>([&](monster& m) {
+                        if (!inside(m)) return;
                         const rt::Box b = m.box();
-                        if (inside(m) && std::abs(b.bottom - feet) >= 24)
-                            levels.push_back({b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
+                        (std::abs(b.bottom - feet) >= 24 ? others : level).push_back(b);
+                        left_now += m.hp + 1;
                     });
+                    // A whole round without a blow landing: his blows miss it from where he is (a rat at his
+                    // boots on a ledge's end), so he first tries it from further off on its tier or from under it.
+                    const bool unharmed = left_now == left_before;
+                    left_before = left_now;
                     // What is down in a trench first, which no blow reaches through its grating; then the highest.
                     const auto order = [feet](const rt::Box& a, const rt::Box& b) {
                         const bool low_a = a.bottom > feet, low_b = b.bottom > feet;
                         return low_a != low_b ? low_a : a.bottom < b.bottom;
                     };
-                    std::sort(levels.begin(), levels.end(), order);
-                    const auto reachable = std::find_if(levels.begin(), levels.end(),
-                                                        [&](const rt::Box& at) { return p.cost_to(at, false) >= 0; });
-                    if (reachable != levels.end()) p.stand("the final arena", *reachable);
+                    std::sort(others.begin(), others.end(), order);
+                    // Beside each on its own tier; then for what is over him, each tier under it down to his.
+                    std::vector<rt::Box> spots;
+                    if (unharmed)
+                        for (const std::vector<rt::Box>* tier : {&others, &level})
+                            for (const rt::Box& b : *tier) {
+                                spots.push_back({b.left - 96, b.bottom - 30, b.left - 48, b.bottom});
+                                spots.push_back({b.right + 48, b.bottom - 30, b.right + 96, b.bottom});
+                                spots.push_back({b.left - 96, b.bottom + storey - 30, b.right + 96, b.bottom + storey});
+                            }
+                    for (const rt::Box& b : others)
+                        spots.push_back({b.left - 48, b.bottom - 30, b.right + 48, b.bottom});
+                    for (const rt::Box& b : others)
+                        for (int y = b.bottom + storey; b.bottom < feet && y < feet - 24; y += storey)
+                            spots.push_back({b.left - 96, y - 30, b.right + 96, y});
+                    // On his level, off the side of it nearer the middle, where his blows have room.
+                    for (const rt::Box& b : level) {
+                        const double dx = std::min(std::abs(b.left - h->x), std::abs(b.right - h->x));
+                        if (dx < 40) continue;
+                        spots.push_back(b.left + b.right < 2 * middle
+                                            ? rt::Box{b.right + 8, b.bottom - 30, b.right + 40, b.bottom}
+                                            : rt::Box{b.left - 40, b.bottom - 30, b.left - 8, b.bottom});
+                    }
+                    // A spot his box already meets (a storey over his feet, under his head) is no way up: he would
+                    // stand where he is.
+                    const rt::Box mine = h->box();
+                    const auto reachable = std::find_if(spots.begin(), spots.end(), [&](const rt::Box& at) {
+                        const bool met = at.left < mine.right && mine.left < at.right && at.top < mine.bottom &&
+                                         mine.top < at.bottom;
+                        return !met && p.cost_to(at, false) >= 0;
+                    });
+                    if (reachable != spots.end())
+                        p.stand("the final arena", *reachable);
+                    else if (!others.empty() && std::abs(h->x - middle) > 48)
+                        p.stand("the final arena's middle", {middle - 48, ground - 30, middle + 48, ground});
                     p.wait_until("the final arena", done, spell);
                 }
                 if (done()) return true;
