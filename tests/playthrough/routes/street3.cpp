@@ -77,40 +77,38 @@ Goal car_fight(const std::string& name, std::function<bool()> over, rt::Box car)
 {
     const Goal everyone = with_hives(name, over, car, whole_room);
     const Goal spell = fight_through(name, over, car, 300, whole_room);
-    return {name, [over, everyone, spell, car, name](pilot::Pilot& p) {
-                const player* me = p.hero();
-                if (!me || me->pose_kind() != "sorceress") return everyone.reach(p);
-                constexpr double spell_mana = 400;
-                for (int round = 0; round < 60 && !over() && p.hero(); ++round) {
-                    spell.reach(p);
-                    for (auto& h : instances<hive>()) {
-                        if (!h || h->hp <= 0 || h->x < car.left || h->x > car.right) continue;
-                        const rt::Ref<hive> handle = h;
-                        for (int cast = 0; cast < 6 && handle && handle->hp > 0 && p.hero(); ++cast) {
-                            const rt::Box b = handle->box();
-                            const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
-                            // The side of it with the more floor under her.
-                            const int dir = cx - car.left > car.right - cx ? 1 : -1;
-                            const double rise = car.bottom - 16 - cy;
-                            const int spot = static_cast<int>(cx - dir * rise);
-                            if (!p.stand("under " + name + "'s hive", {spot - 3, car.bottom - 30, spot + 3, car.bottom}))
-                                break;
+    return {
+        name, [over, everyone, spell, car, name](pilot::Pilot& p) {
+            const player* me = p.hero();
+            if (!me || me->pose_kind() != "sorceress") return everyone.reach(p);
+            constexpr double spell_mana = 260;
+            for (int round = 0; round < 60 && !over() && p.hero(); ++round) {
+                spell.reach(p);
+                for (auto& h : instances<hive>()) {
+                    if (!h || h->hp <= 0 || h->x < car.left || h->x > car.right) continue;
+                    const rt::Ref<hive> handle = h;
+                    for (int cast = 0; cast < 12 && handle && handle->hp > 0 && p.hero(); ++cast) {
+                        const rt::Box b = handle->box();
+                        const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+                        // The side of it with the more floor under her.
+                        const int dir = cx - car.left > car.right - cx ? 1 : -1;
+                        const double rise = car.bottom - 16 - cy;
+                        const int spot = static_cast<int>(cx - dir * rise);
+                        if (!p.stand("under " + name + "'s hive", {spot - 3, car.bottom - 30, spot + 3, car.bottom}))
+                            break;
+                        p.let_go();
+                        for (int i = 0; i < 240 && p.hero() && p.hero()->gauges().mana < spell_mana; ++i) p.step();
+                        if (p.hero() && p.hero()->facing() != dir) {
+                            p.hold_keys({static_cast<signed char>(dir), false, false});
+                            p.step();
                             p.let_go();
-                            for (int i = 0; i < 240 && p.hero() && p.hero()->gauges().mana < spell_mana; ++i) p.step();
-                            if (p.hero() && p.hero()->facing() != dir) {
-                                p.hold_keys({static_cast<signed char>(dir), false, false});
-                                p.step();
-                                p.let_go();
-                            }
-                            p.attack_up(30);
-                            fmt::print("sorc: hive {:.0f},{:.0f} hp {} me {:.0f},{:.0f} mana {:.0f}\n", cx, cy,
-                                       handle ? handle->hp : -1.0, p.hero() ? p.hero()->x : 0, p.hero() ? p.hero()->y : 0,
-                                       p.hero() ? p.hero()->gauges().mana : 0);
                         }
+                        p.attack_up(30);
                     }
                 }
-                return over();
-            }};
+            }
+            return over();
+        }};
 }
 } // namespace
 
@@ -158,7 +156,8 @@ Route street3(bool everything)
     r.push_back(stand("in car B", {160, 882, 256, 912}));
     // The fights on the move hang their hives from the car's ceiling, out of reach of most heroes' blows on the
     // floor: each is gone up to and struck between the waves.
-    r.push_back(car_fight("the first car fight", [] { return !rt::exists<street3_car_fight1>(); }, {16, 768, 400, 912}));
+    r.push_back(
+        car_fight("the first car fight", [] { return !rt::exists<street3_car_fight1>(); }, {16, 768, 400, 912}));
     r.push_back(until(
         "car B at the high line", [] { return door_open("street3_door9_2"); }, 1200));
     r.push_back(door("street3_door9_2"));
