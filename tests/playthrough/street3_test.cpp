@@ -56,8 +56,9 @@ TEST_P(Street3Run, CrossesTheUndergroundToTheSubwayTunnel)
     out_through(mission::routes::street3(false));
 }
 
-// The sorceress is not among them yet: in car B her spells, her mana run dry, do not bring down the hives the
-// first fight hangs from the ceiling, and the fight never ends.
+// The sorceress is not among them yet: she brings down car B's hives and crosses the viper pit, but in car C the
+// pilot does not bring her to the spots on the floor under the hives hung near the car's ends, and the fight never
+// ends.
 INSTANTIATE_TEST_SUITE_P(Heroes, Street3Run,
                          ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::warlock),
                          journey::hero_name);

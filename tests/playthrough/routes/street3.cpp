@@ -10,6 +10,7 @@
 #include "combat/player.hpp"
 #include "content/town/levels/street3_car_fights.hpp"
 #include "content/town/levels/street3_viper_pit.hpp"
+#include "content/town/monsters/sewer_stink.hpp"
 #include "monsters/viper/viper.hpp"
 #include "runtime/world.hpp"
 #include "world/guarded_gates.hpp"
@@ -68,6 +69,47 @@ Goal shoot_lever()
                 return !lever;
             }};
 }
+/// A car fight's hives as the sorceress brings them down. Her bolt flies up at a slant from where she stands and
+/// dies out short of where the pilot's aim for mages would cast from, and the car's ceiling hangs them high: she
+/// stands on the car's floor where the slant runs through each hive, waits for the mana of a spell, and casts.
+/// Between the hives the maggots on the floor are fought as everyone fights them.
+Goal car_fight(const std::string& name, std::function<bool()> over, rt::Box car)
+{
+    const Goal everyone = with_hives(name, over, car, whole_room);
+    const Goal spell = fight_through(name, over, car, 300, whole_room);
+    return {
+        name, [over, everyone, spell, car, name](pilot::Pilot& p) {
+            const player* me = p.hero();
+            if (!me || me->pose_kind() != "sorceress") return everyone.reach(p);
+            constexpr double spell_mana = 260;
+            for (int round = 0; round < 60 && !over() && p.hero(); ++round) {
+                spell.reach(p);
+                for (auto& h : instances<hive>()) {
+                    if (!h || h->hp <= 0 || h->x < car.left || h->x > car.right) continue;
+                    const rt::Ref<hive> handle = h;
+                    for (int cast = 0; cast < 12 && handle && handle->hp > 0 && p.hero(); ++cast) {
+                        const rt::Box b = handle->box();
+                        const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+                        // The side of it with the more floor under her.
+                        const int dir = cx - car.left > car.right - cx ? 1 : -1;
+                        const double rise = car.bottom - 16 - cy;
+                        const int spot = static_cast<int>(cx - dir * rise);
+                        if (!p.stand("under " + name + "'s hive", {spot - 3, car.bottom - 30, spot + 3, car.bottom}))
+                            break;
+                        p.let_go();
+                        for (int i = 0; i < 240 && p.hero() && p.hero()->gauges().mana < spell_mana; ++i) p.step();
+                        if (p.hero() && p.hero()->facing() != dir) {
+                            p.hold_keys({static_cast<signed char>(dir), false, false});
+                            p.step();
+                            p.let_go();
+                        }
+                        p.attack_up(30);
+                    }
+                }
+            }
+            return over();
+        }};
+}
 } // namespace
 
 Route street3(bool everything)
@@ -114,8 +156,8 @@ Route street3(bool everything)
     r.push_back(stand("in car B", {160, 882, 256, 912}));
     // The fights on the move hang their hives from the car's ceiling, out of reach of most heroes' blows on the
     // floor: each is gone up to and struck between the waves.
-    r.push_back(with_hives(
-        "the first car fight", [] { return !rt::exists<street3_car_fight1>(); }, {16, 768, 400, 912}, whole_room));
+    r.push_back(
+        car_fight("the first car fight", [] { return !rt::exists<street3_car_fight1>(); }, {16, 768, 400, 912}));
     r.push_back(until(
         "car B at the high line", [] { return door_open("street3_door9_2"); }, 1200));
     r.push_back(door("street3_door9_2"));
@@ -158,13 +200,20 @@ Route street3(bool everything)
         r.push_back(gold("the lower concourse"));
     }
     r.push_back(stand("in the tunnel under the pit", {3100, 1714, 3250, 1744}));
-    r.push_back(stand("up through the hatch", {3000, 1570, 3100, 1600}));
+    // The sorceress, coming up into a fight with a viper over her head on the dais, is up once she stands on the
+    // pit's floor: the pit's own fight goes after that viper.
+    const Goal hatch = stand("up through the hatch", {3000, 1570, 3100, 1600});
+    const Goal pit_floor = stand("up through the hatch", {2880, 1570, 3344, 1600});
+    r.push_back({hatch.name, [hatch, pit_floor](pilot::Pilot& p) {
+                     const player* h = p.hero();
+                     return (h && h->pose_kind() == "sorceress" ? pit_floor : hatch).reach(p);
+                 }});
     r.push_back(viper_pit());
     r.push_back(door("street3_door13_1"));
     r.push_back(door("street3_door14_1"));
     r.push_back(stand("in car C", {160, 1106, 256, 1136}));
-    r.push_back(with_hives(
-        "the second car fight", [] { return !rt::exists<street3_car_fight2>(); }, {16, 992, 400, 1136}, whole_room));
+    r.push_back(
+        car_fight("the second car fight", [] { return !rt::exists<street3_car_fight2>(); }, {16, 992, 400, 1136}));
     r.push_back(until(
         "car C at the last platform", [] { return door_open("street3_door15_2"); }, 1200));
     r.push_back(door("street3_door15_2"));
