@@ -65,7 +65,7 @@ route::Goal train_face_hurt();
 /// taken, and the hero at the way out once its fog has gone.
 route::Route creature(bool enhanced);
 /// The park before the creature, through its gates to the way out the creature's glimpse opens.
-route::Route creature_intro();
+route::Route creature_intro(bool everything = false);
 /// The park with the four ghost lamps carried: into the rose garden, each lamp lit, and through the hidden way
 /// the fourth one opens.
 route::Route creature_intro_lamps();

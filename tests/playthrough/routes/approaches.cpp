@@ -90,9 +90,10 @@ bool gate_open_at(double x, double y)
 }
 } // namespace
 
-Route creature_intro()
+Route creature_intro(bool everything)
 {
     Route r;
+    if (everything) r.push_back(silver(10));     // over the upper path
     r.push_back(door_on_floor("streetc_door1")); // off the upper path, down to the west garden
     r.push_back(trigger("park_leaf_guide"));
     r.push_back(stand("past the leaf pile", {320, 400, 400, 448}));

@@ -84,9 +84,14 @@ Goal candle_challenge()
 {
     return {"the candle challenge", [](pilot::Pilot& p) {
                 const auto over = [] { return !rt::exists<street5_candles>(); };
+                // What a wave has left about the hall and the deep hall under it, once nothing comes at the niche.
+                const rt::Box near_niche{2936, 1280, 3432, 1500}, about{2624, 1280, 4720, 1904};
+                const Goal stragglers = fight_through(
+                    "the waves' stragglers", [about] { return none_standing(about); }, about, 2000);
                 for (int round = 0; round < 40 && !over() && p.hero(); ++round) {
                     p.stand("in the candle niche", {3136, 1442, 3232, 1472});
-                    p.wait_until("the candles' waves", over, 150);
+                    if (p.wait_until("the candles' waves", over, 150) || !none_standing(near_niche)) continue;
+                    if (!none_standing(about)) stragglers.reach(p);
                 }
                 return over();
             }};

@@ -40,7 +40,7 @@ Routes town(bool everything)
     return ways_through({
         {"room_street1", routes::street1(everything)},
         {"room_street2", bridge},
-        {"room_creature_intro", routes::creature_intro()},
+        {"room_creature_intro", routes::creature_intro(everything)},
         {"room_creature", creature},
         {"room_street3", routes::street3(everything)},
         {"room_street4", tunnel},
