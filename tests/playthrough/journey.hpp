@@ -349,12 +349,13 @@ protected:
             rt::each<mission_result>([](mission_result& row) { row.label(); });
             p->step(2);
         };
+        const int played_in = g::translation;
         const auto photograph = [&](const char* page) {
             for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
                 in_language(language);
                 p->shot(fmt::format("victory_{}_{}", page, txt::language_codes[language]));
             }
-            in_language(txt::english);
+            in_language(played_in);
         };
         p->step(120); // the victory screen fades in
         photograph("story");
