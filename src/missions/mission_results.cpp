@@ -186,12 +186,14 @@ const mission_end& screen()
 void mission_result_clear::on_create()
 {
     challenge_description = -1;
-    challenge_text = txt::text(g::message_text, 23);
+    label();
     record_challenge = screen().first_clear;
     gold_challenge = true;
     challenge_number = missions::first_clear_challenge;
     mission_result::on_create();
 }
+
+void mission_result_clear::label() { challenge_text = txt::text(g::message_text, 23); }
 
 void mission_result_score::on_create()
 {

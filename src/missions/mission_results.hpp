@@ -47,10 +47,13 @@ struct mission_result : rt::Instance {
     void on_timer(int n) override;
     void on_draw() override;
     void on_clean_up() override;
+    /// Takes the row's words in the language in use (on creation; again after a change of language).
+    virtual void label() {}
 };
 
 struct mission_result_clear : mission_result {
     void on_create() override;
+    void label() override;
 };
 struct mission_result_score : mission_result {
     void on_create() override;

@@ -4,6 +4,11 @@
 
 #include "missions/mission_end.hpp"
 #include "missions/mission_results.hpp"
+#include "text/language_files.hpp"
+#include "ui/menu_button.hpp"
+
+#include <string>
+#include <utility>
 
 using namespace missions;
 using fixture::Missions;
@@ -85,6 +90,43 @@ TEST_F(Missions, VictoryBanksTheFindsPaysEachChallengeOnceAndOpensTheNextMission
     EXPECT_NEAR(steps_until_room("room_hub", 200), 120, 1);
     EXPECT_EQ(g::hub_entry, 4);
     EXPECT_EQ(g::current_mission, 0);
+}
+
+// The results page takes its words as it is made; relabelled after a change of language, it reads as a page made
+// in that language: the first clear's line and the Continue button under the rows.
+TEST_F(Missions, TheResultsPageRelabelledInAnotherLanguageReadsAsOneMadeInIt)
+{
+    const auto words = [this](int made_in, int shown_in) {
+        g::translation = made_in;
+        stat(1, cleared) = 0; // a first clear, so that its line is on the page
+        game_controller* c = run_in(1);
+        fill_run(*c, 12000, 400, 0, 30, 0);
+        h->room("room_victory");
+        h->steps(62);
+        tap("enter");
+        const mission_outro_details* details = nullptr;
+        for (int n = 0; n < 900 && !(details && details->button_name.get()); ++n) {
+            h->steps(1);
+            details = rt::first<mission_outro_details>();
+        }
+        g::translation = shown_in;
+        ui::relabel_all_buttons();
+        rt::each<mission_result>([](mission_result& row) { row.label(); });
+        h->steps(1);
+        std::pair<std::string, std::string> shown;
+        rt::each<mission_result_clear>([&](mission_result_clear& row) { shown.first = row.challenge_text; });
+        if (const auto* b = details ? dynamic_cast<const button_base*>(details->button_name.get()) : nullptr)
+            shown.second = b->button_text;
+        g::translation = txt::english;
+        return shown;
+    };
+    const auto english = words(txt::english, txt::english);
+    ASSERT_FALSE(english.first.empty() || english.second.empty()) << "the first clear's line and the button";
+    for (const int language : {txt::german, txt::russian, txt::japanese}) {
+        const auto made_so = words(language, language);
+        EXPECT_NE(made_so, english) << txt::language_codes[language];
+        EXPECT_EQ(words(txt::english, language), made_so) << txt::language_codes[language];
+    }
 }
 
 // The tally starts once, in the step the view reaches the results page, so its first row comes a full

@@ -27,6 +27,7 @@
 #include "runtime/world.hpp"
 #include "text/language_files.hpp"
 #include "ui/desktop.hpp"
+#include "ui/menu_button.hpp"
 #include "world/chests.hpp"
 #include "world/gold_pickups.hpp"
 
@@ -331,7 +332,9 @@ protected:
     }
     /// The victory's pages of a run that took everything, photographed as they come: the story page, then the
     /// finds and results once every row is counted, each in English, German, Russian and Japanese, with each
-    /// language's own letters on them. The score and kills it shows, for the bank's check after.
+    /// language's own letters on them. The pages take their words as they are made, in the language the run was
+    /// played in, and the game offers no change of language there; so each photograph first relabels them in its
+    /// own language, as if they had been made in it. The score and kills it shows, for the bank's check after.
     std::pair<double, double> photograph_victory_pages()
     {
         const auto* v = rt::first<mission_victory>();
@@ -340,14 +343,19 @@ protected:
             return {0, 0};
         }
         const std::pair<double, double> shown{v->score_complete, v->kills_complete};
-        const auto photograph = [this](const char* page) {
+        const auto in_language = [this](int language) {
+            g::translation = language;
+            ui::relabel_all_buttons();
+            rt::each<mission_result>([](mission_result& row) { row.label(); });
+            p->step(2);
+        };
+        const int played_in = g::translation;
+        const auto photograph = [&](const char* page) {
             for (const int language : {txt::english, txt::german, txt::russian, txt::japanese}) {
-                g::translation = language;
-                p->step(2);
+                in_language(language);
                 p->shot(fmt::format("victory_{}_{}", page, txt::language_codes[language]));
             }
-            g::translation = txt::english;
-            p->step(2);
+            in_language(played_in);
         };
         p->step(120); // the victory screen fades in
         photograph("story");

@@ -35,6 +35,16 @@ public:
         c.x = at;
         c.enter(state);
     }
+    /// Opens the fight and kills the creature where it stands at x, idle; its corpse, if it left one.
+    creature_corpse* fell(double at)
+    {
+        creature& c = fight();
+        stage(c, at, creature::idle);
+        step();
+        c.deliver(c.hp + 10, 0);
+        step();
+        return rt::first<creature_corpse>();
+    }
     std::vector<exit_door*> exits() const
     {
         std::vector<exit_door*> out;
@@ -157,12 +167,7 @@ TEST_F(Park, ItLeapsIntoTheLeavesCallsDownSlashesAndDropsBackOverTheHero)
 
 TEST_F(Park, ItsDeathLiftsTheFogFromTheFartherWayOutOnly)
 {
-    creature& c = fight();
-    stage(c, 80, creature::idle);
-    step();
-    c.deliver(c.hp + 10, 0);
-    step();
-    ASSERT_TRUE(rt::exists<creature_corpse>());
+    ASSERT_NE(fell(80), nullptr);
     ASSERT_EQ(exits().size(), 2U);
     for (exit_door* d : exits()) EXPECT_FALSE(d->active) << "both ways out shut until the fight ends";
     for (int i = 0; i < 1200 && rt::world().count(rt::Class::of<street_fog_door>()) == 2; ++i) step();
@@ -175,12 +180,7 @@ TEST_F(Park, ItsDeathLiftsTheFogFromTheFartherWayOutOnly)
 
 TEST_F(Park, FallenItBleedsFromItsNeckOnTheGroundNotFromWhereItsChestWas)
 {
-    creature& c = fight();
-    stage(c, 200, creature::idle);
-    step();
-    c.deliver(c.hp + 10, 0);
-    step();
-    creature_corpse* corpse = rt::first<creature_corpse>();
+    creature_corpse* corpse = fell(200);
     ASSERT_NE(corpse, nullptr);
     const double f = corpse->xscale < 0 ? -1 : 1;
     EXPECT_DOUBLE_EQ(corpse->spray.bottom, corpse->y - 16) << "first from the wound in its chest";

@@ -56,6 +56,16 @@ public:
         ASSERT_EQ(k()->phase, kraken_control::five_heads);
         until([&] { return eye(1) && eye(3); }, 200);
     }
+    /// Steps until the big head is up and begins to suck.
+    void until_the_big_head_sucks()
+    {
+        until(
+            [&] {
+                auto* b = rt::first<kraken_head_big>();
+                return b && b->state == kraken_head_big::suck;
+            },
+            400);
+    }
 };
 
 TEST_F(KrakenFight, SplashesQuickenToTheBeholdPoseAndTheHeadsRiseInTurn)
@@ -510,12 +520,7 @@ TEST_F(KrakenFight, PicturesOfThePhases)
     steps(30);
     shot("kraken_big_head.png");
     for (kraken_eye_big* e : all<kraken_eye_big>()) e->destroy();
-    until(
-        [&] {
-            auto* b = rt::first<kraken_head_big>();
-            return b && b->state == kraken_head_big::suck;
-        },
-        400);
+    until_the_big_head_sucks();
     steps(40);
     shot("kraken_suck.png");
     EXPECT_TRUE(rt::exists<kraken_head_big>());
@@ -563,12 +568,7 @@ TEST_F(KrakenFight, FilmStripsOfThePhases)
     film("kraken_big_head_rises.png", 8, 30);
     until([&] { return rt::count<kraken_eye_big>() == 2; }, 1400);
     for (kraken_eye_big* e : all<kraken_eye_big>()) e->destroy();
-    until(
-        [&] {
-            auto* b = rt::first<kraken_head_big>();
-            return b && b->state == kraken_head_big::suck;
-        },
-        400);
+    until_the_big_head_sucks();
     film("kraken_suck.png", 8, 8);
     k()->damage = 1000;
     k()->take_final_damage();

@@ -1,6 +1,7 @@
-// What a full clear of a street pays: each of its fights run to its end and every monster, placed or sent, killed
-// as soon as it stands, everything that can be broken broken (but what a clear must leave), every coin and silver
-// spot taken. The level's figures for score and kills must be within reach of such a run, with a little to spare.
+// What a full clear of a street pays: each of its fights run to its end (the Underground's ambushes, its fights on
+// the move, the viper pit and the mutants' drop among them) and every monster, placed or sent, killed as soon as it
+// stands, everything that can be broken broken (but what a clear must leave), every coin and silver spot taken. The
+// level's figures for score and kills must be within reach of such a run, with a little to spare.
 #include "combat/breakable.hpp"
 #include "combat/monster.hpp"
 #include "combat/score_ui.hpp"
@@ -8,15 +9,23 @@
 #include "content/town/levels/street1_ambushes.hpp"
 #include "content/town/levels/street1_mage_arena.hpp"
 #include "content/town/levels/street1_worship.hpp"
+#include "content/town/levels/street3.hpp"
+#include "content/town/levels/street3_ambush.hpp"
+#include "content/town/levels/street3_car_fights.hpp"
+#include "content/town/levels/street3_moments.hpp"
+#include "content/town/levels/street3_viper_pit.hpp"
 #include "content/town/levels/street4.hpp"
 #include "content/town/levels/street4_gorgon_arena.hpp"
 #include "content/town/levels/street4_great_arena.hpp"
 #include "content/town/levels/street6.hpp"
 #include "content/town/levels/street6_final_arena.hpp"
 #include "content/town/levels/street6_grate_puzzle.hpp"
+#include "content/town/subway_car.hpp"
 #include "core/globals.hpp"
 #include "level_yard.hpp"
+#include "missions/start_cards.hpp"
 #include "rooms/room_street1.hpp"
+#include "rooms/room_street3.hpp"
 #include "rooms/room_street4.hpp"
 #include "rooms/room_street6.hpp"
 #include "runtime/world.hpp"
@@ -77,6 +86,20 @@ public:
                     view, p->x_spawn + 8, p->floor(), [p] { return bool(p->lever); }, 6000);
         return false;
     }
+    /// A fight on the move in its car (the car whose box holds the fight's), the car shown riding as the hero's
+    /// ride shows it.
+    template <class Fight> bool ride(const world::Bounds& car)
+    {
+        Fight* f = rt::first<Fight>();
+        if (!f) return false;
+        subway_train* c = nullptr;
+        rt::each<subway_train>([&](subway_train& t) {
+            if (t.overlaps(*f)) c = &t;
+        });
+        if (!c) return false;
+        c->visible = true;
+        return hold_until(car, f->x - 100, f->box().bottom, [] { return !rt::exists<Fight>(); });
+    }
     /// The last of it: a few more sweeps over the whole room, every coin taken; then the figures, with a few per
     /// cent to spare and not much more.
     void expect_figures(const char* street, double score, double kills)
@@ -110,6 +133,41 @@ TEST_F(StreetClear, TheFirstStreetPaysItsLevelsFiguresWithALittleToSpare)
     EXPECT_TRUE(fight<street1_back_room_ambush>(area::back_room, 150)) << "the back room";
     EXPECT_TRUE(fight<street1_worship>(area::chapel, 8)) << "the worship";
     expect_figures("street 1", 3160, 235);
+}
+
+TEST_F(StreetClear, TheUndergroundPaysItsLevelsFiguresWithALittleToSpare)
+{
+    namespace area = rooms::room_street3;
+    enter_clear("room_street3");
+    if (auto* m = rt::first<event_mission_midpoint1>()) m->destroy(); // its message would pause the monsters
+    // Each ambush set off in the area it stands in, and fought until its three have come and gone.
+    const world::Bounds areas[] = {area::start,     area::platform_a, area::platform_b,     area::lower_platform,
+                                   area::concourse, area::far_line,   area::lower_concourse};
+    int ambushes = 0;
+    for (street3_ambush* a : all<street3_ambush>()) {
+        const rt::Ref<street3_ambush> ref(a);
+        const double x = a->x + 8, feet = a->box().bottom;
+        const world::Bounds* in = nullptr;
+        for (const world::Bounds& b : areas)
+            if (!in && x >= b.l && x <= b.r && feet >= b.top && feet <= b.bot) in = &b;
+        ASSERT_NE(in, nullptr) << "an ambush at " << x << "," << feet;
+        EXPECT_TRUE(hold_until(*in, x, feet, [&] { return !ref.get() && all<monster>().empty(); })) << x << "," << feet;
+        ++ambushes;
+    }
+    EXPECT_EQ(ambushes, 9);
+    EXPECT_TRUE(ride<street3_car_fight1>(area::car_b)) << "the first car fight";
+    EXPECT_TRUE(ride<street3_car_fight2>(area::car_c)) << "the second car fight";
+    street3_viper_pit* pit = rt::first<street3_viper_pit>();
+    ASSERT_NE(pit, nullptr);
+    const rt::Box b = pit->box();
+    view_on(area::viper_pit);
+    g::view_r = 3344;
+    put_hero(3312, b.bottom + 28); // climbing in through the hatch
+    steps(1);
+    EXPECT_TRUE(hold_until(area::viper_pit, b.left + 80, b.bottom, [] { return !rt::exists<street3_viper_pit>(); }))
+        << "the viper pit";
+    EXPECT_TRUE(fight<street3_mutant_drop>(area::mezzanine)) << "the mutants' drop";
+    expect_figures("street 3", 3080, 300);
 }
 
 TEST_F(StreetClear, TheTunnelPaysItsLevelsFiguresWithALittleToSpare)

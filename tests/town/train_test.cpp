@@ -432,7 +432,8 @@ TEST_F(TrainApproach, TheTrainPullsInGlitchesRedAndTakesTheHeroIntoItsCarWithout
     until([&] { return scene->active; }, 200);
     EXPECT_FALSE(door->active) << "the door behind the hero shuts";
     bool red_in_wave1 = false, pictures_in_wave1 = false, all_red = false;
-    int most_pictures = 0;
+    const int at_once = scene->monster_frames;
+    int most_pictures = 0, most_before_red = 0;
     bool filmed = false;
     until(
         [&] {
@@ -440,6 +441,7 @@ TEST_F(TrainApproach, TheTrainPullsInGlitchesRedAndTakesTheHeroIntoItsCarWithout
             const subway_train_boss_appear& s = *rt::first<subway_train_boss_appear>();
             if (s.wave == 1) red_in_wave1 |= s.red1_on, pictures_in_wave1 |= s.monster_on > 0 || s.red2_on;
             most_pictures = std::max(most_pictures, s.monster_on);
+            if (!s.red_all) most_before_red = std::max(most_before_red, s.monster_on);
             all_red |= s.red_all;
             if (s.wave == 2 && s.frame == 100 && !filmed) {
                 filmed = true;
@@ -451,6 +453,8 @@ TEST_F(TrainApproach, TheTrainPullsInGlitchesRedAndTakesTheHeroIntoItsCarWithout
     EXPECT_TRUE(red_in_wave1);
     EXPECT_FALSE(pictures_in_wave1) << "wave one shows only the first red rectangle";
     EXPECT_EQ(most_pictures, 7);
+    EXPECT_GT(most_before_red, 0) << "the pictures grow in number over the second wave";
+    EXPECT_LE(most_before_red, at_once) << "but come all at once only with the red";
     EXPECT_TRUE(all_red);
     steps(3);
     EXPECT_TRUE(rt::exists<train_control>()) << "the hero is in the car";

@@ -20,8 +20,10 @@ PIECES = {
     'flood_lamp': ('town_sewer', 'Decor', UNDER, 0), 'light_shaft': ('town_sewer', 'Decor', UNDER, 0),
     'cage_lamp': ('town_sewer', 'Decor', UNDER, 36), 'slime': ('town_sewer', 'Props', UNDER, 0),
     'chains': ('town_waterway', 'Decor', UNDER, 0), 'sluice_arch': ('town_waterway', 'Decor', OVER, 0),
-    'canal_lamp': ('town_waterway', 'Props', OVER, 0),
+    'canal_lamp': ('town_waterway', 'Props', OVER, 0), 'station_band': ('town_subway', 'Decor', OVER, 76),
 }
+# The pieces drawn under their layer's other pictures, wherever the source places them.
+BEHIND = {'station_band'}
 
 # The stations' colours, by the frames of the subway's `station_band`.
 RED, BLUE, GREEN, BROWN, CYAN, YELLOW = range(6)
@@ -32,11 +34,11 @@ def fixtures(room, floor, ceiling, *pieces):
     for piece in pieces:
         what, x, look = (tuple(piece) + (0,))[:3]
         theme, layer, side, by = PIECES[what]
-        room.prop(what, x, floor - by if side == OVER else ceiling + by, frame=look, layer=layer, theme=theme)
+        room.prop(what, x, floor - by if side == OVER else ceiling + by, frame=look, layer=layer, theme=theme,
+                  under=what in BEHIND)
 
 
 def band(room, left, right, floor, colour):
     """A station's colour along its wall from left to right, at the height of its name boards: drawn under the
     wall's other pieces, so that columns and boards stand in front of it."""
-    for x in range(left + 32, right - 31, 64):
-        room.prop('station_band', x, floor - 76, frame=colour, layer='Decor', under=True)
+    fixtures(room, floor, None, *(('station_band', x, colour) for x in range(left + 32, right - 31, 64)))

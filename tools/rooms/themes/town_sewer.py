@@ -7,7 +7,7 @@ import numpy as np
 
 from mkart import Picture
 from mkroom.themes import S
-from town.base import FLAME_FRAMES, TownTheme, brick, flood_stain, glow, grating, shine
+from town.base import FLAME_FRAMES, TownTheme, brick, flood_stain, glow, grating, shine, tube_post
 
 
 def sewer_brick(p, density, v):
@@ -17,6 +17,15 @@ def sewer_brick(p, density, v):
         rng = random.Random(v * 3 + 7)
         for _ in range(3):
             p.stamp(rng.choice(('g', 'gg', 'g g')), rng.randrange(0, 15), rng.choice((3, 7, 11, 15)))
+
+
+def pool(p, half_width, ink, dark):
+    """A pool lying over the walkway's top from the picture's origin, `half_width` px either side and 3 px deep,
+    its `ink` dithered with black at the share `dark`; its mask, for what stirs in it."""
+    mask = np.hypot(p.x / half_width, (p.y - 1) / 3) < 1
+    p.fill(mask, ink)
+    p.fill(mask & (p.bayer < dark), 'k')
+    return mask
 
 
 class Sewer(TownTheme):
@@ -58,9 +67,7 @@ class Sewer(TownTheme):
 
     def post(self, p, kind):
         """A leg of iron pipe under the catwalk, a flange at its top."""
-        p.box(6, -1, 4, 18, 'k')
-        p.box(7, -1, 2, 18, 'd')
-        p.box(7, -1, 1, 18, 's', .5)
+        tube_post(p)
         if kind != 'mid':
             p.box(4, 0, 8, 2, 'd')
             p.box(4, 0, 8, 1, 's')
@@ -174,10 +181,8 @@ class Sewer(TownTheme):
         frames = []
         for f in range(FLAME_FRAMES):
             p = Picture(64, 10, (32, 2))
-            pool = np.hypot(p.x / 30, (p.y - 1) / 3) < 1
-            p.fill(pool, 'g')
-            p.fill(pool & (p.bayer < .25), 'k')
-            p.fill(pool & (p.y < 0), 'G', .5)
+            sludge = pool(p, 30, 'g', .25)
+            p.fill(sludge & (p.y < 0), 'G', .5)
             for x, phase in ((-14, 0), (9, 2)):
                 size = (f + phase) % FLAME_FRAMES
                 if size < 3:
@@ -220,14 +225,12 @@ class Sewer(TownTheme):
         frames = []
         for f in range(FLAME_FRAMES):
             p = Picture(32, 12, (16, 4))
-            pool = np.hypot(p.x / 14, (p.y - 1) / 3) < 1
-            p.fill(pool, 'b')
-            p.fill(pool & (p.bayer < .3), 'k')
+            water = pool(p, 14, 'b', .3)
             ring = 4 + 3.5 * f                                       # the ring, wider every picture
-            p.fill(pool & (np.abs(np.hypot(p.x / ring, (p.y - 1) * 3 / ring) - 1) < .12), 'B')
+            p.fill(water & (np.abs(np.hypot(p.x / ring, (p.y - 1) * 3 / ring) - 1) < .12), 'B')
             heave = 1.5 + (f % 2)                                   # the spring's dome over the crack
             p.ball((0, 1 - heave), 4, heave, 'bBC', edge=False)
-            p.fill(pool & (np.abs(p.y - 3) < .6) & (np.sin(p.x * .6 + f) > .6), 'C')
+            p.fill(water & (np.abs(p.y - 3) < .6) & (np.sin(p.x * .6 + f) > .6), 'C')
             frames.append(p)
         return frames
 

@@ -9,7 +9,7 @@ import numpy as np
 from mkart import Picture
 from mkroom.themes import S
 from town.base import (FLAME_FRAMES, TownTheme, bare_branches, brackets, flood_stain, iron_ladder, lantern_head,
-                       night_sky, red_brick, roofline, shine, window)
+                       night_sky, red_brick, roofline, shine, tube_post, window)
 
 
 class Street(TownTheme):
@@ -34,9 +34,7 @@ class Street(TownTheme):
 
     def post(self, p, kind):
         """A scaffold pole of iron tube, a clamp every few feet, a brace off to the side under each end."""
-        p.box(6, -1, 4, 18, 'k')
-        p.box(7, -1, 2, 18, 'd')
-        p.box(7, -1, 1, 18, 's', .5)
+        tube_post(p)
         if kind != 'mid':
             p.box(5, 1, 6, 3, 'k')
             p.box(6, 1.5, 4, 2, 's')

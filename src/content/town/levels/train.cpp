@@ -339,7 +339,7 @@ void subway_train_boss_appear::draw_up_glitch()
     red2_w = 4.0 + rt::irandom(32);
     red2_h = 8.0 + rt::irandom(h);
     red2_h = std::min(red2_h, h - red2_y);
-    monster_on = rt::irandom(std::lround(4.0 * frame / go_length));
+    monster_on = std::min(monster_frames, rt::irandom(std::lround(4.0 * frame / go_length)));
     if (frame > go_length - 30) red_all = true;
     if (red_all) monster_on = 7;
     monster_random_x = rt::irandom_range(-4, 4);

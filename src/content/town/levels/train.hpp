@@ -117,6 +117,8 @@ struct subway_train_boss_appear : rt::Instance {
     rt::Sprite red_sprite = spr_street_subway_train_red;
     int monster_on = 0;
     int monster_random_x = 0, monster_random_y = 0;
+    // The most spook pictures shown together while the glitch grows; all seven come only once the train is all red.
+    int monster_frames = 3;
     std::array<int, 7> monster_frame{};
     bool glitch_change = true;
     int glitch_speed = 4;

@@ -376,13 +376,7 @@ void mimic_blob::on_step()
     if (g::monster_pause) return;
     fx::burst(emitter, fx::rectangle(x - 4, y - 4, x + 4, y + 4), pt::bg_hanger_trail, 1);
     if (v_move < 4) v_move += v_gravity;
-    if (town::lands_on_platform(*this, float_x, float_y, v_move, destination)) {
-        float_y += v_move;
-        y = rt::round(float_y);
-        return burst();
-    }
-    float_x += h_move, float_y += v_move;
-    x = rt::round(float_x), y = rt::round(float_y);
+    if (town::fly(*this, float_x, float_y, h_move, v_move, destination)) return burst();
     frame += 1;
     image = frame / 8;
     if (rt::Instance* h = combat::hero(); h && overlaps(*h) && !combat::facts(*h).invul) timers[burst_timer] = 2;

@@ -351,13 +351,7 @@ void serpent_fireball::on_step()
     if (v_move < 5) v_move += 0.125;
     if (v_move > 0)
         h_move = h_move > 0 ? std::max(0.0, h_move - h_move_decrease) : std::min(0.0, h_move + h_move_decrease);
-    if (town::lands_on_platform(*this, float_x, float_y, v_move, destination)) {
-        float_y += v_move;
-        y = rt::round(float_y);
-        return burst();
-    }
-    float_x += h_move, float_y += v_move;
-    x = rt::round(float_x), y = rt::round(float_y);
+    if (town::fly(*this, float_x, float_y, h_move, v_move, destination)) return burst();
     frame += 1;
     image = frame / 5;
     rt::Instance* h = combat::hero();

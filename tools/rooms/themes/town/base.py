@@ -62,6 +62,13 @@ def brackets(p, where, y, iron='d'):
         p.stamp(f'.k{iron}k .k{iron}k k{iron}k. kk..', 10, y)
 
 
+def tube_post(p):
+    """A post of iron tube up the middle of a tile, a glint down its lit side."""
+    p.box(6, -1, 4, 18, 'k')
+    p.box(7, -1, 2, 18, 'd')
+    p.box(7, -1, 1, 18, 's', .5)
+
+
 # Shared pieces of props --------------------------------------------------------------------------------
 
 def window(p, x, y, w, h, look='lit', frame='d', seed=0):
