@@ -10,7 +10,9 @@ set(mk_long_run_limits
     # A hero's whole mission, from the map to the hub.
     "Finishes" 900
     # Crossings of several rooms, from a start point or a deep room to the way out.
-    "FromTheDeep|SecondStart|Journey|ThePilotGoes" 600)
+    "FromTheDeep|SecondStart|Journey|ThePilotGoes" 600
+    # A death in a boss arena of the town, the restart and the fight won again: a few seconds each.
+    "TownDeath|TrainApproachRun" 60)
 
 foreach(mk_list IN ITEMS test_playthrough_TESTS test_soak_TESTS)
   foreach(mk_test IN LISTS ${mk_list})

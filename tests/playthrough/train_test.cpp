@@ -74,23 +74,26 @@ INSTANTIATE_TEST_SUITE_P(Heroes, TrainQuickLoad, journey::every_hero(), journey:
 // From the tunnel's way out, as the mission comes to it: the train takes the hero into its car and he dies there.
 // Neither the station nor the car keeps a checkpoint, so the restart gives him the room the run's last one was
 // taken in (the tunnel, where this run began); through its way out again, the train takes him in a second time,
-// to the fight from its start, which he wins.
+// to the fight from its start, which he wins, clear of harm after the restart and without a scene of the car
+// again.
 class TrainApproachRun : public TrainFight {};
 
 TEST_P(TrainApproachRun, ADeathInTheCarRestartsAtTheRunsCheckpointAndTheFightIsWonTheSecondTime)
 {
     ASSERT_NO_FATAL_FAILURE(to_the_station());
+    const double score = g::total_score, kills = g::monster_kill_count;
+    flow::SceneLog scenes(*p);
     ASSERT_TRUE(route::play(*p, mission::routes::train_intro())) << p->failure();
     ASSERT_TRUE(route::play(*p, {mission::routes::train_face_hurt()})) << p->failure();
-    ASSERT_TRUE(flow::die(*p)) << p->failure();
-    p->step(30);
-    p->shot("train_death");
-    ASSERT_TRUE(flow::restart(*p)) << p->failure();
+    ASSERT_TRUE(flow::die_and_restart(*p, "room_train", &scenes)) << p->failure();
     ASSERT_EQ(room(), "room_street4");
+    ASSERT_NO_FATAL_FAILURE(expect_restarted_in_the_clear(score, kills));
     ASSERT_NO_FATAL_FAILURE(through("room_street4", "street4_door_exit", "room_train_intro"));
     ASSERT_TRUE(route::play(*p, mission::routes::train_intro())) << p->failure() << " after the restart";
     ASSERT_NO_FATAL_FAILURE(expect_fight_at_its_start("taken in again"));
     ASSERT_NO_FATAL_FAILURE(win());
+    for (const std::string& scene : scenes.replayed("room_train")) ADD_FAILURE() << "the restart replays " << scene;
+    for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
     RecordProperty("steps", p->steps_taken());
 }
 

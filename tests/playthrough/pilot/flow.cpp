@@ -120,15 +120,29 @@ bool restart(pilot::Pilot& p)
     return the_hero() != nullptr && !menu();
 }
 
-bool die_and_restart(pilot::Pilot& p, const std::string& here, SceneLog* scenes, const rt::Instance* into)
+namespace {
+/// A death in `here`, told to `scenes`, and then `back` from the death menu; a picture of each.
+bool die_and(pilot::Pilot& p, const std::string& here, SceneLog* scenes, const rt::Instance* into,
+             bool (*back)(pilot::Pilot&))
 {
     if (!die(p, into)) return false;
     if (scenes) scenes->death();
     p.step(30); // the death menu fades in
     p.shot("death_" + here);
-    if (!restart(p)) return false;
+    if (!back(p)) return false;
     p.shot("restart_" + here);
     return true;
+}
+} // namespace
+
+bool die_and_restart(pilot::Pilot& p, const std::string& here, SceneLog* scenes, const rt::Instance* into)
+{
+    return die_and(p, here, scenes, into, restart);
+}
+
+bool die_and_quick_load(pilot::Pilot& p, const std::string& here, SceneLog* scenes)
+{
+    return die_and(p, here, scenes, nullptr, quick_load);
 }
 
 bool quick_load(pilot::Pilot& p)

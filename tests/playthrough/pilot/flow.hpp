@@ -27,6 +27,8 @@ bool die_and_restart(pilot::Pilot& p, const std::string& here, SceneLog* scenes 
                      const rt::Instance* into = nullptr);
 /// The pause menu's Load Quicksave: true once the hero plays on.
 bool quick_load(pilot::Pilot& p);
+/// A death in the room `here` and the death menu's Load Quicksave, as `die_and_restart` takes its restart.
+bool die_and_quick_load(pilot::Pilot& p, const std::string& here, SceneLog* scenes = nullptr);
 /// Answers the question window on show (retreat, continue a run) by the keys.
 bool answer(pilot::Pilot& p, bool yes);
 /// To the room's retreat zone, and away with all that was found: true on the retreat screen.
