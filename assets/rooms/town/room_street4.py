@@ -66,6 +66,11 @@ for x in range(160, 5584, 288):
         room.prop('pillar', x, TUNNEL, layer='Decor')
 for x in range(300, 5584, 576):
     room.prop('platform_lamp', x, 16, layer='Decor')
+# The line's cables along the tunnel's wall, under its other pieces, from mouth to mouth but for the cutting and
+# the station; their sag changes every few lengths.
+for k, x in enumerate(range(264, 5400, 128)):
+    if not (x - 64 < 3040 and x + 64 > 2624) and not (x - 64 < 4336 and x + 64 > 3200):
+        room.prop('cable_run', x, TUNNEL - 32, frame=(k * 2 // 5) % 2, layer='Decor', under=True)
 room.prop('tunnel_mouth', 120, TUNNEL, layer='Decor')
 room.prop('tunnel_mouth', 5480, TUNNEL, layer='Decor')
 for x, look in ((560, 0), (1480, 1), (2060, 2), (4380, 0), (5216, 1)):
