@@ -133,6 +133,8 @@ def subway(x0):
     room.prop('ticket_booth', x0 + 300, FLOOR, layer='Decor')
     room.prop('buffer_stop', x0 + 150, FLOOR)
     room.prop('car_interior', x0 + 576, FLOOR, frame=1, layer='Decor')
+    for k, x in enumerate((x0 + 64, x0 + 192)):            # the line's cables along the wall, both sags
+        room.prop('cable_run', x, FLOOR - 24, frame=k, layer='Decor', under=True)
 
 
 def sewer(x0):
