@@ -162,11 +162,13 @@ def sewer(x0):
 
 
 def house(x0):
-    """Two rooms of a house, one over the other: the kitchen with its dresser and hearth, the bedroom up the
-    ladder with its bedstead, a shelf on brackets."""
+    """Two rooms of a house, one over the other: the kitchen with its dresser and hearth and a store of racks
+    beside it, the bedroom up the ladder with its bedstead, a shelf on brackets."""
     underground(x0, 'town_house')
     room.prop('dresser', x0 + 96, FLOOR, layer='Decor')
     room.prop('hearth', x0 + 300, FLOOR, layer='Decor')
+    room.prop('rack', x0 + 440, FLOOR, layer='Decor')
+    room.prop('rack', x0 + 520, FLOOR, frame=1, layer='Decor')
     room.prop('bedstead', x0 + 660, 176)
 
 
