@@ -244,7 +244,7 @@ room.box('street3_camera_change6', 3296, 880, 48, 16, name='street3_camera_chang
 room.door('street3_door10_1', 2016, CN - 48, name='street3_door10_1')
 room.place('gate_nomonster', 2912, CN - 16, layer='Doors', name='street3_calm_gate')   # opens once the concourse's west end is clear
 colonnade(CN, (2400, 2800, 3200))
-room.prop('poster', 2600, CN - 80, frame=3, layer='Decor')
+room.prop('poster', 2600, CN - 80, frame=0, layer='Decor')
 room.box('street3_ambush', 2640, CN - 48, 32, 48, name='street3_ambush7')
 room.crowd(CN, 2360, 3260, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp', 'cultist2'])
 room.door('street3_door11_1', 2192, MZ - 48, name='street3_door11_1')
