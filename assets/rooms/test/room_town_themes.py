@@ -133,6 +133,8 @@ def subway(x0):
     room.prop('ticket_booth', x0 + 300, FLOOR, layer='Decor')
     room.prop('buffer_stop', x0 + 150, FLOOR)
     room.prop('car_interior', x0 + 576, FLOOR, frame=1, layer='Decor')
+    for k, x in enumerate((x0 + 64, x0 + 192)):            # the line's cables along the wall, both sags
+        room.prop('cable_run', x, FLOOR - 24, frame=k, layer='Decor', under=True)
 
 
 def sewer(x0):
@@ -160,11 +162,13 @@ def sewer(x0):
 
 
 def house(x0):
-    """Two rooms of a house, one over the other: the kitchen with its dresser and hearth, the bedroom up the
-    ladder with its bedstead, a shelf on brackets."""
+    """Two rooms of a house, one over the other: the kitchen with its dresser and hearth and a store of racks
+    beside it, the bedroom up the ladder with its bedstead, a shelf on brackets."""
     underground(x0, 'town_house')
     room.prop('dresser', x0 + 96, FLOOR, layer='Decor')
     room.prop('hearth', x0 + 300, FLOOR, layer='Decor')
+    room.prop('rack', x0 + 440, FLOOR, layer='Decor')
+    room.prop('rack', x0 + 520, FLOOR, frame=1, layer='Decor')
     room.prop('bedstead', x0 + 660, 176)
 
 

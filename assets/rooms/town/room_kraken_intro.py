@@ -92,8 +92,25 @@ for x in (1120, 1280, 1376):
     room.place('moving_chain_v', x, TERRACE + 80, layer='Walls')
 
 room.dress()
-for x, feet in ((200, STREET), (620, STREET), (1100, STREET), (1500, STREET), (1300, TERRACE), (1650, TERRACE)):
-    room.prop('canal_lamp', x, feet - 88, layer='Decor')
+# The quay street's last houses, in ones and twos with the night over the canal between them, their lamps on
+# brackets at their corners; along the open stretches a railing, bollards and the street's lamps. Under the quay
+# the terrace runs along its vault, lit by its own lamps.
+HOUSES = (200, 312, 620, 1100, 1300, 1500, 1650)
+for k, x in enumerate(HOUSES):
+    room.prop('brick_house', x, STREET, frame=k % 2, layer='Decor', theme='town_street')
+for x in (312, 620, 1100, 1500):
+    room.prop('canal_lamp', x + 52, STREET - 72, layer='Decor')
+room.wall_behind(1040, STREET + 16, W - 16 - 1040, TERRACE - STREET - 16)
+for x in (1300, 1650):
+    room.prop('canal_lamp', x, TERRACE - 12, layer='Decor')
+for x in range(740, 1000, 72):
+    room.prop('fence', x, STREET, layer='Decor', theme='town_street')
+for x in (470, 880):
+    room.prop('street_lamp', x, STREET, theme='town_street')
+for x, what, theme in ((540, 'bollard', 'town_waterway'), (1010, 'bollard', 'town_waterway'),
+                       (400, 'bins', 'town_street'), (1200, 'crates', 'town_street'), (560, 'puddle', 'town_street'),
+                       (1400, 'puddle', 'town_street')):
+    room.prop(what, x, STREET, theme=theme)
 
 # ---- the canal hall: the kraken's waterway ------------------------------------------------------------------------
 # The far bank's wall rises out of the water to the terrace's vault, broken by bays where the drowned town shows

@@ -242,6 +242,10 @@ for theme, kind, x, y, layer in (
         ('town_sewer', 'cage_lamp', 2120, 1540, 'Decor'), ('town_sewer', 'cage_lamp', 3300, 1540, 'Decor'),
         ('town_sewer', 'cage_lamp', 2820, 1740, 'Decor'), ('town_street', 'shop_sign', 3540, 1330, 'Decor')):
     room.prop(kind, x, y, layer=layer, theme=theme)
+# The warehouse's racks along its lofts, the yard and the grain store, each with its own load.
+for k, (x, floor) in enumerate(((2190, 1648), (2480, 1648), (2860, 1648), (2720, 1424), (2980, 1424), (3550, 1648),
+                                (2480, YARD), (2900, YARD))):
+    room.prop('rack', x, floor, frame=k * 3 // 2 % 2, layer='Decor', theme='town_house')
 
 # ---- the underpass: the flooded passage from the mage yard to the bell tower -------------------------------------------
 UNDER = 2096

@@ -23,7 +23,7 @@ Pinned by the level's script (keep them when moving anything):
 - the mutants' drop 80 and 144 px right of their box, 128 px over its bottom.
 """
 from mkroom import Room
-from mkroom.underground import BLUE, BROWN, CYAN, GREEN, RED, YELLOW, band, fixtures
+from mkroom.underground import BLUE, BROWN, CYAN, GREEN, RED, YELLOW, band, fixtures, furnish
 
 W, H = 5440, 1776
 CAR_L, CAR_R = 16, 400
@@ -206,7 +206,7 @@ room.ledge(2000, 464, 96)
 room.place('street3_lever1', 2048, 448, layer='Breakables', name='street3_lever1')
 room.box('street3_camera_change4', 2900, 352, 16, LP - 352, name='street3_camera_change4')
 d8_1 = room.door('street3_door8_1', 3920, LP - 48, name='street3_door8_1')
-colonnade(LP, (2200, 2560, 2960, 3320, 3680), board=(3000, 1))
+colonnade(LP, (2200, 2560, 2960, 3320, 3680), board=(2300, 1))
 room.prop('tunnel_mouth', 3960, LP, layer='Decor')
 room.prop('bench', 2640, LP)
 room.prop('rails', 3400, LP)
@@ -244,14 +244,14 @@ room.box('street3_camera_change6', 3296, 880, 48, 16, name='street3_camera_chang
 room.door('street3_door10_1', 2016, CN - 48, name='street3_door10_1')
 room.place('gate_nomonster', 2912, CN - 16, layer='Doors', name='street3_calm_gate')   # opens once the concourse's west end is clear
 colonnade(CN, (2400, 2800, 3200))
-room.prop('poster', 2600, CN - 80, frame=3, layer='Decor')
+room.prop('poster', 2600, CN - 80, frame=0, layer='Decor')
 room.box('street3_ambush', 2640, CN - 48, 32, 48, name='street3_ambush7')
 room.crowd(CN, 2360, 3260, ['cultist1', 'imp', 'cultist2', 'cultist1', 'imp', 'cultist2'])
 room.door('street3_door11_1', 2192, MZ - 48, name='street3_door11_1')
 room.door('street3_door12_1', 2640, MZ - 48, name='street3_door12_1')
 room.door('street3_door19_2', 3920, MZ - 48, name='street3_door19_2')
 room.box('street3_mutant_drop', 2800, MZ - 64, 32, 64, name='street3_mutant_drop')
-colonnade(MZ, (2500, 3000, 3600), board=(3400, 2))
+colonnade(MZ, (2500, 3000, 3600), board=(3400, 0))
 room.crowd(MZ, 3100, 3880, ['cultist2', 'imp', 'cultist1', 'fiend', 'cultist2'])
 
 # ---- the ticket office
@@ -309,7 +309,7 @@ FL = 1648
 chamber(3824, 1504, 5360, FL)
 room.door('street3_door13_2', 3856, FL - 48, name='street3_door13_2')
 room.door('street3_door14_1', 5296, FL - 48, name='street3_door14_1')
-colonnade(FL, (4100, 4500, 4900, 5200), board=(4600, 3))
+colonnade(FL, (4100, 4500, 4900, 5200), board=(4600, 1))
 room.box('street3_ambush', 4400, FL - 48, 32, 48, name='street3_ambush9')
 room.crowd(FL, 3960, 5220, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp', 'cultist2', 'imp'],
            clear_of=(3856,))
@@ -344,28 +344,6 @@ room.place('bonus_silver_1', 4480, NL - 16, layer='Bonuses', name='street3_silve
 colonnade(NL, (4500, 4900))
 room.crowd(NL, 4340, 5060, ['cultist1', 'imp', 'cultist2', 'fiend', 'cultist1', 'imp'], clear_of=(4240,))
 
-# ---- the platforms' furniture: lamps under the vaults, the line's boards and posters, benches, the tunnel mouths
-def furnish(l, r, top, floor, seed, mouths=()):
-    for i, x in enumerate(range(l + 128, r - 64, 224)):
-        room.prop('platform_lamp', x, top)
-        look = (seed + i) % 4
-        if i % 2:
-            room.prop('poster', x + 112, floor - 72, frame=look, layer='Decor')
-        else:
-            room.prop('name_board', x + 112, floor - 88, frame=look % 4, layer='Decor')
-        if (seed + i) % 3 == 0:
-            room.prop('bench', x + 40, floor)
-    for x in mouths:
-        room.prop('tunnel_mouth', x, floor, layer='Decor')
-
-
-for l, r, top, floor, seed, mouths in ((464, 1344, 528, PA, 0, ()), (464, 1904, 800, PB, 1, (1820,)),
-                                       (1696, 4000, 352, LP, 2, ()), (3200, 4080, 96, HL, 3, ()),
-                                       (2000, 3424, 896, CN, 0, (3340,)), (2176, 4048, 656, MZ, 1, ()),
-                                       (1472, 2864, 1488, LC, 2, ()), (3824, 5360, 1504, FL, 3, (4000,)),
-                                       (4192, 5408, 640, LAST, 0, (4840,)), (4176, 5184, 352, NP, 1, (4700,)),
-                                       (4224, 5168, 96, NL, 2, ())):
-    furnish(l, r, top, floor, seed, mouths)
 for x in range(2944, 3344, 64):                 # the old line's rails still run under the pit's floor
     room.prop('rails', x + 32, TN)
 for x in range(3840, 5344, 64):
@@ -418,13 +396,13 @@ for l, r, floor, colour in ((16, 640, HALL_UP, BROWN), (640, 1216, HALL_LOW, BRO
 fixtures(room, HALL_UP, 64, ('route_map', 120), ('route_map', 440), ('poster', 600, 0))
 fixtures(room, HALL_LOW, 64, ('ticket_booth', 1020), ('route_map', 720), ('poster', 1100, 1), ('clock', 840))
 fixtures(room, PA, 528, ('signal_lamp', 500), ('warning_strip', 760), ('route_map', 1240), ('signal_lamp', 1320))
-fixtures(room, PB, 800, ('pipes', 560), ('pipes', 1000), ('route_map', 800), ('signal_lamp', 1880), ('valve', 1290))
+fixtures(room, PB, 800, ('pipes', 560), ('pipes', 1000), ('route_map', 824), ('signal_lamp', 1716), ('valve', 1290))
 fixtures(room, LP, 352, ('light_shaft', 2432), ('chains', 2280), ('route_map', 2720), ('ticket_booth', 3160),
-         ('route_map', 3560), ('signal_lamp', 3900), ('pipes', 1960))
+         ('route_map', 3560), ('signal_lamp', 3852), ('pipes', 1960))
 fixtures(room, SD, 1200, ('buffer_stop', 3900), ('rails', 3936), ('rails', 4000), ('rails', 4064), ('gantry', 4180),
-         ('flood_lamp', 3990), ('signal_lamp', 4280), ('warning_strip', 4200))
+         ('flood_lamp', 3990), ('warning_strip', 4200))
 fixtures(room, HL, 96, ('signal_lamp', 3260), ('warning_strip', 3760), ('route_map', 3552), ('signal_lamp', 4040))
-fixtures(room, CN, 896, ('ticket_booth', 2100), ('route_map', 2800), ('route_map', 3060), ('bench', 3120))
+fixtures(room, CN, 896, ('ticket_booth', 2100), ('route_map', 2880), ('poster', 3060, 2), ('bench', 3120))
 fixtures(room, MZ, 656, ('gantry', 2400), ('gantry', 3220), ('route_map', 2752), ('route_map', 3650))
 fixtures(room, TO, 1232, ('ticket_booth', 1200), ('route_map', 1060), ('poster', 1000, 2))
 fixtures(room, SH, 1232, ('filter_tank', 1460), ('filter_tank', 1540), ('gantry', 1640), ('pipes', 1700),
@@ -432,16 +410,29 @@ fixtures(room, SH, 1232, ('filter_tank', 1460), ('filter_tank', 1540), ('gantry'
 fixtures(room, GALLERY, 1168, ('flood_lamp', 2100), ('flood_lamp', 2600), ('route_map', 2240), ('pipes', 2700),
          ('gantry', 2350), ('gantry', 2760), ('poster', 1980, 1), ('poster', 2480, 2), ('clock', 2180),
          ('pipes', 2000), ('signal_lamp', 2840))
-fixtures(room, LC, 1488, ('signal_lamp', 1540), ('warning_strip', 1900), ('route_map', 2272), ('bench', 2560))
+fixtures(room, LC, 1488, ('signal_lamp', 1644), ('warning_strip', 1900), ('route_map', 2272), ('bench', 2560))
 fixtures(room, PIT, 1392, ('chains', 3000), ('chains', 3580), ('flood_lamp', 3440), ('warning_strip', 3136),
-         ('signal_lamp', 3740))
+         ('signal_lamp', 3656))
 fixtures(room, TN, 1680, ('cage_lamp', 2960), ('cage_lamp', 3200), ('pipes', 3080))
+fixtures(room, SW, 1216, ('grate', 640), ('valve', 704), ('outflow', 580), ('slime', 600))
+fixtures(room, DR, 1536, ('pipes', 360), ('pipes', 880), ('cage_lamp', 460), ('cage_lamp', 1000), ('outflow', 420),
+         ('grate', 700), ('valve', 560), ('slime', 250), ('slime', 760), ('outflow', 120))
 fixtures(room, FL, 1504, ('signal_lamp', 3880), ('warning_strip', 4300), ('route_map', 4848), ('ticket_booth', 5090),
          ('signal_lamp', 5330))
 fixtures(room, LAST, 640, ('route_map', 4300), ('ticket_booth', 4568), ('warning_strip', 4780))
 fixtures(room, FOOT, 784, ('flood_lamp', 5100), ('pipes', 5200))
 fixtures(room, NP, 352, ('signal_lamp', 4230), ('route_map', 4560), ('signal_lamp', 5160), ('warning_strip', 4960))
 fixtures(room, NL, 96, ('buffer_stop', 5140), ('signal_lamp', 4280), ('route_map', 4576), ('flood_lamp', 4850))
+
+# ---- the platforms' furniture, last, so that it keeps clear of each hall's own: lamps under the vaults, the
+# line's boards, posters, maps and clocks, benches, the tunnel mouths
+for l, r, top, floor, line, mouths in ((464, 1344, 528, PA, 0, ()), (464, 1904, 800, PB, 1, (1820,)),
+                                       (1696, 4000, 352, LP, 2, ()), (3200, 4080, 96, HL, 3, ()),
+                                       (2000, 3424, 896, CN, 1, (3340,)), (2176, 4048, 656, MZ, 0, ()),
+                                       (1472, 2864, 1488, LC, 3, ()), (3824, 5360, 1504, FL, 2, (4000,)),
+                                       (4192, 5408, 640, LAST, 1, (4840,)), (4176, 5184, 352, NP, 3, (4700,)),
+                                       (4224, 5168, 96, NL, 0, ())):
+    furnish(room, l, r, top, floor, line, mouths)
 
 room.pair_doors()
 room.dress()

@@ -66,9 +66,14 @@ for x in range(160, 5584, 288):
         room.prop('pillar', x, TUNNEL, layer='Decor')
 for x in range(300, 5584, 576):
     room.prop('platform_lamp', x, 16, layer='Decor')
+# The line's cables along the tunnel's wall, under its other pieces, from mouth to mouth but for the cutting and
+# the station; their sag changes every few lengths.
+for k, x in enumerate(range(264, 5400, 128)):
+    if not (x - 64 < 3040 and x + 64 > 2624) and not (x - 64 < 4336 and x + 64 > 3200):
+        room.prop('cable_run', x, TUNNEL - 32, frame=(k * 2 // 5) % 2, layer='Decor', under=True)
 room.prop('tunnel_mouth', 120, TUNNEL, layer='Decor')
 room.prop('tunnel_mouth', 5480, TUNNEL, layer='Decor')
-for x, look in ((560, 0), (1480, 1), (2060, 2), (4380, 0), (5060, 1)):
+for x, look in ((560, 0), (1480, 1), (2060, 2), (4380, 0), (5216, 1)):
     room.prop('poster', x, TUNNEL - 56, frame=look, layer='Decor')
 
 # The ghost train's summon stretches: three that call it at twice its pace, one at four times that turns it about.
@@ -125,9 +130,9 @@ room.crowd(CUT, 2680, 3000, ['cultist2', 'imp', 'imp', 'cultist1', 'cultist2'])
 
 # ---- the station, and the sealed concourse under it
 room.crowd(TUNNEL, 3060, 3370, ['cultist1', 'imp', 'imp', 'cultist2', 'cultist2'])
-for x in (3460, 3780, 4140):
+for x in (3460, 3780, 4024):
     room.prop('name_board', x, 96, frame=(x // 10) % 2, layer='Decor')
-room.prop('clock', 3920, 16, layer='Decor')
+room.prop('clock', 3850, 16, layer='Decor')
 room.prop('bench', 3620, TUNNEL)
 room.prop('bench', 4020, TUNNEL)
 room.crowd(TUNNEL, 3340, 3460, ['imp', 'cultist2', 'imp'])
@@ -272,9 +277,9 @@ for k, x in enumerate(range(440, 5584, 416)):
 fixtures(room, TUNNEL, 16, ('route_map', 3560), ('route_map', 4260))
 fixtures(room, CONCOURSE, 224, ('route_map', 3500), ('clock', 3760), ('poster', 4100, 2), ('ticket_booth', 4260),
          ('flood_lamp', 3980))
-fixtures(room, WORKS, 352, ('filter_tank', 4420), ('filter_tank', 4490), ('gantry', 4620), ('flood_lamp', 4700),
+fixtures(room, WORKS, 352, ('filter_tank', 4420), ('filter_tank', 4490), ('gantry', 4470), ('flood_lamp', 4700),
          ('sludge', 4560))
-fixtures(room, PLATFORM, 192, ('route_map', 5150), ('signal_lamp', 5560), ('warning_strip', 5392), ('clock', 5300))
+fixtures(room, PLATFORM, 192, ('route_map', 5150), ('signal_lamp', 5560), ('warning_strip', 5392), ('clock', 5236))
 room.wall_behind(5440, 416, 160, MIDDLE - 416)           # the raised middle's brick, which showed the dark
 fixtures(room, DEEP, 416, ('filter_tank', 5060), ('filter_tank', 5130), ('filter_tank', 5360), ('gantry', 5180),
          ('flood_lamp', 5040), ('flood_lamp', 5380), ('pipes', 5330), ('valve', 5000))

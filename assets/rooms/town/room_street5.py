@@ -267,6 +267,15 @@ lamp(1360, 96)
 room.prop('light_shaft', 1200, 96, layer='Decor')
 for x, y in ((800, 900), (1740, 780), (2260, 700), (1180, 200)):
     room.prop('pipes', x, y, layer='Decor')
+# The hall's mains, run along the brick between the storeys of its bays and behind its ribs, with their valves and
+# the outfalls they end in.
+for x0, x1, y in ((1104, 1664, 832), (720, 1152, 1056), (1712, 2384, 1050)):
+    for x in range(x0 + 56, x1 - 55, 112):
+        room.prop('pipes', x, y, layer='Decor', under=True)
+for x, y in ((1440, 868), (2050, 1086), (900, 1092)):
+    room.prop('valve', x, y, layer='Decor')
+room.prop('outflow', 1684, 836, layer='Decor')
+room.prop('outflow', 2404, 1054, layer='Decor')
 room.prop('outflow', 1500, 1000, layer='Decor')
 room.prop('outflow', 2350, 900, layer='Decor')
 room.prop('slime', 1640, 576)

@@ -263,7 +263,7 @@ room.prop('clock', 2336, 360, layer='Decor', theme='town_subway')
 band(room, 2032, 2640, Z, RED)
 fixtures(room, Z, 320, ('tunnel_mouth', ARENA_X), ('gantry', 2176), ('gantry', 2496), ('light_shaft', ARENA_X - 56),
          ('flood_lamp', 2120), ('flood_lamp', 2560), ('chains', 2250), ('chains', 2420), ('route_map', 2140),
-         ('poster', 2540, 1), ('signal_lamp', 2080), ('signal_lamp', 2600), ('warning_strip', 2200),
+         ('poster', 2528, 1), ('signal_lamp', 2080), ('signal_lamp', 2580), ('warning_strip', 2200),
          ('warning_strip', 2472))
 
 room.pair_doors()

@@ -51,8 +51,8 @@ for layer, picture in (('BG_Tiles_1', 0), ('BG_Tiles_2', 1), ('BG_Tiles_3', 2), 
 # The station's lower platform, under the car.
 for x in (96, 288):
     room.prop('pillar', x, LOWER, layer='Decor')
-room.prop('name_board', 192, LOWER - 48, layer='Decor')
-room.prop('poster', 144, LOWER - 44, frame=1, layer='Decor')
+room.prop('name_board', 216, LOWER - 48, layer='Decor')
+room.prop('poster', 136, LOWER - 44, frame=1, layer='Decor')
 room.prop('platform_lamp', 192, 256)
 room.prop('bench', 224, LOWER)
 

@@ -92,7 +92,7 @@ for x in range(96, W - 64, 192):
     room.prop('pillar', x, CONCOURSE, layer='Decor')
 for k, x in enumerate(range(192, W - 96, 384)):
     room.prop('name_board', x, CONCOURSE - 48, frame=k % 2, layer='Decor')
-for k, x in enumerate(range(288, W - 96, 384)):
+for k, x in enumerate((336, 720, 1104)):              # clear of the columns and the ledges
     room.prop('poster', x, CONCOURSE - 44, frame=k % 3, layer='Decor')
 room.prop('clock', 752, 272, layer='Decor')
 for x in range(160, W - 64, 256):

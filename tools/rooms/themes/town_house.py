@@ -19,7 +19,7 @@ def boards(p, v, y0=0, h=16):
 class House(TownTheme):
     name = 'town_house'
     NIGHT = False
-    PROPS = ('dresser', 'bedstead', 'hearth')
+    PROPS = ('dresser', 'bedstead', 'hearth', 'rack')
 
     def top(self, p, v, m):
         """The floor: a course of boards over its joist, the top one lit and scuffed."""
@@ -118,6 +118,40 @@ class House(TownTheme):
         for x in (-26, 25):
             p.box(x - 1, -12, 2, 12, 'd')                # the legs
         return [p.outline()]
+
+    def prop_rack(self, rng):
+        """A warehouse rack of rough timber against the wall, standing on its feet: three shelves of what was
+        never fetched, crates, sacks gone slack and a coil of rope, the middle shelf sagging. Two loads."""
+        frames = []
+        for look in range(2):
+            p = Picture(64, 88, (32, 88))
+            for x in (-30, 27):                          # the uprights
+                p.box(x, -86, 3, 86, 'n')
+                p.box(x, -86, 1, 86, 'R', .5)
+            p.line((-27, -84), (26, -44), 'k')           # the brace across its back
+            for k, y in enumerate((-60, -32, -4)):
+                sag = 2 if k == 1 else 0
+                p.fill((np.abs(p.x) < 29) & (p.y >= y - 3 + sag * np.cos(p.x / 29 * np.pi / 2)) &
+                       (p.y < y + sag * np.cos(p.x / 29 * np.pi / 2)), 'n')
+                p.box(-29, y - 3, 58, 1, 'R', .5)
+            for k, (x, y, what) in enumerate(((-24, -63, 'crate'), (0, -63, 'sack'), (16, -63, 'rope'),
+                                              (-20, -35, 'sack'), (2, -35, 'crate'), (-24, -7, 'crate'),
+                                              (-2, -7, 'crate'), (18, -7, 'sack'))):
+                if (k + look) % 4 == 3:
+                    continue                             # a space cleared
+                if what == 'crate':
+                    p.box(x, y - 18, 18, 18, 'k')
+                    p.box(x + 1, y - 17, 16, 16, 'n', .75)
+                    p.line((x + 1, y - 17), (x + 16, y - 2), 'n')
+                    p.box(x + 1, y - 17, 16, 1, 'R', .5)
+                elif what == 'sack':
+                    p.ball((x + 6, y - 8), 7, 8, 'ns', edge=False, dither=.5)
+                    p.box(x + 5, y - 17, 3, 2, 'd')
+                else:
+                    ring = np.hypot(p.x - x - 5, p.y - y + 6)
+                    p.fill((ring > 2.5) & (ring < 5.5), 'Y', .5)
+            frames.append(p.outline())
+        return frames
 
     def prop_hearth(self, rng):
         """A brick chimney breast with a cold hearth: a black iron grate of dead coals under a mantel shelf that

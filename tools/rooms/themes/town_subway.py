@@ -43,7 +43,7 @@ class Subway(TownTheme):
     NIGHT = False
     PROPS = ('pillar', 'name_board', 'rails', 'bench', 'clock', 'platform_lamp', 'poster', 'tunnel_mouth',
              'refuge', 'signal_lamp', 'warning_strip', 'car_interior', 'route_map', 'ticket_booth', 'buffer_stop',
-             'station_band')
+             'station_band', 'cable_run')
     FLAMES = ('platform_lamp', 'signal_lamp')
 
     def body(self, p, density, v):
@@ -464,6 +464,25 @@ class Subway(TownTheme):
             p.box(-32, -4, 64, 4, 'k')
             p.box(-32, -3, 64, 1, 'd', .5)
             frames.append(p)
+        return frames
+
+    def prop_cable_run(self, rng):
+        """The line's cables along a tunnel's wall (Decor, laid under the wall's other pieces), standing on the
+        foot of their brackets: three of them slung from iron brackets every 32 px, sagging between, the lowest
+        lagged in black; 128 px of them, so that a run of them follows a whole tunnel. Two looks, sagging by
+        more and by less, for a run that does not repeat itself."""
+        frames = []
+        for look in range(2):
+            p = Picture(128, 18, (64, 18))
+            for bx in range(-64, 64, 32):
+                p.box(bx + 15, -18, 2, 16, 'd')
+                p.box(bx + 14, -3, 4, 2, 'k')
+            span = np.abs(np.sin(np.pi * ((p.x + 48) % 32) / 32))
+            for k, (y0, ink) in enumerate(((-15, 'n'), (-11, 'd'), (-7, 'k'))):
+                sag = (2 + k + look) * span
+                p.fill(np.abs(p.y - (y0 + sag)) < .7, ink)
+                p.fill(np.abs(p.y - (y0 + sag - 1)) < .5, 's' if ink != 'k' else 'd', .25)
+            frames.append(p.outline())
         return frames
 
 
