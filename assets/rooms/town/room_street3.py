@@ -445,3 +445,6 @@ fixtures(room, NL, 96, ('buffer_stop', 5140), ('signal_lamp', 4280), ('route_map
 
 room.pair_doors()
 room.dress()
+
+# The street's brazier, where the run comes in: a restart after a death sets the hero down here.
+room.place('checkpoint_inactive1', 1376, STREET - 32, name='street3_checkpoint', layer='Triggers')
