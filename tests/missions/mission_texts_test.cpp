@@ -1,7 +1,7 @@
-// The Contamination Area's and the Burial Grounds' texts in every language, where the game draws them: their map
-// card, the three pages of the start card, the victory's finds and results with every challenge met, the bosses'
-// slain banners and the find labels of their collectibles and chests. Each must keep to its box and to the picture,
-// stand clear of every other text, and have every glyph in its font.
+// The Contamination Area's, the Burial Grounds' and the Ghost Town's texts in every language, where the game draws
+// them: their map card, the three pages of the start card, the victory's finds and results with every challenge met,
+// the bosses' slain banners and the find labels of their collectibles and chests. Each must keep to its box and to the
+// picture, stand clear of every other text, and have every glyph in its font.
 #include "missions_fixture.hpp"
 
 #include "combat/boss_bar.hpp"
@@ -48,7 +48,7 @@ void win_everything(game_controller& c, int m)
 
 } // namespace
 
-TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
+TEST_F(Missions, TheSecondToFourthMissionsTextsReadInEveryLanguage)
 {
     struct Screen {
         const char* name;
@@ -65,7 +65,7 @@ TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
     const std::vector<Screen> screens = {
         {"map card",
          [&](int m) {
-             g::mission_access = {0, 2, 2, 2, 0, 0, 0, 0};
+             g::mission_access = {0, 2, 2, 2, 2, 0, 0, 0};
              h->room("room_mission_map");
              h->steps(100);
              for (int k = 1; k < m; ++k) tap("down"), h->steps(10);
@@ -129,7 +129,7 @@ TEST_F(Missions, TheSecondAndThirdMissionsTextsReadInEveryLanguage)
     };
     for (int l = 0; l < txt::language_count; ++l) {
         g::translation = l;
-        for (int m : {2, 3}) {
+        for (int m : {2, 3, 4}) {
             core::fresh_save(); // each language from the same records: the mission not yet won
             stat(m, midpoint_reached) = stat(m, midpoint_reached + 1) = 1;
             for (const Screen& s : screens) {

@@ -80,7 +80,8 @@ TEST_F(StartMarkers, TheWindowAMarkerOpensReadsOverItsRoomInEveryLanguage)
     txt::artifact_text();
     txt::set_fonts();
     const int mission_before = g::current_mission;
-    const std::pair<int, const char*> markers[] = {{2, "room_toxic3"}, {3, "room_graveyard5"}};
+    const std::pair<int, const char*> markers[] = {
+        {2, "room_toxic3"}, {3, "room_graveyard5"}, {4, "room_street3"}, {4, "room_street5"}};
     for (const auto& [mission, room] : markers)
         for (int l = 0; l < txt::language_count; ++l) {
             const std::string where = std::string(txt::language_codes[l]) + " " + room;

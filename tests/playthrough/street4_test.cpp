@@ -43,9 +43,9 @@ TEST_P(Street4Way, RunsTheSubwayTunnelToTheWayOn)
 
 INSTANTIATE_TEST_SUITE_P(Heroes, Street4Way, journey::every_hero(), journey::hero_name);
 
-// He stands between the rails on the first marked stretch until the train has come for him. The tunnel keeps no
-// checkpoint of its own: the restart gives him the run's last one, the underground he came in from, and from its
-// way out he crosses the tunnel again to the gorgon platform, whose fight starts.
+// He stands between the rails on the first marked stretch until the train has come for him. The restart sets him
+// down at the tunnel's own brazier, where he came in, and he crosses the tunnel again to the gorgon platform, whose
+// fight starts.
 TEST_F(Street4Run, ADeathUnderTheGhostTrainRestartsTheTunnel)
 {
     ASSERT_NO_FATAL_FAILURE(arrive(hub::werewolf));
@@ -55,8 +55,9 @@ TEST_F(Street4Run, ADeathUnderTheGhostTrainRestartsTheTunnel)
     p->step(30);
     p->shot("street4_death");
     ASSERT_TRUE(flow::restart(*p)) << p->failure();
-    ASSERT_EQ(room(), "room_street3");
-    ASSERT_NO_FATAL_FAILURE(through("room_street3", "street3_door_exit", "room_street4"));
+    ASSERT_EQ(room(), "room_street4");
+    ASSERT_NE(the_hero(), nullptr);
+    EXPECT_LT(the_hero()->x, 100) << "back where he came in";
     const route::Route way = mission::routes::street4(false);
     const auto down = std::find_if(way.begin(), way.end(),
                                    [](const route::Goal& g) { return g.name == "down on the gorgon platform"; });

@@ -247,3 +247,6 @@ town = room.area('town', 0, 0, 4800, 336)
 cellars = room.area('cellars', 5760, 96, 7168, 336)   # the cellars with their nook, once the hero has seen it
 
 room.pair_doors()
+
+# The street's brazier, where the run comes in: a restart after a death sets the hero down here.
+room.place('checkpoint_inactive1', 928, STREET - 32, name='street2_checkpoint', layer='Triggers')

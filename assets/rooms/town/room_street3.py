@@ -436,3 +436,6 @@ for l, r, top, floor, line, mouths in ((464, 1344, 528, PA, 0, ()), (464, 1904, 
 
 room.pair_doors()
 room.dress()
+
+# The street's brazier, where the run comes in: a restart after a death sets the hero down here.
+room.place('checkpoint_inactive1', 1376, STREET - 32, name='street3_checkpoint', layer='Triggers')

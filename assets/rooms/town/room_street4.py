@@ -289,3 +289,6 @@ fixtures(room, MIDDLE, 224, ('gantry', 5776), ('gantry', 5936), ('flood_lamp', 5
          ('warning_strip', 5760), ('warning_strip', 5952))
 
 room.pair_doors()
+
+# The street's brazier, where the run comes in: a restart after a death sets the hero down here.
+room.place('checkpoint_inactive1', 64, TUNNEL - 32, name='street4_checkpoint', layer='Triggers')

@@ -136,7 +136,9 @@ for x, y, w in ((2912, 336, 96), (3056, 416, 96), (2912, 512, 96), (3104, 592, 1
                 (3456, 752, 96), (3216, 848, 96), (3568, 928, 64)):
     room.ledge(x, y, w)
 room.ladder(2880, 256, MOUTH)
-room.place('checkpoint_inactive1', 3040, MOUTH - 32, name='street5_checkpoint', layer='Triggers')
+# The brazier on the landing: a restart after a death sets the hero down where the run came in, out of
+# reach of the mouth's walkers.
+room.place('checkpoint_inactive1', 2768, 224, name='street5_checkpoint', layer='Triggers')
 room.door('street5_door1_1', 3584, 880, name='street5_door1_1')  # on its ledge; the way back comes down under it
 room.door('street5_door2_1', 2736, MOUTH - 48, name='street5_door2_1')
 shut('street_sewer_gate_bg', 2752, MOUTH)

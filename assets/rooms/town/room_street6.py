@@ -267,3 +267,6 @@ fixtures(room, Z, 320, ('tunnel_mouth', ARENA_X), ('gantry', 2176), ('gantry', 2
          ('warning_strip', 2472))
 
 room.pair_doors()
+
+# The street's brazier, where the run comes in: a restart after a death sets the hero down here.
+room.place('checkpoint_inactive1', 64, S - 32, name='street6_checkpoint', layer='Triggers')
