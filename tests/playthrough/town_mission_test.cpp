@@ -155,11 +155,7 @@ TEST_F(Town, TheFourLampsOpenTheWayToTheEnhancedCreatureAndItsSoul)
 
 // The two later starts, from the card into the underground and into the sewers, and on to the victory.
 TEST_F(Town, ARunFromTheUndergroundFinishesTheMission) { whole_run(hub::werewolf, 1); }
-// In the screening chamber's final arena the sorceress is left on its floor under hosts on the scaffolds.
-TEST_F(Town, ARunFromTheSewersFinishesTheMission)
-{
-    whole_run(hub::sorceress, 2, {"room_street6", "the final arena did not end in time"});
-}
+TEST_F(Town, ARunFromTheSewersFinishesTheMission) { whole_run(hub::sorceress, 2); }
 
 #ifndef MK_PLAYTHROUGH_SMALL
 // Every room's loot taken on the way to the kraken: the 27 silver spots, the 8 chests and the hell pocket's map

@@ -108,6 +108,7 @@ bool gate_open_at(double x)
 /// tier he climbs the scaffold tiers under it, one storey at a time, the nearest first; where none reaches from
 /// where he stands he goes back to the middle of the floor, from which every scaffold is a climb. What is left on
 /// his own level he walks up to, standing off it on the side away from the wall (a rat pressed into a corner).
+/// The sorceress makes each climb without casting on the way, as her bolt flies short of the scaffolds over her.
 /// Only what is down in the arena counts: the street's ghosts over it are out of reach behind the shut doors.
 Goal final_arena()
 {
@@ -173,9 +174,15 @@ Goal final_arena()
                                          mine.top < at.bottom;
                         return !met && p.cost_to(at, false) >= 0;
                     });
-                    if (reachable != spots.end())
+                    if (reachable != spots.end()) {
+                        // The sorceress climbs without stopping to cast: from under a scaffold her bolt falls short
+                        // of what her upward aim's line meets, and she would stand casting at it until the climb
+                        // gave up.
+                        const bool fighting = p.options().fight;
+                        p.options().fight = fighting && h->pose_kind() != "sorceress";
                         p.stand("the final arena", *reachable);
-                    else if (!others.empty() && std::abs(h->x - middle) > 48)
+                        p.options().fight = fighting;
+                    } else if (!others.empty() && std::abs(h->x - middle) > 48)
                         p.stand("the final arena's middle", {middle - 48, ground - 30, middle + 48, ground});
                     p.wait_until("the final arena", done, spell);
                 }
