@@ -3,6 +3,8 @@
 #pragma once
 #include "pilot/route.hpp"
 
+#include "runtime/instance.hpp"
+
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -10,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+struct hive;
 
 namespace mission {
 
@@ -135,6 +139,12 @@ route::Goal fight_through(const std::string& name, std::function<bool()> done, c
 /// An arena fought in spells; between them each hive hanging over its floor is gone up to and struck, or its
 /// brood would keep him busy on his own level for good.
 route::Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach = storey);
+/// What a hero does to bring down one hive of a hive fight, for as long as it stands.
+using AtHive = std::function<void(pilot::Pilot&, const rt::Ref<hive>&)>;
+/// The rounds of a hive fight: up to `rounds` times, `between` and then `at_hive` for each hive alive in `arena`,
+/// until `over`. `with_hives` is one, with the hives struck where they hang.
+route::Goal hive_rounds(const std::string& name, std::function<bool()> over, rt::Box arena, route::Goal between,
+                        int rounds, AtHive at_hive);
 
 /// Blows in the cracked wall over a door: the drum nearest it is struck until its fuse burns, then he stands
 /// clear of the blast on `shelter` until the door behind the crack can be used.

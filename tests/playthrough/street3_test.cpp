@@ -1,5 +1,5 @@
 // The Underground as the pilot plays it, by the keys, from its arrival off the park as the whole mission's run
-// comes in (its luck drawn afresh there): each hero but the sorceress down the stairwell, car B's fight on the move,
+// comes in (its luck drawn afresh there): each hero down the stairwell, car B's fight on the move,
 // the concourse and its gate, the shed, the viper pit, car C's fight and out to the subway tunnel; a hero who dies on
 // the way and restarts; and the way that takes every silver spot and chest of the underground.
 #include "journey.hpp"
@@ -56,11 +56,9 @@ TEST_P(Street3Run, CrossesTheUndergroundToTheSubwayTunnel)
     out_through(mission::routes::street3(false));
 }
 
-// The sorceress is not among them yet: she brings down car B's hives and crosses the viper pit, but in car C the
-// pilot does not bring her to the spots on the floor under the hives hung near the car's ends, and the fight never
-// ends.
 INSTANTIATE_TEST_SUITE_P(Heroes, Street3Run,
-                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::warlock),
+                         ::testing::Values(hub::hunter, hub::cowgirl, hub::reptile, hub::werewolf, hub::sorceress,
+                                           hub::warlock),
                          journey::hero_name);
 
 // Killed in the concourse, the hero restarts at the underground's arrival on the street, where nothing stands at

@@ -26,13 +26,6 @@ namespace {
 
 constexpr int town = 4; // the mission's number
 
-/// Where a run is known to stop while the pilot cannot take that hero through a room yet: the room, and what
-/// the pilot's failure says there.
-struct Stop {
-    const char* room = nullptr;
-    const char* why = nullptr;
-};
-
 class Town : public journey::Journey {
 protected:
     /// Fitted to the rooms' routes: with the first luck the first street's worship outlasts most of the heroes, and
@@ -70,22 +63,11 @@ protected:
         return out;
     }
 
-    /// The test of a run known to stop at `stop`: it fails where the run stops anywhere else or for another
-    /// reason, and where it now gets through; else it is skipped, saying where and why it stopped.
-    void expect_known_stop(bool won, const std::vector<std::string>& visited, const Stop& stop)
-    {
-        EXPECT_FALSE(won) << "the run now gets through: its known stop in " << stop.room << " can go";
-        EXPECT_FALSE(visited.empty() || visited.back() != stop.room) << p->failure();
-        EXPECT_NE(p->failure().find(stop.why), std::string::npos) << p->failure();
-        if (!HasFailure())
-            GTEST_SKIP() << "the pilot takes this run no further than " << stop.room << " yet: " << p->failure();
-    }
-
     /// From start point `point` by the routes, room after room in the mission's order: to the victory's pages and
-    /// home, the saved file saying the mission is cleared and the fifth open; or, for a run with a known `stop`,
-    /// up to that stop (see `expect_known_stop`). Each room's luck is drawn afresh as the run first comes into it,
-    /// so that what changes in one room (a layout, a route) leaves the fights of the rooms after it as they were.
-    void whole_run(int hero_index, int point = 0, const Stop& stop = {})
+    /// home, the saved file saying the mission is cleared and the fifth open. Each room's luck is drawn afresh as
+    /// the run first comes into it, so that what changes in one room (a layout, a route) leaves the fights of the
+    /// rooms after it as they were.
+    void whole_run(int hero_index, int point = 0)
     {
         ASSERT_NO_FATAL_FAILURE(start(hero_index, point));
         const std::vector<std::string> way = way_from(room());
@@ -96,7 +78,6 @@ protected:
         for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
         RecordProperty("steps", p->steps_taken());
         RecordProperty("refills", p->refills());
-        if (stop.room) return expect_known_stop(won, visited, stop);
         ASSERT_TRUE(won) << p->failure();
         EXPECT_EQ(visited, way);
         p->step(120); // the victory screen fades in
@@ -112,11 +93,7 @@ TEST_F(Town, TheHunterFinishesTheMissionAndOpensTheNext) { whole_run(hub::hunter
 TEST_F(Town, TheCowgirlFinishesTheMissionAndOpensTheNext) { whole_run(hub::cowgirl); }
 TEST_F(Town, TheReptileFinishesTheMissionAndOpensTheNext) { whole_run(hub::reptile); }
 TEST_F(Town, TheWerewolfFinishesTheMissionAndOpensTheNext) { whole_run(hub::werewolf); }
-// In the underground's viper pit the sorceress is held by a viper on the dais over her.
-TEST_F(Town, TheSorceressFinishesTheMissionAndOpensTheNext)
-{
-    whole_run(hub::sorceress, 0, {"room_street3", "goal 'a viper on the dais' not reached"});
-}
+TEST_F(Town, TheSorceressFinishesTheMissionAndOpensTheNext) { whole_run(hub::sorceress); }
 TEST_F(Town, TheWarlockFinishesTheMissionAndOpensTheNext) { whole_run(hub::warlock); }
 
 // The mission's end by itself, while the rooms before it have no routes yet: from the waterway's quay through the

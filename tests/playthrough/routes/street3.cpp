@@ -72,43 +72,41 @@ Goal shoot_lever()
 /// A car fight's hives as the sorceress brings them down. Her bolt flies up at a slant from where she stands and
 /// dies out short of where the pilot's aim for mages would cast from, and the car's ceiling hangs them high: she
 /// stands on the car's floor where the slant runs through each hive, waits for the mana of a spell, and casts.
-/// Between the hives the maggots on the floor are fought as everyone fights them.
+/// Between the hives the maggots on the floor are fought as everyone fights them; on her way to a hive she lets
+/// its brood be, for while it stands it breeds them as fast as she lays them.
 Goal car_fight(const std::string& name, std::function<bool()> over, rt::Box car)
 {
     const Goal everyone = with_hives(name, over, car, whole_room);
-    const Goal spell = fight_through(name, over, car, 300, whole_room);
-    return {
-        name, [over, everyone, spell, car, name](pilot::Pilot& p) {
-            const player* me = p.hero();
-            if (!me || me->pose_kind() != "sorceress") return everyone.reach(p);
-            constexpr double spell_mana = 260;
-            for (int round = 0; round < 60 && !over() && p.hero(); ++round) {
-                spell.reach(p);
-                for (auto& h : instances<hive>()) {
-                    if (!h || h->hp <= 0 || h->x < car.left || h->x > car.right) continue;
-                    const rt::Ref<hive> handle = h;
-                    for (int cast = 0; cast < 12 && handle && handle->hp > 0 && p.hero(); ++cast) {
-                        const rt::Box b = handle->box();
-                        const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
-                        // The side of it with the more floor under her.
-                        const int dir = cx - car.left > car.right - cx ? 1 : -1;
-                        const double rise = car.bottom - 16 - cy;
-                        const int spot = static_cast<int>(cx - dir * rise);
-                        if (!p.stand("under " + name + "'s hive", {spot - 3, car.bottom - 30, spot + 3, car.bottom}))
-                            break;
-                        p.let_go();
-                        for (int i = 0; i < 240 && p.hero() && p.hero()->gauges().mana < spell_mana; ++i) p.step();
-                        if (p.hero() && p.hero()->facing() != dir) {
-                            p.hold_keys({static_cast<signed char>(dir), false, false});
-                            p.step();
+    const Goal hers =
+        hive_rounds(name, over, car, fight_through(name, over, car, 300, whole_room), 60,
+                    [car, name](pilot::Pilot& p, const rt::Ref<hive>& handle) {
+                        constexpr double spell_mana = 260;
+                        for (int cast = 0; cast < 12 && handle && handle->hp > 0 && p.hero(); ++cast) {
+                            const rt::Box b = handle->box();
+                            const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+                            // The side of it with the more floor under her.
+                            const int dir = cx - car.left > car.right - cx ? 1 : -1;
+                            const double rise = car.bottom - 16 - cy;
+                            const int spot = static_cast<int>(cx - dir * rise);
+                            p.options().fight = false;
+                            const bool there =
+                                p.stand("under " + name + "'s hive", {spot - 3, car.bottom - 30, spot + 3, car.bottom});
+                            p.options().fight = true;
+                            if (!there) break;
                             p.let_go();
+                            for (int i = 0; i < 240 && p.hero() && p.hero()->gauges().mana < spell_mana; ++i) p.step();
+                            if (p.hero() && p.hero()->facing() != dir) {
+                                p.hold_keys({static_cast<signed char>(dir), false, false});
+                                p.step();
+                                p.let_go();
+                            }
+                            p.attack_up(30);
                         }
-                        p.attack_up(30);
-                    }
-                }
-            }
-            return over();
-        }};
+                    });
+    return {name, [everyone, hers](pilot::Pilot& p) {
+                const player* me = p.hero();
+                return (me && me->pose_kind() == "sorceress" ? hers : everyone).reach(p);
+            }};
 }
 } // namespace
 

@@ -81,20 +81,24 @@ Goal fight_through(const std::string& name, std::function<bool()> done, const rt
                 return done();
             }};
 }
-Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach)
+Goal hive_rounds(const std::string& name, std::function<bool()> over, rt::Box arena, Goal between, int rounds,
+                 AtHive at_hive)
 {
-    const Goal spell = fight_through(name, over, arena, 1500, reach);
-    return {name, [over, spell, arena](pilot::Pilot& p) {
-                for (int round = 0; round < 40 && !over() && p.hero(); ++round) {
-                    spell.reach(p);
-                    for (auto& h : instances<hive>()) {
-                        if (!h || h->hp <= 0 || h->x < arena.left || h->x > arena.right) continue;
-                        const rt::Ref<hive> handle = h;
-                        p.strike("a hive", *h.get(), [&] { return !handle || handle->hp <= 0; });
-                    }
+    return {name, [over, between, arena, rounds, at_hive](pilot::Pilot& p) {
+                for (int round = 0; round < rounds && !over() && p.hero(); ++round) {
+                    between.reach(p);
+                    for (auto& h : instances<hive>())
+                        if (h && h->hp > 0 && h->x >= arena.left && h->x <= arena.right) at_hive(p, h);
                 }
                 return over();
             }};
+}
+Goal with_hives(const std::string& name, std::function<bool()> over, rt::Box arena, double reach)
+{
+    return hive_rounds(name, over, arena, fight_through(name, over, arena, 1500, reach), 40,
+                       [](pilot::Pilot& p, const rt::Ref<hive>& handle) {
+                           p.strike("a hive", *handle.get(), [&] { return !handle || handle->hp <= 0; });
+                       });
 }
 
 namespace {
