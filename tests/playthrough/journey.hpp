@@ -54,8 +54,8 @@ inline auto every_hero()
 /// A hero's run named by the hero.
 inline std::string hero_name(const ::testing::TestParamInfo<int>& info) { return heroes[std::size_t(info.param)]; }
 
-/// A goal that notes in `left` what still stands or sleeps in the room (class and place), to say where a
-/// shortfall of kills lies.
+/// A goal that notes in `left` what still stands or sleeps in the room (class and place) and the score of the gold
+/// left lying, to say where a shortfall of kills or points lies.
 inline route::Goal what_is_left(std::string& left)
 {
     return {"what is left", [&left](pilot::Pilot&) {
@@ -64,6 +64,9 @@ inline route::Goal what_is_left(std::string& left)
                 });
                 rt::each<monster_appear>(
                     [&](monster_appear& m) { left += fmt::format(" {} {:.0f},{:.0f}", m.cls().name(), m.x, m.y); });
+                double gold = 0; // and the score its untaken gold pieces hold
+                rt::each<bonus_score_01>([&](bonus_score_01& c) { gold += c.taken ? 0 : c.score_plus; });
+                if (gold > 0) left += fmt::format(" gold {:.0f}", gold);
                 return true;
             }};
 }
