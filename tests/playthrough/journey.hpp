@@ -33,9 +33,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -296,10 +298,13 @@ protected:
         for (auto& [room, r] : routes) {
             r = route::with_gold(std::move(r));
             if (r.empty()) continue;
-            r.insert(r.end() - 1, {"what is left", [&what = left[room]](pilot::Pilot& pilot) {
-                                       what.clear();
-                                       return what_is_left(what).reach(pilot);
-                                   }});
+            // Before the last way out it takes (a route may end with a goal in the room it leads into).
+            auto last_way_out = std::find_if(r.rbegin(), r.rend(), [](const route::Goal& g) { return g.passage; });
+            const auto at = last_way_out == r.rend() ? r.end() - 1 : std::prev(last_way_out.base());
+            r.insert(at, {"what is left", [&what = left[room]](pilot::Pilot& pilot) {
+                              what.clear();
+                              return what_is_left(what).reach(pilot);
+                          }});
         }
         const bool won = mission::play(*p, routes, "room_victory", visited, tally);
         for (const auto& [room, at] : arrivals)
