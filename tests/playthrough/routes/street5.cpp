@@ -43,29 +43,25 @@ Goal pull_mouth_lever()
 }
 
 /// The back-wall gate over door 2_1, lifted by the mouth lever's pull, let down again by a stray shot at the
-/// lever: the lever is struck until it stands open. The chamber's west gate, which the arena's end lets down into
-/// the floor, is waited for first: while it still stands, the only way to the door the pilot finds is round by
-/// the east tunnel, which the sluice gates shut.
+/// lever: the lever is struck until it stands open.
 Goal door_2_1_unbarred()
 {
-    return {
-        "the gate over door 2_1 lifted", [](pilot::Pilot& p) {
-            const rt::Ref<street_sewer_gate2> west = rt::nearest<street_sewer_gate2>(3712, 896);
-            const auto west_open = [west] { return !west || (town::gate_open(*west) && !town::gate_moving(*west)); };
-            if (!west_open() && !p.wait_until("the chamber's west gate", west_open, 600)) return false;
-            auto* gate = rt::nearest<street_sewer_gate_bg>(2752, 976);
-            if (!gate) return false;
-            const rt::Ref<street_sewer_gate_bg> handle = gate;
-            const auto lifted = [handle] { return handle && town::gate_open(*handle) && !town::gate_moving(*handle); };
-            for (int pull = 0; pull < 4 && !lifted() && p.hero(); ++pull) {
-                auto* lever = rt::first<street5_lever5>();
-                if (!lever) return false;
-                p.strike("street5_lever5", *lever,
-                         [lever = rt::Ref<street5_lever5>(lever)] { return !lever || lever->hit; });
-                p.wait_until("the gate over door 2_1", lifted, 150);
-            }
-            return lifted();
-        }};
+    return {"the gate over door 2_1 lifted", [](pilot::Pilot& p) {
+                auto* gate = rt::nearest<street_sewer_gate_bg>(2752, 976);
+                if (!gate) return false;
+                const rt::Ref<street_sewer_gate_bg> handle = gate;
+                const auto lifted = [handle] {
+                    return handle && town::gate_open(*handle) && !town::gate_moving(*handle);
+                };
+                for (int pull = 0; pull < 4 && !lifted() && p.hero(); ++pull) {
+                    auto* lever = rt::first<street5_lever5>();
+                    if (!lever) return false;
+                    p.strike("street5_lever5", *lever,
+                             [lever = rt::Ref<street5_lever5>(lever)] { return !lever || lever->hit; });
+                    p.wait_until("the gate over door 2_1", lifted, 150);
+                }
+                return lifted();
+            }};
 }
 
 /// The orb struck from its own ledge, which he climbs back to whenever a blow knocks him off it.
