@@ -34,10 +34,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,8 +58,8 @@ inline auto every_hero()
 /// A hero's run named by the hero.
 inline std::string hero_name(const ::testing::TestParamInfo<int>& info) { return heroes[std::size_t(info.param)]; }
 
-/// A goal that notes in `left` what still stands or sleeps in the room (class and place), to say where a
-/// shortfall of kills lies.
+/// A goal that notes in `left` what still stands or sleeps in the room (class and place) and the score of the gold
+/// left lying, to say where a shortfall of kills or points lies.
 inline route::Goal what_is_left(std::string& left)
 {
     return {"what is left", [&left](pilot::Pilot&) {
@@ -66,6 +68,9 @@ inline route::Goal what_is_left(std::string& left)
                 });
                 rt::each<monster_appear>(
                     [&](monster_appear& m) { left += fmt::format(" {} {:.0f},{:.0f}", m.cls().name(), m.x, m.y); });
+                double gold = 0; // and the score its untaken gold pieces hold
+                rt::each<bonus_score_01>([&](bonus_score_01& c) { gold += c.taken ? 0 : c.score_plus; });
+                if (gold > 0) left += fmt::format(" gold {:.0f}", gold);
                 return true;
             }};
 }
@@ -295,10 +300,13 @@ protected:
         for (auto& [room, r] : routes) {
             r = route::with_gold(std::move(r));
             if (r.empty()) continue;
-            r.insert(r.end() - 1, {"what is left", [&what = left[room]](pilot::Pilot& pilot) {
-                                       what.clear();
-                                       return what_is_left(what).reach(pilot);
-                                   }});
+            // Before the last way out it takes (a route may end with a goal in the room it leads into).
+            auto last_way_out = std::find_if(r.rbegin(), r.rend(), [](const route::Goal& g) { return g.passage; });
+            const auto at = last_way_out == r.rend() ? r.end() - 1 : std::prev(last_way_out.base());
+            r.insert(at, {"what is left", [&what = left[room]](pilot::Pilot& pilot) {
+                              what.clear();
+                              return what_is_left(what).reach(pilot);
+                          }});
         }
         const bool won = mission::play(*p, routes, "room_victory", visited, tally);
         for (const auto& [room, at] : arrivals)

@@ -1,7 +1,8 @@
 // The two ways in to the town's bosses. The park: down through gate 1 to the west garden, past the leaf pile that
 // goes to gate 2 and lifts its fog, into the rose garden, down through gate 3 and over the south lawn through
 // gate 5 to the bandstand, where he walks up to the creature peering from the leaves until it ducks away and the
-// fog over the way out lifts. The waterway: along the quay street and down the terrace onto the gantry, where
+// fog over the way out lifts; the way that takes everything first goes through gate 4 to the sunken walk's silver
+// and back up its gate 1. The waterway: along the quay street and down the terrace onto the gantry, where
 // the heads eat the cultists, down into the sluice pocket for its lever and its chase, past the side head on the
 // rafts, the landing's lever and the last chase, until he is walked out to the kraken.
 #include "playthrough/mission.hpp"
@@ -100,6 +101,13 @@ Route creature_intro(bool everything)
     r.push_back(until(
         "the fog over gate 2", [] { return usable("streetc_door2"); }, 1200));
     r.push_back(door("streetc_door2"));
+    if (everything) {
+        // Gate 4 to the sunken walk's silver, and back up its gate 1 to the west garden and through gate 2 again.
+        r.push_back(door("streetc_door4"));
+        r.push_back(silver(11));
+        r.push_back(door_on_floor("streetc_door1"));
+        r.push_back(door("streetc_door2"));
+    }
     r.push_back(door("streetc_door3")); // wherever the swap has put it, it leads to the south lawn
     r.push_back(door("streetc_door5"));
     // Up to the creature in the leaves, close enough that it sees him and ducks away.

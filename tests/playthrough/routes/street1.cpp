@@ -1,6 +1,8 @@
 // The first street of the drowned town: through the corner house onto the main street, its ambush, down into the
 // mage yard and its arena, the underpass and the tannery, up onto the rooftops, down into the chapel for the
-// worship, and on down the street to the flood.
+// worship, and on down the street to the flood. The way that takes everything also hunts the sewers' walk, the
+// far house's ground floor, the grain store's loft, the yard's far end and the rooftops' east end, and after the
+// worship goes down the chapel street into the tannery's back room for its ambush.
 #include "playthrough/mission.hpp"
 
 #include "combat/monster.hpp"
@@ -80,6 +82,7 @@ Route street1(bool everything)
     if (everything) {
         r.push_back(door("street1_door5_1")); // down into the sewers' west hall
         r.push_back(silver(3));
+        r.push_back(hunting_ground("the sewers' upper walk", {300, 1506, 460, 1536}));
         r.push_back(door("street1_door5_2"));
         r.push_back(door("street1_door4_1")); // down into the cellar
         r.push_back(chest(1));
@@ -92,6 +95,7 @@ Route street1(bool everything)
         // behind the ice gate, and back up the ladder its lever lets down.
         r.push_back(door("street1_door7_1"));
         r.push_back(chest(3));
+        r.push_back(hunting_ground("the far house's ground floor", {4450, 1522, 4620, 1552}));
         r.push_back(strike("street1_lever_ladder"));
         r.push_back(door("street1_door7_2"));
         r.push_back(silver(4)); // at the main street's east end
@@ -103,10 +107,15 @@ Route street1(bool everything)
     if (everything) {
         r.push_back(silver(5)); // up in the lofts over the yard
         r.push_back(chest(2));
+        r.push_back(hunting_ground("the grain store's loft", {3400, 1618, 3600, 1648}));
+        r.push_back(hunting_ground("the yard's far end", {2980, 1842, 3120, 1872}));
     }
     r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
     r.push_back(door("street1_door9_1")); // up from the tannery onto the rooftops
-    if (everything) r.push_back(silver(7));
+    if (everything) {
+        r.push_back(silver(7));
+        r.push_back(hunting_ground("the rooftops' east end", {4900, 514, 5270, 544}));
+    }
     r.push_back(door("street1_door10_2")); // down into the chapel
     // The town's rats run under a gunner's line of fire: in the chapel he walks up to them for the butt.
     r.push_back(close_in_low("the rats under his shot", true));
@@ -121,6 +130,15 @@ Route street1(bool everything)
         r.push_back(sweep("the chapel"));
     }
     r.push_back(the_worship(24000));
+    if (everything) {
+        // Down the chapel street to the back room's door, its ambush, and back up the same door.
+        r.push_back(hunting_ground("the chapel street's west end", {6060, 1570, 6200, 1600}));
+        r.push_back(door("street1_door11_1"));
+        r.push_back(trigger("street1_back_room_ambush"));
+        r.push_back(until(
+            "the back room's ambush", [] { return !rt::exists<street1_back_room_ambush>(); }, 6000));
+        r.push_back(door("street1_door11_2"));
+    }
     r.push_back(close_in_low("back to his usual aim", false));
     r.push_back(door("street1_door_exit"));
     return r;
