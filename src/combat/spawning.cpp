@@ -15,6 +15,7 @@
 #include "runtime/gfx/sprites.hpp"
 #include "runtime/numbers.hpp"
 #include "runtime/random.hpp"
+#include "world/trigger_box.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -233,6 +234,9 @@ void monster_appear::on_draw()
 void monster_appear::on_clean_up() { rt::surface_free(elite_highlight); }
 
 // ---- spawner
+
+// It wears the zones' box, stretched over the stretch of floor it watches: without one no hero ever touches it.
+spawner::spawner() { sprite = world::spr_trigger_box; }
 
 void spawner::on_step()
 {

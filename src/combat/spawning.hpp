@@ -55,6 +55,7 @@ inline double standing_on(rt::Class kind, double line) { return line - feet_belo
 /// A spawn zone: when the hero walks in, it wakes the marker 128 px ahead.
 struct spawner : rt::Instance {
     int spawn_cd_max = 400, spawn_cd = 400, spawn_delay_max = 12;
+    spawner();
     void on_timer(int n) override;
     void on_draw() override {}
     void touch_hero();

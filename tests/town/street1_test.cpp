@@ -3,7 +3,9 @@
 #include "combat/monster.hpp"
 #include "combat/player.hpp"
 #include "combat/spawning.hpp"
+#include "content/town/levels/street1_ambushes.hpp"
 #include "content/town/levels/street1_props.hpp"
+#include "content/town/monsters/rat.hpp"
 #include "content/town/street_backdrop.hpp"
 #include "core/globals.hpp"
 #include "level_yard.hpp"
@@ -16,6 +18,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 namespace area = rooms::room_street1;
@@ -219,6 +222,40 @@ TEST_F(Street1, NoHeroLeavesAnArenaOverAShutGate)
             h.release("z");
         }
     }
+}
+
+// The rats off the way through wake in play, each by the spawner a hero walks into before he reaches it; those on
+// it sleep on until its fights are retuned for them. The back room's rat is its ambush's to wake.
+TEST_F(Street1, AHeroWalkingIntoEachSpawnerWakesTheRatItWatches)
+{
+    struct Sleeper {
+        rt::Ref<monster_appear> marker; // gone once its rat has risen
+        double x, feet;
+    };
+    std::vector<Sleeper> sleepers;
+    const auto* back_room = rt::first<street1_back_room_ambush>();
+    ASSERT_NE(back_room, nullptr);
+    for (rat_appear1* m : all<rat_appear1>())
+        if (!m->overlaps(*back_room)) sleepers.push_back({rt::Ref<monster_appear>(m), m->x, double(m->box().bottom)});
+    ASSERT_EQ(sleepers.size(), 55u);
+    const std::vector<spawner*> spawners = all<spawner>();
+    ASSERT_EQ(spawners.size(), 26u);
+    for (spawner* s : spawners) {
+        const rt::Box b = s->box();
+        ASSERT_GE(b.right - b.left, 16) << "it has a box to walk into";
+        put_hero((b.left + b.right) / 2, b.bottom);
+        steps(1);
+    }
+    std::string asleep;
+    int woken = 0;
+    for (const Sleeper& r : sleepers) {
+        const monster_appear* m = r.marker.get();
+        if (!m || m->active || m->timers[monster_appear::wake].running())
+            ++woken;
+        else
+            asleep += " " + std::to_string(int(r.x)) + "," + std::to_string(int(r.feet));
+    }
+    EXPECT_EQ(woken, 26) << "every spawner wakes a rat of its own; asleep:" << asleep;
 }
 
 TEST_F(Street1, TheLeverLetsTheLadderDownCarryingAHeroWhoStandsOnIt)

@@ -401,15 +401,39 @@ for kind, x in (('street_lamp', 5980), ('fence', 6100), ('street_lamp', 6740), (
 
 # ---- the town's creatures, area by area -------------------------------------------------------------------------------
 RATS_TOUGH = []
+SLEEPERS = []   # where each rat sleeps, (x, feet): its wake line is drawn once the room's rock is all laid
+# The rats along the way through (the high street to the corner house, the main street to the cellar door, the
+# underpass, the tannery's door, the rooftops) still sleep for good (`wakes=False`): their wake lines come with
+# the retuning of the fights along that way, which they would join.
 
 
-def rats(line, xs, tough=False):
+def rats(line, xs, tough=False, wakes=True):
     for x in xs:
         name = None
         if tough:
             RATS_TOUGH.append(x)
             name = f'street1_rat_tough{len(RATS_TOUGH)}'
-        room.stand('rat_appear1', x, line(x) if callable(line) else line, name=name, facing=-1)
+        feet = line(x) if callable(line) else line
+        room.stand('rat_appear1', x, feet, name=name, facing=-1)
+        if wakes:
+            SLEEPERS.append((x, feet))
+
+
+def wake_line(x, feet):
+    """The spawner that wakes the rat sleeping at x on the floor `feet`: a hero stepping into it, up to 128 px
+    before the rat on its west side (or on its east where the west is rock), calls it up facing him. Its line
+    stands over the rat, 128 px from its far end, so it reaches as far towards the rat as it must to touch a floor
+    near the rat's, and from the rat's height down to that floor, a block's height above or below."""
+    for reach in (16, 48, 80, 112):
+        for side in (-1, 1):
+            near = x + side * (128 - reach + 8)     # the spot of it nearest the rat
+            floor = None if room.solid_at(near, feet - 64) else room.floor_below(near, feet - 64)
+            if floor is not None and abs(floor - feet) <= 64:
+                top, bottom = min(feet, floor) - 48, max(feet, floor)
+                room.place('spawner', x + 128 * side, top, layer='Triggers',
+                           scale=(-side * reach / 16, (bottom - top) / 16))
+                return
+    raise ValueError(f'no floor by the rat at {x}, {feet} to wake it from')
 
 
 def crowd(line, pairs):
@@ -423,16 +447,18 @@ def on_main(x):
 
 
 # The high street teaches the rats first, one at a time, then the cultists.
-rats(HIGH, (360, 640))
-rats(496, (520,))
+rats(HIGH, (360, 640), wakes=False)
+rats(496, (520,), wakes=False)
 crowd(HIGH, (('cultist1', 980), ('cultist1', 1250), ('cultist2', 1400)))
 rats(HIGH, (1180,), tough=True)
 # The corner house.
 crowd(HOUSE, (('cultist1', 4000), ('cultist2', 4150)))
 rats(1360, (3960,))
 # The main street.
-rats(on_main, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
-rats(on_main, (1560, 3500, 4200, 6100), tough=True)
+rats(on_main, (420, 520, 760, 1000), wakes=False)
+rats(on_main, (2900, 3700, 5100, 5900, 6500))
+rats(on_main, (1560,), tough=True, wakes=False)
+rats(on_main, (3500, 4200, 6100), tough=True)
 crowd(on_main, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
              ('cultist2', 3000), ('imp', 3600), ('cultist1', 3800), ('cultist2', 4000), ('mutant', 4300),
              ('cultist1', 4800), ('imp', 5000), ('cultist2', 5300), ('cultist1', 5800), ('imp', 6000),
@@ -461,21 +487,23 @@ rats(1648, (2500,), tough=True)
 rats(1648, (3400,))
 crowd(YARD, (('cultist1', 3050),))
 # The underpass.
-rats(UNDER, (2900, 3100, 3700, 4100, 4600, 5000, 5500))
-rats(UNDER, (4500,), tough=True)
+rats(UNDER, (2900, 3100, 3700, 4100, 4600), wakes=False)
+rats(UNDER, (5000, 5500))
+rats(UNDER, (4500,), tough=True, wakes=False)
 crowd(UNDER, (('viper', 3200), ('cultist1', 3560), ('cultist2', 3800), ('mutant', 4250), ('viper', 4700),
               ('cultist1', 5100), ('imp', 5400), ('cultist2', 5700)))
 crowd(2048, (('cultist1', 3400),))
 # The tannery yard and the bell tower.
 crowd(TAN, (('cultist1', 4300), ('cultist2', 4500), ('imp', 4700), ('cultist1', 5500), ('cultist2', 5700)))
-rats(TAN, (4600, 5600))
+rats(TAN, (4600,), wakes=False)
+rats(TAN, (5600,))
 # The back room's ambush: what it wakes.
 for kind, x in (('cultist1_appear0', 4960), ('cultist2_appear0', 5020), ('imp_appear0', 5080),
                 ('rat_appear1', 5130), ('cultist1_appear0', 5180)):
     room.stand(kind, x, TAN, name=f'street1_back_room_{x}')
 # The rooftops.
-rats(ROOF, (1960, 2340, 2700, 3000, 3450, 3950, 4480, 4900, 5450, 5700))
-rats(ROOF, (3700, 5150), tough=True)
+rats(ROOF, (1960, 2340, 2700, 3000, 3450, 3950, 4480, 4900, 5450, 5700), wakes=False)
+rats(ROOF, (3700, 5150), tough=True, wakes=False)
 crowd(ROOF, (('cultist1', 2000), ('cultist2', 2380), ('imp', 2720), ('cultist1', 2950), ('viper', 3050),
              ('cultist2', 3520), ('cultist1', 3900), ('mutant', 4100), ('imp', 4450), ('cultist1', 4850),
              ('viper', 4950), ('cultist2', 5232), ('cultist1', 5650)))
@@ -495,7 +523,7 @@ crowd(ATTIC, (('cultist1', 6100),))
 rats(ATTIC, (6000,))
 crowd(CHAPEL, (('cultist1', 6000), ('cultist2', 6150)))
 crowd(1744, (('imp', 6940),))
-rats(1696, (6880,))
+rats(1696, (6880,), wakes=False)
 
 # ---- the gold: a little along the ways on, more off them ------------------------------------------------------------
 
@@ -522,6 +550,9 @@ crowd(ROOF, (('cultist1', 2340), ('imp', 3490), ('cultist2', 4420), ('cultist1',
 crowd(UNDER, (('cultist2', 3000), ('imp', 4400), ('cultist1', 5400)))
 crowd(SEWER, (('cultist2', 550), ('imp', 1000)))
 crowd(HOUSE_LOW, (('cultist1', 5650),))
-rats(on_main, (2100,))
+rats(on_main, (2100,), wakes=False)
+
+for x, feet in SLEEPERS:
+    wake_line(x, feet)
 
 room.pair_doors()

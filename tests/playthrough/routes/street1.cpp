@@ -23,7 +23,9 @@ namespace {
 
 // A gunner's shot flies under a rat kneeling on one of the chapel's upper sills when he stands on the corbel
 // beside it, a hop below: the sill such a rat kneels on, for the hunter when he is not up there with it already.
-std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
+// With `slack`, a rat kneeling that far past the sill's ends counts too (it hangs over the edge, still out of his
+// shot).
+std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p, int slack)
 {
     constexpr int sill_y = 1488, sill_w = 64;
     const player* hero = p.hero();
@@ -33,7 +35,7 @@ std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
         rt::each<monster>([&](monster& m) {
             const rt::Box b = m.box();
             kneels = kneels || (m.hp > 0 && m.visible && b.bottom >= sill_y - 8 && b.bottom <= sill_y + 2 &&
-                                m.x >= sill_x && m.x <= sill_x + sill_w);
+                                m.x >= sill_x - slack && m.x <= sill_x + sill_w + slack);
         });
         const bool there =
             std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x && hero->x <= sill_x + sill_w;
@@ -44,16 +46,16 @@ std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
 
 // The worship waited out, fighting all the while; whenever a rat kneels on a sill over his shot, he goes up onto
 // that sill and meets it on its own floor.
-Goal the_worship(int limit)
+Goal the_worship(int limit, int slack)
 {
-    return {"the worship", [limit](pilot::Pilot& p) {
+    return {"the worship", [limit, slack](pilot::Pilot& p) {
                 const auto over = [] { return !rt::exists<street1_worship>(); };
                 for (int climbs = 0; climbs < 12; ++climbs) {
                     if (!p.wait_until(
-                            "the worship", [&] { return over() || sill_with_a_rat_over_him(p); }, limit))
+                            "the worship", [&] { return over() || sill_with_a_rat_over_him(p, slack); }, limit))
                         return false;
                     if (over()) return true;
-                    if (const auto sill = sill_with_a_rat_over_him(p)) {
+                    if (const auto sill = sill_with_a_rat_over_him(p, slack)) {
                         // Up the hop first: the fight that keeps him below is the one he cannot win from there.
                         p.options().fight = false;
                         const bool up = p.stand("onto a rat's sill", *sill);
@@ -129,7 +131,9 @@ Route street1(bool everything)
         r.push_back(until("the chapel's next wave", wave_or_end, 3000));
         r.push_back(sweep("the chapel"));
     }
-    r.push_back(the_worship(24000));
+    // The way that takes everything comes in with the rats it woke on the way behind it, and so with the chapel's
+    // own luck: its rats kneel where they may, a little past a sill's ends as well.
+    r.push_back(the_worship(24000, everything ? 16 : 0));
     if (everything) {
         // Down the chapel street to the back room's door, its ambush, and back up the same door.
         r.push_back(hunting_ground("the chapel street's west end", {6060, 1570, 6200, 1600}));
