@@ -224,8 +224,8 @@ TEST_F(Street1, NoHeroLeavesAnArenaOverAShutGate)
     }
 }
 
-// The rats off the way through wake in play, each by the spawner a hero walks into before he reaches it; those on
-// it sleep on until its fights are retuned for them. The back room's rat is its ambush's to wake.
+// The rats that wake in play, each by the spawner a hero walks into before he reaches it (the rest sleep on until
+// the street's fights are retuned for them); the back room's rat is its ambush's to wake.
 TEST_F(Street1, AHeroWalkingIntoEachSpawnerWakesTheRatItWatches)
 {
     struct Sleeper {
@@ -239,7 +239,7 @@ TEST_F(Street1, AHeroWalkingIntoEachSpawnerWakesTheRatItWatches)
         if (!m->overlaps(*back_room)) sleepers.push_back({rt::Ref<monster_appear>(m), m->x, double(m->box().bottom)});
     ASSERT_EQ(sleepers.size(), 55u);
     const std::vector<spawner*> spawners = all<spawner>();
-    ASSERT_EQ(spawners.size(), 26u);
+    ASSERT_EQ(spawners.size(), 3u);
     for (spawner* s : spawners) {
         const rt::Box b = s->box();
         ASSERT_GE(b.right - b.left, 16) << "it has a box to walk into";
@@ -255,7 +255,7 @@ TEST_F(Street1, AHeroWalkingIntoEachSpawnerWakesTheRatItWatches)
         else
             asleep += " " + std::to_string(int(r.x)) + "," + std::to_string(int(r.feet));
     }
-    EXPECT_EQ(woken, 26) << "every spawner wakes a rat of its own; asleep:" << asleep;
+    EXPECT_EQ(woken, 3) << "every spawner wakes a rat of its own; asleep:" << asleep;
 }
 
 TEST_F(Street1, TheLeverLetsTheLadderDownCarryingAHeroWhoStandsOnIt)

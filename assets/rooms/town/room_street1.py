@@ -402,12 +402,12 @@ for kind, x in (('street_lamp', 5980), ('fence', 6100), ('street_lamp', 6740), (
 # ---- the town's creatures, area by area -------------------------------------------------------------------------------
 RATS_TOUGH = []
 SLEEPERS = []   # where each rat sleeps, (x, feet): its wake line is drawn once the room's rock is all laid
-# The rats along the way through (the high street to the corner house, the main street to the cellar door, the
-# underpass, the tannery's door, the rooftops) still sleep for good (`wakes=False`): their wake lines come with
-# the retuning of the fights along that way, which they would join.
+# Most of the street's rats still sleep for good: their wake lines come with the retuning of the street's fights,
+# which they would join. Those that wake already (`wakes=True`) lie off every way through the street its fights
+# are tuned for.
 
 
-def rats(line, xs, tough=False, wakes=True):
+def rats(line, xs, tough=False, wakes=False):
     for x in xs:
         name = None
         if tough:
@@ -447,18 +447,16 @@ def on_main(x):
 
 
 # The high street teaches the rats first, one at a time, then the cultists.
-rats(HIGH, (360, 640), wakes=False)
-rats(496, (520,), wakes=False)
+rats(HIGH, (360, 640))
+rats(496, (520,))
 crowd(HIGH, (('cultist1', 980), ('cultist1', 1250), ('cultist2', 1400)))
 rats(HIGH, (1180,), tough=True)
 # The corner house.
 crowd(HOUSE, (('cultist1', 4000), ('cultist2', 4150)))
-rats(1360, (3960,))
+rats(1360, (3960,), wakes=True)
 # The main street.
-rats(on_main, (420, 520, 760, 1000), wakes=False)
-rats(on_main, (2900, 3700, 5100, 5900, 6500))
-rats(on_main, (1560,), tough=True, wakes=False)
-rats(on_main, (3500, 4200, 6100), tough=True)
+rats(on_main, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
+rats(on_main, (1560, 3500, 4200, 6100), tough=True)
 crowd(on_main, (('cultist1', 600), ('cultist1', 1100), ('cultist2', 1650), ('imp', 1900), ('cultist1', 2800),
              ('cultist2', 3000), ('imp', 3600), ('cultist1', 3800), ('cultist2', 4000), ('mutant', 4300),
              ('cultist1', 4800), ('imp', 5000), ('cultist2', 5300), ('cultist1', 5800), ('imp', 6000),
@@ -477,7 +475,8 @@ crowd(SEWER, (('cultist1', 400), ('viper', 800)))
 crowd(1632, (('cultist2', 200),))
 crowd(1536, (('cultist1', 400), ('imp', 600), ('cultist2', 1000), ('viper', 1150), ('cultist1', 1250)))
 crowd(1776, (('cultist1', 1200), ('imp', 1300)))
-rats(1536, (300, 900))
+rats(1536, (300,), wakes=True)
+rats(1536, (900,))
 # The mage yard before the arena, the lofts and the grain store.
 crowd(YARD, (('cultist1', 2150), ('cultist2', 2250)))
 crowd(1648, (('cultist1', 2200), ('imp', 2350), ('cultist2', 2600), ('cultist_mage', 2800), ('cultist1', 3000),
@@ -487,23 +486,21 @@ rats(1648, (2500,), tough=True)
 rats(1648, (3400,))
 crowd(YARD, (('cultist1', 3050),))
 # The underpass.
-rats(UNDER, (2900, 3100, 3700, 4100, 4600), wakes=False)
-rats(UNDER, (5000, 5500))
-rats(UNDER, (4500,), tough=True, wakes=False)
+rats(UNDER, (2900, 3100, 3700, 4100, 4600, 5000, 5500))
+rats(UNDER, (4500,), tough=True)
 crowd(UNDER, (('viper', 3200), ('cultist1', 3560), ('cultist2', 3800), ('mutant', 4250), ('viper', 4700),
               ('cultist1', 5100), ('imp', 5400), ('cultist2', 5700)))
 crowd(2048, (('cultist1', 3400),))
 # The tannery yard and the bell tower.
 crowd(TAN, (('cultist1', 4300), ('cultist2', 4500), ('imp', 4700), ('cultist1', 5500), ('cultist2', 5700)))
-rats(TAN, (4600,), wakes=False)
-rats(TAN, (5600,))
+rats(TAN, (4600, 5600))
 # The back room's ambush: what it wakes.
 for kind, x in (('cultist1_appear0', 4960), ('cultist2_appear0', 5020), ('imp_appear0', 5080),
                 ('rat_appear1', 5130), ('cultist1_appear0', 5180)):
     room.stand(kind, x, TAN, name=f'street1_back_room_{x}')
 # The rooftops.
-rats(ROOF, (1960, 2340, 2700, 3000, 3450, 3950, 4480, 4900, 5450, 5700), wakes=False)
-rats(ROOF, (3700, 5150), tough=True, wakes=False)
+rats(ROOF, (1960, 2340, 2700, 3000, 3450, 3950, 4480, 4900, 5450, 5700))
+rats(ROOF, (3700, 5150), tough=True)
 crowd(ROOF, (('cultist1', 2000), ('cultist2', 2380), ('imp', 2720), ('cultist1', 2950), ('viper', 3050),
              ('cultist2', 3520), ('cultist1', 3900), ('mutant', 4100), ('imp', 4450), ('cultist1', 4850),
              ('viper', 4950), ('cultist2', 5232), ('cultist1', 5650)))
@@ -517,13 +514,14 @@ room.place('bat', 4700, 220, layer='Monsters')
 # The two-storey house.
 crowd(HOUSE_UP, (('cultist1', 4500), ('cultist2', 4850), ('imp', 5200), ('cultist1', 5450)))
 crowd(HOUSE_LOW, (('cultist2', 4550), ('mutant', 5150), ('cultist1', 5500)))
-rats(HOUSE_LOW, (4800, 5300))
+rats(HOUSE_LOW, (4800,), wakes=True)
+rats(HOUSE_LOW, (5300,))
 # The attic and the street past the chapel.
 crowd(ATTIC, (('cultist1', 6100),))
 rats(ATTIC, (6000,))
 crowd(CHAPEL, (('cultist1', 6000), ('cultist2', 6150)))
 crowd(1744, (('imp', 6940),))
-rats(1696, (6880,), wakes=False)
+rats(1696, (6880,))
 
 # ---- the gold: a little along the ways on, more off them ------------------------------------------------------------
 
@@ -550,7 +548,7 @@ crowd(ROOF, (('cultist1', 2340), ('imp', 3490), ('cultist2', 4420), ('cultist1',
 crowd(UNDER, (('cultist2', 3000), ('imp', 4400), ('cultist1', 5400)))
 crowd(SEWER, (('cultist2', 550), ('imp', 1000)))
 crowd(HOUSE_LOW, (('cultist1', 5650),))
-rats(on_main, (2100,), wakes=False)
+rats(on_main, (2100,))
 
 for x, feet in SLEEPERS:
     wake_line(x, feet)

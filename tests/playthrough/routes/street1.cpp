@@ -23,9 +23,7 @@ namespace {
 
 // A gunner's shot flies under a rat kneeling on one of the chapel's upper sills when he stands on the corbel
 // beside it, a hop below: the sill such a rat kneels on, for the hunter when he is not up there with it already.
-// With `slack`, a rat kneeling that far past the sill's ends counts too (it hangs over the edge, still out of his
-// shot).
-std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p, int slack)
+std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
 {
     constexpr int sill_y = 1488, sill_w = 64;
     const player* hero = p.hero();
@@ -35,7 +33,7 @@ std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p, int slack
         rt::each<monster>([&](monster& m) {
             const rt::Box b = m.box();
             kneels = kneels || (m.hp > 0 && m.visible && b.bottom >= sill_y - 8 && b.bottom <= sill_y + 2 &&
-                                m.x >= sill_x - slack && m.x <= sill_x + sill_w + slack);
+                                m.x >= sill_x && m.x <= sill_x + sill_w);
         });
         const bool there =
             std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x && hero->x <= sill_x + sill_w;
@@ -46,16 +44,16 @@ std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p, int slack
 
 // The worship waited out, fighting all the while; whenever a rat kneels on a sill over his shot, he goes up onto
 // that sill and meets it on its own floor.
-Goal the_worship(int limit, int slack)
+Goal the_worship(int limit)
 {
-    return {"the worship", [limit, slack](pilot::Pilot& p) {
+    return {"the worship", [limit](pilot::Pilot& p) {
                 const auto over = [] { return !rt::exists<street1_worship>(); };
                 for (int climbs = 0; climbs < 12; ++climbs) {
                     if (!p.wait_until(
-                            "the worship", [&] { return over() || sill_with_a_rat_over_him(p, slack); }, limit))
+                            "the worship", [&] { return over() || sill_with_a_rat_over_him(p); }, limit))
                         return false;
                     if (over()) return true;
-                    if (const auto sill = sill_with_a_rat_over_him(p, slack)) {
+                    if (const auto sill = sill_with_a_rat_over_him(p)) {
                         // Up the hop first: the fight that keeps him below is the one he cannot win from there.
                         p.options().fight = false;
                         const bool up = p.stand("onto a rat's sill", *sill);
@@ -131,9 +129,7 @@ Route street1(bool everything)
         r.push_back(until("the chapel's next wave", wave_or_end, 3000));
         r.push_back(sweep("the chapel"));
     }
-    // The way that takes everything comes in with the rats it woke on the way behind it, and so with the chapel's
-    // own luck: its rats kneel where they may, a little past a sill's ends as well.
-    r.push_back(the_worship(24000, everything ? 16 : 0));
+    r.push_back(the_worship(24000));
     if (everything) {
         // Down the chapel street to the back room's door, its ambush, and back up the same door.
         r.push_back(hunting_ground("the chapel street's west end", {6060, 1570, 6200, 1600}));
