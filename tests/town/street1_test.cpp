@@ -5,7 +5,6 @@
 #include "combat/spawning.hpp"
 #include "content/town/levels/street1_ambushes.hpp"
 #include "content/town/levels/street1_props.hpp"
-#include "content/town/monsters/rat.hpp"
 #include "content/town/street_backdrop.hpp"
 #include "core/globals.hpp"
 #include "level_yard.hpp"
@@ -15,6 +14,7 @@
 #include "world/camera_zone.hpp"
 #include "world/exit_door.hpp"
 #include "world/gates.hpp"
+#include "world/level_totals.hpp"
 
 #include <set>
 #include <string>
@@ -224,38 +224,26 @@ TEST_F(Street1, NoHeroLeavesAnArenaOverAShutGate)
     }
 }
 
-// The rats that wake in play, each by the spawner a hero walks into before he reaches it (the rest sleep on until
-// the street's fights are retuned for them); the back room's rat is its ambush's to wake.
-TEST_F(Street1, AHeroWalkingIntoEachSpawnerWakesTheRatItWatches)
+// Nothing sleeps for good: every marker wakes as a hero walks through the spawn zone before it, on a floor inside
+// the zone, or is one of the markers an ambush wakes in its area.
+TEST_F(Street1, EverySleepingMarkerWakesByAZoneAHeroWalksIntoOrByItsAmbush)
 {
-    struct Sleeper {
-        rt::Ref<monster_appear> marker; // gone once its rat has risen
-        double x, feet;
-    };
-    std::vector<Sleeper> sleepers;
-    const auto* back_room = rt::first<street1_back_room_ambush>();
-    ASSERT_NE(back_room, nullptr);
-    for (rat_appear1* m : all<rat_appear1>())
-        if (!m->overlaps(*back_room)) sleepers.push_back({rt::Ref<monster_appear>(m), m->x, double(m->box().bottom)});
-    ASSERT_EQ(sleepers.size(), 55u);
-    const std::vector<spawner*> spawners = all<spawner>();
-    ASSERT_EQ(spawners.size(), 3u);
-    for (spawner* s : spawners) {
-        const rt::Box b = s->box();
-        ASSERT_GE(b.right - b.left, 16) << "it has a box to walk into";
-        put_hero((b.left + b.right) / 2, b.bottom);
+    const std::vector<rt::Box> floorless = fixture::walk_spawners([&](double x, double feet) {
+        put_hero(x, feet);
         steps(1);
+    });
+    for (const rt::Box& b : floorless)
+        ADD_FAILURE() << "no floor to stand on in the spawn zone at " << b.left << "," << b.top;
+    for (const street1_area_ambush* a : {static_cast<street1_area_ambush*>(rt::first<street1_street_ambush>()),
+                                         static_cast<street1_area_ambush*>(rt::first<street1_back_room_ambush>())}) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_GT(a->wake_markers(1, 1), 0) << "each ambush has markers of its own to wake";
     }
     std::string asleep;
-    int woken = 0;
-    for (const Sleeper& r : sleepers) {
-        const monster_appear* m = r.marker.get();
-        if (!m || m->active || m->timers[monster_appear::wake].running())
-            ++woken;
-        else
-            asleep += " " + std::to_string(int(r.x)) + "," + std::to_string(int(r.feet));
-    }
-    EXPECT_EQ(woken, 3) << "every spawner wakes a rat of its own; asleep:" << asleep;
+    for (const monster_appear* m : fixture::sleepers())
+        asleep += " " + std::string(m->cls().name()) + "@" + std::to_string(int(m->x)) + "," +
+                  std::to_string(m->box().bottom);
+    EXPECT_EQ(asleep, "") << "sleeping for good";
 }
 
 TEST_F(Street1, TheLeverLetsTheLadderDownCarryingAHeroWhoStandsOnIt)

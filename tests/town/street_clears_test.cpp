@@ -50,10 +50,16 @@ public:
         score_numbers(); // what the gold is worth, as the game's start-up sets it
         enter(room);
         g::current_score = g::current_kills = 0;
+        // What sleeps wakes as it does in play: by the spawn zones a hero walks into, and by the fights below.
+        EXPECT_TRUE(fixture::walk_spawners([&](double x, double feet) {
+                        put_hero(x, feet);
+                        sweep();
+                    }).empty())
+            << "a spawn zone with no floor in it";
     }
     void sweep()
     {
-        fixture::strike_everything(spared);
+        fixture::strike_standing(spared);
         steps(1);
     }
     static void view_on(const world::Bounds& view)

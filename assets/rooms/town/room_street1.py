@@ -402,12 +402,9 @@ for kind, x in (('street_lamp', 5980), ('fence', 6100), ('street_lamp', 6740), (
 # ---- the town's creatures, area by area -------------------------------------------------------------------------------
 RATS_TOUGH = []
 SLEEPERS = []   # where each rat sleeps, (x, feet): its wake line is drawn once the room's rock is all laid
-# Most of the street's rats still sleep for good: their wake lines come with the retuning of the street's fights,
-# which they would join. Those that wake already (`wakes=True`) lie off every way through the street its fights
-# are tuned for.
 
 
-def rats(line, xs, tough=False, wakes=False):
+def rats(line, xs, tough=False):
     for x in xs:
         name = None
         if tough:
@@ -415,8 +412,7 @@ def rats(line, xs, tough=False, wakes=False):
             name = f'street1_rat_tough{len(RATS_TOUGH)}'
         feet = line(x) if callable(line) else line
         room.stand('rat_appear1', x, feet, name=name, facing=-1)
-        if wakes:
-            SLEEPERS.append((x, feet))
+        SLEEPERS.append((x, feet))
 
 
 def wake_line(x, feet):
@@ -453,7 +449,7 @@ crowd(HIGH, (('cultist1', 980), ('cultist1', 1250), ('cultist2', 1400)))
 rats(HIGH, (1180,), tough=True)
 # The corner house.
 crowd(HOUSE, (('cultist1', 4000), ('cultist2', 4150)))
-rats(1360, (3960,), wakes=True)
+rats(1360, (3960,))
 # The main street.
 rats(on_main, (420, 520, 760, 1000, 2900, 3700, 5100, 5900, 6500))
 rats(on_main, (1560, 3500, 4200, 6100), tough=True)
@@ -475,8 +471,7 @@ crowd(SEWER, (('cultist1', 400), ('viper', 800)))
 crowd(1632, (('cultist2', 200),))
 crowd(1536, (('cultist1', 400), ('imp', 600), ('cultist2', 1000), ('viper', 1150), ('cultist1', 1250)))
 crowd(1776, (('cultist1', 1200), ('imp', 1300)))
-rats(1536, (300,), wakes=True)
-rats(1536, (900,))
+rats(1536, (300, 900))
 # The mage yard before the arena, the lofts and the grain store.
 crowd(YARD, (('cultist1', 2150), ('cultist2', 2250)))
 crowd(1648, (('cultist1', 2200), ('imp', 2350), ('cultist2', 2600), ('cultist_mage', 2800), ('cultist1', 3000),
@@ -514,8 +509,7 @@ room.place('bat', 4700, 220, layer='Monsters')
 # The two-storey house.
 crowd(HOUSE_UP, (('cultist1', 4500), ('cultist2', 4850), ('imp', 5200), ('cultist1', 5450)))
 crowd(HOUSE_LOW, (('cultist2', 4550), ('mutant', 5150), ('cultist1', 5500)))
-rats(HOUSE_LOW, (4800,), wakes=True)
-rats(HOUSE_LOW, (5300,))
+rats(HOUSE_LOW, (4800, 5300))
 # The attic and the street past the chapel.
 crowd(ATTIC, (('cultist1', 6100),))
 rats(ATTIC, (6000,))
