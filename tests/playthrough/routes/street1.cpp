@@ -70,6 +70,10 @@ Goal the_worship(int limit)
 Route street1(bool everything)
 {
     Route r;
+    // The town's rats run under a gunner's line of fire, and they are awake all over the street: he walks up to
+    // them for the butt, and aims low at one at his boots.
+    r.push_back(close_in_low("the rats under his shot", true));
+    r.push_back(aim_low_underfoot("the rats at his boots", true));
     if (everything) {
         r.push_back(silver(1)); // on the pawnshop's balcony
         r.push_back(door("street1_door13_1"));
@@ -117,8 +121,6 @@ Route street1(bool everything)
         r.push_back(hunting_ground("the rooftops' east end", {4900, 514, 5270, 544}));
     }
     r.push_back(door("street1_door10_2")); // down into the chapel
-    // The town's rats run under a gunner's line of fire: in the chapel he walks up to them for the butt.
-    r.push_back(close_in_low("the rats under his shot", true));
     r.push_back(trigger("street1_worship"));
     // They kneel on the chapel's steps as well as on its floor; the street's own beyond its shut gates are out of
     // reach until the chapel is won.
@@ -140,6 +142,7 @@ Route street1(bool everything)
         r.push_back(door("street1_door11_2"));
     }
     r.push_back(close_in_low("back to his usual aim", false));
+    r.push_back(aim_low_underfoot("back to his usual aim", false));
     r.push_back(door("street1_door_exit"));
     return r;
 }
