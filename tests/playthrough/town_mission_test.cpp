@@ -183,8 +183,15 @@ TEST_F(Town, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::reptile));
     const route::Route street = mission::routes::street1(false);
-    ASSERT_TRUE(route::play(*p, {street[0], street[1]})) << p->failure(); // through the corner house
-    p->step(60);                                                          // out of the door's fade
+    // The street's way from its start up to and including the goal `last`.
+    const auto upto = [&](const std::string& last) {
+        const auto end =
+            std::find_if(street.begin(), street.end(), [&](const route::Goal& g) { return g.name == last; });
+        EXPECT_NE(end, street.end()) << last;
+        return route::Route(street.begin(), end == street.end() ? end : end + 1);
+    };
+    ASSERT_TRUE(route::play(*p, upto("street1_door2_2"))) << p->failure(); // through the corner house
+    p->step(60);                                                           // out of the door's fade
     ASSERT_TRUE(flow::quit_and_continue(*p)) << p->failure();
     EXPECT_EQ(room(), "room_street1");
     ASSERT_NE(the_hero(), nullptr);
@@ -192,7 +199,7 @@ TEST_F(Town, ARunLeftFromThePauseMenuIsTakenUpFromTheSaveSlot)
     p->shot("continued");
     // Taken up at the street's first checkpoint, back on the high street: through the house again to the ambush.
     EXPECT_LT(the_hero()->x, 400) << "on the high street";
-    ASSERT_TRUE(route::play(*p, {street[0], street[1], street[2], street[3]})) << p->failure() << " after the continue";
+    ASSERT_TRUE(route::play(*p, upto("the street ambush"))) << p->failure() << " after the continue";
 }
 
 } // namespace

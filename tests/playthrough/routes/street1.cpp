@@ -21,19 +21,21 @@ using namespace route;
 
 namespace {
 
-// A gunner's shot flies under a rat kneeling on one of the chapel's upper sills when he stands on the corbel
-// beside it, a hop below: the sill such a rat kneels on, for the hunter when he is not up there with it already.
+// A rat kneeling on one of the chapel's upper sills, or at a sill's end with its nose over the edge, is out of
+// reach from the floor and the steps under it: a gunner's shot flies under it from the corbel beside it, a hop
+// below, and a blow from under it meets the sill. The sill such a rat kneels on, when he is not up there with it
+// already.
 std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
 {
-    constexpr int sill_y = 1488, sill_w = 64;
+    constexpr int sill_y = 1488, sill_w = 64, over_the_end = 16;
     const player* hero = p.hero();
-    if (!hero || hero->pose_kind() != "hunter") return std::nullopt;
+    if (!hero) return std::nullopt;
     for (const int sill_x : {6304, 6528}) {
         bool kneels = false;
         rt::each<monster>([&](monster& m) {
             const rt::Box b = m.box();
             kneels = kneels || (m.hp > 0 && m.visible && b.bottom >= sill_y - 8 && b.bottom <= sill_y + 2 &&
-                                m.x >= sill_x && m.x <= sill_x + sill_w);
+                                m.x >= sill_x - over_the_end && m.x <= sill_x + sill_w + over_the_end);
         });
         const bool there =
             std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x && hero->x <= sill_x + sill_w;
