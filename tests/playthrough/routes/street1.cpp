@@ -24,12 +24,15 @@ namespace {
 // A rat kneeling on one of the chapel's upper sills, or at a sill's end with its nose over the edge, is out of
 // reach from the floor and the steps under it: a gunner's shot flies under it from the corbel beside it, a hop
 // below, and a blow from under it meets the sill. The sill such a rat kneels on, when he is not up there with it
-// already.
-std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
+// already. Up on a sill with one of its own, he fights it there for a while before he goes over to the other
+// (else he would go to and fro between the two for good); `stayed_since` is the step he began to.
+std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p, int& stayed_since)
 {
-    constexpr int sill_y = 1488, sill_w = 64, over_the_end = 16;
+    constexpr int sill_y = 1488, sill_w = 64, over_the_end = 16, stay = 900;
     const player* hero = p.hero();
     if (!hero) return std::nullopt;
+    bool own = false;
+    std::optional<rt::Box> other;
     for (const int sill_x : {6304, 6528}) {
         bool kneels = false;
         rt::each<monster>([&](monster& m) {
@@ -39,9 +42,15 @@ std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p)
         });
         const bool there =
             std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x && hero->x <= sill_x + sill_w;
-        if (kneels && !there) return rt::Box{sill_x, sill_y - 30, sill_x + sill_w, sill_y};
+        own = own || (kneels && there);
+        if (kneels && !there && !other) other = rt::Box{sill_x, sill_y - 30, sill_x + sill_w, sill_y};
     }
-    return std::nullopt;
+    if (!own) {
+        stayed_since = -1;
+        return other;
+    }
+    if (stayed_since < 0) stayed_since = p.steps_taken();
+    return p.steps_taken() - stayed_since < stay ? std::nullopt : other;
 }
 
 // The worship waited out, fighting all the while; whenever a rat kneels on a sill over his shot, he goes up onto
@@ -50,15 +59,17 @@ Goal the_worship(int limit)
 {
     return {"the worship", [limit](pilot::Pilot& p) {
                 const auto over = [] { return !rt::exists<street1_worship>(); };
+                int stayed_since = -1;
+                const auto sill = [&] { return sill_with_a_rat_over_him(p, stayed_since); };
                 for (int climbs = 0; climbs < 12; ++climbs) {
                     if (!p.wait_until(
-                            "the worship", [&] { return over() || sill_with_a_rat_over_him(p); }, limit))
+                            "the worship", [&] { return over() || sill(); }, limit))
                         return false;
                     if (over()) return true;
-                    if (const auto sill = sill_with_a_rat_over_him(p)) {
+                    if (const auto up_there = sill()) {
                         // Up the hop first: the fight that keeps him below is the one he cannot win from there.
                         p.options().fight = false;
-                        const bool up = p.stand("onto a rat's sill", *sill);
+                        const bool up = p.stand("onto a rat's sill", *up_there);
                         p.options().fight = true;
                         if (!up) return false;
                     }
@@ -81,6 +92,7 @@ Route street1(bool everything)
         r.push_back(door("street1_door13_1"));
         r.push_back(silver(6)); // in the chandler's attic
         r.push_back(door("street1_door13_2"));
+        r.push_back(hunting_ground("the high street's east balcony", {960, 418, 1056, 448}));
     }
     r.push_back(door("street1_door1_1")); // into the corner house
     if (everything) r.push_back(silver(2));
@@ -101,10 +113,13 @@ Route street1(bool everything)
         // behind the ice gate, and back up the ladder its lever lets down.
         r.push_back(door("street1_door7_1"));
         r.push_back(chest(3));
-        r.push_back(hunting_ground("the far house's ground floor", {4450, 1522, 4620, 1552}));
+        r.push_back(hunting_ground("the far house's ground floor", {4350, 1522, 4620, 1552}));
         r.push_back(strike("street1_lever_ladder"));
         r.push_back(door("street1_door7_2"));
         r.push_back(silver(4)); // at the main street's east end
+        // The main street's shelves on the way back west.
+        r.push_back(hunting_ground("the main street's east shelf", {5520, 866, 5616, 896}));
+        r.push_back(hunting_ground("the main street's square shelf", {3120, 866, 3248, 896}));
     }
     r.push_back(door("street1_door8_1")); // the cellar door into the mage yard
     r.push_back(trigger("street1_mage_arena"));
@@ -113,13 +128,20 @@ Route street1(bool everything)
     if (everything) {
         r.push_back(silver(5)); // up in the lofts over the yard
         r.push_back(chest(2));
+        // The lofts' shelves and the grain store's.
+        r.push_back(hunting_ground("the lower loft's shelf", {2560, 1570, 2688, 1600}));
+        r.push_back(hunting_ground("the upper loft's shelf", {2800, 1346, 2928, 1376}));
+        r.push_back(hunting_ground("the grain store's middle shelf", {3264, 1474, 3456, 1504}));
+        r.push_back(hunting_ground("the grain store's top shelf", {3488, 1330, 3680, 1360}));
         r.push_back(hunting_ground("the grain store's loft", {3400, 1618, 3600, 1648}));
         r.push_back(hunting_ground("the yard's far end", {2980, 1842, 3120, 1872}));
     }
     r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
+    if (everything) r.push_back(hunting_ground("the tannery's shelf", {4256, 1698, 4368, 1728}));
     r.push_back(door("street1_door9_1")); // up from the tannery onto the rooftops
     if (everything) {
         r.push_back(silver(7));
+        r.push_back(hunting_ground("the rooftops' west end", {1880, 514, 2040, 544}));
         r.push_back(hunting_ground("the rooftops' east end", {4900, 514, 5270, 544}));
     }
     r.push_back(door("street1_door10_2")); // down into the chapel

@@ -64,6 +64,22 @@ Goal door_2_1_unbarred()
             }};
 }
 
+/// Through door 2_1 once its gate is lifted, holding his fire on the way: a stray shot at the lever he passes
+/// would let the gate down before him again.
+Goal through_door_2_1()
+{
+    const Goal unbar = door_2_1_unbarred(), through = door("street5_door2_1");
+    return {through.name,
+            [unbar, through](pilot::Pilot& p) {
+                if (!unbar.reach(p)) return false;
+                p.options().fight = false;
+                const bool in = through.reach(p);
+                p.options().fight = true;
+                return in;
+            },
+            true};
+}
+
 /// The orb struck from its own ledge, which he climbs back to whenever a blow knocks him off it.
 Goal break_the_orb()
 {
@@ -133,8 +149,7 @@ Route street5(bool everything)
     if (everything) {
         // Through the cistern east to the west end, whose hole arena starts as he crosses its line eastwards;
         // its loft, and back the same way.
-        r.push_back(door_2_1_unbarred());
-        r.push_back(door("street5_door2_1"));
+        r.push_back(through_door_2_1());
         r.push_back(silver(24));
         r.push_back(hunting_ground("the cistern east", {6200, 1506, 6700, 1536}));
         r.push_back(door("street5_door3_1"));
