@@ -224,10 +224,17 @@ TEST_F(Street1, NoHeroLeavesAnArenaOverAShutGate)
     }
 }
 
-// Nothing sleeps for good: every marker wakes as a hero walks through the spawn zone before it, on a floor inside
-// the zone, or is one of the markers an ambush wakes in its area.
+// Nothing sleeps for good: every marker stands on a floor clear of the rock (not inside a terrace or a roof that a
+// street's line runs under) and wakes as a hero walks or leaps through the spawn zone before it, or is one of the
+// markers an ambush wakes in its area.
 TEST_F(Street1, EverySleepingMarkerWakesByAZoneAHeroWalksIntoOrByItsAmbush)
 {
+    for (const monster_appear* m : fixture::sleepers()) {
+        const rt::Box b = m->box();
+        EXPECT_TRUE(!combat::wall_at(m->x, b.bottom - 1) &&
+                    (combat::wall_at(m->x, b.bottom + 1) || combat::platform_at(m->x, b.bottom + 1)))
+            << m->cls().name() << " at " << m->x << "," << b.bottom << " stands on a floor, out of the rock";
+    }
     const std::vector<rt::Box> floorless = fixture::walk_spawners([&](double x, double feet) {
         put_hero(x, feet);
         steps(1);

@@ -411,21 +411,27 @@ def rats(line, xs, tough=False):
             RATS_TOUGH.append(x)
             name = f'street1_rat_tough{len(RATS_TOUGH)}'
         feet = line(x) if callable(line) else line
+        while room.solid_at(x, feet - 1):     # a street's line under a terrace or a plinth: onto its top
+            feet -= 16
         room.stand('rat_appear1', x, feet, name=name, facing=-1)
         SLEEPERS.append((x, feet))
+
+
+LEAP = 112   # how high over his floor a hero's leap carries his feet, and a little more
 
 
 def wake_line(x, feet):
     """The spawner that wakes the rat sleeping at x on the floor `feet`: a hero stepping into it, up to 128 px
     before the rat on its west side (or on its east where the west is rock), calls it up facing him. Its line
     stands over the rat, 128 px from its far end, so it reaches as far towards the rat as it must to touch a floor
-    near the rat's, and from the rat's height down to that floor, a block's height above or below."""
+    near the rat's, a block's height above or below, and from that floor up as high as a hero leaps, so that one
+    leaping by wakes it too."""
     for reach in (16, 48, 80, 112):
         for side in (-1, 1):
             near = x + side * (128 - reach + 8)     # the spot of it nearest the rat
             floor = None if room.solid_at(near, feet - 64) else room.floor_below(near, feet - 64)
             if floor is not None and abs(floor - feet) <= 64:
-                top, bottom = min(feet, floor) - 48, max(feet, floor)
+                top, bottom = min(feet, floor) - LEAP, max(feet, floor)
                 room.place('spawner', x + 128 * side, top, layer='Triggers',
                            scale=(-side * reach / 16, (bottom - top) / 16))
                 return
@@ -488,7 +494,7 @@ crowd(UNDER, (('viper', 3200), ('cultist1', 3560), ('cultist2', 3800), ('mutant'
 crowd(2048, (('cultist1', 3400),))
 # The tannery yard and the bell tower.
 crowd(TAN, (('cultist1', 4300), ('cultist2', 4500), ('imp', 4700), ('cultist1', 5500), ('cultist2', 5700)))
-rats(TAN, (4600, 5600))
+rats(TAN, (4600, 5568))   # the tower's rat beside the shaft down, not over its edge
 # The back room's ambush: what it wakes.
 for kind, x in (('cultist1_appear0', 4960), ('cultist2_appear0', 5020), ('imp_appear0', 5080),
                 ('rat_appear1', 5130), ('cultist1_appear0', 5180)):

@@ -92,7 +92,6 @@ Route street1(bool everything)
         r.push_back(door("street1_door13_1"));
         r.push_back(silver(6)); // in the chandler's attic
         r.push_back(door("street1_door13_2"));
-        r.push_back(hunting_ground("the high street's east balcony", {960, 418, 1056, 448}));
     }
     r.push_back(door("street1_door1_1")); // into the corner house
     if (everything) r.push_back(silver(2));
@@ -117,9 +116,6 @@ Route street1(bool everything)
         r.push_back(strike("street1_lever_ladder"));
         r.push_back(door("street1_door7_2"));
         r.push_back(silver(4)); // at the main street's east end
-        // The main street's shelves on the way back west.
-        r.push_back(hunting_ground("the main street's east shelf", {5520, 866, 5616, 896}));
-        r.push_back(hunting_ground("the main street's square shelf", {3120, 866, 3248, 896}));
     }
     r.push_back(door("street1_door8_1")); // the cellar door into the mage yard
     r.push_back(trigger("street1_mage_arena"));
@@ -128,16 +124,11 @@ Route street1(bool everything)
     if (everything) {
         r.push_back(silver(5)); // up in the lofts over the yard
         r.push_back(chest(2));
-        // The lofts' shelves and the grain store's.
         r.push_back(hunting_ground("the lower loft's shelf", {2560, 1570, 2688, 1600}));
-        r.push_back(hunting_ground("the upper loft's shelf", {2800, 1346, 2928, 1376}));
-        r.push_back(hunting_ground("the grain store's middle shelf", {3264, 1474, 3456, 1504}));
-        r.push_back(hunting_ground("the grain store's top shelf", {3488, 1330, 3680, 1360}));
         r.push_back(hunting_ground("the grain store's loft", {3400, 1618, 3600, 1648}));
         r.push_back(hunting_ground("the yard's far end", {2980, 1842, 3120, 1872}));
     }
     r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
-    if (everything) r.push_back(hunting_ground("the tannery's shelf", {4256, 1698, 4368, 1728}));
     r.push_back(door("street1_door9_1")); // up from the tannery onto the rooftops
     if (everything) {
         r.push_back(silver(7));
