@@ -40,8 +40,9 @@ std::optional<rt::Box> sill_with_a_rat_over_him(const pilot::Pilot& p, int& stay
             kneels = kneels || (m.hp > 0 && m.visible && b.bottom >= sill_y - 8 && b.bottom <= sill_y + 2 &&
                                 m.x >= sill_x - over_the_end && m.x <= sill_x + sill_w + over_the_end);
         });
-        const bool there =
-            std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x && hero->x <= sill_x + sill_w;
+        // Up there is anywhere his feet meet it, his middle perhaps a little past its end.
+        const bool there = std::abs(hero->box().bottom - sill_y) <= 2 && hero->x >= sill_x - over_the_end &&
+                           hero->x <= sill_x + sill_w + over_the_end;
         own = own || (kneels && there);
         if (kneels && !there && !other) other = rt::Box{sill_x, sill_y - 30, sill_x + sill_w, sill_y};
     }

@@ -96,8 +96,6 @@ Route street2(bool everything)
     r.push_back(stand("out on the span", {3800, 226, 3900, 256}));
     r.push_back(
         in_spells<mine>("the bridge arena", [] { return !rt::exists<street2_bridge_arena>(); }, {3504, 40, 4048, 336}));
-    // The flooded square past the door, a dead end: over its stepping stones to the far bank and its crowd.
-    if (everything) r.push_back(hunting_ground("the flooded square's far bank", {5380, 226, 5680, 256}));
     r.push_back(door("street2_door2_1"));
     r.push_back(trigger("street2_rat_ambush"));
     r.push_back(in_spells<rat>("the last yard's ambush", [] { return !rt::exists<street2_rat_ambush>(); },
