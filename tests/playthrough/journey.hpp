@@ -412,6 +412,15 @@ protected:
         };
         return fresh;
     }
+    /// No living monster within 96 px of the restarted `hero`.
+    static void expect_no_monster_beside(const player& hero)
+    {
+        rt::each<monster>([&](monster& m) {
+            if (m.hp <= 0) return;
+            EXPECT_GT(std::abs(m.x - hero.x) + std::abs(m.y - hero.y), 96)
+                << m.cls().name() << " at " << m.x << "," << m.y << " beside the restarted hero";
+        });
+    }
     /// The hero just back from a death: on his feet on a floor, nothing alive within 96 px of him, and the run's
     /// score and kills what they were at the checkpoint (`score`, `kills`), what he won before he died gone.
     static void expect_restarted_in_the_clear(double score, double kills)
@@ -419,11 +428,7 @@ protected:
         const player* hero = the_hero();
         ASSERT_NE(hero, nullptr);
         EXPECT_GT(hero->grounded, 0) << "on his feet at " << hero->x << "," << hero->y;
-        rt::each<monster>([&](monster& m) {
-            if (m.hp <= 0) return;
-            EXPECT_GT(std::abs(m.x - hero->x) + std::abs(m.y - hero->y), 96)
-                << m.cls().name() << " at " << m.x << "," << m.y << " beside the restarted hero";
-        });
+        expect_no_monster_beside(*hero);
         EXPECT_EQ(g::total_score, score) << "the score as the checkpoint kept it";
         EXPECT_EQ(g::monster_kill_count, kills) << "the kills as the checkpoint kept them";
     }

@@ -77,10 +77,7 @@ TEST_F(Underground, ADeathInTheConcourseRestartsOnTheStreetAndTheRunGoesOn)
     hero = the_hero();
     ASSERT_NE(hero, nullptr);
     EXPECT_LT(std::abs(hero->x - x0) + std::abs(hero->y - y0), 32) << "back at the arrival";
-    rt::each<monster>([&](monster& m) {
-        EXPECT_GT(std::abs(m.x - hero->x) + std::abs(m.y - hero->y), 96)
-            << m.cls().name() << " at " << m.x << "," << m.y << " beside the restarted hero";
-    });
+    expect_no_monster_beside(*hero);
     out_through(way);
     for (const std::string& scene : scenes.replayed("room_street3")) ADD_FAILURE() << "the restart replays " << scene;
     for (const std::string& scene : scenes.lost_sight()) ADD_FAILURE() << "the view leaves the hero in " << scene;
