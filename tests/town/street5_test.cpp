@@ -197,6 +197,18 @@ TEST_F(Street5, LeverFiveAlsoFlipsTheTwoFarBackGatesAndStartsItsArenaWithTheCloc
     steps(90);
     EXPECT_TRUE(rt::exists<player_pause_marker>());
     EXPECT_EQ(g::view_r, street5_lever_arena::view_r_set) << "the chamber he walks into is in view";
+    // Gone up door 1_1 to the street instead (a stray shot pulled the lever): the chamber waits for him and leaves
+    // the street's view alone; back down in the mouth, he has the chamber in view again.
+    view(area::street);
+    put_hero(5760, area::street.top + 128);
+    steps(60);
+    EXPECT_EQ(g::view_l, area::street.l);
+    EXPECT_EQ(g::view_r, area::street.r);
+    EXPECT_TRUE(chamber_gate->active) << "the chamber's west gate stays open behind a hero who is not in it";
+    view(area::start);
+    put_hero(3590, 928);
+    steps(2);
+    EXPECT_EQ(g::view_r, street5_lever_arena::view_r_set);
     put_hero(3820, mouth_floor);
     until([&] { return g::view_l == street5_lever_arena::view_l_set; }, 20);
     EXPECT_FALSE(rt::exists<player_pause_marker>());

@@ -389,6 +389,7 @@ PAVE = 1824
 room.carve(5648, 1648, 864, PAVE - 1648)
 room.carve(5792, PAVE, 64, 80)
 room.door('street5_door1_2', 5792, 1856, name='street5_door1_2')
+room.ledge(5824, PAVE + 32, 32)  # a step up out of the stairwell beside the door
 for x, kind, look in ((5700, 'brick_house', 0), (5920, 'timber_house', 1), (6080, 'brick_house', 1),
                       (6260, 'timber_house', 0), (6440, 'brick_house', 0)):
     room.prop(kind, x, PAVE, frame=look, layer='Decor')

@@ -318,7 +318,10 @@ rt::Instance* Pilot::quarry() const
     rt::Instance* found = nullptr;
     double best = 1e18;
     bool found_on_screen = false;
+    const std::optional<rt::Box>& within = options_.hunt_within;
     each_target([&](breakable& m) {
+        if (within && (m.x < within->left || m.x >= within->right || m.y < within->top || m.y >= within->bottom))
+            return;
         const bool on_screen = Pilot::on_screen(m);
         const double d = std::hypot(m.x - p->x, m.y - p->y);
         if ((on_screen && !found_on_screen) || (on_screen == found_on_screen && d < best))
@@ -426,8 +429,19 @@ bool Pilot::fight(double inside)
     if (aim_up_ && overhead(reach() - inside, p->facing()) == m) dir = p->facing(); // right over him: as he faces
     keys({static_cast<signed char>(p->facing() == dir ? 0 : dir), false, false});
     hold("up", aim_up_);
-    const bool underfoot = options_.aim_low_underfoot && gunner && !aim_up_ && close && its.top >= p->y + 3 &&
-                           its.bottom > p->y && target_since_ > underfoot_after;
+    const bool at_boots = gunner && !aim_up_ && close && its.top >= p->y + 3 && its.bottom > p->y;
+    if (!at_boots) {
+        low_since_ = 0;
+        low_hp_.clear();
+    } else {
+        const auto last = low_hp_.find(target->id());
+        if (last != low_hp_.end() && target->hp < last->second) low_since_ = 0, low_hp_.clear();
+        low_hp_[target->id()] = target->hp;
+        ++low_since_;
+    }
+    const bool underfoot =
+        options_.aim_low_underfoot && at_boots &&
+        (target_since_ > underfoot_after || (options_.underfoot_in_turns && low_since_ > underfoot_after));
     if (options_.aim_low_underfoot) hold("down", underfoot);
     const bool armoured = target_since_ > unharmed_limit / 3;
     if (armoured && !beast && p->facing() == dir && attack_wait_ == 0) {

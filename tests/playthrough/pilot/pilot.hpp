@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct Options {
     // A gunner aims low at a small foe pressed against his boots, under both his shot's line and his butt's band,
     // once it has stood a while unharmed (a rat that climbed onto his ledge).
     bool aim_low_underfoot = false;
+    // With it, two foes at his boots that take turns as his target (a rat either side of him on a sill) count
+    // their unharmed steps together: neither's own count would ever tell him to aim low.
+    bool underfoot_in_turns = false;
     // A gunner whose rifle runs dry fills the whole magazine before he fires again, where a round at a time
     // would be undone between shots (a lich healing what he shoots).
     bool full_magazine = false;
@@ -50,6 +54,9 @@ struct Options {
     std::function<bool(const breakable&)> mark;
     // What runs along the floor at him and is cleared by a leap straight up (a boss's shock wave).
     std::vector<rt::Class> leap_over;
+    // Where the pilot goes after what is not in reach, when it is set: nothing that stands outside it is hunted
+    // (a chase from a loft down past a broken floor would leave the loft behind for good).
+    std::optional<rt::Box> hunt_within;
     // Looks at the game after every step the pilot takes (a log of what the run goes through).
     std::function<void()> watch;
 };
@@ -156,6 +163,10 @@ private:
     rt::Id target_ = 0;
     double target_hp_ = 0;
     int target_since_ = 0, target_total_ = 0, charge_hold_ = 0;
+    // Steps of striking foes at a gunner's boots, one or several in turn, with none of them hurt; and each one's
+    // health as last struck.
+    int low_since_ = 0;
+    std::map<rt::Id, double> low_hp_;
     bool aim_up_ = false;          // the attack being held is aimed up
     mutable bool filling_ = false; // the rifle ran dry and is not yet full again
     int last_on_screen_ = 0;       // the step a monster to hunt was last on show

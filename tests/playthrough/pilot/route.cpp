@@ -105,15 +105,23 @@ Goal chest(int spot)
             }};
 }
 
-Goal gold(const std::string& name)
+namespace {
+/// Whether a place lies in the part of the room a hunt keeps to (anywhere, with none given).
+bool keeps_to(const std::optional<rt::Box>& within, double x, double y)
 {
-    return {name, [name](pilot::Pilot& p) {
+    return !within || (x >= within->left && x < within->right && y >= within->top && y < within->bottom);
+}
+} // namespace
+
+Goal gold(const std::string& name, std::optional<rt::Box> within)
+{
+    return {name, [name, within](pilot::Pilot& p) {
                 std::set<rt::Id> left; // no way there, or no headway on it
                 for (int piece = 0; piece < 200 && p.hero(); ++piece) {
                     bonus_score_01* next = nullptr;
                     int best = -1;
                     rt::each<bonus_score_01>([&](bonus_score_01& b) {
-                        if (b.taken || left.contains(b.id())) return;
+                        if (b.taken || left.contains(b.id()) || !keeps_to(within, b.x, b.y)) return;
                         // A rough order first: the plan is only made for what lies within a screen or two.
                         const player* hero = p.hero();
                         if (std::abs(b.x - hero->x) > 800 || std::abs(b.y - hero->y) > 432) return;
@@ -218,6 +226,14 @@ Goal aim_low_underfoot(const std::string& name, bool on)
             }};
 }
 
+Goal underfoot_in_turns(const std::string& name, bool on)
+{
+    return {name, [on](pilot::Pilot& p) {
+                p.options().underfoot_in_turns = on;
+                return true;
+            }};
+}
+
 Goal clear(const std::string& name, int limit)
 {
     return {name, [name, limit](pilot::Pilot& p) {
@@ -236,9 +252,9 @@ Goal clear(const std::string& name, int limit)
             }};
 }
 
-Goal sweep(const std::string& name)
+Goal sweep(const std::string& name, std::optional<rt::Box> within)
 {
-    return {name, [name](pilot::Pilot& p) {
+    return {name, [name, within](pilot::Pilot& p) {
                 std::set<rt::Id> left;
                 for (int foe = 0; foe < 100 && p.hero(); ++foe) {
                     monster* next = nullptr;
@@ -246,7 +262,7 @@ Goal sweep(const std::string& name)
                     rt::each<monster>([&](monster& m) {
                         // What scores and counts: not a summoned thing, nor one drawn behind the rest.
                         if (m.hp <= 0 || !m.visible || m.summoned || (m.in_background && !m.small) ||
-                            left.contains(m.id()))
+                            left.contains(m.id()) || !keeps_to(within, m.x, m.y))
                             return;
                         const player* hero = p.hero();
                         if (std::abs(m.x - hero->x) > 800 || std::abs(m.y - hero->y) > 432) return;
@@ -262,11 +278,14 @@ Goal sweep(const std::string& name)
                     const rt::Ref<monster> handle(next);
                     const rt::Id id = next->id();
                     const std::string failure = p.failure();
+                    const std::optional<rt::Box> hunted = p.options().hunt_within;
+                    if (within) p.options().hunt_within = within;
                     if (!p.wait_until(
                             name, [&] { return !handle.get() || handle.get()->hp <= 0; }, 1500)) {
                         left.insert(id);
                         p.note_failure(failure);
                     }
+                    p.options().hunt_within = hunted;
                 }
                 return true;
             }};
@@ -298,10 +317,11 @@ Goal leftovers(const std::string& name)
 
 } // namespace
 
-Goal hunting_ground(const std::string& name, const rt::Box& area)
+Goal hunting_ground(const std::string& name, const rt::Box& area, std::optional<rt::Box> within)
 {
     Goal g{name, [](pilot::Pilot&) { return true; }};
     g.ground = area;
+    g.ground_within = within;
     return g;
 }
 
@@ -316,13 +336,13 @@ Route with_gold(Route route)
                                if (!p.stand(name, area)) p.note_failure(failure);
                                return p.hero() != nullptr;
                            }});
-            out.push_back(sweep("the monsters of " + g.name));
-            out.push_back(gold("the gold of " + g.name));
+            out.push_back(sweep("the monsters of " + g.name, g.ground_within));
+            out.push_back(gold("the gold of " + g.name, g.ground_within));
             out.push_back(leftovers(g.name));
             continue;
         }
-        if (g.passage) out.push_back(sweep("the monsters before " + g.name));
-        if (g.passage) out.push_back(gold("the gold before " + g.name));
+        if (g.passage) out.push_back(sweep("the monsters before " + g.name, g.ground_within));
+        if (g.passage) out.push_back(gold("the gold before " + g.name, g.ground_within));
         if (g.passage) out.push_back(leftovers(g.name));
         out.push_back(std::move(g));
     }

@@ -17,6 +17,9 @@ struct Goal {
     bool passage = false; // through a door, a lift or an exit: he leaves the part of the room he is in
     // A part of the room off the way on: a run that hunts everything goes there for what keeps it.
     std::optional<rt::Box> ground;
+    // Where the hunt on a ground, or before a passage, keeps to: a part of the room a drop, or a gate that
+    // shuts behind him, would leave for good.
+    std::optional<rt::Box> ground_within;
 };
 using Route = std::vector<Goal>;
 
@@ -27,8 +30,8 @@ Goal silver(int spot);
 /// The item chest of that number: broken open, then its find taken.
 Goal chest(int spot);
 /// Every gold piece he can get to from where he stands, the nearest first; a piece he finds no way to, or
-/// makes no headway toward, is left.
-Goal gold(const std::string& name);
+/// makes no headway toward, is left; with `within`, only the pieces that lie in it.
+Goal gold(const std::string& name, std::optional<rt::Box> within = {});
 /// Any breakable thing of the class, struck until no instance of it is left (a lever, a prop that holds a gate).
 Goal strike(const std::string& class_name);
 /// A collectible of the class, touched.
@@ -52,18 +55,21 @@ Goal boss(const std::string& name, const std::string& class_name, std::function<
 Goal close_in_low(const std::string& name, bool on);
 /// From here on (or no longer) a gunner aims low at a small foe pressed unharmed against his boots.
 Goal aim_low_underfoot(const std::string& name, bool on);
+/// From here on (or no longer) two foes at his boots that take turns as his target count as one to aim low at.
+Goal underfoot_in_turns(const std::string& name, bool on);
 
 /// Fights until no monster is left within a screen of the hero (before an arena, say, so that nothing is
 /// walled out of it).
 Goal clear(const std::string& name, int limit = 3600);
 
 /// Every monster he can get to within a screen or two, hunted down, the nearest first; one he finds no way to,
-/// or does not bring down in a while, is left.
-Goal sweep(const std::string& name);
+/// or does not bring down in a while, is left; with `within`, only those that stand in it.
+Goal sweep(const std::string& name, std::optional<rt::Box> within = {});
 
 /// A part of the room off the way on, where a run that hunts everything stands on `area`, brings down what
-/// keeps it and gathers its gold; other runs pass it by.
-Goal hunting_ground(const std::string& name, const rt::Box& area);
+/// keeps it and gathers its gold; other runs pass it by. With `within`, the hunt keeps to that part of the room
+/// (a chase from it that dropped him off a ledge would leave the grounds after it out of reach).
+Goal hunting_ground(const std::string& name, const rt::Box& area, std::optional<rt::Box> within = {});
 
 /// The route with the gold gathered and the monsters hunted down wherever he is about to leave a part of the
 /// room, and on its hunting grounds.

@@ -1,7 +1,7 @@
 // The first street of the drowned town: through the corner house onto the main street, its ambush, down into the
 // mage yard and its arena, the underpass and the tannery, up onto the rooftops, down into the chapel for the
 // worship, and on down the street to the flood. The way that takes everything also hunts the sewers' walk, the
-// far house's ground floor, the grain store's loft, the yard's far end and the rooftops' east end, and after the
+// far house's ground floor, the lofts, the yard's far end and the rooftops' east end, and after the
 // worship goes down the chapel street into the tannery's back room for its ambush.
 #include "playthrough/mission.hpp"
 
@@ -89,6 +89,8 @@ Route street1(bool everything)
     r.push_back(close_in_low("the rats under his shot", true));
     r.push_back(aim_low_underfoot("the rats at his boots", true));
     if (everything) {
+        // The worship's sills, where his long hunt meets a rat at either boot.
+        r.push_back(underfoot_in_turns("a rat at either boot", true));
         r.push_back(silver(1)); // on the pawnshop's balcony
         r.push_back(door("street1_door13_1"));
         r.push_back(silver(6)); // in the chandler's attic
@@ -125,9 +127,12 @@ Route street1(bool everything)
     if (everything) {
         r.push_back(silver(5)); // up in the lofts over the yard
         r.push_back(chest(2));
-        r.push_back(hunting_ground("the lower loft's shelf", {2560, 1570, 2688, 1600}));
-        r.push_back(hunting_ground("the grain store's loft", {3400, 1618, 3600, 1648}));
-        r.push_back(hunting_ground("the yard's far end", {2980, 1842, 3120, 1872}));
+        // The hunt keeps to the lofts, and then to the yard: a chase by the broken floor would take him down
+        // into the underpass, and leave the rest out of reach.
+        const rt::Box lofts{2000, 1200, 3830, 1660}, yard{2000, 1200, 3830, 1880};
+        r.push_back(hunting_ground("the lower loft's shelf", {2560, 1570, 2688, 1600}, lofts));
+        r.push_back(hunting_ground("the grain store's loft", {3400, 1618, 3600, 1648}, lofts));
+        r.push_back(hunting_ground("the yard's far end", {2980, 1842, 3120, 1872}, yard));
     }
     r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
     r.push_back(door("street1_door9_1")); // up from the tannery onto the rooftops
@@ -159,6 +164,7 @@ Route street1(bool everything)
     }
     r.push_back(close_in_low("back to his usual aim", false));
     r.push_back(aim_low_underfoot("back to his usual aim", false));
+    r.push_back(underfoot_in_turns("back to his usual aim", false));
     r.push_back(door("street1_door_exit"));
     return r;
 }

@@ -19,6 +19,7 @@
 #include "content/town/monsters/sewer_stink.hpp"
 #include "content/town/sewer_gates.hpp"
 #include "content/town/street_pieces.hpp"
+#include "rooms/room_street5.hpp"
 #include "world/exit_door.hpp"
 #include "world/level_events.hpp"
 
@@ -65,19 +66,23 @@ Goal door_2_1_unbarred()
 }
 
 /// Through door 2_1 once its gate is lifted, holding his fire on the way: a stray shot at the lever he passes
-/// would let the gate down before him again.
+/// would let the gate down before him again. The hunt before it keeps to the mouth and its chamber: a chase out
+/// through the chamber's open gates would take him along the east tunnel, where its gates shut behind him.
 Goal through_door_2_1()
 {
     const Goal unbar = door_2_1_unbarred(), through = door("street5_door2_1");
-    return {through.name,
-            [unbar, through](pilot::Pilot& p) {
-                if (!unbar.reach(p)) return false;
-                p.options().fight = false;
-                const bool in = through.reach(p);
-                p.options().fight = true;
-                return in;
-            },
-            true};
+    const world::Bounds& m = rooms::room_street5::mouth_wide;
+    Goal g{through.name,
+           [unbar, through](pilot::Pilot& p) {
+               if (!unbar.reach(p)) return false;
+               p.options().fight = false;
+               const bool in = through.reach(p);
+               p.options().fight = true;
+               return in;
+           },
+           true};
+    g.ground_within = rt::Box{int(m.l), int(m.top), int(m.r), int(m.bot)};
+    return g;
 }
 
 /// The orb struck from its own ledge, which he climbs back to whenever a blow knocks him off it.
@@ -190,7 +195,8 @@ Route street5(bool everything)
         r.push_back(fight_through(
             "the culvert's east end", [culvert_east] { return none_standing(culvert_east); }, culvert_east, 3000));
         r.push_back(silver(23));
-        r.push_back(hunting_ground("the culvert's west end", {700, 1714, 900, 1744}));
+        // The hunt keeps to the culvert: a chase up its ladders into the hall would leave its gold behind.
+        r.push_back(hunting_ground("the culvert's west end", {700, 1714, 900, 1744}, rt::Box{640, 1456, 1760, 1760}));
         r.push_back(chest(8));
     }
     r.push_back(up_the_halls_far_side());

@@ -10,6 +10,7 @@
 #include "monsters/beast/wyrm.hpp"
 #include "monsters/undead/gorgon.hpp"
 #include "monsters/viper/viper.hpp"
+#include "rooms/room_street5.hpp"
 
 MK_CLASS(street5_lever_arena, level_event)
 
@@ -19,6 +20,17 @@ void street5_lever_arena::on_create()
     x_mid = mid;
     hole_x[0] = x + 256;
     hole_x[1] = x + 320;
+}
+
+bool street5_lever_arena::in_mouth(const rt::Instance& h)
+{
+    const world::Bounds& m = rooms::room_street5::mouth_wide;
+    return h.x >= m.l && h.x < m.r && h.y >= m.top && h.y < m.bot;
+}
+
+bool street5_lever_arena::in_chamber(const rt::Instance& h) const
+{
+    return h.x > view_l_set + west_gate_clear && h.x < view_r_set && h.y > floor() - 256 && h.y <= floor();
 }
 
 int street5_lever_arena::arena_count() const
@@ -53,7 +65,12 @@ void street5_lever_arena::on_wave(int n)
     case lock:
         // The view closes on the chamber only with the hero in it, and its west gate shuts behind him: a view
         // locked while he still stood in the mouth would leave him off the screen, and he could walk out of it.
-        if (!wait_until(h && h->x > view_l_set + west_gate_clear)) return;
+        // A stray shot can pull the lever as he goes up door 1_1 to the street: the chamber waits for him, and
+        // keeps in view whenever he is back in the mouth.
+        if (!wait_until(h && in_chamber(*h))) {
+            if (h && in_mouth(*h) && g::view_r < view_r_set) g::view_r = view_r_set;
+            return;
+        }
         lock_view({.l = view_l_set, .r = view_r_set}, Glide::full);
         west_gate = rt::nearest<street_sewer_gate2>(view_l_set, floor());
         if (auto* g = west_gate.get()) g->close();

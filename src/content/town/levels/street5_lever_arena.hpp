@@ -39,4 +39,7 @@ struct street5_lever_arena : level_event {
     void on_step() override;
     void on_wave(int n) override;
     int arena_count() const;
+    /// Where the hero is: anywhere in the mouth's view with its chamber, or on the chamber's floor.
+    static bool in_mouth(const rt::Instance& h);
+    bool in_chamber(const rt::Instance& h) const;
 };
