@@ -317,9 +317,8 @@ protected:
         return won;
     }
     /// The victory screen of a run that took everything in mission `number`: the `silver` and `chests` it found,
-    /// and (with `challenges`) the score and kill challenges met. The challenges' golds it won.
-    int expect_everything_found(int number, double silver, double chests, const std::string& rooms,
-                                bool challenges = true)
+    /// and the score and kill challenges met. The challenges' golds it won.
+    int expect_everything_found(int number, double silver, double chests, const std::string& rooms)
     {
         const auto* v = rt::first<mission_victory>();
         if (!v) {
@@ -331,12 +330,10 @@ protected:
         RecordProperty("steps", p->steps_taken());
         EXPECT_EQ(v->silver_complete, silver) << "every silver spot";
         EXPECT_EQ(v->chests_complete, chests);
-        if (challenges) {
-            EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
-                                       << missions::goal(number, missions::score_target) << ";" << rooms;
-            EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
-                                       << missions::goal(number, missions::kills_target) << ";" << rooms;
-        }
+        EXPECT_TRUE(v->score_gold) << "the score challenge: " << v->score_complete << " of "
+                                   << missions::goal(number, missions::score_target) << ";" << rooms;
+        EXPECT_TRUE(v->kills_gold) << "the kill challenge: " << v->kills_complete << " of "
+                                   << missions::goal(number, missions::kills_target) << ";" << rooms;
         return v->score_gold + v->kills_gold + v->restarts_gold + v->time_gold;
     }
     /// The victory's pages of a run that took everything, photographed as they come: the story page, then the
@@ -380,15 +377,13 @@ protected:
     }
     /// Home after a first clear of mission `number` that took everything: the saved file banks the `silver` with
     /// 40 more for each of the `golds`, the `chests`, and the run's `score` and `kills` as the mission's best.
-    void expect_everything_banked(int number, double silver, double chests, int golds, double score, double kills,
-                                  bool challenges = true)
+    void expect_everything_banked(int number, double silver, double chests, int golds, double score, double kills)
     {
         EXPECT_EQ(missions::stat(number, missions::silver_banked), silver + 40 * golds);
         EXPECT_EQ(missions::stat(number, missions::chests_banked), chests);
         EXPECT_EQ(missions::stat(number, missions::cleared), 1);
         EXPECT_EQ(missions::stat(number, missions::best_score), score) << "the run's score is the mission's best";
         EXPECT_EQ(missions::stat(number, missions::most_kills), kills);
-        if (!challenges) return;
         EXPECT_GE(missions::stat(number, missions::best_score), missions::goal(number, missions::score_target));
         EXPECT_GE(missions::stat(number, missions::most_kills), missions::goal(number, missions::kills_target));
     }

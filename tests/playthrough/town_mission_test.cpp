@@ -136,32 +136,23 @@ TEST_F(Town, ARunFromTheSewersFinishesTheMission) { whole_run(hub::sorceress, 2)
 
 #ifndef MK_PLAYTHROUGH_SMALL
 // Every room's loot taken on the way to the kraken: the 27 silver spots, the 8 chests and the hell pocket's map
-// scroll, every arena fought and the gold it passes taken. The victory's pages are photographed as they come; the
-// sigil and the scroll are banked (the soul is the lamps' run's, whose lamp this run first finds), and the scroll
-// opens the sixth mission in the saved file. The score and kill challenges ask for the levels' figures added up,
-// 21,400 points and 1,280 kills. Until the run takes all 840 silver and meets both challenges, it checks the rest,
-// says by how much it falls short, and is skipped.
+// scroll, every arena fought and the gold it passes taken, and the score and kill challenges met (the levels'
+// figures added up, 21,400 points and 1,280 kills). The victory's pages are photographed as they come; the sigil
+// and the scroll are banked (the soul is the lamps' run's, whose lamp this run first finds), and the scroll opens
+// the sixth mission in the saved file.
 TEST_F(Town, OneRunTakesAllTheSilverEveryChestAndTheScroll)
 {
     ASSERT_NO_FATAL_FAILURE(start(hub::hunter));
     std::string rooms;
     ASSERT_TRUE(play_for_everything(mission::town(true), rooms, nullptr, true)) << p->failure() << ";" << rooms;
-    const auto* v = rt::first<mission_victory>();
-    ASSERT_NE(v, nullptr);
-    const double silver = v->silver_complete;
-    const bool all = silver == 840 && v->score_gold && v->kills_gold;
-    const int golds = expect_everything_found(town, all ? 840 : silver, 8, rooms, all);
+    const int golds = expect_everything_found(town, 840, 8, rooms);
     const auto [score, kills] = photograph_victory_pages();
     ASSERT_NO_FATAL_FAILURE(home());
-    expect_everything_banked(town, all ? 840 : silver, 8, golds, score, kills, all);
+    expect_everything_banked(town, 840, 8, golds, score, kills);
     EXPECT_EQ(missions::stat(town, missions::collectible_got + 0), 1) << "the sigil";
     EXPECT_EQ(missions::stat(town, missions::collectible_got + 1), 1) << "the map scroll";
     EXPECT_GE(g::mission_access[6], 1) << "the map scroll opens the sixth mission in the saved file";
     expect_start_points_unlocked(town);
-    if (!all && !HasFailure())
-        GTEST_SKIP() << "the run falls short yet: " << silver << " of 840 silver, " << score << " of "
-                     << missions::goal(town, missions::score_target) << " points, " << kills << " of "
-                     << missions::goal(town, missions::kills_target) << " kills;" << rooms;
 }
 #endif
 

@@ -1,7 +1,7 @@
 // The first street of the drowned town: through the corner house onto the main street, its ambush, down into the
 // mage yard and its arena, the underpass and the tannery, up onto the rooftops, down into the chapel for the
 // worship, and on down the street to the flood. The way that takes everything also hunts the sewers' walk, the
-// far house's ground floor, the lofts, the yard's far end and the rooftops' east end, and after the
+// far house's ground floor, the lofts, the yard by its broken floor and the rooftops' east end, and after the
 // worship goes down the chapel street into the tannery's back room for its ambush.
 #include "playthrough/mission.hpp"
 
@@ -132,7 +132,8 @@ Route street1(bool everything)
         const rt::Box lofts{2000, 1200, 3830, 1660}, yard{2000, 1200, 3830, 1880};
         r.push_back(hunting_ground("the lower loft's shelf", {2560, 1570, 2688, 1600}, lofts));
         r.push_back(hunting_ground("the grain store's loft", {3400, 1618, 3600, 1648}, lofts));
-        r.push_back(hunting_ground("the yard's far end", {2980, 1842, 3120, 1872}, yard));
+        // Its far end is hunted from this side of the broken floor, across it.
+        r.push_back(hunting_ground("the yard by the broken floor", {2850, 1842, 2930, 1872}, yard));
     }
     r.push_back(stand("the underpass", {2960, 1920, 3100, 2096}));
     r.push_back(door("street1_door9_1")); // up from the tannery onto the rooftops

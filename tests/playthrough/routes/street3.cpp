@@ -3,8 +3,8 @@
 // shed and down into the lower concourse, along the tunnel under the viper pit and up its hatch into the pit,
 // fought; on through its east gate to the far line, car C with its second fight, and the last platform's way out.
 // Taking everything, it also goes for the ticket hall's silver, the drain's chest by car A and the service way, the
-// siding's silver behind the sewer gates (their lever struck first), the ticket office's, the night line's silver
-// and chest, and the last platform's.
+// siding's silver behind the sewer gates (their lever struck first), the night platform's crowd, the ticket
+// office's silver, the night line's silver and chest, and the last platform's.
 #include "playthrough/mission.hpp"
 
 #include "combat/player.hpp"
@@ -182,6 +182,10 @@ Route street3(bool everything)
                  }});
     r.push_back(stand("up on the mezzanine", {3360, 818, 3460, 848}));
     if (everything) {
+        // Through door 19 to the night platform and its crowd, and back.
+        r.push_back(door("street3_door19_2"));
+        r.push_back(hunting_ground("the night platform", {4300, 466, 5000, 496}));
+        r.push_back(door("street3_door19_1"));
         r.push_back(door("street3_door11_1"));
         r.push_back(silver(14));
         r.push_back(door("street3_door11_2"));
