@@ -311,6 +311,7 @@ class Check(unittest.TestCase):
             (13, 'the walker cultist1_1 is off the floor: its feet are at 187, the nearest floor is at 192'),
             (18, "unknown class 'zombie_walker'"),
             (19, 'the doors fault_door1_2 and fault_exit stand too close: the hero can stand in both'),
+            (20, 'the picture spr_courtyard_fence has no frame 3: it has 1'),
         ]
         for line, words in expected:
             self.assertIn(f'{src}:{line}: room_fault_places: {words}', r.stderr)

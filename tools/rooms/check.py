@@ -8,6 +8,7 @@
   bounds, or the area its door row names
 - no two doors stand so close that the hero could stand in both: Up there takes whichever the game meets first
 - a walker stands on a floor, by the height of its kind's own sprite (mkroom.feet, as the room sources place it)
+- a still picture shows a frame its sprite has
 - the loot numbers of an area are neither repeated nor missing, and only silver and item chests hold them
 - a mission table's row takes its room's start bounds from the room (`rooms::<room>::start`) rather than typing
   them in numbers, where the room is baked
@@ -219,6 +220,11 @@ class Checker:
         for lay in room.layers:
             if not known_layer(lay['name']):
                 self.fault(room, 1, f'unknown layer {lay["name"]!r}')
+            for o in lay.get('objects', ()) if lay['kind'] == 'sprites' else ():
+                sprite, frame = o.fields.get('sprite'), o.fields.get('frame', 0)
+                count = feet.frame_count(sprite) if sprite else None
+                if count is not None and not 0 <= frame < count:
+                    self.fault(room, o.line, f'the picture {sprite} has no frame {frame}: it has {count}')
         if room.props.get('level', True):
             names = {lay['name'] for lay in room.layers}
             for need in LEVEL_LAYERS:

@@ -59,6 +59,12 @@ def _sheet_of(sprite):
     return _sheets.get(sprite)
 
 
+def frame_count(sprite):
+    """How many frames the baked sprite `sprite` has; None when it is not known."""
+    found = _sheet_of(sprite)
+    return len(found[1]['frames']) if found else None
+
+
 def feet_below_origin(cls):
     """How far below its origin the kind of `cls` has its feet; None when its sprite is not known."""
     kind = kind_of(cls)
