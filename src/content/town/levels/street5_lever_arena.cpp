@@ -30,7 +30,7 @@ bool street5_lever_arena::in_mouth(const rt::Instance& h)
 
 bool street5_lever_arena::in_chamber(const rt::Instance& h) const
 {
-    return h.x > view_l_set + west_gate_clear && h.x < view_r_set && h.y > floor() - 256 && h.y <= floor();
+    return h.x > view_l_set + west_gate_clear && h.x < view_r_set && h.y > floor() - chamber_height && h.y <= floor();
 }
 
 int street5_lever_arena::arena_count() const
@@ -68,7 +68,7 @@ void street5_lever_arena::on_wave(int n)
         // A stray shot can pull the lever as he goes up door 1_1 to the street: the chamber waits for him, and
         // keeps in view whenever he is back in the mouth.
         if (!wait_until(h && in_chamber(*h))) {
-            if (h && in_mouth(*h) && g::view_r < view_r_set) g::view_r = view_r_set;
+            if (h && in_mouth(*h) && g::view_r < view_r_set) lock_view({.r = view_r_set}, Glide::full);
             return;
         }
         lock_view({.l = view_l_set, .r = view_r_set}, Glide::full);

@@ -24,6 +24,7 @@ struct street5_lever_arena : level_event {
     static constexpr double view_l_set = 3696, view_r_set = 4080;
     static constexpr double mid = view_l_set + 192;
     static constexpr double gates_x = 4064;
+    static constexpr double chamber_height = 256; // from its floor up to its vault
     /// How far into the chamber the hero must be for its west gate to shut clear of him.
     static constexpr double west_gate_clear = 40;
 
